@@ -1,0 +1,46 @@
+include(GoogleTest)
+
+# One static library per source folder, built from every .cpp in it.
+function(vl_folder_library name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY VL_LIBS ${name})
+endfunction()
+
+# vl_all: every folder library, in a link group so that folders may call each other.
+function(vl_make_all)
+  get_property(libs GLOBAL PROPERTY VL_LIBS)
+  add_library(vl_all INTERFACE)
+  string(REPLACE ";" "," joined "${libs}")
+  target_link_libraries(vl_all INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")
+  foreach(l ${libs})
+    target_link_libraries(vl_all INTERFACE $<TARGET_PROPERTY:${l},INTERFACE_LINK_LIBRARIES>)
+  endforeach()
+endfunction()
+
+# One test executable per folder: *_test.cpp runs anywhere, *_gltest.cpp needs a display
+# (label gl, run under Xvfb by scripts/test).
+function(vl_folder_tests name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB plain CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB gl CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gltest.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  if(plain)
+    add_executable(test_${name} ${plain} ${support})
+    target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(test_${name} PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               VL_INSTALL_DIR="${VL_INSTALL_DIR}")
+    gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         DISCOVERY_TIMEOUT 60)
+  endif()
+  if(gl)
+    add_executable(test_${name}_gl ${gl} ${support})
+    target_link_libraries(test_${name}_gl PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(test_${name}_gl PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               VL_INSTALL_DIR="${VL_INSTALL_DIR}")
+    gtest_discover_tests(test_${name}_gl WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

@@ -1,0 +1,83 @@
+#include "platform/sys_files.h"
+
+#include <dirent.h>
+#include <limits.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+std::string SYS_ProgramFolder()
+{
+	char buf[PATH_MAX + 1];
+	ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
+	if (n <= 0) return "./";
+	buf[n] = 0;
+	std::string p(buf);
+	size_t slash = p.rfind('/');
+	if (slash == std::string::npos) return "./";
+	return p.substr(0, slash + 1);
+}
+
+int SYS_PathKind(const std::string& native)
+{
+	struct stat st;
+	if (stat(native.c_str(), &st) != 0) return 0;
+	if (S_ISDIR(st.st_mode)) return 2;
+	if (S_ISREG(st.st_mode)) return 1;
+	return 0;
+}
+
+static bool exists(const std::string& p)
+{
+	struct stat st;
+	return lstat(p.c_str(), &st) == 0;
+}
+
+// The entry of dir whose name equals name but for case, or "" when there is none.
+static std::string match_case(const std::string& dir, const std::string& name)
+{
+	DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+	if (!d) return "";
+	std::string found;
+	while (dirent* e = readdir(d)) {
+		if (strcasecmp(e->d_name, name.c_str()) == 0) {
+			found = e->d_name;
+			break;
+		}
+	}
+	closedir(d);
+	return found;
+}
+
+std::string SYS_ResolvePath(const std::string& stored)
+{
+	std::string p = stored;
+	for (char& c : p)
+		if (c == ':' || c == '\\') c = '/';
+	if (p.empty() || exists(p)) return p;
+
+	// Walk the components, keeping the exact name where it exists.
+	std::vector<std::string> parts;
+	size_t start = 0;
+	bool absolute = p[0] == '/';
+	while (start <= p.size()) {
+		size_t slash = p.find('/', start);
+		if (slash == std::string::npos) slash = p.size();
+		parts.push_back(p.substr(start, slash - start));
+		start = slash + 1;
+	}
+	std::string out = absolute ? "/" : "";
+	for (const std::string& part : parts) {
+		if (part.empty()) continue;
+		std::string cand = out + part;
+		if (part != "." && part != ".." && !exists(cand)) {
+			std::string m = match_case(out.empty() ? "." : out, part);
+			if (!m.empty()) cand = out + m;
+		}
+		out = cand + "/";
+	}
+	if (p.back() != '/' && out.size() > 1 && out.back() == '/') out.pop_back();
+	return out;
+}
