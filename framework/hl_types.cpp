@@ -89,6 +89,8 @@ const vec_awy_struct zero_awy{};
 const vec_fix_struct zero_fix{};
 const vec_nav_struct zero_nav{};
 const vec_rwy_struct zero_rwy{};
+const vec_sta_struct zero_sta{};
+const vec_soc_struct zero_soc{};
 const vec_apt_struct zero_apt{};
 const rwy_geo_struct zero_rwy_geo{};
 const vec_mod_struct zero_mod{};

@@ -133,6 +133,8 @@ extern const vec_awy_struct zero_awy;
 extern const vec_fix_struct zero_fix;
 extern const vec_nav_struct zero_nav;
 extern const vec_rwy_struct zero_rwy;
+extern const vec_sta_struct zero_sta;
+extern const vec_soc_struct zero_soc;
 extern const vec_apt_struct zero_apt;
 extern const rwy_geo_struct zero_rwy_geo;
 extern const vec_mod_struct zero_mod;

@@ -5,28 +5,91 @@
 #include <unordered_map>
 #include <vector>
 
+// One runway, taxiway or helipad of an airport; it describes both ends.
 struct vec_rwy_struct {
-	float lat, lon;   // this end of the runway
-	char num_str[3];  // designator of this end: '27L', '09x', 'H1x'
+	int geo_ind;          // index of the generated geometry entry (region builder); 0 as read
+	float lat, lon;       // runway centre, degrees
+	char num_str[3];      // designator of the first end, not terminated: '27L', '09x', 'H1x', 'xxx'
+	float psi_true;       // true heading seen from the first end, degrees
+	float len;            // length, metres (feet in the file)
+	float width;          // width, metres (feet in the file)
+	float disp;           // displaced thresholds, feet: first end integer part, far end fraction * 10000
+	float blast;          // blast pads, feet, packed like disp
+	int code;             // lights code: first end code / 1000, far end code % 1000
+	int surf_tex;         // surface as the runway surface texture number (162 asphalt ...)
+	int shoulder;         // 0 to 2
+	int markings;         // 0 to 3
+	float roughness;      // 0 to 1
+	char dis_left;        // distance-remaining signs, 0 or 1
 };
 
+// One start-up location of an airport.
+struct vec_sta_struct {
+	float lat, lon;       // degrees
+	float psi;            // true heading, 0 to 360
+	std::string sta_name;
+};
+
+// One windsock of an airport.
+struct vec_soc_struct {
+	float lat, lon;       // degrees
+	char lit;             // not 0 when lit
+};
+
+// One airport with its runways, start-up locations and windsocks.
 struct vec_apt_struct {
-	char apt_id[5];
+	char inreg;           // 1 while in the loaded scenery region (region builder)
+	int apt_type;         // row code that began it: 1 airport, 16 seaplane base, 17 and 20 helipads
+	char apt_id[6];       // identifier of up to five characters, NUL-terminated
+	std::string apt_name;
+	float h;              // elevation, metres (feet in the file)
+	char atc_twr;         // 1 when the airport has a control tower
+	char def_bld;         // 1 when default buildings are to be placed
+	char twr_vis;         // 1 when a tower is to be placed at the tower viewpoint
+	float twr_lat, twr_lon;  // tower viewpoint, degrees; 0 when none
+	float twr_hgt;        // tower viewpoint height, metres (feet in the file)
+	float bcn_lat, bcn_lon;  // rotating beacon, degrees; 0 when none
+	int bcn_typ;
+	int int_AWOS;       std::string str_AWOS;        // frequencies in 10 kHz units, 0 none
+	int int_unicom;     std::string str_unicom;
+	int int_clearance;  std::string str_clearance;
+	int int_ground;     std::string str_ground;
+	int int_tower;      std::string str_tower;
+	int int_approach;   std::string str_approach;
+	int int_departure;  std::string str_departure;
 	std::vector<vec_rwy_struct> rwy;
+	std::vector<vec_sta_struct> sta;
+	std::vector<vec_soc_struct> soc;
 };
 
+// One fix (named en-route point).
 struct vec_fix_struct {
-	float lat, lon;
-	char fix_name[6];
+	float lat, lon;       // degrees
+	char fix_name[6];     // up to five characters, NUL-terminated
+	char inreg;           // 1 while in the loaded scenery region (region builder)
 };
 
+// One radio navaid.
 struct vec_nav_struct {
-	int type;
-	float lat, lon;
-	char nav_id[5];
+	int type;             // 2 NDB, 3 VOR, 4 LOC (ILS), 5 LOC, 6 GS, 7 OM, 8 MM, 9 IM, 12 DME
+	float lat, lon;       // degrees
+	float h;              // elevation: metres in the simulator, feet in the scenery editor
+	int frq;              // kHz for NDBs, 10 kHz otherwise; 0 for markers in the simulator
+	float sqr_range_deg;  // squared reception radius in degrees (scenery editor: range in nm)
+	float psi_true;       // heading field; glide slopes pack angle*100*1000 + course
+	char nav_id[5];       // up to four characters, NUL-terminated
+	std::string nav_name;
+	char inreg;           // 1 while in the loaded scenery region (region lists)
 };
 
-struct vec_awy_struct { int unused_; };
+// One airway segment between two points.
+struct vec_awy_struct {
+	float lat[2], lon[2];  // the two end points, degrees
+	std::string awy_name;
+	char lohi;             // 1 low airway, 2 high airway (as read)
+	char inreg;            // 1 when either end lies in the loaded scenery region
+};
+
 struct rwy_geo_struct { int unused_; };
 struct vec_mod_struct { int unused_; };
 struct any_car_struct { int unused_; };

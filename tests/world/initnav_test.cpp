@@ -1,0 +1,134 @@
+// The whole database load: planet constants, the custom airport merge, the GPS index clamps,
+// and the shipped Earth and Mars databases read in both planet settings.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "framework/HL_THREAD.h"
+#include "framework/hl_types.h"
+#include "support/world_fixture.h"
+#include "world/INITNAV.h"
+#include "world/IO_apt.h"
+
+class InitNavTest : public WorldTest {};
+
+static std::string Airport(const char* id, const char* name, float lat)
+{
+	char row[200];
+	snprintf(row, sizeof(row), "1 100 0 0 %s %s\n10 %.4f -117.0 09x 90 3000 0 0 75 0 1 0 0 0.25 1\n", id,
+	         name, lat);
+	return row;
+}
+
+TEST_F(InitNavTest, PlanetConstants)
+{
+	set_planet_specs(1);
+	EXPECT_EQ(env.planet, 1);
+	EXPECT_FLOAT_EQ(con.planet_rad, 3396200.0f);
+	EXPECT_FLOAT_EQ(con.planet_mu, 4.2845e13f);
+	EXPECT_FLOAT_EQ(con.sl_T_cel, -60.0f);
+	EXPECT_FLOAT_EQ(con.sl_P_pas, 920.0f);
+	EXPECT_FLOAT_EQ(con.sl_r_met, 0.01505f);
+	EXPECT_FLOAT_EQ(nav.baro_setting_HG, 0.3676f);
+	EXPECT_FLOAT_EQ(con.planet_deg_mtrs, (float)(3396200.0 * 111120.0 / 6378145.0));
+	EXPECT_NEAR(con.planet_deg_mtrs, 59168.57f, 0.01f);
+	set_planet_specs(2);  // no constants for a third planet
+	EXPECT_EQ(env.planet, 2);
+	EXPECT_FLOAT_EQ(con.planet_rad, 3396200.0f);
+	set_planet_specs(0);
+	EXPECT_EQ(con.planet_deg_mtrs, 111120.0f);
+	EXPECT_FLOAT_EQ(con.planet_mu, 3.986012e14f);
+	EXPECT_FLOAT_EQ(con.sl_P_pas, 101325.0f);
+	EXPECT_FLOAT_EQ(nav.baro_setting_HG, 29.92f);
+}
+
+TEST_F(InitNavTest, CustomAirportsMergeOverDefaults)
+{
+	Write("Resources/Earth nav data/apt.dat",
+	      "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + Airport("KDUP", "First dup", 31) +
+	          Airport("KDUP", "Second dup", 32) + Airport("KEND", "End", 33) + "99\n");
+	Write("Custom Scenery/A/Earth nav data/apt.dat",
+	      "I\n715 v\n" + Airport("KXYZ", "From A", 40) + Airport("KNEW", "New one", 41) +
+	          Airport("KNEW", "New twice", 42) + Airport("XXXX", "Deleted", 43) + "99\n");
+	Write("Custom Scenery/B/Earth nav data/apt.dat",
+	      "I\n715 v\n" + Airport("KXYZ", "From B", 50) + Airport("KDUP", "Dup from B", 51) + "99\n");
+	Write("Custom Scenery/C/Mars nav data/apt.dat", "I\n715 v\n" + Airport("MMMM", "Mars only", 1) + "99\n");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	NAV_merge_custom_airports();
+
+	std::vector<std::string> names;
+	for (auto& a : vec_apt) names.push_back(a.apt_name);
+	std::vector<std::string> expected = {"From A", "Dup from B", "Second dup", "End", "New one", "New twice"};
+	EXPECT_EQ(names, expected);
+	for (int a = 0; a < (int)vec_apt.size(); a++) {
+		int first = a;
+		for (int b = 0; b < a; b++)
+			if (strcmp(vec_apt[b].apt_id, vec_apt[a].apt_id) == 0) { first = b; break; }
+		EXPECT_EQ(apt_hash.at(APT_key(vec_apt[a].apt_id)), first) << vec_apt[a].apt_id;
+	}
+	EXPECT_EQ(g_path[0], cus_path + "A:");
+	EXPECT_EQ(wrk_path, cus_path);
+}
+
+TEST_F(InitNavTest, GpsIndicesStayInsideTheLists)
+{
+	vec_fix.assign(300, zero_fix);
+	vec_apt.assign(10, zero_apt);
+	vec_nav.clear();
+	nav.gps_type = 11;
+	nav.gps_use_index = 5000;
+	nav.gps_fix_index = 5000;
+	nav.gps_apt_index = -4;
+	nav.gps_vor_index = 3;
+	nav.gps_ndb_index = -1;
+	NAV_clamp_gps_indices();
+	EXPECT_EQ(nav.gps_fix_index, 299);
+	EXPECT_EQ(nav.gps_use_index, 299);
+	EXPECT_EQ(nav.gps_apt_index, 0);
+	EXPECT_EQ(nav.gps_vor_index, -1);  // empty list
+	EXPECT_EQ(nav.gps_ndb_index, 0);   // negative raised first
+}
+
+// The shipped databases under kit/, in both planet settings, through the whole load.
+TEST_F(InitNavTest, ShippedDatabasesLoadOnBothPlanets)
+{
+	HL_set_paths(std::string(VL_SOURCE_DIR) + "/kit/");
+	THREAD_InitCount(2);
+	for (int planet : {0, 1, 0}) {
+		set_planet_specs(planet);
+		read_planet_nav();
+		ASSERT_FALSE(vec_apt.empty());
+		const char* start = planet == 0 ? "KSBD" : "MAR1";
+		auto hit = apt_hash.find(APT_key(start));
+		ASSERT_NE(hit, apt_hash.end()) << start;
+		EXPECT_STREQ(vec_apt[hit->second].apt_id, start);
+		EXPECT_FALSE(vec_fix.empty());
+		EXPECT_FALSE(vec_awy.empty());
+		for (const vec_apt_struct& a : vec_apt) {
+			EXPECT_FALSE(a.rwy.empty()) << a.apt_id;
+			EXPECT_FALSE(a.sta.empty()) << a.apt_id;
+		}
+		if (planet == 0) {
+			EXPECT_EQ(vec_nav[0].nav_name, "USS Enterprise");
+			const vec_apt_struct& edw = vec_apt[apt_hash.at(APT_key("KEDW"))];
+			EXPECT_GE(edw.rwy.size(), 7u);
+			int ils = 0, vor = 0, ndb = 0, markers = 0;
+			for (auto& n : vec_nav) {
+				ils += n.type == 4;
+				vor += n.type == 3;
+				ndb += n.type == 2;
+				markers += n.type >= 7 && n.type <= 9;
+			}
+			EXPECT_GT(ils, 10);
+			EXPECT_GT(vor, 15);
+			EXPECT_GT(ndb, 3);
+			EXPECT_GT(markers, 10);
+			EXPECT_EQ(g_alert_count, 0);
+		} else {
+			EXPECT_NE(vec_nav[0].nav_name, "USS Enterprise");
+			EXPECT_EQ(apt_hash.count(APT_key("KSBD")), 0u);
+		}
+	}
+	THREAD_Cleanup();
+}

@@ -1,0 +1,139 @@
+// Fix, airway and navaid files: reading every version, the simulator's conversions, the ship
+// navaids, and the navaid writer's order and layout.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/IO_UTILS.h"
+#include "framework/hl_types.h"
+#include "support/world_fixture.h"
+#include "world/IO_navdb.h"
+
+class NavDbTest : public WorldTest {};
+
+TEST_F(NavDbTest, FixesReadNamesWholeAndCut)
+{
+	Write("Resources/Earth nav data/fix.dat",
+	      "I\n6001 Version\n 34.5 -117.25 SADDE\r\n\r\n-5.0 10 AB CD \r\n1.0 2.0 TOOLONGNAME\r\n3 4 LAST");
+	ASSERT_EQ(IO_fix(0), 1);
+	ASSERT_EQ(vec_fix.size(), 4u);
+	EXPECT_FLOAT_EQ(vec_fix[0].lat, 34.5f);
+	EXPECT_FLOAT_EQ(vec_fix[0].lon, -117.25f);
+	EXPECT_STREQ(vec_fix[0].fix_name, "SADDE");
+	EXPECT_STREQ(vec_fix[1].fix_name, "AB CD");  // blanks kept, cut to five characters
+	EXPECT_STREQ(vec_fix[2].fix_name, "TOOLO");
+	EXPECT_STREQ(vec_fix[3].fix_name, "LAST");   // no line end, no end marker
+	EXPECT_EQ(vec_fix[3].inreg, 0);
+
+	EXPECT_EQ(IO_fix(1), 1);
+	EXPECT_EQ(vec_fix.size(), 4u);
+
+	Write("Resources/Earth nav data/fix.dat", "I\n600 Version\n99\n");
+	EXPECT_EQ(IO_fix(0), 1);
+	EXPECT_TRUE(vec_fix.empty());
+	Write("Resources/Earth nav data/fix.dat", "I\n640 Version\n1 2 X\n99\n");
+	EXPECT_EQ(IO_fix(0), 0);
+	EXPECT_TRUE(vec_fix.empty());
+}
+
+TEST_F(NavDbTest, AirwaysKeepTheirWholeName)
+{
+	Write("Resources/Earth nav data/awy.dat",
+	      "I\n640 Version\nLAX 33.93 -118.43 SLI 33.78 -118.05 2 180 450 J9-J146 alt\n"
+	      "A 1 2 B 3 4 1 0 0 V1\n99\n");
+	ASSERT_EQ(IO_awy(0), 1);
+	ASSERT_EQ(vec_awy.size(), 2u);
+	EXPECT_FLOAT_EQ(vec_awy[0].lat[1], 33.78f);
+	EXPECT_FLOAT_EQ(vec_awy[0].lon[1], -118.05f);
+	EXPECT_EQ(vec_awy[0].lohi, 2);
+	EXPECT_EQ(vec_awy[0].awy_name, "J9-J146 alt");
+	EXPECT_EQ(vec_awy[1].awy_name, "V1");
+	EXPECT_EQ(IO_awy(3), 1);
+	EXPECT_EQ(vec_awy.size(), 2u);
+	env.planet = 1;  // Mars has no airway file here
+	EXPECT_EQ(IO_awy(0), 0);
+	EXPECT_TRUE(vec_awy.empty());
+}
+
+static const char* kNav740 =
+    "I\n740 Kept navaid text\n"
+    "3  34.0 -117.0  150.0  11220   50  -10.00 PDZTOOLONG PARADISE VORTAC  \n"
+    "\n"
+    "6  34.1 -117.1  100.0  10935   10 300072.00 ISBD KSBD 06 GS\r\n"
+    "7  34.2 -117.2  100.0  7500     0  725.00 ---- OM\r"
+    "2  34.3 -117.3  100.0    378   25  360.00 CPM\n"
+    "99\n";
+
+TEST_F(NavDbTest, SimulatorConvertsAndPutsShipsFirstOnEarth)
+{
+	Write("Resources/Earth nav data/nav.dat", kNav740);
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(vec_nav.size(), 10u);
+	EXPECT_EQ(vec_nav[0].nav_name, "USS Enterprise");
+	EXPECT_EQ(vec_nav[5].frq, 10810);
+	EXPECT_STREQ(vec_nav[5].nav_id, "----");
+	const vec_nav_struct& vor = vec_nav[6];
+	EXPECT_STREQ(vor.nav_id, "PDZT");
+	EXPECT_EQ(vor.nav_name, "PARADISE VORTAC  ");
+	EXPECT_FLOAT_EQ(vor.psi_true, 350.0f);
+	EXPECT_FLOAT_EQ(vor.h, 150.0f * 0.3048f);
+	EXPECT_FLOAT_EQ(vor.sqr_range_deg, 2.34375f);
+	EXPECT_FLOAT_EQ(vec_nav[7].psi_true, 300072.0f);  // glide slopes keep the packed value
+	EXPECT_EQ(vec_nav[8].frq, 0);                     // markers hash under 0
+	EXPECT_FLOAT_EQ(vec_nav[8].psi_true, 5.0f);
+	EXPECT_FLOAT_EQ(vec_nav[9].psi_true, 360.0f);
+	EXPECT_EQ(vec_nav[9].nav_name, "");
+	EXPECT_EQ(nav_wrl, 9);
+	EXPECT_EQ(nav_hash.count(10800), 3u);
+	EXPECT_EQ(nav_hash.count(0), 1u);
+	EXPECT_EQ(nav_hash.find(11220)->second, 6);
+	EXPECT_EQ(copyright_nav, "Kept navaid text");
+}
+
+TEST_F(NavDbTest, MissingFileKeepsShipsOnEarthAndNothingOnMars)
+{
+	EXPECT_EQ(IO_nav(0), 0);
+	EXPECT_EQ(vec_nav.size(), 6u);
+	EXPECT_EQ(nav_hash.count(10810), 3u);
+	env.planet = 1;
+	Write("Resources/Mars nav data/nav.dat", "I\n740 v\n99\n");
+	EXPECT_EQ(IO_nav(0), 1);
+	EXPECT_TRUE(vec_nav.empty());
+	EXPECT_EQ(IO_nav(4), 1);
+}
+
+TEST_F(NavDbTest, Version600HasNoRange)
+{
+	Write("Resources/Earth nav data/nav.dat", "I\n600 v\n3 34 -117 100 11220 15 PDZ PARADISE\n99\n");
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(vec_nav.size(), 7u);
+	EXPECT_FLOAT_EQ(vec_nav[6].sqr_range_deg, 0.0f);
+	EXPECT_FLOAT_EQ(vec_nav[6].psi_true, 15.0f);
+	EXPECT_EQ(vec_nav[6].nav_name, "PARADISE");
+}
+
+TEST_F(NavDbTest, EditorReadsFileUnitsAndWritesSortedRows)
+{
+	app_kind = APP_TERRAFORGE;
+	Write("Resources/Earth nav data/nav.dat",
+	      "I\n740 Kept\n"
+	      "3 34.0 -117.0 150 11220 12.25 15 PDZ ZULU\n"
+	      "3 34.0 -117.0 150 11220 50 15 ABC ALPHA\n"
+	      "13 34.0 -117.0 150 11220 50 15 XX NOT WRITTEN\n"
+	      "2 34.0 -117.0 150 378 25 0 CPM COMPTON\n"
+	      "7 34.2 -117.2 100 7500 0 90 ---- OM\n"
+	      "99\n");
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(vec_nav.size(), 5u);  // no ship navaids in the editor
+	EXPECT_FLOAT_EQ(vec_nav[0].sqr_range_deg, 12.25f);
+	EXPECT_FLOAT_EQ(vec_nav[0].h, 150.0f);
+	EXPECT_EQ(vec_nav[4].frq, 7500);
+	ASSERT_EQ(IO_nav(1), 1);
+	EXPECT_EQ(Read("Resources/Earth nav data/nav.dat"),
+	          "I\n740 Kept\n"
+	          "2   34.000000  -117.000000    150.0      378    25    0.00  CPM COMPTON\n"
+	          "3   34.000000  -117.000000    150.0    11220    50   15.00  ABC ALPHA\n"
+	          "3   34.000000  -117.000000    150.0    11220    12   15.00  PDZ ZULU\n"
+	          "7   34.200001  -117.199997    100.0     7500     0   90.00 ---- OM\n"
+	          "99\n");
+}

@@ -1,0 +1,104 @@
+// The mapped-text scanners: numbers, tokens, rest of line, line ends and the end marker.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "world/TXT_MAP.h"
+
+static const unsigned char* U(const char* s) { return (const unsigned char*)s; }
+
+struct FltCase {
+	const char* text;
+	float value;
+	int pos_after;
+};
+
+TEST(TxtMapScan, FloatTokensReadAsWritten)
+{
+	const FltCase cases[] = {
+	    {"12.5 ", 12.5f, 5},   {"-0.75 ", -0.75f, 6}, {".5 ", 0.5f, 3},     {"7. ", 7.0f, 3},
+	    {"+3 ", 3.0f, 3},      {"  42\r\n", 42.0f, 5}, {"\r\n", 0.0f, 1},    {"34.095400", 34.0954f, 10},
+	    {"-117.235000 ", -117.235f, 12},             {"1-2 ", -12.0f, 4},   {"0.0000300 ", 0.00003f, 10},
+	};
+	for (const FltCase& c : cases) {
+		int pos = 0;
+		float v = TXT_MAP_flt_scan(U(c.text), &pos, (int)strlen(c.text));
+		EXPECT_FLOAT_EQ(v, c.value) << c.text;
+		EXPECT_EQ(pos, c.pos_after) << c.text;
+	}
+}
+
+TEST(TxtMapScan, IntegerTokensTakeEveryByteAsDigit)
+{
+	struct { const char* text; int value; } cases[] = {
+	    {"12 ", 12}, {"-7 ", -7}, {"+9 ", 9}, {"-+5 ", 5}, {"12a ", 169}, {"\n", 0}, {"302302\r", 302302},
+	};
+	for (auto& c : cases) {
+		int pos = 0;
+		EXPECT_EQ(TXT_MAP_int_scan(U(c.text), &pos, (int)strlen(c.text)), c.value) << c.text;
+	}
+	int pos = 3;
+	EXPECT_EQ(TXT_MAP_int_scan(U("123"), &pos, 3), 0);  // at the end: 0, position kept
+	EXPECT_EQ(pos, 3);
+}
+
+TEST(TxtMapScan, NumberEndingInCrLeavesTheLfForTheNextScan)
+{
+	const char* t = "5\r\n6";
+	int pos = 0, end = (int)strlen(t);
+	EXPECT_EQ(TXT_MAP_int_scan(U(t), &pos, end), 5);
+	EXPECT_EQ(pos, 2);
+	EXPECT_EQ(TXT_MAP_int_scan(U(t), &pos, end), 0);  // the LF is an empty token
+	EXPECT_EQ(TXT_MAP_int_scan(U(t), &pos, end), 6);
+}
+
+TEST(TxtMapScan, TokenAndRestOfLine)
+{
+	const char* t = "  ABC DEF";
+	int pos = 0, end = (int)strlen(t);
+	std::string out = "keep";
+	TXT_MAP_str_scan_space(U(t), &pos, end, &out);
+	EXPECT_EQ(out, "ABC");
+	EXPECT_EQ(pos, 5);
+
+	const char* r = "  San Bernardino  Intl  \r\n\r\nnext";
+	pos = 0;
+	end = (int)strlen(r);
+	TXT_MAP_str_scan_eoln(U(r), &pos, end, &out);
+	EXPECT_EQ(out, "San Bernardino  Intl  ");
+	EXPECT_EQ(std::string(r + pos), "next");
+
+	// At the end nothing changes.
+	pos = end;
+	out = "same";
+	TXT_MAP_str_scan_space(U(r), &pos, end, &out);
+	TXT_MAP_str_scan_eoln(U(r), &pos, end, &out);
+	EXPECT_EQ(out, "same");
+}
+
+TEST(TxtMapScan, EndMarkerNeedsALineEnd)
+{
+	struct { const char* text; int more; } cases[] = {
+	    {"99\r", 0}, {"99\n", 0}, {"99.5 x\n", 1}, {"99", 1}, {"99 \n", 1}, {"", 0}, {"1 x\n", 1},
+	};
+	for (auto& c : cases)
+		EXPECT_EQ(TXT_MAP_continue(U(c.text), 0, (int)strlen(c.text)), c.more) << c.text;
+}
+
+TEST(TxtMapScan, LineEndsAndFieldCopy)
+{
+	const unsigned char t[] = {'a', 0, 13, 10, 'b'};
+	EXPECT_EQ(TXT_MAP_eoln(t, 0), 0);
+	EXPECT_EQ(TXT_MAP_eoln(t, 1), 1);
+	int pos = 1;
+	TXT_MAP_finish_line(t, &pos, 5);
+	EXPECT_EQ(pos, 4);
+
+	char field[6];
+	memset(field, 'z', sizeof(field));
+	TXT_MAP_copy_field(field, sizeof(field), U("ABCDEFGHIJ"), 0, 10);
+	EXPECT_STREQ(field, "ABCDE");  // cut, never past the field
+	TXT_MAP_copy_field(field, sizeof(field), U("AB"), 0, 2);
+	EXPECT_STREQ(field, "AB");
+}

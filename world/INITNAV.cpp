@@ -1,0 +1,170 @@
+// Navigation database load and planet constants.
+#include "world/INITNAV.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+
+#include "framework/HL_THREAD.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "platform/sys_files.h"
+#include "world/IO_apt.h"
+#include "world/IO_navdb.h"
+#include "world/region_hooks.h"
+
+void set_planet_specs(int planet)
+{
+	env.planet = planet;
+	if (planet == 0) {
+		con.planet_mu = 3.986012e14f;
+		con.planet_rad = 6378145.0f;
+		con.planet_mu_air = 1.7894e-5f;
+		con.planet_rho_water = 1000.0f;
+		con.sl_T_cel = 15.0f;
+		con.sl_P_pas = 101325.0f;
+		con.sl_r_met = 1.225f;
+		nav.baro_setting_HG = 29.92f;
+	} else if (planet == 1) {
+		con.planet_mu = 4.2845e13f;
+		con.planet_rad = 3396200.0f;
+		con.planet_mu_air = 1.7894e-5f;
+		con.planet_rho_water = 1000.0f;
+		con.sl_T_cel = -60.0f;
+		con.sl_P_pas = 920.0f;
+		con.sl_r_met = 0.01505f;
+		nav.baro_setting_HG = 0.3676f;
+	}
+	// One degree of arc is 60 nautical miles on the Earth and scales with the radius elsewhere.
+	con.planet_deg_mtrs =
+	    (float)((double)con.planet_rad * ((double)con.nmtomtrs * 60.0) / 6378145.0);
+}
+
+// ------------------------------------------------------------------------- custom airports
+
+// Lists the sub-folders of the custom scenery folder into g_file / g_path / g_file_type as the
+// open dialog lists folders: names not beginning with '.', byte-wise order, at most 1000.
+static int NAV_list_custom_folders()
+{
+	wrk_path = cus_path;
+	std::vector<std::string> names;
+	std::error_code ec;
+	std::filesystem::directory_iterator it(SYS_ResolvePath(cus_path), ec), done;
+	for (; !ec && it != done; it.increment(ec)) {
+		std::string name = it->path().filename().string();
+		if (name.empty() || name[0] == '.') continue;
+		std::error_code ec2;
+		if (!it->is_directory(ec2)) continue;
+		names.push_back(name);
+	}
+	std::sort(names.begin(), names.end());
+	int n = (int)std::min<size_t>(names.size(), 1000);
+	for (int d = 0; d < n; d++) {
+		g_file[d] = names[d];
+		g_path[d] = wrk_path + names[d] + ":";
+		g_file_type[d] = 1;
+	}
+	return n;
+}
+
+// An airport id (at most five characters) as one number, for exact comparison.
+static uint64_t NAV_id_key(const char* apt_id)
+{
+	uint64_t key = 0;
+	for (int b = 0; b < 6 && apt_id[b]; b++) key |= (uint64_t)(unsigned char)apt_id[b] << (8 * b);
+	return key;
+}
+
+void NAV_merge_custom_airports()
+{
+	int n = NAV_list_custom_folders();
+	const char* sub = env.planet == 1 ? "Mars nav data:apt.dat" : "Earth nav data:apt.dat";
+	// First index of every id among the airports before the file being merged: the same
+	// answer as a search from the start of the list, without its quadratic cost.
+	std::unordered_map<uint64_t, int> first;
+	first.reserve(vec_apt.size() * 2);
+	for (int a = 0; a < (int)vec_apt.size(); a++) first.emplace(NAV_id_key(vec_apt[a].apt_id), a);
+	for (int d = n - 1; d >= 0; d--) {
+		int c = (int)vec_apt.size();
+		if (!IO_apt(2, g_path[d] + sub)) continue;
+		for (int j = c; j < (int)vec_apt.size(); j++) {
+			auto hit = first.find(NAV_id_key(vec_apt[j].apt_id));
+			if (hit == first.end()) continue;
+			vec_apt[hit->second] = vec_apt[j];
+			strcpy(vec_apt[j].apt_id, "XXXX");
+		}
+		for (int j = c; j < (int)vec_apt.size(); j++) first.emplace(NAV_id_key(vec_apt[j].apt_id), j);
+	}
+	vec_apt.erase(std::remove_if(vec_apt.begin(), vec_apt.end(),
+	                             [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; }),
+	              vec_apt.end());
+	APT_rebuild_hash();
+}
+
+// ------------------------------------------------------------------------- GPS indices
+
+// Negative raised to 0, else above the limit lowered to it (an empty list gives -1).
+static void NAV_clamp(int* v, int hi)
+{
+	if (*v < 0)
+		*v = 0;
+	else if (*v > hi)
+		*v = hi;
+}
+
+void NAV_clamp_gps_indices()
+{
+	NAV_clamp(&nav.gps_apt_index, (int)vec_apt.size() - 1);
+	NAV_clamp(&nav.gps_vor_index, (int)vec_nav.size() - 1);
+	NAV_clamp(&nav.gps_ndb_index, (int)vec_nav.size() - 1);
+	NAV_clamp(&nav.gps_fix_index, (int)vec_fix.size() - 1);
+	if (nav.gps_type == 1) NAV_clamp(&nav.gps_use_index, nav.gps_apt_index);
+	if (nav.gps_type == 3) NAV_clamp(&nav.gps_use_index, nav.gps_vor_index);
+	if (nav.gps_type == 2) NAV_clamp(&nav.gps_use_index, nav.gps_ndb_index);
+	if (nav.gps_type == 11) NAV_clamp(&nav.gps_use_index, nav.gps_fix_index);
+}
+
+// ------------------------------------------------------------------------- the load
+
+static int NAV_fix_call(int) { return IO_fix(0); }
+static int NAV_nav_call(int) { return IO_nav(0); }
+
+// Waits for a worker call; a call that is not done within a minute ends the program, since
+// the load must not go on with a half-read list.
+static void NAV_wait(int call, const char* timeout_line, int line)
+{
+	if (!THREAD_IsDone(call, 60.0f)) {
+		__MACIBM_alert(0, timeout_line, "", "", "", 17, "IO_ENV", line);
+		return;
+	}
+	THREAD_DoneValue(call);
+	THREAD_Cleanup(call);
+}
+
+void read_planet_nav()
+{
+	if (app_kind == APP_TERRAFORGE) {
+		int nav_call = THREAD_RunAsync(NAV_nav_call, 0, 1);
+		IO_apt(0, "");
+		NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
+		NAV_merge_custom_airports();
+		NAV_editor_load_tile(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
+		return;
+	}
+	int fix_call = THREAD_RunAsync(NAV_fix_call, 0, 1);
+	IO_awy(0);
+	NAV_wait(fix_call, "Timed out IO_fix thread after 60 seconds.", 968);
+
+	int nav_call = THREAD_RunAsync(NAV_nav_call, 0, 1);
+	IO_apt(0, "");
+	NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
+
+	NAV_merge_custom_airports();
+	NAV_reload_sky_colours();
+	NAV_place_user_at_start_airport();
+	load_region(1);
+	NAV_build_planet_map_list();
+	NAV_clamp_gps_indices();
+}

@@ -1,0 +1,381 @@
+// Airport database file "apt.dat" (text kind 22): versions 715, 703, 702, 701 and 600 are
+// read, 715 is written. The file is mapped and scanned in place; only ids, designators and
+// names are copied out.
+#include "world/IO_apt.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/IO_UTILS.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "platform/sys_files.h"
+#include "world/IO_navdb.h"
+#include "world/TXT_MAP.h"
+
+// File surface codes 1 to 13 and the runway textures that stand for them.
+static const int apt_surf_tex[14] = {0, 162, 163, 164, 165, 166, 168, 169,
+                                     170, 171, 154, 155, 167, 177};
+
+int APT_surf_tex_of_code(int code)
+{
+	return (code >= 1 && code <= 13) ? apt_surf_tex[code] : 0;
+}
+
+int APT_code_of_surf_tex(int surf_tex)
+{
+	for (int c = 1; c <= 13; c++)
+		if (apt_surf_tex[c] == surf_tex) return c;
+	return 0;
+}
+
+int APT_key(const char* apt_id)
+{
+	unsigned int key = 0;
+	for (int b = 0; b < 4 && apt_id[b]; b++) key |= (unsigned int)(unsigned char)apt_id[b] << (8 * b);
+	return (int)key;
+}
+
+void APT_rebuild_hash()
+{
+	apt_hash.clear();
+	apt_hash.reserve(vec_apt.size());
+	for (int a = 0; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
+}
+
+void finish_apt()
+{
+	if (vec_apt.empty()) return;
+	apt_wrl = (int)vec_apt.size() - 1;
+	vec_apt_struct& apt = vec_apt[apt_wrl];
+	if (!apt.sta.empty() || apt.rwy.empty()) return;  // an airport without runways has no place
+	apt.sta.push_back(zero_sta);
+	vec_sta_struct& sta = apt.sta.back();
+	sta.lat = apt.rwy[0].lat;
+	sta.lon = apt.rwy[0].lon;
+	sta.psi = 0.0f;
+	sta.sta_name = "Default";
+}
+
+// ------------------------------------------------------------------------- reading
+
+// One pass over a mapped airport file.
+struct apt_reader {
+	const unsigned char* buf;
+	int pos, end;
+	int version;      // 715, 703 (read as 702), 702, 701 or 600
+	int sim;          // 1: the simulator's units and completions; 0: the editors' file units
+	const std::string* path;
+	int first_new;    // index of this file's first airport in vec_apt
+	int row_pos;      // where the row being read begins, for alerts
+	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
+};
+
+static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
+static float apt_flt(apt_reader* r) { return TXT_MAP_flt_scan(r->buf, &r->pos, r->end); }
+static void apt_rest(apt_reader* r, std::string* out) { TXT_MAP_str_scan_eoln(r->buf, &r->pos, r->end, out); }
+static int apt_clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+static float apt_clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Where the reader stands, for alerts about a file of a custom scenery folder.
+static std::string apt_where(apt_reader* r)
+{
+	int line = 1;
+	int stop = r->row_pos < r->end ? r->row_pos : r->end;
+	for (int i = 0; i < stop; i++)
+		if (r->buf[i] == 10 || (r->buf[i] == 13 && (i + 1 >= r->end || r->buf[i + 1] != 10))) line++;
+	return "(file " + *r->path + ", line " + std::to_string(line) + ")";
+}
+
+static void apt_fatal(apt_reader* r, const char* c1, const char* c2, const char* c3,
+                      const std::string& c4, int line)
+{
+	__MACIBM_alert(0, c1, c2, c3, c4 + " " + apt_where(r), 17, "IO_ENV", line);
+}
+
+// The airport that rows refer to: this file's last one, or the scratch record before it has one.
+static vec_apt_struct* apt_current(apt_reader* r)
+{
+	if ((int)vec_apt.size() > r->first_new) return &vec_apt.back();
+	return &r->scratch;
+}
+
+// Reads the airport row after its code; returns 0 when a fatal alert stopped the reading.
+static int apt_read_airport(apt_reader* r, int row_code)
+{
+	if ((int)vec_apt.size() > r->first_new) {
+		if (vec_apt.back().rwy.empty()) {
+			apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:",
+			          vec_apt.back().apt_name, __LINE__);
+			return 0;
+		}
+		if (r->sim) finish_apt();
+	}
+	vec_apt.push_back(zero_apt);
+	apt_wrl = (int)vec_apt.size() - 1;
+	vec_apt_struct& apt = vec_apt.back();
+	apt.apt_type = row_code;
+	float h_ft = apt_flt(r);
+	apt.atc_twr = (char)apt_int(r);
+	apt.def_bld = (char)apt_int(r);
+	int s, n;
+	TXT_MAP_span_scan_space(r->buf, &r->pos, r->end, &s, &n);
+	TXT_MAP_copy_field(apt.apt_id, sizeof(apt.apt_id), r->buf, s, n);
+	apt_rest(r, &apt.apt_name);
+	if (r->sim) {
+		if (!apt.apt_name.empty() && apt.apt_name[0] == '-') apt.apt_name[0] = ' ';
+		apt.h = h_ft * con.fttomtrs;
+		apt.twr_lat = apt.twr_lon = 0.0f;
+	} else
+		apt.h = h_ft;
+	apt_hash.emplace(APT_key(apt.apt_id), apt_wrl);
+	return 1;
+}
+
+// Reads the runway row after its code; returns 0 when a fatal alert stopped the reading.
+static int apt_read_runway(apt_reader* r)
+{
+	vec_apt_struct* apt = apt_current(r);
+	apt->rwy.push_back(zero_rwy);
+	rwy_wrl = (int)apt->rwy.size() - 1;
+	vec_rwy_struct& rw = apt->rwy.back();
+	rw.lat = apt_flt(r);
+	rw.lon = apt_flt(r);
+	int s, n;
+	TXT_MAP_span_scan_space(r->buf, &r->pos, r->end, &s, &n);
+	if (n > 3) n = 3;  // the designator field holds three characters
+	memset(rw.num_str, 0, sizeof(rw.num_str));
+	if (n > 0) memcpy(rw.num_str, r->buf + s, n);
+	rw.psi_true = apt_flt(r);
+	rw.len = apt_flt(r);
+	rw.disp = apt_flt(r);
+	rw.blast = apt_flt(r);
+	rw.width = apt_flt(r);
+	rw.code = apt_int(r);
+	if (r->version == 701) rw.shoulder = apt_clamp(apt_int(r), 0, 2);
+	if (r->version >= 702) {
+		int surf = APT_surf_tex_of_code(apt_int(r));
+		rw.surf_tex = surf ? surf : 162;
+		rw.shoulder = apt_clamp(apt_int(r), 0, 2);
+		rw.markings = apt_clamp(apt_int(r), 0, 3);
+		rw.roughness = apt_clampf(apt_flt(r), 0.0f, 1.0f);
+		rw.dis_left = (char)apt_clamp(apt_int(r), 0, 1);
+		if (rw.num_str[0] != 'x') {
+			for (int k = 0; k + 1 < (int)apt->rwy.size(); k++) {
+				const char* other = apt->rwy[k].num_str;
+				if (other[0] != 'x' && memcmp(other, rw.num_str, 3) == 0) {
+					apt_fatal(r, "Oops!", "I found duplicate runways at the following airport:",
+					          apt->apt_name.c_str(), "You better delete the dup runways!", __LINE__);
+					return 0;
+				}
+			}
+		}
+	} else {
+		// Older files fold the surface into the millions of the lights code.
+		int m = rw.code / 1000000;
+		if (m >= 1 && m <= 13) {
+			rw.surf_tex = APT_surf_tex_of_code(m);
+			rw.code -= m * 1000000;
+		}
+		rw.markings = rw.surf_tex <= 163 ? 3 : 0;
+		rw.roughness = 0.5f;
+		rw.dis_left = rw.num_str[0] == 'x' ? 0 : 1;
+	}
+	if (r->sim) {
+		if (rw.width < 1.0f) {
+			apt_fatal(r, "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
+			          "Fix this airport!", apt->apt_name, __LINE__);
+			return 0;
+		}
+		if (rw.len < 1.0f) {
+			apt_fatal(r, "The apt data file has a runway length of less than 1 foot!", "NOT ACCEPTABLE!",
+			          "Fix this airport!", apt->apt_name, __LINE__);
+			return 0;
+		}
+		rw.len *= con.fttomtrs;
+		rw.width *= con.fttomtrs;
+	}
+	return 1;
+}
+
+// Brings a heading into 0..360, 360 itself kept; far values are first brought near.
+static float apt_wrap_360(float psi)
+{
+	if (!std::isfinite(psi)) return 0.0f;
+	if (psi < -3600.0f || psi > 3600.0f) psi = std::fmod(psi, 360.0f);
+	while (psi < 0.0f) psi += 360.0f;
+	while (psi > 360.0f) psi -= 360.0f;
+	return psi;
+}
+
+// Reads every row of the file; returns 0 when a fatal alert stopped the reading.
+static int apt_read_rows(apt_reader* r)
+{
+	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
+		r->row_pos = r->pos;
+		int row = apt_int(r);
+		vec_apt_struct* apt = apt_current(r);
+		switch (row) {
+		case 1: case 16: case 17: case 20:
+			if (!apt_read_airport(r, row)) return 0;
+			break;
+		case 10:
+			if (!apt_read_runway(r)) return 0;
+			break;
+		case 14:
+			apt->twr_lat = apt_flt(r);
+			apt->twr_lon = apt_flt(r);
+			apt->twr_hgt = apt_flt(r);
+			if (r->sim) apt->twr_hgt *= con.fttomtrs;
+			if (r->version == 715) apt->twr_vis = (char)apt_int(r);
+			apt_rest(r, nullptr);
+			break;
+		case 18:
+			apt->bcn_lat = apt_flt(r);
+			apt->bcn_lon = apt_flt(r);
+			apt->bcn_typ = apt_int(r);
+			apt_rest(r, nullptr);
+			break;
+		case 19: {
+			apt->soc.push_back(zero_soc);
+			vec_soc_struct& soc = apt->soc.back();
+			soc.lat = apt_flt(r);
+			soc.lon = apt_flt(r);
+			soc.lit = (char)apt_int(r);
+			apt_rest(r, nullptr);
+			break;
+		}
+		case 15: {
+			apt->sta.push_back(zero_sta);
+			vec_sta_struct& sta = apt->sta.back();
+			sta.lat = apt_flt(r);
+			sta.lon = apt_flt(r);
+			sta.psi = apt_wrap_360(apt_flt(r));
+			apt_rest(r, &sta.sta_name);
+			break;
+		}
+		case 50: apt->int_AWOS = apt_int(r); apt_rest(r, &apt->str_AWOS); break;
+		case 51: apt->int_unicom = apt_int(r); apt_rest(r, &apt->str_unicom); break;
+		case 52: apt->int_clearance = apt_int(r); apt_rest(r, &apt->str_clearance); break;
+		case 53: apt->int_ground = apt_int(r); apt_rest(r, &apt->str_ground); break;
+		case 54: apt->int_tower = apt_int(r); apt_rest(r, &apt->str_tower); break;
+		case 55: apt->int_approach = apt_int(r); apt_rest(r, &apt->str_approach); break;
+		case 56: apt->int_departure = apt_int(r); apt_rest(r, &apt->str_departure); break;
+		default: break;  // an unknown code starts nothing: the next token is the next code
+		}
+		if (apt == &r->scratch) r->scratch = zero_apt;
+	}
+	// The last airport is finished like the others, and refused like them when it has no runway.
+	if ((int)vec_apt.size() > r->first_new && vec_apt.back().rwy.empty()) {
+		apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:", vec_apt.back().apt_name,
+		          __LINE__);
+		return 0;
+	}
+	if (r->sim) finish_apt();
+	return 1;
+}
+
+static int apt_write(const std::string& stored);
+
+int IO_apt(int type, std::string path)
+{
+	if (path.empty()) path = NAV_planet_path("apt.dat");
+	std::string native = path.empty() ? std::string() : SYS_ResolvePath(path);
+	if (type == 1) return apt_write(path);
+	if (type != 0 && type != 2) return 0;
+	if (type == 0) {
+		vec_apt.clear();
+		apt_hash.clear();
+	}
+
+	unsigned char* data = nullptr;
+	XMappedFile map(native.c_str(), &data);
+	static const char* versions[5] = {"715", "703", "702", "701", "600"};
+	static const int version_num[5] = {715, 702, 702, 701, 600};
+	apt_reader r;
+	r.buf = data;
+	r.pos = r.end = 0;
+	r.version = 0;
+	for (int v = 0; v < 5 && !r.version; v++) {
+		if (MAP_check_file(22, &map, data, &r.pos, &r.end, versions[v])) r.version = version_num[v];
+	}
+	if (!r.version) {
+		if (type == 0)
+			__MACIBM_alert(0, "I am unable to access the airport data file!",
+			               "The path I am looking at is as follows:", native, "", 17, "IO_ENV", __LINE__);
+		return 0;
+	}
+	r.sim = app_kind == APP_VOLARIN;
+	r.path = &native;
+	r.first_new = (int)vec_apt.size();
+	r.row_pos = r.pos;
+	r.scratch = zero_apt;
+	if (!apt_read_rows(&r)) return 0;
+	return 1;
+}
+
+// ------------------------------------------------------------------------- writing
+
+static void apt_put(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void apt_put(const char* fmt, ...)
+{
+	char line[512];
+	va_list ap;
+	va_start(ap, fmt);
+	int n = vsnprintf(line, sizeof(line), fmt, ap);
+	va_end(ap);
+	if (n > 0) ouf.write(line, n < (int)sizeof(line) ? n : (int)sizeof(line) - 1);
+}
+
+// The designator as text: up to three characters, stopping at a zero byte.
+static std::string apt_designator(const char* num_str)
+{
+	int n = 0;
+	while (n < 3 && num_str[n]) n++;
+	return std::string(num_str, n);
+}
+
+static void apt_write_airport(const vec_apt_struct& apt)
+{
+	apt_put("\n%2d %6.0f %d %d %3s ", apt.apt_type, apt.h, apt.atc_twr ? 1 : 0, apt.def_bld ? 1 : 0,
+	        apt.apt_id);
+	ouf << apt.apt_name << "\n";
+	for (rwy_wrl = 0; rwy_wrl < (int)apt.rwy.size(); rwy_wrl++) {
+		const vec_rwy_struct& rw = apt.rwy[rwy_wrl];
+		apt_put("10 %11.6f %12.6f %3s %7.3f %5.0f %9.4f %9.4f %4.0f %8d %2d %1d %1d %3.2f %1d\n", rw.lat,
+		        rw.lon, apt_designator(rw.num_str).c_str(), rw.psi_true, rw.len, rw.disp, rw.blast,
+		        rw.width, rw.code, APT_code_of_surf_tex(rw.surf_tex), rw.shoulder, rw.markings,
+		        rw.roughness, rw.dis_left ? 1 : 0);
+	}
+	for (const vec_sta_struct& sta : apt.sta) {
+		apt_put("15 %11.6f %12.6f %6.2f ", sta.lat, sta.lon, sta.psi);
+		ouf << sta.sta_name << "\n";
+	}
+	for (const vec_soc_struct& soc : apt.soc)
+		apt_put("19 %11.6f %12.6f %1d Windsock\n", soc.lat, soc.lon, soc.lit ? 1 : 0);
+	if (fabsf(apt.twr_lat) > 0.01f && fabsf(apt.twr_lon) > 0.01f)
+		apt_put("14 %11.6f %12.6f %3.0f %1d Tower Viewpoint\n", apt.twr_lat, apt.twr_lon, apt.twr_hgt,
+		        apt.twr_vis ? 1 : 0);
+	if (fabsf(apt.bcn_lat) > 0.01f && fabsf(apt.bcn_lon) > 0.01f)
+		apt_put("18 %11.6f %12.6f %1d Rotating Beacon\n", apt.bcn_lat, apt.bcn_lon, apt.bcn_typ);
+	const int freq[7] = {apt.int_AWOS,  apt.int_unicom,   apt.int_clearance, apt.int_ground,
+	                     apt.int_tower, apt.int_approach, apt.int_departure};
+	const std::string* name[7] = {&apt.str_AWOS,  &apt.str_unicom,   &apt.str_clearance, &apt.str_ground,
+	                              &apt.str_tower, &apt.str_approach, &apt.str_departure};
+	for (int f = 0; f < 7; f++) {
+		if (freq[f] <= 0) continue;
+		apt_put("%2d %5d ", 50 + f, freq[f]);
+		ouf << *name[f] << "\n";
+	}
+}
+
+static int apt_write(const std::string& stored)
+{
+	if (!ouf_open(stored, 22, 715)) return 0;
+	for (apt_wrl = 0; apt_wrl < (int)vec_apt.size(); apt_wrl++) apt_write_airport(vec_apt[apt_wrl]);
+	ouf << "99\n";
+	ouf.close();
+	return 1;
+}

@@ -1,0 +1,25 @@
+// Airport database file "apt.dat": reading into vec_apt / apt_hash, writing back, and the
+// identifier key shared by every lookup of an airport by its id.
+#pragma once
+#include <string>
+
+// Reads (type 0 replaces the database, type 2 appends a custom file) or writes (type 1) the
+// airport file at the stored path; an empty path means the current planet's "apt.dat".
+// Type 0 stops with a fatal alert when the file is missing or unreadable; type 2 returns 0.
+int IO_apt(int type, std::string path);
+
+// Gives the last airport of vec_apt its "Default" start-up location at its first runway when
+// its file named none. Called by the simulator's reader after every airport.
+void finish_apt();
+
+// The apt_hash key of an identifier: its first four bytes as a little-endian integer, the
+// bytes after the terminator zero.
+int APT_key(const char* apt_id);
+
+// The runway surface texture of a file surface code (0 when the code is not in the table),
+// and the file code of a surface texture (0 when the texture is not in the table).
+int APT_surf_tex_of_code(int code);
+int APT_code_of_surf_tex(int surf_tex);
+
+// Lays apt_hash anew from vec_apt: every id maps to the first airport that carries it.
+void APT_rebuild_hash();

@@ -1,0 +1,202 @@
+// Navaid, fix and airway database files: each mapped read-only and scanned in place, one
+// record a line, until the "99" end line or the end of the file.
+#include "world/IO_navdb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/IO_UTILS.h"
+#include "framework/hl_types.h"
+#include "platform/sys_files.h"
+#include "world/TXT_MAP.h"
+
+std::string NAV_planet_path(const char* name)
+{
+	if (env.planet == 0) return ear_path + name;
+	if (env.planet == 1) return mar_path + name;
+	return std::string();
+}
+
+// Maps the planet's file and checks its header; 1 with the position on the first data line.
+static int NAV_map_check(XMappedFile** map, unsigned char** data, const char* name, int kind,
+                         const char* version, int* pos, int* end)
+{
+	std::string stored = NAV_planet_path(name);
+	std::string native = stored.empty() ? std::string() : SYS_ResolvePath(stored);
+	*data = nullptr;
+	*map = new XMappedFile(native.c_str(), data);
+	return MAP_check_file(kind, *map, *data, pos, end, version);
+}
+
+int IO_fix(int mode)
+{
+	if (mode != 0) return 1;
+	vec_fix.clear();
+	XMappedFile* map;
+	unsigned char* buf;
+	int pos = 0, end = 0;
+	if (!NAV_map_check(&map, &buf, "fix.dat", 0, "600", &pos, &end)) {
+		delete map;
+		return 0;
+	}
+	// About 25 bytes a line: reserving once keeps a world-sized list from growing in steps.
+	vec_fix.reserve(end / 24 + 1);
+	while (TXT_MAP_continue(buf, pos, end)) {
+		vec_fix.push_back(zero_fix);
+		vec_fix_struct& fix = vec_fix.back();
+		fix.lat = TXT_MAP_flt_scan(buf, &pos, end);
+		fix.lon = TXT_MAP_flt_scan(buf, &pos, end);
+		int s, n;
+		TXT_MAP_span_scan_eoln(buf, &pos, end, &s, &n);
+		TXT_MAP_copy_field(fix.fix_name, sizeof(fix.fix_name), buf, s, n);
+	}
+	delete map;
+	return 1;
+}
+
+int IO_awy(int mode)
+{
+	if (mode != 0) return 1;
+	vec_awy.clear();
+	XMappedFile* map;
+	unsigned char* buf;
+	int pos = 0, end = 0;
+	if (!NAV_map_check(&map, &buf, "awy.dat", 0, "640", &pos, &end)) {
+		delete map;
+		return 0;
+	}
+	vec_awy.reserve(end / 60 + 1);
+	while (TXT_MAP_continue(buf, pos, end)) {
+		vec_awy.push_back(zero_awy);
+		vec_awy_struct& awy = vec_awy.back();
+		TXT_MAP_str_scan_space(buf, &pos, end, nullptr);
+		awy.lat[0] = TXT_MAP_flt_scan(buf, &pos, end);
+		awy.lon[0] = TXT_MAP_flt_scan(buf, &pos, end);
+		TXT_MAP_str_scan_space(buf, &pos, end, nullptr);
+		awy.lat[1] = TXT_MAP_flt_scan(buf, &pos, end);
+		awy.lon[1] = TXT_MAP_flt_scan(buf, &pos, end);
+		awy.lohi = (char)TXT_MAP_int_scan(buf, &pos, end);
+		TXT_MAP_int_scan(buf, &pos, end);
+		TXT_MAP_int_scan(buf, &pos, end);
+		TXT_MAP_str_scan_eoln(buf, &pos, end, &awy.awy_name);
+	}
+	delete map;
+	return 1;
+}
+
+// ------------------------------------------------------------------------- navaids
+
+// The ILS (localizer, glide slope, DME) of each of the two ships; the ship code moves
+// records 0 to 5 with the ships every frame.
+static void NAV_add_ship_navaids()
+{
+	static const int types[3] = {4, 6, 12};
+	static const int frqs[2] = {10800, 10810};
+	static const char* names[2] = {"USS Enterprise", "USS Halvern"};
+	for (int s = 0; s < 2; s++)
+		for (int t = 0; t < 3; t++) {
+			vec_nav.push_back(zero_nav);
+			vec_nav_struct& nv = vec_nav.back();
+			nv.type = types[t];
+			nv.frq = frqs[s];
+			strcpy(nv.nav_id, "----");
+			nv.nav_name = names[s];
+			nv.sqr_range_deg = 1.0f;
+			nav_hash.emplace(nv.frq, (int)vec_nav.size() - 1);
+		}
+}
+
+static float NAV_wrap_heading(float psi)
+{
+	if (!(psi == psi)) return 0.0f;
+	if (psi < -3600.0f || psi > 3600.0f) psi = std::fmod(psi, 360.0f);
+	while (psi < 0.0f) psi += 360.0f;
+	while (psi > 360.0f) psi -= 360.0f;
+	return psi;
+}
+
+static int NAV_read()
+{
+	const int sim = app_kind == APP_VOLARIN;
+	vec_nav.clear();
+	nav_hash.clear();
+	if (sim && env.planet == 0) NAV_add_ship_navaids();
+
+	XMappedFile* map;
+	unsigned char* buf;
+	int pos = 0, end = 0;
+	int with_range = 1;
+	if (!NAV_map_check(&map, &buf, "nav.dat", 23, "740", &pos, &end)) {
+		with_range = 0;
+		pos = end = 0;
+		if (!MAP_check_file(23, map, buf, &pos, &end, "600")) {
+			delete map;
+			return 0;
+		}
+	}
+	vec_nav.reserve(vec_nav.size() + end / 70 + 1);
+	nav_hash.reserve(vec_nav.capacity());
+	while (TXT_MAP_continue(buf, pos, end)) {
+		vec_nav.push_back(zero_nav);
+		nav_wrl = (int)vec_nav.size() - 1;
+		vec_nav_struct& nv = vec_nav.back();
+		nv.type = TXT_MAP_int_scan(buf, &pos, end);
+		nv.lat = TXT_MAP_flt_scan(buf, &pos, end);
+		nv.lon = TXT_MAP_flt_scan(buf, &pos, end);
+		nv.h = TXT_MAP_flt_scan(buf, &pos, end);
+		nv.frq = TXT_MAP_int_scan(buf, &pos, end);
+		if (with_range) nv.sqr_range_deg = TXT_MAP_flt_scan(buf, &pos, end);
+		nv.psi_true = TXT_MAP_flt_scan(buf, &pos, end);
+		int s, n;
+		TXT_MAP_span_scan_space(buf, &pos, end, &s, &n);
+		TXT_MAP_copy_field(nv.nav_id, sizeof(nv.nav_id), buf, s, n);
+		TXT_MAP_str_scan_eoln(buf, &pos, end, &nv.nav_name);
+		if (nv.type != 6) nv.psi_true = NAV_wrap_heading(nv.psi_true);
+		if (sim) {
+			float q = nv.sqr_range_deg / 40.0f;
+			float sq = q * q;
+			nv.sqr_range_deg = sq * 1.5f;
+			if (nv.type >= 7 && nv.type <= 9) nv.frq = 0;
+			nv.h *= con.fttomtrs;
+		}
+		nav_hash.emplace(nv.frq, nav_wrl);
+	}
+	delete map;
+	return 1;
+}
+
+static void NAV_put(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void NAV_put(const char* fmt, ...)
+{
+	char line[256];
+	va_list ap;
+	va_start(ap, fmt);
+	int n = vsnprintf(line, sizeof(line), fmt, ap);
+	va_end(ap);
+	if (n > 0) ouf.write(line, n < (int)sizeof(line) ? n : (int)sizeof(line) - 1);
+}
+
+static int NAV_write()
+{
+	if (!ouf_open(NAV_planet_path("nav.dat"), 23, 740)) return 1;
+	std::sort(vec_nav.begin(), vec_nav.end(), sort_nav_aids());
+	for (const vec_nav_struct& nv : vec_nav) {
+		if (!((nv.type >= 2 && nv.type <= 9) || nv.type == 12)) continue;
+		NAV_put("%d %11.6f %12.6f %8.1f %8d %5.0f %7.2f %4s ", nv.type, nv.lat, nv.lon, nv.h, nv.frq,
+		        nv.sqr_range_deg, nv.psi_true, nv.nav_id);
+		ouf << nv.nav_name << "\n";
+	}
+	ouf << "99\n";
+	ouf.close();
+	return 1;
+}
+
+int IO_nav(int rw)
+{
+	if (rw == 0) return NAV_read();
+	if (rw == 1) return NAV_write();
+	return 1;
+}

@@ -1,0 +1,32 @@
+// Navaid, fix and airway database files of the current planet ("nav.dat", "fix.dat",
+// "awy.dat"), read by mapping each file and scanning it in place.
+#pragma once
+#include <string>
+
+#include "world/nav_records.h"
+
+// The stored path of a database file of the current planet: ear_path or mar_path followed by
+// the name; empty for a planet that has no database folder.
+std::string NAV_planet_path(const char* name);
+
+// Mode 0 reads "fix.dat" into vec_fix (1 read, 0 missing or wrong header: list empty);
+// other modes do nothing and return 1. Safe on a worker thread.
+int IO_fix(int mode);
+
+// Mode 0 reads "awy.dat" into vec_awy (1 read, 0 missing or wrong header: list empty);
+// other modes do nothing and return 1.
+int IO_awy(int mode);
+
+// rw 0 reads "nav.dat" into vec_nav and nav_hash (the simulator on Earth puts the six ship
+// navaids first); rw 1 writes vec_nav sorted (version 740); other values return 1.
+// Reading is safe on a worker thread.
+int IO_nav(int rw);
+
+// Order of the navaid writer: by type, then by name byte-wise.
+struct sort_nav_aids {
+	bool operator()(const vec_nav_struct& a, const vec_nav_struct& b) const
+	{
+		if (a.type != b.type) return a.type < b.type;
+		return a.nav_name < b.nav_name;
+	}
+};

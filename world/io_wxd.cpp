@@ -1,0 +1,264 @@
+// Weather report reader (see io_wxd.h). The file is read whole at every call; the nearest
+// station is chosen in a one-degree box by squared degrees, then its one line is decoded group
+// by group, every rule tried on every group in a fixed order.
+#include "world/io_wxd.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "framework/hl_types.h"
+#include "platform/sys_files.h"
+#include "platform/sys_rand.h"
+#include "world/IO_apt.h"
+
+#define WXD_LINE_MAX 499  // longest report line taken; longer lines are passed over
+#define WXD_GROUP_MAX 40  // groups decoded of one report; later groups are passed over
+
+bool is_space(char test)
+{
+	return test == ' ';
+}
+
+bool find_str(const char* look_for, const char* source_str)
+{
+	return strstr(source_str, look_for) != nullptr;
+}
+
+// Digit value: '0'..'9' their value, '+' 1, '-' -1, anything else 0.
+static int wxd_chr_to_int(char c)
+{
+	if (c >= '0' && c <= '9') return c - '0';
+	if (c == '+') return 1;
+	if (c == '-') return -1;
+	return 0;
+}
+
+static bool wxd_str_is_int(const std::string& s)
+{
+	for (char c : s)
+		if (!((c >= '0' && c <= '9') || c == '+' || c == '-')) return false;
+	return true;
+}
+
+static int wxd_str_to_int(const std::string& s)
+{
+	if (!wxd_str_is_int(s) || s.empty() || s.size() > 9) return -1;
+	int v = 0;
+	for (char c : s) v = v * 10 + wxd_chr_to_int(c);
+	return v;
+}
+
+static float wxd_flt_rand(float lo, float hi)
+{
+	return lo + (float)SYS_rand() * (hi - lo) / 32767.0f;
+}
+
+// One group with bounds-safe access: positions outside it read as the end (zero).
+struct wxd_group {
+	const std::string& s;
+	int len() const { return (int)s.size(); }
+	char at(int k) const { return (k >= 0 && k < len()) ? s[k] : 0; }
+	int c(int k) const { return wxd_chr_to_int(at(k)); }
+	bool ends_with(const char* t) const
+	{
+		int n = (int)strlen(t);
+		return len() >= n && s.compare(len() - n, n, t) == 0;
+	}
+};
+
+// A further digit of a speed: none at 'G', 'K', 'T' (and 'G' only where it may stand) or the end.
+static bool wxd_more_digits(char c, bool gust_letter_ends)
+{
+	return !(c == 0 || c == 'K' || c == 'T' || (gust_letter_ends && c == 'G'));
+}
+
+// Reads the whole file and picks the line of the nearest station; -1 when none.
+static int wxd_choose_station(float lat_des, float lon_des, std::string* chosen, float* h_report)
+{
+	std::ifstream in(SYS_ResolvePath(app_path + "metar.wxd"), std::ios::binary);
+	if (!in) return -1;
+	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	int apt_used = -1;
+	float min_sqr_dis = 99999.0f;
+	size_t start = 0;
+	for (size_t i = 0; i < text.size(); i++) {
+		if (text[i] != 13 && text[i] != 10) continue;
+		size_t len = i - start;
+		const char* line = text.data() + start;
+		size_t line_start = start;
+		start = i + 1;
+		if (len < 11 || len > WXD_LINE_MAX) continue;
+		size_t p = (memcmp(line, "METAR", 5) == 0 || memcmp(line, "SPECI", 5) == 0) ? 6 : 0;
+		if (is_space(line[p]) || !is_space(line[p + 4])) continue;
+		char id[5] = {line[p], line[p + 1], line[p + 2], line[p + 3], 0};
+		auto hit = apt_hash.find(APT_key(id));
+		if (hit == apt_hash.end()) continue;
+		int a = hit->second;
+		if (a < 0 || a >= (int)vec_apt.size() || vec_apt[a].rwy.empty()) continue;
+		float d_lat = lat_des - vec_apt[a].rwy[0].lat;
+		if (!(d_lat > -1.0f && d_lat < 1.0f)) continue;
+		float d_lon = lon_des - vec_apt[a].rwy[0].lon;
+		if (!(d_lon > -1.0f && d_lon < 1.0f)) continue;
+		float s = d_lon * d_lon + d_lat * d_lat;
+		if (s < min_sqr_dis) {
+			min_sqr_dis = s;
+			apt_used = a;
+			*h_report = vec_apt[a].h;
+			chosen->assign(text, line_start, len);
+		}
+	}
+	return apt_used;
+}
+
+// Cuts a line into groups at runs of blanks; at most WXD_GROUP_MAX.
+static int wxd_cut_groups(const std::string& line, std::string groups[WXD_GROUP_MAX])
+{
+	int n = 0;
+	size_t i = 0;
+	while (i < line.size() && n < WXD_GROUP_MAX) {
+		while (i < line.size() && is_space(line[i])) i++;
+		if (i >= line.size()) break;
+		size_t b = i;
+		while (i < line.size() && !is_space(line[i])) i++;
+		groups[n++].assign(line, b, i - b);
+	}
+	return n;
+}
+
+// 1 when the group is the temperature / dew point shape; their values through t and d.
+static bool wxd_temp_group(const std::string& g, int* t, int* d)
+{
+	auto dig = [&](size_t k) { return k < g.size() && g[k] >= '0' && g[k] <= '9'; };
+	auto val = [&](size_t k) { return (g[k] - '0') * 10 + (g[k + 1] - '0'); };
+	size_t k = 0;
+	bool t_minus = k < g.size() && g[k] == 'M';
+	if (t_minus) k++;
+	if (!dig(k) || !dig(k + 1) || k + 2 >= g.size() || g[k + 2] != '/') return false;
+	int tv = val(k);
+	k += 3;
+	bool d_minus = k < g.size() && g[k] == 'M';
+	if (d_minus) k++;
+	if (!dig(k) || !dig(k + 1) || k + 2 != g.size()) return false;
+	*t = t_minus ? -tv : tv;
+	*d = d_minus ? -val(k) : val(k);
+	return true;
+}
+
+int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float* cld_base,
+              float* cld_tops, float* vis, int* obs_vis, int* obs_den, float* temp_SL,
+              float* dewp_SL, float* wnd_dir_mag, float* wnd_spd_kts, float* wnd_gus,
+              float* baro_inhg)
+{
+	std::string line;
+	float h_report = 0.0f;
+	int apt_used = wxd_choose_station(lat_des, lon_des, &line, &h_report);
+	if (apt_used < 0) return -1;
+
+	static std::string groups[WXD_GROUP_MAX];
+	int n = wxd_cut_groups(line, groups);
+	const bool prepdesk = app_kind == APP_PREPDESK;
+
+	for (int l = 0; l < 2; l++) {
+		cld_type[l] = 0;
+		cld_base[l] = 10000.0f * con.fttomtrs;
+		cld_tops[l] = 10000.0f * con.fttomtrs;
+	}
+	*obs_vis = 0;
+	*obs_den = 0;
+	bool got_remark = false;
+	int wnd_seg = -999, vis_seg = -999, cld_lay = 0;
+
+	static const struct { const char* code; int kind, strength; } wx_codes[8] = {
+	    {"DZ", 1, 1}, {"RA", 1, 3}, {"SG", 1, 2}, {"SN", 1, 3},
+	    {"GS", 2, 2}, {"GR", 2, 3}, {"SQ", 2, 3}, {"TS", 2, 3}};
+
+	for (int g = 0; g < n && !got_remark; g++) {
+		const std::string& s = groups[g];
+		wxd_group G{s};
+		const int len = G.len();
+		if (s == "RMK") got_remark = true;
+		if (len == 7 && G.at(6) == 'Z')
+			*z_time = (float)((10 * G.c(2) + G.c(3)) * 3600 + (10 * G.c(4) + G.c(5)) * 60);
+		if (G.ends_with("KT") && len != 8) {
+			*wnd_dir_mag = s.compare(0, 3, "VRB") == 0 ? wxd_flt_rand(0.0f, 360.0f)
+			                                           : (float)(100 * G.c(0) + 10 * G.c(1) + G.c(2));
+			int spd = G.c(3);
+			if (wxd_more_digits(G.at(4), true)) {
+				spd = 10 * spd + G.c(4);
+				if (wxd_more_digits(G.at(5), true)) spd = 10 * spd + G.c(5);
+			}
+			*wnd_spd_kts = (float)spd;
+			*wnd_gus = 0.0f;
+			for (int k = 0; k < len; k++) {
+				if (G.at(k) != 'G') continue;
+				int gust = G.c(k + 1);
+				if (wxd_more_digits(G.at(k + 2), false)) {
+					gust = 10 * gust + G.c(k + 2);
+					if (wxd_more_digits(G.at(k + 3), false)) gust = 10 * gust + G.c(k + 3);
+				}
+				*wnd_gus = (float)gust - *wnd_spd_kts;
+			}
+			wnd_seg = g;
+		}
+		if (G.at(0) == 'W' && G.at(1) == 'S' && G.at(5) == '/') {
+			int shear = G.c(9);
+			if (wxd_more_digits(G.at(10), false)) {
+				shear = 10 * shear + G.c(10);
+				if (wxd_more_digits(G.at(11), false)) shear = 10 * shear + G.c(11);
+			}
+			*wnd_gus = (float)shear - *wnd_spd_kts;
+			wnd_seg = g;
+		}
+		if (G.ends_with("SM")) {
+			float v = (float)G.c(len - 3);
+			if (len > 3) v = v + 10.0f * (float)G.c(len - 4);
+			if (G.at(1) == '/') v = (float)G.c(0) / (float)G.c(2);
+			*vis = v * con.sm_to_nm * con.nmtomtrs;
+			vis_seg = g;
+		}
+		if (s == "9999") {
+			*vis = 15.0f * con.nmtomtrs;
+			vis_seg = g;
+		}
+		if (g == wnd_seg + 1 && len >= 1 && len <= 4 && wxd_str_is_int(s)) {
+			*vis = (float)wxd_str_to_int(s);
+			vis_seg = g;
+		}
+		for (const auto& wx : wx_codes) {
+			if ((g == vis_seg + 1 && find_str(wx.code, s.c_str())) || s == wx.code) {
+				if (wx.kind > *obs_vis) *obs_vis = wx.kind;
+				if (wx.strength > *obs_den) *obs_den = wx.strength;
+			}
+		}
+		if (cld_lay < 2 && len == 6) {
+			int type = 0;
+			if (s.compare(0, 3, "FEW") == 0 || s.compare(0, 3, "SCT") == 0) type = 3;
+			if (s.compare(0, 3, "BKN") == 0) type = 4;
+			if (s.compare(0, 3, "OVC") == 0) type = 5;
+			if (type) {
+				int l = cld_lay;
+				cld_type[l] = type;
+				float height = (float)(10000 * G.c(3) + 1000 * G.c(4) + 100 * G.c(5)) * con.fttomtrs;
+				float base = prepdesk ? height : h_report + height;
+				if (base < cld_base[l]) cld_base[l] = base;
+				float top = cld_base[l] + (prepdesk ? 152.04f : 914.4f) * con.mtrstoft;
+				if (top > cld_tops[l]) cld_tops[l] = top;
+				cld_lay++;
+			}
+		}
+		if (len == 5 && (G.at(0) == 'A' || G.at(0) == 'Q') && wxd_str_is_int(s.substr(1))) {
+			if (G.at(0) == 'A')
+				*baro_inhg = 10.0f * G.c(1) + G.c(2) + 0.1f * G.c(3) + 0.01f * G.c(4);
+			else
+				*baro_inhg = (float)(1000 * G.c(1) + 100 * G.c(2) + 10 * G.c(3) + G.c(4)) * con.milto_hg;
+		}
+		int t, d;
+		if (wxd_temp_group(s, &t, &d)) {
+			*temp_SL = prepdesk ? (float)t : (float)t + h_report * con.mtrstoft * 0.001f * 2.0f;
+			*dewp_SL = (float)d;
+		}
+	}
+	return apt_used;
+}

@@ -1,0 +1,19 @@
+// Weather report reader: the METAR / SPECI line of the station nearest a position, taken from
+// the file "metar.wxd" in the program folder and decoded into the caller's weather values.
+#pragma once
+
+// Finds the report of the airport nearest (lat_des, lon_des) within one degree and decodes
+// it. Returns the airport's index in vec_apt, or -1 (no file, no station): then no output is
+// changed. Otherwise an output is written only when the report holds its group, except the
+// cloud layers and the weather kind and strength, which are reset first. cld_* are arrays of
+// two; units: seconds, metres, degrees C, degrees, knots, inches of mercury.
+int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float* cld_base,
+              float* cld_tops, float* vis, int* obs_vis, int* obs_den, float* temp_SL,
+              float* dewp_SL, float* wnd_dir_mag, float* wnd_spd_kts, float* wnd_gus,
+              float* baro_inhg);
+
+// True for the space character only.
+bool is_space(char test);
+
+// True when look_for stands somewhere in source_str.
+bool find_str(const char* look_for, const char* source_str);
