@@ -5,4 +5,11 @@ struct msc_struct {
 	int unused_;
 	char apt_id_str[5];  // id of the selected start airport ("KSBD" on Earth, "MAR1" on Mars)
 	int loc_apt_wrl;     // index in vec_apt of the start airport
+	char log_pilot[40];  // the pilot's logbook file name
+	int lcl_rwy_ram;     // runway or start-location index at the start airport
+	int backwards;       // 1: start from the runway's other end
+	int show_hotspots;   // show the clickable cockpit spots
+	int plt_apt_wrl;     // index in vec_apt of the airport the airport window shows
+	int ai_flys;         // the computer flies the user's aircraft
+	int ai_views;        // the computer picks the views
 };

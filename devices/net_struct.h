@@ -1,10 +1,31 @@
 // Network settings and the datagram payload buffers. Fields are added by the modules that fill them.
 #pragma once
 
-struct inet_struct { int unused_; };
+struct inet_struct {
+	int unused_;
+	int ser_com;                 // serial port of the flight console
+	float data_rate;             // data output datagrams per second
+	int use_ip[40];              // 1 when that peer slot is in use
+	char their_ip_str[40][16];   // peer addresses as typed
+	char their_port_str[40][6];  // peer ports as typed
+	int auto_set_mp;             // multiplayer addresses set automatically
+	int mp_dig[4];               // multiplayer address digits
+	int getting_rawjoy, getting_astab, getting_flightcons;  // controls arrive over the network
+};
 struct papt_struct { int unused_; };
 struct vehN_struct { int unused_; };
 struct veh1_struct { int unused_; };
 struct vehA_struct { int unused_; };
 struct stat_struct { int unused_; };
-struct snap_struct { int unused_; };
+// One flight-path snapshot: the file and datagram forms are written field by field.
+struct snap_struct {
+	int unused_;
+	float lcl_tot_time[2];   // local time of day and total simulated time, s
+	double lat_lon_ele[3];   // degrees, degrees, metres
+	float pln_vel_angs[9];   // local velocity, body rates, pitch, heading, roll
+	float hi_defs[10];       // masses, speeds, heights and autopilot targets
+	int radio_frqs[2];       // NAV and ADF frequencies packed per receiver
+	unsigned int int_sit;    // thirty on/off states
+	float boat_loc[4];       // carrier and frigate x, z
+	char chr_dat[122];       // byte 0 the filled marker, byte 1 the slot, then quantised values
+};

@@ -15,4 +15,23 @@ struct atm_struct {
 	float now_shear_spd_kts;
 	float now_shear_dir_deg;
 	float now_turb_inc;
+	int cld_type[2];          // cloud layers: type, tops and bases above sea level
+	float tops_h_MSL[2];
+	float base_h_MSL[2];
+	int download_wxd;         // weather reports are downloaded
+	int use_wxd;              // the downloaded weather is used
+	float wxd_check_minutes;  // minutes between downloads
+	float wxd_max_vis_nm;     // visibility limit of downloaded weather
+	float rain_set, tstm_set;
+	float burst_prob;
+	float vis_rep;
+	float wave_height, wave_length, wave_speed;
+	int wave_dir;
+	float wave_length_to_height;
+	int meteorite_code;
+	int rway_fric_code;
+	int rway_patchy;
+	float therm_prt, therm_vvi_fpm;
+	int plot_aurora;
+	float rain_rat_amb, hail_rat_amb;  // rain and hail at the aircraft, 0..1
 };

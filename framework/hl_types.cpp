@@ -22,9 +22,11 @@ stat_struct net_stat;
 snap_struct net_snap;
 path_struct pat;
 plug_struct plg;
+rel_struct rel;
 
 int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit, plot_init_lights;
 int tex_clamp_avail, add_env_avail, dis_fog_avail, tex_comp_avail;
+int app_kind = APP_VOLARIN;
 
 char g_cs_input[500];
 char C_s[500];
@@ -101,6 +103,7 @@ const vec_bro_struct zero_bro{};
 string app_path, wrk_path, gen_path, res_path, afl_path, wpn_path, acf_path, sit_path, mov_path,
     log_path, fms_path, gam_path, tra_path, car_path, spa_path, reg_path, wav_path, bmp_path,
     cus_path, aut_path, ear_path, mar_path, men_path, txt_path, key_path;
+string eul_path;
 
 std::ifstream inf[2];
 int inf_use;
@@ -149,6 +152,7 @@ void HL_set_paths(const string& program_folder)
 	wrk_path = app_path;
 	gen_path = app_path + "Resources:Preferences:Corvane 7 Volarin.prf";
 	res_path = app_path + "Resources:Preferences:Corvane 7 Resolution.prf";
+	eul_path = app_path + "Resources:Preferences:Corvane 7 EULA.prf";
 	afl_path = app_path + "Airfoils:";
 	wpn_path = app_path + "Weapons:";
 	acf_path = app_path + "Aircraft:";

@@ -13,6 +13,7 @@
 #include "devices/net_struct.h"
 #include "flight/atm_struct.h"
 #include "flight/env_struct.h"
+#include "flight/rel_struct.h"
 #include "framework/con_struct.h"
 #include "framework/mnw_struct.h"
 #include "framework/stg_struct.h"
@@ -52,11 +53,20 @@ extern stat_struct net_stat;
 extern snap_struct net_snap;
 extern path_struct pat;
 extern plug_struct plg;
+extern rel_struct rel;
 
 // Run flags.
 extern int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit,
     plot_init_lights;
 extern int tex_clamp_avail, add_env_avail, dis_fog_avail, tex_comp_avail;
+// Which program is running, set first thing by its entry point: the shared helpers differ
+// in a few details between the simulator and the companion programs.
+#define APP_VOLARIN 0
+#define APP_CRAFTFORGE 1
+#define APP_TERRAFORGE 2
+#define APP_PREPDESK 3
+#define APP_WINGSHAPER 4
+extern int app_kind;
 
 // Text buffers.
 extern char g_cs_input[500];
@@ -149,6 +159,8 @@ extern string ins_path[INS_KIND_MAX];
 extern string app_path, wrk_path, gen_path, res_path, afl_path, wpn_path, acf_path, sit_path,
     mov_path, log_path, fms_path, gam_path, tra_path, car_path, spa_path, reg_path, wav_path,
     bmp_path, cus_path, aut_path, ear_path, mar_path, men_path, txt_path, key_path;
+// The marker file of the one-time licence notice (the simulator only).
+extern string eul_path;
 
 // File streams: two input streams (the active one is inf_use), one output stream, three logs.
 extern std::ifstream inf[2];

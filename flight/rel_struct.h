@@ -1,0 +1,8 @@
+// Reliability settings: mean time between failures and the failure triggers.
+// Fields are added by the modules that fill them.
+#pragma once
+
+struct rel_struct {
+	float real_MTBF_hours;  // mean time between failures for failure slots of code 0, hours
+	int fail_key_hit;       // set by the failure key or button, cleared by the failure clock
+};

@@ -1,0 +1,36 @@
+// Preferences files: the resolution preferences (text, shared by all five programs), the
+// simulator's general preferences, situation and replay files (one binary field sequence
+// followed by flight-path snapshots) and the marker file of the one-time licence notice.
+// Mode 6 reads, 7 writes; each routine returns 1 when the file was opened (read: header
+// accepted; write: file created and written), else 0 with no field changed.
+#pragma once
+#include <string>
+
+using std::string;
+
+#define PRF_VERSION 760       // version of every preferences file but the marker
+#define PRF_MARKER_VERSION 1  // version of the licence-notice marker
+#define PRF_GENERAL_SIZE 9942 // bytes of a general preferences file, header included
+#define PRF_SNAP_SIZE 258     // bytes of one snapshot in situation and replay files
+
+// The program's preferences hook (each program supplies it): type 0 resolution, 1 general,
+// 2 situation, 3 replay, 4 licence-notice marker.
+int handle_prefs(int type, int mode, string path);
+
+// Type 0: the resolution record in text; holds the width within 1024..9999 and the height
+// within 768..9999, then copies the requested resolution to the current one (opened or not).
+int PRF_resolution(int mode, string path);
+
+// Type 4: the licence-notice marker, a text file of the common header (version 1) alone.
+int PRF_marker(int mode, string path);
+
+// Replaces the resolution file by a binary header of version -999, which the next start
+// refuses, so that it falls back to the start values (after a failed display set-up).
+void PRF_reset_resolution(string path);
+
+// The simulator's types 1 to 3: the general record (type 1 applies every field; 2 and 3 only
+// the fields of a situation), then no snapshot, one, or all 6000.
+int PRF_sim_record(int type, int mode, string path);
+
+// The simulator's whole preferences routine, for its handle_prefs hook.
+int PRF_sim_prefs(int type, int mode, string path);

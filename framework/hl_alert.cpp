@@ -1,0 +1,131 @@
+// The alert procedure without its window: worker-thread exceptions, the "Error.out" record,
+// the system message box before the window exists, and the end of the program after a fatal
+// alert.
+#include "framework/hl_alert.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/HL_THREAD.h"
+#include "framework/hl_types.h"
+#include "platform/sys_msgbox.h"
+
+// The shell's shutdown, its alert window and the program's credit lines. Weak, so that the
+// alert links into tools and tests without the shell: it then ends without shutting down,
+// shows the system message box and uses the plain credit lines below.
+void MACIBM_finishup(int is_normal_exit) __attribute__((weak));
+int MACIBM_alert_window(int return_window, const std::string& l1, const std::string& l2,
+                        const std::string& l3, const std::string& l4, int kind) __attribute__((weak));
+void MNW_credit_lines(std::string* l1, std::string* l2, std::string* l3, std::string* l4)
+    __attribute__((weak));
+
+static alert_hook_fn alert_hook;
+static int alert_ending;  // a fatal alert is ending the program
+
+XException::XException() : file_("no exception"), line_(0) {}
+
+XException::XException(string c1, string c2, string c3, string c4, const char* file, int line)
+    : c1_(std::move(c1)), c2_(std::move(c2)), c3_(std::move(c3)), c4_(std::move(c4)),
+      file_(file ? file : ""), line_(line)
+{
+}
+
+XException::~XException() {}
+
+void XException::ReportAndQuit() const
+{
+	__MACIBM_alert(0, c1_, c2_, c3_, c4_, 17, file_, line_);
+}
+
+void ALERT_SetTestHook(alert_hook_fn fn)
+{
+	alert_hook = fn;
+}
+
+int is_a_dir_char(const char& c)
+{
+	return c == '\\' || c == ':' || c == '/';
+}
+
+int checklen(const char* s)
+{
+	if (!s) return 0;
+	size_t n = strlen(s);
+	if (n >= 500)
+		__MACIBM_alert(0, "String too long!",
+		               "I can not repeat this entire string or I will overflow the alert procedure!",
+		               "Here is the first part of the string, though:", s, 17, "hl_string", 29);
+	return (int)n;
+}
+
+// The source name as recorded: without folders and without extension.
+static string record_name(const char* file)
+{
+	string name = HL_source_name(file ? file : "");
+	size_t dot = name.rfind('.');
+	if (dot != string::npos && dot > 0) name.erase(dot);
+	return name;
+}
+
+static void write_fatal_record(const string lines[4], const char* file, int line)
+{
+	xer << "file: " << record_name(file) << ", line: " << line << "\n";
+	for (int i = 0; i < 4; i++) xer << lines[i] << "\n";
+	xer.flush();
+}
+
+static void show_message_box(const string lines[4])
+{
+	string text = lines[0] + "\n\n" + lines[1] + "\n\n" + lines[2] + "\n\n" + lines[3];
+	SYS_MessageBox("Corvane Message", text.c_str());
+}
+
+// Ends the program after a fatal alert: no preferences are written, exit status 1.
+[[noreturn]] static void end_program()
+{
+	g_done = 1;
+	if (!alert_ending) {
+		alert_ending = 1;
+		if (MACIBM_finishup) MACIBM_finishup(0);
+	}
+	xer.flush();
+	cyc.flush();
+	dat.flush();
+	std::_Exit(1);
+}
+
+void __MACIBM_alert(int win, string c1, string c2, string c3, string c4, int type,
+                    const char* file, int line)
+{
+	if (THREAD_IsInited() && !THREAD_IsMainThread())
+		throw XException(c1, c2, c3, c4, file, line);
+
+	// A second alert while one is open is dropped, except a fatal one: the program must end.
+	int nested = mnw.top_win == 996;
+	if (nested && type != 17) return;
+
+	string lines[4] = {c1, c2, c3, c4};
+	if (type == 15 && MNW_credit_lines) {
+		MNW_credit_lines(&lines[0], &lines[1], &lines[2], &lines[3]);
+	} else if (type == 15) {
+		lines[0] = "Volarin 7.61";
+		lines[1] = "Questions and reports: see the Instructions folder.";
+		lines[2] = "Scenery and navigation data: generated for this installation.";
+		lines[3] = "Art: drawn for this installation.";
+	}
+	if (type == 17) write_fatal_record(lines, file, line);
+
+	// A fatal alert raised while the program is already ending: end at once.
+	if (type == 17 && alert_ending) end_program();
+
+	if (alert_hook) {
+		alert_hook(win, lines, type, file, line);
+		return;
+	}
+
+	if (g_OGL_inited && MACIBM_alert_window && !nested)
+		MACIBM_alert_window(win, lines[0], lines[1], lines[2], lines[3], type);
+	else show_message_box(lines);
+
+	if (type == 17) end_program();
+}

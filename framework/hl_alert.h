@@ -1,0 +1,56 @@
+// Alerts: every message a user must see goes through __MACIBM_alert. Kinds: 13 the language
+// chooser, 15 the credits, 16 a notice (any other kind behaves as one), 17 fatal: the record
+// of the alert is appended to "Error.out" and the program ends without saving preferences.
+// Off the main thread (once the worker pool runs) an alert throws an XException instead.
+#pragma once
+#include <string>
+
+using std::string;
+
+// The program's only exception type: an alert raised on a worker thread, carried back to the
+// waiting caller by the worker pool.
+class XException {
+public:
+	XException();
+	XException(string c1, string c2, string c3, string c4, const char* file, int line);
+	virtual ~XException();
+
+	// Raises the fatal alert with the exception's four lines and source position; never returns.
+	void ReportAndQuit() const;
+
+	string c1_, c2_, c3_, c4_;
+	const char* file_;  // source name of the place that raised it
+	int line_;
+};
+
+// Shows an alert of four lines and waits for the user; returns to window win when accepted.
+// file and line name the caller (source name without extension, as written to "Error.out").
+void __MACIBM_alert(int win, string c1, string c2, string c3, string c4, int type,
+                    const char* file, int line);
+
+// The caller's file name without its folders (a pointer into the literal).
+constexpr const char* HL_source_name(const char* path)
+{
+	const char* name = path;
+	for (const char* p = path; *p; p++)
+		if (*p == '/' || *p == '\\') name = p + 1;
+	return name;
+}
+
+// An alert naming the calling source file and line; the extension is dropped in the record.
+#define MACIBM_alert(win, c1, c2, c3, c4, type) \
+	__MACIBM_alert((win), (c1), (c2), (c3), (c4), (type), HL_source_name(__FILE__), __LINE__)
+
+// Length of s; raises the fatal "String too long!" alert when it has 500 characters or more
+// (texts bound for the fixed 500-character buffers).
+int checklen(const char* s);
+
+// 1 for a backslash, ':' or '/', the path separators of stored paths.
+int is_a_dir_char(const char& c);
+
+// Tests only: every alert that reaches the display step goes to the hook instead (after a
+// fatal alert's record is written). A hook that returns lets the caller go on, fatal kinds
+// included, so a test hook for fatal alerts should throw.
+typedef void (*alert_hook_fn)(int return_window, const string lines[4], int type,
+                              const char* file, int line);
+void ALERT_SetTestHook(alert_hook_fn fn);

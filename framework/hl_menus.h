@@ -1,0 +1,28 @@
+// Menus and menu files. The tables live in mnw (parents, codes, boxes) and stl (titles, item
+// names): 1520 menus of 300 items, menu 1519 the widgets' pop-up list. Boxes are in interface
+// units, -9999 for an entry not in use.
+#pragma once
+#include <string>
+
+using std::string;
+
+// Resets every menu box and reads the menus of the current language from
+// men_path + language folder + file_name (a missing file is fatal).
+void MACIBM_read_menus(string file_name);
+
+// Sets menu's title (cut to 40 characters) and parent: parent_code 0 or below puts it in the
+// menu bar, to the right of the titles before it; p above 0 opens it from item p % 300 of
+// menu p / 300.
+void MACIBM_create_menu(int menu, int parent_code, string title);
+
+// Sets item's name and command code and lays the whole menu out again; plain marks the name as
+// ordinary text even in Korean. A name of 40 characters or more is fatal.
+void MACIBM_append_menu(int menu, int item, int code, string name, int plain);
+
+// A number token of a menu file: 1 to 9 characters of '0'-'9', '+' (1) and '-' (-1), each
+// counting as a decimal digit; any other token gives -1.
+int MENU_token_value(const string& token);
+
+// A Korean menu text (groups of up to three digit characters separated by blanks) converted to
+// the two-byte glyph codes of the Korean interface font.
+string MENU_korean_text(const string& digits);

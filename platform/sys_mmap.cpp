@@ -1,0 +1,35 @@
+#include "platform/sys_mmap.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int SYS_MapFile(const std::string& native, unsigned char** view, size_t* size, int* fd)
+{
+	*view = nullptr;
+	*size = 0;
+	*fd = -1;
+	int f = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+	if (f < 0) return 0;
+	struct stat st;
+	if (fstat(f, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+		close(f);
+		return 0;
+	}
+	void* p = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, f, 0);
+	if (p == MAP_FAILED) {
+		close(f);
+		return -1;
+	}
+	*view = (unsigned char*)p;
+	*size = (size_t)st.st_size;
+	*fd = f;
+	return 1;
+}
+
+void SYS_UnmapFile(unsigned char* view, size_t size, int fd)
+{
+	if (view) munmap(view, size);
+	if (fd >= 0) close(fd);
+}

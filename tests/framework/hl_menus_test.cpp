@@ -1,0 +1,147 @@
+// Menu files and the layout of the menu tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/hl_menus.h"
+#include "framework/hl_types.h"
+#include "tests/framework/support/io_test_support.h"
+
+namespace {
+
+class Menus : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		IO_TestAlertsOn();
+		saved_men = men_path;
+		saved_lang = mnw.lang;
+		mnw.lang = 0;
+		mnw.y_off = 0;
+		dir = IO_TempDir("menus");
+		std::filesystem::create_directories(dir + "english");
+		men_path = dir;
+	}
+	void TearDown() override
+	{
+		men_path = saved_men;
+		mnw.lang = saved_lang;
+		for (int m = 0; m < 4; m++) {
+			stl.menu_name[m].clear();
+			for (int j = 0; j < ITEM_MAX; j++) stl.item_name[m][j].clear();
+		}
+		IO_TestAlertsOff();
+	}
+	void write_menus(const std::string& body)
+	{
+		IO_WriteFile(dir + "english/Test.txt", "I\n1 version\n" + body);
+	}
+	std::string dir, saved_men;
+	int saved_lang;
+};
+
+TEST_F(Menus, FileMenuWithASeparator)
+{
+	write_menus("0 File\n100 Open\n0 -\n101 Quit\n\n0 View\n1500 Forward\n\n");
+	MACIBM_read_menus("Test.txt");
+	EXPECT_EQ(stl.menu_name[0], "File");
+	EXPECT_EQ(mnw.menu_prnt[0], -1);
+	EXPECT_EQ(stl.item_name[0][1], "-");
+	EXPECT_EQ(mnw.item_code[0][0], 100);
+	EXPECT_EQ(mnw.item_code[0][2], 101);
+	EXPECT_FLOAT_EQ(mnw.menuy1[0], 750.0f);
+	EXPECT_FLOAT_EQ(mnw.menux1[0], 10.0f);
+	// 12-unit item, 2-unit separator, 12-unit item; 7 * 4 + 25 = 53 units wide.
+	EXPECT_FLOAT_EQ(mnw.itemy2[0][0], 750.0f);
+	EXPECT_FLOAT_EQ(mnw.itemy1[0][0], 738.0f);
+	EXPECT_FLOAT_EQ(mnw.itemy1[0][1], 736.0f);
+	EXPECT_FLOAT_EQ(mnw.itemy1[0][2], 724.0f);
+	EXPECT_FLOAT_EQ(mnw.itemx2[0][2] - mnw.itemx1[0][2], 53.0f);
+	// The second title stands right of the first.
+	EXPECT_FLOAT_EQ(mnw.menux1[1], mnw.menux2[0]);
+	EXPECT_EQ(mnw.item_code[1][0], 1500);
+	EXPECT_FLOAT_EQ(mnw.menux1[2], -9999.0f);
+	EXPECT_FLOAT_EQ(mnw.itemx1[0][3], -9999.0f);
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+TEST_F(Menus, SubMenuOpensLevelWithItsParentItem)
+{
+	write_menus("0 File\n100 Open\n101 Recent\n\n1 Recent files\n200 one\n201 two\n\n");
+	MACIBM_read_menus("Test.txt");
+	EXPECT_EQ(mnw.menu_prnt[1], 0);
+	EXPECT_FLOAT_EQ(mnw.menuy1[1], mnw.itemy1[0][1]);
+	EXPECT_FLOAT_EQ(mnw.itemy1[1][0], mnw.itemy1[0][1]);
+	EXPECT_FLOAT_EQ(mnw.itemy2[1][0], mnw.itemy2[0][1]);
+	EXPECT_FLOAT_EQ(mnw.itemy1[1][1], mnw.itemy1[0][1] - 12.0f);
+}
+
+TEST_F(Menus, SixtyFirstItemStartsASecondColumn)
+{
+	MACIBM_create_menu(0, 0, "Airports");
+	for (int j = 0; j < 61; j++) MACIBM_append_menu(0, j, 5000 + j, "KSBD", 1);
+	float w = 4 * 7 + 25;
+	EXPECT_FLOAT_EQ(mnw.itemx1[0][60], mnw.itemx1[0][0] + w);
+	EXPECT_FLOAT_EQ(mnw.itemy2[0][60], mnw.itemy2[0][0]);
+	EXPECT_FLOAT_EQ(mnw.itemy1[0][59], 750.0f - 60 * 12.0f);
+}
+
+TEST_F(Menus, MenuIsKeptOnTheScreen)
+{
+	MACIBM_create_menu(0, 0, std::string(45, 'T'));  // a long title pushes the next one right
+	EXPECT_EQ(stl.menu_name[0].size(), 40u);
+	MACIBM_create_menu(1, 0, "Right");
+	MACIBM_append_menu(1, 0, 1, std::string(39, 'n'), 0);
+	EXPECT_LE(mnw.itemx2[1][0] + 5.0f, 1024.0f + 0.001f);
+	// On an 800 by 600 display the interface sits 168 units lower: a long menu is moved up.
+	mnw.y_off = -168.0f;
+	MACIBM_create_menu(2, 0, "Long");
+	for (int j = 0; j < 59; j++) MACIBM_append_menu(2, j, j, "x", 0);
+	EXPECT_FLOAT_EQ(mnw.itemy1[2][58], 5.0f);
+	EXPECT_GT(mnw.itemy2[2][0], 750.0f - 168.0f);  // moved up as a whole
+	EXPECT_FLOAT_EQ(mnw.itemy2[2][0] - mnw.itemy1[2][58], 59 * 12.0f);
+}
+
+TEST_F(Menus, BadIndexesAndLongNamesAreFatal)
+{
+	EXPECT_THROW(MACIBM_append_menu(1520, 0, 1, "x", 0), TestAlert);
+	EXPECT_THROW(MACIBM_append_menu(0, 300, 1, "x", 0), TestAlert);
+	EXPECT_THROW(MACIBM_append_menu(0, 0, 1, std::string(40, 'n'), 0), TestAlert);
+	EXPECT_EQ(g_test_alerts[2].lines[0], "Menu name too long in append_menu!");
+	EXPECT_EQ(g_test_alerts[2].lines[3], std::string(40, 'n'));
+	EXPECT_THROW(MACIBM_read_menus("Missing.txt"), TestAlert);
+	EXPECT_EQ(g_test_alerts[3].lines[0], "Cannot open file!");
+}
+
+TEST_F(Menus, NumberTokens)
+{
+	EXPECT_EQ(MENU_token_value("601"), 601);
+	EXPECT_EQ(MENU_token_value("0"), 0);
+	EXPECT_EQ(MENU_token_value("-"), -1);
+	EXPECT_EQ(MENU_token_value("+5"), 15);
+	EXPECT_EQ(MENU_token_value("12a"), -1);
+	EXPECT_EQ(MENU_token_value("1234567890"), -1);
+	EXPECT_EQ(MENU_token_value(""), -1);
+}
+
+TEST_F(Menus, KoreanTextsBecomeGlyphPairs)
+{
+	std::string k = MENU_korean_text("128 5 1234");
+	ASSERT_EQ(k.size(), 8u);
+	EXPECT_EQ((int)(unsigned char)k[0], 128 / 127 + 1);
+	EXPECT_EQ((int)(unsigned char)k[1], 128 % 127 + 1);
+	EXPECT_EQ((int)(unsigned char)k[3], 6);
+	EXPECT_EQ((int)(unsigned char)k[5], 123 % 127 + 1);  // a fourth character starts a group
+	EXPECT_EQ((int)(unsigned char)k[7], 5);
+
+	std::filesystem::create_directories(dir + "korean");
+	IO_WriteFile(dir + "korean/Test.txt", "I\n1 version\n0 100 200\n100 300\n0 -\n\n");
+	mnw.lang = 5;
+	MACIBM_read_menus("Test.txt");
+	EXPECT_EQ(stl.menu_name[0].size(), 4u);
+	EXPECT_EQ(stl.item_name[0][1], "-");
+	EXPECT_EQ(mnw.is_korean[0][0], 1);
+	EXPECT_FLOAT_EQ(mnw.itemy1[0][0], 750.0f - 14.0f);
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// Preferences files: resolution text, the simulator's general record at its offsets,
+// situation and replay files, the marker and the reset header.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "framework/IO_PRF.h"
+#include "framework/IO_UTILS.h"
+#include "framework/hl_types.h"
+#include "tests/framework/support/io_test_support.h"
+
+namespace {
+
+int32_t i32_at(const std::string& b, size_t off)
+{
+	uint32_t v = 0;
+	for (int i = 0; i < 4; i++) v |= (uint32_t)(unsigned char)b[off + i] << (8 * i);
+	return (int32_t)v;
+}
+
+float f32_at(const std::string& b, size_t off)
+{
+	uint32_t v = (uint32_t)i32_at(b, off);
+	float f;
+	memcpy(&f, &v, 4);
+	return f;
+}
+
+class Prefs : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		IO_TestAlertsOn();
+		dir = IO_TempDir("prefs");
+		clear_records();
+	}
+	void TearDown() override
+	{
+		inf[0].close();
+		inf[0].clear();
+		ouf.close();
+		ouf.clear();
+		clear_records();
+		IO_TestAlertsOff();
+	}
+	static void clear_records()
+	{
+		// Plain records, some of several megabytes: cleared in place.
+		memset(&mnw, 0, sizeof(mnw));
+		memset(&ren, 0, sizeof(ren));
+		memset(&atm, 0, sizeof(atm));
+		memset(&nav, 0, sizeof(nav));
+		memset(&msc, 0, sizeof(msc));
+		memset(&stg, 0, sizeof(stg));
+		memset(&con, 0, sizeof(con));
+		memset(&net, 0, sizeof(net));
+		memset(&env, 0, sizeof(env));
+		memset(&rel, 0, sizeof(rel));
+		memset(&pat, 0, sizeof(pat));
+	}
+	// Distinct values in every group of the general record.
+	static void fill_general()
+	{
+		strcpy(msc.apt_id_str, "KSBD");
+		strcpy(msc.log_pilot, "Pilot");
+		msc.lcl_rwy_ram = 3;
+		msc.show_hotspots = 1;
+		mnw.zulu_time = 43200.5f;
+		mnw.sound_on = 1;
+		mnw.vol_rat = 0.75f;
+		ren.FOV = 60.0f;
+		ren.agdist = 9;
+		for (int i = 0; i < 200; i++) mnw.Breal[i] = i;
+		mnw.joy_AXIS_use[5] = 40;   // held within 0 to 26
+		mnw.joy_BUTN_use[7] = 500;  // held within 0 to 118
+		mnw.joy_BUTN_use[8] = -3;
+		mnw.damp_rat[2] = 0.5f;
+		strcpy(net.their_ip_str[39], "127.0.0.1");
+		strcpy(net.their_port_str[0], "49000");
+		atm.cld_type[1] = 4;
+		atm.wave_dir = 270;
+		atm.plot_aurora = 1;
+		con.planet_rad = 6378145.0f;
+		con.metric_press = 1;
+		stg.warn_text = 1;
+		strcpy(stg.acf_path_carry, "Aircraft:carrier.acf");
+		stg.draw_apt_acf = 1;
+		nav.mode_thro = 2;
+		nav.Nfreq[5] = 11170;
+		nav.km_is_mach = 1;
+		stg.fuel_tank_sel = 2;
+		mnw.eq_pfc_brake_tog = 1;
+		mnw.start_qfl = 1;
+		env.planet = 1;
+		rel.real_MTBF_hours = 1000.0f;
+		net.mp_dig[3] = 7;
+	}
+	std::string dir;
+};
+
+TEST_F(Prefs, ResolutionFileIsTextColumnsAndRoundTrips)
+{
+	mnw.x_res_req = 1024;
+	mnw.y_res_req = 768;
+	mnw.col_res_req = 32;
+	mnw.set_res_req = 1;
+	mnw.lang = -1;
+	mnw.keylist_up = 1;
+	mnw.prd_FM = 0.02f;
+	mnw.prd_UI = 0.02f;
+	ASSERT_EQ(PRF_resolution(IO_WRITE, dir + "res.prf"), 1);
+	EXPECT_EQ(IO_ReadFile(dir + "res.prf"),
+	          "I\n760 version\n  1024   768    32     1    -1     1    0.020000    0.020000");
+
+	memset(&mnw, 0, sizeof(mnw));
+	ASSERT_EQ(PRF_resolution(IO_READ, dir + "res.prf"), 1);
+	EXPECT_EQ(mnw.x_res_now, 1024);
+	EXPECT_EQ(mnw.y_res_now, 768);
+	EXPECT_EQ(mnw.col_res_now, 32);
+	EXPECT_EQ(mnw.set_res_now, 1);
+	EXPECT_EQ(mnw.lang, -1);
+	EXPECT_FLOAT_EQ(mnw.prd_UI, 0.02f);
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+TEST_F(Prefs, ResolutionOutsideItsRangeFallsBackToTheLeast)
+{
+	struct {
+		int w, h, want_w, want_h;
+	} cases[] = {{800, 600, 1024, 768}, {10000, 768, 1024, 768}, {1600, 1200, 1600, 1200}, {9999, 9999, 9999, 9999}};
+	for (auto& c : cases) {
+		IO_WriteFile(dir + "r.prf", "I\n760 version\n" + std::to_string(c.w) + " " + std::to_string(c.h) +
+		                                " 32 1 0 1 0.02 0.02\n");
+		ASSERT_EQ(PRF_resolution(IO_READ, dir + "r.prf"), 1);
+		EXPECT_EQ(mnw.x_res_req, c.want_w) << c.w;
+		EXPECT_EQ(mnw.y_res_req, c.want_h) << c.h;
+		EXPECT_EQ(mnw.x_res_now, c.want_w);
+	}
+}
+
+TEST_F(Prefs, MissingOrResetResolutionFileKeepsTheStartValues)
+{
+	mnw.x_res_req = 1024;
+	mnw.y_res_req = 768;
+	mnw.col_res_req = 32;
+	mnw.set_res_req = 1;
+	mnw.lang = -1;
+	EXPECT_EQ(PRF_resolution(IO_READ, dir + "none.prf"), 0);
+	EXPECT_EQ(mnw.x_res_now, 1024);
+
+	PRF_reset_resolution(dir + "res.prf");
+	std::string b = IO_ReadFile(dir + "res.prf");
+	ASSERT_EQ(b.size(), 5u);
+	EXPECT_EQ(b[0], 'i');
+	EXPECT_EQ(i32_at(b, 1), -999);
+	EXPECT_EQ(PRF_resolution(IO_READ, dir + "res.prf"), 0);
+	EXPECT_EQ(mnw.lang, -1);
+	EXPECT_EQ(mnw.y_res_now, 768);
+	EXPECT_EQ(mnw.set_res_now, 1);
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+TEST_F(Prefs, GeneralRecordIsByteExactAtItsOffsets)
+{
+	fill_general();
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "gen.prf"), 1);
+	std::string b = IO_ReadFile(dir + "gen.prf");
+	ASSERT_EQ(b.size(), (size_t)PRF_GENERAL_SIZE);
+	EXPECT_EQ(b[0], 'i');
+	EXPECT_EQ(i32_at(b, 1), 760);
+	EXPECT_EQ(b.substr(1005, 5), std::string("KSBD\0", 5));
+	EXPECT_EQ(b.substr(1010, 6), std::string("Pilot\0", 6));
+	EXPECT_EQ(i32_at(b, 1050), 3);
+	EXPECT_EQ(i32_at(b, 1058), 1);
+	EXPECT_EQ(f32_at(b, 1062), 43200.5f);
+	EXPECT_EQ(i32_at(b, 1078), 1);
+	EXPECT_EQ(f32_at(b, 1094), 0.75f);
+	EXPECT_EQ(f32_at(b, 1110), 60.0f);
+	EXPECT_EQ(i32_at(b, 1174), 9);
+	EXPECT_EQ(i32_at(b, 3578 + 4 * 199), 199);
+	// Joystick assignments are written as they stand and held within their range afterwards.
+	EXPECT_EQ(i32_at(b, 4462 + 4 * 5), 40);
+	EXPECT_EQ(i32_at(b, 4558 + 4 * 7), 500);
+	EXPECT_EQ(mnw.joy_AXIS_use[5], 26);
+	EXPECT_EQ(mnw.joy_BUTN_use[7], 118);
+	EXPECT_EQ(mnw.joy_BUTN_use[8], 0);
+	EXPECT_EQ(f32_at(b, 5350 + 8), 0.5f);
+	EXPECT_EQ(b.substr(5530 + 16 * 39, 16), std::string("127.0.0.1") + std::string(7, '\0'));
+	EXPECT_EQ(b.substr(6170, 6), std::string("49000\0", 6));
+	EXPECT_EQ(i32_at(b, 6414), 4);
+	EXPECT_EQ(i32_at(b, 6554), 270);
+	EXPECT_EQ(i32_at(b, 6582), 1);
+	EXPECT_EQ(f32_at(b, 6598), 6378145.0f);
+	EXPECT_EQ(i32_at(b, 6618), 1);
+	EXPECT_EQ(i32_at(b, 6702), 1);
+	EXPECT_EQ(b.substr(8706, 21), "Aircraft:carrier.acf" + std::string(1, '\0'));
+	EXPECT_EQ(b.substr(8706 + 21, 479), std::string(479, '\0'));
+	EXPECT_EQ(i32_at(b, 9234), 1);
+	EXPECT_EQ(i32_at(b, 9238), 2);
+	EXPECT_EQ(i32_at(b, 9294), 2);
+	EXPECT_EQ(i32_at(b, 9298 + 20), 11170);
+	EXPECT_EQ(i32_at(b, 9450), 1);
+	EXPECT_EQ(i32_at(b, 9510), 1);
+	EXPECT_EQ(i32_at(b, 9514), 0);
+	EXPECT_EQ(i32_at(b, 9518), 1);
+	EXPECT_EQ(i32_at(b, 9534), 1);
+	EXPECT_EQ(f32_at(b, 9538), 1000.0f);
+	EXPECT_EQ(i32_at(b, 9546 + 12), 7);
+	EXPECT_EQ(b.substr(9562), std::string(380, '\0'));
+}
+
+TEST_F(Prefs, GeneralRecordReadsBackEveryField)
+{
+	fill_general();
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "gen.prf"), 1);
+	clear_records();
+	ASSERT_EQ(PRF_sim_record(1, IO_READ, dir + "gen.prf"), 1);
+	EXPECT_STREQ(msc.apt_id_str, "KSBD");
+	EXPECT_STREQ(msc.log_pilot, "Pilot");
+	EXPECT_EQ(mnw.zulu_time, 43200.5f);
+	for (int i = 0; i < 200; i++) ASSERT_EQ(mnw.Breal[i], i);
+	EXPECT_EQ(mnw.vol_rat, 0.75f);
+	EXPECT_EQ(ren.agdist, 9);
+	EXPECT_EQ(mnw.joy_AXIS_use[5], 26);
+	EXPECT_EQ(mnw.joy_BUTN_use[8], 0);
+	EXPECT_EQ(mnw.joy_BUTN_use[7], 118);
+	EXPECT_STREQ(net.their_ip_str[39], "127.0.0.1");
+	EXPECT_EQ(atm.wave_dir, 270);
+	EXPECT_EQ(con.planet_rad, 6378145.0f);
+	EXPECT_STREQ(stg.acf_path_carry, "Aircraft:carrier.acf");
+	EXPECT_EQ(nav.Nfreq[5], 11170);
+	EXPECT_EQ(env.planet, 1);
+	EXPECT_EQ(rel.real_MTBF_hours, 1000.0f);
+	EXPECT_EQ(net.mp_dig[3], 7);
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+TEST_F(Prefs, SituationAppliesOnlyTheSituationFields)
+{
+	fill_general();
+	pat.cntr_record = 17;
+	pat.snap[17].lcl_tot_time[1] = 12.5f;
+	pat.snap[17].lat_lon_ele[0] = 34.0961;
+	pat.snap[17].int_sit = 0x2000001u;
+	pat.snap[17].chr_dat[0] = 1;
+	pat.snap[17].chr_dat[121] = 'e';
+	ASSERT_EQ(PRF_sim_record(2, IO_WRITE, dir + "a.sit"), 1);
+	EXPECT_EQ(IO_ReadFile(dir + "a.sit").size(), 10200u);
+
+	clear_records();
+	mnw.sound_on = 0;
+	ren.FOV = 45.0f;
+	ASSERT_EQ(PRF_sim_record(2, IO_READ, dir + "a.sit"), 1);
+	EXPECT_STREQ(msc.apt_id_str, "KSBD");  // situation fields applied
+	EXPECT_EQ(atm.wave_dir, 270);
+	EXPECT_EQ(nav.mode_thro, 2);
+	EXPECT_EQ(con.planet_rad, 6378145.0f);
+	EXPECT_EQ(mnw.sound_on, 0);  // settings of the general preferences alone kept
+	EXPECT_EQ(ren.FOV, 45.0f);
+	EXPECT_EQ(env.planet, 0);
+	EXPECT_STREQ(net.their_ip_str[39], "");
+	EXPECT_EQ(pat.snap[0].lcl_tot_time[1], 12.5f);
+	EXPECT_EQ(pat.snap[0].lat_lon_ele[0], 34.0961);
+	EXPECT_EQ(pat.snap[0].int_sit, 0x2000001u);
+	EXPECT_EQ(pat.snap[0].chr_dat[121], 'e');
+}
+
+TEST_F(Prefs, ReplayHoldsEverySnapshotAndNeverMovesTheClockForward)
+{
+	for (int i = 0; i < PATH_SNAPS; i++) pat.snap[i].lcl_tot_time[1] = 100.0f + (float)i;
+	pat.snap[10].chr_dat[0] = 1;
+	pat.snap[20].chr_dat[0] = 1;
+	pat.snap[5].lcl_tot_time[1] = 1.0f;  // earlier, but not a used snapshot
+	ASSERT_EQ(PRF_sim_record(3, IO_WRITE, dir + "r.smo"), 1);
+	EXPECT_EQ(IO_ReadFile(dir + "r.smo").size(), 1557942u);
+
+	memset(&pat, 0, sizeof(pat));
+	mnw.totl_time = 50.0f;
+	ASSERT_EQ(PRF_sim_record(3, IO_READ, dir + "r.smo"), 1);
+	EXPECT_EQ(mnw.totl_time, 50.0f);
+	EXPECT_EQ(pat.snap[5999].lcl_tot_time[1], 6099.0f);
+
+	mnw.totl_time = 500.0f;
+	ASSERT_EQ(PRF_sim_record(3, IO_READ, dir + "r.smo"), 1);
+	EXPECT_EQ(mnw.totl_time, 110.0f);
+}
+
+TEST_F(Prefs, SituationWithoutARecordedSnapshotHoldsTheRecordAlone)
+{
+	pat.cntr_record = -1;
+	ASSERT_EQ(PRF_sim_record(2, IO_WRITE, dir + "n.sit"), 1);
+	EXPECT_EQ(IO_ReadFile(dir + "n.sit").size(), (size_t)PRF_GENERAL_SIZE);
+}
+
+TEST_F(Prefs, ShortOrForeignFilesChangeNothing)
+{
+	fill_general();
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "gen.prf"), 1);
+	std::string b = IO_ReadFile(dir + "gen.prf");
+	IO_WriteFile(dir + "short.prf", b.substr(0, 1062));  // ends before the time
+	clear_records();
+	mnw.zulu_time = 5.0f;
+	mnw.sound_on = 1;
+	EXPECT_EQ(PRF_sim_record(1, IO_READ, dir + "short.prf"), 1);
+	EXPECT_STREQ(msc.apt_id_str, "KSBD");
+	EXPECT_EQ(mnw.zulu_time, 5.0f);
+	EXPECT_EQ(mnw.sound_on, 1);
+
+	std::string other = b;
+	other[1] = 0x3C;  // version 572
+	IO_WriteFile(dir + "old.prf", other);
+	clear_records();
+	EXPECT_EQ(PRF_sim_record(1, IO_READ, dir + "old.prf"), 0);
+	EXPECT_STREQ(msc.apt_id_str, "");
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+TEST_F(Prefs, LicenceMarkerIsTheHeaderAlone)
+{
+	EXPECT_EQ(PRF_sim_prefs(4, IO_READ, dir + "eula.prf"), 0);
+	ASSERT_EQ(PRF_sim_prefs(4, IO_WRITE, dir + "eula.prf"), 1);
+	EXPECT_EQ(IO_ReadFile(dir + "eula.prf"), "I\n1 version\n");
+	EXPECT_EQ(PRF_sim_prefs(4, IO_READ, dir + "eula.prf"), 1);
+	IO_WriteFile(dir + "eula.prf", "I\n2 version\n");
+	EXPECT_EQ(PRF_sim_prefs(4, IO_READ, dir + "eula.prf"), 0);
+}
+
+TEST_F(Prefs, UnwritableFileGivesTheSaveNotice)
+{
+	EXPECT_EQ(PRF_sim_prefs(1, IO_WRITE, dir + "missing_folder:gen.prf"), 0);
+	ASSERT_EQ(g_test_alerts.size(), 1u);
+	EXPECT_EQ(g_test_alerts[0].type, 16);
+}
+
+}  // namespace
