@@ -1,0 +1,305 @@
+// Airfoil files. A read goes into a copy of the record and reaches the caller's record only
+// when the whole file has been read, so a damaged file leaves the slot as it was.
+#include "aircraft/IO_AFL.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "framework/IO_UTILS.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/hl_world_fun.h"
+
+#define AFL_KIND 2      // file kind of airfoil files
+#define AFL_CODE 1234   // the marker number on the line after the header
+
+// Result of the internal read: the version, or one of these.
+#define AFL_NOT_OPENED 0
+#define AFL_DAMAGED -1
+
+float ret_alpha(int k)
+{
+	const int d = k - 360;
+	if (d < -200) return (float)(d + 180);
+	if (d > 200) return (float)(d - 180);
+	return (float)d / 10.0f;
+}
+
+static int AFL_slot_ok(const airfoil_struct* foil, int i, int j)
+{
+	return foil && i >= 0 && i <= 1 && j >= 0 && j <= 1;
+}
+
+// ---------------------------------------------------------------- writing
+
+// The parameter list of a version-700 file; DminCL, Dal10 and Dpow stand in it twice.
+static void AFL_params_700(airfoil_struct* f, int i, int j, float* out[30])
+{
+	float* list[30] = {&f->re_num[i][j], &f->t_rat[i], &f->mach_div[i], &f->clM[i][j],
+	                   &f->clB[i][j], &f->almin[i][j], &f->almax[i][j], &f->Llinrange, &f->Lpow,
+	                   &f->Lstall, &f->Ldrop1, &f->Lpowstl, &f->Ldrop2, &f->Dmin, &f->DminCL,
+	                   &f->Dal10, &f->Dpow, &f->DminCL, &f->Dal10, &f->Dpow, &f->Bloc, &f->Bwidth,
+	                   &f->Bdepth, &f->Bpower, &f->cmal2, &f->cmal3, &f->cm1, &f->cm2, &f->cm3,
+	                   &f->cm4};
+	for (int n = 0; n < 30; n++) out[n] = list[n];
+}
+
+static int AFL_write(airfoil_struct* foil, int i, int j, const string& path)
+{
+	if (!ouf_open(path, AFL_KIND, AFL_VERSION)) return 0;  // ouf_open has told the user
+	ouf.precision(6);
+	ouf << AFL_CODE << " device type code\n";
+
+	float* params[30];
+	AFL_params_700(foil, i, j, params);
+	for (int n = 0; n < 30; n++) ouf << *params[n] << (n < 29 ? " " : "\n");
+	ouf << "alpha cl cd cm:\n";
+
+	char row[128];
+	for (int k = 0; k < AFL_TAB; k++) {
+		std::snprintf(row, sizeof row, "%6.1f %8.5f %8.5f %8.5f\n", ret_alpha(k),
+		              foil->cl[i][j][k], foil->cd[i][j][k], foil->cm[i][j][k]);
+		ouf << row;
+	}
+	ouf.flush();
+	const int ok = ouf.good() ? 1 : 0;
+	ouf.close();
+	ouf.clear();
+	if (!ok) {
+		MACIBM_alert(0, "I could not finish writing this airfoil file! Is the disk full?", path,
+		             "The file on disk is not complete.", "", 16);
+		return 0;
+	}
+	return AFL_VERSION;
+}
+
+// ---------------------------------------------------------------- reading
+
+// One whitespace-separated number of the active input stream. Anything that is not wholly a
+// decimal number (or the end of the file) puts the stream into its failed state, so the next
+// check_scan reports the file. "nan" and "inf" are taken, for the table checks to catch.
+static int AFL_num(float* dst)
+{
+	std::ifstream& in = inf[inf_use];
+	string tok;
+	if (!(in >> tok)) return 0;
+	char* end = nullptr;
+	const float v = std::strtof(tok.c_str(), &end);
+	if (end == tok.c_str() || *end != 0) {
+		in.setstate(std::ios::failbit);
+		return 0;
+	}
+	*dst = v;
+	return 1;
+}
+
+// Reads the parameter list of a version into slot [i][j] of f; 0 when a value is missing.
+static int AFL_read_params(airfoil_struct* f, int i, int j, int version)
+{
+	float ignored;
+	if (version == 700) {
+		float* list[30];
+		AFL_params_700(f, i, j, list);
+		for (int n = 0; n < 30; n++)
+			if (!AFL_num(list[n])) return 0;
+		return 1;
+	}
+	if (version == 650) {
+		float* list[29] = {&f->re_num[i][j], &f->t_rat[i], &f->mach_div[i], &f->clM[i][j],
+		                   &f->clB[i][j], &f->Lpow, &f->Lstall, &f->Ldrop1, &f->Lpowstl,
+		                   &f->Ldrop2, &f->Dmin, &f->DminCL, &f->Dal10, &f->Dpow, &f->DminCL,
+		                   &f->Dal10, &f->Dpow, &f->Bloc, &f->Bwidth, &f->Bdepth, &f->Bpower,
+		                   &f->cmal2, &f->cmal3, &f->cm1, &f->cm2, &f->cm3, &f->cm4,
+		                   &f->almin[i][j], &f->almax[i][j]};
+		for (int n = 0; n < 29; n++)
+			if (!AFL_num(list[n])) return 0;
+		return 1;
+	}
+	if (version == 641) {
+		float* list[30] = {&f->re_num[i][j], &f->t_rat[i], &f->mach_div[i], &ignored,
+		                   &f->clM[i][j], &f->clB[i][j], &f->Lpow, &f->Lstall, &f->Ldrop1,
+		                   &f->Lpowstl, &f->Ldrop2, &f->Dmin, &f->DminCL, &f->Dal10, &f->Dpow,
+		                   &f->DminCL, &f->Dal10, &f->Dpow, &f->Bloc, &f->Bwidth, &f->Bdepth,
+		                   &f->Bpower, &f->cmal2, &f->cmal3, &f->cm1, &f->cm2, &f->cm3, &f->cm4,
+		                   &f->almin[i][j], &f->almax[i][j]};
+		for (int n = 0; n < 30; n++)
+			if (!AFL_num(list[n])) return 0;
+		return 1;
+	}
+	// 613 and 363: a leading word of no meaning, then 25 numbers.
+	string word;
+	if (!(inf[inf_use] >> word)) return 0;
+	float* list[25] = {&f->t_rat[i], &f->re_num[i][j], &f->almin[i][j], &f->almax[i][j],
+	                   &f->clB[i][j], &f->clM[i][j], &f->Lpow, &f->Lstall, &f->Ldrop1,
+	                   &f->Ldrop2, &f->Lpowstl, &f->DminCL, &f->Dmin, &f->Dal10, &f->Dpow,
+	                   &f->cmal2, &f->cmal3, &f->cm1, &f->cm2, &f->cm3, &f->cm4, &f->Bwidth,
+	                   &f->Bdepth, &f->Bpower, &f->Bloc};
+	for (int n = 0; n < 25; n++)
+		if (!AFL_num(list[n])) return 0;
+	return 1;
+}
+
+// Reads the 721 table rows into slot [i][j]; the first number of each row (the angle) is not
+// kept. 0 when a row is short or holds something that is not a number.
+static int AFL_read_table(airfoil_struct* f, int i, int j)
+{
+	for (int k = 0; k < AFL_TAB; k++) {
+		float angle;
+		if (!AFL_num(&angle) || !AFL_num(&f->cl[i][j][k]) || !AFL_num(&f->cd[i][j][k]) ||
+		    !AFL_num(&f->cm[i][j][k]))
+			return 0;
+	}
+	return 1;
+}
+
+// Reports a damaged file with the file layer's scanning alert, naming the path.
+static int AFL_damaged(const string& path)
+{
+	inf[inf_use].setstate(std::ios::failbit);
+	check_scan(path);
+	return AFL_DAMAGED;
+}
+
+// Reads the body of an opened file of the given version into slot [i][j] of f.
+static int AFL_read_body(airfoil_struct* f, int i, int j, int version, const string& path)
+{
+	std::ifstream& in = inf[inf_use];
+	const int code = int_scan(path);
+	if (!in) return AFL_DAMAGED;  // int_scan has raised the scanning alert
+	if (code != AFL_CODE) {
+		MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingshaper!", "", "", "", 17);
+		return AFL_DAMAGED;
+	}
+	lin_scan(path);
+	if (!in) return AFL_DAMAGED;
+
+	if (!AFL_read_params(f, i, j, version)) return AFL_damaged(path);
+	lin_scan(path);  // the rest of the parameter line
+	if (!in) return AFL_DAMAGED;
+
+	if (version == 700 || version == 650 || version == 641) {
+		lin_scan(path);  // "alpha cl cd cm:"
+		if (!in) return AFL_DAMAGED;
+		if (!AFL_read_table(f, i, j)) return AFL_damaged(path);
+		if (version != 700) f->Llinrange = 10.0f;
+		return version;
+	}
+
+	// 613 and 363 carry no tables.
+	if (version == 613) {
+		if (!AFL_num(&f->mach_div[i])) return AFL_damaged(path);
+	} else {
+		f->mach_div[i] = 0.75f;
+	}
+	f->Llinrange = 10.0f;
+	gen_cl_cd_cm(f, i, j);
+	return version;
+}
+
+static void AFL_close_input()
+{
+	inf[inf_use].clear();
+	inf[inf_use].close();
+	inf[inf_use].clear();
+}
+
+// Reads the file into slot [i][j]: the version, AFL_NOT_OPENED when no version opens, or
+// AFL_DAMAGED after the alert of a damaged file. The record changes only on success.
+static int AFL_read(airfoil_struct* foil, int i, int j, const string& path)
+{
+	static const int versions[5] = {700, 650, 641, 613, 363};
+	int version = 0;
+	for (int v : versions)
+		if (inf_open(path, AFL_KIND, v, 0)) {
+			version = v;
+			break;
+		}
+	if (!version) {
+		AFL_close_input();
+		return AFL_NOT_OPENED;
+	}
+	auto copy = std::make_unique<airfoil_struct>(*foil);
+	const int result = AFL_read_body(copy.get(), i, j, version, path);
+	AFL_close_input();
+	if (result > 0) *foil = *copy;
+	return result;
+}
+
+int IO_afl(int rw, airfoil_struct* foil, int i, int j, string path)
+{
+	if (!AFL_slot_ok(foil, i, j)) return 0;
+	if (rw == 1) return AFL_write(foil, i, j, path);
+	if (rw == 0) {
+		const int v = AFL_read(foil, i, j, path);
+		return v > 0 ? v : 0;
+	}
+	return 0;
+}
+
+// ---------------------------------------------------------------- loading a part's slots
+
+// 1 for a bare file name: a name from an aircraft file may not lead out of its folder.
+static int AFL_bare_name(const string& name)
+{
+	if (name.empty() || name == "." || name == "..") return 0;
+	return name.find_first_of(":/\\") == string::npos ? 1 : 0;
+}
+
+// The alert kind of a damaged slot in the running program: the simulator stops.
+static int AFL_slot_alert_kind() { return AFL_program() == AFL_IN_SIMULATOR ? 17 : 16; }
+
+// Checks slot [i][j] after a load; the not-a-number check comes first.
+static void AFL_check_slot(const airfoil_struct* foil, const string& name, int i, int j)
+{
+	int is_nan = 0, is_neg = 0;
+	for (int k = 0; k < AFL_TAB; k++) {
+		if (check_nan(foil->cl[i][j][k]) || check_nan(foil->cd[i][j][k]) ||
+		    check_nan(foil->cm[i][j][k]))
+			is_nan = 1;
+		if (foil->cd[i][j][k] < 0.0f) is_neg = 1;
+	}
+	if (is_nan)
+		MACIBM_alert(0, "I have found a NAN value for this aifoil:", name, "It is corrupt!",
+		             "Throw it away or fix it in Wingshaper!", AFL_slot_alert_kind());
+	else if (is_neg)
+		MACIBM_alert(0, "I have found a NEGATIVE DRAG for this aifoil:", name, "It is corrupt!",
+		             "Throw it away or fix it in Wingshaper!", AFL_slot_alert_kind());
+}
+
+void AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
+                   const string& acf_name, const string& part_name, int i, int j)
+{
+	if (!AFL_slot_ok(foil, i, j)) return;
+	const string default_path = afl_path + name;
+	const size_t keep = acf_file_path.size() > acf_name.size() ? acf_file_path.size() - acf_name.size() : 0;
+	const string own_path = acf_file_path.substr(0, keep) + "airfoils:" + name;
+
+	int result = AFL_NOT_OPENED;
+	if (AFL_bare_name(name)) {
+		result = AFL_read(foil, i, j, own_path);
+		if (result == AFL_NOT_OPENED) result = AFL_read(foil, i, j, default_path);
+	}
+	if (result == AFL_DAMAGED) return;  // reported; the slot is as it was
+	if (result == AFL_NOT_OPENED) {
+		if (AFL_program() == AFL_IN_AIRCRAFT_EDITOR) return;  // the slot keeps what it held
+		MACIBM_alert(0, "An airfoil file could not be found! The airfoil paths I checked are:",
+		             own_path, default_path, acf_name + " " + part_name, 17);
+		return;
+	}
+	AFL_check_slot(foil, name, i, j);
+}
+
+// A fixed text field of the aircraft record, up to its terminating zero or its end.
+static string AFL_field(const char* s, size_t len) { return string(s, strnlen(s, len)); }
+
+void load_foil_for_part(string name, int p, int part, int i, int j)
+{
+	if (p < 0 || p >= ACF_MAX || part < 0 || part >= 44) return;
+	veh_struct& v = veh[p];
+	const int text = 820 + part;
+	const string part_name = text < STL_TEXT_MAX ? stl.text[text] : string();
+	AFL_load_slot(&v.afl[part], name, AFL_field(v.path, sizeof v.path),
+	              AFL_field(v.name, sizeof v.name), part_name, i, j);
+}

@@ -1,0 +1,666 @@
+// Airfoil record, coefficient generation and airfoil files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "aircraft/AFL_gen.h"
+#include "aircraft/IO_AFL.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct alert_rec {
+	string lines[4];
+	int type;
+};
+std::vector<alert_rec> g_alerts;
+
+void record_alert(int, const string lines[4], int type, const char*, int)
+{
+	g_alerts.push_back({{lines[0], lines[1], lines[2], lines[3]}, type});
+}
+
+// Entry of the table that holds angle a (whole degrees outside +-20, tenths inside).
+int entry_of(float a)
+{
+	if (a < -20.0f) return (int)std::lround(a) - 180 + 360;
+	if (a > 20.0f) return (int)std::lround(a) + 180 + 360;
+	return (int)std::lround(a * 10.0f) + 360;
+}
+
+// A general-aviation section with every shape value set.
+void set_ga_section(airfoil_struct* f, int i, int j)
+{
+	f->re_num[i][j] = 4.5f;
+	f->t_rat[i] = 0.12f;
+	f->mach_div[i] = 0.72f;
+	f->clM[i][j] = 0.102f;
+	f->clB[i][j] = 0.25f;
+	f->almin[i][j] = -15.0f;
+	f->almax[i][j] = 15.0f;
+	f->Llinrange = 10.0f;
+	f->Lpow = 1.4f;
+	f->Lstall = 1.6f;
+	f->Ldrop1 = 0.1f;
+	f->Lpowstl = 1.4f;
+	f->Ldrop2 = 0.8f;
+	f->Dmin = 0.0065f;
+	f->DminCL = 0.2f;
+	f->Dal10 = 0.0114f;
+	f->Dpow = 2.3f;
+	f->Bloc = 0.0f;
+	f->Bwidth = 0.0f;
+	f->Bdepth = 0.0f;
+	f->Bpower = 2.0f;
+	f->cmal2 = -10.0f;
+	f->cmal3 = 16.0f;
+	f->cm1 = 0.05f;
+	f->cm2 = -0.05f;
+	f->cm3 = -0.025f;
+	f->cm4 = -0.075f;
+}
+
+class AirfoilTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		g_alerts.clear();
+		ALERT_SetTestHook(record_alert);
+		AFL_set_program(AFL_IN_SIMULATOR);
+		foil = std::make_unique<airfoil_struct>();
+		std::memset(foil.get(), 0, sizeof(airfoil_struct));
+		dir = fs::temp_directory_path() /
+		      ("vl_afl_" + std::to_string(std::random_device{}()) + "_" +
+		       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		fs::remove_all(dir);
+		fs::create_directories(dir);
+	}
+	void TearDown() override
+	{
+		ALERT_SetTestHook(nullptr);
+		AFL_set_program(AFL_IN_SIMULATOR);
+		fs::remove_all(dir);
+	}
+	string file(const string& name) const { return (dir / name).string(); }
+
+	std::unique_ptr<airfoil_struct> foil;
+	fs::path dir;
+};
+
+// ---------------------------------------------------------------- angle rule
+
+TEST(AirfoilAngles, EntriesMapToTheirAngles)
+{
+	struct { int k; float a; } cases[] = {{0, -180}, {159, -21}, {160, -20}, {161, -19.9f},
+	                                      {360, 0},  {559, 19.9f}, {560, 20}, {561, 21}, {720, 180}};
+	for (auto c : cases) EXPECT_FLOAT_EQ(ret_alpha(c.k), c.a) << "entry " << c.k;
+	for (int k = 1; k < AFL_TAB; k++) EXPECT_LT(ret_alpha(k - 1), ret_alpha(k)) << "entry " << k;
+}
+
+// ---------------------------------------------------------------- shape functions
+
+TEST_F(AirfoilTest, LiftPassesThroughItsCharacteristicPoints)
+{
+	set_ga_section(foil.get(), 0, 0);
+	const airfoil_struct* f = foil.get();
+	EXPECT_FLOAT_EQ(ret_cl(0, f, 0, 0), 0.25f);
+	EXPECT_FLOAT_EQ(ret_cl(10, f, 0, 0), 0.102f * 10 + 0.25f);  // end of the linear range
+	EXPECT_FLOAT_EQ(ret_cl(15, f, 0, 0), 1.6f);                 // stall
+	EXPECT_NEAR(ret_cl(20, f, 0, 0), 1.6f - 0.1f - 0.8f, 1e-6);
+	EXPECT_NEAR(ret_cl(-14.999f, f, 0, 0), 2 * 0.25f - 1.6f, 1e-3);  // mirrored stall
+	// At the negative stall angle itself the post-stall piece decides: the drop is already in.
+	EXPECT_FLOAT_EQ(ret_cl(-15, f, 0, 0), 2 * 0.25f - 1.6f + 0.1f);
+	EXPECT_NEAR(ret_cl(-20, f, 0, 0), 2 * 0.25f - 1.6f + 0.1f + 0.8f, 1e-6);
+	EXPECT_EQ(ret_cl(25, f, 0, 0), 0.0f);
+}
+
+TEST_F(AirfoilTest, DragIsMinimalAtItsLiftAndReachesDal10TenDegreesOn)
+{
+	set_ga_section(foil.get(), 0, 0);
+	const float a0 = (0.2f - 0.25f) / 0.102f;
+	EXPECT_FLOAT_EQ(ret_cd(a0, foil.get(), 0, 0), 0.0065f);
+	EXPECT_FLOAT_EQ(ret_cd(10, foil.get(), 0, 0), 0.0114f);
+}
+
+TEST_F(AirfoilTest, DragBucketDepthAndSwitches)
+{
+	set_ga_section(foil.get(), 0, 0);
+	airfoil_struct* f = foil.get();
+	f->Bloc = 0.25f;  // centred on zero angle
+	f->Bwidth = 0.408f;
+	f->Bdepth = 0.002f;
+	f->Bpower = 2.0f;
+	const float W = 0.5f * 0.408f / 0.102f;  // 2 degrees
+	auto plain = [&](float a) {
+		airfoil_struct g = *f;
+		g.Bwidth = 0;
+		return ret_cd(a, &g, 0, 0);
+	};
+	EXPECT_NEAR(ret_cd(0, f, 0, 0), plain(0) - 0.002f, 1e-7);          // full depth at the centre
+	EXPECT_NEAR(ret_cd(W, f, 0, 0), plain(W) - 0.001f, 1e-7);          // half depth at W
+	EXPECT_NEAR(ret_cd(2 * W, f, 0, 0), plain(2 * W), 1e-7);           // closed at 2W
+	EXPECT_NEAR(ret_cd(3 * W, f, 0, 0), plain(3 * W), 1e-7);
+
+	struct { float width, depth, power; } off[] = {{0, 0.002f, 2}, {0.408f, 0, 2}, {0.408f, 0.002f, 0},
+	                                               {0.408f, -0.002f, 2}};
+	for (auto c : off) {
+		f->Bwidth = c.width;
+		f->Bdepth = c.depth;
+		f->Bpower = c.power;
+		EXPECT_FLOAT_EQ(ret_cd(0, f, 0, 0), plain(0)) << c.width << " " << c.depth << " " << c.power;
+	}
+}
+
+TEST_F(AirfoilTest, MomentIsPiecewiseLinearAndAPointPieceGivesTheMean)
+{
+	set_ga_section(foil.get(), 0, 0);
+	airfoil_struct* f = foil.get();
+	EXPECT_FLOAT_EQ(ret_cm(-20, f), 0.05f);
+	EXPECT_NEAR(ret_cm(-15, f), 0.0f, 1e-7);  // halfway from 0.05 to -0.05
+	EXPECT_FLOAT_EQ(ret_cm(16, f), -0.025f);
+	EXPECT_FLOAT_EQ(ret_cm(20, f), -0.075f);
+	EXPECT_EQ(ret_cm(21, f), 0.0f);
+	f->cmal2 = -20.0f;
+	EXPECT_FLOAT_EQ(ret_cm(-20, f), (0.05f - 0.05f) * 0.5f);
+	f->cm1 = 0.1f;
+	EXPECT_FLOAT_EQ(ret_cm(-20, f), (0.1f - 0.05f) * 0.5f);
+}
+
+// ---------------------------------------------------------------- table generation
+
+TEST_F(AirfoilTest, GeneratedTableMeetsTheShapeFunctionsAtPlusMinus20)
+{
+	set_ga_section(foil.get(), 1, 1);
+	gen_cl_cd_cm(foil.get(), 1, 1);
+	const airfoil_struct* f = foil.get();
+	EXPECT_FLOAT_EQ(f->cl[1][1][360], 0.25f);
+	for (float a : {-20.0f, 20.0f}) {
+		int k = entry_of(a);
+		EXPECT_FLOAT_EQ(f->cl[1][1][k], ret_cl(a, f, 1, 1)) << a;
+		EXPECT_FLOAT_EQ(f->cd[1][1][k], ret_cd(a, f, 1, 1)) << a;
+		EXPECT_FLOAT_EQ(f->cm[1][1][k], ret_cm(a, f)) << a;
+	}
+	// One degree on, the blends carry on from the edge values without a jump.
+	for (auto [in, out] : {std::pair{160, 159}, std::pair{560, 561}}) {
+		EXPECT_NEAR(f->cl[1][1][out], f->cl[1][1][in], 0.1f) << out;
+		EXPECT_NEAR(f->cd[1][1][out], f->cd[1][1][in], 0.02f) << out;
+		EXPECT_NEAR(f->cm[1][1][out], f->cm[1][1][in], 0.01f) << out;
+	}
+	EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(AirfoilTest, GeneratedTableFollowsTheFlatPlateAt45And90)
+{
+	set_ga_section(foil.get(), 0, 1);
+	gen_cl_cd_cm(foil.get(), 0, 1);
+	const airfoil_struct* f = foil.get();
+	EXPECT_NEAR(f->cl[0][1][entry_of(-45)], -1.17f, 1e-6);
+	EXPECT_NEAR(f->cl[0][1][entry_of(45)], 1.17f, 1e-6);
+	EXPECT_NEAR(f->cl[0][1][entry_of(-90)], 0.0f, 1e-6);
+	EXPECT_NEAR(f->cl[0][1][entry_of(90)], 0.0f, 1e-6);
+	EXPECT_FLOAT_EQ(f->cd[0][1][entry_of(-90)], 1.28f);
+	EXPECT_FLOAT_EQ(f->cd[0][1][entry_of(90)], 1.28f);
+	// From 45 degrees on the moment is the drag acting a quarter chord off.
+	for (float a : {-120.0f, -45.0f, 45.0f, 90.0f, 150.0f}) {
+		int k = entry_of(a);
+		EXPECT_NEAR(f->cm[0][1][k], 0.25f * f->cd[0][1][k] * std::sin(-a * M_PI / 180), 1e-6) << a;
+	}
+}
+
+TEST_F(AirfoilTest, GeneratedTableMirrorsTheAirfoilAtPlusMinus180)
+{
+	set_ga_section(foil.get(), 0, 0);
+	gen_cl_cd_cm(foil.get(), 0, 0);
+	const airfoil_struct* f = foil.get();
+	for (int k : {0, 720}) {
+		EXPECT_FLOAT_EQ(f->cl[0][0][k], 0.5f * 0.25f) << k;
+		EXPECT_FLOAT_EQ(f->cd[0][0][k], 4.0f * ret_cd(0, f, 0, 0)) << k;
+	}
+	// Airflow from behind: drag is four times the mirrored airfoil's out to 20 degrees from 180.
+	EXPECT_FLOAT_EQ(f->cd[0][0][entry_of(170)], 4.0f * ret_cd(10, f, 0, 0));
+	EXPECT_FLOAT_EQ(f->cd[0][0][entry_of(-170)], 4.0f * ret_cd(-10, f, 0, 0));
+	EXPECT_FLOAT_EQ(f->cl[0][0][entry_of(-170)], 0.5f * ret_cl(10, f, 0, 0));
+}
+
+TEST_F(AirfoilTest, GenerationTouchesOnlyItsSlot)
+{
+	set_ga_section(foil.get(), 0, 0);
+	set_ga_section(foil.get(), 1, 0);
+	foil->cl[0][0][7] = 123.0f;
+	foil->cd[1][1][7] = 456.0f;
+	gen_cl_cd_cm(foil.get(), 1, 0);
+	EXPECT_EQ(foil->cl[0][0][7], 123.0f);
+	EXPECT_EQ(foil->cd[1][1][7], 456.0f);
+	gen_cl_cd_cm(foil.get(), 2, 0);  // no such slot: nothing happens
+	EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(AirfoilTest, DivisionByZeroRaisesOneAlertWhoseKindDependsOnTheProgram)
+{
+	struct { int program, kind; } cases[] = {{AFL_IN_SIMULATOR, 17}, {AFL_IN_AIRCRAFT_EDITOR, 16},
+	                                        {AFL_IN_AIRFOIL_EDITOR, 16}};
+	for (auto c : cases) {
+		g_alerts.clear();
+		AFL_set_program(c.program);
+		set_ga_section(foil.get(), 0, 0);
+		foil->almin[0][0] = -20.0f;  // the post-stall piece divides by zero at -20
+		gen_cl_cd_cm(foil.get(), 0, 0);
+		ASSERT_EQ(g_alerts.size(), 1u) << c.program;
+		EXPECT_EQ(g_alerts[0].lines[0], "I have generated a NAN value for this aifoil:");
+		EXPECT_EQ(g_alerts[0].lines[1], "You have entered some parameter that has caused a div by zero!");
+		EXPECT_EQ(g_alerts[0].type, c.kind);
+		EXPECT_TRUE(std::isnan(foil->cl[0][0][160]));  // the table stays as generated
+	}
+}
+
+// ---------------------------------------------------------------- files
+
+// Writes an airfoil file of any version as the older programs wrote them.
+void write_fixture(const string& path, int version, const std::vector<string>& params,
+                   const string& tail, int rows = AFL_TAB, const char* eol = "\n")
+{
+	std::ofstream o(path, std::ios::binary);
+	o << "I" << eol << version << " version" << eol << "1234 device type code" << eol;
+	for (size_t n = 0; n < params.size(); n++) o << (n ? " " : "") << params[n];
+	o << eol;
+	if (version == 700 || version == 650 || version == 641) {
+		o << "alpha cl cd cm:" << eol;
+		for (int k = 0; k < rows; k++)
+			o << ret_alpha(k) << " " << 0.001f * k << " " << 0.01f + 0.0001f * k << " "
+			  << -0.0005f * k << eol;
+	}
+	o << tail;
+}
+
+using field_fn = std::function<float&(airfoil_struct*, int, int)>;
+#define F1(name) [](airfoil_struct* f, int, int) -> float& { return f->name; }
+#define FI(name) [](airfoil_struct* f, int i, int) -> float& { return f->name[i]; }
+#define FIJ(name) [](airfoil_struct* f, int i, int j) -> float& { return f->name[i][j]; }
+
+// Parameter order of each version; a null entry is a number the reader ignores.
+std::vector<field_fn> param_order(int version)
+{
+	if (version == 650)
+		return {FIJ(re_num), FI(t_rat), FI(mach_div), FIJ(clM), FIJ(clB), F1(Lpow), F1(Lstall),
+		        F1(Ldrop1), F1(Lpowstl), F1(Ldrop2), F1(Dmin), F1(DminCL), F1(Dal10), F1(Dpow),
+		        F1(DminCL), F1(Dal10), F1(Dpow), F1(Bloc), F1(Bwidth), F1(Bdepth), F1(Bpower),
+		        F1(cmal2), F1(cmal3), F1(cm1), F1(cm2), F1(cm3), F1(cm4), FIJ(almin), FIJ(almax)};
+	if (version == 641)
+		return {FIJ(re_num), FI(t_rat), FI(mach_div), nullptr, FIJ(clM), FIJ(clB), F1(Lpow),
+		        F1(Lstall), F1(Ldrop1), F1(Lpowstl), F1(Ldrop2), F1(Dmin), F1(DminCL), F1(Dal10),
+		        F1(Dpow), F1(DminCL), F1(Dal10), F1(Dpow), F1(Bloc), F1(Bwidth), F1(Bdepth),
+		        F1(Bpower), F1(cmal2), F1(cmal3), F1(cm1), F1(cm2), F1(cm3), F1(cm4), FIJ(almin),
+		        FIJ(almax)};
+	if (version == 613 || version == 363)
+		return {FI(t_rat), FIJ(re_num), FIJ(almin), FIJ(almax), FIJ(clB), FIJ(clM), F1(Lpow),
+		        F1(Lstall), F1(Ldrop1), F1(Ldrop2), F1(Lpowstl), F1(DminCL), F1(Dmin), F1(Dal10),
+		        F1(Dpow), F1(cmal2), F1(cmal3), F1(cm1), F1(cm2), F1(cm3), F1(cm4), F1(Bwidth),
+		        F1(Bdepth), F1(Bpower), F1(Bloc)};
+	return {FIJ(re_num), FI(t_rat), FI(mach_div), FIJ(clM), FIJ(clB), FIJ(almin), FIJ(almax),
+	        F1(Llinrange), F1(Lpow), F1(Lstall), F1(Ldrop1), F1(Lpowstl), F1(Ldrop2), F1(Dmin),
+	        F1(DminCL), F1(Dal10), F1(Dpow), F1(DminCL), F1(Dal10), F1(Dpow), F1(Bloc), F1(Bwidth),
+	        F1(Bdepth), F1(Bpower), F1(cmal2), F1(cmal3), F1(cm1), F1(cm2), F1(cm3), F1(cm4)};
+}
+
+string num(float v)
+{
+	std::ostringstream s;
+	s.precision(9);
+	s << v;
+	return s.str();
+}
+
+// The parameter words of a fixture holding the reference section in a version's order.
+std::vector<string> params_of(const airfoil_struct* ref, int version, int i, int j)
+{
+	std::vector<string> out;
+	if (version == 613 || version == 363) out.push_back("NACA");
+	for (auto& fn : param_order(version))
+		out.push_back(fn ? num(fn(const_cast<airfoil_struct*>(ref), i, j)) : "99.5");
+	return out;
+}
+
+TEST_F(AirfoilTest, ReadsEveryVersionInItsOwnParameterOrder)
+{
+	struct { int version; const char* tail; } cases[] = {{700, ""}, {650, ""}, {641, ""},
+	                                                     {613, "0.81\n"}, {363, ""}};
+	auto ref = std::make_unique<airfoil_struct>();
+	std::memset(ref.get(), 0, sizeof(airfoil_struct));
+	set_ga_section(ref.get(), 1, 0);
+	ref->Llinrange = 10.0f;  // what versions without it assume
+
+	for (auto c : cases) {
+		SCOPED_TRACE(c.version);
+		string path = file("v" + std::to_string(c.version) + ".afl");
+		write_fixture(path, c.version, params_of(ref.get(), c.version, 1, 0), c.tail);
+		std::memset(foil.get(), 0, sizeof(airfoil_struct));
+		ASSERT_EQ(IO_afl(0, foil.get(), 1, 0, path), c.version);
+		for (auto& fn : param_order(c.version)) {
+			if (fn) {
+				EXPECT_EQ(fn(foil.get(), 1, 0), fn(ref.get(), 1, 0));
+			}
+		}
+		EXPECT_EQ(foil->Llinrange, 10.0f);
+		if (c.version >= 641) {
+			EXPECT_FLOAT_EQ(foil->cl[1][0][500], 0.5f);
+			EXPECT_FLOAT_EQ(foil->cd[1][0][720], 0.01f + 0.072f);
+			EXPECT_FLOAT_EQ(foil->cm[1][0][2], -0.001f);
+		} else {
+			EXPECT_FLOAT_EQ(foil->mach_div[1], c.version == 613 ? 0.81f : 0.75f);
+			auto gen = std::make_unique<airfoil_struct>(*foil);
+			gen_cl_cd_cm(gen.get(), 1, 0);
+			EXPECT_EQ(0, std::memcmp(gen->cl[1][0], foil->cl[1][0], sizeof foil->cl[1][0]));
+			EXPECT_EQ(0, std::memcmp(gen->cd[1][0], foil->cd[1][0], sizeof foil->cd[1][0]));
+		}
+		EXPECT_TRUE(g_alerts.empty());
+	}
+}
+
+TEST_F(AirfoilTest, SecondCopyOfTheDuplicatedDragValuesStays)
+{
+	set_ga_section(foil.get(), 0, 0);
+	auto words = params_of(foil.get(), 700, 0, 0);
+	words[14] = "0.3";    // first DminCL
+	words[15] = "0.02";   // first Dal10
+	words[16] = "2.5";    // first Dpow
+	words[17] = "0.35";   // second copies
+	words[18] = "0.025";
+	words[19] = "2.75";
+	write_fixture(file("dup.afl"), 700, words, "");
+	ASSERT_EQ(IO_afl(0, foil.get(), 0, 0, file("dup.afl")), 700);
+	EXPECT_FLOAT_EQ(foil->DminCL, 0.35f);
+	EXPECT_FLOAT_EQ(foil->Dal10, 0.025f);
+	EXPECT_FLOAT_EQ(foil->Dpow, 2.75f);
+}
+
+TEST_F(AirfoilTest, ReadsFilesWithWindowsLineEnds)
+{
+	set_ga_section(foil.get(), 0, 0);
+	write_fixture(file("crlf.afl"), 700, params_of(foil.get(), 700, 0, 0), "", AFL_TAB, "\r\n");
+	std::memset(foil.get(), 0, sizeof(airfoil_struct));
+	ASSERT_EQ(IO_afl(0, foil.get(), 0, 0, file("crlf.afl")), 700);
+	EXPECT_FLOAT_EQ(foil->cm4, -0.075f);
+	EXPECT_FLOAT_EQ(foil->cl[0][0][720], 0.72f);
+}
+
+TEST_F(AirfoilTest, WrittenFileReadsBackIntoAnotherSlot)
+{
+	set_ga_section(foil.get(), 1, 0);
+	foil->Bloc = 0.3f;
+	foil->Bwidth = 0.2f;
+	foil->Bdepth = 0.001f;
+	gen_cl_cd_cm(foil.get(), 1, 0);
+	ASSERT_EQ(IO_afl(1, foil.get(), 1, 0, file("round trip.afl")), 700);
+
+	auto back = std::make_unique<airfoil_struct>();
+	std::memset(back.get(), 0, sizeof(airfoil_struct));
+	ASSERT_EQ(IO_afl(0, back.get(), 0, 1, file("round trip.afl")), 700);
+	EXPECT_FLOAT_EQ(back->re_num[0][1], foil->re_num[1][0]);
+	EXPECT_FLOAT_EQ(back->t_rat[0], foil->t_rat[1]);
+	EXPECT_FLOAT_EQ(back->mach_div[0], foil->mach_div[1]);
+	EXPECT_FLOAT_EQ(back->clM[0][1], foil->clM[1][0]);
+	EXPECT_FLOAT_EQ(back->clB[0][1], foil->clB[1][0]);
+	EXPECT_FLOAT_EQ(back->almin[0][1], foil->almin[1][0]);
+	EXPECT_FLOAT_EQ(back->almax[0][1], foil->almax[1][0]);
+	const float* shared_out = &foil->Llinrange;
+	const float* shared_in = &back->Llinrange;
+	for (int n = 0; n < 20; n++) EXPECT_NEAR(shared_in[n], shared_out[n], 1e-6) << "shared value " << n;
+	for (int k = 0; k < AFL_TAB; k++) {
+		EXPECT_NEAR(back->cl[0][1][k], foil->cl[1][0][k], 5.1e-6) << k;
+		EXPECT_NEAR(back->cd[0][1][k], foil->cd[1][0][k], 5.1e-6) << k;
+		EXPECT_NEAR(back->cm[0][1][k], foil->cm[1][0][k], 5.1e-6) << k;
+	}
+}
+
+TEST_F(AirfoilTest, WrittenFileHasTheFixedLayout)
+{
+	set_ga_section(foil.get(), 0, 0);
+	foil->cl[0][0][0] = 0.125f;
+	foil->cd[0][0][0] = 1.5f;
+	foil->cm[0][0][0] = -0.25f;
+	foil->cl[0][0][359] = -0.0101f;
+	ASSERT_EQ(IO_afl(1, foil.get(), 0, 0, file("layout.AFL")), 700);
+	std::ifstream in(file("layout.afl"));  // saved with a lower-case extension
+	ASSERT_TRUE(in.is_open());
+	std::vector<string> lines;
+	for (string l; std::getline(in, l);) lines.push_back(l);
+	ASSERT_EQ(lines.size(), 726u);
+	EXPECT_EQ(lines[0], "I");
+	EXPECT_EQ(lines[1], "700 version");
+	EXPECT_EQ(lines[2], "1234 device type code");
+	std::istringstream params(lines[3]);
+	int count = 0;
+	for (string w; params >> w;) count++;
+	EXPECT_EQ(count, 30);
+	EXPECT_EQ(lines[3].substr(0, 9), "4.500000 ");
+	EXPECT_EQ(lines[4], "alpha cl cd cm:");
+	EXPECT_EQ(lines[5], "-180.0  0.12500  1.50000 -0.25000");
+	EXPECT_EQ(lines[5 + 359], "  -0.1 -0.01010  0.00000  0.00000");
+	EXPECT_EQ(lines[5 + 720].substr(0, 6), " 180.0");
+}
+
+TEST_F(AirfoilTest, ReadingOneReynoldsSlotKeepsTheOtherSlotsTables)
+{
+	set_ga_section(foil.get(), 0, 0);
+	gen_cl_cd_cm(foil.get(), 0, 0);
+	auto other = std::make_unique<airfoil_struct>(*foil);
+	other->t_rat[0] = 0.15f;
+	other->mach_div[0] = 0.68f;
+	other->Lstall = 1.4f;
+	other->clB[0][0] = 0.4f;
+	gen_cl_cd_cm(other.get(), 0, 0);
+	ASSERT_EQ(IO_afl(1, other.get(), 0, 0, file("second.afl")), 700);
+
+	auto before = std::make_unique<airfoil_struct>(*foil);
+	ASSERT_EQ(IO_afl(0, foil.get(), 0, 1, file("second.afl")), 700);
+	EXPECT_FLOAT_EQ(foil->t_rat[0], 0.15f);    // shared by the section
+	EXPECT_FLOAT_EQ(foil->mach_div[0], 0.68f);
+	EXPECT_FLOAT_EQ(foil->Lstall, 1.4f);       // shared by the record
+	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.25f);   // the first slot's own values stay
+	EXPECT_FLOAT_EQ(foil->clB[0][1], 0.4f);
+	EXPECT_EQ(0, std::memcmp(foil->cl[0][0], before->cl[0][0], sizeof before->cl[0][0]));
+}
+
+// ---------------------------------------------------------------- bad files
+
+TEST_F(AirfoilTest, FilesThatOpenAsNoVersionLeaveTheRecordAlone)
+{
+	set_ga_section(foil.get(), 0, 0);
+	write_fixture(file("old.afl"), 500, params_of(foil.get(), 700, 0, 0), "");
+	std::ofstream(file("empty.afl")).close();
+	std::ofstream(file("text.afl")) << "Just some notes\n";
+	auto before = std::make_unique<airfoil_struct>(*foil);
+	for (const char* name : {"missing.afl", "old.afl", "empty.afl", "text.afl"}) {
+		EXPECT_EQ(IO_afl(0, foil.get(), 0, 0, file(name)), 0) << name;
+		EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct))) << name;
+	}
+	EXPECT_EQ(IO_afl(2, foil.get(), 0, 0, file("missing.afl")), 0);
+	EXPECT_FALSE(fs::exists(file("missing.afl")));
+	EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(AirfoilTest, DamagedFilesGetTheirAlertAndLeaveTheSlotAsItWas)
+{
+	set_ga_section(foil.get(), 0, 0);
+	gen_cl_cd_cm(foil.get(), 0, 0);
+	auto good = params_of(foil.get(), 700, 0, 0);
+	auto short_params = good;
+	short_params.resize(20);
+	auto bad_word = good;
+	bad_word[9] = "1.6x";
+
+	struct { const char* name; std::function<void(const string&)> make; const char* alert; } cases[] = {
+	    {"code.afl", [&](const string& p) {
+		     write_fixture(p, 700, good, "");
+		     string s;
+		     {
+			     std::ifstream in(p);
+			     std::stringstream b;
+			     b << in.rdbuf();
+			     s = b.str();
+		     }
+		     s.replace(s.find("1234"), 4, "4321");
+		     std::ofstream(p, std::ios::binary) << s;
+	     }, "This does not appear to be a valid Airfoil for Wingshaper!"},
+	    {"no code.afl", [&](const string& p) { std::ofstream(p) << "I\n700 version\n"; },
+	     "File-scanning error!"},
+	    {"short params.afl", [&](const string& p) { write_fixture(p, 700, short_params, "", 0); },
+	     "File-scanning error!"},
+	    {"bad word.afl", [&](const string& p) { write_fixture(p, 700, bad_word, ""); },
+	     "File-scanning error!"},
+	    {"short table.afl", [&](const string& p) { write_fixture(p, 700, good, "", 300); },
+	     "File-scanning error!"},
+	    {"table word.afl", [&](const string& p) { write_fixture(p, 650, params_of(foil.get(), 650, 0, 0), "-180 x 1 2\n", 0); },
+	     "File-scanning error!"},
+	    {"no mach.afl", [&](const string& p) { write_fixture(p, 613, params_of(foil.get(), 613, 0, 0), ""); },
+	     "File-scanning error!"},
+	};
+	auto before = std::make_unique<airfoil_struct>(*foil);
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		g_alerts.clear();
+		c.make(file(c.name));
+		EXPECT_EQ(IO_afl(0, foil.get(), 0, 1, file(c.name)), 0);
+		ASSERT_EQ(g_alerts.size(), 1u);
+		EXPECT_EQ(g_alerts[0].lines[0], c.alert);
+		EXPECT_EQ(g_alerts[0].type, 17);
+		EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct)));
+	}
+}
+
+TEST_F(AirfoilTest, WriteThatCannotCreateItsFileReportsFailure)
+{
+	set_ga_section(foil.get(), 0, 0);
+	EXPECT_EQ(IO_afl(1, foil.get(), 0, 0, file("no such folder/x.afl")), 0);
+	EXPECT_FALSE(g_alerts.empty());  // the file layer's cannot-save notice
+}
+
+// ---------------------------------------------------------------- loading a part's slots
+
+class AirfoilLoadTest : public AirfoilTest {
+protected:
+	void SetUp() override
+	{
+		AirfoilTest::SetUp();
+		fs::create_directories(dir / "Airfoils");
+		fs::create_directories(dir / "Aircraft" / "Glider" / "airfoils");
+		saved_afl_path = afl_path;
+		afl_path = dir.string() + ":Airfoils:";
+		acf_file = dir.string() + ":Aircraft:Glider:Glider.acf";
+		set_ga_section(foil.get(), 0, 0);
+		gen_cl_cd_cm(foil.get(), 0, 0);
+		source = std::make_unique<airfoil_struct>(*foil);
+		std::memset(foil.get(), 0, sizeof(airfoil_struct));
+	}
+	void TearDown() override
+	{
+		afl_path = saved_afl_path;
+		AirfoilTest::TearDown();
+	}
+	void put(const fs::path& where, float clB)
+	{
+		source->clB[0][0] = clB;
+		gen_cl_cd_cm(source.get(), 0, 0);
+		ASSERT_EQ(IO_afl(1, source.get(), 0, 0, where.string()), 700);
+	}
+	void load(const string& name, int i = 0, int j = 0)
+	{
+		AFL_load_slot(foil.get(), name, acf_file, "Glider.acf", "Wing 1", i, j);
+	}
+	string saved_afl_path, acf_file;
+	std::unique_ptr<airfoil_struct> source;
+};
+
+TEST_F(AirfoilLoadTest, AircraftsOwnFolderComesFirstThenTheDefaultFolder)
+{
+	put(dir / "Aircraft" / "Glider" / "airfoils" / "wing.afl", 0.3f);
+	put(dir / "Airfoils" / "wing.afl", 0.1f);
+	put(dir / "Airfoils" / "tail.afl", 0.0f);
+	load("wing.afl", 1, 1);
+	EXPECT_FLOAT_EQ(foil->clB[1][1], 0.3f);
+	load("tail.afl", 0, 1);
+	EXPECT_FLOAT_EQ(foil->clB[0][1], 0.0f);
+	EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(AirfoilLoadTest, MissingFileStopsTheSimulatorButNotTheAircraftEditor)
+{
+	load("nowhere.afl");
+	ASSERT_EQ(g_alerts.size(), 1u);
+	EXPECT_EQ(g_alerts[0].lines[0], "An airfoil file could not be found! The airfoil paths I checked are:");
+	EXPECT_EQ(g_alerts[0].lines[1], dir.string() + ":Aircraft:Glider:airfoils:nowhere.afl");
+	EXPECT_EQ(g_alerts[0].lines[2], dir.string() + ":Airfoils:nowhere.afl");
+	EXPECT_EQ(g_alerts[0].lines[3], "Glider.acf Wing 1");
+	EXPECT_EQ(g_alerts[0].type, 17);
+
+	g_alerts.clear();
+	AFL_set_program(AFL_IN_AIRCRAFT_EDITOR);
+	foil->clB[0][0] = 0.77f;
+	load("nowhere.afl");
+	EXPECT_TRUE(g_alerts.empty());
+	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.77f);
+}
+
+TEST_F(AirfoilLoadTest, NamesThatLeaveTheFolderAreNotFollowed)
+{
+	put(dir / "Aircraft" / "Glider" / "wing.afl", 0.3f);
+	for (const char* name : {"..:wing.afl", "../wing.afl", "..", ""}) {
+		g_alerts.clear();
+		load(name);
+		ASSERT_EQ(g_alerts.size(), 1u) << name;
+		EXPECT_EQ(g_alerts[0].type, 17);
+		EXPECT_EQ(foil->clB[0][0], 0.0f) << name;
+	}
+}
+
+TEST_F(AirfoilLoadTest, CorruptTablesAreReportedNotANumberFirst)
+{
+	struct { const char* name; int nan_at, negative_at; const char* alert; } cases[] = {
+	    {"nan.afl", 100, -1, "I have found a NAN value for this aifoil:"},
+	    {"huge.afl", 100, -1, "I have found a NAN value for this aifoil:"},
+	    {"negative.afl", -1, 400, "I have found a NEGATIVE DRAG for this aifoil:"},
+	    {"both.afl", 700, 10, "I have found a NAN value for this aifoil:"},
+	};
+	for (int program : {AFL_IN_SIMULATOR, AFL_IN_AIRCRAFT_EDITOR}) {
+		AFL_set_program(program);
+		for (auto& c : cases) {
+			SCOPED_TRACE(c.name);
+			auto bad = std::make_unique<airfoil_struct>(*source);
+			if (c.nan_at >= 0) bad->cm[0][0][c.nan_at] = string(c.name) == "huge.afl" ? 2e10f : NAN;
+			if (c.negative_at >= 0) bad->cd[0][0][c.negative_at] = -0.01f;
+			ASSERT_EQ(IO_afl(1, bad.get(), 0, 0, (dir / "Airfoils" / c.name).string()), 700);
+			g_alerts.clear();
+			load(c.name);
+			ASSERT_EQ(g_alerts.size(), 1u);
+			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
+			EXPECT_EQ(g_alerts[0].lines[1], c.name);
+			EXPECT_EQ(g_alerts[0].lines[2], "It is corrupt!");
+			EXPECT_EQ(g_alerts[0].lines[3], "Throw it away or fix it in Wingshaper!");
+			EXPECT_EQ(g_alerts[0].type, program == AFL_IN_SIMULATOR ? 17 : 16);
+		}
+	}
+}
+
+TEST_F(AirfoilLoadTest, DamagedOwnFileIsNotReplacedByTheDefaultOne)
+{
+	std::ofstream(dir / "Aircraft" / "Glider" / "airfoils" / "wing.afl") << "I\n700 version\n99 x\n";
+	put(dir / "Airfoils" / "wing.afl", 0.1f);
+	foil->clB[0][0] = 0.55f;
+	load("wing.afl");
+	ASSERT_EQ(g_alerts.size(), 1u);
+	EXPECT_EQ(g_alerts[0].lines[0], "This does not appear to be a valid Airfoil for Wingshaper!");
+	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.55f);
+}
+
+}  // namespace
