@@ -1,0 +1,256 @@
+// OpenAL output for the sound slots. Each slot owns one buffer and one source; the listener
+// hears every source at full level (no distance model), so level, pitch and balance are set
+// per slot only.
+#include "platform/sys_sound.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+struct sys_slot_t {
+	ALuint buffer;
+	ALuint source;
+	int rate;  // recorded samples a second of what the slot holds
+	int frames;
+};
+
+static ALCdevice* snd_device = nullptr;
+static ALCcontext* snd_context = nullptr;
+static int snd_loopback_rate = 0;
+static int snd_is_loopback = 0;
+static sys_slot_t snd_slot[SYS_SOUND_SLOTS];
+
+static LPALCLOOPBACKOPENDEVICESOFT p_LoopbackOpen = nullptr;
+static LPALCISRENDERFORMATSUPPORTEDSOFT p_FormatSupported = nullptr;
+static LPALCRENDERSAMPLESSOFT p_RenderSamples = nullptr;
+
+void SYS_SoundUseNullDriver()
+{
+	setenv("ALSOFT_DRIVERS", "null", 1);
+}
+
+void SYS_SoundUseLoopback(int rate)
+{
+	snd_loopback_rate = rate;
+}
+
+static int SYS_LoopbackFunctions()
+{
+	if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return 0;
+	p_LoopbackOpen = (LPALCLOOPBACKOPENDEVICESOFT)alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT");
+	p_FormatSupported =
+	    (LPALCISRENDERFORMATSUPPORTEDSOFT)alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT");
+	p_RenderSamples = (LPALCRENDERSAMPLESSOFT)alcGetProcAddress(nullptr, "alcRenderSamplesSOFT");
+	return p_LoopbackOpen && p_FormatSupported && p_RenderSamples;
+}
+
+static void SYS_ClearSlots()
+{
+	for (int i = 0; i < SYS_SOUND_SLOTS; i++) snd_slot[i] = sys_slot_t{0, 0, 0, 0};
+}
+
+int SYS_SoundOpen(int* why)
+{
+	*why = 0;
+	if (snd_device) SYS_SoundClose();
+	SYS_ClearSlots();
+	std::vector<ALCint> attrs;
+	if (snd_loopback_rate > 0) {
+		if (!SYS_LoopbackFunctions()) {
+			*why = 1;
+			return 0;
+		}
+		snd_device = p_LoopbackOpen(nullptr);
+		if (snd_device &&
+		    !p_FormatSupported(snd_device, snd_loopback_rate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+			alcCloseDevice(snd_device);
+			snd_device = nullptr;
+		}
+		attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+		         ALC_FREQUENCY, snd_loopback_rate, 0};
+		snd_is_loopback = 1;
+	} else {
+		snd_device = alcOpenDevice(nullptr);
+		attrs = {0};
+		snd_is_loopback = 0;
+	}
+	if (!snd_device) {
+		*why = 1;
+		return 0;
+	}
+	snd_context = alcCreateContext(snd_device, attrs.data());
+	if (!snd_context) {
+		alcCloseDevice(snd_device);
+		snd_device = nullptr;
+		*why = 2;
+		return 0;
+	}
+	return 1;
+}
+
+int SYS_SoundActivate()
+{
+	if (!snd_context || !alcMakeContextCurrent(snd_context)) return 0;
+	alDistanceModel(AL_NONE);
+	alListenerf(AL_GAIN, 1.0f);
+	return alGetError() == AL_NO_ERROR;
+}
+
+void SYS_SoundClose()
+{
+	if (!snd_device) return;
+	if (snd_context) {
+		alcMakeContextCurrent(snd_context);
+		for (int i = 0; i < SYS_SOUND_SLOTS; i++) {
+			if (snd_slot[i].source) {
+				alSourceStop(snd_slot[i].source);
+				alDeleteSources(1, &snd_slot[i].source);
+			}
+			if (snd_slot[i].buffer) alDeleteBuffers(1, &snd_slot[i].buffer);
+		}
+		alcMakeContextCurrent(nullptr);
+		alcDestroyContext(snd_context);
+	}
+	alcCloseDevice(snd_device);
+	snd_context = nullptr;
+	snd_device = nullptr;
+	snd_is_loopback = 0;
+	SYS_ClearSlots();
+}
+
+static int SYS_ValidSlot(int slot)
+{
+	return snd_context && slot >= 0 && slot < SYS_SOUND_SLOTS;
+}
+
+// Samples wider than 16 bits keep their top two bytes: OpenAL plays 8 and 16-bit data only.
+static std::vector<unsigned char> SYS_NarrowTo16(const unsigned char* data, int samples, int bytes_per)
+{
+	std::vector<unsigned char> out((size_t)samples * 2);
+	for (int i = 0; i < samples; i++) {
+		out[(size_t)i * 2] = data[(size_t)i * bytes_per + bytes_per - 2];
+		out[(size_t)i * 2 + 1] = data[(size_t)i * bytes_per + bytes_per - 1];
+	}
+	return out;
+}
+
+int SYS_SoundFill(int slot, const unsigned char* data, int bytes, int channels, int bits, int rate)
+{
+	if (!SYS_ValidSlot(slot) || !data || bytes <= 0 || rate <= 0) return 0;
+	if (channels != 1 && channels != 2) return 0;
+	if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return 0;
+	int bytes_per = bits / 8;
+	int frames = bytes / (bytes_per * channels);  // a torn last frame is dropped
+	if (frames <= 0) return 0;
+	std::vector<unsigned char> wide;
+	const unsigned char* play = data;
+	int play_bits = bits;
+	if (bits > 16) {
+		wide = SYS_NarrowTo16(data, frames * channels, bytes_per);
+		play = wide.data();
+		play_bits = 16;
+	}
+	ALenum format = channels == 1 ? (play_bits == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
+	                              : (play_bits == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
+	sys_slot_t* s = &snd_slot[slot];
+	alGetError();
+	if (s->source) {
+		alSourceStop(s->source);
+		alSourcei(s->source, AL_BUFFER, 0);
+	} else {
+		alGenSources(1, &s->source);
+		if (alGetError() != AL_NO_ERROR) {
+			s->source = 0;
+			return 0;
+		}
+		alSourcei(s->source, AL_SOURCE_RELATIVE, AL_TRUE);
+		alSource3f(s->source, AL_POSITION, 0, 0, 0);
+	}
+	if (s->buffer) alDeleteBuffers(1, &s->buffer);
+	s->buffer = 0;
+	alGenBuffers(1, &s->buffer);
+	alBufferData(s->buffer, format, play, frames * channels * (play_bits / 8), rate);
+	if (alGetError() != AL_NO_ERROR) {
+		if (s->buffer) alDeleteBuffers(1, &s->buffer);
+		s->buffer = 0;
+		return 0;
+	}
+	alSourcei(s->source, AL_BUFFER, (ALint)s->buffer);
+	alSourceRewind(s->source);
+	s->rate = rate;
+	s->frames = frames;
+	return alGetError() == AL_NO_ERROR;
+}
+
+void SYS_SoundPlay(int slot, int loop)
+{
+	if (!SYS_ValidSlot(slot) || !snd_slot[slot].buffer) return;
+	ALuint src = snd_slot[slot].source;
+	alSourcei(src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+	ALint state = 0;
+	alGetSourcei(src, AL_SOURCE_STATE, &state);
+	if (state != AL_PLAYING) alSourcePlay(src);
+}
+
+void SYS_SoundStop(int slot)
+{
+	if (!SYS_ValidSlot(slot) || !snd_slot[slot].buffer) return;
+	ALint state = 0;
+	alGetSourcei(snd_slot[slot].source, AL_SOURCE_STATE, &state);
+	if (state == AL_PLAYING) alSourcePause(snd_slot[slot].source);
+}
+
+void SYS_SoundSetFrequency(int slot, int hz)
+{
+	if (!SYS_ValidSlot(slot) || !snd_slot[slot].buffer || hz <= 0) return;
+	alSourcef(snd_slot[slot].source, AL_PITCH, (float)hz / (float)snd_slot[slot].rate);
+}
+
+void SYS_SoundSetVolume(int slot, int millibel)
+{
+	if (!SYS_ValidSlot(slot) || !snd_slot[slot].buffer) return;
+	if (millibel > 0) millibel = 0;
+	float gain = millibel <= -10000 ? 0.0f : std::pow(10.0f, (float)millibel / 2000.0f);
+	alSourcef(snd_slot[slot].source, AL_GAIN, gain);
+}
+
+// The weaker side is lowered by |pan| hundredths of a decibel; the source is placed at the
+// angle whose constant-power gains have that ratio.
+void SYS_SoundSetPan(int slot, int pan)
+{
+	if (!SYS_ValidSlot(slot) || !snd_slot[slot].buffer) return;
+	if (pan < -10000) pan = -10000;
+	if (pan > 10000) pan = 10000;
+	float weak = std::pow(10.0f, -(float)std::abs(pan) / 2000.0f);
+	float theta = std::atan(weak);                     // 0 (one side only) .. pi/4 (centre)
+	float az = (float)(M_PI / 2) - 2.0f * theta;       // 0 centre .. pi/2 fully to one side
+	if (pan < 0) az = -az;
+	alSource3f(snd_slot[slot].source, AL_POSITION, std::sin(az), 0.0f, -std::cos(az));
+}
+
+int SYS_SoundIsPlaying(int slot)
+{
+	if (!SYS_ValidSlot(slot) || !snd_slot[slot].buffer) return 0;
+	ALint state = 0;
+	alGetSourcei(snd_slot[slot].source, AL_SOURCE_STATE, &state);
+	return state == AL_PLAYING;
+}
+
+int SYS_SoundPosition(int slot)
+{
+	if (!SYS_ValidSlot(slot) || !snd_slot[slot].buffer) return 0;
+	ALint pos = 0;
+	alGetSourcei(snd_slot[slot].source, AL_SAMPLE_OFFSET, &pos);
+	return pos;
+}
+
+int SYS_SoundRender(short* out, int frames)
+{
+	if (!snd_is_loopback || !snd_device || !p_RenderSamples || frames <= 0) return 0;
+	p_RenderSamples(snd_device, out, frames);
+	return 1;
+}
