@@ -1,0 +1,62 @@
+// Image files, the scratch image and texture upload. Every picture passes through the one
+// 4 MiB scratch image (bottom row first). Main thread only.
+#pragma once
+#include <string>
+
+using std::string;
+
+#define SCRATCH_PIXELS (1024 * 1024)  // the scratch image holds 1024 x 1024 pixels
+#define TEX_ID_MAX 9141               // texture ids run 0 to 9141
+
+// Image kinds (the type argument of OGL_texbmp).
+enum {
+	BMP_KIND_TEXTURE = -100,    // read, size for a texture, upload
+	BMP_KIND_SIZED = -101,      // read and size as for a texture, no upload
+	BMP_KIND_FULL = -102,       // read at full size into the scratch image
+	BMP_KIND_INSTRUMENT = -103, // composite at an instrument slot of the panel
+	BMP_KIND_OVERLAY = -104,    // composite at the scratch image's origin
+};
+
+// The staging image for scaled and composited loads (same layout as the scratch image).
+extern unsigned char* scratch_array_temp;
+
+// Points scratch_array at its 16-byte-aligned buffer (start-up; loaders call it when unset).
+void OGL_init_scratch();
+
+// Loads an image (PNG, else BMP of the same name) into the scratch image; kind -100 uploads it
+// as texture index. 1 read, 0 no such file (bad files and arguments raise fatal alerts).
+int OGL_texbmp(int type, int index, int filter_type, string hard_path);
+
+// The PNG reader: 1 read, 0 no file (or under 8 bytes), -1 refused with an alert.
+int load_png_into_scratch(string path, int index, int type, int bytes, int* full_width);
+// The BMP reader: 1 read, 0 no file, -1 refused with an alert.
+int load_bmp_into_scratch(string path, int index, int type, int bytes, int filter_type,
+                          int* full_width);
+// Sizing shared by both readers: file size in, scaled size, placement and row length out;
+// records the per-id sizes. Returns the scale, 0 when an argument was refused.
+float get_scale(string path, int index, int type, int* dx, int* dy, int* os_x, int* os_y,
+                int* full_width);
+// Writes the first dx x dy RGB pixels of the scratch image as a 24-bit BMP file.
+void OGL_make_bmp(string path, int dx, int dy);
+
+// Uploads array as level reduction of texture index (size from ren.tex_dx_tot/tex_dy_tot).
+void OGL_load_tex(string path, int index, int reduction, int filter_type, int rgb_type,
+                  unsigned char* array);
+// Builds every reduced level of array in place and uploads each.
+void OGL_mini_me(string path, int index, int filter_type, int rgb_type, unsigned char* array);
+
+// Fills the colour of transparent RGBA pixels from their opaque neighbours (5 x 5 block).
+void OGL_bleed(unsigned char* rgba, int w, int h);
+// One box-filtered reduction of a w x h image in place; gives the new size.
+void OGL_box_reduce(unsigned char* a, int w, int h, int bytes, int* nw, int* nh);
+// 1 when texture id wraps by repeating, 0 when it clamps.
+int OGL_tex_repeats(int id);
+// Minifying and magnifying filters of a texture id and filter code.
+void OGL_tex_filters(int id, int filter_type, int* min_filter, int* mag_filter);
+// Anisotropy of a texture id.
+float OGL_tex_aniso(int id);
+
+// Placement of an instrument image on the panel (size factor and centre in panel pixels);
+// the aircraft module supplies it. Without one, instrument images go to the origin unscaled.
+typedef void (*ogl_ins_place_fn)(int slot, float* size, float* x, float* y);
+void OGL_set_ins_place(ogl_ins_place_fn fn);

@@ -1,0 +1,187 @@
+// Texture upload: level 0 and the box-filtered reduced levels, with wrap, filters and
+// anisotropy chosen from the texture id, and the colour bleed of transparent pixels.
+#include <cmath>
+#include <cstring>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+
+static int in_range(int v, int lo, int hi)
+{
+	return v >= lo && v <= hi;
+}
+
+static int alert_path(const char* l1, const string& path)
+{
+	MACIBM_alert(0, l1, path, "", "", 17);
+	return 0;
+}
+
+static int size_ok(int v, const string& path)
+{
+	if (v >= 1 && v <= 1024) return 1;
+	return alert_path("Trying to create a texture either less than 1 or greater than 1024!", path);
+}
+
+// Halving as an integer and as a float together shows whether the size is a power of two.
+static int is_pow2(float size)
+{
+	int n = (int)size;
+	float f = (float)n;
+	while (n > 1) {
+		n /= 2;
+		f *= 0.5f;
+	}
+	return fabsf(f - (float)n) <= 0.0001f;
+}
+
+static int bytes_of(int rgb_type)
+{
+	return rgb_type == GL_ALPHA ? 1 : (rgb_type == GL_RGB ? 3 : 4);
+}
+
+static int args_ok(const string& path, int index, int filter_type, int rgb_type)
+{
+	if (!in_range(index, 0, TEX_ID_MAX))
+		return alert_path("Trying to bind too low or high a texture index!", path);
+	if (!in_range(filter_type, -113, -107)) return alert_path("Trying to bind an invalid filter type!", path);
+	if (!in_range(rgb_type, GL_ALPHA, GL_RGBA)) return alert_path("Trying to bind an invalid RGB type!", path);
+	return 1;
+}
+
+int OGL_tex_repeats(int id)
+{
+	static const int runs[][2] = {{0, 48},    {50, 175},  {196, 198}, {203, 206}, {208, 211},
+	                              {216, 217}, {219, 220}, {223, 223}, {251, 376}, {378, 378},
+	                              {380, 385}, {400, 410}, {421, 423}, {477, 477}, {500, 999}};
+	for (const auto& r : runs)
+		if (in_range(id, r[0], r[1])) return 1;
+	return 0;
+}
+
+float OGL_tex_aniso(int id)
+{
+	return (in_range(id, 50, 176) || in_range(id, 364, 376)) ? ren.max_iso : 1.0f;
+}
+
+void OGL_tex_filters(int id, int filter_type, int* min_filter, int* mag_filter)
+{
+	if (id == 468 || id == 470 || id == 471) {
+		*min_filter = *mag_filter = GL_NEAREST;
+	} else if (id == 480) {
+		*min_filter = *mag_filter = mnw.xy_scale > 1.01f ? GL_LINEAR : GL_NEAREST;
+	} else if (filter_type == -108 || filter_type == -111 || filter_type == -112 || filter_type == -113) {
+		*min_filter = GL_LINEAR_MIPMAP_LINEAR;
+		*mag_filter = GL_LINEAR;
+	} else {
+		*min_filter = *mag_filter = GL_LINEAR;
+	}
+}
+
+void OGL_bleed(unsigned char* rgba, int w, int h)
+{
+	for (int j = 0; j < h; j++) {
+		for (int i = 0; i < w; i++) {
+			unsigned char* p = rgba + ((size_t)j * w + i) * 4;
+			if (p[3] != 0) continue;
+			int sum[3] = {0, 0, 0}, n = 0;
+			for (int y = j - 2; y <= j + 2; y++) {
+				if (y < 0 || y >= h) continue;
+				for (int x = i - 2; x <= i + 2; x++) {
+					if (x < 0 || x >= w) continue;
+					const unsigned char* q = rgba + ((size_t)y * w + x) * 4;
+					if (q[3] == 0) continue;
+					for (int c = 0; c < 3; c++) sum[c] += q[c];
+					n++;
+				}
+			}
+			if (n == 0) continue;
+			for (int c = 0; c < 3; c++) p[c] = (unsigned char)(sum[c] / n);
+		}
+	}
+}
+
+void OGL_box_reduce(unsigned char* a, int w, int h, int bytes, int* nw, int* nh)
+{
+	int W = w / 2, H = h / 2;
+	W = W < 1 ? 1 : (W > 1024 ? 1024 : W);
+	H = H < 1 ? 1 : (H > 1024 ? 1024 : H);
+	// Each new pixel lies at or before the first pixel it reads, so the pass runs in place.
+	for (int j = 0; j < H; j++) {
+		int j0 = 2 * j < h ? 2 * j : h - 1, j1 = 2 * j + 1 < h ? 2 * j + 1 : h - 1;
+		for (int i = 0; i < W; i++) {
+			int i0 = 2 * i < w ? 2 * i : w - 1, i1 = 2 * i + 1 < w ? 2 * i + 1 : w - 1;
+			for (int c = 0; c < bytes; c++) {
+				int s = a[((size_t)j0 * w + i0) * bytes + c] + a[((size_t)j0 * w + i1) * bytes + c] +
+				        a[((size_t)j1 * w + i0) * bytes + c] + a[((size_t)j1 * w + i1) * bytes + c];
+				a[((size_t)j * W + i) * bytes + c] = (unsigned char)(0.25f * (float)s);
+			}
+		}
+	}
+	*nw = W;
+	*nh = H;
+}
+
+void OGL_load_tex(string path, int index, int reduction, int filter_type, int rgb_type,
+                  unsigned char* array)
+{
+	if (!in_range(index, 0, TEX_ID_MAX)) {
+		alert_path("Trying to bind too low or high a texture index!", path);
+		return;
+	}
+	float fx = ren.tex_dx_tot[index], fy = ren.tex_dy_tot[index];
+	if (!is_pow2(fx) || !is_pow2(fy)) {
+		MACIBM_alert(0, "OGL_load_tex: Trying to read a texture that is not a power of 2!", path, "",
+		             "", 17);
+		return;
+	}
+	int X = (int)fx, Y = (int)fy;
+	int bytes = bytes_of(rgb_type);
+	if (!args_ok(path, index, filter_type, rgb_type) || !size_ok(X, path) || !size_ok(Y, path)) return;
+	if (!array) return;
+
+	// Transparent edges would filter towards black without the bleed.
+	if (bytes == 4 && index != 480 && !in_range(index, 180, 190)) OGL_bleed(array, X, Y);
+
+	if (reduction == 0) ren.tex_vram[index] = 0;
+	ren.tex_vram[index] += X * Y * bytes;
+
+	OGL_setstate(1, 1, 3, 4, 9, 11);
+	OGL_bind(index, 0);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, X, Y, 0, (GLenum)rgb_type, GL_UNSIGNED_BYTE, array);
+
+	GLint wrap = OGL_tex_repeats(index) ? GL_REPEAT : (tex_clamp_avail ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+	if (ren.max_iso >= 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, OGL_tex_aniso(index));
+	int min_f, mag_f;
+	OGL_tex_filters(index, filter_type, &min_f, &mag_f);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_f);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag_f);
+}
+
+void OGL_mini_me(string path, int index, int filter_type, int rgb_type, unsigned char* array)
+{
+	if (!args_ok(path, index, filter_type, rgb_type)) return;
+	float save_x = ren.tex_dx_tot[index], save_y = ren.tex_dy_tot[index];
+	int X = (int)save_x, Y = (int)save_y;
+	if (!size_ok(X, path) || !size_ok(Y, path) || !array) return;
+	int bytes = bytes_of(rgb_type);
+	int level = 0;
+	while (X > 1 || Y > 1) {
+		level++;
+		int nX, nY;
+		OGL_box_reduce(array, X, Y, bytes, &nX, &nY);
+		ren.tex_dx_tot[index] = (float)nX;
+		ren.tex_dy_tot[index] = (float)nY;
+		OGL_load_tex(path, index, level, filter_type, rgb_type, array);
+		X = nX;
+		Y = nY;
+	}
+	ren.tex_dx_tot[index] = save_x;
+	ren.tex_dy_tot[index] = save_y;
+}

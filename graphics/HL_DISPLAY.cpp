@@ -1,0 +1,100 @@
+// Display mode, the main window with its OpenGL context, the start-up splash and the cockpit
+// background texture.
+#include "graphics/HL_DISPLAY.h"
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+
+int MACIBM_setres(int init_call)
+{
+	if (!mnw.set_res_now) return 1;  // the desktop mode is kept: nothing to switch or restore
+	if (!init_call) {
+		SYS_RestoreDisplayMode();
+		return 1;
+	}
+	int w, h, bits;
+	if (SYS_GetCurrentMode(&w, &h, &bits) && w == mnw.x_res_now && h == mnw.y_res_now &&
+	    bits == mnw.col_res_now)
+		return 1;
+	for (int n = 0; SYS_GetDisplayMode(n, &w, &h, &bits); n++) {
+		if (w != mnw.x_res_now || h != mnw.y_res_now || bits != mnw.col_res_now) continue;
+		return SYS_SetDisplayMode(w, h, bits) ? 1 : 0;
+	}
+	return 1;  // no mode matched: the window runs at the wanted size on the desktop mode
+}
+
+int MACIBM_getcontext()
+{
+	void* win = SYS_CreateGLWindow("Corvane", mnw.x_res_now, mnw.y_res_now, mnw.col_res_now);
+	if (!win) return 0;
+	mnw.window = win;
+	active_dc = win;
+	OGL_reset_bind_cache();
+	return 1;
+}
+
+void MACIBM_releasecontext()
+{
+	SYS_DestroyGLWindow();
+	mnw.window = nullptr;
+	active_dc = nullptr;
+}
+
+static int counter_now;
+
+// The splash panel and progress bar, drawn from the plain primitives.
+static void splash_box()
+{
+	OGL_grayrect(1.0f, 17.0f, 329.0f, 241.0f, 0.8f);
+	OGL_framerect(29, 1.0f, 1.0f, 17.0f, 328.0f, 224.0f);
+}
+
+static void splash_bar(float rat)
+{
+	float d = 8.0f + 1008.0f * rat;
+	OGL_fillrect(12, 1.0f, 8.0f, 7.0f, 1008.0f, 16.0f);
+	OGL_framerect(29, 1.0f, 8.0f, 7.0f, 1008.0f, 16.0f);
+	OGL_fillrect(30, 1.0f, 8.0f, 8.0f, d - 8.0f, 14.0f);
+}
+
+void MACIBM_showinit(string init_string)
+{
+	if (!plot_init_lights || !SYS_HasGLContext()) return;
+	float save_x = mnw.win_x, save_y = mnw.win_y;
+	mnw.win_x = mnw.win_y = 0.0f;  // every position below is a screen position
+	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+	if (mnw.top_win == -1) {
+		OGL_plot_background();
+	} else {
+		OGL_setstate(1, 0, 3, 4, 9, 11);
+		OGL_fillrect(28, 1.0f, mnw.x1_pix, mnw.y1_pix, mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
+	}
+	splash_box();
+	OGL_string(43, 22, 215, "Volarin 7.61", 280, 100);
+	OGL_string(43, 22, 185, stl.text[385], 280, 100);
+	OGL_string(49, 22, 155, stl.text[406], 280, 100);
+	OGL_string(49, 22, 105, stl.text[407], 280, 100);
+	float rat = (float)counter_now / 100.0f;
+	rat = rat < 0.02f ? 0.02f : (rat > 1.0f ? 1.0f : rat);
+	counter_now++;
+	splash_bar(rat);
+	OGL_string(55, 22, 65, init_string, 280, 100);
+	OGL_sbuf();
+	mnw.win_x = save_x;
+	mnw.win_y = save_y;
+}
+
+void MACIBM_update_back_texes()
+{
+	ren.tex_dx_tot[480] = 1024.0f;
+	ren.tex_dy_tot[480] = 1024.0f;
+	int i = OGL_view_slot();
+	OGL_init_scratch();
+	unsigned char* pic = (mnw.top_win == 0 && cockpit_array[i]) ? cockpit_array[i] : scratch_array;
+	OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, pic);
+	mnw.look_up_mode = 1;
+	mnw.look_up = mnw.look_up_CTR[i];
+}

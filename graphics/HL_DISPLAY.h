@@ -1,0 +1,18 @@
+// The shell's display: display mode, the main window and its OpenGL context, the start-up
+// splash and the cockpit background texture. Main thread only.
+#pragma once
+#include <string>
+
+using std::string;
+
+// init_call 1 switches the display to the wanted mode, 0 restores the desktop mode.
+// 1 when the display is as wanted (or no mode matched), 0 when the switch was refused.
+int MACIBM_setres(int init_call);
+// Creates the main window and its OpenGL context; 1 when ready.
+int MACIBM_getcontext();
+// Draws one splash frame with init_string as the progress line and swaps the buffers.
+void MACIBM_showinit(string init_string);
+// Loads the cockpit background of the current view into texture 480.
+void MACIBM_update_back_texes();
+// The window and context are gone (shutdown).
+void MACIBM_releasecontext();

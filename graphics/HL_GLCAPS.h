@@ -1,0 +1,23 @@
+// What the OpenGL driver offers: the capability probe and its report in "Error.out", and the
+// fixed state every drawing call assumes. Called once, right after the context exists.
+#pragma once
+#include <string>
+
+using std::string;
+
+struct ogl_caps {
+	int found_opengl_12, found_clamp_SGI, found_clamp_ARB, found_mul_tex, found_env_add,
+	    found_dis_fog, found_compress;
+};
+
+// 1 when the extension list holds the name as a whole blank-separated entry.
+int OGL_has_extension(const string& extensions, const char* name);
+// 1 when the version text names OpenGL 1.2 or later ("1.2" ... "4.6 (Compatibility ...)").
+int OGL_version_at_least_12(const string& version);
+// The probe flags from the driver's version and extension texts.
+ogl_caps OGL_scan_caps(const string& version, const string& extensions);
+// Probes the driver, sets the capability globals, writes the report to xer, sets the fixed
+// state and fetches the multitexture entry points.
+void OGL_probe_caps();
+// The fixed OpenGL state (blend function, alpha test, fog mode, culling ...).
+void OGL_fixed_state();

@@ -1,0 +1,312 @@
+// Text and number drawing from the bitmap font sheets of the interface atlas.
+#include <cmath>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+
+// Rounds half away from zero, as every text position is placed.
+static int text_round(float x)
+{
+	return x >= 0.0f ? (int)(x + 0.5f) : -(int)(-x + 0.5f);
+}
+
+static char digit_char(long long d)
+{
+	return (d >= 0 && d <= 9) ? (char)('0' + d) : '0';
+}
+
+int chr_dx(char c)
+{
+	switch (c) {
+	case ',':
+	case '.': return 2;
+	case '!':
+	case '\'':
+	case ':':
+	case ';':
+	case 'I':
+	case 'i':
+	case 'l':
+	case '`': return 3;
+	case ' ':
+	case '(':
+	case ')':
+	case '*':
+	case '[':
+	case ']':
+	case 'f':
+	case 'r':
+	case 't':
+	case '|': return 4;
+	case '$':
+	case '/':
+	case '?':
+	case 'E':
+	case 'F':
+	case 'J':
+	case 'L':
+	case 'S':
+	case 'c':
+	case 'j':
+	case 'k':
+	case 's': return 5;
+	case '<':
+	case '>':
+	case 'A':
+	case 'C':
+	case 'D':
+	case 'G':
+	case 'H':
+	case 'N':
+	case 'T':
+	case 'U':
+	case 'V':
+	case 'X':
+	case 'Y': return 7;
+	case '#':
+	case '%':
+	case '&':
+	case 'O':
+	case 'Q':
+	case 'm':
+	case 'w': return 8;
+	case '@':
+	case 'M':
+	case 'W': return 9;
+	default: break;
+	}
+	if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return 6;
+	switch (c) {
+	case '+':
+	case '-':
+	case '=':
+	case '^':
+	case '_':
+	case '\\': return 6;
+	default: return 0;
+	}
+}
+
+float str_dx(const string& str)
+{
+	float w = 0.0f;
+	for (char c : str) w += (float)chr_dx(c);
+	return w;
+}
+
+int OGL_glyph_index(int c)
+{
+	static const char punct[] = "!@#$%^&*()-_+=[]|\\':;<.>,?/`";
+	if (c == ' ') return 0;
+	if (c >= '0' && c <= '9') return 1 + (c - '0');
+	if (c >= 'A' && c <= 'Z') return 11 + 2 * (c - 'A');
+	if (c >= 'a' && c <= 'z') return 12 + 2 * (c - 'a');
+	for (int k = 0; punct[k]; k++)
+		if (punct[k] == c) return 63 + k;
+	return -1;
+}
+
+int OGL_font_cell(int charset, int* tex, float* s1_pix, float* t1_pix, float* ds_pix,
+                  float* dt_pix, int* pitch)
+{
+	switch (charset) {
+	case 100:
+		*tex = 468, *s1_pix = 0, *t1_pix = 0, *ds_pix = 8, *dt_pix = 11, *pitch = 0;
+		return 1;
+	case 101:
+		*tex = 468, *s1_pix = 168, *t1_pix = 0, *ds_pix = 8, *dt_pix = 11, *pitch = 6;
+		return 1;
+	case 102:
+		*tex = 468, *s1_pix = 168, *t1_pix = 0, *ds_pix = 8, *dt_pix = 11, *pitch = 10;
+		return 1;
+	case 103:
+		*tex = 469, *s1_pix = 0, *t1_pix = 0, *ds_pix = 13, *dt_pix = 13, *pitch = 15;
+		return 1;
+	default: return 0;
+	}
+}
+
+int OGL_strtex(int charset, int color, float* s1_pix, float* t1_pix, float* ds_pix, float* dt_pix)
+{
+	int tex, pitch;
+	if (!OGL_font_cell(charset, &tex, s1_pix, t1_pix, ds_pix, dt_pix, &pitch)) {
+		MACIBM_alert(0, "String proc with bad charset!", "", "", "", 17);
+		return 0;
+	}
+	OGL_setstate(1, 1, 3, 5, 9, 11);
+	OGL_setcolorINDEX(color, 1.0f);
+	OGL_bind(tex, 0);
+	return pitch;
+}
+
+void OGL_char(float x, float y, float s_pix, float t_pix, float ds_pix, float dt_pix, int n,
+              int charset)
+{
+	int i = charset == 103 ? n : OGL_glyph_index(n);
+	if (i < 0) return;  // no glyph: nothing drawn, the advance still applies
+	int per_row = charset == 103 ? 40 : 21;
+	float s = (s_pix + (float)(i % per_row) * ds_pix) / 512.0f;
+	float t = (t_pix + (float)(i / per_row) * dt_pix) / 512.0f;
+	float ds = ds_pix / 512.0f, dt = dt_pix / 512.0f;
+	float w = ds_pix, h = dt_pix;
+	if (ins_size > 1) {
+		w *= (float)ins_size;
+		h *= (float)ins_size;
+	}
+	glTexCoord2f(s, t);
+	glVertex2f(x, y);
+	glTexCoord2f(s, t + dt);
+	glVertex2f(x, y + h);
+	glTexCoord2f(s + ds, t + dt);
+	glVertex2f(x + w, y + h);
+	glTexCoord2f(s + ds, t);
+	glVertex2f(x + w, y);
+}
+
+static int is_break(char c)
+{
+	return c == 0 || c == ' ' || c == '-' || c == '/' || c == ':';
+}
+
+int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int charset,
+                      int pitch, ogl_glyph* out, int max_out)
+{
+	size_t len = input.size();
+	auto at = [&](size_t p) -> char { return p < len ? input[p] : 0; };
+	float x = (float)text_round(x_in + mnw.win_x);
+	float y = (float)(text_round(y_in + mnw.win_y) - 2);
+	float x1 = x;
+	int wrap = dx < 9999.0f;
+	int count = 0;
+	for (size_t p = 0; p < len; p++) {
+		char c = at(p);
+		if (c != '\r' && c != '\n' && c != '\t') {
+			int code = (unsigned char)c;
+			if (charset == 103)
+				code = ((unsigned char)c - 1) * 127 + ((unsigned char)at(p + 1) - 1);
+			if (count < max_out) out[count] = {code, x, y};
+			count++;
+			x += pitch > 0 ? (float)pitch : (float)chr_dx(c);
+		}
+		if (charset == 103) p++;
+		if (wrap) {
+			float x_eow = x;
+			for (size_t q = p + 1; !is_break(at(q)); q++) x_eow += 6.0f;
+			if (is_break(at(p)) && x1 + dx < x_eow) {
+				x = x1;
+				y -= 10.0f;
+			}
+			if (at(p) == '\n') {
+				x = x1;
+				y -= 10.0f;
+			}
+		}
+	}
+	return count;
+}
+
+void OGL_string(int color, float x, float y, const string& input, float dx, int charset)
+{
+	float s1, t1, ds, dt;
+	int pitch = OGL_strtex(charset, color, &s1, &t1, &ds, &dt);
+	int n = (int)input.size();
+	if (n == 0) return;
+	ogl_glyph stack_glyphs[256];
+	std::vector<ogl_glyph> heap_glyphs;
+	ogl_glyph* g = stack_glyphs;
+	if (n > 256) {
+		heap_glyphs.resize((size_t)n);
+		g = heap_glyphs.data();
+	}
+	int count = OGL_string_layout(x, y, input, dx, charset, pitch, g, n);
+	glBegin(GL_QUADS);
+	for (int i = 0; i < count && i < n; i++) OGL_char(g[i].x, g[i].y, s1, t1, ds, dt, g[i].code, charset);
+	glEnd();
+}
+
+void gray_string(int color, float x, float y, const string& cs)
+{
+	float half = str_dx(cs) * 0.5f;
+	OGL_grayrect(x - half - 2.0f, y - 2.0f, x + half + 2.0f, y + 8.0f, 0.5f);
+	OGL_string(color, x - half, y, cs, 9999.0f, 100);
+}
+
+// Number of digits the scaled magnitude needs before the fixed form gives way.
+static int digits_required(float fnum)
+{
+	static const float step[9] = {9.0f,      99.0f,      999.0f,       9999.0f,      99999.0f,
+	                              999999.0f, 9999999.0f, 100000000.0f, 1000000000.0f};
+	int d = 1;
+	for (int k = 0; k < 9; k++)
+		if (fnum > step[k]) d = k + 2;
+	return d;
+}
+
+int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int pitch,
+                      ogl_glyph* out, int max_out)
+{
+	int count = 0;
+	auto put = [&](int code, float x, float y) {
+		if (count < max_out) out[count] = {code, x, y};
+		count++;
+	};
+	float x0 = (float)text_round(x_in + mnw.win_x);
+	float y = (float)(text_round(y_in + mnw.win_y) - 2);
+	float p = (float)pitch;
+	int neg = input < 0.0f;
+	float mag = std::isfinite(input) ? fabsf(input) : 0.0f;  // a non-finite value shows as 0
+	float fnum = powf(10.0f, (float)dec) * mag;
+	if (!std::isfinite(fnum)) fnum = 3.0e38f;
+	int need = digits_required(fnum);
+	if (neg && fnum > 0.1f) put('-', x0 - p + 1.0f, y);
+	if (need <= dig) {
+		double inum = (double)fnum + 0.5;
+		if (inum > 9.0e18) inum = 9.0e18;  // beyond what the cells can show
+		if (dec > 0) put('.', x0 + ((float)(dig - dec) - 0.5f) * p, y);
+		int n = dig - dec;
+		if (n >= 4) put(',', x0 + ((float)n - 3.5f) * p, y);
+		if (n >= 7) put(',', x0 + ((float)n - 6.5f) * p, y);
+		if (n >= 10) put(',', x0 + ((float)n - 9.5f) * p, y);
+		int cell = 0;
+		for (int k = 11; k >= 1; k--) {
+			if (dig < k) continue;
+			long long d = (long long)(inum / pow(10.0, k - 1)) % 10;
+			put(digit_char(d), x0 + (float)cell * p, y);
+			cell++;
+		}
+	} else {
+		int e = 2;
+		float m = mag;
+		while (m >= 999.0f) {
+			m /= 10.0f;
+			e++;
+		}
+		int mant = text_round(m);
+		put('.', x0 + 0.5f * p + 2.0f, y - 1.0f);
+		put(digit_char((mant / 100) % 10), x0, y);
+		put(digit_char((mant / 10) % 10), x0 + p, y);
+		put(digit_char(mant % 10), x0 + 2.0f * p, y);
+		put('x', x0 + 3.0f * p, y);
+		put(digit_char(e), x0 + 4.0f * p, y);
+	}
+	return count;
+}
+
+void OGL_number(int color, float x, float y, float input, int dig, int dec, int charset)
+{
+	if (charset != 101 && charset != 102) {
+		MACIBM_alert(0, "Numbers must be mono-spaced!",
+		             "This is because we increment by a constant step size for each digit.", "", "",
+		             17);
+		return;
+	}
+	float s1, t1, ds, dt;
+	int pitch = OGL_strtex(charset, color, &s1, &t1, &ds, &dt);
+	ogl_glyph g[24];
+	int count = OGL_number_layout(x, y, input, dig, dec, pitch, g, 24);
+	glBegin(GL_QUADS);
+	for (int i = 0; i < count && i < 24; i++) OGL_char(g[i].x, g[i].y, s1, t1, ds, dt, g[i].code, charset);
+	glEnd();
+}

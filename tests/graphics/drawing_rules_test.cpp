@@ -1,0 +1,308 @@
+// Drawing rules that need no display: colour effects, the spectrum ramp, text and number
+// layout, the capability scan, texture parameters by id, and the generated interface atlas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "tests/graphics/support/gfx_support.h"
+#include "tools/interface_art/atlas_art.h"
+
+namespace {
+
+struct colour_state {
+	float tint, alpha;
+	int night;
+};
+
+class Colours : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		OGL_init_colors();
+		OGL_assigncolor(38, 0, 0, 0);
+		set({1.0f, 1.0f, 0});
+	}
+	void TearDown() override { set({1.0f, 1.0f, 0}); }
+	void set(colour_state s)
+	{
+		r_manual_lighting = g_manual_lighting = b_manual_lighting = s.tint;
+		ren.current_alpha = s.alpha;
+		ren.night_vision_on = s.night;
+	}
+};
+
+TEST_F(Colours, IndexColoursApplyTintGlobalAlphaAndNightVision)
+{
+	const struct {
+		colour_state st;
+		int index;
+		float a;
+		float want[4];
+	} cases[] = {
+	    {{1, 1, 0}, 43, 1.0f, {1, 1, 1, 1}},
+	    {{1, 1, 0}, 43, 0.95f, {1, 1, 1, 0.95f}},
+	    {{1, 0.5f, 0}, 43, 1.0f, {1, 1, 1, 0.5f}},
+	    {{0.5f, 1, 0}, 4, 1.0f, {0.35f, 0.35f, 0.35f, 1}},
+	    {{0.5f, 1, 0}, 43, 1.0f, {1, 1, 1, 1}},
+	    {{0.5f, 1, 0}, 38, 1.0f, {0, 0, 0, 1}},  // tinted, but black
+	    {{1, 1, 1}, 43, 1.0f, {0, 1, 0, 1}},
+	    {{1, 1, 1}, 8, 1.0f, {0, 0.9f, 0, 1}},
+	    {{1, 1, 1}, 15, 1.0f, {0, 0, 0, 1}},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.index);
+		set(c.st);
+		float out[4];
+		OGL_index_rgba(c.index, c.a, out);
+		for (int k = 0; k < 4; k++) EXPECT_NEAR(out[k], c.want[k], 1e-5f);
+	}
+	// Entry 39 is past the panel colours: not tinted.
+	OGL_assigncolor(39, 0.8f, 0.8f, 0.8f);
+	OGL_assigncolor(38, 0.8f, 0.8f, 0.8f);
+	set({0.5f, 1, 0});
+	float a[4], b[4];
+	OGL_index_rgba(38, 1, a);
+	OGL_index_rgba(39, 1, b);
+	EXPECT_NEAR(a[0], 0.4f, 1e-6f);
+	EXPECT_NEAR(b[0], 0.8f, 1e-6f);
+}
+
+TEST(Spectrum, RampRunsFromBlackThroughTheBandsToViolet)
+{
+	const struct {
+		float rat, r, g, b;
+	} cases[] = {{-1, 0, 0, 0}, {0, 0, 0, 0}, {1.0f / 12.0f, 0.5f, 0, 0}, {0.5f, 1, 1, 0}, {1, 0.8f, 0, 0.8f},
+	             {2, 0.8f, 0, 0.8f}, {NAN, 0, 0, 0}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.rat);
+		float out[3];
+		OGL_spectrum_color(c.rat, out);
+		EXPECT_NEAR(out[0], c.r, 1e-5f);
+		EXPECT_NEAR(out[1], c.g, 1e-5f);
+		EXPECT_NEAR(out[2], c.b, 1e-5f);
+	}
+}
+
+TEST(Glyphs, IndexesAndWidthsFollowTheFontTables)
+{
+	const struct {
+		int c, index, width;
+	} cases[] = {{' ', 0, 4}, {'0', 1, 6}, {'9', 10, 6}, {'A', 11, 7}, {'a', 12, 6}, {'Z', 61, 6}, {'z', 62, 6},
+	             {'!', 63, 3}, {'@', 64, 9}, {'-', 73, 6}, {'|', 79, 4}, {'\\', 80, 6}, {'.', 85, 2},
+	             {'?', 88, 5}, {'/', 89, 5}, {'`', 90, 3}, {'"', -1, 0}, {'{', -1, 0}, {'~', -1, 0},
+	             {'M', 35, 9}, {'m', 36, 8}, {'i', 28, 3}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE((char)c.c);
+		EXPECT_EQ(OGL_glyph_index(c.c), c.index);
+		EXPECT_EQ(chr_dx((char)c.c), c.width);
+	}
+	EXPECT_EQ(str_dx("Hello"), 25.0f);
+}
+
+std::vector<ogl_glyph> layout(float x, float y, const std::string& s, float dx, int charset, int pitch)
+{
+	std::vector<ogl_glyph> g(s.size() + 1);
+	int n = OGL_string_layout(x, y, s, dx, charset, pitch, g.data(), (int)g.size());
+	g.resize((size_t)n);
+	return g;
+}
+
+TEST(TextLayout, PlacesCharactersByPitchOrWidthAndRoundsTheOrigin)
+{
+	mnw.win_x = mnw.win_y = 0;
+	auto g = layout(10.5f, 20.0f, "AB", 9999, 100, 0);
+	ASSERT_EQ(g.size(), 2u);
+	EXPECT_EQ(g[0].x, 11);
+	EXPECT_EQ(g[0].y, 18);
+	EXPECT_EQ(g[1].x, 18);  // after the 7 units of A
+	g = layout(-10.5f, 0, "AB", 9999, 101, 6);
+	EXPECT_EQ(g[0].x, -11);
+	EXPECT_EQ(g[1].x, -5);
+	EXPECT_TRUE(layout(0, 0, "", 9999, 100, 0).empty());
+
+	mnw.win_x = 100, mnw.win_y = 50;
+	g = layout(1, 1, "x", 9999, 100, 0);
+	EXPECT_EQ(g[0].x, 101);
+	EXPECT_EQ(g[0].y, 49);
+	mnw.win_x = mnw.win_y = 0;
+
+	g = layout(0, 0, "a\nb", 9999, 100, 0);  // without wrapping a line feed is skipped
+	ASSERT_EQ(g.size(), 2u);
+	EXPECT_EQ(g[1].y, g[0].y);
+	g = layout(0, 0, "a\nb", 500, 100, 0);
+	EXPECT_EQ(g[1].y, g[0].y - 10);
+	EXPECT_EQ(g[1].x, 0);
+}
+
+TEST(TextLayout, WrapsAfterABreakWhenTheNextWordWouldPassTheWidth)
+{
+	std::string s = std::string(16, 'a') + " " + std::string(20, 'b');
+	auto g = layout(0, 0, s, 100, 100, 0);
+	ASSERT_EQ(g.size(), s.size());
+	EXPECT_EQ(g[16].y, -2);  // the space stays on the first line
+	EXPECT_EQ(g[17].x, 0);   // the second word starts the next line
+	EXPECT_EQ(g[17].y, -12);
+	// A word longer than the width is never split.
+	g = layout(0, 0, std::string(40, 'w'), 50, 100, 0);
+	EXPECT_EQ(g.back().y, -2);
+}
+
+struct number_case {
+	float value;
+	int dig, dec;
+	const char* shown;   // characters in drawing order
+	std::vector<float> x;  // their x, pitch 6 and origin 0
+};
+
+TEST(NumberLayout, FixedAndShortScientificForms)
+{
+	const number_case cases[] = {
+	    {12.34f, 5, 2, ".01234", {15, 0, 6, 12, 18, 24}},
+	    {1234567, 7, 0, ",,1234567", {21, 3, 0, 6, 12, 18, 24, 30, 36}},
+	    {-0.04f, 3, 0, "000", {0, 6, 12}},
+	    {-0.04f, 3, 1, "-.000", {-5, 9, 0, 6, 12}},
+	    {12345, 3, 0, ".123x4", {5, 0, 6, 12, 18, 24}},
+	    {50, 1, 0, ".050x2", {5, 0, 6, 12, 18, 24}},
+	    {99.2f, 2, 0, ".099x2", {5, 0, 6, 12, 18, 24}},
+	    {7, 2, 0, "07", {0, 6}},
+	    {INFINITY, 3, 0, "000", {0, 6, 12}},  // not a number to show: zeros, and no endless loop
+	    {NAN, 3, 0, "000", {0, 6, 12}},
+	};
+	mnw.win_x = mnw.win_y = 0;
+	for (const number_case& c : cases) {
+		SCOPED_TRACE(c.shown);
+		ogl_glyph g[24];
+		int n = OGL_number_layout(0, 0, c.value, c.dig, c.dec, 6, g, 24);
+		std::string s;
+		for (int i = 0; i < n; i++) s += (char)g[i].code;
+		EXPECT_EQ(s, c.shown);
+		for (int i = 0; i < n && i < (int)c.x.size(); i++) EXPECT_EQ(g[i].x, c.x[(size_t)i]) << i;
+	}
+}
+
+TEST(Capabilities, VersionAndExtensionsAreMatchedWhole)
+{
+	const struct {
+		const char* version;
+		const char* ext;
+		int gl12, clamp_sgi, clamp_arb, mul, env, fog, comp;
+	} cases[] = {
+	    {"1.1.0", "GL_EXT_texture_edge_clamp", 0, 0, 1, 0, 0, 0, 0},
+	    {"1.3.1", "", 1, 0, 0, 0, 0, 0, 0},
+	    {"4.5 (Compatibility Profile) Mesa 22.3.6", "", 1, 0, 0, 0, 0, 0, 0},
+	    {"2.1 Mesa 22.3.6", "", 1, 0, 0, 0, 0, 0, 0},
+	    {"1.1", "GL_ARB_texture_env_add", 0, 0, 0, 0, 1, 0, 0},
+	    {"1.1", "GL_ARB_multitexture GL_EXT_texture_env_add", 0, 0, 0, 1, 1, 0, 0},
+	    {"1.1", "GL_A GL_NV_fog_distance", 0, 0, 0, 0, 0, 1, 0},
+	    {"1.1", "GL_ARB_multitexture_extra GL_SGIS_texture_edge_clamp", 0, 1, 0, 0, 0, 0, 0},
+	    {"1.1", "GL_EXT_texture_compression_s3tc", 0, 0, 0, 0, 0, 0, 1},
+	    {"", "GL_NV_fog", 0, 0, 0, 0, 0, 0, 0},
+	    {"X.2", "", 0, 0, 0, 0, 0, 0, 0},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.version) + " / " + c.ext);
+		ogl_caps k = OGL_scan_caps(c.version, c.ext);
+		EXPECT_EQ(k.found_opengl_12, c.gl12);
+		EXPECT_EQ(k.found_clamp_SGI, c.clamp_sgi);
+		EXPECT_EQ(k.found_clamp_ARB, c.clamp_arb);
+		EXPECT_EQ(k.found_mul_tex, c.mul);
+		EXPECT_EQ(k.found_env_add, c.env);
+		EXPECT_EQ(k.found_dis_fog, c.fog);
+		EXPECT_EQ(k.found_compress, c.comp);
+	}
+}
+
+TEST(TextureParameters, WrapFilterAndAnisotropyByIdAndCode)
+{
+	ren.max_iso = 8.0f;
+	mnw.xy_scale = 1.0f;
+	const struct {
+		int id, filter, repeats, min_f, mag_f;
+		float iso;
+	} cases[] = {
+	    {100, -108, 1, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, 8.0f},
+	    {230, -110, 0, GL_LINEAR, GL_LINEAR, 1.0f},
+	    {468, -110, 0, GL_NEAREST, GL_NEAREST, 1.0f},
+	    {480, -107, 0, GL_NEAREST, GL_NEAREST, 1.0f},
+	    {365, -111, 1, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, 8.0f},
+	    {377, -107, 0, GL_LINEAR, GL_LINEAR, 1.0f},
+	    {49, -107, 0, GL_LINEAR, GL_LINEAR, 1.0f},
+	    {750, -113, 1, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, 1.0f},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.id);
+		int mn, mg;
+		OGL_tex_filters(c.id, c.filter, &mn, &mg);
+		EXPECT_EQ(OGL_tex_repeats(c.id), c.repeats);
+		EXPECT_EQ(mn, c.min_f);
+		EXPECT_EQ(mg, c.mag_f);
+		EXPECT_EQ(OGL_tex_aniso(c.id), c.iso);
+	}
+	mnw.xy_scale = 1.5f;
+	int mn, mg;
+	OGL_tex_filters(480, -107, &mn, &mg);
+	EXPECT_EQ(mn, GL_LINEAR);
+}
+
+// The generated atlas as the loader reads it: every element's centre texel holds that element.
+TEST(InterfaceAtlas, EveryRectangleHoldsItsOwnElement)
+{
+	GFXT_capture_alerts();
+	GFXT_reset_alerts();
+	OGL_init_scratch();
+	bmp_path = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
+	app_path = std::string(VL_INSTALL_DIR) + "/";
+	int fw = 0;
+	ASSERT_EQ(load_png_into_scratch(bmp_path + "interface.png", 468, -101, 4, &fw), 1);
+	ASSERT_EQ(fw, 512);
+	EXPECT_EQ(ren.tex_dy_tot[468], 512);
+
+	std::vector<unsigned char> alone((size_t)ATLAS_SIZE * ATLAS_SIZE * 4);
+	int checked = 0;
+	for (int k = 0; k < ATLAS_count(); k++) {
+		const atlas_rect* r = ATLAS_rect(k);
+		SCOPED_TRACE(r->name);
+		std::fill(alone.begin(), alone.end(), 0);
+		ATLAS_draw_element(k, alone.data());
+		// The element draws something, and only inside its rectangle.
+		int inside = 0, outside = 0;
+		for (int t = 0; t < ATLAS_SIZE; t++)
+			for (int s = 0; s < ATLAS_SIZE; s++) {
+				if (!alone[4 * ((size_t)t * ATLAS_SIZE + s) + 3]) continue;
+				(s >= r->s0 && s < r->s1 && t >= r->t0 && t < r->t1 ? inside : outside)++;
+			}
+		EXPECT_EQ(outside, 0);
+		if (std::string(r->name) != "font100 glyph 0" && std::string(r->name) != "font101 glyph 0") EXPECT_GT(inside, 0);
+		if (r->shared) continue;
+		int cs = (r->s0 + r->s1) / 2, ct = (r->t0 + r->t1) / 2;
+		const unsigned char* want = &alone[4 * ((size_t)ct * ATLAS_SIZE + cs)];
+		const unsigned char* got = scratch_array + 4 * ((size_t)ct * 512 + cs);
+		for (int c = 0; c < 4; c++) EXPECT_EQ(got[c], want[c]) << "channel " << c;
+		checked++;
+	}
+	EXPECT_GT(checked, 200);
+
+	// No two elements overlap, except the one pair that is shared on purpose.
+	for (int a = 0; a < ATLAS_count(); a++)
+		for (int b = a + 1; b < ATLAS_count(); b++) {
+			const atlas_rect *p = ATLAS_rect(a), *q = ATLAS_rect(b);
+			bool overlap = p->s0 < q->s1 && q->s0 < p->s1 && p->t0 < q->t1 && q->t0 < p->t1;
+			if (overlap) EXPECT_TRUE(p->shared && q->shared) << p->name << " / " << q->name;
+		}
+
+	// The sampled colour pixels give the palette.
+	OGL_colors_from_interface(scratch_array);
+	for (int e = 28; e <= 41; e++) {
+		SCOPED_TRACE(e);
+		const unsigned char* want = ATLAS_palette(e);
+		for (int c = 0; c < 3; c++) EXPECT_NEAR(col_rgb[e][c], want[c] / 255.0f, e == 33 ? 0.003f : 1e-6f);
+	}
+}
+
+}  // namespace

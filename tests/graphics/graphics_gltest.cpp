@@ -1,0 +1,411 @@
+// The drawing kit on a real OpenGL context (Xvfb with the software renderer): window and
+// probe, pixels of lines, boxes, text, numbers and images at interface scales 1 and 2, the
+// state cache, texture parameters, the screenshot and the interface atlas as texture 468.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "tests/graphics/support/gfx_support.h"
+#include "tools/interface_art/atlas_art.h"
+
+namespace {
+
+struct pixel {
+	int r, g, b;
+};
+
+class GL : public ::testing::Test {
+protected:
+	std::string tmp;
+	void SetUp() override
+	{
+		GFXT_capture_alerts();
+		GFXT_reset_alerts();
+		GFXT_fill_gamma();
+		OGL_init_scratch();
+		OGL_init_colors();
+		for (int i = 0; i <= 360; i++) {
+			lookup_sin[i] = (float)sin(i * M_PI / 180.0);
+			lookup_cos[i] = (float)cos(i * M_PI / 180.0);
+		}
+		ren.current_alpha = 1.0f;
+		ren.night_vision_on = 0;
+		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+		mnw.tex_res = 4;
+		mnw.top_win = 0;
+		mnw.win_x = mnw.win_y = 0;
+		tmp = GFXT_temp_folder("gl");
+		app_path = tmp;
+		bmp_path = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
+		if (!xer.is_open()) xer.open("Error.out", std::ios::trunc);
+		MNW_geometry(1024, 768);
+		mnw.col_res_now = 32;
+		mnw.set_res_now = 0;
+		ASSERT_EQ(MACIBM_getcontext(), 1);
+		OGL_probe_caps();
+		start_frame();
+	}
+	void TearDown() override { MACIBM_releasecontext(); }
+
+	// The interface geometry of a display of this size (the window stays 1024 x 768).
+	void MNW_geometry(int w, int h)
+	{
+		float s = std::fmin(w / 1024.0f, h / 768.0f);
+		mnw.xy_scale = s > 1.0f ? s : 1.0f;
+		mnw.x_off = (w / mnw.xy_scale - 1024.0f) * 0.5f;
+		mnw.y_off = h / mnw.xy_scale - 768.0f;
+		mnw.x1_pix = -mnw.x_off, mnw.y1_pix = 0, mnw.x2_pix = mnw.x_off + 1024, mnw.y2_pix = mnw.y_off + 768;
+		mnw.x_res_now = w, mnw.y_res_now = h;
+	}
+	void start_frame()
+	{
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+	}
+	pixel at(int x, int y)
+	{
+		unsigned char p[4] = {};
+		glReadBuffer(GL_BACK);
+		glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+		return {p[0], p[1], p[2]};
+	}
+	bool white(int x, int y) { pixel p = at(x, y); return p.r > 250 && p.g > 250 && p.b > 250; }
+	bool black(int x, int y) { pixel p = at(x, y); return p.r < 5 && p.g < 5 && p.b < 5; }
+	void load_atlas() { ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1); }
+};
+
+std::string read_text(const std::string& path)
+{
+	std::ifstream f(path);
+	std::stringstream s;
+	s << f.rdbuf();
+	return s.str();
+}
+
+TEST_F(GL, WindowOpensAndTheProbeWritesItsReport)
+{
+	int w, h;
+	SYS_GetDrawableSize(&w, &h);
+	EXPECT_EQ(w, 1024);
+	EXPECT_EQ(h, 768);
+	EXPECT_GE(SYS_GetDepthBits(), 24);
+	EXPECT_EQ(tex_clamp_avail, 1);  // a modern version string counts as 1.2 or later
+	EXPECT_GE(ren.num_tex_units, 2);
+	EXPECT_NE(glActiveTextureARB_ptr, nullptr);
+	EXPECT_NE(glMultiTexCoord2fARB_ptr, nullptr);
+	xer.flush();
+	std::string rep = read_text("Error.out");
+	const char* labels[] = {"OpenGL Situation:\n", "OpenGL Vendor    :", "OpenGL Render    :", "OpenGL Version   :",
+	                        "OpenGL Extensions:", "found_opengl_12  :1\n", "found_clamp_SGI  :", "found_clamp_ARB  :",
+	                        "found_mul_tex    :1\n", "found_env_add    :", "found_dis_fog    :", "num_tex_units    :",
+	                        "max_iso_filtering:", "max texture size :"};
+	size_t at_pos = 0;
+	for (const char* l : labels) {
+		size_t p = rep.find(l, at_pos);
+		ASSERT_NE(p, std::string::npos) << l;
+		at_pos = p;
+	}
+	size_t iso = rep.find("max_iso_filtering:");
+	std::string iso_line = rep.substr(iso, rep.find('\n', iso) - iso);
+	EXPECT_EQ(iso_line.size() - iso_line.find('.') - 1, 6u) << iso_line;  // six decimals
+	// The fixed state.
+	EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+	EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
+	GLint v;
+	glGetIntegerv(GL_BLEND_SRC, &v);
+	EXPECT_EQ(v, GL_SRC_ALPHA);
+	glGetIntegerv(GL_UNPACK_ALIGNMENT, &v);
+	EXPECT_EQ(v, 1);
+}
+
+TEST_F(GL, DisplayModeWithNothingToChangeOrNoMatchKeepsTheDesktop)
+{
+	mnw.set_res_now = 0;
+	EXPECT_EQ(MACIBM_setres(1), 1);
+	EXPECT_EQ(MACIBM_setres(0), 1);
+	mnw.set_res_now = 1;
+	int w, h, b;
+	ASSERT_TRUE(SYS_GetCurrentMode(&w, &h, &b));
+	mnw.x_res_now = w, mnw.y_res_now = h, mnw.col_res_now = b;
+	EXPECT_EQ(MACIBM_setres(1), 1);  // the mode in force: no switch
+	mnw.x_res_now = 1000, mnw.y_res_now = 700;
+	EXPECT_EQ(MACIBM_setres(1), 1);  // no such mode: run windowed
+	EXPECT_EQ(MACIBM_setres(0), 1);
+	mnw.set_res_now = 0;
+}
+
+class Scaled : public GL, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Scaled, LinesAndBoxesLandOnTheirPixels)
+{
+	int s = GetParam();
+	MNW_geometry(1024 * s, 768 * s);  // the lower-left part of the interface fills the window
+	start_frame();
+	OGL_fillrect(43, 1.0f, 10, 10, 20, 5);
+	OGL_line(43, 1.0f, 50, 20, 60, 20);
+	OGL_framerect(43, 1.0f, 100, 100, 10, 10);
+	OGL_grayrect(200, 200, 220, 210, 1.0f);
+	EXPECT_TRUE(white(10 * s, 10 * s));
+	EXPECT_TRUE(white(30 * s - 1, 15 * s - 1));
+	EXPECT_TRUE(black(30 * s, 10 * s));
+	EXPECT_TRUE(black(10 * s, 15 * s));
+	// Lines run through the centres of the units they name: one pixel at scale 1, on the
+	// border of the unit's two pixel rows at scale 2.
+	auto on_unit = [&](int ux, int uy, int vertical) {
+		int x = ux * s, y = uy * s;
+		if (s == 1) return white(x, y);
+		return vertical ? (white(x, y) || white(x + 1, y)) : (white(x, y) || white(x, y + 1));
+	};
+	EXPECT_TRUE(on_unit(55, 20, 0));
+	EXPECT_TRUE(black(55 * s, 22 * s));
+	// The outline runs through the centres of the box's edge units.
+	EXPECT_TRUE(on_unit(100, 105, 1));
+	EXPECT_TRUE(on_unit(105, 109, 0));
+	EXPECT_TRUE(black(105 * s, 105 * s));
+	// The drawing origin moves everything.
+	mnw.win_x = 300, mnw.win_y = 300;
+	OGL_fillrect(43, 1.0f, 0, 0, 4, 4);
+	mnw.win_x = mnw.win_y = 0;
+	EXPECT_TRUE(white(301 * s, 301 * s));
+}
+
+TEST_P(Scaled, TextAndNumbersLandOnTheirGlyphPixels)
+{
+	int s = GetParam();
+	MNW_geometry(1024 * s, 768 * s);
+	load_atlas();
+	start_frame();
+	// "H" in font 100 at (100, 100): the cell's lower-left is at (100, 98); the glyph's
+	// stems are cell columns 0 and 5 (it is 7 units wide), rows 2 to 8, the bar row 5.
+	OGL_string(43, 100, 100, "H", 9999, 100);
+	EXPECT_TRUE(white(100 * s, 100 * s));
+	EXPECT_TRUE(white(105 * s + s - 1, 106 * s + s - 1));
+	EXPECT_TRUE(black(106 * s, 106 * s));
+	EXPECT_TRUE(white(102 * s, 103 * s));
+	EXPECT_TRUE(black(102 * s, 101 * s));
+	EXPECT_TRUE(black(102 * s, 106 * s));
+	// "7" in font 101 at (200, 100): the top bar on row 8, the foot at column 1 of row 2.
+	OGL_number(43, 200, 100, 7, 1, 0, 101);
+	EXPECT_TRUE(white(202 * s, 106 * s));
+	EXPECT_TRUE(white(201 * s, 100 * s));
+	EXPECT_TRUE(black(203 * s, 101 * s));
+	// Two digits: the second cell starts 6 units on.
+	OGL_number(43, 300, 100, 11, 2, 0, 101);
+	EXPECT_TRUE(white(302 * s, 104 * s));  // stem of the first 1
+	EXPECT_TRUE(white(308 * s, 104 * s));  // stem of the second 1
+	// Colour follows the index.
+	OGL_string(51, 400, 100, "I", 9999, 100);
+	pixel p = at(401 * s, 104 * s);
+	EXPECT_GT(p.r, 250);
+	EXPECT_LT(p.g, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(InterfaceScale, Scaled, ::testing::Values(1, 2));
+
+TEST_F(GL, AnImageDrawnAsATexturedQuadShowsItsPixels)
+{
+	// A 2 x 2 picture: red green (top), blue white (bottom), as moon texture 230 (clamped).
+	png_fixture f{2, 2, 8, 2 /* RGB */, 0, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}, {}, {}, 1.0 / 2.2};
+	ASSERT_TRUE(GFXT_write_png(tmp + "quad.png", f));
+	ASSERT_EQ(OGL_texbmp(-100, 230, -107, tmp + "quad.png"), 1);
+	start_frame();
+	OGL_2dquad(230, 43, 1.0f, 100, 100, 0, 0, 100, 140, 0, 1, 140, 140, 1, 1, 140, 100, 1, 0, 1, 5);
+	pixel bl = at(102, 102), tl = at(102, 137), tr = at(137, 137), br = at(137, 102);
+	EXPECT_GT(bl.b, 250);
+	EXPECT_LT(bl.r, 5);
+	EXPECT_GT(tl.r, 250);
+	EXPECT_LT(tl.g, 5);
+	EXPECT_GT(tr.g, 250);
+	EXPECT_LT(tr.r, 5);
+	EXPECT_GT(br.r, 250);
+	EXPECT_GT(br.g, 250);
+	// Text, a number and a box beside it, all in one frame.
+	load_atlas();
+	OGL_fillrect(13, 1.0f, 200, 100, 30, 30);
+	OGL_string(43, 300, 100, "H", 9999, 100);
+	OGL_number(43, 400, 100, 7, 1, 0, 102);
+	pixel g = at(215, 115);
+	EXPECT_GT(g.g, 200);
+	EXPECT_LT(g.r, 5);
+	EXPECT_TRUE(white(300, 100));
+	EXPECT_TRUE(white(402, 106));
+	EXPECT_TRUE(black(215, 135));
+}
+
+TEST_F(GL, StateCacheAgreesWithOpenGL)
+{
+	const struct {
+		int fog, tex, lit, al, deR, deW;
+	} calls[] = {{1, 0, 3, 5, 9, 11}, {0, 1, 2, 7, 8, 10}, {1, 1, 3, 6, 9, 11}, {0, 0, 2, 4, 8, 10}, {1, 0, 3, 5, 9, 11}};
+	for (const auto& c : calls) {
+		SCOPED_TRACE(c.al);
+		OGL_setstate(c.fog, c.tex, c.lit, c.al, c.deR, c.deW);
+		EXPECT_EQ(glIsEnabled(GL_FOG), c.fog == 0);
+		EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), c.tex > 0);
+		EXPECT_EQ(glIsEnabled(GL_LIGHTING), c.lit == 2);
+		EXPECT_EQ(glIsEnabled(GL_LIGHT0), c.lit == 2);
+		EXPECT_EQ(glIsEnabled(GL_BLEND), c.al == 5 || c.al == 7);
+		EXPECT_EQ(glIsEnabled(GL_ALPHA_TEST), c.al == 6 || c.al == 7);
+		EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), c.deR == 8);
+		GLboolean mask;
+		glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+		EXPECT_EQ(mask, c.deW == 10);
+		if (c.tex > 0) EXPECT_EQ(num_texes, c.tex);  // a count that does not change is kept
+	}
+	// Four units asked for: as many as the driver has (at most four) come on, then all go off.
+	OGL_setstate(1, 4, 3, 5, 9, 11);
+	int units = ren.num_tex_units < 4 ? ren.num_tex_units : 4;
+	EXPECT_EQ(num_texes, units);
+	for (int u = 0; u < 4; u++) {
+		glActiveTextureARB_ptr(GL_TEXTURE0_ARB + u);
+		EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), u < units) << u;
+	}
+	glActiveTextureARB_ptr(GL_TEXTURE0_ARB);
+	OGL_setstate(1, 0, 3, 5, 9, 11);
+	GLint active;
+	glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+	EXPECT_EQ(active, GL_TEXTURE0);
+	for (int u = 0; u < 4; u++) {
+		glActiveTextureARB_ptr(GL_TEXTURE0_ARB + u);
+		EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << u;
+	}
+	glActiveTextureARB_ptr(GL_TEXTURE0_ARB);
+	// The bind cache binds once and skips the same id on the same unit.
+	OGL_setstate(1, 1, 3, 5, 9, 11);
+	OGL_bind(5, 0);
+	GLint bound;
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+	EXPECT_EQ(bound, 5);
+	glBindTexture(GL_TEXTURE_2D, 9);  // behind the cache's back
+	OGL_bind(5, 0);
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+	EXPECT_EQ(bound, 9);
+	OGL_bind(6, 0);
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+	EXPECT_EQ(bound, 6);
+}
+
+GLint tex_param(int id, GLenum p)
+{
+	GLint v = 0;
+	OGL_bind(id, 0);
+	glGetTexParameteriv(GL_TEXTURE_2D, p, &v);
+	return v;
+}
+
+TEST_F(GL, TextureParametersMipLevelsAndMemoryById)
+{
+	png_fixture f{8, 4, 8, 2 /* RGB */, 0, std::vector<unsigned char>(8 * 4 * 3, 90), {}, {}, 1.0 / 2.2};
+	ASSERT_TRUE(GFXT_write_png(tmp + "t.png", f));
+	ASSERT_EQ(OGL_texbmp(-100, 100, -108, tmp + "t.png"), 1);  // runway: repeats, mipmapped
+	ASSERT_EQ(OGL_texbmp(-100, 230, -107, tmp + "t.png"), 1);  // moon: clamps
+	ASSERT_EQ(OGL_texbmp(-100, 470, -110, tmp + "t.png"), 1);  // legacy panel sheet: nearest
+	EXPECT_EQ(tex_param(100, GL_TEXTURE_WRAP_S), GL_REPEAT);
+	EXPECT_EQ(tex_param(100, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+	EXPECT_EQ(tex_param(230, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+	EXPECT_EQ(tex_param(230, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+	EXPECT_EQ(tex_param(470, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
+	if (ren.max_iso >= 1.0f) {
+		GLfloat iso = 0;
+		OGL_bind(100, 0);
+		glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &iso);
+		EXPECT_EQ(iso, ren.max_iso);
+		OGL_bind(230, 0);
+		glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &iso);
+		EXPECT_EQ(iso, 1.0f);
+	}
+	// At tex_res 4 the 8 x 4 runway picture is halved once more: 4 x 2, then 2 x 1 and 1 x 1.
+	EXPECT_EQ(ren.tex_dx_tot[100], 4);
+	EXPECT_EQ(ren.tex_vram[100], (4 * 2 + 2 * 1 + 1 * 1) * 3);
+	GLint w2 = 0;
+	OGL_bind(100, 0);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 2, GL_TEXTURE_WIDTH, &w2);
+	EXPECT_EQ(w2, 1);
+	// A size that is not a power of two is refused.
+	ren.tex_dx_tot[300] = 96, ren.tex_dy_tot[300] = 64;
+	OGL_load_tex("odd", 300, 0, -107, GL_RGB, scratch_array);
+	ASSERT_FALSE(GFXT_alerts().empty());
+	EXPECT_EQ(GFXT_alerts().back().lines[0], "OGL_load_tex: Trying to read a texture that is not a power of 2!");
+}
+
+TEST_F(GL, UploadBleedsColourIntoClearPixels)
+{
+	unsigned char img[4 * 4] = {255, 0, 0, 255};  // 4 x 1: opaque red, then clear black
+	memcpy(scratch_array, img, sizeof img);
+	ren.tex_dx_tot[301] = 4, ren.tex_dy_tot[301] = 1;
+	OGL_load_tex("bleed", 301, 0, -110, GL_RGBA, scratch_array);
+	unsigned char back[16] = {};
+	OGL_bind(301, 0);
+	glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back);
+	EXPECT_EQ(back[4], 255);
+	EXPECT_EQ(back[8], 255);
+	EXPECT_EQ(back[12], 0);
+	EXPECT_EQ(back[7], 0);
+}
+
+TEST_F(GL, ScreenshotSavesTheCentreOfTheWindow)
+{
+	OGL_fillrect(51, 1.0f, 0, 0, 4, 4);
+	OGL_screenshot();
+	OGL_screenshot();
+	std::vector<unsigned char> b = GFXT_read_bytes(tmp + "screenshot_0.bmp");
+	ASSERT_EQ(b.size(), 54u + 3u * 1024u * 768u);
+	EXPECT_EQ(GFXT_read_bytes(tmp + "screenshot_1.bmp").size(), b.size());
+	auto le = [&b](size_t at, int n) {
+		unsigned v = 0;
+		for (int k = n - 1; k >= 0; k--) v = v << 8 | b[at + (size_t)k];
+		return v;
+	};
+	EXPECT_EQ(le(0, 2), 0x4D42u);
+	EXPECT_EQ(le(2, 4), 54u + 3u * 1024u * 768u);
+	EXPECT_EQ(le(10, 4), 54u);
+	EXPECT_EQ(le(14, 4), 40u);
+	EXPECT_EQ(le(18, 4), 1024u);
+	EXPECT_EQ(le(22, 4), 768u);
+	EXPECT_EQ(le(28, 2), 24u);
+	EXPECT_EQ(b[54 + 2], 255);  // bottom-left pixel red, stored B G R
+	EXPECT_LT(b[54 + 1], 60);
+}
+
+TEST_F(GL, InterfaceAtlasLoadsAsTexture468WithItsColours)
+{
+	load_atlas();
+	EXPECT_EQ(ren.tex_dx_tot[468], 512);
+	EXPECT_EQ(ren.tex_dy_tot[468], 512);
+	GLint w = 0;
+	OGL_bind(468, 0);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+	EXPECT_EQ(w, 512);
+	EXPECT_EQ(tex_param(468, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
+	OGL_colors_from_interface(scratch_array);
+	for (int e = 28; e <= 41; e++) {
+		if (e == 33) continue;
+		const unsigned char* want = ATLAS_palette(e);
+		for (int c = 0; c < 3; c++) EXPECT_FLOAT_EQ(col_rgb[e][c], want[c] / 255.0f) << e;
+	}
+	// The colour reaches the screen.
+	start_frame();
+	OGL_fillrect(28, 1.0f, 0, 0, 10, 10);
+	pixel p = at(5, 5);
+	EXPECT_EQ(p.r, ATLAS_palette(28)[0]);
+	EXPECT_EQ(p.g, ATLAS_palette(28)[1]);
+	EXPECT_EQ(p.b, ATLAS_palette(28)[2]);
+	// The splash draws a frame from the atlas and the texts without complaint.
+	plot_init_lights = 1;
+	mnw.top_win = 2;
+	MACIBM_showinit("Will init sound.");
+	EXPECT_TRUE(GFXT_alerts().empty());
+}
+
+}  // namespace

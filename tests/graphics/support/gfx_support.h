@@ -1,0 +1,34 @@
+// Helpers of the graphics tests: alert capture, PNG fixtures written with libpng, temp folders.
+#pragma once
+#include <string>
+#include <vector>
+
+// Alerts raised since the last reset (the hook lets the caller go on).
+struct seen_alert {
+	std::string lines[4];
+	int type;
+};
+void GFXT_capture_alerts();
+void GFXT_reset_alerts();
+const std::vector<seen_alert>& GFXT_alerts();
+
+// A fresh empty folder under the system's temporary folder, ending in '/'.
+std::string GFXT_temp_folder(const char* name);
+
+// Fills win_gamma as start-up does.
+void GFXT_fill_gamma();
+
+// Writes a PNG with libpng. rows_top_down holds height rows of packed samples as libpng
+// expects for the colour type and bit depth; palette/trns may be empty.
+struct png_fixture {
+	int width, height, bit_depth, color_type, interlace;
+	std::vector<unsigned char> data;     // rows top-down, each row_bytes long
+	std::vector<unsigned char> palette;  // r g b triples
+	std::vector<unsigned char> trns;     // palette alphas, or the 16-bit gray / rgb key
+	double gamma;                        // 0: no gAMA chunk
+};
+bool GFXT_write_png(const std::string& path, const png_fixture& f);
+std::vector<unsigned char> GFXT_read_bytes(const std::string& path);
+void GFXT_write_bytes(const std::string& path, const std::vector<unsigned char>& bytes);
+// A 24-bit BMP of width x height from RGB pixels bottom-up.
+std::vector<unsigned char> GFXT_bmp_bytes(int width, int height, const std::vector<unsigned char>& rgb);
