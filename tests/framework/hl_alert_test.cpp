@@ -32,6 +32,8 @@ protected:
 	}
 	void TearDown() override
 	{
+		std::error_code ec;
+		std::filesystem::remove(log, ec);
 		mnw.top_win = 0;
 		IO_TestAlertsOff();
 	}

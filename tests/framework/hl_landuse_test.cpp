@@ -135,3 +135,20 @@ TEST_F(LandUse, InstalledTableReadsAndPassesItsCheck)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KitLandUse, TableReadsWithWaterFirst)
+{
+	IO_TestAlertsOn();
+	LANDUSE_read(std::string(VL_SOURCE_DIR) + "/kit/Resources/bitmaps/terrain/land_use.txt");
+	EXPECT_TRUE(g_test_alerts.empty());
+	EXPECT_GT(ren.num_land_texes, 2);
+	EXPECT_LE(ren.num_land_texes, 49);
+	EXPECT_EQ(ren.tex_is_water[ren.tex_of_use[14]], 1);
+	EXPECT_EQ(ren.tex_is_water[ren.tex_of_use[15]], 1);
+	EXPECT_EQ(ren.tex_is_water[ren.tex_of_use[5]], 0);
+	IO_TestAlertsOff();
+}
+
+}  // namespace

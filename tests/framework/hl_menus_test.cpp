@@ -145,3 +145,43 @@ TEST_F(Menus, KoreanTextsBecomeGlyphPairs)
 }
 
 }  // namespace
+
+namespace {
+
+// The installed English menu files of the five programs read without a fault, and the
+// simulator's region menus 7 to 13 hang from the Location menu.
+TEST(KitMenus, EveryProgramsMenuFileReads)
+{
+	IO_TestAlertsOn();
+	std::string saved = men_path;
+	int saved_lang = mnw.lang;
+	mnw.lang = 0;
+	mnw.y_off = 0;
+	men_path = std::string(VL_SOURCE_DIR) + "/kit/Resources/menus/";
+	for (const char* name : {"Craftforge.txt", "Terraforge.txt", "Prepdesk.txt", "Wingshaper.txt", "Volarin.txt"}) {
+		MACIBM_read_menus(name);
+		EXPECT_TRUE(g_test_alerts.empty()) << name;
+		EXPECT_EQ(mnw.item_code[0][0], 0) << name;  // the credits box
+		for (int m = 0; m < 20; m++)
+			for (int j = 0; j < ITEM_MAX; j++)
+				if (mnw.itemx1[m][j] != -9999.0f) {
+					EXPECT_GE(mnw.itemx1[m][j], 0.0f) << name << " " << m << " " << j;
+					EXPECT_LE(mnw.itemx2[m][j], 1019.0f) << name << " " << m << " " << j;
+				}
+	}
+	for (int m = 7; m <= 13; m++) EXPECT_EQ(mnw.menu_prnt[m], 2) << m;
+	EXPECT_FLOAT_EQ(mnw.menuy1[8], mnw.itemy1[2][1]);
+	int found_quit = 0, found_view = 0;
+	for (int m = 0; m < 20; m++)
+		for (int j = 0; j < ITEM_MAX; j++) {
+			found_quit += mnw.item_code[m][j] == 308 && !stl.item_name[m][j].empty();
+			found_view += mnw.item_code[m][j] == 1539 && !stl.item_name[m][j].empty();
+		}
+	EXPECT_EQ(found_quit, 1);
+	EXPECT_EQ(found_view, 1);
+	men_path = saved;
+	mnw.lang = saved_lang;
+	IO_TestAlertsOff();
+}
+
+}  // namespace
