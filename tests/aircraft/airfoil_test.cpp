@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -546,6 +547,28 @@ TEST_F(AirfoilTest, WriteThatCannotCreateItsFileReportsFailure)
 	EXPECT_FALSE(g_alerts.empty());  // the file layer's cannot-save notice
 }
 
+TEST_F(AirfoilTest, ShippedAirfoilsReadCleanly)
+{
+	const fs::path folder = fs::path(VL_INSTALL_DIR) / "Airfoils";
+	if (!fs::is_directory(folder)) GTEST_SKIP() << "the installation folder has not been assembled";
+	int count = 0;
+	for (const auto& entry : fs::directory_iterator(folder)) {
+		if (entry.path().extension() != ".afl") continue;
+		SCOPED_TRACE(entry.path().filename().string());
+		count++;
+		std::memset(foil.get(), 0, sizeof(airfoil_struct));
+		ASSERT_EQ(IO_afl(0, foil.get(), 0, 0, entry.path().string()), 700);
+		const string saved = afl_path;
+		afl_path = folder.string() + "/";
+		AFL_load_slot(foil.get(), entry.path().filename().string(), "", "", "", 0, 0);  // checks the tables
+		afl_path = saved;
+		for (int k = 0; k < AFL_TAB; k++) EXPECT_GE(foil->cd[0][0][k], foil->Dmin - foil->Bdepth - 1e-5f);
+		EXPECT_GT(foil->Lstall, foil->clB[0][0]);
+	}
+	EXPECT_GE(count, 4);
+	EXPECT_TRUE(g_alerts.empty());
+}
+
 // ---------------------------------------------------------------- loading a part's slots
 
 class AirfoilLoadTest : public AirfoilTest {
@@ -661,6 +684,30 @@ TEST_F(AirfoilLoadTest, DamagedOwnFileIsNotReplacedByTheDefaultOne)
 	ASSERT_EQ(g_alerts.size(), 1u);
 	EXPECT_EQ(g_alerts[0].lines[0], "This does not appear to be a valid Airfoil for Wingshaper!");
 	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.55f);
+}
+
+TEST_F(AirfoilLoadTest, PartSlotsOfTheAircraftRecordAreLoaded)
+{
+	put(dir / "Aircraft" / "Glider" / "airfoils" / "tip.afl", 0.15f);
+	std::snprintf(veh[2].path, sizeof veh[2].path, "%s", acf_file.c_str());
+	std::snprintf(veh[2].name, sizeof veh[2].name, "Glider.acf");
+	stl.text[820 + 9] = "Wing 2";
+	load_foil_for_part("tip.afl", 2, 9, 1, 0);
+	EXPECT_FLOAT_EQ(veh[2].afl[9].clB[1][0], 0.15f);
+	EXPECT_FLOAT_EQ(veh[2].afl[9].cl[1][0][360], 0.15f);
+	EXPECT_TRUE(g_alerts.empty());
+
+	load_foil_for_part("gone.afl", 2, 9, 1, 1);
+	ASSERT_EQ(g_alerts.size(), 1u);
+	EXPECT_EQ(g_alerts[0].lines[3], "Glider.acf Wing 2");
+
+	// Parts and aircraft outside the record are refused without touching anything.
+	g_alerts.clear();
+	load_foil_for_part("tip.afl", 2, 44, 0, 0);
+	load_foil_for_part("tip.afl", ACF_MAX, 0, 0, 0);
+	load_foil_for_part("tip.afl", 2, 9, 2, 0);
+	EXPECT_TRUE(g_alerts.empty());
+	stl.text[820 + 9].clear();
 }
 
 }  // namespace
