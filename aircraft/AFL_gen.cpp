@@ -8,16 +8,11 @@
 #include "aircraft/IO_AFL.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 
 static const float cl_rat = 0.5f;  // lift factor with the airflow from behind
 static const float cd_rat = 4.0f;  // drag factor with the airflow from behind
-
-static int afl_program = AFL_IN_SIMULATOR;
-
-void AFL_set_program(int program) { afl_program = program; }
-
-int AFL_program() { return afl_program; }
 
 // r raised to e: 0 at r = 0 for a positive e, not-a-number for a negative r and fractional e.
 static float AFL_pow(float r, float e) { return std::pow(r, e); }
@@ -181,5 +176,5 @@ void gen_cl_cd_cm(airfoil_struct* foil, int i, int j)
 	if (nan_found)
 		MACIBM_alert(0, "I have generated a NAN value for this aifoil:",
 		             "You have entered some parameter that has caused a div by zero!", "", "",
-		             afl_program == AFL_IN_SIMULATOR ? 17 : 16);
+		             app_kind == APP_VOLARIN ? 17 : 16);
 }

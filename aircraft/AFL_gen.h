@@ -4,17 +4,8 @@
 #pragma once
 #include "aircraft/afl_struct.h"
 
-// Which program's rules apply to the airfoil alerts: the simulator stops on a bad airfoil,
-// the editors show a notice and go on (the aircraft editor also stays silent when a file is
-// missing, keeping the slot as it was).
-#define AFL_IN_SIMULATOR 0
-#define AFL_IN_AIRCRAFT_EDITOR 1
-#define AFL_IN_AIRFOIL_EDITOR 2
-
-// Sets which program's alert rules apply; each program calls it once at start-up.
-void AFL_set_program(int program);
-// The program whose alert rules apply (AFL_IN_SIMULATOR until set).
-int AFL_program();
+// The running program (app_kind) decides how bad airfoils are reported: the simulator stops
+// with a fatal alert, the companion programs show a notice and go on.
 
 // Lift coefficient of slot [i][j] at alpha degrees (meaningful from -20 to +20).
 float ret_cl(float alpha, const airfoil_struct* foil, int i, int j);
@@ -22,5 +13,6 @@ float ret_cl(float alpha, const airfoil_struct* foil, int i, int j);
 float ret_cd(float alpha, const airfoil_struct* foil, int i, int j);
 // Moment coefficient at alpha degrees from the record's shared moment points; 0 outside +-20.
 float ret_cm(float alpha, const airfoil_struct* foil);
-// Rewrites the three tables of slot [i][j]; a not-a-number result raises one alert per call.
+// Rewrites the three tables of slot [i][j]; a not-a-number result raises one alert per call
+// (fatal in the simulator, a notice in the editors, which keep the tables as generated).
 void gen_cl_cd_cm(airfoil_struct* foil, int i, int j);

@@ -248,7 +248,7 @@ static int AFL_bare_name(const string& name)
 }
 
 // The alert kind of a damaged slot in the running program: the simulator stops.
-static int AFL_slot_alert_kind() { return AFL_program() == AFL_IN_SIMULATOR ? 17 : 16; }
+static int AFL_slot_alert_kind() { return app_kind == APP_VOLARIN ? 17 : 16; }
 
 // Checks slot [i][j] after a load; the not-a-number check comes first.
 static void AFL_check_slot(const airfoil_struct* foil, const string& name, int i, int j)
@@ -283,7 +283,7 @@ void AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_f
 	}
 	if (result == AFL_DAMAGED) return;  // reported; the slot is as it was
 	if (result == AFL_NOT_OPENED) {
-		if (AFL_program() == AFL_IN_AIRCRAFT_EDITOR) return;  // the slot keeps what it held
+		if (app_kind != APP_VOLARIN) return;  // the editors go on; the slot keeps what it held
 		MACIBM_alert(0, "An airfoil file could not be found! The airfoil paths I checked are:",
 		             own_path, default_path, acf_name + " " + part_name, 17);
 		return;

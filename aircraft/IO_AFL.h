@@ -24,6 +24,8 @@ int IO_afl(int rw, airfoil_struct* foil, int i, int j, string path);
 // Loads airfoil file name into slot [i][j] of part `part` of aircraft p: first from the
 // "airfoils" folder beside the aircraft file, then from the default airfoil folder; then checks
 // the slot's tables for not-a-number and negative drag. Called by the aircraft file reader.
+// The simulator stops on a missing or corrupt airfoil; the companion programs go on, silent
+// about a missing file (the slot keeps what it held) and with a notice for a corrupt one.
 void load_foil_for_part(string name, int p, int part, int i, int j);
 
 // The same for any record, with the aircraft's file path and name and the part's display name

@@ -78,7 +78,8 @@ protected:
 	{
 		g_alerts.clear();
 		ALERT_SetTestHook(record_alert);
-		AFL_set_program(AFL_IN_SIMULATOR);
+		saved_app_kind = app_kind;
+		app_kind = APP_VOLARIN;
 		foil = std::make_unique<airfoil_struct>();
 		std::memset(foil.get(), 0, sizeof(airfoil_struct));
 		dir = fs::temp_directory_path() /
@@ -90,13 +91,14 @@ protected:
 	void TearDown() override
 	{
 		ALERT_SetTestHook(nullptr);
-		AFL_set_program(AFL_IN_SIMULATOR);
+		app_kind = saved_app_kind;
 		fs::remove_all(dir);
 	}
 	string file(const string& name) const { return (dir / name).string(); }
 
 	std::unique_ptr<airfoil_struct> foil;
 	fs::path dir;
+	int saved_app_kind = 0;
 };
 
 // ---------------------------------------------------------------- angle rule
@@ -249,11 +251,10 @@ TEST_F(AirfoilTest, GenerationTouchesOnlyItsSlot)
 
 TEST_F(AirfoilTest, DivisionByZeroRaisesOneAlertWhoseKindDependsOnTheProgram)
 {
-	struct { int program, kind; } cases[] = {{AFL_IN_SIMULATOR, 17}, {AFL_IN_AIRCRAFT_EDITOR, 16},
-	                                        {AFL_IN_AIRFOIL_EDITOR, 16}};
+	struct { int program, kind; } cases[] = {{APP_VOLARIN, 17}, {APP_CRAFTFORGE, 16}, {APP_WINGSHAPER, 16}};
 	for (auto c : cases) {
 		g_alerts.clear();
-		AFL_set_program(c.program);
+		app_kind = c.program;
 		set_ga_section(foil.get(), 0, 0);
 		foil->almin[0][0] = -20.0f;  // the post-stall piece divides by zero at -20
 		gen_cl_cd_cm(foil.get(), 0, 0);
@@ -628,7 +629,7 @@ TEST_F(AirfoilLoadTest, MissingFileStopsTheSimulatorButNotTheAircraftEditor)
 	EXPECT_EQ(g_alerts[0].type, 17);
 
 	g_alerts.clear();
-	AFL_set_program(AFL_IN_AIRCRAFT_EDITOR);
+	app_kind = APP_CRAFTFORGE;
 	foil->clB[0][0] = 0.77f;
 	load("nowhere.afl");
 	EXPECT_TRUE(g_alerts.empty());
@@ -655,8 +656,8 @@ TEST_F(AirfoilLoadTest, CorruptTablesAreReportedNotANumberFirst)
 	    {"negative.afl", -1, 400, "I have found a NEGATIVE DRAG for this aifoil:"},
 	    {"both.afl", 700, 10, "I have found a NAN value for this aifoil:"},
 	};
-	for (int program : {AFL_IN_SIMULATOR, AFL_IN_AIRCRAFT_EDITOR}) {
-		AFL_set_program(program);
+	for (int program : {APP_VOLARIN, APP_CRAFTFORGE}) {
+		app_kind = program;
 		for (auto& c : cases) {
 			SCOPED_TRACE(c.name);
 			auto bad = std::make_unique<airfoil_struct>(*source);
@@ -670,7 +671,7 @@ TEST_F(AirfoilLoadTest, CorruptTablesAreReportedNotANumberFirst)
 			EXPECT_EQ(g_alerts[0].lines[1], c.name);
 			EXPECT_EQ(g_alerts[0].lines[2], "It is corrupt!");
 			EXPECT_EQ(g_alerts[0].lines[3], "Throw it away or fix it in Wingshaper!");
-			EXPECT_EQ(g_alerts[0].type, program == AFL_IN_SIMULATOR ? 17 : 16);
+			EXPECT_EQ(g_alerts[0].type, program == APP_VOLARIN ? 17 : 16);
 		}
 	}
 }
