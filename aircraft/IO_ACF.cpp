@@ -1,0 +1,224 @@
+// Aircraft file reading and writing. A version-740 aircraft file is the one-byte byte-order
+// letter, the 32-bit version and then the stored part of veh_struct as one memory image; older
+// versions go to the older-version reader. A read is accepted only from inside the program
+// folder, only when the file is complete, and only when every count and code that indexes an
+// array lies within it; then the slot gets its airfoils, cockpit object, derived values and
+// design checks.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "aircraft/IO_ACF.h"
+#include "aircraft/IO_AFL.h"
+#include "aircraft/acf_parts.h"
+#include "framework/IO_UTILS.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "platform/sys_files.h"
+
+int (*acf_old_reader)(char* path, int p);
+int (*acf_build_cockpit)(string path);
+void (*acf_body_integrals)(int p, int en, int is_wpn, float x, float y, float z, float* s_frn,
+                           float* s_sid, float* s_top, float* x_aero, float* y_aero,
+                           float* z_aero, float* swet_tot, float* Jxx_unitmass,
+                           float* Jyy_unitmass, float* Jzz_unitmass);
+void (*acf_rebuild_geometry)();
+
+#define ACF_FILE_KIND 4
+
+// A zero-terminated text field as a string, never past its end.
+static string field_text(const char* s, size_t size) { return string(s, strnlen(s, size)); }
+
+// ---------------------------------------------------------------- path test
+
+// The canonical system form of a stored path: separators mapped, letter case matched to the
+// folders that exist, "." and ".." resolved and symbolic links followed.
+static int canonical_path(const string& stored, string* out)
+{
+	std::error_code ec;
+	std::filesystem::path p = std::filesystem::weakly_canonical(SYS_ResolvePath(stored), ec);
+	if (ec) return 0;
+	*out = p.string();
+	while (out->size() > 1 && out->back() == '/') out->pop_back();
+	return !out->empty();
+}
+
+int ACF_path_is_legal(const string& app, const string& path)
+{
+	if (app.empty() || path.empty() || app.size() >= 500 || path.size() >= 500) return 0;
+	string a, f;
+	if (!canonical_path(app, &a) || !canonical_path(path, &f)) return 0;
+	if (a == "/") return 1;
+	return f.size() > a.size() + 1 && f.compare(0, a.size(), a) == 0 && f[a.size()] == '/';
+}
+
+// ---------------------------------------------------------------- byte order and limits
+
+void rev_bytes_new(int p)
+{
+	if (p < 0 || p >= ACF_MAX || veh[p].is_APL == 0) return;
+	REC_reverse_words(&veh[p], veh_fields, veh_field_count);
+}
+
+// One count or code of the record and the range that its array allows.
+static int in_limits(string* why, const char* field, int index, int value, int lo, int hi)
+{
+	if (value >= lo && value <= hi) return 1;
+	*why = string(field) + (index >= 0 ? "[" + std::to_string(index) + "]" : "") + " is " +
+	       std::to_string(value) + ", outside " + std::to_string(lo) + " to " +
+	       std::to_string(hi) + ".";
+	return 0;
+}
+
+int ACF_validate(int p, string* why)
+{
+	if (p < 0 || p >= ACF_MAX) return 0;
+	veh_struct& v = veh[p];
+	REC_end_texts(&v, veh_fields, veh_field_count);
+	if (!in_limits(why, "num_engines", -1, v.num_engines, 0, 8)) return 0;
+	if (!in_limits(why, "num_thrustpoints", -1, v.num_thrustpoints, 0, 8)) return 0;
+	if (!in_limits(why, "flap_detents", -1, v.flap_detents, 0, 7)) return 0;
+	if (!in_limits(why, "num_tanks", -1, v.num_tanks, 0, 3)) return 0;
+	if (!in_limits(why, "steer_gear", -1, v.steer_gear, 0, 72)) return 0;
+	if (!in_limits(why, "cockpit_type", -1, v.cockpit_type, 0, 7)) return 0;
+	if (!in_limits(why, "flap_type", -1, v.flap_type, 0, 5)) return 0;
+	for (int i = 0; i < 73; i++)
+		if (!in_limits(why, "els", i, v.els[i], 0, 10)) return 0;
+	for (int i = 67; i <= 72; i++)
+		if (!in_limits(why, "gear_type", i, v.gear_type[i], 0, 8)) return 0;
+	for (int w = 0; w < 24; w++) {
+		if (!in_limits(why, "wpn_att_prt", w, v.wpn_att_prt[w], 0, 11)) return 0;
+		if (!in_limits(why, "wpn_att_con", w, v.wpn_att_con[w], 0, 17)) return 0;
+	}
+	for (int s = 0; s < 300; s++)
+		if (!in_limits(why, "ins_type", s, v.ins_type[s], -1, INS_KIND_MAX - 1)) return 0;
+	return 1;
+}
+
+static void refuse_file(int p, const string& path, const string& line1, const string& why)
+{
+	memset(&veh[p], 0, sizeof(veh_struct));
+	__MACIBM_alert(0, line1, path, why,
+	               "The file may be damaged or cut short. Open and save it again in Craftforge, "
+	               "or throw it away.",
+	               16, "IO_ACF", __LINE__);
+}
+
+// ---------------------------------------------------------------- reading
+
+// The stored part of a version-740 file, straight into the slot; 0 when no such file opens,
+// -1 when it opens but is shorter than the stored part.
+static int read_current_version(int p, const string& path)
+{
+	if (!inf_open(path, ACF_FILE_KIND, ACF_VERSION, 0)) return 0;
+	std::ifstream& f = inf[inf_use];
+	f.read((char*)&veh[p], VEH_STORED_BYTES);
+	std::streamsize got = f.gcount();
+	f.close();
+	if (got != VEH_STORED_BYTES) return -1;
+	rev_bytes_new(p);
+	return 1;
+}
+
+// Four airfoils per present foil part; two Reynolds numbers that (nearly) agree are spread to
+// 0 and 99.9 so that the blend between them stays defined.
+static void load_airfoils(int p)
+{
+	veh_struct& v = veh[p];
+	for (int en = 0; en <= 43; en++) {
+		if (!have_this_part(p, en, 6)) continue;
+		load_foil_for_part(field_text(v.Rafl0[en], 40), p, en, 0, 0);
+		load_foil_for_part(field_text(v.Rafl1[en], 40), p, en, 0, 1);
+		load_foil_for_part(field_text(v.Tafl0[en], 40), p, en, 1, 0);
+		load_foil_for_part(field_text(v.Tafl1[en], 40), p, en, 1, 1);
+		for (int rt = 0; rt < 2; rt++) {
+			float* re = v.afl[en].re_num[rt];
+			if (fabsf(re[1] - re[0]) < 0.01) {
+				re[0] = 0.0f;
+				re[1] = 99.9f;
+			}
+		}
+	}
+}
+
+// The cockpit object beside the aircraft file: its path without the extension plus
+// "_cockpit.obj".
+static void build_cockpit(int p)
+{
+	if (!acf_build_cockpit) return;
+	string path = field_text(veh[p].path, 500);
+	if (path.size() > 4) path.resize(path.size() - 4);
+	veh[p].cockpit_M = acf_build_cockpit(path + "_cockpit.obj");
+}
+
+static int read_acf(int p, int is_batch)
+{
+	veh_struct& v = veh[p];
+	v.name[499] = 0;
+	v.path[499] = 0;
+	if (!ACF_path_is_legal(app_path, v.path)) return 0;
+
+	char name[500], path[500];
+	memcpy(name, v.name, 500);
+	memcpy(path, v.path, 500);
+	memset(&v, 0, sizeof(veh_struct));
+
+	int result = read_current_version(p, path);
+	if (result < 0) {
+		refuse_file(p, path, "This aircraft file is shorter than its version needs, so I will not load it:",
+		            "It ends before the whole aircraft was read.");
+		result = 0;
+	} else if (result == 0 && acf_old_reader) {
+		result = acf_old_reader(path, p);
+	}
+	string why;
+	if (result && !ACF_validate(p, &why)) {
+		refuse_file(p, path, "This aircraft file holds a value outside its limits, so I will not load it:", why);
+		result = 0;
+	}
+
+	memcpy(v.name, name, 500);
+	memcpy(v.path, path, 500);
+	v.cockpit_M = -1;
+	if (!result) return 0;
+
+	if (app_kind != APP_PREPDESK) {
+		load_airfoils(p);
+		build_cockpit(p);
+	}
+	ACF_autoset(p);
+	ACF_check(p, is_batch);
+	return 1;
+}
+
+// ---------------------------------------------------------------- writing
+
+static int write_acf(int p)
+{
+	veh_struct& v = veh[p];
+	v.name[499] = 0;
+	v.path[499] = 0;
+	ACF_check(p, 0);
+	v.is_APL = 0;
+	string path = field_text(v.path, 500);
+	if (!ouf_open(path, ACF_FILE_KIND, ACF_VERSION)) return 0;
+	ouf.write((const char*)&v, VEH_STORED_BYTES);
+	ouf.flush();
+	int ok = ouf.good();
+	ouf.close();
+	if (ok && !ouf.fail()) return 1;
+	__MACIBM_alert(0, "I could not write the whole aircraft file!", path,
+	               "Is the disk full, or was the file taken away while I wrote it?",
+	               "The file on disk is not a complete aircraft: save it again.", 16, "IO_ACF",
+	               __LINE__);
+	return 0;
+}
+
+int IO_acf(int IO_type, int p, int is_batch)
+{
+	if (p < 0 || p >= ACF_MAX) return 0;
+	if (IO_type == 0) return read_acf(p, is_batch);
+	if (IO_type == 1) return write_acf(p);
+	return 0;
+}

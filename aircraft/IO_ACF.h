@@ -1,0 +1,58 @@
+// Aircraft and weapon files: reading and writing an aircraft slot of veh, the values an aircraft
+// file leaves implicit, the design checks, and the weapon files of an aircraft's weapon slots.
+// Everything runs on the main thread, on the shared file streams and global records.
+#pragma once
+#include <string>
+
+using std::string;
+
+#define ACF_VERSION 740  // aircraft file version read and written
+#define WPN_VERSION 1    // weapon file version read and written
+
+// Reads (IO_type 0) slot p from the file its path names, or writes (1) it there. A read needs
+// the slot's path (inside the program folder) and name; it refuses a damaged file with a notice,
+// then loads the airfoils, builds the cockpit object, runs ACF_autoset and ACF_check. Returns 1
+// when the slot was filled or the file was written in full, else 0.
+int IO_acf(int IO_type, int p, int is_batch);
+// Turns slot p from big-endian words into the machine's order when its is_APL says so.
+void rev_bytes_new(int p);
+// 1 when the aircraft path lies inside the program folder app (both made canonical first).
+int ACF_path_is_legal(const string& app, const string& path);
+// Right after a read: ends every text of slot p and checks every count and code that indexes
+// an array; 0 with the reason in why when one is out of range.
+int ACF_validate(int p, string* why);
+
+// Derives the values an aircraft file leaves implicit and gives unset settings their defaults.
+void ACF_autoset(int p);
+
+// Checks the design of slot p; raises the alert of the first problem (fatal in Volarin, a
+// notice elsewhere unless is_batch) or, in Volarin for aircraft 0, picks the autopilot gyros.
+void ACF_check(int p, int is_batch);
+// The design checks without the alert: the number of the first failing check (0 when all
+// pass) and its three lines.
+int ACF_check_design(int p, string* c1, string* c2, string* c3);
+// The alert kind of a failed design check in the running program: 17 fatal, 16 notice.
+int ACF_check_alert_type(int is_batch);
+// 1 when engine e of aircraft p is reciprocating (types 0, 1), resp. electric (type 3).
+int en_is_recip(int p, int e);
+int en_is_elec(int p, int e);
+
+// Reads (IO_type 0) a weapon file into weapon slot en (0 to 24) of aircraft p, or writes (1) the
+// slot to its file; with use_path 0 the file is found by get_wpn_path from name. Every call ends
+// with the slot re-armed. Returns 1 when the file was read or written in full, else 0.
+int IO_wpn(int IO_type, int p, int en, string name, string path, int use_path);
+// The file a weapon name stands for: "weapons" beside the aircraft's file when it opens there,
+// else the default weapons folder. A name that is not a bare file name gives an empty path.
+void get_wpn_path(int p, string name, string* path);
+
+// Services of other modules that these routines use; each program sets those it links. A hook
+// left empty is skipped: no older versions, no cockpit object, no weapon body integrals, no
+// geometry rebuild.
+extern int (*acf_old_reader)(char* path, int p);  // OLD_IO_acf: versions 600, 626, 700
+extern int (*acf_build_cockpit)(string path);     // build_obs(0, 0, 0, 0, path, 106, 13)
+extern void (*acf_body_integrals)(int p, int en, int is_wpn, float x, float y, float z,
+                                  float* s_frn, float* s_sid, float* s_top, float* x_aero,
+                                  float* y_aero, float* z_aero, float* swet_tot,
+                                  float* Jxx_unitmass, float* Jyy_unitmass,
+                                  float* Jzz_unitmass);  // get_MI_S_body
+extern void (*acf_rebuild_geometry)();  // load_plane_geo(1, 0, 0, 0) for aircraft 0
