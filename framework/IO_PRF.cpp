@@ -69,26 +69,6 @@ void PRF_reset_resolution(string path)
 
 // ---- the simulator's general record ----
 
-// The aircraft's name and path (char[500] each in the aircraft record). Until the aircraft
-// record declares them, a blank field of the same size stands in, so the layout holds.
-template <class V>
-static char* veh_text(V& v, int which)
-{
-	static char blank[500];
-	if constexpr (requires { v.name; v.path; }) return which ? v.path : v.name;
-	else {
-		for (char& c : blank) c = 0;
-		return blank;
-	}
-}
-
-template <class V>
-static int veh_has_texts(V& v)
-{
-	if constexpr (requires { v.name; v.path; }) return 1;
-	else return 0;
-}
-
 static void ints(int apply, int* v, int n, int mode)
 {
 	for (int i = 0; i < n; i++) int_io(apply, &v[i], mode);
@@ -112,8 +92,8 @@ static void reserved(int n, int mode)
 // preferences alone.
 static void general_record(int a, int o, int mode)
 {
-	str_io(a && veh_has_texts(veh[0]), veh_text(veh[0], 0), mode, 500);
-	str_io(a && veh_has_texts(veh[0]), veh_text(veh[0], 1), mode, 500);
+	str_io(a, veh[0].name, mode, 500);
+	str_io(a, veh[0].path, mode, 500);
 	str_io(a, msc.apt_id_str, mode, 5);
 	str_io(a, msc.log_pilot, mode, 40);
 	int_io(a, &msc.lcl_rwy_ram, mode);

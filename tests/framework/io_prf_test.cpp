@@ -57,10 +57,14 @@ protected:
 		memset(&env, 0, sizeof(env));
 		memset(&rel, 0, sizeof(rel));
 		memset(&pat, 0, sizeof(pat));
+		memset(veh[0].name, 0, sizeof(veh[0].name));
+		memset(veh[0].path, 0, sizeof(veh[0].path));
 	}
 	// Distinct values in every group of the general record.
 	static void fill_general()
 	{
+		strcpy(veh[0].name, "Trainer.acf");
+		strcpy(veh[0].path, "Aircraft:Trainer:Trainer.acf");
 		strcpy(msc.apt_id_str, "KSBD");
 		strcpy(msc.log_pilot, "Pilot");
 		msc.lcl_rwy_ram = 3;
@@ -168,6 +172,8 @@ TEST_F(Prefs, GeneralRecordIsByteExactAtItsOffsets)
 	ASSERT_EQ(b.size(), (size_t)PRF_GENERAL_SIZE);
 	EXPECT_EQ(b[0], 'i');
 	EXPECT_EQ(i32_at(b, 1), 760);
+	EXPECT_EQ(b.substr(5, 12), std::string("Trainer.acf\0", 12));
+	EXPECT_EQ(b.substr(505, 29), std::string("Aircraft:Trainer:Trainer.acf\0", 29));
 	EXPECT_EQ(b.substr(1005, 5), std::string("KSBD\0", 5));
 	EXPECT_EQ(b.substr(1010, 6), std::string("Pilot\0", 6));
 	EXPECT_EQ(i32_at(b, 1050), 3);
@@ -252,6 +258,7 @@ TEST_F(Prefs, SituationAppliesOnlyTheSituationFields)
 	ren.FOV = 45.0f;
 	ASSERT_EQ(PRF_sim_record(2, IO_READ, dir + "a.sit"), 1);
 	EXPECT_STREQ(msc.apt_id_str, "KSBD");  // situation fields applied
+	EXPECT_STREQ(veh[0].path, "Aircraft:Trainer:Trainer.acf");
 	EXPECT_EQ(atm.wave_dir, 270);
 	EXPECT_EQ(nav.mode_thro, 2);
 	EXPECT_EQ(con.planet_rad, 6378145.0f);
