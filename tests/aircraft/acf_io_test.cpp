@@ -130,10 +130,7 @@ TEST_F(AircraftFile, BigEndianTwinReadsToTheSameValues)
 
 	aim(2, "le.acf");
 	ASSERT_EQ(IO_acf(0, 2, 0), 1);
-	aim(3, "le.acf");  // same name and path, so the records can be compared whole
-	memcpy(veh[3].path, veh[2].path, 500);
-	std::string be_path = acf("be.acf");
-	strcpy(veh[3].path, be_path.c_str());
+	aim(3, "be.acf");
 	ASSERT_EQ(IO_acf(0, 3, 0), 1);
 	EXPECT_EQ(veh[3].is_APL, 1);
 	EXPECT_STREQ(veh[3].ICAO, veh[1].ICAO) << "texts come back whole, last word included";
@@ -142,6 +139,7 @@ TEST_F(AircraftFile, BigEndianTwinReadsToTheSameValues)
 	EXPECT_EQ(veh[3].rev_con[50], 1);
 	EXPECT_EQ(veh[3].pad_after_ICAO[1], 0x5a);
 	veh[3].is_APL = 0;
+	memcpy(veh[3].name, veh[2].name, 500);  // the reading caller's own
 	memcpy(veh[3].path, veh[2].path, 500);
 	EXPECT_EQ(memcmp(&veh[2], &veh[3], VEH_STORED_BYTES), 0);
 }
@@ -351,7 +349,6 @@ TEST_F(AircraftFile, PresentFoilPartsGetAirfoilsAndSpreadReynoldsNumbers)
 		strcpy(v.Tafl1[9], "t1.afl");
 		strcpy(v.Rafl0[10], "no such airfoil.afl");  // absent part: never loaded
 	});
-	int cockpit_calls = 0;
 	static std::string cockpit_path;
 	acf_build_cockpit = [](string path) {
 		cockpit_path = path;
@@ -359,7 +356,6 @@ TEST_F(AircraftFile, PresentFoilPartsGetAirfoilsAndSpreadReynoldsNumbers)
 	};
 	aim(2, "wing.acf");
 	ASSERT_EQ(IO_acf(0, 2, 0), 1);
-	(void)cockpit_calls;
 	EXPECT_EQ(veh[2].afl[9].re_num[0][0], 0.0f);
 	EXPECT_EQ(veh[2].afl[9].re_num[0][1], 99.9f);
 	EXPECT_EQ(veh[2].afl[9].re_num[1][0], 0.5f);

@@ -148,7 +148,6 @@ TEST_F(WeaponFile, SimulatorReadsIntoFlightModelUnits)
 
 TEST_F(WeaponFile, GunTakesItsAttachmentPointAsCentreOfGravity)
 {
-	veh[0].wpn[24].type = 3;
 	memset(&veh[0].wpn[24], 0, sizeof(wpn_struct));
 	veh[0].wpn[24].type = 3;
 	veh[0].wpn[24].x_wpn_att = 1.0f;
