@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
@@ -25,8 +26,6 @@ static unsigned char scratch_array_raw[SCRATCH_RAW_BYTES];
 static unsigned char scratch_temp_raw[SCRATCH_RAW_BYTES];
 unsigned char* scratch_array_temp;
 
-static ogl_ins_place_fn ins_place;
-
 static unsigned char* align16(unsigned char* p)
 {
 	return (unsigned char*)(((uintptr_t)p + 15) & ~(uintptr_t)15);
@@ -36,11 +35,6 @@ void OGL_init_scratch()
 {
 	if (!scratch_array) scratch_array = align16(scratch_array_raw);
 	if (!scratch_array_temp) scratch_array_temp = align16(scratch_temp_raw);
-}
-
-void OGL_set_ins_place(ogl_ins_place_fn fn)
-{
-	ins_place = fn;
 }
 
 // ---- Argument checks: each raises its fatal alert and answers 0 when the value is refused --
@@ -195,9 +189,13 @@ float get_scale(string path, int index, int type, int* dx, int* dy, int* os_x, i
 			fail("Bad instrument index!", "", "", path);
 			return 0.0f;
 		}
-		float size = 1.0f, cx = width * 0.5f, cy = height * 0.5f;
-		if (ins_place) ins_place(slot, &size, &cx, &cy);
+		// The picture is centred on the slot's point of the user's aircraft panel; a size read
+		// from a file that could not place a picture leaves it at full size.
+		float size = veh[0].ins_size[slot], cx = veh[0].ins_x[slot], cy = veh[0].ins_y[slot];
 		if (!(size > 0.0f) || size > 1024.0f) size = 1.0f;
+		if (!std::isfinite(cx) || !std::isfinite(cy)) cx = cy = 0.0f;
+		cx = cx < -4096.0f ? -4096.0f : (cx > 4096.0f ? 4096.0f : cx);
+		cy = cy < -4096.0f ? -4096.0f : (cy > 4096.0f ? 4096.0f : cy);
 		scale = size;
 		*os_x = (int)(cx - (float)width * scale * 0.5f);
 		*os_y = (int)(cy - (float)height * scale * 0.5f);

@@ -55,8 +55,3 @@ int OGL_tex_repeats(int id);
 void OGL_tex_filters(int id, int filter_type, int* min_filter, int* mag_filter);
 // Anisotropy of a texture id.
 float OGL_tex_aniso(int id);
-
-// Placement of an instrument image on the panel (size factor and centre in panel pixels);
-// the aircraft module supplies it. Without one, instrument images go to the origin unscaled.
-typedef void (*ogl_ins_place_fn)(int slot, float* size, float* x, float* y);
-void OGL_set_ins_place(ogl_ins_place_fn fn);

@@ -213,6 +213,9 @@ void OGL_string(int color, float x, float y, const string& input, float dx, int 
 	int pitch = OGL_strtex(charset, color, &s1, &t1, &ds, &dt);
 	int n = (int)input.size();
 	if (n == 0) return;
+	// The two-byte sheet comes with its language; without it nothing is drawn (an empty
+	// texture would show every glyph as a solid box).
+	if (charset == 103 && ren.tex_vram[469] <= 0) return;
 	ogl_glyph stack_glyphs[256];
 	std::vector<ogl_glyph> heap_glyphs;
 	ogl_glyph* g = stack_glyphs;

@@ -204,6 +204,20 @@ TEST_P(Scaled, TextAndNumbersLandOnTheirGlyphPixels)
 	OGL_number(43, 300, 100, 11, 2, 0, 101);
 	EXPECT_TRUE(white(302 * s, 104 * s));  // stem of the first 1
 	EXPECT_TRUE(white(308 * s, 104 * s));  // stem of the second 1
+	// The two-byte font draws nothing while its sheet is not loaded, and says nothing.
+	ren.tex_vram[469] = 0;
+	OGL_string(43, 440, 100, "\x01\x02\x01\x03", 9999, 103);
+	for (int y = 95; y < 115; y++)
+		for (int x = 440; x < 475; x += 3) ASSERT_TRUE(black(x * s, y * s));
+	EXPECT_TRUE(GFXT_alerts().empty());
+	// With a sheet loaded the glyph quads show it: 13 x 13 cells, 15 units apart.
+	png_fixture sheet{64, 16, 8, 6 /* RGBA */, 0, std::vector<unsigned char>(64 * 16 * 4, 255), {}, {}, 1.0 / 2.2};
+	ASSERT_TRUE(GFXT_write_png(tmp + "korean.png", sheet));
+	ASSERT_EQ(OGL_texbmp(-100, 469, -110, tmp + "korean.png"), 1);
+	OGL_string(43, 440, 100, "\x01\x02\x01\x03", 9999, 103);
+	EXPECT_TRUE(white(446 * s, 104 * s));
+	EXPECT_TRUE(white(461 * s, 104 * s));
+	EXPECT_TRUE(black(454 * s, 104 * s));  // the gap between the two cells
 	// Colour follows the index.
 	OGL_string(51, 400, 100, "I", 9999, 100);
 	pixel p = at(401 * s, 104 * s);

@@ -387,6 +387,29 @@ TEST_F(Images, CompositingBlendsByAlphaAndSumsAlpha)
 	EXPECT_EQ(px(2, 0, 1024, 4)[0], 100);  // beyond the picture: untouched
 }
 
+TEST_F(Images, InstrumentImagesAreScaledAndCentredOnTheirPanelSlot)
+{
+	memset(scratch_array, 0, 1024 * 1024 * 4);
+	veh[0].ins_size[5] = 0.5f;
+	veh[0].ins_x[5] = 100.0f;
+	veh[0].ins_y[5] = 50.0f;
+	png_fixture f{4, 4, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, {}, {}, {}, 1.0 / 2.2};
+	for (int k = 0; k < 16; k++) f.data.insert(f.data.end(), {250, 10, 10, 255});
+	ASSERT_TRUE(GFXT_write_png(dir + "ins.png", f));
+	int fw = 0;
+	ASSERT_EQ(load_png_into_scratch(dir + "ins.png", 7942 + 5, -103, 4, &fw), 1);
+	EXPECT_EQ(px(99, 49, 1024, 4)[0], 250);  // 2 x 2 at (100 - 1, 50 - 1)
+	EXPECT_EQ(px(100, 50, 1024, 4)[0], 250);
+	EXPECT_EQ(px(101, 50, 1024, 4)[0], 0);
+	EXPECT_EQ(px(98, 49, 1024, 4)[0], 0);
+	// A slot size that makes no sense leaves the picture at full size.
+	veh[0].ins_size[5] = NAN;
+	memset(scratch_array, 0, 1024 * 1024 * 4);
+	ASSERT_EQ(load_png_into_scratch(dir + "ins.png", 7942 + 5, -103, 4, &fw), 1);
+	EXPECT_EQ(px(101, 51, 1024, 4)[0], 250);
+	veh[0].ins_size[5] = 0;
+}
+
 TEST(Mipmaps, BoxFilterHalvesEachSideAndRepeatsASingleRow)
 {
 	unsigned char col[8] = {0, 10, 20, 30, 40, 50, 60, 70};  // 1 x 8, one byte a pixel
