@@ -7,4 +7,5 @@ struct env_struct {
 	float lat_sou, lon_wes;  // south-west corner of the loaded region, degrees
 	float lo_x, hi_x;        // region bounds in local metres
 	float lo_z, hi_z;
+	int surf_tex;            // surface code under the aircraft
 };

@@ -89,6 +89,20 @@ TEST(Spectrum, RampRunsFromBlackThroughTheBandsToViolet)
 	}
 }
 
+TEST(QuadNormal, IsTheUnitCrossProductOrUpWhenDegenerate)
+{
+	const float a[3] = {0, 0, 0}, b[3] = {0, 0, 1}, c[3] = {1, 0, 1}, far_c[3] = {0, 0, 5};
+	float n[3];
+	OGL_quad_normal(a, b, c, n);
+	EXPECT_FLOAT_EQ(n[0], 0);
+	EXPECT_FLOAT_EQ(std::fabs(n[1]), 1);
+	EXPECT_FLOAT_EQ(n[2], 0);
+	OGL_quad_normal(a, b, far_c, n);  // three points on one line
+	EXPECT_EQ(n[0], 0);
+	EXPECT_EQ(n[1], 1);
+	EXPECT_EQ(n[2], 0);
+}
+
 TEST(Glyphs, IndexesAndWidthsFollowTheFontTables)
 {
 	const struct {

@@ -310,6 +310,34 @@ TEST_F(GL, StateCacheAgreesWithOpenGL)
 	EXPECT_EQ(bound, 6);
 }
 
+TEST_F(GL, BackgroundBarsFillTheSidesOnlyWhileAWindowIsOpen)
+{
+	load_atlas();
+	OGL_colors_from_interface(scratch_array);
+	for (int k = 0; k < 1024 * 1024; k++) {
+		unsigned char* p = scratch_array + 4 * k;
+		p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 255;
+	}
+	mnw.top_win = 2;
+	MACIBM_update_back_texes();  // with a window open the scratch image becomes texture 480
+	EXPECT_EQ(mnw.look_up_mode, 1);
+	MNW_geometry(1280, 768);     // 128 units beside the screen on each side
+	start_frame();
+	OGL_plot_background();
+	pixel bar = at(50, 300), pic = at(400, 300);
+	EXPECT_EQ(bar.r, ATLAS_palette(28)[0]);
+	EXPECT_EQ(bar.b, ATLAS_palette(28)[2]);
+	EXPECT_GT(pic.b, 250);
+	EXPECT_LT(pic.r, 5);
+	mnw.top_win = 0;
+	mnw.look_up_mode = 1;
+	mnw.look_up = 0;
+	start_frame();
+	OGL_plot_background();
+	EXPECT_TRUE(black(50, 300));
+	EXPECT_GT(at(400, 300).b, 250);
+}
+
 GLint tex_param(int id, GLenum p)
 {
 	GLint v = 0;

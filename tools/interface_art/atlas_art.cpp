@@ -468,12 +468,14 @@ void draw_icon(const atlas_rect& r, int kind)
 		fill(s + 1, t + 6, s + 11, t + 8, WHITE);
 		fill(s + 3, t + 1, s + 9, t + 2, WHITE);
 		break;
-	case 2:  // airfoil section
-		for (int x = 0; x < 10; x++) {
-			float th = 3.2f * sinf(3.14159f * powf((x + 0.5f) / 10.0f, 0.6f));
-			fill(s + 1 + x, t + 5 - (int)(th * 0.3f), s + 2 + x, t + 6 + (int)th, WHITE);
-		}
+	case 2: {  // airfoil section: round nose on the left, sharp tail on the right
+		static const char* rows[6] = {"............", "..####......", ".########...",
+		                              "############", ".#######....", "............"};
+		for (int r = 0; r < 6; r++)
+			for (int x = 0; x < 12; x++)
+				if (rows[r][x] == '#') put(s + x, t + 8 - r, WHITE);
 		break;
+	}
 	case 17:  // scenery tile: a grid
 		frame(s + 1, t + 1, s + 11, t + 11, WHITE);
 		line(s + 6, t + 1, s + 6, t + 10, WHITE);
