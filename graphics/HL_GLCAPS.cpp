@@ -89,7 +89,7 @@ void OGL_fixed_state()
 	glEnable(GL_COLOR_MATERIAL);
 }
 
-void OGL_probe_caps()
+void OGL_probe_and_report()
 {
 	string vendor = driver_text(GL_VENDOR);
 	string renderer = driver_text(GL_RENDERER);

@@ -18,6 +18,6 @@ int OGL_version_at_least_12(const string& version);
 ogl_caps OGL_scan_caps(const string& version, const string& extensions);
 // Probes the driver, sets the capability globals, writes the report to xer, sets the fixed
 // state and fetches the multitexture entry points.
-void OGL_probe_caps();
+void OGL_probe_and_report();
 // The fixed OpenGL state (blend function, alpha test, fog mode, culling ...).
 void OGL_fixed_state();

@@ -52,7 +52,7 @@ protected:
 		mnw.col_res_now = 32;
 		mnw.set_res_now = 0;
 		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_probe_caps();
+		OGL_probe_and_report();
 		start_frame();
 	}
 	void TearDown() override { MACIBM_releasecontext(); }
