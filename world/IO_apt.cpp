@@ -113,7 +113,7 @@ static int apt_read_airport(apt_reader* r, int row_code)
 		}
 		if (r->sim) finish_apt();
 	}
-	vec_apt.push_back(zero_apt);
+	vec_apt.emplace_back();  // value-initialised: the same all-zero record as zero_apt
 	apt_wrl = (int)vec_apt.size() - 1;
 	vec_apt_struct& apt = vec_apt.back();
 	apt.apt_type = row_code;
@@ -210,9 +210,31 @@ static float apt_wrap_360(float psi)
 	return psi;
 }
 
+// How many airport rows the data hold (lines that begin with 1, 16, 17 or 20 and a blank), so
+// the list grows once: moving airports on every doubling costs more than this pass.
+static int apt_count_airports(const unsigned char* buf, int pos, int end)
+{
+	int n = 0;
+	while (pos < end) {
+		const unsigned char* eol = (const unsigned char*)memchr(buf + pos, 10, end - pos);
+		int next = eol ? (int)(eol - buf) + 1 : end;
+		int p = pos;
+		while (p < next && (buf[p] == ' ' || buf[p] == 13)) p++;
+		if (p + 1 < next && buf[p] == '1' && buf[p + 1] == ' ') n++;
+		if (p + 2 < next && buf[p + 2] == ' ' &&
+		    ((buf[p] == '1' && (buf[p + 1] == '6' || buf[p + 1] == '7')) || (buf[p] == '2' && buf[p + 1] == '0')))
+			n++;
+		pos = next;
+	}
+	return n;
+}
+
 // Reads every row of the file; returns 0 when a fatal alert stopped the reading.
 static int apt_read_rows(apt_reader* r)
 {
+	int count = apt_count_airports(r->buf, r->pos, r->end);
+	vec_apt.reserve(vec_apt.size() + count);
+	apt_hash.reserve(vec_apt.size() + count);
 	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
 		r->row_pos = r->pos;
 		int row = apt_int(r);

@@ -1,6 +1,7 @@
 // Scanning of memory-mapped database text in place (see TXT_MAP.h).
 #include "world/TXT_MAP.h"
 
+#include <cstdint>
 #include <cstring>
 
 static inline int TXT_MAP_is_sep(unsigned char c)
@@ -104,24 +105,40 @@ float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 {
 	if (*pos >= end) return 0.0f;
 	TXT_MAP_skip_blanks(buf, pos, end);
+	// Digits gather in a 64-bit integer (exact, and much faster than a chain of double
+	// multiplies); past 18 digits, or after a byte that is no digit, they go on in double.
+	uint64_t digits = 0;
+	int n_digits = 0;
+	bool wide = false;
 	double value = 0.0;
 	int decimals = 0;
 	bool negative = false, point = false;
-	while (*pos < end && !TXT_MAP_is_sep(buf[*pos])) {
-		unsigned char c = buf[*pos];
-		if (c == '-')
+	int p = *pos;
+	while (p < end) {
+		unsigned char c = buf[p];
+		unsigned int d = (unsigned int)c - 48u;
+		if (d <= 9u && !wide && n_digits < 18) {  // the common case first: a plain digit
+			digits = digits * 10u + d;
+			n_digits++;
+			decimals += point;
+		} else if (TXT_MAP_is_sep(c))
+			break;
+		else if (c == '-')
 			negative = true;
 		else if (c == '+')
 			negative = false;
 		else if (c == '.')
 			point = true;
-		else {
+		else {  // any other byte counts as the digit of its code minus 48
+			if (!wide) value = (double)digits;
+			wide = true;
 			value = value * 10.0 + (double)((int)c - 48);
-			if (point) decimals++;
+			decimals += point;
 		}
-		(*pos)++;
+		p++;
 	}
-	(*pos)++;
+	*pos = p + 1;  // the byte that ended the number (or one past the end)
+	if (!wide) value = (double)digits;
 	// Powers of ten held exactly up to 10^22; longer fractions divide step by step.
 	static const double p10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 	                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,

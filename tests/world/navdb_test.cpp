@@ -2,11 +2,14 @@
 // navaids, and the navaid writer's order and layout.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "framework/IO_UTILS.h"
 #include "framework/hl_types.h"
 #include "support/world_fixture.h"
+#include "world/IO_apt.h"
 #include "world/IO_navdb.h"
 
 class NavDbTest : public WorldTest {};
@@ -136,4 +139,43 @@ TEST_F(NavDbTest, EditorReadsFileUnitsAndWritesSortedRows)
 	          "3   34.000000  -117.000000    150.0    11220    12   15.00  PDZ ZULU\n"
 	          "7   34.200001  -117.199997    100.0     7500     0   90.00 ---- OM\n"
 	          "99\n");
+}
+
+// Damaged files: every reader either reads something or refuses the file with its alert, and
+// never reads outside the file (run under the sanitizers to see it).
+TEST_F(NavDbTest, DamagedFilesAreReadWithinTheirBounds)
+{
+	const std::string good[4][2] = {
+	    {"Resources/Earth nav data/apt.dat",
+	     "I\n715 v\n1 100 1 0 KAAA Name\n10 34 -117 09x 90 3000 0 0 75 0 1 0 0 0.25 1\n15 34 -117 9 R\n"
+	     "14 34 -117 50 1 T\n18 34 -117 1 B\n19 34 -117 1 W\n54 12000 Twr\n99\n"},
+	    {"Resources/Earth nav data/nav.dat", "I\n740 v\n3 34.0 -117.0 150 11220 50 15 PDZ PARADISE\n99\n"},
+	    {"Resources/Earth nav data/fix.dat", "I\n600 v\n34.5 -117.25 SADDE\n99\n"},
+	    {"Resources/Earth nav data/awy.dat", "I\n640 v\nA 1 2 B 3 4 1 0 0 V1\n99\n"},
+	};
+	std::mt19937 rng(11);
+	for (int round = 0; round < 300; round++) {
+		for (int f = 0; f < 4; f++) {
+			std::string text = good[f][1];
+			int cut = (int)(rng() % (text.size() + 1));
+			if (round % 3 == 0) text = text.substr(0, cut);  // truncated anywhere
+			for (int k = 0; k < 4 && round % 3 != 0; k++)    // a few bytes replaced
+				text[rng() % text.size()] = "\0\r\n 9-+.xA"[rng() % 10];
+			Write(good[f][0], text);
+		}
+		int apt_read = 0;
+		try {
+			apt_read = IO_apt(0, "");
+		} catch (const WorldFatal&) {
+		}
+		IO_nav(0);
+		IO_fix(0);
+		IO_awy(0);
+		for (const vec_fix_struct& fx : vec_fix) EXPECT_LT(strlen(fx.fix_name), sizeof(fx.fix_name));
+		for (const vec_nav_struct& nv : vec_nav) EXPECT_LT(strlen(nv.nav_id), sizeof(nv.nav_id));
+		for (const vec_apt_struct& a : vec_apt) {
+			EXPECT_LT(strlen(a.apt_id), sizeof(a.apt_id));
+			if (apt_read) EXPECT_FALSE(a.rwy.empty());  // a complete read leaves no runway-less airport
+		}
+	}
 }

@@ -102,3 +102,17 @@ TEST(TxtMapScan, LineEndsAndFieldCopy)
 	TXT_MAP_copy_field(field, sizeof(field), U("AB"), 0, 2);
 	EXPECT_STREQ(field, "AB");
 }
+
+TEST(TxtMapScan, LongAndOddNumbersKeepTheirValue)
+{
+	struct { const char* text; double value; } cases[] = {
+	    {"12345678901234567890123 ", 12345678901234567890123.0},  // past the exact integer
+	    {"0.000000000000000000000000012 ", 1.2e-26},            // more than 22 decimals
+	    {"1a ", 59.0},                                          // 'a' counts as 97 - 48
+	    {"1a.5 ", 59.5},
+	};
+	for (auto& c : cases) {
+		int pos = 0;
+		EXPECT_FLOAT_EQ(TXT_MAP_flt_scan(U(c.text), &pos, (int)strlen(c.text)), (float)c.value) << c.text;
+	}
+}
