@@ -1,5 +1,6 @@
 // Menu files and the layout of the menu tables.
 #include "framework/hl_menus.h"
+#include "platform/sys_files.h"
 
 #include <cstring>
 
@@ -13,11 +14,21 @@ float str_dx(const std::string& str) __attribute__((weak));
 
 static float title_x = 10.0f;  // x of the next title in the menu bar
 
-static const char* menu_lang_folder(int lang)
+static const char* lang_folders[7] = {"english:", "french:", "german:", "italian:",
+                                      "spanish:", "korean:", "portugese:"};
+
+const char* MNW_lang_folder(int lang)
 {
-	static const char* folders[7] = {"english:", "french:", "german:", "italian:",
-	                                 "spanish:", "korean:", "portugese:"};
-	return (lang >= 0 && lang < 7) ? folders[lang] : folders[0];
+	return (lang >= 0 && lang < 7) ? lang_folders[lang] : lang_folders[0];
+}
+
+string MENU_lang_path(const string& base, int lang, const string& file_name)
+{
+	// A language shipped without this file falls back to the English one, so that choosing
+	// such a language in the chooser still gives a working program.
+	string path = base + MNW_lang_folder(lang) + file_name;
+	if (lang > 0 && !SYS_PathKind(SYS_ResolvePath(path))) path = base + lang_folders[0] + file_name;
+	return path;
 }
 
 int MENU_token_value(const string& token)
@@ -224,7 +235,7 @@ static void reset_menus()
 void MACIBM_read_menus(string file_name)
 {
 	reset_menus();
-	string path = men_path + menu_lang_folder(mnw.lang) + file_name;
+	string path = MENU_lang_path(men_path, mnw.lang, file_name);
 	if (!inf_open(path, 0, 1, 1)) {
 		__MACIBM_alert(0, "Cannot open file!", path, "Trash this copy and re-install Volarin.", "", 17,
 		               "hl_menus", 6);

@@ -10,6 +10,12 @@ using std::string;
 // men_path + language folder + file_name (a missing file is fatal).
 void MACIBM_read_menus(string file_name);
 
+// Folder of a language under the menu and text folders ("english:" ... ; English for others).
+const char* MNW_lang_folder(int lang);
+
+// base + the language's folder + file, or the English file when the language lacks it.
+string MENU_lang_path(const string& base, int lang, const string& file_name);
+
 // Sets menu's title (cut to 40 characters) and parent: parent_code 0 or below puts it in the
 // menu bar, to the right of the titles before it; p above 0 opens it from item p % 300 of
 // menu p / 300.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
@@ -185,3 +186,20 @@ TEST(KitMenus, EveryProgramsMenuFileReads)
 }
 
 }  // namespace
+
+TEST(MenuLanguage, MissingLanguageFilesFallBackToEnglish)
+{
+	char tmpl[] = "/tmp/vl_lang_XXXXXX";
+	std::string root = mkdtemp(tmpl);
+	std::filesystem::create_directories(root + "/english");
+	std::filesystem::create_directories(root + "/german");
+	std::ofstream(root + "/english/Volarin.txt") << "I\n1 version\n";
+	std::ofstream(root + "/english/Only.txt") << "I\n1 version\n";
+	std::ofstream(root + "/german/Volarin.txt") << "I\n1 version\n";
+	std::string base = root + ":";
+	EXPECT_EQ(MENU_lang_path(base, 2, "Volarin.txt"), base + "german:Volarin.txt");
+	EXPECT_EQ(MENU_lang_path(base, 2, "Only.txt"), base + "english:Only.txt");
+	EXPECT_EQ(MENU_lang_path(base, 1, "Volarin.txt"), base + "english:Volarin.txt");
+	EXPECT_EQ(MENU_lang_path(base, 0, "Gone.txt"), base + "english:Gone.txt");
+	std::filesystem::remove_all(root);
+}
