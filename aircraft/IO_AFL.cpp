@@ -27,6 +27,10 @@ float ret_alpha(int k)
 	return (float)d / 10.0f;
 }
 
+// The alert kind of a damaged file or slot in the running program: the simulator cannot fly
+// without the airfoil and stops; the editors tell the user and go on with what they held.
+static int AFL_slot_alert_kind() { return app_kind == APP_VOLARIN ? 17 : 16; }
+
 static int AFL_slot_ok(const airfoil_struct* foil, int i, int j)
 {
 	return foil && i >= 0 && i <= 1 && j >= 0 && j <= 1;
@@ -154,34 +158,60 @@ static int AFL_read_table(airfoil_struct* f, int i, int j)
 	return 1;
 }
 
-// Reports a damaged file with the file layer's scanning alert, naming the path.
+// Reports a damaged file with the file layer's scanning alert, naming the path: fatal in the
+// simulator (through the file layer), a notice in the editors.
 static int AFL_damaged(const string& path)
 {
 	inf[inf_use].setstate(std::ios::failbit);
-	check_scan(path);
+	if (AFL_slot_alert_kind() == 17) check_scan(path);
+	else MACIBM_alert(0, "File-scanning error!", "", "file:", path, 16);
 	return AFL_DAMAGED;
+}
+
+// The marker number: one whitespace-separated whole number; 0 when missing or not a number.
+static int AFL_int(int* dst)
+{
+	string tok;
+	if (!(inf[inf_use] >> tok)) return 0;
+	char* end = nullptr;
+	const long v = std::strtol(tok.c_str(), &end, 10);
+	if (end == tok.c_str() || *end != 0 || v < -2147483647L || v > 2147483647L) return 0;
+	*dst = (int)v;
+	return 1;
+}
+
+// Skips the rest of the current line (LF, CR or CRLF); 0 when the file ends before it.
+static int AFL_skip_line()
+{
+	std::ifstream& in = inf[inf_use];
+	int c;
+	while ((c = in.get()) != EOF) {
+		if (c == '\n') return 1;
+		if (c == '\r') {
+			if (in.peek() == '\n') in.get();
+			return 1;
+		}
+	}
+	return 0;
 }
 
 // Reads the body of an opened file of the given version into slot [i][j] of f.
 static int AFL_read_body(airfoil_struct* f, int i, int j, int version, const string& path)
 {
-	std::ifstream& in = inf[inf_use];
-	const int code = int_scan(path);
-	if (!in) return AFL_DAMAGED;  // int_scan has raised the scanning alert
+	int code = 0;
+	if (!AFL_int(&code)) return AFL_damaged(path);
 	if (code != AFL_CODE) {
-		MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingshaper!", "", "", "", 17);
+		MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingshaper!", "", "", "",
+		             AFL_slot_alert_kind());
 		return AFL_DAMAGED;
 	}
-	lin_scan(path);
-	if (!in) return AFL_DAMAGED;
+	if (!AFL_skip_line()) return AFL_damaged(path);
 
 	if (!AFL_read_params(f, i, j, version)) return AFL_damaged(path);
-	lin_scan(path);  // the rest of the parameter line
-	if (!in) return AFL_DAMAGED;
+	if (!AFL_skip_line()) return AFL_damaged(path);  // the rest of the parameter line
 
 	if (version == 700 || version == 650 || version == 641) {
-		lin_scan(path);  // "alpha cl cd cm:"
-		if (!in) return AFL_DAMAGED;
+		if (!AFL_skip_line()) return AFL_damaged(path);  // "alpha cl cd cm:"
 		if (!AFL_read_table(f, i, j)) return AFL_damaged(path);
 		if (version != 700) f->Llinrange = 10.0f;
 		return version;
@@ -246,9 +276,6 @@ static int AFL_bare_name(const string& name)
 	if (name.empty() || name == "." || name == "..") return 0;
 	return name.find_first_of(":/\\") == string::npos ? 1 : 0;
 }
-
-// The alert kind of a damaged slot in the running program: the simulator stops.
-static int AFL_slot_alert_kind() { return app_kind == APP_VOLARIN ? 17 : 16; }
 
 // Checks slot [i][j] after a load; the not-a-number check comes first.
 static void AFL_check_slot(const airfoil_struct* foil, const string& name, int i, int j)

@@ -1,0 +1,353 @@
+// Wingshaper's screen in a real window (Xvfb): it starts on an installation folder with the
+// airfoil of the last run, a stepped parameter changes the plotted curves, Save writes a file
+// of the current version that reads back equal, and the question before unsaved changes are
+// lost saves, discards or cancels as answered.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "aircraft/AFL_gen.h"
+#include "aircraft/IO_AFL.h"
+#include "framework/IO_UTILS.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_dialog.h"
+#include "framework/hl_mnw.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "programs/wingshaper/AFL_MAIN.h"
+#include "support/ws_support.h"
+
+static wingshaper::stg_struct& ws = wingshaper::stg;  // Wingshaper's settings record
+
+// Window pixels of an interface position in the open window.
+static int px(float x)
+{
+	return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale);
+}
+static int py(float y)
+{
+	return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale);
+}
+static void click(float x, float y)
+{
+	SYS_InjectMouseMove(px(x), py(y));
+	SYS_InjectMouseButton(px(x), py(y), 1, 0);
+	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+}
+static void move(float x, float y)
+{
+	SYS_InjectMouseMove(px(x), py(y));
+}
+static void pass()
+{
+	MACIBM_event_proc();
+}
+static void type(const char* keys)
+{
+	for (const char* k = keys; *k; k++) {
+		int vk = (*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k;
+		SYS_InjectKey(vk, 1);
+		SYS_InjectKey(vk, 0);
+	}
+}
+static void press_return()
+{
+	SYS_InjectKey(SYS_VK_RETURN, 1);
+	SYS_InjectKey(SYS_VK_RETURN, 0);
+}
+
+// Per-frame steps for the modal windows (question, dialogs); a window outliving it is closed.
+static std::vector<std::function<void()>> script;
+static int script_frame;
+static void run_script(int)
+{
+	if (script_frame < (int)script.size() && script[script_frame]) script[script_frame]();
+	if (++script_frame > 400) g_done = 1;
+}
+
+// The plot area of the last frame drawn.
+static std::vector<unsigned char> plot_pixels()
+{
+	std::vector<unsigned char> p(634 * 710 * 4);
+	glReadBuffer(GL_BACK);
+	glReadPixels(370, 20, 634, 710, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+	return p;
+}
+
+// Pixels of the plot area in a colour of the table.
+static int count_colour(const std::vector<unsigned char>& p, int index)
+{
+	float c[4];
+	OGL_index_rgba(index, 1.0f, c);
+	int n = 0;
+	for (size_t i = 0; i + 3 < p.size(); i += 4)
+		if (std::abs(p[i] - (int)(c[0] * 255.0f + 0.5f)) <= 2 &&
+		    std::abs(p[i + 1] - (int)(c[1] * 255.0f + 0.5f)) <= 2 &&
+		    std::abs(p[i + 2] - (int)(c[2] * 255.0f + 0.5f)) <= 2)
+			n++;
+	return n;
+}
+
+// With VL_WS_SHOT set, the whole window of the last frame is written there as a PPM picture.
+static void maybe_screenshot()
+{
+	const char* to = std::getenv("VL_WS_SHOT");
+	if (!to) return;
+	std::vector<unsigned char> p(1024 * 768 * 3);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+	std::ofstream out(to, std::ios::binary);
+	out << "P6\n1024 768\n255\n";
+	for (int row = 767; row >= 0; row--) out.write((const char*)&p[row * 1024 * 3], 1024 * 3);
+}
+
+class WingshaperScreen : public ::testing::Test {
+protected:
+	fs::path dir, airfoil;
+	void SetUp() override
+	{
+		app_kind = APP_WINGSHAPER;
+		ws_record_alerts();
+		dir = ws_make_install("gl");
+		load_texts();
+		install_airfoil();
+
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_reset_loop();
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+		}
+		ASSERT_NE(SYS_CreateGLWindow("wingshaper test", 1024, 768, 32), nullptr);
+		OGL_init_colors();
+		g_OGL_inited = 1;
+		g_done = 0;
+		script.clear();
+		script_frame = 0;
+		DLG_SetFrameHook(run_script);
+
+		std::memset((void*)AFL_foil(), 0, sizeof(airfoil_struct));
+		scale_type = 0;
+		AFL_start_editing();
+		MACIBM_startwind(0, "test");
+		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
+		ASSERT_EQ(have_done_first_update, 1);
+		move(200, 700);  // away from the plot and the fields
+		pass();
+		pass();
+	}
+	void TearDown() override
+	{
+		DLG_SetFrameHook(nullptr);
+		ALERT_SetTestHook(nullptr);
+		SYS_FlushEvents();
+		g_OGL_inited = 0;
+		g_done = 0;
+		SYS_DestroyGLWindow();
+		fs::remove_all(dir);
+	}
+	// The program's English labels and question texts, from the kit.
+	static void load_texts()
+	{
+		std::ifstream in(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
+		                 std::ios::binary);
+		ASSERT_TRUE(in.good());
+		ASSERT_EQ(MNW_read_lang_texts(in, stl.text), 0);
+	}
+	// A copy of a shipped airfoil when the installation folder is assembled, else one written
+	// here; the preferences of the "last run" name it.
+	void install_airfoil()
+	{
+		airfoil = dir / "Airfoils" / "general aviation 12 percent.afl";
+		const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Airfoils" / airfoil.filename();
+		if (fs::exists(shipped)) {
+			fs::copy_file(shipped, airfoil);
+		} else {
+			auto f = std::make_unique<airfoil_struct>();
+			ws_set_section(f.get());
+			gen_cl_cd_cm(f.get(), 0, 0);
+			ASSERT_EQ(IO_afl(1, f.get(), 0, 0, airfoil.string()), 700);
+		}
+		ws.full_range = 0;
+		ws.airfoil_mod = 0;
+		std::snprintf(ws.C_file, 500, "%s", airfoil.filename().c_str());
+		std::snprintf(ws.C_path, 500, "%s", (app_path + "Airfoils:" + airfoil.filename().string()).c_str());
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+		std::snprintf(ws.C_file, 500, "not from the preferences");
+	}
+	// Steps the tenths digit of the Lstall field (column 0, row 8.5, five digits) up once.
+	static void step_max_lift()
+	{
+		click(25 + 15, 450 + 10);
+		pass();
+		pass();
+	}
+};
+
+TEST_F(WingshaperScreen, StartsOnTheInstallationFolderWithTheAirfoilOfTheLastRun)
+{
+	EXPECT_EQ(std::string(ws.C_file), airfoil.filename().string());
+	EXPECT_EQ(ws.airfoil_mod, 0);
+	auto file = std::make_unique<airfoil_struct>();
+	ASSERT_EQ(IO_afl(0, file.get(), 0, 0, airfoil.string()), 700);
+	EXPECT_FLOAT_EQ(AFL_foil()->Lstall, file->Lstall);
+	EXPECT_FLOAT_EQ(AFL_foil()->cl[0][0][500], file->cl[0][0][500]);
+	auto p = plot_pixels();
+	EXPECT_GT(count_colour(p, 50), 300);  // the lift curve
+	EXPECT_GT(count_colour(p, 45), 100);  // the drag curve
+	EXPECT_GT(count_colour(p, 52), 300);  // the moment curve
+	maybe_screenshot();
+	EXPECT_TRUE(ws_alerts.empty());
+}
+
+TEST_F(WingshaperScreen, ASteppedParameterRegeneratesTheTablesAndChangesThePlottedCurve)
+{
+	const float lstall = AFL_foil()->Lstall;
+	const int at_stall = 360 + (int)(AFL_foil()->almax[0][0] * 10.0f);
+	const float cl_before = AFL_foil()->cl[0][0][at_stall];
+	scale_type = 2;
+	auto before = plot_pixels();
+
+	step_max_lift();
+
+	EXPECT_NEAR(AFL_foil()->Lstall, lstall + 0.1f, 1e-4f);
+	EXPECT_NEAR(AFL_foil()->cl[0][0][at_stall], cl_before + 0.1f, 1e-3f);
+	EXPECT_EQ(ws.airfoil_mod, 1);
+	EXPECT_EQ(scale_type, 0);  // the grid now follows the lift curve
+	EXPECT_NE(before, plot_pixels());
+}
+
+TEST_F(WingshaperScreen, TheReadOutLineFollowsTheMouseInsideThePlotOnly)
+{
+	move(500, 300);
+	pass();
+	EXPECT_FLOAT_EQ(scan_x, 500.0f);
+	move(200, 300);  // outside: the line stays
+	pass();
+	EXPECT_FLOAT_EQ(scan_x, 500.0f);
+}
+
+TEST_F(WingshaperScreen, SaveWritesTheCurrentVersionThatReadsBackEqual)
+{
+	step_max_lift();
+	ASSERT_EQ(ws.airfoil_mod, 1);
+	APPLICATION_handlemenu(AFL_MENU_SAVE);
+	EXPECT_EQ(ws.airfoil_mod, 0);
+
+	const std::string all = ws_read_all(airfoil);
+	EXPECT_EQ(all.rfind("I\n700 version\n1234 device type code\n", 0), 0u);
+	auto back = std::make_unique<airfoil_struct>();
+	ASSERT_EQ(IO_afl(0, back.get(), 0, 0, airfoil.string()), 700);
+	const airfoil_struct* f = AFL_foil();
+	EXPECT_NEAR(back->Lstall, f->Lstall, 1e-6f);
+	EXPECT_NEAR(back->re_num[0][0], f->re_num[0][0], 1e-6f);
+	EXPECT_NEAR(back->almin[0][0], f->almin[0][0], 1e-6f);
+	EXPECT_NEAR(back->Bpower, f->Bpower, 1e-6f);
+	EXPECT_NEAR(back->cm4, f->cm4, 1e-6f);
+	for (int k = 0; k < AFL_TAB; k++) {
+		ASSERT_NEAR(back->cl[0][0][k], f->cl[0][0][k], 6e-6f) << k;
+		ASSERT_NEAR(back->cd[0][0][k], f->cd[0][0][k], 6e-6f) << k;
+		ASSERT_NEAR(back->cm[0][0][k], f->cm[0][0][k], 6e-6f) << k;
+	}
+}
+
+TEST_F(WingshaperScreen, SavingANewAirfoilAsksForItsNameAndAddsTheExtension)
+{
+	APPLICATION_handlemenu(AFL_MENU_NEW);
+	ASSERT_STREQ(ws.C_file, "Untitled.afl");
+	step_max_lift();
+	script = {[] {
+		          for (int i = 0; i < 12; i++) {  // clear the proposed name
+			          SYS_InjectKey(SYS_VK_BACK, 1);
+			          SYS_InjectKey(SYS_VK_BACK, 0);
+		          }
+	          },
+	          [] { type("mywing"); }, press_return};
+	APPLICATION_handlemenu(AFL_MENU_SAVE);
+	EXPECT_STREQ(ws.C_file, "mywing.afl");
+	EXPECT_EQ(ws.airfoil_mod, 0);
+	EXPECT_TRUE(fs::exists(dir / "Airfoils" / "mywing.afl"));
+}
+
+TEST_F(WingshaperScreen, TheQuestionCancelsSavesOrDiscardsBeforeNew)
+{
+	step_max_lift();
+	const float edited = AFL_foil()->Lstall;
+
+	script = {[] { click(mnw.win_dx - 80, 25); }};  // cancel
+	APPLICATION_handlemenu(AFL_MENU_NEW);
+	EXPECT_FLOAT_EQ(AFL_foil()->Lstall, edited);
+	EXPECT_EQ(ws.airfoil_mod, 1);
+	EXPECT_EQ(mnw.top_win, 0);
+
+	script = {[] { click(80, 60); }};  // save, then the new airfoil
+	script_frame = 0;
+	APPLICATION_handlemenu(AFL_MENU_NEW);
+	EXPECT_STREQ(ws.C_file, "Untitled.afl");
+	EXPECT_FLOAT_EQ(AFL_foil()->Lstall, 1.6f);
+	auto back = std::make_unique<airfoil_struct>();
+	ASSERT_EQ(IO_afl(0, back.get(), 0, 0, airfoil.string()), 700);
+	EXPECT_NEAR(back->Lstall, edited, 1e-6f);
+
+	step_max_lift();
+	script = {[] { click(80, 25); }};  // discard
+	script_frame = 0;
+	APPLICATION_handlemenu(AFL_MENU_QUIT);
+	EXPECT_EQ(g_done, 1);
+	g_done = 0;
+	EXPECT_TRUE(ws_alerts.empty());
+}
+
+TEST_F(WingshaperScreen, QuitIsNotCarriedOutWhenTheChosenSaveDoesNotHappen)
+{
+	APPLICATION_handlemenu(AFL_MENU_NEW);
+	step_max_lift();
+	script = {[] { click(80, 60); }, nullptr, [] { click(45, 28); }};  // save, then cancel the dialog
+	APPLICATION_handlemenu(AFL_MENU_QUIT);
+	EXPECT_EQ(g_done, 0);
+	EXPECT_EQ(ws.airfoil_mod, 1);
+	EXPECT_STREQ(ws.C_file, "Untitled.afl");
+}
+
+TEST_F(WingshaperScreen, OpenTakesThePickedFileAndAFailedOpenKeepsTheAirfoilAndItsName)
+{
+	auto other = std::make_unique<airfoil_struct>();
+	ws_set_section(other.get());
+	other->Lstall = 1.234f;
+	gen_cl_cd_cm(other.get(), 0, 0);
+	ASSERT_EQ(IO_afl(1, other.get(), 0, 0, (dir / "Airfoils" / "a first.afl").string()), 700);
+	std::ofstream(dir / "Airfoils" / "b broken.afl", std::ios::binary) << "I\n700 version\n1234 x\n1 2\n";
+	const std::string name = ws.C_file, path = ws.C_path;
+	const float lstall = AFL_foil()->Lstall;
+
+	// The dialog opens on the folder of the current airfoil with the middle row selected:
+	// "b broken.afl" of the three.
+	script = {[] { press_return(); }};
+	APPLICATION_handlemenu(AFL_MENU_OPEN);  // no changes: no question
+	ASSERT_EQ(ws_alerts.size(), 1u);
+	EXPECT_EQ(ws_alerts[0].lines[0], "File-scanning error!");
+	EXPECT_EQ(ws_alerts[0].type, 16);
+	EXPECT_EQ(std::string(ws.C_file), name);
+	EXPECT_EQ(std::string(ws.C_path), path);
+	EXPECT_FLOAT_EQ(AFL_foil()->Lstall, lstall);
+	pass();  // the program goes on
+
+	script = {[] { click(100, 190); }};  // the row above the middle
+	script_frame = 0;
+	APPLICATION_handlemenu(AFL_MENU_OPEN);
+	EXPECT_STREQ(ws.C_file, "a first.afl");
+	EXPECT_FLOAT_EQ(AFL_foil()->Lstall, 1.234f);
+	EXPECT_EQ(ws.airfoil_mod, 0);
+}
