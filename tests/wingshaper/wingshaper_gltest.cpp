@@ -229,6 +229,25 @@ TEST_F(WingshaperScreen, ASteppedParameterRegeneratesTheTablesAndChangesThePlott
 	EXPECT_NE(before, plot_pixels());
 }
 
+TEST_F(WingshaperScreen, ValuesReadOutsideTheirLimitsAreHeldByTheNextFrameWithoutAChange)
+{
+	airfoil_struct* f = AFL_foil();
+	f->re_num[0][0] = 150.0f;
+	f->Dmin = 0.0f;
+	f->cmal2 = -120.0f;
+	f->almax[0][0] = 25.0f;
+	const float cl_before = f->cl[0][0][500];
+	f->cl[0][0][500] = 0.777f;  // a table the screen must not regenerate
+	pass();
+	EXPECT_FLOAT_EQ(f->re_num[0][0], 99.9f);
+	EXPECT_FLOAT_EQ(f->Dmin, 0.0001f);
+	EXPECT_FLOAT_EQ(f->cmal2, -99.999f);
+	EXPECT_FLOAT_EQ(f->almax[0][0], 19.999f);
+	EXPECT_FLOAT_EQ(f->cl[0][0][500], 0.777f);
+	EXPECT_EQ(ws.airfoil_mod, 0);
+	f->cl[0][0][500] = cl_before;
+}
+
 TEST_F(WingshaperScreen, TheReadOutLineFollowsTheMouseInsideThePlotOnly)
 {
 	move(500, 300);

@@ -137,6 +137,12 @@ TEST_F(Wingshaper, BatchSkipsDamagedAndForeignFilesWithANoticeAndGoesOn)
 	std::ofstream(dir / "Airfoils" / "notes.txt") << "I\n363 version\n";
 	ws_write_old(old, src.get(), 641);
 	const std::string broken_bytes = ws_read_all(broken);
+	// Two files whose names differ only in the case of the extension: saving the old one would
+	// overwrite the other, so it is left as it is.
+	const fs::path twin_old = dir / "Airfoils" / "d twin.AFL", twin = dir / "Airfoils" / "d twin.afl";
+	ws_write_old(twin_old, src.get(), 363);
+	ASSERT_EQ(IO_afl(1, src.get(), 0, 0, twin.string()), 700);
+	const std::string twin_old_bytes = ws_read_all(twin_old), twin_bytes = ws_read_all(twin);
 
 	batch_update();
 
@@ -147,6 +153,8 @@ TEST_F(Wingshaper, BatchSkipsDamagedAndForeignFilesWithANoticeAndGoesOn)
 	EXPECT_EQ(ws_read_all(broken), broken_bytes);
 	EXPECT_EQ(ws_read_all(foreign), "not an airfoil\n");
 	EXPECT_EQ(version_line(old), "700 version");
+	EXPECT_EQ(ws_read_all(twin_old), twin_old_bytes);
+	EXPECT_EQ(ws_read_all(twin), twin_bytes);
 }
 
 TEST_F(Wingshaper, TheSimulatorReadsWhatWingshaperWrites)
