@@ -370,3 +370,36 @@ TEST_F(WingshaperScreen, OpenTakesThePickedFileAndAFailedOpenKeepsTheAirfoilAndI
 	EXPECT_FLOAT_EQ(AFL_foil()->Lstall, 1.234f);
 	EXPECT_EQ(ws.airfoil_mod, 0);
 }
+
+TEST_F(WingshaperScreen, FullRangePlotsTheWholeCircleFromTheNextFrame)
+{
+	APPLICATION_handlemenu(AFL_MENU_FULL_RANGE);
+	pass();
+	auto p = plot_pixels();
+	EXPECT_GT(count_colour(p, 50), 300);
+	EXPECT_GT(count_colour(p, 45), 300);  // the drag scale is 0.5 here: the curve reaches 1.28
+	EXPECT_EQ(ws.airfoil_mod, 0);
+	APPLICATION_handlemenu(AFL_MENU_FULL_RANGE);
+}
+
+TEST_F(WingshaperScreen, TheBatchShowsEachResavedFileAndGivesTheEditedAirfoilBack)
+{
+	auto src = std::make_unique<airfoil_struct>();
+	ws_set_section(src.get());
+	fs::create_directories(dir / "Aircraft" / "Trainer" / "airfoils");
+	const fs::path old = dir / "Aircraft" / "Trainer" / "airfoils" / "old.afl";
+	ws_write_old(old, src.get(), 363);
+	step_max_lift();
+	const float edited = AFL_foil()->Lstall;
+	const std::string name = ws.C_file;
+
+	APPLICATION_handlemenu(AFL_MENU_BATCH);
+
+	auto back = std::make_unique<airfoil_struct>();
+	EXPECT_EQ(IO_afl(0, back.get(), 0, 0, old.string()), 700);
+	EXPECT_FLOAT_EQ(AFL_foil()->Lstall, edited);
+	EXPECT_EQ(std::string(ws.C_file), name);
+	EXPECT_EQ(ws.airfoil_mod, 1);
+	ASSERT_EQ(ws_alerts.size(), 1u);  // the batch's notice
+	pass();
+}
