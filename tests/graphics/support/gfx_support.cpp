@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "tests/graphics/support/gfx_support.h"
 
 #include <png.h>
@@ -37,7 +38,7 @@ const std::vector<seen_alert>& GFXT_alerts()
 
 std::string GFXT_temp_folder(const char* name)
 {
-	std::filesystem::path p = std::filesystem::temp_directory_path() / ("vl_gfx_" + std::string(name));
+	std::filesystem::path p = std::filesystem::temp_directory_path() / ("vl_gfx_" + std::string(name) + "_" + std::to_string(::getpid()));
 	std::filesystem::remove_all(p);
 	std::filesystem::create_directories(p);
 	return p.string() + "/";
