@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
 #include "platform/sys_joystick.h"
 
 // The serial flight console's per-frame exchange (serial console module).
@@ -164,32 +165,13 @@ static int JOY_cockpit_view(int v)
 	return (v >= 1500 && v <= 1513) || v == 1520;
 }
 
-// Which panel picture's horizon height the mouse stick centres on.
-static int JOY_hud_entry(int v)
-{
-	switch (v) {
-	case 1500:
-	case 1520: return (ren.cockpit_lite_on && ren.view_bmp_avail[8]) ? 8 : 0;
-	case 1506:
-	case 1513: return 1;
-	case 1508: return 2;
-	case 1510: return 3;
-	case 1511: return 4;
-	case 1509: return 5;
-	case 1507: return 6;
-	case 1505:
-	case 1512: return 7;
-	default: return 0;
-	}
-}
-
 static void JOY_mouse_stick()
 {
 	int view = ren.view_type_act;
 	float x_ref = 512.0f, y_ref = mnw.win_dy * 0.5f;
 	if (JOY_cockpit_view(view)) {
 		x_ref = veh[0].HUD_ctr_x;
-		y_ref = veh[0].HUD_ctr_y[JOY_hud_entry(view)] - mnw.look_up;
+		y_ref = veh[0].HUD_ctr_y[OGL_view_slot()] - mnw.look_up;  // the current view's picture
 	}
 	int click = mnw.mouse_clicked && std::fabs(mnw.mx - x_ref) <= 100.0f && std::fabs(mnw.my - y_ref) <= 100.0f;
 	int other = mnw.has_joy || mnw.eq_pfc_yoke || net.getting_rawjoy || net.getting_astab || net.getting_flightcons;
