@@ -12,6 +12,10 @@ endfunction()
 # vl_all: every folder library, in a link group so that folders may call each other.
 function(vl_make_all)
   get_property(libs GLOBAL PROPERTY VL_LIBS)
+  # The weak stand-ins go last, so that every folder's real function is found first.
+  if(TARGET vl_pending)
+    list(APPEND libs vl_pending)
+  endif()
   add_library(vl_all INTERFACE)
   string(REPLACE ";" "," joined "${libs}")
   target_link_libraries(vl_all INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")

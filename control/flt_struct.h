@@ -37,4 +37,5 @@ struct flt_struct {
 	char fail_stat[170];  // failure state per system; 6 failed (62 + i engine i, 126 + slot parts 8 to 43)
 	float vert_disc_cant_vector[8], vert_nace_cant_vector[8];  // current vectoring tilt, degrees
 	float swdi_rat, vect_rat;  // sweep-and-dihedral and vectoring settings, 0 to 1
+	int smoking;          // the smoke trail is on
 };

@@ -1,0 +1,254 @@
+// The open and save dialog (its folder listing is in hl_dialog_list.cpp). The folder is listed
+// once when the dialog opens and again only when the user changes folder, so a folder of
+// thousands of entries costs nothing per frame.
+#include "framework/hl_dialog.h"
+
+#include <cstring>
+#include <vector>
+
+#include "framework/IO_UTILS.h"
+#include "framework/hl_mnw.h"
+#include "framework/hl_types.h"
+#include "framework/hl_world_fun.h"
+#include "graphics/HL_BTN.h"
+#include "graphics/HL_GRAPH.h"
+
+#define FOLDER_MENU_MAX 100
+
+static void (*frame_hook)(int) = nullptr;
+
+void DLG_SetFrameHook(void (*hook)(int window))
+{
+	frame_hook = hook;
+}
+
+void DLG_frame_hook(int window)
+{
+	if (frame_hook) frame_hook(window);
+}
+
+// ---------------------------------------------------------------- dialog state
+
+static int level = 0;
+static string fdr_path, comment;
+
+// The working folder of a kind; kinds without one keep the folder of the previous use.
+static void choose_working_folder(int kind)
+{
+	switch (kind) {
+	case 4: wrk_path = acf_path; break;
+	case 6: wrk_path = sit_path; break;
+	case 7: wrk_path = mov_path; break;
+	case 8: wrk_path = log_path; break;
+	case 9: wrk_path = fms_path; break;
+	case 10: wrk_path = gam_path; break;
+	case 11: wrk_path = tra_path; break;
+	case 12: wrk_path = car_path; break;
+	case 13: wrk_path = spa_path; break;
+	case 14: wrk_path = reg_path; break;
+	case 5:
+		if (has_cus_scene()) wrk_path = stl.custom_scene_path + "custom objects:";
+		break;
+	case 18:
+		if (has_cus_scene()) wrk_path = stl.custom_scene_path + "custom terrain textures:";
+		break;
+	default: break;
+	}
+	if (wrk_path.empty()) wrk_path = app_path.empty() ? "./" : app_path;
+	set_dir_chars(&wrk_path);
+	if (wrk_path.empty() || wrk_path.back() != '/') wrk_path += '/';
+}
+
+// The program folder in the system's form, ending in '/'.
+static string program_folder()
+{
+	string p = app_path.empty() ? "./" : app_path;
+	set_dir_chars(&p);
+	if (p.empty() || p.back() != '/') p += '/';
+	return p;
+}
+
+// The folder levels of wrk_path below the program folder (below the root for a folder
+// elsewhere): each level's name and its path up to and including its separator.
+static void folder_trail(std::vector<string>* names, std::vector<string>* paths)
+{
+	string base = program_folder();
+	if (wrk_path.compare(0, base.size(), base) != 0) base = "/";
+	if (wrk_path.compare(0, base.size(), base) != 0) base.clear();
+	size_t start = base.size();
+	while (start < wrk_path.size()) {
+		size_t slash = wrk_path.find('/', start);
+		if (slash == string::npos) break;
+		if (slash > start) {
+			names->push_back(wrk_path.substr(start, slash - start));
+			paths->push_back(wrk_path.substr(0, slash + 1));
+		}
+		start = slash + 1;
+	}
+}
+
+// A folder name as a pop-up item: '-' separates items and '|' is refused by the list.
+static string menu_name(string s)
+{
+	for (char& c : s)
+		if (c == '-' || c == '|') c = ' ';
+	return s;
+}
+
+// The menu of folders to go to: the program folder, the levels of the trail and the folders
+// of the listing, as long as the menu text stays under 500 characters.
+static string folder_menu(int kind, int count, std::vector<string>* paths)
+{
+	std::vector<string> names;
+	auto add = [&](const string& name, const string& path) {
+		string shown = menu_name(name);
+		size_t text = 0;
+		for (const string& n : names) text += n.size() + 1;
+		size_t replaced = names.size() >= FOLDER_MENU_MAX ? names.back().size() + 1 : 0;
+		if (text - replaced + shown.size() + 1 >= 500) return;
+		if (names.size() >= FOLDER_MENU_MAX) {
+			names.back() = shown;
+			paths->back() = path;
+		} else {
+			names.push_back(shown);
+			paths->push_back(path);
+		}
+	};
+	add("Corvane folder", program_folder());
+	if (kind != 20) {
+		std::vector<string> tn, tp;
+		folder_trail(&tn, &tp);
+		for (size_t i = 0; i < tn.size(); i++) add(tn[i], tp[i]);
+	}
+	for (int i = 0; i < count; i++)
+		if (g_file_type[i] == 1) add(g_file[i], g_path[i]);
+	string text;
+	for (size_t i = 0; i < names.size(); i++) text += (i ? "-" : "") + names[i];
+	return text;
+}
+
+// ---------------------------------------------------------------- the dialog
+
+struct dialog_view {
+	int window, kind, count, scroll, selection;
+};
+
+static void list_folder(dialog_view* v)
+{
+	v->count = opensave_getitems(v->kind);
+	v->scroll = v->selection = v->count / 2;
+}
+
+// The typed name (save) or the selected entry's name (open) in the name box.
+static void draw_name_box(const dialog_view& v)
+{
+	if (v.window == 999) {
+		if (strlen(g_cs_input) > 30) g_cs_input[30] = 0;
+		string typed = g_cs_input;
+		float cx = str_dx(typed) + 26.0f;
+		OGL_line(38, mnw.pulse_alpha, cx, 48.0f, cx, 55.0f);
+		OGL_string(38, 25.0f, 49.0f, typed, 510.0f, 100);
+	} else if (v.count > 0) {
+		OGL_string(38, 25.0f, 49.0f, g_file[v.selection], 510.0f, 100);
+	}
+}
+
+// The recorder comment (kind 20) or the trail of folders above the listed one.
+static void draw_folder_info(const dialog_view& v)
+{
+	if (v.kind == 20) {
+		string sel = v.count > 0 ? g_path[v.selection] : string();
+		if (sel != fdr_path) {
+			fdr_path = sel;
+			comment = opensave_fdr_comment(sel);
+		}
+		if (!comment.empty()) OGL_string(40, 30.0f, 405.0f, comment, io_dx, 100);
+		return;
+	}
+	std::vector<string> names, paths;
+	folder_trail(&names, &paths);
+	for (size_t i = 0; i < names.size(); i++) {
+		float lv = (float)(i + 1);
+		string shown = names[i];
+		for (char& c : shown)
+			if (c == '-') c = ' ';
+		OGL_string(40, 20.0f + 10.0f * lv, 415.0f - 10.0f * lv, shown, 9999.0f, 100);
+	}
+}
+
+// The folder menu; 1 when the user chose a folder from it (the folder is then listed).
+static int folder_menu_step(dialog_view* v)
+{
+	std::vector<string> paths;
+	string text = folder_menu(v->kind, v->count, &paths);
+	int n = (int)paths.size();
+	if (level < 0 || level >= n) level = 0;
+	for (int i = 0; i < n; i++)
+		if (paths[i] == wrk_path) level = i;
+	if (!BTN_textlist(mnw.win_dx * 0.5f, 438.0f, &level, text, "")) return 0;
+	if (level < 0 || level >= n) return 0;
+	wrk_path = paths[level];
+	list_folder(v);
+	return 1;
+}
+
+static int finish(int remembered, const char* reason, int result)
+{
+	MACIBM_startwind(remembered, reason);
+	return result;
+}
+
+int dialog_opensave(int window, int kind, string* name, string* path)
+{
+	int remembered = mnw.top_win;
+	choose_working_folder(kind);
+	dialog_view v{window, kind, 0, 0, 0};
+	list_folder(&v);
+	MACIBM_startwind(window, "from opensave");
+	C_to_C(name->c_str(), g_cs_input);
+
+	while (mnw.top_win == window && !g_done) {
+		DLG_frame_hook(window);
+		OGL_plot_background();
+		BTN_fillwin(1, 19);
+		int picked = BTN_big_name_list(window, 20, 180, &v.scroll, &v.selection, 0, v.count - 1,
+		                               g_cs_input);
+		BTN_frame2(15, 20, 300, io_dx, 120, "");
+		BTN_frame1(9, io_cx, 52, io_dx, 0);
+		draw_name_box(v);
+		draw_folder_info(v);
+		if (!folder_menu_step(&v)) {
+			// An empty name is no file name: Return waits for one.
+			if (window == 999 && return_hit && g_cs_input[0]) {
+				*name = g_cs_input;
+				*path = wrk_path + g_cs_input;
+				return finish(remembered, "from opensave win_save return_hit", 1);
+			}
+			int chosen = picked || (return_hit && window != 999);
+			if (chosen && v.count > 0) {
+				int e = v.selection;
+				if (g_file_type[e] == 1) {
+					wrk_path = g_path[e];
+					list_folder(&v);
+				} else if (window == 998) {
+					*name = g_file[e];
+					*path = g_path[e];
+					return finish(remembered, "from opensave win_open return_hit", 1);
+				}
+			}
+		}
+		if (BTN_action(45, 28, 0, 0, stl.text[606]))
+			return finish(remembered, "from opensave Cancel", 0);
+		MACIBM_event_proc();
+	}
+	return 0;
+}
+
+int dialog_opensave(int window, int kind, char* name, char* path)
+{
+	string n = name, p = path;
+	int result = dialog_opensave(window, kind, &n, &p);
+	C_to_C(n.c_str(), name);
+	C_to_C(p.c_str(), path);
+	return result;
+}

@@ -1,0 +1,247 @@
+// Shell start-up and shutdown: from an empty process to an open window with its OpenGL
+// context, colours, language texts and menus (and in the simulator sound, speech, joysticks
+// and plug-ins), and back down again.
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "framework/HL_THREAD.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_mnw.h"
+#include "framework/hl_pending.h"
+#include "framework/hl_world_fun.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_files.h"
+#include "platform/sys_rand.h"
+#include "platform/sys_window.h"
+
+static int shell_finished;
+
+template <typename T> static void zero(T& x)
+{
+	if constexpr (std::is_trivially_copyable_v<T>) std::memset((void*)&x, 0, sizeof(T));
+	else x = T{};
+}
+
+static void zero_records()
+{
+	zero(con);
+	zero(mnw);
+	zero(ren);
+	zero(env);
+	zero(atm);
+	zero(nav);
+	zero(msc);
+	zero(stg);
+	zero(net);
+	for (int i = 0; i < ACF_MAX; i++) {
+		zero(veh[i]);
+		zero(flt[i]);
+	}
+	for (int i = 0; i < 200; i++) zero(net_data[i]);
+	zero(net_papt);
+	zero(net_vehN);
+	zero(net_veh1);
+	zero(net_vehA);
+	zero(net_stat);
+	zero(net_snap);
+}
+
+static void clear_lists()
+{
+	vec_awy.clear();
+	vec_fix.clear();
+	vec_nav.clear();
+	vec_apt.clear();
+	vec_any_car.clear();
+	vec_rwy_geo.clear();
+	vec_puf.clear();
+	vec_bro.clear();
+	vec_mod.clear();
+	std::memset(landuse, 0, sizeof(landuse));
+}
+
+// Draws from the run-time generator a number of times that depends on the clock, so that what
+// "rand()" gives after start-up differs from run to run (randrat is filled before this).
+static void stir_random()
+{
+	float t = time_sec();
+	while (t > 32000.0f) {
+		t *= 0.5f;
+		SYS_rand();
+	}
+	int n = (int)t % 100;
+	for (int i = 0; i < n; i++) SYS_rand();
+}
+
+static void open_log(std::ofstream& s, const char* name)
+{
+	if (s.is_open()) s.close();
+	s.clear();
+	s.open(name, std::ios::out | std::ios::trunc);
+	s.setf(std::ios::fixed, std::ios::floatfield);
+}
+
+const char* MNW_general_prefs_name()
+{
+	switch (app_kind) {
+	case APP_CRAFTFORGE: return "Resources:Preferences:Corvane 7 Craftforge.prf";
+	case APP_TERRAFORGE: return "Resources:Preferences:Corvane 7 Terraforge.prf";
+	case APP_WINGSHAPER: return "Resources:Preferences:Corvane 7 Wingshaper.prf";
+	default: return "Resources:Preferences:Corvane 7 Volarin.prf";
+	}
+}
+
+static void set_paths()
+{
+	app_path = SYS_ProgramFolder();
+	if (app_path.size() >= 500) app_path.resize(499);
+	wrk_path = app_path;
+	HL_set_paths(app_path);
+	gen_path = app_path + MNW_general_prefs_name();
+}
+
+static void fill_gamma()
+{
+	for (int i = 0; i < 256; i++)
+		win_gamma[i] = (unsigned char)(std::pow(i / 255.0, 0.81818181818181812) * 255.0 + 0.5);
+}
+
+static void graphics_failure()
+{
+	PRF_reset_resolution(res_path);
+	MACIBM_alert(0, "I could not set up the graphics for Volarin! I hope your monitor is at 1024x768 or higher! It must be!",
+	             "You do not meet the system requirements or you do not have OpenGL drivers or you entered a bad resolution in Volarin!",
+	             "You need at least 256 meg of RAM, 16 meg of VRAM, and OpenGl drivers for your 3-D accelerator card!",
+	             "If you reset the resolution, you can try launching Volarin again, since I am resetting Volarin to default resolution now.",
+	             17);
+}
+
+static void check_interface_image()
+{
+	string path = bmp_path + "interface.png";
+	set_dir_chars(&path);
+	if (SYS_PathKind(path) != 1)
+		MACIBM_alert(0, "I cannot open the graphics interface file!",
+		             "It seems that you have moved Volarin out of the Corvane folder!",
+		             "NO! NO! Create a shortcut if you want, but do not move the Volarin application itself out of the Corvane folder that it came in!",
+		             path, 17);
+}
+
+static void start_devices()
+{
+	MACIBM_showinit("Will init sound.");
+	SOUND_init();
+	MACIBM_showinit("Will init speech.");
+	SPEECH_init();
+	MACIBM_showinit("Will init joy.");
+	JOY_init();
+	if (mnw.sound_avail == 0)
+		MACIBM_alert(0, "Sound init failure!", "I cannot init your computer's sound system.",
+		             "This would indicate lack of a sound card or drivers for the sound card.",
+		             "You need to fix this before flying Volarin", 17);
+}
+
+void MACIBM_init()
+{
+	int sim = app_kind == APP_VOLARIN;
+	shell_finished = 0;
+	OGL_init_scratch();
+	zero_records();
+	clear_lists();
+	init_rand_rat();
+	stir_random();
+	if (sim) open_log(cyc, "Volarin.out");
+	open_log(dat, "Data.out");
+	open_log(xer, "Error.out");
+	inf_use = 0;
+	set_paths();
+	THREAD_Init();
+
+	ins_size = 1;
+	CON_set_conversions();
+	ren.current_alpha = 1.0f;
+	OGL_init_colors();
+	fill_gamma();
+
+	MNW_set_startup_values(&mnw);
+	handle_prefs(0, 6, res_path);
+	MNW_set_geometry(&mnw, mnw.x_res_now, mnw.y_res_now);
+	if (!MACIBM_setres(1) || !MACIBM_getcontext()) graphics_failure();
+	mnw.first_miss_cycle = 1;
+
+	check_interface_image();
+	OGL_probe_and_report();
+	OGL_texbmp(-100, 468, -110, "interface.png");
+	OGL_colors_from_interface(scratch_array);
+
+	MACIBM_startwind(-1, "initial init");
+	g_OGL_inited = 1;
+	g_done = 0;
+
+	if (mnw.lang < 0) {
+		mnw.lang = 0;
+		MACIBM_alert(-1, "", "", "", "", 13);
+	}
+	MACIBM_setupforlang(0);
+	MOV_init();
+	OGL_texbmp(-100, 478, -107, "blank.bmp");
+	if (sim || app_kind == APP_TERRAFORGE) LANDUSE_read_and_check();
+	if (sim) start_devices();
+	MACIBM_showinit("Will init plugins.");
+	if (sim) {
+		char folder[500];
+		C_to_C(app_path.c_str(), folder);
+		VLPInitializePlugins(folder);
+	}
+	MACIBM_showinit("Starting application.");
+}
+
+void MACIBM_finishup(int is_normal_exit)
+{
+	if (shell_finished) return;  // a fatal alert during shutdown must not run it twice
+	shell_finished = 1;
+	int sim = app_kind == APP_VOLARIN;
+	THREAD_Cleanup();
+	MOV_close();
+	if (is_normal_exit) {
+		handle_prefs(0, 7, res_path);
+		if (app_kind != APP_PREPDESK) handle_prefs(1, 7, gen_path);
+	}
+	if (sim) {
+		VLPShutdownPlugins();
+		close_hardware_out(1);
+	}
+	MACIBM_setres(0);
+	if (sim) {
+		NET_close();
+		JOY_close();
+		SOUND_close();
+	}
+	SYS_DestroyGLWindow();
+	g_OGL_inited = 0;
+	xer.close();
+	if (sim) {
+		cyc.close();
+		dat.close();
+	}
+}
+
+int MNW_run_program(int kind, void (*own_startup)())
+{
+	app_kind = kind;
+	try {
+		MACIBM_init();
+		if (own_startup) own_startup();
+		while (!g_done) MACIBM_event_proc();
+		MACIBM_finishup(1);
+	} catch (const XException& e) {
+		e.ReportAndQuit();
+	} catch (...) {
+		xer << "catch anything else\n";
+		xer.flush();
+		return 1;
+	}
+	return 0;
+}

@@ -1,0 +1,310 @@
+// Window switching and language texts: the one place where the open window changes, the
+// loader of the current language's menus and 1200 interface texts, and the alert window (996)
+// that waits by running frames.
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_menus.h"
+#include "framework/hl_mnw.h"
+#include "framework/hl_pending.h"
+#include "graphics/HL_BTN.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_files.h"
+
+// ---------------------------------------------------------------- window table
+
+struct win_row {
+	int id;
+	int title;  // interface text, -1 a fixed title, -2 the chosen airport
+	int dx, dy; // 0: the display size
+};
+
+static const win_row sim_rows[] = {
+    {2, 351, 631, 328},   {3, 353, 1024, 762},  {4, 358, 1002, 766},  {5, 357, 572, 268},
+    {6, 359, 1024, 650},  {7, 360, 1009, 756},  {8, 363, 810, 410},   {9, 362, 977, 766},
+    {10, 352, 620, 306},  {11, 355, 840, 766},  {12, 356, 700, 500},  {13, -1, 1020, 750},
+    {14, 354, 1024, 768}, {15, 361, 374, 452},  {16, 364, 1024, 768}, {17, 365, 1020, 760},
+    {18, 366, 1020, 750}, {19, 364, 1024, 768}, {20, 368, 831, 636},  {21, 371, 835, 674},
+    {23, -2, 1024, 768},  {24, 369, 590, 356}};
+
+static const win_row craft_rows[] = {
+    {600, 350, 1024, 740}, {601, 383, 1020, 766}, {602, 351, 0, 0},      {604, 353, 1024, 768},
+    {605, 352, 417, 466},  {607, 355, 1020, 724}, {608, 386, 1020, 724}, {609, 362, 1020, 724},
+    {611, 364, 1024, 768}, {612, 500, 1024, 768}, {613, 365, 1024, 768}, {614, 374, 1024, 768},
+    {908, 588, 1024, 768}, {616, 375, 990, 742},  {618, 376, 1020, 764}, {620, 378, 1006, 660},
+    {900, 379, 1024, 722}, {903, 380, 1024, 764}, {902, 381, 1014, 750}, {905, 382, 1020, 740},
+    {907, 462, 1020, 674}};
+
+static const win_row dialog_rows[] = {
+    {996, 600, 400, 220}, {997, 601, 300, 166}, {998, 601, 341, 484}, {999, 601, 341, 484}};
+
+static const win_row* find_row(const win_row* rows, int n, int id)
+{
+	for (int i = 0; i < n; i++)
+		if (rows[i].id == id) return &rows[i];
+	return nullptr;
+}
+
+static const win_row* window_row(int id)
+{
+	const win_row* r = find_row(dialog_rows, 4, id);
+	if (r) return r;
+	if (app_kind == APP_VOLARIN) return find_row(sim_rows, sizeof(sim_rows) / sizeof(sim_rows[0]), id);
+	if (app_kind == APP_CRAFTFORGE)
+		return find_row(craft_rows, sizeof(craft_rows) / sizeof(craft_rows[0]), id);
+	return nullptr;
+}
+
+static std::string airport_title()
+{
+	int i = msc.plt_apt_wrl;
+	if (i < 0 || i >= (int)vec_apt.size()) return stl.win_name;
+	const vec_apt_struct& a = vec_apt[i];
+	long feet = std::lround((double)a.h * con.mtrstoft);
+	return a.apt_name + " (" + a.apt_id + ")" + " elev " + std::to_string(feet) + " ft.";
+}
+
+static void set_title_and_size(int window)
+{
+	mnw.win_dx = (float)mnw.x_res_now;
+	mnw.win_dy = (float)mnw.y_res_now;
+	const win_row* r = window_row(window);
+	if (!r) return;
+	if (r->title >= 0 && r->title < STL_TEXT_MAX) stl.win_name = stl.text[r->title];
+	else if (r->title == -1) stl.win_name = "Flight Data Recorder";
+	else if (r->title == -2) stl.win_name = airport_title();
+	if (r->dx > 0) {
+		mnw.win_dx = (float)r->dx;
+		mnw.win_dy = (float)r->dy;
+	}
+}
+
+// ---------------------------------------------------------------- closing actions
+
+
+static void closing_actions(int prev, int window, const std::string& reason)
+{
+	if (window == 13) pat.got_file = 0;
+	if (window == 14 && stg.joyW_tab == 1)
+		for (int i = 0; i < 9; i++) {
+			mnw.PFC_thro_min[i] = 9999.9f;
+			mnw.PFC_thro_max[i] = -9999.9f;
+		}
+	if (prev == 14)
+		for (int a = 0; a < 24; a++)
+			if (mnw.joy_AXIS_use[a] == 3) stg.auto_coord_helos = 0;
+	SIM_window_closing(prev, window, reason);
+}
+
+// ---------------------------------------------------------------- the switch
+
+static void fill_background()
+{
+	int r = (int)(col_rgb[28][0] * 255.0f), g = (int)(col_rgb[28][1] * 255.0f),
+	    b = (int)(col_rgb[28][2] * 255.0f);
+	if (!scratch_array) return;
+	for (int i = 0; i < 1024 * 1024; i++) {
+		scratch_array[4 * i + 0] = (unsigned char)r;
+		scratch_array[4 * i + 1] = (unsigned char)g;
+		scratch_array[4 * i + 2] = (unsigned char)b;
+		scratch_array[4 * i + 3] = 255;
+	}
+}
+
+void MACIBM_startwind(int window, std::string reason)
+{
+	int sim = app_kind == APP_VOLARIN;
+	int prev = mnw.top_win;
+	plot_init_lights = 1;
+	if (g_OGL_inited) OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+	if (sim) {
+		SOUND_start_stop(window == 0 ? 1 : 0);
+		if (window != 996) closing_actions(prev, window, reason);
+	}
+	set_title_and_size(window);
+	mnw.entry_field = -1;
+	mnw.menu_up = -1;
+	mnw.top_win = window;
+
+	mnw.win_x = (float)intround((1024.0f - mnw.win_dx) * 0.5f);
+	mnw.win_y = (float)intround((768.0f - mnw.win_dy) * 0.5f);
+	if (sim && mnw.win_x <= 0.0f) mnw.win_x = 0.0f;
+	if (mnw.win_y <= 0.0f) mnw.win_y = 0.0f;
+
+	mnw.now_dragging = 0;
+	mnw.mouse_clicked = 0;
+	mnw.mouse_wheel = 0;
+	mnw.mouse_is_joy = 0;
+	mnw.menux1[MENU_POPUP] = mnw.menuy1[MENU_POPUP] = -1.0f;
+	mnw.menux2[MENU_POPUP] = mnw.menuy2[MENU_POPUP] = -1.0f;
+
+	if (mnw.top_win != 0 || !sim) fill_background();
+	if (mnw.top_win == -1) OGL_texbmp(-102, 0, -107, "intro.bmp");
+	if (g_OGL_inited) MACIBM_update_back_texes();
+}
+
+// ---------------------------------------------------------------- language texts
+
+static void strip_line_end(std::string& s)
+{
+	while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.pop_back();
+}
+
+// Splits CR, LF and CRLF line ends alike.
+static int next_line(std::istream& in, std::string& line)
+{
+	line.clear();
+	int c;
+	while ((c = in.get()) != EOF) {
+		if (c == '\n') return 1;
+		if (c == '\r') {
+			if (in.peek() == '\n') in.get();
+			return 1;
+		}
+		line += (char)c;
+	}
+	return !line.empty();
+}
+
+int MNW_read_lang_texts(std::istream& in, std::string* texts)
+{
+	std::string line;
+	if (!next_line(in, line)) return 1;
+	strip_line_end(line);
+	size_t p = line.find_first_not_of(" \t");
+	if (p == std::string::npos || (line[p] != 'I' && line[p] != 'A')) return 1;
+	if (!next_line(in, line)) return 1;
+	{
+		std::istringstream v(line);
+		int version = 0;
+		if (!(v >> version) || version != 1) return 1;
+	}
+	// Records: an index, blanks, the text to the end of the line. A record may start after
+	// blank lines; the number is the next token as the framework's scanners read it.
+	while (next_line(in, line)) {
+		size_t a = line.find_first_not_of(" \t");
+		if (a == std::string::npos) continue;
+		size_t b = line.find_first_of(" \t", a);
+		std::string num = line.substr(a, b == std::string::npos ? std::string::npos : b - a);
+		char* end = nullptr;
+		long idx = std::strtol(num.c_str(), &end, 10);
+		if (end == num.c_str()) return 3;  // not a number where an index must stand
+		if (idx < 0) return 0;
+		if (idx >= STL_TEXT_MAX) return 2;
+		std::string text;
+		if (b != std::string::npos) {
+			size_t t = line.find_first_not_of(" \t", b);
+			if (t != std::string::npos) text = line.substr(t);
+		}
+		if (text.size() > 499) text.resize(499);
+		texts[idx] = text;
+	}
+	return 3;
+}
+
+const char* MNW_program_text_name()
+{
+	switch (app_kind) {
+	case APP_CRAFTFORGE: return "Craftforge.txt";
+	case APP_TERRAFORGE: return "Terraforge.txt";
+	case APP_PREPDESK: return "Prepdesk.txt";
+	case APP_WINGSHAPER: return "Wingshaper.txt";
+	default: return "Volarin.txt";
+	}
+}
+
+static void read_texts(const std::string& path)
+{
+	std::ifstream in(SYS_ResolvePath(path), std::ios::binary);
+	if (!in) {
+		MACIBM_alert(0, "Could not open text file!", path, "", "", 17);
+		return;
+	}
+	int r = MNW_read_lang_texts(in, stl.text);
+	if (r == 1) MACIBM_alert(0, "This file is not version 1 of the language texts!", path, "", "", 17);
+	if (r == 2) MACIBM_alert(0, "Too many text strings!", "", "", path, 17);
+	if (r == 3) MACIBM_alert(0, "The text file ended before its closing index!", path, "", "", 17);
+	int lowest = 9999;
+	for (int i = 0; i < STL_TEXT_MAX; i++)
+		if (stl.text[i].empty()) {
+			lowest = i;
+			break;
+		}
+	xer << path << " lowest free text index=" << lowest << "\n\n";
+	xer.flush();
+}
+
+void MACIBM_setupforlang(int reload)
+{
+	int sim = app_kind == APP_VOLARIN;
+	if (sim && reload) SIM_language_reload(0);
+	if (mnw.lang == 5) {
+		std::string p = men_path + "Korean:menu_text.bmp";
+		OGL_texbmp(-100, 469, -109, p);
+	}
+	MACIBM_read_menus(MNW_program_text_name());
+	read_texts(MENU_lang_path(txt_path, mnw.lang, MNW_program_text_name()));
+	if (sim && reload) SIM_language_reload(1);
+}
+
+// ---------------------------------------------------------------- the alert window
+
+static const char* lang_labels[7] = {"|English", "|French", "|German",    "|Italian",
+                                     "|Spanish", "|Korean", "|Portuguese"};
+
+// Draws one frame of the alert; returns 1 when it was accepted in this frame.
+static int draw_alert(const std::string* lines, int kind)
+{
+	OGL_plot_background();
+	BTN_fillwin(1, 19);
+	std::string label;
+	if (kind == 13) {
+		for (int i = 0; i < 7; i++)
+			BTN_is_int(mnw.win_dx / 2 - 25, 180.0f - 20.0f * i, &mnw.lang, i, lang_labels[i]);
+		stl.win_name = "Language:";
+		label = "Accept";
+	} else {
+		static const float ys[4] = {185, 145, 105, 65};
+		for (int i = 0; i < 4; i++)
+			OGL_string(37, 10, ys[i], lines[i], mnw.win_dx - 20, 100);
+		label = stl.text[602];
+	}
+	int clicked = BTN_action(mnw.win_dx / 2, 18, 0, 1, label);
+	return clicked || return_hit;
+}
+
+int MACIBM_alert_window(int return_window, const std::string& l1, const std::string& l2,
+                        const std::string& l3, const std::string& l4, int kind)
+{
+	const std::string lines[4] = {l1, l2, l3, l4};
+	float mx = mnw.mx, my = mnw.my;
+	MACIBM_startwind(996, "from alert open");
+	int accepted = 0;
+	while (mnw.top_win == 996) {
+		// A request to close the program while the alert waits is taken as accepting it, so
+		// that the program can end.
+		if (draw_alert(lines, kind) || g_done) {
+			accepted = 1;
+			return_hit = 0;
+			if (kind == 17) break;
+			MACIBM_startwind(return_window, "from alert close");
+			mnw.mx = mx;
+			mnw.my = my;
+		}
+		if (mnw.top_win == 996) MACIBM_event_proc();
+	}
+	return accepted;
+}
+
+void MNW_credit_lines(std::string* l1, std::string* l2, std::string* l3, std::string* l4)
+{
+	static const char* names[5] = {"Volarin", "Craftforge", "Terraforge", "Prepdesk", "Wingshaper"};
+	int k = (app_kind >= 0 && app_kind < 5) ? app_kind : 0;
+	*l1 = std::string(names[k]) + " 7.61, part of the Corvane flight simulation suite.";
+	*l2 = "Questions and reports: see the Instructions folder of your installation.";
+	*l3 = "Scenery, airport and navigation data: generated for this installation.";
+	*l4 = "Interface art, instruments and sounds: made for this installation.";
+}

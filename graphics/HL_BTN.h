@@ -1,0 +1,110 @@
+// The immediate-mode widget kit. A window's update routine calls one function per control in
+// every frame: the call draws the control from the interface atlas (texture 468), applies this
+// frame's mouse (mnw.mx, my, mouse_clicked, now_dragging, menu_up) to the caller's variable and
+// returns 1 when the value changed or the control was pressed. Labels have the form
+// LEFT "|" RIGHT "{" c HELP: LEFT drawn before the control, RIGHT after it, HELP shown while the
+// mouse is over it (c is skipped). Main thread only, with the OpenGL context current.
+#pragma once
+#include <string>
+
+using std::string;
+
+// ---- Labels and frames (HL_BTN.cpp) ------------------------------------------------------
+
+// Splits a widget label into its LEFT, RIGHT and HELP parts.
+void label0to12h(string label, string* left, string* right, string* help);
+// The one or two lines a label text is drawn as (the leading '-' dropped, long texts split
+// near the middle unless type is 1); returns 1 when split. No drawing: the rule alone.
+int BTN_label_lines(const string& text, int type, string* line1, string* line2);
+// Draws a label: type 0 right-aligned ending at x, 2 left-aligned from x, 1 one line from x.
+void BTN_util_draw_label(float x, float y, int type, string text);
+// Draws the atlas element of half-size dx by dy centred at texel (s, t), centred at (x, y).
+void BTN_util_element(float x, float y, float s, float t, float dx, float dy, int colour);
+// Vertical bar of kind 6 (the slider trough); the centre must be whole numbers.
+void BTN_frame0(int kind, float x_center, float y_center, float length);
+// Horizontal bar or button body of the given kind (0 to 5, 7 to 11) centred at the point.
+void BTN_frame1(int kind, float x_center, float y_center, float length, int colour);
+// Framed panel of the given kind (11 to 18) around the rectangle, with a centred title.
+void BTN_frame2(int kind, float x, float y, float dx, float dy, string title);
+// The frame of the whole current window (11 with a title style, else 12) and its inner area.
+void BTN_fillwin(int title_style, int inner_kind);
+// A framed sub-panel; negative place and sizes take defaults; stores the point beside it.
+void BTN_subwin(float top_gap, int kind, float x, float y, float dx, float dy, string title,
+                float* x_next, float* y_next);
+// The box of a number field with an up and a down arrow per digit column; returns columns.
+int BTN_util_draw_boxed_button(float x_center, float y_center, float length, float offset,
+                               int columns);
+// The two close boxes in the top corners of the current window, pressed or not.
+void BTN_zap_boxes(int pressed);
+
+// ---- Buttons, number fields, sliders (HL_BTN_value.cpp) ----------------------------------
+
+// A tab in the rows along the window top; a click makes column the current tab.
+int BTN_tab(int column, int row, int* current, string text);
+// A push button; show_at_once swaps the buffers in the click frame so the press shows at once.
+int BTN_action(float x, float y, int pressed, int show_at_once, string label);
+// A check box (radio 0) or radio button (radio non-zero) toggling *value between 0 and 1.
+int BTN_bool(float x, float y, int* value, string label, int radio);
+// A radio button that stores option into *value when clicked.
+int BTN_is_int(float x, float y, int* value, int option, string label);
+// A digit-wheel number field: clicks above or below a digit column step that digit; the value
+// is held within lo .. hi in every frame.
+int BTN_flt_range(float x, float y, float* value, int digits, int decimals, float lo, float hi,
+                  string label);
+// The number field with the largest limits its digits and decimals can show.
+int BTN_flt(float x, float y, float* value, int digits, int decimals, int allow_negative,
+            string label);
+// The number field on an int (no decimals), truncating towards zero.
+int BTN_int_range(float x, float y, int* value, int digits, float lo, float hi, string label);
+// A read-only number box.
+void BTN_display_number(float x, float y, float value, int digits, int decimals, string label);
+// The scroll bar of lists (lo at the top); returns 1 while the handle is dragged.
+int BTN_vert_slider(float x, float y_bottom, float y_top, int lo, int hi, int* value);
+// A horizontal value bar with an optional handle and fill; returns 1 while dragged.
+int BTN_horz_slider(float x, float y, float width, int draggable, float lo, float hi,
+                    float* value, int fill_colour, string label, string value_text);
+// The largest value a number field of these digits and decimals shows (1 to 10 digits).
+float BTN_flt_max(int digits, int decimals);
+// The mouse rule of a number field without drawing: steps *value for a click at (mx, my);
+// returns 1 when a column was hit. The caller holds the limits.
+int BTN_flt_click(float x, float y, float* value, int digits, int decimals, float mx, float my);
+// 1 while the handle of a horizontal slider is dragged.
+extern int slider_grabbed;
+
+// ---- Map navigator and file field (HL_BTN_map.cpp, HL_BTN_file.cpp) ----------------------
+
+// The pan disc and the zoom buttons of the map windows.
+void BTN_pan_zoom(float x, float y);
+// A file-name field; a click on its folder icon runs the open/save dialog of that window id.
+int BTN_select_file(float x, float y, string* name, string* path, int file_kind, int window,
+                    string label);
+int BTN_select_file(float x, float y, char* name, char* path, int file_kind, int window,
+                    string label);
+
+// ---- Lists and text fields (HL_BTN_list.cpp) ---------------------------------------------
+
+// A pop-up choice list of items separated by '-' (at most 100, no '|'), shown in menu 1519;
+// returns 1 in the frame in which a chosen item reaches *selection.
+int BTN_textlist(float x, float y, int* selection, string items, string label);
+// The long scrolling name list of 21 rows (type 993 navaids, 994 airports, 995/998/999 the
+// dialog's entries) with its search boxes; returns 1 when an entry or a search box is clicked.
+int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int lo, int hi,
+                      char* search);
+// A one-line text field of length characters following the typed text while active; returns
+// 1 in the frame in which it was clicked and became active.
+int BTN_enterstring(float x, float y, string* text, int length, int id, string label);
+int BTN_enterstring(float x, float y, char* text, int length, int id, string label);
+
+// ---- Companion-program widgets (HL_BTN_comp.cpp) -----------------------------------------
+
+// A picture button from the atlas (the "on" or "off" picture); returns 1 when clicked.
+int BTN_icon(float x, float y, float s_off, float t_off, float s_on, float t_on, float dx,
+             float dy, int colour, int on, string label);
+// A fixed-length character field whose characters are stepped through the 38-symbol set.
+void BTN_chars(float x, float y, char* text, int length, string label);
+// Formats two numbers with a printf format into out (500-character limit).
+void stl_sprint(string* out, const string& format, float a, float b);
+// BTN_flt placed on the grid of columns 75 and rows 50 units apart.
+int BTN_fltij(float i, float j, float* value, int digits, int decimals, int flag, string label);
+// BTN_bool on a one-byte flag.
+int BTN_xchr(float x, float y, char* flag, string label);

@@ -1,0 +1,38 @@
+// The file-name field: shows a file name and runs the program's open/save dialog when its
+// folder icon is clicked.
+#include "framework/IO_UTILS.h"
+#include "framework/hl_dialog.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_BTN.h"
+#include "graphics/HL_GRAPH.h"
+
+int BTN_select_file(float x, float y, string* name, string* path, int file_kind, int window,
+                    string label)
+{
+	string left, right, help;
+	label0to12h(label, &left, &right, &help);
+	BTN_util_draw_label(x - 28.0f, y, 0, left);
+	BTN_util_element(x - 17.0f, y + 3.0f, 221, 146, 13, 13, 0);  // folder icon
+	BTN_frame1(9, x + 142.0f, y + 3.0f, 300.0f, 0);
+	int result = 0;
+	if (mnw.mx >= x - 28.0f && mnw.mx <= x - 6.0f && mnw.my >= y - 8.0f && mnw.my <= y + 12.0f) {
+		stl.help_message = help;
+		if (mnw.mouse_clicked) {
+			dialog_opensave(window, file_kind, name, path);
+			result = 1;
+		}
+	}
+	OGL_string(38, x, y, *name, 9999.0f, 100);
+	BTN_util_draw_label(x + 300.0f, y, 1, right);
+	return result;
+}
+
+int BTN_select_file(float x, float y, char* name, char* path, int file_kind, int window,
+                    string label)
+{
+	string n = name, p = path;
+	int result = BTN_select_file(x, y, &n, &p, file_kind, window, label);
+	C_to_C(n.c_str(), name);
+	C_to_C(p.c_str(), path);
+	return result;
+}

@@ -1,0 +1,64 @@
+// Volarin, the flight simulator: its entry point and the hooks the shell calls.
+#include "framework/IO_PRF.h"
+#include "framework/hl_mnw.h"
+#include "graphics/HL_GRAPH.h"
+
+#define MENU_QUIT 308
+
+// The start-up that follows the shell's: each later step (world, aircraft, navigation data,
+// flight start, computer-flown aircraft, network, licence notice) is added here by its owner.
+static void init_sim()
+{
+	MACIBM_startwind(0, "init_sim done");
+}
+
+// The main screen: the simulation view, empty until the world is drawn.
+void APPLICATION_update()
+{
+	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
+	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
+}
+
+void APPLICATION_handlekey(int kind, int code)
+{
+	(void)kind;
+	(void)code;
+}
+
+void APPLICATION_handlemenu(int code)
+{
+	if (code == MENU_QUIT) g_done = 1;
+}
+
+int handle_prefs(int type, int mode, string path)
+{
+	return PRF_sim_prefs(type, mode, path);
+}
+
+// The simulator's check marks on its menu items.
+int APPLICATION_menu_check(int code)
+{
+	if (code == 616) return env.planet == 0;
+	if (code == 617) return env.planet == 1;
+	if (code >= 1500 && code <= 1525) return ren.view_type_act == code;
+	switch (code) {
+	case 1530: return ren.trans_panel != 0;
+	case 1531: return flt[0].smoking != 0;
+	case 1532: return ren.sunglasses_on != 0;
+	case 1533: return ren.night_vision_on != 0;
+	case 1534: return mnw.replay_mode != 0;
+	case 1535: return ren.show_path > 0;
+	case 1539: return ren.view_type_act == 1539;
+	case 1807: return msc.show_hotspots != 0;
+	case 1810: return stl.show_text_disp != 0;
+	case 1813: return stl.show_checklist != 0;
+	case 1815: return msc.ai_flys != 0;
+	case 1816: return msc.ai_views != 0;
+	default: return -1;
+	}
+}
+
+int main()
+{
+	return MNW_run_program(APP_VOLARIN, init_sim);
+}

@@ -1,0 +1,442 @@
+// The shell without a display: frame periods on a fake clock, interval flags, mouse timing,
+// help bubble, wheel, key table and key dispatch, menu clicks, window switching, language files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "framework/hl_menus.h"
+#include "framework/hl_mnw.h"
+#include "platform/sys_events.h"
+#include "support/shell_hooks.h"
+
+static double fake_now;
+static double fake_clock() { return fake_now; }
+
+class Shell : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+			stl.menu_name[m].clear();
+			for (int i = 0; i < ITEM_MAX; i++) stl.item_name[m][i].clear();
+		}
+		MNW_reset_loop();
+		fake_now = 100.0;
+		MNW_set_clock(fake_clock);
+		app_kind = APP_VOLARIN;
+		g_OGL_inited = 0;
+		g_cs_input[0] = 0;
+		hook_log = shell_hook_log();
+	}
+	void TearDown() override { MNW_set_clock(nullptr); }
+
+	// One clock step of dt seconds.
+	void frame(double dt)
+	{
+		fake_now += dt;
+		MNW_frame_clock();
+	}
+};
+
+// ---------------------------------------------------------------- periods
+
+TEST_F(Shell, FirstCountedPassDropsThePeriodByTheFourthRootOfOneHalf)
+{
+	mnw.prd_FM = 0.02f;
+	MNW_frame_clock();  // real_time 0, last_time_FM 0: the ratio is held at 0.5
+	EXPECT_FLOAT_EQ(mnw.rt_rat_FM, 0.5f);
+	EXPECT_NEAR(mnw.prd_FM, 0.02 * std::pow(0.5, 0.25), 1e-7);
+}
+
+TEST_F(Shell, FramesOfExactlyThePeriodKeepIt)
+{
+	mnw.prd_FM = 0.02f;
+	MNW_frame_clock();
+	float p = mnw.prd_FM;
+	for (int i = 0; i < 50; i++) frame(p);
+	EXPECT_NEAR(mnw.prd_FM, p, p * 1e-4);
+	EXPECT_NEAR(mnw.rt_rat_FM, 1.0f, 1e-3);
+}
+
+TEST_F(Shell, SlowFramesRaiseThePeriodByAtMostTheRatioBoundAndNeverAboveItsCap)
+{
+	mnw.prd_FM = 0.02f;
+	MNW_frame_clock();
+	float p = mnw.prd_FM;
+	for (int i = 0; i < 10; i++) frame(2.0 * p);  // ten frames of twice the period
+	EXPECT_FLOAT_EQ(mnw.rt_rat_FM, 1.5f);
+	EXPECT_NEAR(mnw.prd_FM, p * std::pow(1.5, 0.25), 1e-6);
+	for (int i = 0; i < 400; i++) frame(1.0);
+	EXPECT_FLOAT_EQ(mnw.prd_FM, 0.08f);
+}
+
+TEST_F(Shell, FastFramesNeverTakeThePeriodBelowItsFloor)
+{
+	mnw.prd_FM = 0.002f;
+	for (int i = 0; i < 400; i++) frame(0.00001);
+	EXPECT_FLOAT_EQ(mnw.prd_FM, 0.001f);
+}
+
+TEST_F(Shell, FlightModelAndInterfacePeriodsAreKeptApart)
+{
+	mnw.prd_FM = 0.02f;
+	mnw.prd_UI = 0.02f;
+	mnw.top_win = 5;  // a window is open: only the interface period moves
+	for (int i = 0; i < 30; i++) frame(0.05);
+	EXPECT_FLOAT_EQ(mnw.prd_FM, 0.02f);
+	EXPECT_NE(mnw.prd_UI, 0.02f);
+	float ui = mnw.prd_UI;
+	mnw.top_win = 0;  // closed: only the flight-model period moves
+	for (int i = 0; i < 30; i++) frame(0.05);
+	EXPECT_FLOAT_EQ(mnw.prd_UI, ui);
+	EXPECT_NE(mnw.prd_FM, 0.02f);
+}
+
+TEST_F(Shell, TimeSpentInAWindowIsNotCountedAsAFrameTime)
+{
+	mnw.prd_FM = 0.02f;
+	for (int i = 0; i < 10; i++) frame(0.02);
+	mnw.top_win = 7;
+	frame(60.0);  // a minute in a setting window
+	mnw.top_win = 0;
+	float before = mnw.prd_FM;
+	for (int i = 0; i < 10; i++) frame(before);
+	// Had the minute counted, the ratio would sit at its upper bound and the period rise.
+	EXPECT_LT(mnw.rt_rat_FM, 1.5f);
+	EXPECT_LE(mnw.prd_FM, before);
+}
+
+TEST_F(Shell, FrameRateCheckSetsTheFlagOnlyForQuickFrames)
+{
+	for (int i = 0; i < 8; i++) frame(0.01);
+	EXPECT_EQ(mnw.framerateOK, 1);
+	SetUp();
+	for (int i = 0; i < 8; i++) frame(0.5);
+	EXPECT_EQ(mnw.framerateOK, 0);
+}
+
+// ---------------------------------------------------------------- interval flags
+
+TEST_F(Shell, IntervalFlagsFireOncePerPeriodAndAtMostOncePerPass)
+{
+	int fired1 = 0, fired40 = 0, fired01 = 0;
+	for (int i = 1; i <= 400; i++) {  // 20 s in frames of 0.05 s
+		mnw.real_time = 0.05f * i;
+		MNW_interval_flags();
+		fired1 += mnw.puff1;
+		fired40 += mnw.puff40;  // period 0.025 s: shorter than a frame
+		fired01 += mnw.puff01;
+	}
+	EXPECT_NEAR(fired1, 19, 1);
+	EXPECT_EQ(fired01, 1);       // after 10 s, then again only after 20 s have passed
+	EXPECT_LE(fired40, 400);
+	EXPECT_GE(fired40, 390);
+}
+
+// ---------------------------------------------------------------- mouse
+
+TEST_F(Shell, DoubleClickNeedsTheSecondPressWithinAQuarterSecond)
+{
+	struct { float gap; int dbl; } cases[] = {{0.1f, 1}, {0.24f, 1}, {0.25f, 0}, {0.6f, 0}};
+	for (auto c : cases) {
+		SetUp();
+		mnw.real_time = 10.0f;
+		mnw.mouse_clicked = 1;
+		MNW_mouse_timing();
+		mnw.mouse_clicked = 0;
+		mnw.real_time = 10.0f + c.gap;
+		mnw.mouse_clicked = 1;
+		MNW_mouse_timing();
+		EXPECT_EQ(mnw.mouse_double_clicked, c.dbl) << "gap " << c.gap;
+		EXPECT_EQ(mnw.now_dragging, 1);
+		EXPECT_EQ(mnw.entry_field, -1);
+	}
+}
+
+TEST_F(Shell, HelpBubbleHeightFollowsTheTextLengthWithinItsBounds)
+{
+	struct { int len; float h; } cases[] = {{0, 60}, {49, 60}, {250, 70}, {999, 200}, {1000, 200}};
+	for (auto c : cases) {
+		float X, Y, w, h;
+		MNW_help_bubble(std::string(c.len, 'x'), 500, 300, 0, 0, &X, &Y, &w, &h);
+		EXPECT_EQ(w, 400.0f);
+		EXPECT_EQ(h, c.h) << c.len;
+	}
+	float X, Y, w, h;
+	MNW_help_bubble("x", 100, 760, 0, 0, &X, &Y, &w, &h);  // near the top left: pushed inside
+	EXPECT_EQ(X, 10.0f);
+	EXPECT_EQ(Y, 748.0f - 60.0f);
+}
+
+TEST_F(Shell, WheelStepsAreTruncatedTowardsZero)
+{
+	EXPECT_EQ(MNW_wheel_steps(120), 1);
+	EXPECT_EQ(MNW_wheel_steps(-60), 0);
+	EXPECT_EQ(MNW_wheel_steps(60), 0);
+	EXPECT_EQ(MNW_wheel_steps(-240), -2);
+	// Through the window procedure: the delta travels in the high word.
+	IBM_handlewin(nullptr, SYS_MSG_MOUSEWHEEL, (intptr_t)((-240) & 0xFFFF) << 16, 0);
+	IBM_handlewin(nullptr, SYS_MSG_MOUSEWHEEL, (intptr_t)(120 & 0xFFFF) << 16, 0);
+	EXPECT_EQ(mnw.mouse_wheel, -1);
+}
+
+TEST_F(Shell, MouseMessagesGiveInterfaceUnitsFromTheBottomLeft)
+{
+	MNW_set_geometry(&mnw, 1280, 1024);  // scale 1.25, y_off 51.2
+	IBM_handlewin(nullptr, SYS_MSG_MOUSEMOVE, 0, (intptr_t)(125 | (1024 - 250) << 16));
+	EXPECT_FLOAT_EQ(mnw.mx, 100.0f);
+	EXPECT_FLOAT_EQ(mnw.my, 200.0f);
+}
+
+TEST_F(Shell, WindowCloseRequestEndsTheProgramAsQuitDoes)
+{
+	g_done = 0;
+	IBM_handlewin(nullptr, SYS_MSG_CLOSE, 0, 0);
+	EXPECT_EQ(g_done, 1);
+	g_done = 0;
+}
+
+// ---------------------------------------------------------------- key table
+
+TEST(KeyTable, VirtualKeysMapToCodesCharactersAndCommands)
+{
+	struct {
+		unsigned vk;
+		int shift, ctrl, lang;
+		int code, chr, kind, fcmd;
+	} cases[] = {
+	    {'A', 0, 0, 0, -9999, 'a', 0, -1},      {'A', 1, 0, 0, -9999, 'A', 0, -1},
+	    {'A', 0, 1, 0, -9999, 'a', 3, -1},      {'1', 1, 0, 0, -9999, '!', 0, -1},
+	    {'0', 1, 0, 0, -9999, ')', 0, -1},      {'5', 0, 0, 0, -9999, '5', 0, -1},
+	    {0xBD, 0, 0, 0, -9999, '-', 0, -1},     {0xBD, 1, 0, 0, -9999, '_', 0, -1},
+	    {0xBB, 0, 0, 0, -9999, '=', 0, -1},     {0xBF, 1, 0, 0, -9999, '?', 0, -1},
+	    {0xC0, 1, 0, 0, -9999, '~', 0, -1},     {0xDC, 1, 0, 0, -9999, '|', 0, -1},
+	    {0xDC, 0, 0, 0, -9999, '\\', 0, -1},    {0x36, 0, 0, 1, -9999, '-', 0, -1},
+	    {0x36, 1, 0, 1, -9999, '_', 0, -1},     {0x25, 0, 0, 0, 0x7B00, '%', 1, -1},
+	    {0x26, 1, 0, 0, 50000, '&', 1, -1},     {0x25, 1, 0, 0, 50001, '%', 1, -1},
+	    {0x28, 1, 0, 0, 50002, '(', 1, -1},     {0x27, 1, 0, 0, 50003, '\'', 1, -1},
+	    {0x61, 0, 1, 0, 0x5300, 'a', 1, -1},    {0x68, 0, 0, 0, 0x5B00, 'h', 1, -1},
+	    {0x09, 0, 0, 0, 0x3000, 0x09, 1, -1},   {0x0D, 0, 0, 0, 0x2400, 0x0D, 0, -1},
+	    {0x08, 0, 0, 0, 29999, 0x08, 0, -1},    {0x2E, 0, 1, 0, 29999, '.', 3, -1},
+	    {0x10, 0, 0, 0, -999, 0x10, 0, -1},     {0x70, 0, 0, 0, -9999, 'p', 0, 50},
+	    {0x70, 1, 0, 0, -9999, 'p', 0, 62},     {0x78, 0, 0, 0, -9999, 'x', 0, 58},
+	    {0x2D, 0, 0, 0, -9999, '-', 0, 59},     {0x2D, 1, 0, 0, -9999, '-', 0, 71},
+	    {0x7A, 0, 0, 0, -9999, 'z', 0, 60},     {0x7B, 1, 0, 0, -9999, '{', 0, 73},
+	};
+	for (auto c : cases) {
+		MNW_key k = MACIBM_keymap(c.vk, c.shift, c.ctrl, c.lang);
+		SCOPED_TRACE(testing::Message() << "vk " << std::hex << c.vk << " shift " << c.shift);
+		EXPECT_EQ(k.code, c.code);
+		EXPECT_EQ(k.fkey_cmd, c.fcmd);
+		if (c.fcmd < 0) {
+			EXPECT_EQ(k.chr, c.chr);
+			EXPECT_EQ(k.kind, c.kind);
+		}
+	}
+}
+
+TEST_F(Shell, FunctionKeysGoToTheProgramAsCommandsAndTypedTextIsCollected)
+{
+	mnw.top_win = 0;
+	MACIBM_handlekey(0x70);
+	MACIBM_handlekey('H');
+	MACIBM_handlekey('I');
+	MACIBM_handlekey(0x08);  // backspace removes the last character
+	MACIBM_handlekey('O');
+	MACIBM_handlekey(0x11);  // Control types nothing
+	ASSERT_GE(hook_log.keys.size(), 4u);
+	EXPECT_EQ(hook_log.keys[0], std::make_pair(4, 50));
+	EXPECT_EQ(hook_log.keys[1], std::make_pair(0, (int)'h'));
+	EXPECT_STREQ(g_cs_input, "ho");
+}
+
+TEST_F(Shell, TypingInTheSaveDialogOrATextFieldNeverReachesTheProgram)
+{
+	mnw.top_win = 999;
+	MACIBM_handlekey('A');
+	mnw.top_win = 0;
+	mnw.entry_field = 2;
+	MACIBM_handlekey('B');
+	EXPECT_TRUE(hook_log.keys.empty());
+	EXPECT_STREQ(g_cs_input, "ab");
+	MACIBM_handlekey(0xBB);  // '=' ends text entry and is not collected
+	EXPECT_EQ(mnw.entry_field, -1);
+	EXPECT_STREQ(g_cs_input, "ab");
+}
+
+TEST_F(Shell, TypedTextStopsAt499Characters)
+{
+	mnw.entry_field = 0;
+	for (int i = 0; i < 600; i++) MACIBM_handlekey('Q');
+	EXPECT_EQ(std::strlen(g_cs_input), 499u);
+}
+
+TEST_F(Shell, ReturnClosesASettingWindowLikeItsCloseBox)
+{
+	MACIBM_startwind(5, "test");
+	ASSERT_EQ(mnw.top_win, 5);
+	MACIBM_handlekey(0x0D);
+	EXPECT_EQ(mnw.top_win, 0);
+	EXPECT_EQ(return_hit, 1);
+}
+
+// ---------------------------------------------------------------- menu clicks
+
+class Menus : public Shell {
+protected:
+	void SetUp() override
+	{
+		Shell::SetUp();
+		// Menu 0 "File" in the bar with an item, a separator and an item of no height;
+		// menu 1 "View" beside it.
+		stl.menu_name[0] = "File";
+		mnw.menux1[0] = 0, mnw.menuy1[0] = 748, mnw.menux2[0] = 60, mnw.menuy2[0] = 768;
+		stl.menu_name[1] = "View";
+		mnw.menux1[1] = 60, mnw.menuy1[1] = 748, mnw.menux2[1] = 120, mnw.menuy2[1] = 768;
+		set_item(0, 0, "Open", 300, 728);
+		set_item(0, 1, "-", 0, 718);
+		set_item(0, 2, "=hidden", 999, 708);
+		set_item(1, 0, "Panel", 1500, 728);
+	}
+	void set_item(int m, int i, const char* name, int code, float y1)
+	{
+		stl.item_name[m][i] = name;
+		mnw.item_code[m][i] = code;
+		float x1 = mnw.menux1[m];
+		mnw.itemx1[m][i] = x1, mnw.itemx2[m][i] = x1 + 150;
+		mnw.itemy1[m][i] = y1, mnw.itemy2[m][i] = y1 + 20;
+	}
+	void click(float x, float y)
+	{
+		mnw.mx = x, mnw.my = y;
+		mnw.mouse_clicked = 1;
+		MACIBM_handleclick(0);
+	}
+};
+
+TEST_F(Menus, AClickOnATitleOpensItAndASecondClickClosesIt)
+{
+	click(30, 758);
+	EXPECT_EQ(mnw.menu_up, 0);
+	EXPECT_EQ(mnw.mouse_clicked, 0);
+	click(30, 758);
+	EXPECT_EQ(mnw.menu_up, -1);
+}
+
+TEST_F(Menus, ChoosingAnItemHandsItsCodeToTheProgramAndClosesTheMenu)
+{
+	click(30, 758);
+	click(50, 735);
+	ASSERT_EQ(hook_log.menus.size(), 1u);
+	EXPECT_EQ(hook_log.menus[0], 300);
+	EXPECT_EQ(mnw.menu_up, -1);
+	EXPECT_EQ(mnw.mouse_clicked, 0);
+}
+
+TEST_F(Menus, SeparatorsAndItemsOfNoHeightCannotBeChosen)
+{
+	for (float y : {725.0f, 712.0f}) {  // the separator, then the item of no height
+		click(30, 758);
+		click(50, y);
+		EXPECT_TRUE(hook_log.menus.empty());
+		EXPECT_EQ(mnw.menu_up, -1);
+		EXPECT_EQ(mnw.mouse_clicked, 1);  // the click stays marked for the frame
+	}
+}
+
+TEST_F(Menus, CompanionProgramsHandEveryItemStraightToTheProgram)
+{
+	app_kind = APP_CRAFTFORGE;
+	click(90, 758);
+	click(100, 735);
+	ASSERT_EQ(hook_log.menus.size(), 1u);
+	EXPECT_EQ(hook_log.menus[0], 1500);
+}
+
+// ---------------------------------------------------------------- window switching
+
+TEST_F(Shell, OpeningAWindowTakesItsTableSizeCentresItAndEndsEntryAndMenus)
+{
+	stl.text[351] = "Weight and Balance";
+	mnw.entry_field = 3;
+	mnw.menu_up = 2;
+	MACIBM_startwind(2, "test");
+	EXPECT_EQ(mnw.win_dx, 631.0f);
+	EXPECT_EQ(mnw.win_dy, 328.0f);
+	EXPECT_EQ(mnw.win_x, 197.0f);  // 196.5 rounds away from zero
+	EXPECT_EQ(mnw.win_y, 220.0f);
+	EXPECT_EQ(stl.win_name, "Weight and Balance");
+	EXPECT_EQ(mnw.entry_field, -1);
+	EXPECT_EQ(mnw.menu_up, -1);
+}
+
+TEST_F(Shell, AWindowWithoutARowTakesTheDisplaySizeAndIsNeverOffTheLeftEdge)
+{
+	MNW_set_geometry(&mnw, 1280, 1024);
+	MACIBM_startwind(0, "test");
+	EXPECT_EQ(mnw.win_dx, 1280.0f);
+	EXPECT_EQ(mnw.win_x, 0.0f);
+	EXPECT_EQ(mnw.win_y, 0.0f);
+}
+
+TEST_F(Shell, CompanionProgramsHaveOnlyTheDialogRows)
+{
+	app_kind = APP_WINGSHAPER;
+	MACIBM_startwind(2, "test");
+	EXPECT_EQ(mnw.win_dx, 1024.0f);
+	MACIBM_startwind(996, "test");
+	EXPECT_EQ(mnw.win_dx, 400.0f);
+	EXPECT_EQ(mnw.win_dy, 220.0f);
+}
+
+// ---------------------------------------------------------------- language files
+
+static int read_lang(const std::string& text, std::string* texts)
+{
+	std::istringstream in(text);
+	return MNW_read_lang_texts(in, texts);
+}
+
+TEST(LanguageFile, RecordsInAnyOrderTheLastOfTwiceGivenWinsOthersKeepTheirText)
+{
+	std::vector<std::string> t(STL_TEXT_MAX);
+	t[7] = "kept";
+	int r = read_lang("I\r\n1 version\r\n5   Second\r\n2 First text\r\n5 Again\n\n1199 Last\r-1\n", t.data());
+	EXPECT_EQ(r, 0);
+	EXPECT_EQ(t[2], "First text");
+	EXPECT_EQ(t[5], "Again");
+	EXPECT_EQ(t[1199], "Last");
+	EXPECT_EQ(t[7], "kept");
+}
+
+TEST(LanguageFile, BadFilesAreRefused)
+{
+	std::vector<std::string> t(STL_TEXT_MAX);
+	EXPECT_EQ(read_lang("", t.data()), 1);
+	EXPECT_EQ(read_lang("X\n1 version\n-1\n", t.data()), 1);
+	EXPECT_EQ(read_lang("A\n2 version\n-1\n", t.data()), 1);
+	EXPECT_EQ(read_lang("I\n1 version\n1200 too far\n-1\n", t.data()), 2);
+	EXPECT_EQ(read_lang("I\n1 version\n3 no end\n", t.data()), 3);
+	EXPECT_EQ(read_lang("I\n1 version\nwords\n-1\n", t.data()), 3);
+}
+
+TEST(LanguageFile, TextsAreCutAt499Characters)
+{
+	std::vector<std::string> t(STL_TEXT_MAX);
+	EXPECT_EQ(read_lang("I\n1 version\n4 " + std::string(800, 'w') + "\n-1\n", t.data()), 0);
+	EXPECT_EQ(t[4].size(), 499u);
+}
+
+TEST(LanguageFile, FoldersFollowTheLanguageIndex)
+{
+	EXPECT_STREQ(MNW_lang_folder(0), "english:");
+	EXPECT_STREQ(MNW_lang_folder(6), "portugese:");
+	EXPECT_STREQ(MNW_lang_folder(42), "english:");
+}

@@ -1,0 +1,690 @@
+// The widget kit and the modal dialogs in a real window (Xvfb): input pushed through the window
+// system reaches each widget in the frame after it was given, and the widgets change the
+// caller's variables within their limits.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_dialog.h"
+#include "graphics/HL_BTN.h"
+#include "platform/sys_events.h"
+#include "platform/sys_window.h"
+#include "support/shell_hooks.h"
+
+namespace fs = std::filesystem;
+
+// Window pixels of an interface position in the open window.
+static int px(float x)
+{
+	return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale);
+}
+static int py(float y)
+{
+	return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale);
+}
+
+static void move(float x, float y)
+{
+	SYS_InjectMouseMove(px(x), py(y));
+}
+static void press(float x, float y)
+{
+	move(x, y);
+	SYS_InjectMouseButton(px(x), py(y), 1, 0);
+}
+static void release(float x, float y)
+{
+	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+}
+static void click(float x, float y)
+{
+	press(x, y);
+	release(x, y);
+}
+static void type(const char* keys)
+{
+	for (const char* k = keys; *k; k++) {
+		int vk = (*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k;
+		SYS_InjectKey(vk, 1);
+		SYS_InjectKey(vk, 0);
+	}
+}
+// One pass of the frame loop: what was given since the last pass reaches the next widgets.
+static void pass()
+{
+	MACIBM_event_proc();
+}
+
+struct raised_alert {
+	string first;
+	int type;
+};
+static void throw_alert(int, const string lines[4], int type, const char*, int)
+{
+	throw raised_alert{lines[0], type};
+}
+
+class Widgets : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_reset_loop();
+		app_kind = APP_TERRAFORGE;
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+			stl.menu_name[m].clear();
+			for (int i = 0; i < ITEM_MAX; i++) stl.item_name[m][i].clear();
+		}
+		hook_log = shell_hook_log();
+		hook_log.draw_screen = 0;
+		ASSERT_NE(SYS_CreateGLWindow("widgets test", 1024, 768, 32), nullptr);
+		OGL_init_colors();
+		g_OGL_inited = 1;
+		g_done = 0;
+		g_cs_input[0] = 0;
+		active_popup_code = select_popup_code = popup_menu_select = 0;
+		slider_grabbed = 0;
+		MACIBM_startwind(0, "test");
+		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
+		ASSERT_EQ(have_done_first_update, 1);
+		pass();
+	}
+	void TearDown() override
+	{
+		DLG_SetFrameHook(nullptr);
+		ALERT_SetTestHook(nullptr);
+		SYS_FlushEvents();
+		g_OGL_inited = 0;
+		g_done = 0;
+		SYS_DestroyGLWindow();
+	}
+};
+
+// ---------------------------------------------------------------- buttons
+
+TEST_F(Widgets, AClickOnAButtonCountsInItsFrameOnly)
+{
+	auto button = [] { return BTN_action(300, 300, 0, 1, "Go"); };
+	click(300, 305);
+	pass();
+	EXPECT_EQ(button(), 1);
+	pass();
+	EXPECT_EQ(button(), 0);
+	click(340, 300);  // beside it
+	pass();
+	EXPECT_EQ(button(), 0);
+	mnw.menu_up = -1;
+	click(300, 300);
+	pass();
+	mnw.menu_up = 2;  // an open menu takes the click
+	EXPECT_EQ(button(), 0);
+}
+
+TEST_F(Widgets, CheckBoxesToggleAndRadioButtonsStoreTheirOption)
+{
+	int lights = 0, mode = 3;
+	click(200, 204);
+	pass();
+	EXPECT_EQ(BTN_bool(200, 200, &lights, "Lights|on{ Turns the lights on", 0), 1);
+	EXPECT_EQ(lights, 1);
+	EXPECT_EQ(stl.help_message, "Turns the lights on");
+	pass();
+	EXPECT_EQ(BTN_bool(200, 200, &lights, "Lights", 0), 0);
+	click(200, 200);
+	pass();
+	EXPECT_EQ(BTN_bool(200, 200, &lights, "Lights", 0), 1);
+	EXPECT_EQ(lights, 0);
+
+	char flag = 0;
+	click(400, 204);
+	pass();
+	EXPECT_EQ(BTN_xchr(400, 200, &flag, "|Flag"), 1);
+	EXPECT_EQ(flag, 1);
+
+	click(300, 204);
+	pass();
+	EXPECT_EQ(BTN_is_int(300, 200, &mode, 3, "|Three"), 1);  // the chosen one stays chosen
+	EXPECT_EQ(mode, 3);
+	EXPECT_EQ(BTN_is_int(300, 150, &mode, 2, "|Two"), 0);
+	click(300, 154);
+	pass();
+	EXPECT_EQ(BTN_is_int(300, 200, &mode, 3, "|Three"), 0);
+	EXPECT_EQ(BTN_is_int(300, 150, &mode, 2, "|Two"), 1);
+	EXPECT_EQ(mode, 2);
+}
+
+TEST_F(Widgets, ATabClickMakesItCurrent)
+{
+	int tab = 0;
+	float cy = mnw.win_dy - 38.0f - 30.0f;
+	click(88 * 2 + 62 - 45, cy);
+	pass();
+	EXPECT_EQ(BTN_tab(1, 1, &tab, "Fuel"), 0);
+	EXPECT_EQ(BTN_tab(2, 1, &tab, "Engines"), 1);
+	EXPECT_EQ(tab, 2);
+}
+
+TEST_F(Widgets, PictureButtonsAndSteppedCharacters)
+{
+	click(505, 300);
+	pass();
+	EXPECT_EQ(BTN_icon(500, 300, 92, 132, 92, 151, 9, 9, 0, 0, "{ Pick it"), 1);
+	EXPECT_EQ(stl.help_message, "Pick it");
+	mnw.menu_up = 4;
+	stl.help_message.clear();
+	EXPECT_EQ(BTN_icon(500, 300, 92, 132, 92, 151, 9, 9, 0, 1, "{ Pick it"), 0);
+	EXPECT_EQ(stl.help_message, "");
+	mnw.menu_up = -1;
+
+	char tail[6] = "Z-a?Q";
+	struct step {
+		float x, y;
+		const char* after;
+	} steps[] = {
+	    {105, 195, "--a?Q"},  // 'Z' below the middle: '-'
+	    {115, 195, "- a?Q"},  // '-' below: the blank
+	    {115, 210, "--a?Q"},  // the blank above: '-'
+	    {125, 210, "--9?Q"},  // 'a' is taken as 'A' first
+	    {135, 195, "--91Q"},  // outside the set: taken as '0'
+	    {145, 203, "--91P"},  // at y + 3: above
+	};
+	for (const step& s : steps) {
+		click(s.x, s.y);
+		pass();
+		BTN_chars(100, 200, tail, 5, "Tail|number");
+		EXPECT_STREQ(tail, s.after) << s.x << "," << s.y;
+	}
+}
+
+// ---------------------------------------------------------------- number fields
+
+TEST_F(Widgets, NumberFieldsStepDigitsWithinTheirLimits)
+{
+	float v = 12.3f;
+	auto field = [&] { return BTN_flt_range(100, 200, &v, 4, 1, 0, 500, "Alt|ft"); };
+	click(105, 210);  // above column 0
+	pass();
+	EXPECT_EQ(field(), 1);
+	EXPECT_NEAR(v, 112.3f, 1e-3);
+	pass();
+	EXPECT_EQ(field(), 0);
+	EXPECT_NEAR(v, 112.3f, 1e-3);
+	for (int i = 0; i < 4; i++) {
+		click(105, 210);
+		pass();
+		field();
+	}
+	EXPECT_FLOAT_EQ(v, 500.0f);  // held at the upper limit
+	click(135, 190);             // below column 3
+	pass();
+	field();
+	EXPECT_NEAR(v, 499.9f, 1e-3);
+
+	float w = -5.0f;
+	pass();
+	EXPECT_EQ(BTN_flt(300, 200, &w, 3, 1, 0, "Flow"), 0);
+	EXPECT_FLOAT_EQ(w, 0.0f);
+	w = 95.0f;
+	click(305, 210);
+	pass();
+	BTN_flt(300, 200, &w, 3, 1, 0, "Flow");
+	EXPECT_NEAR(w, 99.9f, 1e-4);
+	w = -150.0f;
+	BTN_flt(300, 200, &w, 3, 1, 1, "Flow");
+	EXPECT_NEAR(w, -99.9f, 1e-4);
+
+	int n = 7;
+	pass();
+	EXPECT_EQ(BTN_int_range(500, 200, &n, 2, 0, 5, "Seats"), 0);
+	EXPECT_EQ(n, 5);
+	click(515, 190);
+	pass();
+	EXPECT_EQ(BTN_int_range(500, 200, &n, 2, 0, 5, "Seats"), 1);
+	EXPECT_EQ(n, 4);
+
+	BTN_fltij(2, 3, &v, 3, 0, 0, "Grid");  // placed at (195, 175): a click there steps it
+	v = 100.0f;
+	click(196, 185);
+	pass();
+	EXPECT_EQ(BTN_fltij(2, 3, &v, 3, 0, 0, "Grid"), 1);
+	EXPECT_FLOAT_EQ(v, 200.0f);
+}
+
+// ---------------------------------------------------------------- sliders
+
+TEST_F(Widgets, DraggingAHorizontalSliderFollowsTheMouseWithinItsRange)
+{
+	float v = 0.0f;
+	auto slider = [&] { return BTN_horz_slider(100, 400, 200, 1, 0, 50, &v, 41, "Flaps", "10"); };
+	press(150, 400);
+	pass();
+	EXPECT_EQ(slider(), 1);
+	EXPECT_FLOAT_EQ(v, 12.5f);
+	move(250, 405);
+	pass();
+	EXPECT_EQ(slider(), 1);
+	EXPECT_FLOAT_EQ(v, 37.5f);
+	move(305, 400);  // past the end: held at hi
+	pass();
+	slider();
+	EXPECT_FLOAT_EQ(v, 50.0f);
+	move(200, 418);  // off the bar, but the grab band widened while held
+	pass();
+	EXPECT_EQ(slider(), 1);
+	EXPECT_FLOAT_EQ(v, 25.0f);
+	release(200, 418);
+	pass();
+	EXPECT_EQ(slider(), 0);
+	EXPECT_EQ(slider_grabbed, 0);
+
+	// A range narrower than 0.01 is widened and runs reversed from lo at the left.
+	float r = 5.0f;
+	press(100, 300);
+	pass();
+	BTN_horz_slider(100, 300, 200, 1, 5, 5, &r, 15, "", "");
+	EXPECT_FLOAT_EQ(r, 5.01f);
+	release(100, 300);
+	pass();
+}
+
+TEST_F(Widgets, DraggingTheScrollBarSetsTheEntryAndItsArrowsStep)
+{
+	int v = 3;
+	auto bar = [&] { return BTN_vert_slider(500, 200, 400, 0, 10, &v); };
+	struct row {
+		float my;
+		int value;
+	} rows[] = {{389, 0}, {211, 10}, {300, 5}, {395, 0}, {205, 10}};
+	press(500, 389);
+	for (const row& r : rows) {
+		move(500, r.my);
+		pass();
+		EXPECT_EQ(bar(), 1);
+		EXPECT_EQ(v, r.value) << r.my;
+	}
+	release(500, 300);
+	pass();
+	v = 5;
+	click(500, 410);  // the up arrow
+	pass();
+	EXPECT_EQ(bar(), 0);
+	EXPECT_EQ(v, 4);
+	click(500, 190);  // the down arrow
+	pass();
+	bar();
+	EXPECT_EQ(v, 5);
+	v = 40;
+	pass();
+	bar();
+	EXPECT_EQ(v, 10);
+	int w = 7;
+	EXPECT_EQ(BTN_vert_slider(600, 200, 400, 3, 3, &w), 0);  // no range: untouched
+	EXPECT_EQ(w, 7);
+}
+
+TEST_F(Widgets, ThePanDiscMovesTheMapByTheClickOffset)
+{
+	env.lo_z = -50000.0f;
+	env.hi_z = 50000.0f;
+	mnw.map_zoom = 2.0f;
+	mnw.map_os_x = mnw.map_os_z = 0.0f;
+	click(520, 310);
+	pass();
+	BTN_pan_zoom(500, 300);
+	EXPECT_FLOAT_EQ(mnw.map_os_x, 20.0f * 200.0f);
+	EXPECT_FLOAT_EQ(mnw.map_os_z, -10.0f * 200.0f);
+}
+
+// ---------------------------------------------------------------- text fields
+
+TEST_F(Widgets, TypingIntoAnActiveTextFieldKeepsWithinItsLength)
+{
+	MACIBM_startwind(600, "test");  // a window: fields take text only while active
+	string text = "ab";
+	auto field = [&] { return BTN_enterstring(100, 200, &text, 8, 5, "Name"); };
+	type("zz");
+	pass();
+	EXPECT_EQ(field(), 0);
+	EXPECT_EQ(text, "ab");  // not active: typing elsewhere does not reach it
+	click(110, 203);
+	pass();
+	EXPECT_EQ(field(), 1);
+	EXPECT_EQ(mnw.entry_field, 5);
+	type("cdefghij");
+	pass();
+	EXPECT_EQ(field(), 0);
+	EXPECT_EQ(text, "abcdefg");  // 8 characters long: 7 kept
+	SYS_InjectKey(SYS_VK_BACK, 1);
+	SYS_InjectKey(SYS_VK_BACK, 0);
+	pass();
+	field();
+	EXPECT_EQ(text, "abcdef");
+	click(500, 500);  // a click elsewhere ends the entry
+	pass();
+	type("x");
+	pass();
+	field();
+	EXPECT_EQ(text, "abcdef");
+
+	char buf[500] = "call";
+	click(305, 203);
+	pass();
+	EXPECT_EQ(BTN_enterstring(300, 200, buf, 20, 7, "Call"), 1);
+	type("sign");
+	pass();
+	BTN_enterstring(300, 200, buf, 20, 7, "Call");
+	EXPECT_STREQ(buf, "callsign");
+}
+
+TEST_F(Widgets, WithNoWindowOpenAFieldFollowsTheTypedTextAtOnce)
+{
+	string text;
+	type("abc");
+	pass();
+	BTN_enterstring(100, 200, &text, 10, 9, "");
+	EXPECT_EQ(text, "abc");
+}
+
+// ---------------------------------------------------------------- pop-up lists
+
+TEST_F(Widgets, APopUpListChoosesAnItemAndReportsItOnce)
+{
+	int sel = 2;
+	auto list = [&] { return BTN_textlist(200, 300, &sel, "Alpha-Beta-Gamma", "Mode|set"); };
+	pass();
+	EXPECT_EQ(list(), 0);
+	click(205, 303);
+	pass();
+	EXPECT_EQ(list(), 0);
+	EXPECT_EQ(active_popup_code, 200 + 1024 * 300);
+	EXPECT_EQ(mnw.menu_up, MENU_POPUP);
+	EXPECT_EQ(stl.item_name[MENU_POPUP][0], "Alpha");
+	EXPECT_EQ(stl.item_name[MENU_POPUP][3], "");
+	EXPECT_FLOAT_EQ(mnw.itemy1[MENU_POPUP][2], 300.0f);  // the selected item on the list's line
+	pass();
+	click(200, 330);  // item 0, two rows above
+	pass();
+	EXPECT_EQ(mnw.menu_up, -1);
+	EXPECT_EQ(sel, 2);  // the choice waits for the list
+	EXPECT_EQ(list(), 1);
+	EXPECT_EQ(sel, 0);
+	pass();
+	EXPECT_EQ(list(), 0);
+	EXPECT_EQ(mnw.menu_up, -1);
+
+	int five = 5;
+	BTN_textlist(600, 300, &five, "-x-", "");  // empty first and last items: three in all
+	EXPECT_EQ(five, 2);
+	EXPECT_EQ(BTN_textlist(100.5f, 200, &five, "a-b", ""), 0);
+	active_popup_code = 100 + 1024 * 200;  // a list at the same place (whole units) is one list
+	BTN_textlist(100, 200, &five, "a-b", "");
+	EXPECT_EQ(mnw.menu_up, MENU_POPUP);
+}
+
+// ---------------------------------------------------------------- name list
+
+class NameList : public Widgets {
+protected:
+	void SetUp() override
+	{
+		Widgets::SetUp();
+		vec_apt.clear();
+		for (int i = 0; i < 30; i++) {
+			vec_apt_struct a = zero_apt;
+			char name[16], id[8];
+			snprintf(name, sizeof name, "%s %02d", i % 2 ? "Field" : "field", i);
+			snprintf(id, sizeof id, "K%03d", i);
+			a.apt_name = name;
+			strcpy(a.apt_id, id);
+			vec_rwy_struct r = zero_rwy;
+			r.lat = 40.0f + i;
+			r.lon = -120.0f;
+			a.rwy.push_back(r);
+			vec_apt.push_back(a);
+		}
+	}
+	void TearDown() override
+	{
+		vec_apt.clear();
+		Widgets::TearDown();
+	}
+	int current = 15, hover = 0;
+	int list() { return BTN_big_name_list(994, 20, 400, &current, &hover, 0, 29, g_cs_input); }
+};
+
+TEST_F(NameList, HoverAndClickPickTheRowUnderTheMouse)
+{
+	move(100, 430);  // three rows above the middle
+	pass();
+	EXPECT_EQ(list(), 0);
+	EXPECT_EQ(hover, 12);
+	click(100, 430);
+	pass();
+	EXPECT_EQ(list(), 1);
+	EXPECT_EQ(current, 12);
+}
+
+TEST_F(NameList, TheScrollBarMovesTheList)
+{
+	click(316, 280);  // the down arrow below the panel
+	pass();
+	list();
+	EXPECT_EQ(current, 16);
+	press(316, 499);  // dragged to the top
+	pass();
+	list();
+	EXPECT_EQ(current, 0);
+	move(316, 301);
+	pass();
+	list();
+	EXPECT_EQ(current, 29);
+	release(316, 301);
+	pass();
+	current = 99;
+	hover = -4;
+	list();
+	EXPECT_EQ(current, 29);
+	EXPECT_EQ(hover, 0);
+}
+
+TEST_F(NameList, SearchByNameIgnoresCaseAndByIdentifierKeepsFourCapitals)
+{
+	click(100, 272);  // the name search box
+	pass();
+	EXPECT_EQ(list(), 1);
+	EXPECT_EQ(mnw.entry_field, 0);
+	type("field 2");
+	pass();
+	list();
+	EXPECT_EQ(current, 20);
+	type("5");
+	pass();
+	list();
+	EXPECT_EQ(current, 25);
+
+	mnw.search_type = 1;
+	click(265, 272);  // the identifier search box
+	pass();
+	EXPECT_EQ(list(), 1);
+	EXPECT_EQ(mnw.entry_field, 1);
+	EXPECT_STREQ(g_cs_input, "");
+	type("k012x");
+	pass();
+	list();
+	EXPECT_STREQ(g_cs_input, "K012");
+	EXPECT_EQ(current, 12);
+}
+
+TEST_F(NameList, AnUnknownListTypeIsFatal)
+{
+	ALERT_SetTestHook(throw_alert);
+	try {
+		BTN_big_name_list(990, 20, 400, &current, &hover, 0, 29, g_cs_input);
+		ADD_FAILURE() << "no alert";
+	} catch (const raised_alert& a) {
+		EXPECT_EQ(a.type, 17);
+		EXPECT_EQ(a.first, "Bad big_name_list type!");
+	}
+}
+
+// ---------------------------------------------------------------- dialogs
+
+// A script of per-frame steps for a modal window; a dialog that outlives it is closed.
+static std::vector<std::function<void()>> script;
+static int script_frame;
+static void run_script(int)
+{
+	if (script_frame < (int)script.size() && script[script_frame]) script[script_frame]();
+	if (++script_frame > 400) g_done = 1;
+}
+
+class Dialog : public Widgets {
+protected:
+	fs::path app;
+	void SetUp() override
+	{
+		Widgets::SetUp();
+		app = fs::temp_directory_path() /
+		      (string("vl_dlg_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		fs::remove_all(app);
+		fs::create_directories(app / "Aircraft" / "Sub");
+		for (const char* f : {"Aircraft/Bravo.acf", "Aircraft/alpha.ACF", "Aircraft/notes.txt",
+		                      "Aircraft/Sub/inner.acf"})
+			std::ofstream(app / f) << "I\n";
+		app_path = app.string() + "/";
+		acf_path = app_path + "Aircraft:";
+		stl.text[606] = "Cancel";
+		script.clear();
+		script_frame = 0;
+		DLG_SetFrameHook(run_script);
+	}
+	void TearDown() override
+	{
+		Widgets::TearDown();
+		fs::remove_all(app);
+	}
+	string aircraft() const { return app.string() + "/Aircraft/"; }
+};
+
+TEST_F(Dialog, OpenListsSortedEntersAFolderAndReturnsThePickedFile)
+{
+	std::vector<string> first_listing;
+	script = {[&] {
+		          first_listing.assign(g_file, g_file + 3);
+		          click(100, 180);  // the middle row: "Sub"
+	          },
+	          nullptr,
+	          [&] {
+		          EXPECT_EQ(wrk_path, aircraft() + "Sub/");
+		          SYS_InjectKey(SYS_VK_RETURN, 1);
+		          SYS_InjectKey(SYS_VK_RETURN, 0);
+	          }};
+	MACIBM_startwind(600, "test");
+	string name = "", path = "";
+	EXPECT_EQ(dialog_opensave(998, 4, &name, &path), 1);
+	EXPECT_EQ(first_listing, (std::vector<string>{"Bravo.acf", "Sub", "alpha.ACF"}));
+	EXPECT_EQ(name, "inner.acf");
+	EXPECT_EQ(path, aircraft() + "Sub/inner.acf");
+	EXPECT_EQ(mnw.top_win, 600);  // back to the window it was called from
+}
+
+TEST_F(Dialog, SaveReturnsTheTypedNameCutToThirtyCharacters)
+{
+	script = {[] { type("cde"); },
+	          [] {
+		          SYS_InjectKey(SYS_VK_RETURN, 1);
+		          SYS_InjectKey(SYS_VK_RETURN, 0);
+	          }};
+	char name[500] = "abcdefghijklmnopqrstuvwxyzab", path[500] = "";
+	EXPECT_EQ(dialog_opensave(999, 4, name, path), 1);
+	EXPECT_STREQ(name, "abcdefghijklmnopqrstuvwxyzabcd");
+	EXPECT_EQ(string(path), aircraft() + "abcdefghijklmnopqrstuvwxyzabcd");
+	EXPECT_EQ(mnw.top_win, 0);
+}
+
+TEST_F(Dialog, SaveIgnoresReturnWithoutAName)
+{
+	script = {[] {
+		          SYS_InjectKey(SYS_VK_RETURN, 1);
+		          SYS_InjectKey(SYS_VK_RETURN, 0);
+	          },
+	          nullptr, [] { click(45, 28); }};
+	string name = "", path = "unchanged";
+	EXPECT_EQ(dialog_opensave(999, 4, &name, &path), 0);
+	EXPECT_EQ(path, "unchanged");
+	EXPECT_EQ(script_frame, 4);
+}
+
+TEST_F(Dialog, TheFolderMenuGoesUpToTheProgramFolderAndCancelKeepsIt)
+{
+	script = {[] { click(mnw.win_dx / 2, 441); }, nullptr,
+	          [] {
+		          EXPECT_EQ(mnw.menu_up, MENU_POPUP);
+		          EXPECT_EQ(stl.item_name[MENU_POPUP][0], "Corvane folder");
+		          EXPECT_EQ(stl.item_name[MENU_POPUP][1], "Aircraft");
+		          EXPECT_EQ(stl.item_name[MENU_POPUP][2], "Sub");
+		          click(mnw.win_dx / 2, 456);  // "Corvane folder", one row above
+	          },
+	          nullptr,
+	          [] {
+		          EXPECT_EQ(g_file[0], "Aircraft");
+		          click(45, 28);
+	          }};
+	string name, path;
+	EXPECT_EQ(dialog_opensave(998, 4, &name, &path), 0);
+	EXPECT_EQ(wrk_path, app.string() + "/");  // the next dialog of another kind starts here
+	EXPECT_EQ(mnw.top_win, 0);
+}
+
+TEST_F(Dialog, TheFileFieldRunsTheDialogAndTakesThePick)
+{
+	script = {[] { click(100, 170); }};  // one row below the middle: "alpha.ACF"
+	string name = "none", path;
+	click(83, 403);  // the folder icon of the field
+	pass();
+	EXPECT_EQ(BTN_select_file(100, 400, &name, &path, 4, 998, "Plane"), 1);
+	EXPECT_EQ(name, "alpha.ACF");
+	EXPECT_EQ(path, aircraft() + "alpha.ACF");
+}
+
+TEST_F(Dialog, ClosingTheProgramEndsTheDialog)
+{
+	script = {[] { SYS_InjectClose(); }};
+	string name, path;
+	EXPECT_EQ(dialog_opensave(998, 4, &name, &path), 0);
+	EXPECT_EQ(g_done, 1);
+	EXPECT_EQ(script_frame, 1);
+}
+
+TEST_F(Dialog, TheSaveQuestionAnswersWithItsButtons)
+{
+	stl.text[607] = "Save";
+	stl.text[608] = "Discard";
+	stl.text[609] = "Cancel";
+	script = {[] { click(80, 25); }};
+	MACIBM_startwind(600, "test");
+	EXPECT_EQ(MACIBM_nuke_alert("Terrain file", 1), 2);
+	EXPECT_EQ(mnw.top_win, 0);  // back to the main screen, whatever was open
+
+	script = {[] { click(mnw.win_dx - 80, 25); }};
+	script_frame = 0;
+	EXPECT_EQ(MACIBM_nuke_alert("Terrain file", 1), 3);
+
+	script = {[] { click(80, 60); }};
+	script_frame = 0;
+	EXPECT_EQ(MACIBM_nuke_alert("Airport file", 0), 1);
+
+	script = {[] { click(mnw.win_dx - 80, 25); }, nullptr, [] { SYS_InjectClose(); }};
+	script_frame = 0;
+	EXPECT_EQ(MACIBM_nuke_alert("Airport file", 0), 3);  // no third button: closing answers
+	EXPECT_EQ(script_frame, 3);
+}
