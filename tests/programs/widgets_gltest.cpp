@@ -13,6 +13,7 @@
 #include "framework/hl_dialog.h"
 #include "graphics/HL_BTN.h"
 #include "platform/sys_events.h"
+#include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "support/shell_hooks.h"
 
@@ -108,6 +109,51 @@ protected:
 		SYS_DestroyGLWindow();
 	}
 };
+
+// ---------------------------------------------------------------- frames
+
+// Lit pixels of a window row (or column) after drawing on black; the art draws in its
+// colour where the atlas is not loaded.
+static int lit_run(int fixed, int from, int to, int vertical)
+{
+	int lit = 0;
+	unsigned char p[4];
+	glReadBuffer(GL_BACK);
+	for (int i = from; i < to; i++) {
+		glReadPixels(vertical ? fixed : i, vertical ? i : fixed, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+		if (p[0] > 128) lit++;
+	}
+	return lit;
+}
+
+TEST_F(Widgets, BarsAndTroughsHaveTheirRoundedLengths)
+{
+	OGL_assigncolor(0, 1.0f, 1.0f, 1.0f);
+	struct row {
+		int kind;
+		float length;
+		int pixels;
+	} rows[] = {{9, 31, 36}, {2, 31, 32}, {7, 100, 100}, {10, 60, 64}, {0, 41, 42}};
+	for (const row& r : rows) {
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		BTN_frame1(r.kind, 500, 300, r.length, 0);
+		int y = r.kind == 0 ? 297 : 300;  // kind 0 stands 3 units lower
+		EXPECT_EQ(lit_run(y, 300, 700, 0), r.pixels) << "kind " << r.kind;
+	}
+	glClear(GL_COLOR_BUFFER_BIT);
+	BTN_frame0(6, 500, 300, 99);  // 8 + 2 x 50
+	EXPECT_EQ(lit_run(500, 100, 500, 1), 108);
+	EXPECT_EQ(lit_run(300, 400, 600, 0), 20);
+
+	float xn = 0, yn = 0;
+	BTN_subwin(30, 13, -1, -1, -1, -1, "", &xn, &yn);
+	EXPECT_FLOAT_EQ(xn, mnw.win_dx);
+	EXPECT_FLOAT_EQ(yn, mnw.win_dy - 28 - 30 + 10);
+	BTN_subwin(0, 13, 40, 50, 100, 60, "Box", &xn, &yn);
+	EXPECT_FLOAT_EQ(xn, 150);
+	EXPECT_FLOAT_EQ(yn, 120);
+}
 
 // ---------------------------------------------------------------- buttons
 
