@@ -19,5 +19,7 @@ void MOV_stoprecord();
 void MOV_addframe();
 // Shutdown: finishes a recording in progress and stops movie support.
 void MOV_close();
+// The movie settings window (window 12), drawn and handled once a frame while it is open.
+void manage_mov();
 // The alert of a failed movie call: msg, file, code and the system's error number.
 void MOV_alert(string msg, string file, const char* code, int err);
