@@ -387,8 +387,10 @@ void MACIBM_event_proc()
 	draw_help_bubble();
 	if (mnw.track_cpu) profile_chart("help", 0);
 	draw_cursor();
-	OGL_sbuf();
+	// The movie takes the finished frame before the swap: after it the back buffer's contents
+	// are undefined on most drivers.
 	if (mnw.movie_in_prog) MOV_addframe();
+	OGL_sbuf();
 	if (sim && mnw.top_win == 4 && !mnw.now_dragging) cloud_update_vars();
 	if (mnw.track_cpu) profile_chart("end", 1);
 }
