@@ -2,8 +2,11 @@
 #include "framework/IO_PRF.h"
 #include "framework/hl_mnw.h"
 #include "graphics/HL_GRAPH.h"
+#include "graphics/HL_MOVIE.h"
 
 #define MENU_QUIT 308
+#define MENU_MOVIE_SETTINGS 913
+#define MENU_MOVIE_TOGGLE 1806
 
 // The start-up that follows the shell's: each later step (world, aircraft, navigation data,
 // flight start, computer-flown aircraft, network, licence notice) is added here by its owner.
@@ -17,6 +20,7 @@ void APPLICATION_update()
 {
 	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
 	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
+	if (mnw.top_win == 12) manage_mov();
 }
 
 void APPLICATION_handlekey(int kind, int code)
@@ -28,6 +32,8 @@ void APPLICATION_handlekey(int kind, int code)
 void APPLICATION_handlemenu(int code)
 {
 	if (code == MENU_QUIT) g_done = 1;
+	if (code == MENU_MOVIE_SETTINGS) MACIBM_startwind(12, "movie settings");
+	if (code == MENU_MOVIE_TOGGLE) MOV_toggle();
 }
 
 int handle_prefs(int type, int mode, string path)
