@@ -1,11 +1,10 @@
-// Terraforge: its entry point and the hooks the shell calls. Its own screens, tools and settings
-// record are added here as they are built; until then the main screen is empty.
+// The shell of a companion program whose own screens are not built yet: its window, menus and
+// preferences work, its main screen is empty. Each program's CMakeLists names the program
+// (VL_APP_KIND) and its Quit command (VL_MENU_QUIT).
 #include "framework/IO_PRF.h"
 #include "framework/IO_UTILS.h"
 #include "framework/hl_mnw.h"
 #include "graphics/HL_GRAPH.h"
-
-#define MENU_QUIT 307
 
 static void init_program()
 {
@@ -26,7 +25,7 @@ void APPLICATION_handlekey(int kind, int code)
 
 void APPLICATION_handlemenu(int code)
 {
-	if (code == MENU_QUIT) g_done = 1;
+	if (code == VL_MENU_QUIT) g_done = 1;
 }
 
 // Type 0: the resolution preferences shared with the other programs. Type 1: the program's
@@ -45,15 +44,18 @@ int handle_prefs(int type, int mode, string path)
 	return 1;
 }
 
-// Check marks: the planet items (the settings record's items join with the record).
+// Check marks: Terraforge's planet items (its settings record's items join with the record);
+// the other companion programs have none.
 int APPLICATION_menu_check(int code)
 {
-	if (code == 300) return env.planet == 0;
-	if (code == 301) return env.planet == 1;
+	if (VL_APP_KIND == APP_TERRAFORGE) {
+		if (code == 300) return env.planet == 0;
+		if (code == 301) return env.planet == 1;
+	}
 	return -1;
 }
 
 int main()
 {
-	return MNW_run_program(APP_TERRAFORGE, init_program);
+	return MNW_run_program(VL_APP_KIND, init_program);
 }
