@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
@@ -226,6 +228,52 @@ TEST_P(Scaled, TextAndNumbersLandOnTheirGlyphPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(InterfaceScale, Scaled, ::testing::Values(1, 2));
+
+// Every glyph of fonts 100 and 101, drawn at scale 1 over black, shows its atlas cell texel
+// for texel: opaque strokes lit, the clear rest of the cell left black. A text quad that
+// ignores the alpha (blend function, texture format, upload) shows solid blocks; a wrong cell
+// origin, row order or orientation shows the wrong texels.
+TEST_F(GL, EveryGlyphCellShowsItsAtlasTexelsOverBlack)
+{
+	static const char chars[] = " 0123456789AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"
+	                            "!@#$%^&*()-_+=[]|\\':;<.>,?/`";
+	std::vector<unsigned char> atlas((size_t)ATLAS_SIZE * ATLAS_SIZE * 4);
+	ATLAS_draw(atlas.data());
+	load_atlas();
+	GLint blend_dst = 0;
+	glGetIntegerv(GL_BLEND_DST, &blend_dst);
+	EXPECT_EQ(blend_dst, GL_ONE_MINUS_SRC_ALPHA);  // the probe's fixed state, which text needs
+	const struct {
+		int charset, sheet_s, y0;
+	} fonts[] = {{100, 0, 100}, {101, 168, 300}};
+	for (const auto& f : fonts) {
+		start_frame();
+		// Glyph i at (10 + 12 col, y0 + 16 row): its cell's lower-left pixel is 2 rows lower.
+		for (int i = 0; i < 91; i++)
+			OGL_string(43, (float)(10 + 12 * (i % 21)), (float)(f.y0 + 16 * (i / 21)), std::string(1, chars[i]), 9999,
+			           f.charset);
+		const int w = 12 * 21, h = 16 * 5;
+		std::vector<unsigned char> px((size_t)w * h * 4);
+		glReadBuffer(GL_BACK);
+		glReadPixels(10, f.y0 - 2, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+		for (int i = 0; i < 91; i++) {
+			int lit = 0, unlit = 0, wrong = 0;
+			for (int row = 0; row < 11; row++)
+				for (int col = 0; col < 8; col++) {
+					int s = f.sheet_s + 8 * (i % 21) + col, t = 11 * (i / 21) + row;
+					const unsigned char* tx = &atlas[4 * ((size_t)t * ATLAS_SIZE + s)];
+					const unsigned char* p = &px[4 * ((size_t)(16 * (i / 21) + row) * w + 12 * (i % 21) + col)];
+					for (int c = 0; c < 3; c++)
+						if (std::abs(p[c] - tx[c] * tx[3] / 255) > 3) wrong++;
+					(tx[3] > 0 ? lit : unlit)++;
+				}
+			SCOPED_TRACE(testing::Message() << "font " << f.charset << " glyph " << i << " '" << chars[i] << "'");
+			EXPECT_EQ(wrong, 0);
+			EXPECT_GT(unlit, 40);  // strokes take well under half of the 88 texels
+			EXPECT_EQ(lit > 0, i != 0);  // only the space is blank
+		}
+	}
+}
 
 TEST_F(GL, AnImageDrawnAsATexturedQuadShowsItsPixels)
 {
