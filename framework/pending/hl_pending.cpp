@@ -1,23 +1,15 @@
-// Weak stand-ins: each answers as its subsystem does when it has nothing to do or no plug-in
-// handles the event. The display stand-ins open the window plainly so that a program runs
-// before the display module is linked.
+// Stand-ins for services whose subsystems are not built yet: each answers as its subsystem does
+// when it has nothing to do or no plug-in handles the event. Only functions that have no real
+// definition anywhere stand here: a weak stand-in met by the linker before the real function's
+// library would silently replace it. Delete a stand-in in the change that builds the real one.
 #include "framework/hl_pending.h"
 
 #include "framework/hl_mnw.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
-#include "platform/sys_window.h"
 
 #define WEAK __attribute__((weak))
 
-WEAK int SOUND_init() { return 0; }
-WEAK void SOUND_close() {}
-WEAK void SOUND_play_buffer(int, float, float) {}
-WEAK void SOUND_start_stop(int) {}
-WEAK int SPEECH_init() { return 0; }
-WEAK void JOY_init() {}
-WEAK void JOY_close() {}
-WEAK void stop_fire() { mnw.fire_key_is_down = 0; }
 
 WEAK void NET_listen() {}
 WEAK void net_interrupt(long) {}
@@ -33,9 +25,6 @@ WEAK void VLPInitializePlugins(char*) {}
 WEAK void VLPShutdownPlugins() {}
 
 WEAK void cloud_update_vars() {}
-WEAK void MOV_init() {}
-WEAK void MOV_addframe() {}
-WEAK void MOV_close() {}
 // Until the map view is linked, the zoom alone changes (the view is not brought in line).
 WEAK void handle_pan_zoom(int code)
 {
@@ -45,17 +34,6 @@ WEAK void handle_pan_zoom(int code)
 	if (code == 31746 && mnw.map_zoom >= 1.0f) mnw.map_zoom /= 1.1f;
 }
 
-WEAK int MACIBM_setres(int) { return 1; }
-WEAK int MACIBM_getcontext()
-{
-	return SYS_CreateGLWindow("Volarin", mnw.x_res_now, mnw.y_res_now, mnw.col_res_now) != nullptr;
-}
-WEAK void MACIBM_showinit(string) {}
-WEAK void MACIBM_update_back_texes() {}
-WEAK void OGL_probe_and_report() {}
-
-WEAK void MACIBM_read_menus(string) {}
-WEAK void LANDUSE_read_and_check() {}
 
 WEAK void SIM_window_closing(int, int, const string&) {}
 WEAK void SIM_language_reload(int) {}
