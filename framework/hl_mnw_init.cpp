@@ -132,9 +132,9 @@ static void check_interface_image()
 static void start_devices()
 {
 	MACIBM_showinit("Will init sound.");
-	SOUND_init();
+	mnw.sound_avail = mnw.sound_on = SOUND_init();
 	MACIBM_showinit("Will init speech.");
-	SPEECH_init();
+	mnw.voice_avail = mnw.voice_on = SPEECH_init();
 	MACIBM_showinit("Will init joy.");
 	JOY_init();
 	if (mnw.sound_avail == 0)

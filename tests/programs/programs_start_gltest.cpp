@@ -1,0 +1,104 @@
+// Each of the five programs, started as its own process on an installation folder, opens its
+// window, runs, and on a close request quits cleanly, writing its preferences and the OpenGL
+// report. This goes through each program's real link, so a stand-in that hides a real
+// function of the kit shows up here.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+// A private installation folder: the program copied in (it finds its folder from its own
+// path), the data linked, the preferences folder its own.
+static fs::path make_install(const std::string& prog)
+{
+	fs::path src = VL_INSTALL_DIR;
+	fs::path dst = fs::temp_directory_path() / ("vl_start_" + prog + "_" + std::to_string(getpid()));
+	fs::remove_all(dst);
+	fs::create_directories(dst / "Resources" / "Preferences");
+	for (const auto& e : fs::directory_iterator(src)) {
+		std::string n = e.path().filename().string();
+		if (n == "Resources" || e.is_regular_file()) continue;
+		fs::create_directory_symlink(e.path(), dst / n);
+	}
+	for (const auto& e : fs::directory_iterator(src / "Resources")) {
+		std::string n = e.path().filename().string();
+		if (n == "Preferences") continue;
+		fs::create_directory_symlink(e.path(), dst / "Resources" / n);
+	}
+	for (const auto& e : fs::directory_iterator(src / "Resources" / "Preferences"))
+		if (e.path().filename().string().find("EULA") != std::string::npos)
+			fs::copy_file(e.path(), dst / "Resources" / "Preferences" / e.path().filename());
+	fs::copy_file(src / prog, dst / prog);
+	return dst;
+}
+
+static std::string read_file(const fs::path& p)
+{
+	std::ifstream in(p, std::ios::binary);
+	std::stringstream s;
+	s << in.rdbuf();
+	return s.str();
+}
+
+// Runs the program for a while, then asks it to close (the system's close request) and
+// returns its exit status, or -1 when it did not end in time.
+static int run_and_close(const fs::path& dir, const std::string& prog, int run_seconds)
+{
+	pid_t pid = fork();
+	if (pid == 0) {
+		if (chdir(dir.c_str()) != 0) _exit(97);
+		setenv("ALSOFT_DRIVERS", "null", 1);
+		std::string exe = (dir / prog).string();
+		execl(exe.c_str(), exe.c_str(), (char*)nullptr);
+		_exit(98);
+	}
+	sleep(run_seconds);
+	int status = 0;
+	if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+	kill(pid, SIGTERM);
+	for (int i = 0; i < 300; i++) {
+		if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+		usleep(100000);
+	}
+	kill(pid, SIGKILL);
+	waitpid(pid, &status, 0);
+	return -1;
+}
+
+class ProgramStart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
+{
+	std::string prog = GetParam();
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / prog)) GTEST_SKIP() << prog << " is not built";
+	fs::path dir = make_install(prog);
+
+	// First start: no preferences, the language chooser waits; the close request ends it.
+	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	fs::path prefs = dir / "Resources" / "Preferences";
+	EXPECT_TRUE(fs::exists(prefs / "Corvane 7 Resolution.prf")) << prog;
+	// Each program but the briefing tool keeps general preferences of its own.
+	if (prog != "prepdesk") {
+		std::string name = prog;
+		name[0] = (char)(name[0] - 'a' + 'A');
+		EXPECT_TRUE(fs::exists(prefs / ("Corvane 7 " + name + ".prf"))) << prog;
+	}
+
+	// Second start: the language is known, the program runs frames on its main screen.
+	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	std::string err = read_file(dir / "Error.out");
+	EXPECT_NE(err.find("OpenGL"), std::string::npos) << "no OpenGL report in Error.out of " << prog;
+	EXPECT_EQ(err.find("file: "), std::string::npos) << "a fatal alert was recorded:\n" << err;
+	fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ProgramStart,
+                         ::testing::Values("volarin", "craftforge", "terraforge", "prepdesk", "wingshaper"));
