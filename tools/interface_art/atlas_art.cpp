@@ -19,7 +19,7 @@ struct rgba {
 const rgba CLEAR = {0, 0, 0, 0};
 const rgba WHITE = {255, 255, 255, 255};
 const rgba INK = {24, 28, 36, 255};        // outlines
-const rgba BODY = {196, 202, 212, 255};    // raised surfaces (tinted by the colour index)
+const rgba BODY = {112, 122, 140, 255};    // raised surfaces (tinted by the colour index); dark enough for white text
 const rgba LIGHT = {236, 240, 246, 255};   // highlights
 const rgba SHADE = {126, 134, 148, 255};   // shadows
 const rgba WELL = {44, 50, 62, 255};       // sunken fields
