@@ -1,6 +1,7 @@
 // Image files into the scratch image: the PNG reader (libpng), the BMP reader and writer,
 // sizing for textures, compositing onto the panel picture.
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BMPFILE.h"
 
 #include <png.h>
 
@@ -502,36 +503,9 @@ int OGL_texbmp(int type, int index, int filter_type, string hard_path)
 
 // ---- BMP writer -------------------------------------------------------------------------
 
-static void put_le(std::ofstream& o, uint32_t v, int width)
-{
-	for (int k = 0; k < width; k++) o.put((char)((v >> (8 * k)) & 0xFF));
-}
-
 void OGL_make_bmp(string path, int dx, int dy)
 {
 	if (dx < 1 || dy < 1 || (long long)dx * dy * 3 > SCRATCH_BYTES_USED) return;
 	OGL_init_scratch();
-	size_t count = (size_t)dx * dy;
-	for (size_t k = 0; k < count; k++) std::swap(scratch_array[3 * k], scratch_array[3 * k + 2]);
-	// Rows are padded to whole 4-byte groups so that every width reads back.
-	size_t row = (size_t)dx * 3, stride = (row + 3) & ~(size_t)3;
-	std::ofstream o(SYS_ResolvePath(path), std::ios::binary | std::ios::trunc);
-	if (!o) return;
-	uint32_t image = (uint32_t)(stride * dy);
-	put_le(o, 0x4D42, 2);
-	put_le(o, 54 + image, 4);
-	put_le(o, 0, 2);
-	put_le(o, 0, 2);
-	put_le(o, 54, 4);
-	put_le(o, 40, 4);
-	put_le(o, (uint32_t)dx, 4);
-	put_le(o, (uint32_t)dy, 4);
-	put_le(o, 1, 2);
-	put_le(o, 24, 2);
-	for (int k = 0; k < 6; k++) put_le(o, 0, 4);
-	static const char pad[3] = {0, 0, 0};
-	for (int j = 0; j < dy; j++) {
-		o.write((const char*)scratch_array + row * j, (std::streamsize)row);
-		o.write(pad, (std::streamsize)(stride - row));
-	}
+	BMP_write_rgb(SYS_ResolvePath(path), scratch_array, dx, dy);
 }

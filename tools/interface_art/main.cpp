@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/HL_BMPFILE.h"
 #include "tools/interface_art/atlas_art.h"
 
 // RGBA rows bottom-up in memory, written top row first as PNG stores them. The gAMA chunk
@@ -34,38 +35,6 @@ static bool write_png(const std::string& path, const unsigned char* rgba, int w,
 	return fclose(f) == 0;
 }
 
-static void put_le(std::ofstream& o, uint32_t v, int width)
-{
-	for (int k = 0; k < width; k++) o.put((char)((v >> (8 * k)) & 0xFF));
-}
-
-// A 24-bit BMP of RGB rows, bottom row first, each row padded to 4 bytes.
-static bool write_bmp(const std::string& path, const unsigned char* rgb, int w, int h)
-{
-	std::ofstream o(path, std::ios::binary | std::ios::trunc);
-	if (!o) return false;
-	uint32_t stride = ((uint32_t)w * 3 + 3) & ~3u;
-	put_le(o, 0x4D42, 2);
-	put_le(o, 54 + stride * (uint32_t)h, 4);
-	put_le(o, 0, 4);
-	put_le(o, 54, 4);
-	put_le(o, 40, 4);
-	put_le(o, (uint32_t)w, 4);
-	put_le(o, (uint32_t)h, 4);
-	put_le(o, 1, 2);
-	put_le(o, 24, 2);
-	for (int k = 0; k < 6; k++) put_le(o, 0, 4);
-	std::vector<char> row(stride, 0);
-	for (int y = 0; y < h; y++) {
-		for (int x = 0; x < w; x++) {
-			const unsigned char* p = rgb + 3 * ((size_t)y * w + x);
-			row[3 * x] = (char)p[2], row[3 * x + 1] = (char)p[1], row[3 * x + 2] = (char)p[0];
-		}
-		o.write(row.data(), stride);
-	}
-	return (bool)o;
-}
-
 int main(int argc, char** argv)
 {
 	if (argc != 2) {
@@ -80,10 +49,10 @@ int main(int argc, char** argv)
 	if (!write_png(dir + "interface.png", atlas.data(), ATLAS_SIZE, ATLAS_SIZE)) return 1;
 
 	std::vector<unsigned char> blank(16 * 16 * 3, 255);
-	if (!write_bmp(dir + "blank.bmp", blank.data(), 16, 16)) return 1;
+	if (!BMP_write_rgb(dir + "blank.bmp", blank.data(), 16, 16)) return 1;
 
 	std::vector<unsigned char> intro((size_t)1024 * 1024 * 3);
 	ATLAS_draw_intro(intro.data());
-	if (!write_bmp(dir + "intro.bmp", intro.data(), 1024, 1024)) return 1;
+	if (!BMP_write_rgb(dir + "intro.bmp", intro.data(), 1024, 1024)) return 1;
 	return 0;
 }

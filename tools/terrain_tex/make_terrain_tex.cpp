@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/HL_BMPFILE.h"
+
 namespace fs = std::filesystem;
 
 #define TEX_SIZE 256
@@ -26,18 +28,6 @@ struct image {
 	std::vector<uint8_t> rgb;  // rows bottom first, 3 bytes a pixel
 	uint8_t* at(int x, int y) { return &rgb[((size_t)y * w + x) * 3]; }
 };
-
-static void put16(std::string& s, uint32_t v)
-{
-	s += (char)(v & 255);
-	s += (char)((v >> 8) & 255);
-}
-
-static void put32(std::string& s, uint32_t v)
-{
-	put16(s, v & 0xffff);
-	put16(s, v >> 16);
-}
 
 static void putbe32(std::string& s, uint32_t v)
 {
@@ -49,37 +39,6 @@ static bool write_file(const fs::path& p, const std::string& bytes)
 	std::ofstream f(p, std::ios::binary | std::ios::trunc);
 	f.write(bytes.data(), (std::streamsize)bytes.size());
 	return (bool)f;
-}
-
-// Uncompressed 24-bit BMP, rows bottom first, padded to four bytes.
-static std::string bmp_bytes(const image& im)
-{
-	int row = (im.w * 3 + 3) & ~3;
-	std::string s = "BM";
-	put32(s, 54 + (uint32_t)row * im.h);
-	put32(s, 0);
-	put32(s, 54);
-	put32(s, 40);
-	put32(s, (uint32_t)im.w);
-	put32(s, (uint32_t)im.h);
-	put16(s, 1);
-	put16(s, 24);
-	put32(s, 0);
-	put32(s, (uint32_t)row * im.h);
-	put32(s, 2835);
-	put32(s, 2835);
-	put32(s, 0);
-	put32(s, 0);
-	for (int y = 0; y < im.h; y++) {
-		for (int x = 0; x < im.w; x++) {
-			const uint8_t* p = &im.rgb[((size_t)y * im.w + x) * 3];
-			s += (char)p[2];
-			s += (char)p[1];
-			s += (char)p[0];
-		}
-		for (int k = im.w * 3; k < row; k++) s += (char)0;
-	}
-	return s;
 }
 
 static void png_chunk(std::string& s, const char* type, const std::string& data)
@@ -233,7 +192,7 @@ static bool write_image(const fs::path& stem, const image& im)
 	fs::path b = stem, p = stem;
 	b += ".bmp";
 	p += ".png";
-	return write_file(b, bmp_bytes(im)) && write_file(p, png_bytes(im));
+	return BMP_write_rgb(b.string(), im.rgb.data(), im.w, im.h) && write_file(p, png_bytes(im));
 }
 
 // The distinct texture names of the table, in file order (a name ends with its folder's ':').
