@@ -173,10 +173,13 @@ float get_scale(string path, int index, int type, int* dx, int* dy, int* os_x, i
 	float scale = 1.0f;
 	*full_width = 1024;
 	int for_texture = (type == -100 || type == -101);
+	// The companion programs load every picture at its own size: no reduction, no size limit
+	// halving, no terrain shape rule, instrument pictures at the origin.
+	int companion = app_kind != APP_VOLARIN;
 	if (for_texture) {
 		*full_width = width;
-		scale = texture_scale(index, width, height);
-		if ((in_range(index, 0, 48) || in_range(index, 7000, 7700)) && !terrain_shape_ok(width, height)) {
+		if (!companion) scale = texture_scale(index, width, height);
+		if (!companion && (in_range(index, 0, 48) || in_range(index, 7000, 7700)) && !terrain_shape_ok(width, height)) {
 			fail("Wrong size terrain texture!",
 			     "Texture must be power of 2 high, and some integer multipe (including 1) of that "
 			     "wide. 1024 is the maximum dimension in either direction.",
@@ -190,6 +193,10 @@ float get_scale(string path, int index, int type, int* dx, int* dy, int* os_x, i
 			fail("Bad instrument index!", "", "", path);
 			return 0.0f;
 		}
+		*os_x = *os_y = 0;
+	}
+	if (type == -103 && !companion) {
+		int slot = index - 7942;
 		// The picture is centred on the slot's point of the user's aircraft panel; a size read
 		// from a file that could not place a picture leaves it at full size.
 		float size = veh[0].ins_size[slot], cx = veh[0].ins_x[slot], cy = veh[0].ins_y[slot];
@@ -473,13 +480,24 @@ static string lower(string s)
 	return s;
 }
 
+int OGL_load_shows_progress(int type, int index)
+{
+	if (type != -100) return 0;
+	switch (app_kind) {
+	case APP_VOLARIN: return index % 8 == 0;
+	case APP_CRAFTFORGE: return index % 5 == 0;
+	case APP_TERRAFORGE: return index % 4 == 0;
+	default: return 1;  // Prepdesk and Wingshaper load few pictures: show each one
+	}
+}
+
 int OGL_texbmp(int type, int index, int filter_type, string hard_path)
 {
 	if (checklen(hard_path.c_str()) >= 500 || checklen(app_path.c_str()) >= 500) return 0;
 	string path = hard_path;
 	int is_full = lower(hard_path.substr(0, app_path.size())) == lower(app_path);
 	if (!is_full) path = bmp_path + hard_path;
-	if (type == -100 && index % 8 == 0) {
+	if (OGL_load_shows_progress(type, index)) {
 		string name = hard_path;
 		if (is_full) name = hard_path.size() >= bmp_path.size() ? hard_path.substr(bmp_path.size()) : "";
 		MACIBM_showinit("Loading bitmap " + name + ".");

@@ -26,6 +26,8 @@ void OGL_init_scratch();
 // Loads an image (PNG, else BMP of the same name) into the scratch image; kind -100 uploads it
 // as texture index. 1 read, 0 no such file (bad files and arguments raise fatal alerts).
 int OGL_texbmp(int type, int index, int filter_type, string hard_path);
+// 1 when a load of this kind and id shows its progress line on the start-up splash.
+int OGL_load_shows_progress(int type, int index);
 
 // The PNG reader: 1 read, 0 no file (or under 8 bytes), -1 refused with an alert.
 int load_png_into_scratch(string path, int index, int type, int bytes, int* full_width);

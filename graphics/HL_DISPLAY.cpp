@@ -4,6 +4,7 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
@@ -45,19 +46,19 @@ void MACIBM_releasecontext()
 
 static int counter_now;
 
-// The splash panel and progress bar, drawn from the plain primitives.
-static void splash_box()
+string MACIBM_splash_banner()
 {
-	OGL_grayrect(1.0f, 17.0f, 329.0f, 241.0f, 0.8f);
-	OGL_framerect(29, 1.0f, 1.0f, 17.0f, 328.0f, 224.0f);
+	static const char* names[5] = {"Volarin", "Craftforge", "Terraforge", "Prepdesk", "Wingshaper"};
+	int k = (app_kind >= 0 && app_kind < 5) ? app_kind : 0;
+	return string(names[k]) + " 7.61";
 }
 
+// The progress bar: its frame spans x 8 to 1016, the filled part 8 to 8 + 1008 * rat.
 static void splash_bar(float rat)
 {
 	float d = 8.0f + 1008.0f * rat;
-	OGL_fillrect(12, 1.0f, 8.0f, 7.0f, 1008.0f, 16.0f);
-	OGL_framerect(29, 1.0f, 8.0f, 7.0f, 1008.0f, 16.0f);
-	OGL_fillrect(30, 1.0f, 8.0f, 8.0f, d - 8.0f, 14.0f);
+	BTN_frame1(4, 512.0f, 15.0f, 1008.0f, 0);
+	BTN_frame1(5, (8.0f + d) / 2.0f, 15.0f, d - 8.0f, 0);
 }
 
 void MACIBM_showinit(string init_string)
@@ -72,11 +73,13 @@ void MACIBM_showinit(string init_string)
 		OGL_setstate(1, 0, 3, 4, 9, 11);
 		OGL_fillrect(28, 1.0f, mnw.x1_pix, mnw.y1_pix, mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
 	}
-	splash_box();
-	OGL_string(43, 22, 215, "Volarin 7.61", 280, 100);
-	OGL_string(43, 22, 185, stl.text[385], 280, 100);
-	OGL_string(49, 22, 155, stl.text[406], 280, 100);
-	OGL_string(49, 22, 105, stl.text[407], 280, 100);
+	BTN_frame2(15, 10, 31, 310, 206, "");
+	OGL_string(43, 22, 215, MACIBM_splash_banner(), 280, 100);
+	if (app_kind == APP_VOLARIN) {  // the companions show the banner alone
+		OGL_string(43, 22, 185, stl.text[385], 280, 100);
+		OGL_string(49, 22, 155, stl.text[406], 280, 100);
+		OGL_string(49, 22, 105, stl.text[407], 280, 100);
+	}
 	float rat = (float)counter_now / 100.0f;
 	rat = rat < 0.02f ? 0.02f : (rat > 1.0f ? 1.0f : rat);
 	counter_now++;
@@ -91,9 +94,11 @@ void MACIBM_update_back_texes()
 {
 	ren.tex_dx_tot[480] = 1024.0f;
 	ren.tex_dy_tot[480] = 1024.0f;
-	int i = OGL_view_slot();
+	// The companions have no cockpit views: they always show the scratch image, centre look 0.
+	int sim = app_kind == APP_VOLARIN;
+	int i = sim ? OGL_view_slot() : 0;
 	OGL_init_scratch();
-	unsigned char* pic = (mnw.top_win == 0 && cockpit_array[i]) ? cockpit_array[i] : scratch_array;
+	unsigned char* pic = (sim && mnw.top_win == 0 && cockpit_array[i]) ? cockpit_array[i] : scratch_array;
 	OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, pic);
 	mnw.look_up_mode = 1;
 	mnw.look_up = mnw.look_up_CTR[i];

@@ -10,6 +10,8 @@ using std::string;
 int MACIBM_setres(int init_call);
 // Creates the main window and its OpenGL context; 1 when ready.
 int MACIBM_getcontext();
+// The splash banner: the running program's name and version.
+string MACIBM_splash_banner();
 // Draws one splash frame with init_string as the progress line and swaps the buffers.
 void MACIBM_showinit(string init_string);
 // Loads the cockpit background of the current view into texture 480.

@@ -91,8 +91,10 @@ void OGL_index_rgba(int index, float a, float out[4])
 		g *= g_manual_lighting;
 		b *= b_manual_lighting;
 	}
-	a *= ren.current_alpha;
-	night_vision(&r, &g, &b);
+	if (app_kind == APP_VOLARIN) {  // the companions know no global alpha or night vision
+		a *= ren.current_alpha;
+		night_vision(&r, &g, &b);
+	}
 	out[0] = r;
 	out[1] = g;
 	out[2] = b;
@@ -109,16 +111,28 @@ void OGL_setcolorINDEX(int index, float a)
 		glColor4f(c[0], c[1], c[2], c[3]);
 }
 
-void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light)
+void OGL_rgba_color(float r, float g, float b, float a, int is_light, float out[4])
 {
 	if (!is_light) {
 		r *= r_manual_lighting;
 		g *= g_manual_lighting;
 		b *= b_manual_lighting;
 	}
-	a *= ren.current_alpha;
-	night_vision(&r, &g, &b);
-	glColor4f(r, g, b, a);
+	if (app_kind == APP_VOLARIN) {
+		a *= ren.current_alpha;
+		night_vision(&r, &g, &b);
+	}
+	out[0] = r;
+	out[1] = g;
+	out[2] = b;
+	out[3] = a;
+}
+
+void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light)
+{
+	float c[4];
+	OGL_rgba_color(r, g, b, a, is_light, c);
+	glColor4f(c[0], c[1], c[2], c[3]);
 }
 
 void OGL_spectrum_color(float rat, float out[3])

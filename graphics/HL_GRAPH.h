@@ -15,10 +15,13 @@ void OGL_init_colors();
 void OGL_colors_from_interface(const unsigned char* rgba512);
 // Reassigns the pulsing colours 69 to 72 from the real time (once a frame).
 void OGL_pulse_colors(float real_time);
-// The colour that OGL_setcolorINDEX would send: tint, global alpha and night vision applied.
+// The colour that OGL_setcolorINDEX would send: tint, then (simulator only) the global alpha
+// and night vision.
 void OGL_index_rgba(int index, float a, float out[4]);
 // Sets the current colour from entry index with alpha a (tint, global alpha, night vision).
 void OGL_setcolorINDEX(int index, float a);
+// The colour that OGL_setcolorRGBA would send (tint unless is_light, as above).
+void OGL_rgba_color(float r, float g, float b, float a, int is_light, float out[4]);
 // Sets the current colour from components; is_light exempts it from the panel tint.
 void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light);
 // The colour of the seven-colour ramp at rat (0 to 1), without night vision or alpha.
