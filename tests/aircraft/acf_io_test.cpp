@@ -322,6 +322,17 @@ TEST_F(AircraftFile, WriteThatCannotCreateItsFileIsAFailure)
 	EXPECT_FALSE(fs::exists(nowhere));
 }
 
+TEST_F(AircraftFile, WriteThatRunsOutOfRoomIsAFailure)
+{
+	if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
+	acf_sound_design(1, folder, "x.acf");
+	strcpy(veh[1].path, "/dev/full");  // opens, but every byte written fails
+	acf_alerts.clear();
+	EXPECT_EQ(IO_acf(1, 1, 0), 0);
+	ASSERT_EQ(acf_alerts.size(), 1u);
+	EXPECT_EQ(acf_alerts[0].lines[0], "I could not write the whole aircraft file!");
+}
+
 // Four airfoil files with the given Reynolds numbers, for root and tip at both numbers.
 static void write_airfoil(const std::string& path, int i, int j, float re)
 {

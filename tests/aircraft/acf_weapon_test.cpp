@@ -279,4 +279,13 @@ TEST_F(WeaponFile, WritingReReadsEverySlotCarryingTheWeapon)
 	rebuilds = 0;
 	EXPECT_EQ(IO_wpn(1, 0, 24, "m.wpn", nowhere, 1), 0);
 	EXPECT_EQ(rebuilds, 0);
+
+	// A file that opens but takes no bytes is a failure too, and re-reads nothing.
+	if (fs::exists("/dev/full")) {
+		acf_alerts.clear();
+		EXPECT_EQ(IO_wpn(1, 0, 24, "m.wpn", "/dev/full", 1), 0);
+		EXPECT_EQ(rebuilds, 0);
+		ASSERT_EQ(acf_alerts.size(), 1u);
+		EXPECT_EQ(acf_alerts[0].lines[0], "I could not write the whole weapon file!");
+	}
 }
