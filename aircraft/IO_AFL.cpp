@@ -208,7 +208,9 @@ static int AFL_read_body(airfoil_struct* f, int i, int j, int version, const str
 	if (!AFL_skip_line()) return AFL_damaged(path);
 
 	if (!AFL_read_params(f, i, j, version)) return AFL_damaged(path);
-	if (!AFL_skip_line()) return AFL_damaged(path);  // the rest of the parameter line
+	// The rest of the parameter line. A version-363 file may end right after its last number
+	// without a line end; anything that must follow is checked by its own read below.
+	AFL_skip_line();
 
 	if (version == 700 || version == 650 || version == 641) {
 		if (!AFL_skip_line()) return AFL_damaged(path);  // "alpha cl cd cm:"

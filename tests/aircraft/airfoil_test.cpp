@@ -396,6 +396,32 @@ TEST_F(AirfoilTest, ReadsFilesWithWindowsLineEnds)
 	EXPECT_FLOAT_EQ(foil->cl[0][0][720], 0.72f);
 }
 
+// An old file whose parameter line is its last one may end without a line end; the
+// version-613 file needs the number after it, so without that it stays damaged.
+TEST_F(AirfoilTest, OldFileWithoutItsLastLineEndReads)
+{
+	set_ga_section(foil.get(), 0, 0);
+	auto ref = std::make_unique<airfoil_struct>(*foil);
+	for (int version : {363, 613}) {
+		SCOPED_TRACE(version);
+		g_alerts.clear();
+		const string path = file("noeol" + std::to_string(version) + ".afl");
+		write_fixture(path, version, params_of(ref.get(), version, 0, 0), "");
+		fs::resize_file(path, fs::file_size(path) - 1);  // drop the final line end
+		std::memset(foil.get(), 0, sizeof(airfoil_struct));
+		if (version == 363) {
+			ASSERT_EQ(IO_afl(0, foil.get(), 0, 0, path), 363);
+			EXPECT_EQ(foil->cm4, ref->cm4);
+			EXPECT_EQ(foil->Bloc, ref->Bloc);
+			EXPECT_FLOAT_EQ(foil->mach_div[0], 0.75f);
+			EXPECT_TRUE(g_alerts.empty());
+		} else {
+			EXPECT_EQ(IO_afl(0, foil.get(), 0, 0, path), 0);
+			EXPECT_EQ(g_alerts.size(), 1u);
+		}
+	}
+}
+
 TEST_F(AirfoilTest, WrittenFileReadsBackIntoAnotherSlot)
 {
 	set_ga_section(foil.get(), 1, 0);
