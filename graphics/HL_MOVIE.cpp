@@ -67,8 +67,16 @@ static float mov_rate()
 	return r > 99.0f ? 99.0f : r;
 }
 
+// Runs once at start-up, after the records are zeroed and before the preferences are read,
+// so these are the settings of a first start; the preferences replace size and rate.
 void MOV_init()
 {
+	mnw.movie_dx = 320;
+	mnw.movie_dy = 240;
+	mnw.movie_framerate = 20.0f;
+	mnw.movie_take = 0;
+	stl.movie_entered_name = "untitled";
+	stl.movie_entered_path = "untitled";
 	mnw.has_QT_movie = SYS_MovieAvailable();
 	mnw.movie_in_prog = 0;
 }

@@ -6,7 +6,7 @@
 
 using std::string;
 
-// Start-up: decides whether movies can be recorded here (mnw.has_QT_movie).
+// Start-up: the first-start movie settings, and whether movies can be recorded here.
 void MOV_init();
 // Key and menu command: starts a recording when none is in progress, else stops it.
 void MOV_toggle();

@@ -205,6 +205,26 @@ TEST_F(Recorder, TakesAreNumberedAndRestartAfterANewName)
 	EXPECT_TRUE(GFXT_alerts().empty());
 }
 
+// A first start, with nothing set yet: the takes are "untitled" ones of 320 x 240 at 20 frames
+// a second in the program folder.
+TEST_F(Recorder, AFirstStartRecordsUntitledTakesAtTheDefaultSize)
+{
+	MOV_close();
+	stl.movie_entered_name.clear();
+	stl.movie_entered_path.clear();
+	mnw.movie_dx = mnw.movie_dy = 0;
+	mnw.movie_framerate = 0.0f;
+	mnw.movie_take = 7;
+	MOV_init();
+	EXPECT_EQ(mnw.movie_dx, 320);
+	EXPECT_EQ(mnw.movie_dy, 240);
+	EXPECT_EQ(mnw.movie_framerate, 20.0f);
+	EXPECT_EQ(stl.movie_entered_name, "untitled");
+	record_take();
+	EXPECT_EQ(stl.movie_actual_path, dir + "untitled take-1.mov");
+	EXPECT_TRUE(fs::exists(dir + "untitled take-1.mov"));
+}
+
 // A folder chosen outside the program folder is used as it stands.
 TEST_F(Recorder, AFullPathElsewhereIsKept)
 {
