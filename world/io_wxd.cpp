@@ -211,7 +211,9 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
 			*wnd_gus = (float)shear - *wnd_spd_kts;
 			wnd_seg = g;
 		}
-		if (G.ends_with("SM")) {
+		// A fraction over zero (1/0SM) says nothing: taking it would give an infinite or
+		// undefined visibility, so such a group is passed over.
+		if (G.ends_with("SM") && !(G.at(1) == '/' && G.c(2) == 0)) {
 			float v = (float)G.c(len - 3);
 			if (len > 3) v = v + 10.0f * (float)G.c(len - 4);
 			if (G.at(1) == '/') v = (float)G.c(0) / (float)G.c(2);

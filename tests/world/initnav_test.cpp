@@ -2,6 +2,7 @@
 // and the shipped Earth and Mars databases read in both planet settings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -108,6 +109,16 @@ TEST_F(InitNavTest, ShippedDatabasesLoadOnBothPlanets)
 		for (const vec_apt_struct& a : vec_apt) {
 			EXPECT_FALSE(a.rwy.empty()) << a.apt_id;
 			EXPECT_FALSE(a.sta.empty()) << a.apt_id;
+			// The runway starts stand 200 ft in from the ends of the first runway, measured
+			// with this planet's degree: a wrong degree length puts them mid-runway.
+			for (const vec_sta_struct& s : a.sta) {
+				if (a.rwy.empty() || s.sta_name.compare(0, 7, "Runway ") != 0) continue;
+				const vec_rwy_struct& r = a.rwy[0];
+				double north = (s.lat - r.lat) * con.planet_deg_mtrs;
+				double east = (s.lon - r.lon) * con.planet_deg_mtrs * cos(r.lat * M_PI / 180.0);
+				EXPECT_NEAR(sqrt(north * north + east * east), r.len / 2.0 - 200.0 * 0.3048, 5.0)
+				    << a.apt_id << " " << s.sta_name;
+			}
 		}
 		if (planet == 0) {
 			EXPECT_EQ(vec_nav[0].nav_name, "USS Enterprise");

@@ -132,6 +132,8 @@ TEST_F(MetarTest, WindAndVisibilityGroups)
 	    {"27010KT 1/2SM", 270, 10, 0, 804.672f},
 	    {"27010KT P6SM", 270, 10, 0, 9656.064f},
 	    {"27010KT 0800", 270, 10, 0, 800.0f},
+	    {"27010KT 1/0SM", 270, 10, 0, -1},  // a fraction over zero gives no visibility
+	    {"27010KT 0/0SM", 270, 10, 0, -1},
 	};
 	for (const GroupCase& c : cases) {
 		Wx w = Decode(std::string("ABCD 121651Z ") + c.groups);

@@ -10,7 +10,10 @@ serve flying in the simulator, not navigation. Run from the repository root:
 import math
 import os
 
-FT_PER_DEG_LAT = 364567.2  # feet in one degree of latitude (60 nm)
+FT_PER_DEG_EARTH = 364567.2  # feet in one degree of latitude on the Earth (60 nm)
+# One degree scales with the planet's radius, as the simulator's degree length does.
+FT_PER_DEG_MARS = FT_PER_DEG_EARTH * 3396200.0 / 6378145.0
+FT_PER_DEG_LAT = FT_PER_DEG_EARTH  # the planet being written; set by main()
 
 # Runway: (centre lat, centre lon, first designator, true heading of the first end,
 #          length ft, width ft, surface code 1 asphalt 2 concrete 3 grass 12 lakebed, lights code)
@@ -411,9 +414,11 @@ def write_awy(path, airways, navaids, fixes):
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "kit", "Resources")
-    for folder, apts, navs, fixes, awys in (
-            ("Earth nav data", EARTH_AIRPORTS, EARTH_NAVAIDS, FIXES, AIRWAYS),
-            ("Mars nav data", MARS_AIRPORTS, MARS_NAVAIDS, MARS_FIXES, MARS_AIRWAYS)):
+    global FT_PER_DEG_LAT
+    for folder, ft_per_deg, apts, navs, fixes, awys in (
+            ("Earth nav data", FT_PER_DEG_EARTH, EARTH_AIRPORTS, EARTH_NAVAIDS, FIXES, AIRWAYS),
+            ("Mars nav data", FT_PER_DEG_MARS, MARS_AIRPORTS, MARS_NAVAIDS, MARS_FIXES, MARS_AIRWAYS)):
+        FT_PER_DEG_LAT = ft_per_deg
         out = os.path.join(root, folder)
         os.makedirs(out, exist_ok=True)
         write_apt(os.path.join(out, "apt.dat"), apts)
