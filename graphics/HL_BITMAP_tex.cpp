@@ -14,9 +14,12 @@ static int in_range(int v, int lo, int hi)
 	return v >= lo && v <= hi;
 }
 
+// Upload alerts name the image module as their source, as the loader's own alerts do.
+#define BITMAP_alert(c1, c2, c3, c4) __MACIBM_alert(0, (c1), (c2), (c3), (c4), 17, "HL_BITMAP", __LINE__)
+
 static int alert_path(const char* l1, const string& path)
 {
-	MACIBM_alert(0, l1, path, "", "", 17);
+	BITMAP_alert(l1, path, "", "");
 	return 0;
 }
 
@@ -134,8 +137,7 @@ void OGL_load_tex(string path, int index, int reduction, int filter_type, int rg
 	}
 	float fx = ren.tex_dx_tot[index], fy = ren.tex_dy_tot[index];
 	if (!is_pow2(fx) || !is_pow2(fy)) {
-		MACIBM_alert(0, "OGL_load_tex: Trying to read a texture that is not a power of 2!", path, "",
-		             "", 17);
+		BITMAP_alert("OGL_load_tex: Trying to read a texture that is not a power of 2!", path, "", "");
 		return;
 	}
 	int X = (int)fx, Y = (int)fy;

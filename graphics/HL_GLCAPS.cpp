@@ -10,16 +10,10 @@
 
 int OGL_has_extension(const string& extensions, const char* name)
 {
-	size_t n = strlen(name);
-	if (n == 0) return 0;
-	size_t at = 0;
-	while ((at = extensions.find(name, at)) != string::npos) {
-		int starts = at == 0 || extensions[at - 1] == ' ';
-		int ends = at + n == extensions.size() || extensions[at + n] == ' ';
-		if (starts && ends) return 1;
-		at += 1;
-	}
-	return 0;
+	// A plain search of the whole text, at every position up to the last: a name that begins
+	// a longer extension name also counts (no regard to word boundaries).
+	if (!name || !*name) return 0;
+	return extensions.find(name) != string::npos;
 }
 
 // "major.minor" at the start of the text, vendor words after it ignored.

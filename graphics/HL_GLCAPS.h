@@ -10,7 +10,7 @@ struct ogl_caps {
 	    found_dis_fog, found_compress;
 };
 
-// 1 when the extension list holds the name as a whole blank-separated entry.
+// 1 when the name occurs anywhere in the whole extension text (a prefix of a longer name counts).
 int OGL_has_extension(const string& extensions, const char* name);
 // 1 when the version text names OpenGL 1.2 or later ("1.2" ... "4.6 (Compatibility ...)").
 int OGL_version_at_least_12(const string& version);

@@ -6,6 +6,9 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 
+// Text alerts name the drawing module as their source.
+#define GRAPH_alert(c1, c2, c3, c4) __MACIBM_alert(0, (c1), (c2), (c3), (c4), 17, "HL_GRAPH", __LINE__)
+
 // Rounds half away from zero, as every text position is placed.
 static int text_round(float x)
 {
@@ -132,7 +135,7 @@ int OGL_strtex(int charset, int color, float* s1_pix, float* t1_pix, float* ds_p
 {
 	int tex, pitch;
 	if (!OGL_font_cell(charset, &tex, s1_pix, t1_pix, ds_pix, dt_pix, &pitch)) {
-		MACIBM_alert(0, "String proc with bad charset!", "", "", "", 17);
+		GRAPH_alert("String proc with bad charset!", "", "", "");
 		return 0;
 	}
 	OGL_setstate(1, 1, 3, 5, 9, 11);
@@ -300,9 +303,8 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 void OGL_number(int color, float x, float y, float input, int dig, int dec, int charset)
 {
 	if (charset != 101 && charset != 102) {
-		MACIBM_alert(0, "Numbers must be mono-spaced!",
-		             "This is because we increment by a constant step size for each digit.", "", "",
-		             17);
+		GRAPH_alert("Numbers must be mono-spaced!",
+		            "This is because we increment by a constant step size for each digit.", "", "");
 		return;
 	}
 	float s1, t1, ds, dt;

@@ -119,6 +119,29 @@ TEST(Glyphs, IndexesAndWidthsFollowTheFontTables)
 	EXPECT_EQ(str_dx("Hello"), 25.0f);
 }
 
+// A font outside the table is a programming error: the fatal alert names the drawing module.
+TEST(Glyphs, UnknownFontsRaiseTheFatalAlertOfTheDrawingModule)
+{
+	GFXT_capture_alerts();
+	GFXT_reset_alerts();
+	float s1, t1, ds, dt;
+	EXPECT_EQ(OGL_strtex(104, 43, &s1, &t1, &ds, &dt), 0);
+	OGL_number(43, 0, 0, 1.0f, 3, 0, 100);  // numbers only in the mono-spaced fonts
+	ASSERT_EQ(GFXT_alerts().size(), 2u);
+	const char* want[2][2] = {{"String proc with bad charset!", ""},
+	                          {"Numbers must be mono-spaced!",
+	                           "This is because we increment by a constant step size for each digit."}};
+	for (int k = 0; k < 2; k++) {
+		const seen_alert& a = GFXT_alerts()[(size_t)k];
+		EXPECT_EQ(a.type, 17);
+		EXPECT_EQ(a.source, "HL_GRAPH");
+		EXPECT_EQ(a.lines[0], want[k][0]);
+		EXPECT_EQ(a.lines[1], want[k][1]);
+		EXPECT_EQ(a.lines[2], "");
+		EXPECT_EQ(a.lines[3], "");
+	}
+}
+
 std::vector<ogl_glyph> layout(float x, float y, const std::string& s, float dx, int charset, int pitch)
 {
 	std::vector<ogl_glyph> g(s.size() + 1);
@@ -200,7 +223,7 @@ TEST(NumberLayout, FixedAndShortScientificForms)
 	}
 }
 
-TEST(Capabilities, VersionAndExtensionsAreMatchedWhole)
+TEST(Capabilities, VersionIsReadAsANumberAndExtensionsAreSearchedAnywhere)
 {
 	const struct {
 		const char* version;
@@ -214,7 +237,10 @@ TEST(Capabilities, VersionAndExtensionsAreMatchedWhole)
 	    {"1.1", "GL_ARB_texture_env_add", 0, 0, 0, 0, 1, 0, 0},
 	    {"1.1", "GL_ARB_multitexture GL_EXT_texture_env_add", 0, 0, 0, 1, 1, 0, 0},
 	    {"1.1", "GL_A GL_NV_fog_distance", 0, 0, 0, 0, 0, 1, 0},
-	    {"1.1", "GL_ARB_multitexture_extra GL_SGIS_texture_edge_clamp", 0, 1, 0, 0, 0, 0, 0},
+	    // A name that begins a longer extension name counts; so does a name at the very end.
+	    {"1.1", "GL_ARB_multitexture_extra GL_SGIS_texture_edge_clamp", 0, 1, 0, 1, 0, 0, 0},
+	    {"1.1", "GL_ARB_texture_compression_rgtc GL_NV_fog_distance", 0, 0, 0, 0, 0, 1, 1},
+	    {"1.1", "XGL_EXT_texture_env_addY", 0, 0, 0, 0, 1, 0, 0},
 	    {"1.1", "GL_EXT_texture_compression_s3tc", 0, 0, 0, 0, 0, 0, 1},
 	    {"", "GL_NV_fog", 0, 0, 0, 0, 0, 0, 0},
 	    {"X.2", "", 0, 0, 0, 0, 0, 0, 0},
@@ -230,6 +256,10 @@ TEST(Capabilities, VersionAndExtensionsAreMatchedWhole)
 		EXPECT_EQ(k.found_dis_fog, c.fog);
 		EXPECT_EQ(k.found_compress, c.comp);
 	}
+	// The whole text is searched, however far past 5000 characters the driver's list runs.
+	std::string long_list(6000, 'x');
+	long_list += " GL_NV_fog_distance";
+	EXPECT_EQ(OGL_scan_caps("1.1", long_list).found_dis_fog, 1);
 }
 
 TEST(TextureParameters, WrapFilterAndAnisotropyByIdAndCode)

@@ -427,6 +427,7 @@ TEST_F(GL, TextureParametersMipLevelsAndMemoryById)
 	OGL_load_tex("odd", 300, 0, -107, GL_RGB, scratch_array);
 	ASSERT_FALSE(GFXT_alerts().empty());
 	EXPECT_EQ(GFXT_alerts().back().lines[0], "OGL_load_tex: Trying to read a texture that is not a power of 2!");
+	EXPECT_EQ(GFXT_alerts().back().source, "HL_BITMAP");
 }
 
 TEST_F(GL, UploadBleedsColourIntoClearPixels)

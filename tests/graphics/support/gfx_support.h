@@ -7,6 +7,7 @@
 struct seen_alert {
 	std::string lines[4];
 	int type;
+	std::string source;  // the source name the alert records, without extension
 };
 void GFXT_capture_alerts();
 void GFXT_reset_alerts();
