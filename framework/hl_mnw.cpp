@@ -37,6 +37,7 @@ void MNW_reset_loop()
 	mx_prev = my_prev = 0.0f;
 	m_x1 = m_y1 = m_x2 = m_y2 = 0.0f;
 	OS_mouse_showing = 1;
+	have_created_ibm_win = 0;
 	have_done_first_update = 0;
 }
 
@@ -397,10 +398,12 @@ void MACIBM_event_proc()
 
 // ---------------------------------------------------------------- window procedure
 
+// The words are signed: while a drag holds the mouse, positions left of or above the window
+// come as negative pixels, which must not turn into the far edge.
 static void mouse_position(intptr_t lparam)
 {
-	float x = (float)(lparam & 0xFFFF);
-	float y = (float)((lparam >> 16) & 0xFFFF);
+	float x = (float)(int16_t)(lparam & 0xFFFF);
+	float y = (float)(int16_t)((lparam >> 16) & 0xFFFF);
 	mnw.mx = x / mnw.xy_scale - mnw.win_x - mnw.x_off;
 	mnw.my = ((float)mnw.y_res_now - y) / mnw.xy_scale - mnw.win_y;
 }

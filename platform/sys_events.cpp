@@ -43,7 +43,7 @@ static const vk_pair vk_table[] = {
 };
 
 static std::deque<SYS_Message> pending;  // messages made here, handed out before SDL's
-static int window_announced;
+static Uint32 announced_window;           // id of the window whose creation was posted
 static int shift_down, control_down;
 static int inject_mods;                   // modifiers of injected key events
 static std::vector<int> watched;
@@ -157,8 +157,10 @@ static int poll_sockets()
 
 int SYS_PeekMessage(SYS_Message* m)
 {
-	if (!window_announced && SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentWindow()) {
-		window_announced = 1;
+	// Each new main window announces itself once (window ids are never reused).
+	SDL_Window* current = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+	if (current && SDL_GetWindowID(current) != announced_window) {
+		announced_window = SDL_GetWindowID(current);
 		post(SYS_MSG_CREATE, 0, 0);
 	}
 	if (pending.empty() && SDL_WasInit(SDL_INIT_VIDEO)) {

@@ -38,8 +38,6 @@ WEAK void handle_pan_zoom(int code)
 WEAK void SIM_window_closing(int, int, const string&) {}
 WEAK void SIM_language_reload(int) {}
 
-WEAK int APPLICATION_menu_check(int) { return -1; }
-
 // Engine levers, panel switches, trims, rockets and the serial console output: the joystick
 // commands call them; the flight model, panel and console fill them.
 WEAK void set_thro(int, float) {}

@@ -193,6 +193,11 @@ TEST_F(Shell, MouseMessagesGiveInterfaceUnitsFromTheBottomLeft)
 	IBM_handlewin(nullptr, SYS_MSG_MOUSEMOVE, 0, (intptr_t)(125 | (1024 - 250) << 16));
 	EXPECT_FLOAT_EQ(mnw.mx, 100.0f);
 	EXPECT_FLOAT_EQ(mnw.my, 200.0f);
+	// A drag past the left or top edge gives negative pixels: they stay beyond that edge.
+	intptr_t packed = (intptr_t)((-25 & 0xFFFF) | ((-50 & 0xFFFF) << 16));
+	IBM_handlewin(nullptr, SYS_MSG_MOUSEMOVE, 0, packed);
+	EXPECT_FLOAT_EQ(mnw.mx, -20.0f);
+	EXPECT_FLOAT_EQ(mnw.my, 859.2f);
 }
 
 TEST_F(Shell, WindowCloseRequestEndsTheProgramAsQuitDoes)

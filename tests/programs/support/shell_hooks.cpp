@@ -24,6 +24,13 @@ void APPLICATION_handlemenu(int code)
 	if (code == hook_log.quit_code) g_done = 1;
 }
 
+// No check marks in the tests' menus.
+int APPLICATION_menu_check(int code)
+{
+	(void)code;
+	return -1;
+}
+
 // Writing preferences leaves a marker file per type in the current folder.
 int handle_prefs(int type, int mode, string path)
 {
