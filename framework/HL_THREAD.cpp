@@ -5,6 +5,7 @@
 // when shutdown gives up on it keeps valid locks and tables until the process ends.
 #include "framework/HL_THREAD.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -52,7 +53,8 @@ static pool_state& pool()
 	return *s;
 }
 
-static int gInited;
+static std::atomic<int> gInited;  // read by workers' alerts while shutdown clears it
+static thread_local int tWorker;   // set on the pool's own threads
 static int gCPUCount;
 static std::thread::id gMainThread;
 static bool gHaveMainThread;
@@ -84,6 +86,7 @@ static void RunOneCall(int inCallnum, int (*inFunc)(int), int inParam)
 
 static void XTaskProc(std::shared_ptr<worker_slot> slot)
 {
+	tWorker = 1;
 	pool_state& s = pool();
 	for (;;) {
 		thread_call c;
@@ -207,7 +210,12 @@ int THREAD_IsMainThread()
 
 int THREAD_IsInited()
 {
-	return gInited;
+	return gInited.load();
+}
+
+int THREAD_IsWorkerThread()
+{
+	return tWorker;
 }
 
 void THREAD_Cleanup()

@@ -30,5 +30,8 @@ int THREAD_IsMainThread();
 // 1 between THREAD_Init and THREAD_Cleanup().
 int THREAD_IsInited();
 
+// 1 on a worker of the pool, also on one still finishing a call after THREAD_Cleanup().
+int THREAD_IsWorkerThread();
+
 // Stops the pool: calls still queued run first, then each worker gets up to one second to end.
 void THREAD_Cleanup();

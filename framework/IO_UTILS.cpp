@@ -215,7 +215,9 @@ static int check_binary_header(XMappedFile* file, const unsigned char* d, int n,
 	if (letter == 'a') rev = 1;
 	if (letter == 'i') rev = 0;
 	file->mRevBin = rev;
-	if ((letter == 'a' || letter == 'i') && (!THREAD_IsInited() || THREAD_IsMainThread())) rev_inf_bin = rev;
+	if ((letter == 'a' || letter == 'i') && !THREAD_IsWorkerThread() &&
+	    (!THREAD_IsInited() || THREAD_IsMainThread()))
+		rev_inf_bin = rev;
 
 	uint32_t v = 0;
 	if (p + 4 <= n) {

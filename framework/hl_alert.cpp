@@ -97,7 +97,9 @@ static void show_message_box(const string lines[4])
 void __MACIBM_alert(int win, string c1, string c2, string c3, string c4, int type,
                     const char* file, int line)
 {
-	if (THREAD_IsInited() && !THREAD_IsMainThread())
+	// A worker still finishing a queued call after shutdown has begun throws as well: the
+	// alert window and the program's end belong to the main thread.
+	if (THREAD_IsWorkerThread() || (THREAD_IsInited() && !THREAD_IsMainThread()))
 		throw XException(c1, c2, c3, c4, file, line);
 
 	// A second alert while one is open is dropped, except a fatal one: the program must end.

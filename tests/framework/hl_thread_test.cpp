@@ -39,6 +39,14 @@ int raise_alert(int line)
 	return 1;
 }
 
+// Raises a fatal alert once the pool's shutdown has begun (bounded wait).
+int alert_during_shutdown(int line)
+{
+	for (int i = 0; i < 30000 && THREAD_IsInited(); i++)
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	return raise_alert(line);
+}
+
 int raise_other(int)
 {
 	throw std::runtime_error("disk gone");
@@ -148,6 +156,29 @@ TEST_F(WorkerPool, ShutdownRunsTheQueuedCallsFirst)
 	EXPECT_EQ(order.size(), 5u);
 	EXPECT_EQ(THREAD_IsInited(), 0);
 	for (int id : ids) EXPECT_EQ(THREAD_IsDone(id, 1.0f), 1);
+}
+
+TEST_F(WorkerPool, AlertInACallRunDuringShutdownStillComesBackAsAnXException)
+{
+	// The test hook stands in for the alert window: reaching it from a worker would mean the
+	// window (or the program's end) was driven off the main thread.
+	IO_TestAlertsOn();
+	THREAD_InitCount(1);
+	int id = THREAD_RunAsync(alert_during_shutdown, 654, 1);
+	THREAD_Cleanup();
+	EXPECT_FALSE(THREAD_IsWorkerThread());
+	try {
+		THREAD_IsDone(id, 60.0f);
+		ADD_FAILURE() << "no exception";
+	} catch (const XException& e) {
+		EXPECT_EQ(e.c1_, "Navigation data");
+		EXPECT_EQ(e.line_, 654);
+	} catch (...) {
+		ADD_FAILURE() << "the alert ran on the worker instead of being carried back";
+	}
+	EXPECT_TRUE(g_test_alerts.empty());
+	THREAD_Cleanup(id);
+	IO_TestAlertsOff();
 }
 
 TEST_F(WorkerPool, ShutdownLetsAStuckCallGoWithoutBreakingThePool)
