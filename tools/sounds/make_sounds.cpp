@@ -395,16 +395,16 @@ static void alerts()
 static void radio_chatter()
 {
 	const char* lines[] = {
-	    "Center, Skyhawk four two one, level at six thousand.",
+	    "Center, Trainer four two one, level at six thousand.",
 	    "Roger, climb and maintain flight level two four zero.",
-	    "Tower, Cessna three niner echo, holding short runway two seven.",
+	    "Tower, November three niner echo, holding short runway two seven.",
 	    "Traffic, two o'clock, five miles, westbound, altitude unknown.",
 	    "Descend and maintain four thousand, expect the visual approach.",
 	    "Contact approach on one one niner point one, good day.",
 	    "Say again your altitude?",
 	    "Turn left heading two one zero, vectors for the localizer.",
 	    "Wind two four zero at eight, runway two five, cleared to land.",
-	    "Ground, Baron six tango alpha, ready to taxi with information bravo.",
+	    "Ground, Twin six tango alpha, ready to taxi with information bravo.",
 	    "Roger, squawk four six two one, radar contact.",
 	    "Cleared direct to the airport, maintain three thousand until established.",
 	};
