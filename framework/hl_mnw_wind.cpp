@@ -241,6 +241,10 @@ void MACIBM_setupforlang(int reload)
 {
 	int sim = app_kind == APP_VOLARIN;
 	if (sim && reload) SIM_language_reload(0);
+	// A language shipped without its menus runs in English throughout: English menus read as
+	// another language's (the Korean glyph lists above all) would be unreadable.
+	string own_menus = men_path + MNW_lang_folder(mnw.lang) + MNW_program_text_name();
+	if (mnw.lang > 0 && !SYS_PathKind(SYS_ResolvePath(own_menus))) mnw.lang = 0;
 	if (mnw.lang == 5) {
 		std::string p = men_path + "Korean:menu_text.bmp";
 		OGL_texbmp(-100, 469, -109, p);

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "framework/hl_menus.h"
 #include "framework/hl_mnw.h"
@@ -444,4 +447,28 @@ TEST(LanguageFile, FoldersFollowTheLanguageIndex)
 	EXPECT_STREQ(MNW_lang_folder(0), "english:");
 	EXPECT_STREQ(MNW_lang_folder(6), "portugese:");
 	EXPECT_STREQ(MNW_lang_folder(42), "english:");
+}
+
+TEST(LanguageFile, ALanguageShippedWithoutItsMenusRunsInEnglish)
+{
+	namespace fs = std::filesystem;
+	fs::path root = fs::temp_directory_path() / ("vl_lang_" + std::to_string(::getpid()));
+	fs::path kit = fs::path(VL_SOURCE_DIR) / "kit" / "Resources";
+	fs::create_directories(root / "menus" / "english");
+	fs::create_directories(root / "text" / "english");
+	fs::copy_file(kit / "menus" / "english" / "Wingshaper.txt", root / "menus" / "english" / "Wingshaper.txt");
+	fs::copy_file(kit / "text" / "english" / "Wingshaper.txt", root / "text" / "english" / "Wingshaper.txt");
+	int kind = app_kind;
+	app_kind = APP_WINGSHAPER;
+	men_path = root.string() + "/menus:";
+	txt_path = root.string() + "/text:";
+	for (int lang : {5, 2}) {  // Korean (glyph-list menus) and German
+		mnw.lang = lang;
+		stl.text[600].clear();
+		MACIBM_setupforlang(0);
+		EXPECT_EQ(mnw.lang, 0) << lang;
+		EXPECT_FALSE(stl.text[600].empty()) << lang;
+	}
+	app_kind = kind;
+	fs::remove_all(root);
 }
