@@ -85,20 +85,8 @@ static void night_vision(float* r, float* g, float* b)
 void OGL_index_rgba(int index, float a, float out[4])
 {
 	if (index < 0 || index >= 94) index = 93;
-	float r = col_rgb[index][0], g = col_rgb[index][1], b = col_rgb[index][2];
-	if (index <= 38) {
-		r *= r_manual_lighting;
-		g *= g_manual_lighting;
-		b *= b_manual_lighting;
-	}
-	if (app_kind == APP_VOLARIN) {  // the companions know no global alpha or night vision
-		a *= ren.current_alpha;
-		night_vision(&r, &g, &b);
-	}
-	out[0] = r;
-	out[1] = g;
-	out[2] = b;
-	out[3] = a;
+	// Colours 0 to 38 follow the panel lighting, the others are lights.
+	OGL_rgba_color(col_rgb[index][0], col_rgb[index][1], col_rgb[index][2], a, index > 38, out);
 }
 
 void OGL_setcolorINDEX(int index, float a)
