@@ -27,23 +27,7 @@ protected:
 	void SetUp() override
 	{
 		saved_kind = app_kind;
-		GFXT_capture_alerts();
-		GFXT_reset_alerts();
-		GFXT_fill_gamma();
-		OGL_init_scratch();
-		OGL_init_colors();
-		for (int i = 0; i <= 360; i++) {
-			lookup_sin[i] = (float)sin(i * M_PI / 180.0);
-			lookup_cos[i] = (float)cos(i * M_PI / 180.0);
-		}
-		ren.current_alpha = 1.0f;
-		ren.night_vision_on = 0;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		mnw.tex_res = 4;
-		mnw.top_win = 0;
-		mnw.win_x = mnw.win_y = 0;
-		app_path = GFXT_temp_folder("companion_gl");
-		bmp_path = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
+		app_path = GFXT_reset_drawing_state("companion_gl");
 		mnw.xy_scale = 1.0f;
 		mnw.x_off = mnw.y_off = 0;
 		mnw.x1_pix = 0, mnw.y1_pix = 0, mnw.x2_pix = 1024, mnw.y2_pix = 768;

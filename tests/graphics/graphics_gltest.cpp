@@ -31,24 +31,8 @@ protected:
 	std::string tmp;
 	void SetUp() override
 	{
-		GFXT_capture_alerts();
-		GFXT_reset_alerts();
-		GFXT_fill_gamma();
-		OGL_init_scratch();
-		OGL_init_colors();
-		for (int i = 0; i <= 360; i++) {
-			lookup_sin[i] = (float)sin(i * M_PI / 180.0);
-			lookup_cos[i] = (float)cos(i * M_PI / 180.0);
-		}
-		ren.current_alpha = 1.0f;
-		ren.night_vision_on = 0;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		mnw.tex_res = 4;
-		mnw.top_win = 0;
-		mnw.win_x = mnw.win_y = 0;
-		tmp = GFXT_temp_folder("gl");
+		tmp = GFXT_reset_drawing_state("gl");
 		app_path = tmp;
-		bmp_path = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
 		if (!xer.is_open()) xer.open("Error.out", std::ios::trunc);
 		MNW_geometry(1024, 768);
 		mnw.col_res_now = 32;

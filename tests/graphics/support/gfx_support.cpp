@@ -10,6 +10,8 @@
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
 
 static std::vector<seen_alert> alerts;
 
@@ -122,4 +124,25 @@ std::vector<unsigned char> GFXT_bmp_bytes(int width, int height, const std::vect
 		for (unsigned k = (unsigned)width * 3; k < stride; k++) b.push_back(0);
 	}
 	return b;
+}
+
+std::string GFXT_reset_drawing_state(const char* folder)
+{
+	GFXT_capture_alerts();
+	GFXT_reset_alerts();
+	GFXT_fill_gamma();
+	OGL_init_scratch();
+	OGL_init_colors();
+	for (int i = 0; i <= 360; i++) {
+		lookup_sin[i] = (float)sin(i * M_PI / 180.0);
+		lookup_cos[i] = (float)cos(i * M_PI / 180.0);
+	}
+	ren.current_alpha = 1.0f;
+	ren.night_vision_on = 0;
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+	mnw.tex_res = 4;
+	mnw.top_win = 0;
+	mnw.win_x = mnw.win_y = 0;
+	bmp_path = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
+	return GFXT_temp_folder(folder);
 }

@@ -19,6 +19,10 @@ std::string GFXT_temp_folder(const char* name);
 // Fills win_gamma as start-up does.
 void GFXT_fill_gamma();
 
+// The drawing state of a fresh start (alerts captured, gamma, scratch image, colours, sine
+// tables, no tint or night vision, the installed bitmaps); returns a fresh temporary folder.
+std::string GFXT_reset_drawing_state(const char* folder);
+
 // Writes a PNG with libpng. rows_top_down holds height rows of packed samples as libpng
 // expects for the colour type and bit depth; palette/trns may be empty.
 struct png_fixture {
