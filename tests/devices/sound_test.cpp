@@ -37,7 +37,7 @@ static void put16(std::vector<unsigned char>& b, int v)
 
 static void puttag(std::vector<unsigned char>& b, const char* t)
 {
-	b.insert(b.end(), t, t + 4);
+	for (int k = 0; k < 4; k++) b.push_back((unsigned char)t[k]);
 }
 
 static std::vector<unsigned char> wav_bytes(const wav_spec& w)

@@ -322,7 +322,7 @@ TEST(InterfaceAtlas, EveryRectangleHoldsItsOwnElement)
 				(s >= r->s0 && s < r->s1 && t >= r->t0 && t < r->t1 ? inside : outside)++;
 			}
 		EXPECT_EQ(outside, 0);
-		if (std::string(r->name) != "font100 glyph 0" && std::string(r->name) != "font101 glyph 0") EXPECT_GT(inside, 0);
+		if (std::string(r->name) != "font100 glyph 0" && std::string(r->name) != "font101 glyph 0") { EXPECT_GT(inside, 0); }
 		if (r->shared) continue;
 		int cs = (r->s0 + r->s1) / 2, ct = (r->t0 + r->t1) / 2;
 		const unsigned char* want = &alone[4 * ((size_t)ct * ATLAS_SIZE + cs)];
@@ -337,7 +337,7 @@ TEST(InterfaceAtlas, EveryRectangleHoldsItsOwnElement)
 		for (int b = a + 1; b < ATLAS_count(); b++) {
 			const atlas_rect *p = ATLAS_rect(a), *q = ATLAS_rect(b);
 			bool overlap = p->s0 < q->s1 && q->s0 < p->s1 && p->t0 < q->t1 && q->t0 < p->t1;
-			if (overlap) EXPECT_TRUE(p->shared && q->shared) << p->name << " / " << q->name;
+			if (overlap) { EXPECT_TRUE(p->shared && q->shared) << p->name << " / " << q->name; }
 		}
 
 	// The sampled colour pixels give the palette.

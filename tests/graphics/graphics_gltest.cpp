@@ -307,7 +307,7 @@ TEST_F(GL, StateCacheAgreesWithOpenGL)
 		GLboolean mask;
 		glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
 		EXPECT_EQ(mask, c.deW == 10);
-		if (c.tex > 0) EXPECT_EQ(num_texes, c.tex);  // a count that does not change is kept
+		if (c.tex > 0) { EXPECT_EQ(num_texes, c.tex); }  // a count that does not change is kept
 	}
 	// Four units asked for: as many as the driver has (at most four) come on, then all go off.
 	OGL_setstate(1, 4, 3, 5, 9, 11);

@@ -126,7 +126,7 @@ TEST_F(Images, PngDecodeTableGivesRgbaBottomRowFirst)
 			EXPECT_EQ(p[0], w.r) << w.x << "," << w.y;
 			EXPECT_EQ(p[1], w.g) << w.x << "," << w.y;
 			EXPECT_EQ(p[2], w.b) << w.x << "," << w.y;
-			if (pc.bytes == 4) EXPECT_EQ(p[3], w.a) << w.x << "," << w.y;
+			if (pc.bytes == 4) { EXPECT_EQ(p[3], w.a) << w.x << "," << w.y; }
 		}
 	}
 }
@@ -192,7 +192,7 @@ TEST_F(Images, BadPngFilesAreRefusedWithTheLoadersAlert)
 		ASSERT_EQ(GFXT_alerts().size(), 1u);
 		EXPECT_EQ(GFXT_alerts()[0].type, 17);
 		EXPECT_EQ(GFXT_alerts()[0].lines[0], b.line0);
-		if (b.line1) EXPECT_EQ(GFXT_alerts()[0].lines[1], b.line1);
+		if (b.line1) { EXPECT_EQ(GFXT_alerts()[0].lines[1], b.line1); }
 	}
 }
 

@@ -175,7 +175,7 @@ TEST_F(NavDbTest, DamagedFilesAreReadWithinTheirBounds)
 		for (const vec_nav_struct& nv : vec_nav) EXPECT_LT(strlen(nv.nav_id), sizeof(nv.nav_id));
 		for (const vec_apt_struct& a : vec_apt) {
 			EXPECT_LT(strlen(a.apt_id), sizeof(a.apt_id));
-			if (apt_read) EXPECT_FALSE(a.rwy.empty());  // a complete read leaves no runway-less airport
+			if (apt_read) { EXPECT_FALSE(a.rwy.empty()); }  // a complete read leaves no runway-less airport
 		}
 	}
 }
