@@ -24,19 +24,9 @@ protected:
 	void SetUp() override
 	{
 		if (!MOVT_have_ffprobe()) GTEST_SKIP() << "ffprobe/ffmpeg not installed";
-		GFXT_capture_alerts();
-		GFXT_reset_alerts();
 		OGL_init_scratch();
-		dir = MOVT_test_folder("movie_gl");
-		app_path = dir;
-		stl.movie_entered_name = "untitled";
-		stl.movie_entered_path = "untitled";
-		mnw.movie_take = 0;
-		mnw.movie_dx = 320, mnw.movie_dy = 240;
-		mnw.movie_framerate = 20.0f;
-		mnw.top_win = 0;
+		dir = MOVT_reset_recorder("movie_gl", 50.0f);
 		mnw.win_x = mnw.win_y = 0;
-		mnw.real_time = 50.0f;
 		mnw.col_res_now = 32;
 		mnw.set_res_now = 0;
 	}

@@ -156,17 +156,7 @@ protected:
 	std::string dir;
 	void SetUp() override
 	{
-		GFXT_capture_alerts();
-		GFXT_reset_alerts();
-		dir = MOVT_test_folder("recorder");
-		app_path = dir;
-		stl.movie_entered_name = "untitled";
-		stl.movie_entered_path = "untitled";
-		mnw.movie_take = 0;
-		mnw.movie_dx = 320, mnw.movie_dy = 240;
-		mnw.movie_framerate = 20.0f;
-		mnw.top_win = 0;
-		mnw.real_time = 100.0f;
+		dir = MOVT_reset_recorder("recorder", 100.0f);
 		MOV_init();
 	}
 	void TearDown() override { MOV_close(); }

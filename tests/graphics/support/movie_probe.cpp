@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "framework/hl_types.h"
 #include "tests/graphics/support/gfx_support.h"
 
 // Output of a shell command (paths are quoted; test paths hold no single quote).
@@ -94,4 +95,20 @@ std::vector<unsigned char> MOVT_frame_rgb(const std::string& path, int n, int w,
 	                      &status);
 	if (status != 0 || out.size() != (size_t)w * h * 3) return {};
 	return std::vector<unsigned char>(out.begin(), out.end());
+}
+
+std::string MOVT_reset_recorder(const char* tag, float real_time)
+{
+	GFXT_capture_alerts();
+	GFXT_reset_alerts();
+	std::string dir = MOVT_test_folder(tag);
+	app_path = dir;
+	stl.movie_entered_name = "untitled";
+	stl.movie_entered_path = "untitled";
+	mnw.movie_take = 0;
+	mnw.movie_dx = 320, mnw.movie_dy = 240;
+	mnw.movie_framerate = 20.0f;
+	mnw.top_win = 0;
+	mnw.real_time = real_time;
+	return dir;
 }

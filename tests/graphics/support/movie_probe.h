@@ -19,6 +19,9 @@ struct movie_probe {
 // A fresh temporary folder (ending in '/') named after the running test, so that test cases
 // run side by side never share one.
 std::string MOVT_test_folder(const char* tag);
+// The recorder's state at a first start: alerts captured, a fresh program folder (returned),
+// untitled takes of 320 x 240 at 20 frames a second, no window open, the clock at real_time.
+std::string MOVT_reset_recorder(const char* tag, float real_time);
 // 1 when ffprobe and ffmpeg can be run here (tests skip otherwise).
 int MOVT_have_ffprobe();
 // Probes a movie file.
