@@ -1,49 +1,24 @@
-// Services that the shell calls in other subsystems, which are not in every link: the
-// network, plug-in host, movies, clouds, serial console, menu files, display set-up, sound.
-// Each has a stand-in in the library vl_pending (linked after every folder library, weak
-// definitions) that answers "nothing to do" / "not handled"; the owner's real function wins.
+// Services that the shell calls in subsystems not built yet (network, plug-in host, clouds,
+// serial console, map view, the simulator's own steps, the controls the joystick commands
+// operate). Each has a weak stand-in in the library vl_pending that answers "nothing to do" /
+// "not handled"; the change that builds the real function deletes its stand-in.
 #pragma once
 #include <string>
 
 using std::string;
 
-#if __has_include("devices/HL_SOUND.h")
+// The real services the shell calls, for the modules that include this header.
 #include "devices/HL_SOUND.h"
-#else
-int SOUND_init();
-void SOUND_close();
-void SOUND_play_buffer(int slot, float frq_rat, float vol_rat);
-void SOUND_start_stop(int start);
-#endif
-#if __has_include("devices/HL_SPEECH.h")
 #include "devices/HL_SPEECH.h"
-#else
-int SPEECH_init();
-#endif
-#if __has_include("devices/Hl_JOY.h")
 #include "devices/Hl_JOY.h"
-#else
-void JOY_init();
-void JOY_close();
-void stop_fire();
-#endif
-#if __has_include("framework/IO_UTILS.h")
-#include "framework/IO_UTILS.h"
-#else
-void set_dir_chars(string* path);
-void C_to_C(const char* src, char* dst);
-#endif
-#if __has_include("framework/IO_PRF.h")
 #include "framework/IO_PRF.h"
-#else
-int handle_prefs(int type, int mode, string path);
-void PRF_reset_resolution(string path);
-#endif
-#if __has_include("graphics/HL_BITMAP.h")
+#include "framework/IO_UTILS.h"
+#include "framework/hl_landuse.h"
+#include "framework/hl_menus.h"
 #include "graphics/HL_BITMAP.h"
-#else
-int OGL_texbmp(int type, int index, int filter_type, string hard_path);
-#endif
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_MOVIE.h"
 
 // Network (devices).
 void NET_listen();                  // processes the datagrams received since the last call
@@ -62,26 +37,8 @@ void VLPShutdownPlugins();
 
 // Rendering and movies.
 void cloud_update_vars();           // recomputes the cloud variables from atm
-#if __has_include("graphics/HL_MOVIE.h")
-#include "graphics/HL_MOVIE.h"
-#else
-void MOV_init();                    // starts movie support
-void MOV_addframe();                // adds the frame just swapped to the movie
-void MOV_close();                   // finishes a recording and stops movie support
-#endif
 // The map view's zoom: 31745 zooms in, 31746 out, in the map windows 16, 19 and 23.
 void handle_pan_zoom(int code);
-
-// Display, context, splash and the OpenGL probe (graphics).
-int MACIBM_setres(int init_call);   // 1 when the display is as wanted
-int MACIBM_getcontext();            // 1 when the window and context are ready
-void MACIBM_showinit(string init_string);  // one splash frame with a progress line
-void MACIBM_update_back_texes();    // rebuilds the background textures from the scratch image
-void OGL_probe_and_report();        // capability probe, report to "Error.out", fixed state
-
-// Menus and the land-use table (framework).
-void MACIBM_read_menus(string file_name);   // resets and reads all menus of the language
-void LANDUSE_read_and_check();              // the land-use table and pre-flight texture check
 
 // The simulator's own steps that the shell runs at fixed points (control, world, atc):
 // the closing actions of a window switch that need later subsystems (data output, replay
@@ -90,7 +47,6 @@ void SIM_window_closing(int prev, int window, const string& reason);
 // ... and a language change: step 0 before the texts load (reload the user's aircraft),
 // step 1 after (reload the scenery region and start on the runway again).
 void SIM_language_reload(int step);
-
 
 // Controls operated by the joystick commands (flight model, panel, serial console).
 void set_thro(int e, float ratio);                 // sets engine e's throttle (e 8: all)
