@@ -6,7 +6,6 @@
 
 #include "framework/hl_mnw.h"
 #include "framework/hl_types.h"
-#include "render/hl_plane_geo.h"
 #include "graphics/HL_GRAPH.h"
 
 #define WEAK __attribute__((weak))
@@ -49,5 +48,3 @@ WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
 
-// The aircraft's drawable geometry; until it is built an aircraft has none.
-WEAK void load_plane_geo(int, int, int, int) {}
