@@ -23,3 +23,9 @@ void copy_foil(int from, int to, int mirror);
 
 // Chooses the panel picture of a new aircraft; set by the editor, skipped while empty.
 extern void (*design_setup_panel)();
+
+// Which built-in panel layout (0 to 5) a cockpit kind and first engine kind get.
+int design_default_layout(int cockpit_type, int engn_type0);
+// Replaces the panel layout of aircraft 0 by the built-in layout of its cockpit kind and first
+// engine: the layout's instruments in slots 0, 1, ..., every other slot empty, sizes 1.
+void set_default_instruments();
