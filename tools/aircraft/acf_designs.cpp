@@ -125,6 +125,19 @@ static void nacelle(int k, float L, float R)
 	round_body(53 + k, 12, 18, z, r, yc);
 }
 
+// The first pylon set: the pylon of engine 0 as designed, switched on for every engine; the
+// editor's steps copy it to the others and place each at its engine.
+static void pylons(float x, float y, float z, float len, float chord)
+{
+	veh_struct& v = veh[0];
+	foil(28, x, y, z, len, chord, chord, 0.0f, 90.0f, 0.0f, 1, "symmetric 12 percent.afl",
+	     "symmetric 12 percent.afl");
+	for (int k = 1; k < v.num_thrustpoints; k++) {
+		v.part_eq[28 + k] = 1;
+		v.semilen_SEG[28 + k] = v.semilen_SEG[28];
+	}
+}
+
 // Engine k's thrust point.
 static void engine_at(int k, float x, float y, float z)
 {
@@ -293,7 +306,7 @@ static void fill_airliner()
 		engine_at(k, ex[k], -2.6f + fabsf(ex[k]) * 0.12f, 24.0f + fabsf(ex[k]) * tan_s - 5.0f);
 		nacelle(k, 6.5f, 1.3f);
 	}
-	foil(28, ex[0], -2.6f + 21.0f * 0.12f + 1.2f, 24.0f + 21.0f * tan_s - 5.5f, 1.2f, 5.0f, 5.0f, 0.0f, 90.0f, 0.0f, 1, SYM12, SYM12);
+	pylons(ex[0], -2.6f + 21.0f * 0.12f + 1.2f, 24.0f + 21.0f * tan_s - 5.5f, 1.2f, 5.0f);
 	v.rev_thrust_EQ = 1;
 	v.throt_max_REV = 0.6f;
 	v.fbrk_on_td_EQ = 1;
@@ -402,7 +415,8 @@ static void fill_tanker()
 	engine_at(1, 8.6f, -2.3f, 19.0f + 8.6f * tan_s - 5.0f);
 	engine_at(2, 0.0f, 4.6f, 45.5f);
 	for (int k = 0; k < 3; k++) nacelle(k, 6.0f, 1.25f);
-	foil(28, -8.6f, -2.3f + 1.2f, 19.0f + 8.6f * tan_s - 5.5f, 1.0f, 4.5f, 4.5f, 0.0f, 90.0f, 0.0f, 1, SYM12, SYM12);
+	pylons(-8.6f, -2.3f + 1.2f, 19.0f + 8.6f * tan_s - 5.5f, 1.0f, 4.5f);
+	veh[0].part_eq[30] = 0;  // the tail engine sits in the fin
 	v.rev_thrust_EQ = 1;
 	v.throt_max_REV = 0.6f;
 	v.fbrk_on_td_EQ = 1;
@@ -457,7 +471,7 @@ static void fill_carrier()
 		engine_at(k, ex[k], -1.2f, 19.0f + fabsf(ex[k]) * tan_s - 5.0f);
 		nacelle(k, 5.5f, 0.75f);
 	}
-	foil(28, ex[0], -0.5f, 19.0f + 19.5f * tan_s - 5.5f, 1.0f, 4.0f, 4.0f, 0.0f, 90.0f, 0.0f, 1, SYM12, SYM12);
+	pylons(ex[0], -0.5f, 19.0f + 19.5f * tan_s - 5.5f, 1.0f, 4.0f);
 	v.spo1_up = 60.0f;
 	v.roll_to_eng_spo1 = 0.1f;
 	v.sbrk_up = 60.0f;
