@@ -167,6 +167,7 @@ void MACIBM_init()
 	set_paths();
 	THREAD_Init();
 	BTN_file_dialog = dialog_opensave;
+	MENU_text_width = str_dx;
 
 	ins_size = 1;
 	CON_set_conversions();
