@@ -155,6 +155,9 @@ void MACIBM_init()
 {
 	int sim = app_kind == APP_VOLARIN;
 	shell_finished = 0;
+	ALERT_finishup = MACIBM_finishup;
+	ALERT_window = MACIBM_alert_window;
+	ALERT_credit_lines = MNW_credit_lines;
 	OGL_init_scratch();
 	zero_records();
 	clear_lists();
