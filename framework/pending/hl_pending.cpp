@@ -51,3 +51,63 @@ WEAK void update_hardware_out() {}
 
 // The aircraft's drawable geometry; until it is built an aircraft has none.
 WEAK void load_plane_geo(int, int, int, int) {}
+
+// ---------------------------------------------------------------- flight model services
+// Stages and services the flight state, the force build-up and the motion step call, built
+// with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
+// step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
+// nothing until then: no force, no change of state.
+#include "atc/DO_ATC.h"
+#include "control/SNAP.h"
+#include "devices/HL_NET.h"
+#include "flight/FLTSTAGE.h"
+#include "flight/PROPEL.h"
+#include "flight/autopilot.h"
+#include "flight/integ_acf.h"
+#include "scenery/WPN.h"
+
+WEAK void init_engine_specs(int, int) {}
+WEAK float gen_avail(int) { return 0.0f; }
+WEAK void do_a_jet(int) {}
+WEAK float get_rocket_thrust(int) { return 0.0f; }
+WEAK void do_all_props() {}
+
+WEAK void wing_element_stage() {}
+WEAK void body_stage() {}
+WEAK void gear_drag_stage() {}
+WEAK void speedbrake_chute_stage() {}
+WEAK void steering_stage() {}
+WEAK void surface_contact_stage() {}
+WEAK void scoop_dump_stage() {}
+WEAK void tow_winch_stage() {}
+WEAK void slung_load_stage() {}
+WEAK void wire_catapult_stage() {}
+WEAK void tow_wake_stage() {}
+WEAK void cyc_report_header(float, float, float, float, float) {}
+WEAK void cyc_report_totals() {}
+WEAK void stab_deriv_report() {}
+WEAK void aero_forcerep(std::string) {}
+WEAK void prop_forcerep(std::string) {}
+WEAK void gear_forcerep(std::string) {}
+
+WEAK void force_weapons() {}
+WEAK void integ_weapons(int) {}
+
+WEAK void update_with_fullsim1(int) {}
+WEAK void update_with_AI(int) {}
+WEAK void update_with_net(int) {}
+WEAK void update_with_replay() {}
+WEAK void update_instruments(float) {}
+WEAK void PLANE_smoke_and_wash(int) {}
+WEAK void PLANE_lights_and_discs(int) {}
+WEAK void PLANE_morse_and_chatter() {}
+WEAK void PLANE_alerts_and_tones() {}
+WEAK void PLANE_stall_warning() {}
+WEAK void PLANE_gpws_flags() {}
+
+WEAK void handle_plan(int) {}
+WEAK void controller_respond(std::string) {}
+WEAK void LSO_respond() {}
+
+WEAK void snap_save(snap_struct*, int) {}
+WEAK void NET_send(const char*, void*, int, int) {}
