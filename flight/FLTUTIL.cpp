@@ -214,3 +214,10 @@ void line_getforces(float ten, float len, float x, float y, float z, float dx, f
 	addFsprop(0, *fxt, y, z);
 	addFnprop(0, *fyt, x, z);
 }
+
+void ret_wind_drift(float* dx, float* dy, float* dz)
+{
+	*dx = wind_os_x;
+	*dy = wind_os_y;
+	*dz = wind_os_z;
+}

@@ -27,3 +27,6 @@ void line_getlenang(float x1, float x2, float y1, float y2, float z1, float z2, 
 // point (x, y, z): writes the force in aircraft axes and adds it to the propulsive totals.
 void line_getforces(float ten, float len, float x, float y, float z, float dx, float dy, float dz,
                     float* fxt, float* fyt, float* fzt);
+
+// How far the air mass has drifted with the steady wind, m, each within -1000..1000.
+void ret_wind_drift(float* dx, float* dy, float* dz);
