@@ -7,7 +7,7 @@
 #include "flight/ATMO.h"
 #include "flight/integ_acf.h"
 #include "framework/hl_math_fun.h"
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
 #include "render/hl_def_angles.h"

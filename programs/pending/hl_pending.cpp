@@ -2,12 +2,27 @@
 // when it has nothing to do or no plug-in handles the event. Only functions that have no real
 // definition anywhere stand here: a weak stand-in met by the linker before the real function's
 // library would silently replace it. Delete a stand-in in the change that builds the real one.
-#include "framework/hl_pending.h"
+#include <string>
 
-#include "framework/hl_mnw.h"
+#include "atc/DO_ATC.h"
+#include "control/SIM_MAIN.h"
+#include "control/SNAP.h"
+#include "devices/HL_HARDWARE.h"
+#include "devices/HL_NET.h"
+#include "flight/ENG_levers.h"
+#include "flight/FLTSTAGE.h"
+#include "flight/PROPEL.h"
+#include "flight/autopilot.h"
+#include "flight/integ_acf.h"
 #include "framework/hl_types.h"
+#include "panel/p_update.h"
+#include "plugins/VLPluginGlue.h"
+#include "render/hl_clouds.h"
 #include "render/hl_plane_geo.h"
-#include "graphics/HL_GRAPH.h"
+#include "scenery/WPN.h"
+#include "windows/DO_MAPS.h"
+
+using std::string;
 
 #define WEAK __attribute__((weak))
 
@@ -57,15 +72,6 @@ WEAK void load_plane_geo(int, int, int, int) {}
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
-#include "atc/DO_ATC.h"
-#include "control/SNAP.h"
-#include "devices/HL_NET.h"
-#include "flight/FLTSTAGE.h"
-#include "flight/PROPEL.h"
-#include "flight/autopilot.h"
-#include "flight/integ_acf.h"
-#include "scenery/WPN.h"
-
 WEAK void init_engine_specs(int, int) {}
 WEAK float gen_avail(int) { return 0.0f; }
 WEAK void do_a_jet(int) {}
