@@ -23,6 +23,8 @@ snap_struct net_snap;
 path_struct pat;
 plug_struct plg;
 rel_struct rel;
+atc_struct atc;
+fpl_struct fpl;
 
 int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit, plot_init_lights;
 int tex_clamp_avail, add_env_avail, dis_fog_avail, tex_comp_avail;

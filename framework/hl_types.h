@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "aircraft/veh_struct.h"
+#include "atc/atc_struct.h"
 #include "control/flt_struct.h"
+#include "control/fpl_struct.h"
 #include "control/msc_struct.h"
 #include "control/path_struct.h"
 #include "devices/net_struct.h"
@@ -54,6 +56,8 @@ extern snap_struct net_snap;
 extern path_struct pat;
 extern plug_struct plg;
 extern rel_struct rel;
+extern atc_struct atc;
+extern fpl_struct fpl;
 
 // Run flags.
 extern int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit,
