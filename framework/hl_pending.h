@@ -56,3 +56,9 @@ void update_dashbool(int kind, int index);         // operates a panel control b
 void update_trims(int command, int held);          // moves the trims by a trim command
 void update_rocket(int p, int kind, float duration);  // fires aircraft p's rockets
 void update_hardware_out();                        // sends the serial console's outputs
+
+// Aircraft load (aircraft): the plug-in host is told which aircraft is loaded, and the glass
+// displays read the loaded aircraft's instrument spec files.
+void VLPUpdatePlaneNameAndPath(int p, char* name, char* path);  // the aircraft being loaded
+int VLPEventHook(int code, float time, float value, long i1, long i2);  // 1: no plug-in took it
+void init_tapes_specs();  // reads the instrument spec files of the user's aircraft

@@ -22,6 +22,7 @@ stat_struct net_stat;
 snap_struct net_snap;
 path_struct pat;
 plug_struct plg;
+scn_struct scn;
 rel_struct rel;
 
 int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit, plot_init_lights;

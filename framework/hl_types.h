@@ -21,6 +21,7 @@
 #include "panel/nav_struct.h"
 #include "plugins/plug_struct.h"
 #include "render/ren_struct.h"
+#include "scenery/scn_struct.h"
 #include "windows/data_struct.h"
 #include "world/nav_records.h"
 
@@ -54,6 +55,7 @@ extern snap_struct net_snap;
 extern path_struct pat;
 extern plug_struct plg;
 extern rel_struct rel;
+extern scn_struct scn;
 
 // Run flags.
 extern int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit,
