@@ -1,4 +1,5 @@
 // Volarin, the flight simulator: its entry point and the hooks the shell calls.
+#include "aircraft/INITPLN.h"
 #include "framework/IO_PRF.h"
 #include "framework/hl_mnw.h"
 #include "graphics/HL_GRAPH.h"
@@ -12,6 +13,8 @@
 // flight start, computer-flown aircraft, network, licence notice) is added here by its owner.
 static void init_sim()
 {
+	INITPLN_init_hooks();
+	INITPLN_default_paths();  // the aircraft block of the general initialisation
 	MACIBM_startwind(0, "init_sim done");
 }
 

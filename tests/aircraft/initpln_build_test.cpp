@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
+#include "aircraft/IO_ACF.h"
 #include "aircraft/span_eff.h"
 #include "flight/ATMO.h"
+#include "flight/ENG_kind.h"
 #include "framework/hl_types.h"
 #include "tests/aircraft/support/initpln_support.h"
 
@@ -418,4 +420,51 @@ TEST_F(BuildUp, SlatsStretchTheAirfoilDataByTheirAngle)
 	INITPLN_build_slats(1);
 	EXPECT_FLOAT_EQ(v.slat_effect[8], 1.5f);
 	EXPECT_EQ(v.slat_effect[9], 1.0f);
+}
+
+TEST_F(BuildUp, EngineKindsByTypeCode)
+{
+	const int kinds[9][3] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0},
+	                         {0, 1, 0}, {0, 0, 1}, {0, 0, 1}, {1, 0, 0}};
+	for (int t = 0; t < 9; t++) {
+		v.engn_type[2] = t;
+		EXPECT_EQ(en_is_prop(1, 2), kinds[t][0]) << t;
+		EXPECT_EQ(en_is_jet(1, 2), kinds[t][1]) << t;
+		EXPECT_EQ(en_is_roc(1, 2), kinds[t][2]) << t;
+	}
+	v.engn_type[2] = 9;
+	EXPECT_EQ(en_is_prop(1, 2) + en_is_jet(1, 2) + en_is_roc(1, 2), 0);
+	EXPECT_EQ(en_is_prop(1, 8) + en_is_prop(10, 0), 0);  // outside the records
+}
+
+TEST_F(BuildUp, WeaponBodiesUseTheirTwelveStationOutlineWithoutReport)
+{
+	// Weapon slot 3 keeps its outline in the body arrays of that slot number.
+	square_body(v, 3, 12, 18, 0);
+	float Sf = 0, Ss = 0, St = 0, cx, cy, cz, Sw = 0, Ip = 0, Iy = 0, Ir = 0;
+	get_MI_S_body(1, 3, 1, 0.0f, 0.0f, 0.0f, &Sf, &Ss, &St, &cx, &cy, &cz, &Sw, &Ip, &Iy, &Ir);
+	EXPECT_NEAR(Sf, 1.0f, 1e-5);
+	EXPECT_NEAR(Ss, 11.0f, 1e-4);
+	EXPECT_NEAR(cz, 5.5f, 1e-4);
+	EXPECT_NEAR(Sw, 4.0f * 11.0f, 1e-3);  // the square's 4 m perimeter over 11 m
+	INITPLN_init_hooks();
+	EXPECT_EQ(acf_body_integrals, &get_MI_S_body);
+	EXPECT_NE(acf_rebuild_geometry, nullptr);
+}
+
+TEST_F(BuildUp, DefaultAircraftPathsLieInTheProgramFolder)
+{
+	string saved = app_path;
+	app_path = "/opt/vl/";
+	INITPLN_default_paths();
+	EXPECT_STREQ(stg.def_pln_path, "Aircraft:Reviv Azoro:B747-400 United:United-Air.acf");
+	EXPECT_STREQ(stg.def_pln_file, "United-Air.acf");
+	EXPECT_STREQ(veh[0].path, "/opt/vl/Aircraft:Reviv Azoro:B747-400 United:United-Air.acf");
+	EXPECT_STREQ(veh[0].name, "United-Air.acf");
+	EXPECT_STREQ(stg.acf_path_tow, "/opt/vl/Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf");
+	EXPECT_STREQ(stg.acf_path_ref_navy, stg.acf_path_ref_airforce);
+	EXPECT_STREQ(stg.acf_path_carry, "/opt/vl/Aircraft:Reviv Azoro:B-52G NASA:B-52G NASA.acf");
+	EXPECT_STREQ(stg.acf_path_shuttle, "/opt/vl/Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf");
+	app_path = saved;
+	initpln_clear(0);
 }
