@@ -9,9 +9,9 @@
 #include "aircraft/INITPLN_report.h"
 #include "aircraft/acf_parts.h"
 #include "framework/hl_alert.h"
-#include "framework/hl_pending.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
+#include "plugins/VLPluginGlue.h"
 #include "render/hl_plane_geo.h"
 
 static string text_of(const char* s, size_t size) { return string(s, strnlen(s, size)); }

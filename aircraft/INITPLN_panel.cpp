@@ -8,9 +8,9 @@
 #include "aircraft/acf_parts.h"
 #include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
-#include "framework/hl_pending.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
+#include "panel/hl_tapes.h"
 #include "render/hl_plane_geo.h"
 
 #define PANEL_BYTES (1024 * 1024 * 4)  // one panel buffer: the scratch image's 4 megabytes

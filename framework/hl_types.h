@@ -23,7 +23,7 @@
 #include "render/ren_struct.h"
 #include "scenery/scn_struct.h"
 #include "windows/data_struct.h"
-#include "world/nav_records.h"
+#include "world/navdb_struct.h"
 
 using std::string;
 
