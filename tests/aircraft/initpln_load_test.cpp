@@ -373,3 +373,42 @@ TEST_F(CockpitLoad, SoundSlotsFollowTheEngineAndPropellerKinds)
 		EXPECT_EQ(got.back().file, "wind.wav");
 	}
 }
+
+// ---------------------------------------------------------------- shipped aircraft
+
+// The aircraft the start-up defaults name, as the build installs them, load as the user's
+// aircraft without any alert (skipped while the installation has none of them).
+TEST(ShippedAircraft, EachDefaultAircraftLoadsWithoutAlert)
+{
+	app_kind = APP_VOLARIN;
+	CON_set_conversions();
+	string saved_app = app_path;
+	HL_set_paths(string(VL_INSTALL_DIR) + "/");
+	INITPLN_default_paths();
+	const char* paths[] = {stg.acf_path_shuttle, stg.acf_path_tow, stg.acf_path_ref_airforce,
+	                       stg.acf_path_carry};
+	std::vector<string> all = {string(veh[0].path)};
+	for (const char* p : paths) all.push_back(p);
+	SYS_SoundUseLoopback(22050);
+	int sound = SOUND_init();
+	acf_record_alerts();
+	int loaded = 0;
+	for (const string& path : all) {
+		string file = path;
+		for (char& c : file)
+			if (c == ':') c = '/';
+		if (!fs::exists(file)) continue;
+		strcpy(veh[0].path, path.c_str());
+		acf_alerts.clear();
+		EXPECT_NO_THROW(load_plane(0)) << path;
+		EXPECT_TRUE(acf_alerts.empty()) << path << ": " << (acf_alerts.empty() ? "" : acf_alerts[0].lines[0]);
+		EXPECT_GT(veh[0].average_MAC_acf, 0.0f) << path;
+		EXPECT_GT(veh[0].Jxx_unitmass, 0.0f) << path;
+		loaded++;
+	}
+	acf_stop_alerts();
+	if (sound) SOUND_close();
+	HL_set_paths(saved_app);
+	initpln_clear(0);
+	if (!loaded) GTEST_SKIP() << "no default aircraft installed";
+}
