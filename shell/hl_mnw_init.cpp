@@ -155,6 +155,9 @@ void MACIBM_init()
 {
 	int sim = app_kind == APP_VOLARIN;
 	shell_finished = 0;
+	ALERT_finishup = MACIBM_finishup;
+	ALERT_window = MACIBM_alert_window;
+	ALERT_credit_lines = MNW_credit_lines;
 	OGL_init_scratch();
 	zero_records();
 	clear_lists();
@@ -167,6 +170,7 @@ void MACIBM_init()
 	set_paths();
 	THREAD_Init();
 	BTN_file_dialog = dialog_opensave;
+	MENU_text_width = str_dx;
 
 	ins_size = 1;
 	CON_set_conversions();
