@@ -61,11 +61,8 @@ void INITPLN_panel_and_sounds();
 // by kind, then the fixed slots.
 std::vector<acf_sound_slot> INITPLN_sound_slots();
 
-// ---- Geometry helpers used by the build-up and the flight model ----
+// ---- Body integrals and part names used by the build-up and the weapon reader ----
 
-// Coordinate on axis 'X', 'Y' (any other: Z) of the point at fractional element position el
-// (0 root, els tip) of foil part `part`: wings from their root, blades from the hub.
-float get_el_base_loc(int p, int part, float el, const char& axis);
 // Areas, centroid and shell inertia sums of a body outline (aircraft part, or weapon slot when
 // is_wpn): raises *Sf to the largest section, adds to *Ss, *St, *Sw, *Ip, *Iy, *Ir.
 void get_MI_S_body(int p, int en, int is_wpn, float xref, float yref, float zref, float* Sf,

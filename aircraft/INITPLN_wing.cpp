@@ -15,33 +15,6 @@ static int els_of(int p, int n)
 	return e < 0 ? 0 : (e > 10 ? 10 : e);
 }
 
-float get_el_base_loc(int p, int part, float el, const char& axis)
-{
-	if (p < 0 || p >= ACF_MAX || part < 0 || part > 72) return 0.0f;
-	const veh_struct& v = veh[p];
-	const flt_struct& f = flt[p];
-	if (part >= 8) {
-		float d = el * v.element_len[part];
-		if (axis == 'X') return d * f.cos_act_sweep[part] * f.cos_act_dihed[part] * v.lat_sign[part] + v.Xarm[part];
-		if (axis == 'Y') return d * f.cos_act_sweep[part] * f.sin_act_dihed[part] + v.Yarm[part];
-		return d * f.sin_act_sweep[part] + v.Zarm[part];
-	}
-	// A blade lies in its own disc plane: distance from the hub along the swept elements.
-	if (axis == 'Y') return 0.0f;
-	int els = els_of(p, part);
-	int k = (int)el;
-	if (k > els - 1) k = els - 1;
-	if (k < 0) k = 0;
-	float sum = 0.0f;
-	for (int i = 0; i <= k && i < 10; i++) {
-		float fi = el - (float)i;
-		fi = fi < 0.0f ? 0.0f : (fi > 1.0f ? 1.0f : fi);
-		float sweep = v.bladesweep[part][i] * con.degtorad;
-		sum += fi * v.element_len[part] * (axis == 'X' ? cosf(sweep) : sinf(sweep));
-	}
-	return sum;
-}
-
 struct point3 {
 	float x, y, z;
 };

@@ -28,3 +28,26 @@ static void BM_LoadPlaneOther(benchmark::State& state)
 	std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LoadPlaneOther)->Unit(benchmark::kMillisecond);
+
+// The default airliner as the build installs it (read only).
+static void BM_LoadPlaneAirliner(benchmark::State& state)
+{
+	app_kind = APP_VOLARIN;
+	CON_set_conversions();
+	HL_set_paths(string(VL_INSTALL_DIR) + "/");
+	INITPLN_default_paths();
+	std::string path = veh[0].path;
+	std::string file = path;
+	for (char& c : file)
+		if (c == ':') c = '/';
+	if (!std::filesystem::exists(file)) {
+		state.SkipWithError("the default airliner is not installed");
+		return;
+	}
+	for (auto _ : state) {
+		strcpy(veh[1].path, path.c_str());
+		load_plane(1);
+		benchmark::DoNotOptimize(veh[1].Jxx_unitmass);
+	}
+}
+BENCHMARK(BM_LoadPlaneAirliner)->Unit(benchmark::kMillisecond);

@@ -39,12 +39,16 @@ struct flt_struct {
 	float swdi_rat, vect_rat;  // sweep-and-dihedral and vectoring settings, 0 to 1
 	int smoking;          // the smoke trail is on
 
+	// ---- aircraft geometry (added with the aircraft build-up) ----
+	// Sine and cosine of each part's current sweep and dihedral: set from the design values
+	// when the aircraft is loaded, moved every frame by the variable geometry.
+	float sin_act_dihed[73], cos_act_dihed[73], sin_act_sweep[73], cos_act_sweep[73];
+	// ---- end of aircraft geometry ----
+
 	// ---- Set by the aircraft load (load_plane) ----
 	int over_g, over_vne, over_vfe, over_vle;  // limit-exceeded flags, cleared at load
 	float m_fuel[3];     // fuel per tank, kg
 	float m_jettison;    // jettisonable load on board, kg
 	float m_fixed;       // fixed payload, kg
-	float sin_act_dihed[73], cos_act_dihed[73];  // current dihedral per part
-	float sin_act_sweep[73], cos_act_sweep[73];  // current sweep per part
 	// ---- end of the aircraft-load block ----
 };

@@ -12,7 +12,6 @@
 #include "panel/p_update.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
-#include "render/hl_plane_geo.h"
 #include "windows/DO_MAPS.h"
 
 using std::string;
@@ -57,42 +56,7 @@ WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
 
-// The aircraft's drawable geometry; until it is built an aircraft has none.
-WEAK void load_plane_geo(int, int, int, int) {}
-
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
-
-// The panel picture paths, as the geometry module builds them; the loader needs them before
-// that module is linked. Pure string building, replaced by the module's own definition.
-WEAK void panel_path(int t, int view_sel, string* path)
-{
-	static const char* suffix[9] = {"_panel.bmp",   "_panel_RF.bmp", "_panel_R.bmp",
-	                                "_panel_RB.bmp", "_panel_B.bmp",  "_panel_LB.bmp",
-	                                "_panel_L.bmp",  "_panel_LF.bmp", "_panel_LIT.bmp"};
-	static const char* def[8] = {"cockpit:-panels-:Panel_General.png",  "cockpit:-panels-:Panel_Airliner.png",
-	                             "cockpit:-panels-:Panel_Fighter.png",  "cockpit:-panels-:Panel_Glider.png",
-	                             "cockpit:-panels-:Panel_Helo.png",     "cockpit:-panels-:Panel_Autogyro.png",
-	                             "cockpit:-panels-:Panel_General_IFR.png", "cockpit:-panels-:Panel_Autogyro_Twin.png"};
-	size_t len = 0;
-	while (len < sizeof veh[0].path && veh[0].path[len]) len++;
-	string acf(veh[0].path, len);
-	if (t == 0) {
-		*path = acf;
-		if (path->size() > 4) path->resize(path->size() - 4);
-		if (view_sel >= 0 && view_sel <= 8) *path += suffix[view_sel];
-	} else if (t == 1) {
-		size_t cut = 0;
-		for (size_t i = acf.size(); i-- > 1;)
-			if (acf[i] == ':' || acf[i] == '/' || acf[i] == '\\') {
-				cut = i + 1;
-				break;
-			}
-		*path = acf.empty() ? string() : (cut ? acf.substr(0, cut) : acf.substr(0, 1));
-		*path += "cockpit:-PANELS-:panel.png";
-	} else if (t == 2 && veh[0].cockpit_type >= 0 && veh[0].cockpit_type <= 7) {
-		*path = def[veh[0].cockpit_type];
-	}
-}

@@ -8,6 +8,7 @@
 #include "devices/Hl_JOY.h"
 #include "framework/IO_PRF.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_MOVIE.h"
 #include "plugins/VLPluginGlue.h"
@@ -25,6 +26,8 @@ static void init_sim()
 {
 	INITPLN_init_hooks();
 	INITPLN_default_paths();  // the aircraft block of the general initialisation
+	MACIBM_showinit("Will load your plane.");
+	load_plane(0);
 	MACIBM_startwind(0, "init_sim done");
 }
 

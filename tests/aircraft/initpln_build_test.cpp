@@ -8,6 +8,7 @@
 
 #include "aircraft/INITPLN.h"
 #include "aircraft/IO_ACF.h"
+#include "aircraft/acf_parts.h"
 #include "aircraft/span_eff.h"
 #include "flight/ATMO.h"
 #include "flight/ENG_kind.h"
