@@ -552,10 +552,10 @@ static void fill_orbiter()
 }
 
 const acf_design acf_designs[5] = {
-    {"Aircraft:Reviv Azoro:B747-400 United:United-Air.acf", fill_airliner, 64.4f, 525.0f, 180000.0f},
-    {"Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", fill_trainer, 11.0f, 16.2f, 754.0f},
+    {"Aircraft:Reviv Azoro:B747-400:B747-400.acf", fill_airliner, 64.4f, 525.0f, 180000.0f},
+    {"Aircraft:General Aviation:172SP:172SP.acf", fill_trainer, 11.0f, 16.2f, 754.0f},
     {"Aircraft:Reviv Azoro:KC-10:KC-10.acf", fill_tanker, 50.4f, 367.7f, 109000.0f},
-    {"Aircraft:Reviv Azoro:B-52G NASA:B-52G NASA.acf", fill_carrier, 56.4f, 371.6f, 83250.0f},
+    {"Aircraft:Reviv Azoro:B-52G:B-52G.acf", fill_carrier, 56.4f, 371.6f, 83250.0f},
     {"Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf", fill_orbiter, 23.8f, 249.9f, 78000.0f},
 };
 
