@@ -39,15 +39,15 @@ void INITPLN_init_hooks()
 
 void INITPLN_default_paths()
 {
-	set_text500(stg.def_pln_path, "Aircraft:Reviv Azoro:B747-400 United:United-Air.acf");
-	set_text500(stg.def_pln_file, "United-Air.acf");
+	set_text500(stg.def_pln_path, "Aircraft:Reviv Azoro:B747-400:B747-400.acf");
+	set_text500(stg.def_pln_file, "B747-400.acf");
 	set_text500(veh[0].path, app_path + stg.def_pln_path);
 	set_text500(veh[0].name, stg.def_pln_file);
 	set_text500(stg.acf_path_shuttle, app_path + "Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf");
-	set_text500(stg.acf_path_tow, app_path + "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf");
+	set_text500(stg.acf_path_tow, app_path + "Aircraft:General Aviation:172SP:172SP.acf");
 	set_text500(stg.acf_path_ref_airforce, app_path + "Aircraft:Reviv Azoro:KC-10:KC-10.acf");
 	set_text500(stg.acf_path_ref_navy, app_path + "Aircraft:Reviv Azoro:KC-10:KC-10.acf");
-	set_text500(stg.acf_path_carry, app_path + "Aircraft:Reviv Azoro:B-52G NASA:B-52G NASA.acf");
+	set_text500(stg.acf_path_carry, app_path + "Aircraft:Reviv Azoro:B-52G:B-52G.acf");
 }
 
 // ---------------------------------------------------------------- file and fallback

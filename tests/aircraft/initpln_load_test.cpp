@@ -411,4 +411,5 @@ TEST(ShippedAircraft, EachDefaultAircraftLoadsWithoutAlert)
 	HL_set_paths(saved_app);
 	initpln_clear(0);
 	if (!loaded) GTEST_SKIP() << "no default aircraft installed";
+	EXPECT_EQ(loaded, 5) << "the installation lacks some of the aircraft the defaults name";
 }
