@@ -22,6 +22,7 @@ stat_struct net_stat;
 snap_struct net_snap;
 path_struct pat;
 plug_struct plg;
+scn_struct scn;
 rel_struct rel;
 atc_struct atc;
 fpl_struct fpl;

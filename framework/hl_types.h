@@ -23,6 +23,7 @@
 #include "panel/nav_struct.h"
 #include "plugins/plug_struct.h"
 #include "render/ren_struct.h"
+#include "scenery/scn_struct.h"
 #include "windows/data_struct.h"
 #include "world/navdb_struct.h"
 
@@ -58,6 +59,7 @@ extern plug_struct plg;
 extern rel_struct rel;
 extern atc_struct atc;
 extern fpl_struct fpl;
+extern scn_struct scn;
 
 // Run flags.
 extern int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit,

@@ -113,3 +113,7 @@ WEAK void LSO_respond() {}
 
 WEAK void snap_save(snap_struct*, int) {}
 WEAK void NET_send(const char*, void*, int, int) {}
+// Aircraft load: no plug-in to tell, no instrument spec files to read yet.
+WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
+WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
+WEAK void init_tapes_specs() {}

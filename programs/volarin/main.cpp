@@ -1,4 +1,5 @@
 // Volarin, the flight simulator: its entry point and the hooks the shell calls.
+#include "aircraft/INITPLN.h"
 #include "control/SIM_MAIN.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
@@ -7,6 +8,7 @@
 #include "devices/Hl_JOY.h"
 #include "framework/IO_PRF.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_MOVIE.h"
 #include "plugins/VLPluginGlue.h"
@@ -22,6 +24,10 @@
 // flight start, computer-flown aircraft, network, licence notice) is added here by its owner.
 static void init_sim()
 {
+	INITPLN_init_hooks();
+	INITPLN_default_paths();  // the aircraft block of the general initialisation
+	MACIBM_showinit("Will load your plane.");
+	load_plane(0);
 	MACIBM_startwind(0, "init_sim done");
 }
 

@@ -16,7 +16,7 @@
 namespace fs = std::filesystem;
 
 // A private installation folder: the program copied in (it finds its folder from its own
-// path), the data linked, the preferences folder its own.
+// path), the data linked (the aircraft copied), the preferences folder its own.
 static fs::path make_install(const std::string& prog)
 {
 	fs::path src = VL_INSTALL_DIR;
@@ -26,7 +26,11 @@ static fs::path make_install(const std::string& prog)
 	for (const auto& e : fs::directory_iterator(src)) {
 		std::string n = e.path().filename().string();
 		if (n == "Resources" || e.is_regular_file()) continue;
-		fs::create_directory_symlink(e.path(), dst / n);
+		// Aircraft files are read only from inside the program folder: they are copied.
+		if (n == "Aircraft")
+			fs::copy(e.path(), dst / n, fs::copy_options::recursive);
+		else
+			fs::create_directory_symlink(e.path(), dst / n);
 	}
 	for (const auto& e : fs::directory_iterator(src / "Resources")) {
 		std::string n = e.path().filename().string();
