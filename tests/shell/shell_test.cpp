@@ -578,6 +578,8 @@ class ProgramFolder : public LanguageFile {};
 
 TEST_F(ProgramFolder, AProgramFolderOf500CharactersIsTooLong)
 {
+	int kind = app_kind;
+	app_kind = APP_VOLARIN;
 	std::string ok = "/" + std::string(497, 'f') + "/";
 	MNW_set_paths(ok);
 	EXPECT_EQ(app_path, ok);
@@ -590,6 +592,7 @@ TEST_F(ProgramFolder, AProgramFolderOf500CharactersIsTooLong)
 	EXPECT_EQ(lang_alerts[0].lines[0], "String too long!");
 	EXPECT_EQ(lang_alerts[0].lines[3], longer);
 	EXPECT_EQ(lang_alerts[0].type, 17);
+	app_kind = kind;
 }
 
 // ---------------------------------------------------------------- start-up failures
@@ -600,7 +603,8 @@ TEST(StartUp, AFailedDisplayEndsWithTheGraphicsRecord)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	namespace fs = std::filesystem;
-	fs::path tmp = fs::temp_directory_path() / ("vl_startup_" + std::to_string(::getpid()));
+	// One name for the test and its death-test child, which runs the test again in a new process.
+	fs::path tmp = fs::temp_directory_path() / "vl_startup_display_test";
 	fs::create_directories(tmp);
 	EXPECT_EXIT(
 	    {
