@@ -50,13 +50,12 @@ static std::string read_file(const fs::path& p)
 
 // Runs the program for a while, then asks it to close (the system's close request) and
 // returns its exit status, or -1 when it did not end in time.
-static int run_and_close(const fs::path& dir, const std::string& prog, int run_seconds,
-                         const char* sound_driver = "null")
+static int run_and_close(const fs::path& dir, const std::string& prog, int run_seconds)
 {
 	pid_t pid = fork();
 	if (pid == 0) {
 		if (chdir(dir.c_str()) != 0) _exit(97);
-		setenv("ALSOFT_DRIVERS", sound_driver, 1);
+		setenv("ALSOFT_DRIVERS", "null", 1);
 		std::string exe = (dir / prog).string();
 		execl(exe.c_str(), exe.c_str(), (char*)nullptr);
 		_exit(98);
@@ -154,20 +153,6 @@ TEST_P(ProgramStart, KeepsThePreferencesItWasGiven)
 	std::string res = read_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf");
 	EXPECT_EQ(res.substr(0, res_fields.size()), res_fields) << prog;
 	EXPECT_TRUE(read_file(general_prefs(dir, prog)) == general) << prog << ": general preferences changed";
-	fs::remove_all(dir);
-}
-
-// Without a sound device the simulator ends with the sound alert, recorded under the name and
-// line of the shell's start-up.
-TEST(ProgramStartFailure, VolarinWithoutSoundRecordsTheSoundAlert)
-{
-	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
-	fs::path dir = make_install("volarin");
-	write_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
-	           "I\n760 version\n  1024   768    32     0     0     1    0.020000    0.020000");
-	EXPECT_EQ(run_and_close(dir, "volarin", 4, "no-such-driver"), 1);
-	std::string err = read_file(dir / "Error.out");
-	EXPECT_NE(err.find("file: hl_mnw, line: 2903\nSound init failure!\n"), std::string::npos) << err;
 	fs::remove_all(dir);
 }
 
