@@ -213,6 +213,46 @@ TEST_P(Scaled, TextAndNumbersLandOnTheirGlyphPixels)
 
 INSTANTIATE_TEST_SUITE_P(InterfaceScale, Scaled, ::testing::Values(1, 2));
 
+// The size of the glyph quads OpenGL receives for one character at the instrument scale.
+static void glyph_quad_size(float* w, float* h)
+{
+	GLfloat buf[256];
+	glFeedbackBuffer(256, GL_2D, buf);
+	glRenderMode(GL_FEEDBACK);
+	glBegin(GL_QUADS);
+	OGL_char(100, 100, 168, 0, 8, 11, 'H', 100);
+	glEnd();
+	int n = glRenderMode(GL_RENDER);
+	float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+	for (int i = 0; i < n;) {
+		if ((int)buf[i++] != GL_POLYGON_TOKEN) break;
+		int count = (int)buf[i++];
+		for (int v = 0; v < count; v++, i += 2) {
+			x0 = std::fmin(x0, buf[i]), x1 = std::fmax(x1, buf[i]);
+			y0 = std::fmin(y0, buf[i + 1]), y1 = std::fmax(y1, buf[i + 1]);
+		}
+	}
+	*w = x1 - x0;
+	*h = y1 - y0;
+}
+
+// An instrument drawn at 1.5 times its size draws its text quads 1.5 times larger; at 1 and
+// below they keep the font's cell.
+TEST_F(GL, InstrumentScaleEnlargesTheGlyphQuads)
+{
+	const struct {
+		float scale, w, h;
+	} cases[] = {{1.0f, 8, 11}, {0.5f, 8, 11}, {1.5f, 12, 16.5f}, {2.0f, 16, 22}};
+	for (const auto& c : cases) {
+		ins_size = c.scale;
+		float w = 0, h = 0;
+		glyph_quad_size(&w, &h);
+		EXPECT_NEAR(w, c.w, 0.01f) << c.scale;
+		EXPECT_NEAR(h, c.h, 0.01f) << c.scale;
+	}
+	ins_size = 1;
+}
+
 // Every glyph of fonts 100 and 101, drawn at scale 1 over black, shows its atlas cell texel
 // for texel: opaque strokes lit, the clear rest of the cell left black. A text quad that
 // ignores the alpha (blend function, texture format, upload) shows solid blocks; a wrong cell

@@ -77,6 +77,45 @@ static int run_and_close(const fs::path& dir, const std::string& prog, int run_s
 	return -1;
 }
 
+static fs::path general_prefs(const fs::path& dir, const std::string& prog)
+{
+	std::string name = prog == "prepdesk" ? "volarin" : prog;
+	name[0] = (char)(name[0] - 'a' + 'A');
+	return dir / "Resources" / "Preferences" / ("Corvane 7 " + name + ".prf");
+}
+
+static void write_file(const fs::path& p, const std::string& bytes)
+{
+	std::ofstream(p, std::ios::binary) << bytes;
+}
+
+static void put_i32(std::string* b, size_t off, int32_t v)
+{
+	for (int i = 0; i < 4; i++) (*b)[off + (size_t)i] = (char)((uint32_t)v >> (8 * i));
+}
+
+// A general preferences file holding settings other than the start values: the simulator's
+// record with an aircraft name and a 640 x 480 movie, the airfoil editor's with the whole
+// range shown, and for the programs without a record a file of someone else's.
+static std::string general_prefs_bytes(const std::string& prog)
+{
+	std::string b = std::string("i") + std::string(4, 0);
+	put_i32(&b, 1, 760);
+	if (prog == "volarin" || prog == "prepdesk") {
+		b.resize(9942, 0);
+		b.replace(5, 11, "Trainer.acf");
+		put_i32(&b, 1098, 640);
+		put_i32(&b, 1102, 480);
+	} else if (prog == "wingshaper") {
+		b.resize(5 + 8 + 1000, 0);
+		put_i32(&b, 5, 1);
+		b.replace(13, 12, "Untitled.afl");
+	} else {
+		b += "a record this program does not own";
+	}
+	return b;
+}
+
 class ProgramStart : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
@@ -89,18 +128,35 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
 	fs::path prefs = dir / "Resources" / "Preferences";
 	EXPECT_TRUE(fs::exists(prefs / "Corvane 7 Resolution.prf")) << prog;
-	// Each program but the briefing tool keeps general preferences of its own.
-	if (prog != "prepdesk") {
-		std::string name = prog;
-		name[0] = (char)(name[0] - 'a' + 'A');
-		EXPECT_TRUE(fs::exists(prefs / ("Corvane 7 " + name + ".prf"))) << prog;
-	}
+	// The simulator and the airfoil editor keep general preferences of their own; the other
+	// programs own no settings record and write none.
+	EXPECT_EQ(fs::exists(general_prefs(dir, prog)), prog == "volarin" || prog == "wingshaper") << prog;
 
 	// Second start: the language is known, the program runs frames on its main screen.
 	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
 	std::string err = read_file(dir / "Error.out");
 	EXPECT_NE(err.find("OpenGL"), std::string::npos) << "no OpenGL report in Error.out of " << prog;
 	EXPECT_EQ(err.find("file: "), std::string::npos) << "a fatal alert was recorded:\n" << err;
+	fs::remove_all(dir);
+}
+
+// Settings other than the start values survive a start and a clean quit byte for byte (the
+// two frame periods, which every run corrects, excepted).
+TEST_P(ProgramStart, KeepsThePreferencesItWasGiven)
+{
+	std::string prog = GetParam();
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / prog)) GTEST_SKIP() << prog << " is not built";
+	fs::path dir = make_install(prog);
+	const std::string res_fields = "I\n760 version\n  1024   768    32     0     0     0";
+	write_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
+	           res_fields + "    0.030000    0.030000");
+	std::string general = general_prefs_bytes(prog);
+	write_file(general_prefs(dir, prog), general);
+
+	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	std::string res = read_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf");
+	EXPECT_EQ(res.substr(0, res_fields.size()), res_fields) << prog;
+	EXPECT_TRUE(read_file(general_prefs(dir, prog)) == general) << prog << ": general preferences changed";
 	fs::remove_all(dir);
 }
 

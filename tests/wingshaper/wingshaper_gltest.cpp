@@ -160,10 +160,9 @@ protected:
 	// The program's English labels and question texts, from the kit.
 	static void load_texts()
 	{
-		std::ifstream in(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
-		                 std::ios::binary);
-		ASSERT_TRUE(in.good());
-		ASSERT_EQ(MNW_read_lang_texts(in, stl.text), 0);
+		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
+		                              stl.text),
+		          1);
 	}
 	// A copy of a shipped airfoil when the installation folder is assembled, else one written
 	// here; the preferences of the "last run" name it.

@@ -15,12 +15,13 @@
 
 static std::vector<seen_alert> alerts;
 
-static void hook(int, const string lines[4], int type, const char* file, int)
+static void hook(int, const string lines[4], int type, const char* file, int line)
 {
 	seen_alert a;
 	for (int i = 0; i < 4; i++) a.lines[i] = lines[i];
 	a.type = type;
 	a.source = file ? file : "";
+	a.line = line;
 	size_t dot = a.source.rfind('.');
 	if (dot != string::npos && dot > 0) a.source.erase(dot);
 	alerts.push_back(a);
