@@ -336,6 +336,17 @@ TEST_F(Wingshaper, ShortOrOddPreferencesChangeNothingOrAreHeldInRange)
 	EXPECT_EQ(std::strlen(ws.C_file), 499u);
 }
 
+TEST_F(Wingshaper, APreferencesWriteThatRunsOutOfRoomIsAFailureWithANotice)
+{
+	if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
+	EXPECT_EQ(handle_prefs(1, IO_WRITE, "/dev/full"), 0);  // opens, but every byte fails
+	ASSERT_EQ(ws_alerts.size(), 1u);
+	EXPECT_EQ(ws_alerts[0].lines[0], "I could not write the whole preferences file!");
+	EXPECT_EQ(ws_alerts[0].lines[1], "/dev/full");
+	EXPECT_EQ(ws_alerts[0].type, 16);
+	EXPECT_EQ(fatal_alerts(), 0);
+}
+
 TEST_F(Wingshaper, StartUpOpensTheLastAirfoilOrStartsUntitledWhenItIsGone)
 {
 	auto src = fresh();
