@@ -10,7 +10,7 @@ using std::string;
 // The real services the shell calls, for the modules that include this header.
 #include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
-#include "devices/Hl_JOY.h"
+#include "devices/HL_JOY.h"
 #include "framework/IO_PRF.h"
 #include "framework/IO_UTILS.h"
 #include "framework/hl_landuse.h"

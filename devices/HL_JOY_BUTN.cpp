@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "devices/Hl_JOY.h"
+#include "devices/HL_JOY.h"
 #include "framework/hl_types.h"
 
 // The program's key and menu handlers.
