@@ -153,6 +153,7 @@ protected:
 	{
 		DLG_SetFrameHook(nullptr);
 		ALERT_SetTestHook(nullptr);
+		ALERT_window = nullptr;
 		SYS_FlushEvents();
 		g_OGL_inited = 0;
 		g_done = 0;
@@ -306,7 +307,8 @@ TEST_F(WingshaperScreen, AFailedSaveAsConfirmedWithReturnShowsItsAlertAndKeepsTh
 	fs::create_directories(dir / "Airfoils" / "blocked.afl");  // no file can be written there
 	step_max_lift();
 	const std::string name = ws.C_file, path = ws.C_path;
-	ALERT_SetTestHook(nullptr);  // the real alert window
+	ALERT_SetTestHook(nullptr);  // the real alert window, as the shell's start-up sets it
+	ALERT_window = MACIBM_alert_window;
 	script = {[] {
 		          for (int i = 0; i < 40; i++) {  // clear the proposed name
 			          SYS_InjectKey(SYS_VK_BACK, 1);
@@ -336,6 +338,7 @@ TEST_F(WingshaperScreen, AClosedDialogLeavesNoTitleOnTheScreen)
 	EXPECT_EQ(mnw.top_win, 0);
 	EXPECT_EQ(stl.win_name, "");
 	ALERT_SetTestHook(nullptr);
+	ALERT_window = MACIBM_alert_window;
 	SYS_InjectKey(SYS_VK_RETURN, 1);
 	SYS_InjectKey(SYS_VK_RETURN, 0);
 	MACIBM_alert(0, "A note", "", "", "", 16);
