@@ -77,6 +77,9 @@ static void set_title_and_size(int window)
 	mnw.win_dx = (float)mnw.x_res_now;
 	mnw.win_dy = (float)mnw.y_res_now;
 	const win_row* r = window_row(window);
+	// With every window closed no title is left behind: a program's own screen would show
+	// the title of the last dialog or alert.
+	if (!r && window == 0) stl.win_name.clear();
 	if (!r) return;
 	if (r->title >= 0 && r->title < STL_TEXT_MAX) stl.win_name = stl.text[r->title];
 	else if (r->title == -1) stl.win_name = "Flight Data Recorder";
@@ -250,6 +253,9 @@ int MACIBM_alert_window(int return_window, const std::string& l1, const std::str
 {
 	const std::string lines[4] = {l1, l2, l3, l4};
 	float mx = mnw.mx, my = mnw.my;
+	// A Return that confirmed what came before the alert (a file name typed into the save
+	// dialog) must not also close the alert before it is ever drawn.
+	return_hit = 0;
 	MACIBM_startwind(996, "from alert open");
 	int accepted = 0;
 	while (mnw.top_win == 996) {

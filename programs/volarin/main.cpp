@@ -5,7 +5,7 @@
 #include "devices/HL_NET.h"
 #include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
-#include "devices/Hl_JOY.h"
+#include "devices/HL_JOY.h"
 #include "framework/IO_PRF.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
