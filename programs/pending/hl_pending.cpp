@@ -12,7 +12,6 @@
 #include "panel/p_update.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
-#include "render/hl_plane_geo.h"
 #include "windows/DO_MAPS.h"
 
 using std::string;
@@ -57,5 +56,3 @@ WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
 
-// The aircraft's drawable geometry; until it is built an aircraft has none.
-WEAK void load_plane_geo(int, int, int, int) {}
