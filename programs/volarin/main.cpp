@@ -71,6 +71,7 @@ int APPLICATION_menu_check(int code)
 	case 1534: return mnw.replay_mode != 0;
 	case 1535: return ren.show_path > 0;
 	case 1539: return ren.view_type_act == 1539;
+	case 1806: return mnw.movie_in_prog != 0;  // the only sign on screen that a movie records
 	case 1807: return msc.show_hotspots != 0;
 	case 1810: return stl.show_text_disp != 0;
 	case 1813: return stl.show_checklist != 0;

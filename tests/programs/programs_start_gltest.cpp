@@ -13,6 +13,10 @@
 #include <sstream>
 #include <string>
 
+// Last: Xlib defines short macro names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace fs = std::filesystem;
 
 // A private installation folder: the program copied in (it finds its folder from its own
@@ -52,10 +56,49 @@ static std::string read_file(const fs::path& p)
 	return s.str();
 }
 
-// Runs the program for a while, then asks it to close (the system's close request) and
-// returns its exit status, or -1 when it did not end in time.
-static int run_and_close(const fs::path& dir, const std::string& prog, int run_seconds)
+// 1 when the display shows a mapped top-level window of the process: the program's own sign
+// that its window is up (and with it the window system's handling of a close request).
+static int window_shown(Display* d, pid_t pid)
 {
+	Atom pid_atom = XInternAtom(d, "_NET_WM_PID", True);
+	if (pid_atom == None) return 0;
+	Window root = DefaultRootWindow(d), parent = 0, *kids = nullptr;
+	unsigned n = 0;
+	if (!XQueryTree(d, root, &root, &parent, &kids, &n)) return 0;
+	int shown = 0;
+	for (unsigned i = 0; i < n && !shown; i++) {
+		Atom type = None;
+		int format = 0;
+		unsigned long count = 0, after = 0;
+		unsigned char* prop = nullptr;
+		if (XGetWindowProperty(d, kids[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+		                       &after, &prop) == Success &&
+		    prop && format == 32 && count == 1 && *(unsigned long*)prop == (unsigned long)pid) {
+			XWindowAttributes a;
+			shown = XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable;
+		}
+		if (prop) XFree(prop);
+	}
+	if (kids) XFree(kids);
+	return shown;
+}
+
+// The exit status of an ended child, 200 for one ended by a signal, -1 while it runs.
+static int ended(pid_t pid)
+{
+	int status = 0;
+	if (waitpid(pid, &status, WNOHANG) != pid) return -1;
+	return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// Starts the program, waits until its window shows, asks it to close (the system's close
+// request) and returns its exit status once it has ended; -1 when it showed no window or did
+// not end within the time-out.
+static int run_and_close(const fs::path& dir, const std::string& prog)
+{
+	const int timeout_ms = 60000, step_ms = 20;
+	Display* d = XOpenDisplay(nullptr);
+	if (!d) return -1;
 	pid_t pid = fork();
 	if (pid == 0) {
 		if (chdir(dir.c_str()) != 0) _exit(97);
@@ -64,16 +107,22 @@ static int run_and_close(const fs::path& dir, const std::string& prog, int run_s
 		execl(exe.c_str(), exe.c_str(), (char*)nullptr);
 		_exit(98);
 	}
-	sleep(run_seconds);
-	int status = 0;
-	if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-	kill(pid, SIGTERM);
-	for (int i = 0; i < 300; i++) {
-		if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-		usleep(100000);
+	int code = -1, waited = 0;
+	while (waited < timeout_ms && !window_shown(d, pid) && (code = ended(pid)) == -1) {
+		usleep(step_ms * 1000);
+		waited += step_ms;
+	}
+	XCloseDisplay(d);
+	if (code != -1) return code;  // ended before its window showed
+	if (waited < timeout_ms) {
+		kill(pid, SIGTERM);
+		for (; waited < timeout_ms; waited += step_ms) {
+			if ((code = ended(pid)) != -1) return code;
+			usleep(step_ms * 1000);
+		}
 	}
 	kill(pid, SIGKILL);
-	waitpid(pid, &status, 0);
+	waitpid(pid, nullptr, 0);
 	return -1;
 }
 
@@ -125,7 +174,7 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	fs::path dir = make_install(prog);
 
 	// First start: no preferences, the language chooser waits; the close request ends it.
-	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	EXPECT_EQ(run_and_close(dir, prog), 0);
 	fs::path prefs = dir / "Resources" / "Preferences";
 	EXPECT_TRUE(fs::exists(prefs / "Corvane 7 Resolution.prf")) << prog;
 	// The simulator and the airfoil editor keep general preferences of their own; the other
@@ -133,7 +182,7 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	EXPECT_EQ(fs::exists(general_prefs(dir, prog)), prog == "volarin" || prog == "wingshaper") << prog;
 
 	// Second start: the language is known, the program runs frames on its main screen.
-	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	EXPECT_EQ(run_and_close(dir, prog), 0);
 	std::string err = read_file(dir / "Error.out");
 	EXPECT_NE(err.find("OpenGL"), std::string::npos) << "no OpenGL report in Error.out of " << prog;
 	EXPECT_EQ(err.find("file: "), std::string::npos) << "a fatal alert was recorded:\n" << err;

@@ -12,6 +12,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
+#include "tests/support/temp_folders.h"
 
 static std::vector<seen_alert> alerts;
 
@@ -44,9 +45,7 @@ const std::vector<seen_alert>& GFXT_alerts()
 
 std::string GFXT_temp_folder(const char* name)
 {
-	std::filesystem::path p = std::filesystem::temp_directory_path() / ("vl_gfx_" + std::string(name) + "_" + std::to_string(::getpid()));
-	std::filesystem::remove_all(p);
-	std::filesystem::create_directories(p);
+	std::filesystem::path p = vl_test::make_temp_folder("vl_gfx_" + std::string(name) + "_" + std::to_string(::getpid()));
 	return p.string() + "/";
 }
 
