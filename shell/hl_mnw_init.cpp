@@ -221,7 +221,8 @@ void MACIBM_init()
 		if (shell_svc.plugins_init) shell_svc.plugins_init(folder);
 	}
 	MACIBM_showinit("Starting application.");
-	if (app_kind != APP_PREPDESK) MNW_read_general_prefs();
+	// The simulator reads its own after its start-up defaults, which the file then replaces.
+	if (app_kind != APP_PREPDESK && app_kind != APP_VOLARIN) MNW_read_general_prefs();
 }
 
 // Whether shutdown may write the general preferences back. Until they are read, a run that

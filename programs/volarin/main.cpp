@@ -26,6 +26,7 @@ static void init_sim()
 {
 	INITPLN_init_hooks();
 	INITPLN_default_paths();  // the aircraft block of the general initialisation
+	MNW_read_general_prefs();  // the stored settings replace the defaults they hold
 	MACIBM_showinit("Will load your plane.");
 	load_plane(0);
 	MACIBM_startwind(0, "init_sim done");
