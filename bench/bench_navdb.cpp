@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "world/INITNAV.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <type_traits>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "shell/hl_shell.h"
-#include "framework/IO_PRF.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "framework/hl_landuse.h"
 #include "framework/hl_menus.h"
 #include "graphics/HL_BITMAP.h"

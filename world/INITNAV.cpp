@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
 #include "world/IO_apt.h"
 #include "world/IO_navdb.h"
-#include "world/region_hooks.h"
+#include "world/REGION_hooks.h"
 
 void set_planet_specs(int planet)
 {

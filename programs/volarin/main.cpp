@@ -6,7 +6,7 @@
 #include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
 #include "devices/HL_JOY.h"
-#include "framework/IO_PRF.h"
+#include "framework/io_prf.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_types.h"
 #include "support/world_fixture.h"
 #include "world/INITNAV.h"

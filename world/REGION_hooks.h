@@ -1,6 +1,6 @@
 // Steps of the navigation database load that belong to other modules: the scenery region
 // loader, the world rendering, simulation control and the map fill these bodies in
-// world/region_hooks.cpp; until then they do nothing.
+// world/REGION_hooks.cpp; until then they do nothing.
 #pragma once
 
 // (Re)loads the scenery region around env.lat_sou, env.lon_wes; 1 reloads it whole and marks

@@ -1,6 +1,6 @@
-// Empty bodies of the load steps that other modules own (see region_hooks.h): the region
+// Empty bodies of the load steps that other modules own (see REGION_hooks.h): the region
 // loader, the world rendering, simulation control, the map and Terraforge fill them here.
-#include "world/region_hooks.h"
+#include "world/REGION_hooks.h"
 
 // The region loader fills this.
 void load_region(int typeshift)
