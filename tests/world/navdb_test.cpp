@@ -60,7 +60,7 @@ TEST_F(NavDbTest, AirwaysKeepTheirWholeName)
 
 static const char* kNav740 =
     "I\n740 Kept navaid text\n"
-    "3  34.0 -117.0  150.0  11220   50  -10.00 PDZTOOLONG PARADISE VORTAC  \n"
+    "3  34.0 -117.0  150.0  11220   50  -10.00 PDZTOOLONG Paradise VOR  \n"
     "\n"
     "6  34.1 -117.1  100.0  10935   10 300072.00 ISBD KSBD 06 GS\r\n"
     "7  34.2 -117.2  100.0  7500     0  725.00 ---- OM\r"
@@ -77,7 +77,7 @@ TEST_F(NavDbTest, SimulatorConvertsAndPutsShipsFirstOnEarth)
 	EXPECT_STREQ(vec_nav[5].nav_id, "----");
 	const vec_nav_struct& vor = vec_nav[6];
 	EXPECT_STREQ(vor.nav_id, "PDZT");
-	EXPECT_EQ(vor.nav_name, "PARADISE VORTAC  ");
+	EXPECT_EQ(vor.nav_name, "Paradise VOR  ");
 	EXPECT_FLOAT_EQ(vor.psi_true, 350.0f);
 	EXPECT_FLOAT_EQ(vor.h, 150.0f * 0.3048f);
 	EXPECT_FLOAT_EQ(vor.sqr_range_deg, 2.34375f);
