@@ -13,6 +13,7 @@
 #include "platform/sys_files.h"
 #include "world/IO_apt.h"
 #include "world/IO_navdb.h"
+#include "world/PLANET_MAP.h"
 #include "world/region_hooks.h"
 
 void set_planet_specs(int planet)
@@ -65,6 +66,12 @@ static int NAV_list_custom_folders()
 		g_file[d] = names[d];
 		g_path[d] = wrk_path + names[d] + ":";
 		g_file_type[d] = 1;
+	}
+	// Nothing of an earlier, longer listing may stay behind the new count.
+	for (int d = n; d < 1000; d++) {
+		g_file[d].clear();
+		g_path[d].clear();
+		g_file_type[d] = 0;
 	}
 	return n;
 }
@@ -150,7 +157,7 @@ void read_planet_nav()
 		IO_apt(0, "");
 		NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
 		NAV_merge_custom_airports();
-		NAV_editor_load_tile(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
+		move_to_right_file(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
 		return;
 	}
 	int fix_call = THREAD_RunAsync(NAV_fix_call, 0, 1);
@@ -162,9 +169,9 @@ void read_planet_nav()
 	NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
 
 	NAV_merge_custom_airports();
-	NAV_reload_sky_colours();
-	NAV_place_user_at_start_airport();
+	init_world_rendering(3);
+	get_basic_specs_with_apt_ID();
 	load_region(1);
-	NAV_build_planet_map_list();
+	PLANET_MAP_build_list();
 	NAV_clamp_gps_indices();
 }

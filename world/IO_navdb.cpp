@@ -11,6 +11,7 @@
 #include "framework/IO_UTILS.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
+#include "world/IO_apt.h"
 #include "world/TXT_MAP.h"
 
 std::string NAV_planet_path(const char* name)
@@ -181,7 +182,8 @@ static void NAV_put(const char* fmt, ...)
 
 static int NAV_write()
 {
-	if (!ouf_open(NAV_planet_path("nav.dat"), 23, 740)) return 1;
+	std::string stored = NAV_planet_path("nav.dat");
+	if (!ouf_open(stored, 23, 740)) return 0;
 	std::sort(vec_nav.begin(), vec_nav.end(), sort_nav_aids());
 	for (const vec_nav_struct& nv : vec_nav) {
 		if (!((nv.type >= 2 && nv.type <= 9) || nv.type == 12)) continue;
@@ -190,8 +192,7 @@ static int NAV_write()
 		ouf << nv.nav_name << "\n";
 	}
 	ouf << "99\n";
-	ouf.close();
-	return 1;
+	return APT_close_written(stored);
 }
 
 int IO_nav(int rw)

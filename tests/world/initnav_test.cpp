@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "framework/HL_THREAD.h"
@@ -142,4 +143,23 @@ TEST_F(InitNavTest, ShippedDatabasesLoadOnBothPlanets)
 		}
 	}
 	THREAD_Cleanup();
+}
+
+// A second listing with fewer folders leaves nothing of the first behind its count.
+TEST_F(InitNavTest, CustomFolderListingClearsEntriesPastItsCount)
+{
+	Write("Resources/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + "99\n");
+	for (const char* d : {"A", "B", "C"}) Write(std::string("Custom Scenery/") + d + "/readme.txt", "x");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	NAV_merge_custom_airports();
+	ASSERT_EQ(g_path[2], cus_path + "C:");
+	std::filesystem::remove_all(root_ + "Custom Scenery/B");
+	std::filesystem::remove_all(root_ + "Custom Scenery/C");
+	NAV_merge_custom_airports();
+	EXPECT_EQ(g_path[0], cus_path + "A:");
+	for (int d = 1; d < 1000; d++) {
+		EXPECT_TRUE(g_path[d].empty()) << d << " " << g_path[d];
+		EXPECT_TRUE(g_file[d].empty()) << d;
+		EXPECT_EQ(g_file_type[d], 0) << d;
+	}
 }
