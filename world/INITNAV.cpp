@@ -89,13 +89,18 @@ void NAV_merge_custom_airports()
 	int n = NAV_list_custom_folders();
 	const char* sub = env.planet == 1 ? "Mars nav data:apt.dat" : "Earth nav data:apt.dat";
 	// First index of every id among the airports before the file being merged: the same
-	// answer as a search from the start of the list, without its quadratic cost.
+	// answer as a search from the start of the list, without its quadratic cost. Built when
+	// the first custom file is read, so a load without custom airports does not pay for it.
 	std::unordered_map<uint64_t, int> first;
-	first.reserve(vec_apt.size() * 2);
-	for (int a = 0; a < (int)vec_apt.size(); a++) first.emplace(NAV_id_key(vec_apt[a].apt_id), a);
+	bool merged = false;
 	for (int d = n - 1; d >= 0; d--) {
 		int c = (int)vec_apt.size();
 		if (!IO_apt(2, g_path[d] + sub)) continue;
+		if (!merged) {
+			first.reserve(vec_apt.size() * 2);
+			for (int a = 0; a < c; a++) first.emplace(NAV_id_key(vec_apt[a].apt_id), a);
+			merged = true;
+		}
 		for (int j = c; j < (int)vec_apt.size(); j++) {
 			auto hit = first.find(NAV_id_key(vec_apt[j].apt_id));
 			if (hit == first.end()) continue;
@@ -104,10 +109,13 @@ void NAV_merge_custom_airports()
 		}
 		for (int j = c; j < (int)vec_apt.size(); j++) first.emplace(NAV_id_key(vec_apt[j].apt_id), j);
 	}
-	vec_apt.erase(std::remove_if(vec_apt.begin(), vec_apt.end(),
-	                             [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; }),
-	              vec_apt.end());
-	APT_rebuild_hash();
+	auto kept = std::remove_if(vec_apt.begin(), vec_apt.end(),
+	                           [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; });
+	bool removed = kept != vec_apt.end();
+	vec_apt.erase(kept, vec_apt.end());
+	// The readers' index already maps every id to its first airport; only a merge or a
+	// removal moves airports.
+	if (merged || removed) APT_rebuild_hash();
 }
 
 // ------------------------------------------------------------------------- GPS indices

@@ -138,7 +138,9 @@ static int NAV_read()
 			return 0;
 		}
 	}
-	vec_nav.reserve(vec_nav.size() + end / 70 + 1);
+	// Sized once: a navaid row takes at least 40 bytes in any real file, so neither the list
+	// nor the frequency index grows while the file is read.
+	vec_nav.reserve(vec_nav.size() + end / 40 + 1);
 	nav_hash.reserve(vec_nav.capacity());
 	while (TXT_MAP_continue(buf, pos, end)) {
 		vec_nav.push_back(zero_nav);

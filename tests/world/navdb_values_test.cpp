@@ -9,7 +9,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "framework/IO_UTILS.h"
@@ -192,6 +194,45 @@ TEST(NumberForms, FloatScanReadsEachForm)
 		EXPECT_EQ(got, want) << "'" << c.text << "' read " << v << ", not " << c.value;
 		EXPECT_EQ(pos, (int)(2 + c.text.size() + 1)) << c.text;
 	}
+}
+
+// Random plain decimals of 1 to 20 digits, with and without a point and a sign, and decimals
+// that lie on or next to a point halfway between two floats: each reads as the C library's.
+TEST(NumberForms, RandomDecimalsReadAsTheLibraryConverts)
+{
+	std::mt19937_64 rng(2024);
+	std::vector<std::string> tokens;
+	for (int k = 0; k < 200000; k++) {
+		int n = 1 + (int)(rng() % 20);
+		std::string t;
+		for (int i = 0; i < n; i++) t += (char)('0' + rng() % 10);
+		int point = (int)(rng() % (n + 2));
+		if (point <= n && rng() % 4) t.insert(t.begin() + point, '.');
+		if (rng() % 2) t.insert(t.begin(), '-');
+		tokens.push_back(t);
+	}
+	// Floats' halfway points, printed exactly, and their neighbours a little above and below.
+	for (int k = 0; k < 20000; k++) {
+		float f = std::ldexp((float)(rng() % (1u << 24)) + (float)(1u << 23), (int)(rng() % 40) - 30);
+		double half = (double)f + std::ldexp(1.0, std::ilogb(f) - 24);
+		char buf[64];
+		snprintf(buf, sizeof buf, "%.17g", half);
+		tokens.push_back(buf);
+		snprintf(buf, sizeof buf, "%.30f", half);
+		tokens.push_back(buf);
+		snprintf(buf, sizeof buf, "%.30f", std::nextafter(half, 0.0));
+		tokens.push_back(buf);
+	}
+	int wrong = 0;
+	for (const std::string& t : tokens) {
+		if (t.find('e') != std::string::npos) continue;
+		std::string line = t + " ";
+		int pos = 0;
+		float v = TXT_MAP_flt_scan((const unsigned char*)line.data(), &pos, (int)line.size());
+		float want = libc(t.c_str());
+		if (memcmp(&v, &want, 4) != 0 && ++wrong <= 10) ADD_FAILURE() << t << " read " << v << ", not " << want;
+	}
+	EXPECT_EQ(wrong, 0);
 }
 
 struct IntCase {
