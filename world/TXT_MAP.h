@@ -53,8 +53,8 @@ void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int star
 
 // The out-of-line paths of the float scan: a token that is no plain decimal, read by the
 // digit rule from p; and a plain decimal of more digits than a double holds exactly.
-float TXT_MAP_flt_rule(const unsigned char* buf, int* pos, int end, int p);
-double TXT_MAP_long_decimal(const char* first, const char* last);
+__attribute__((cold)) float TXT_MAP_flt_rule(const unsigned char* buf, int* pos, int end, int p);
+__attribute__((cold)) double TXT_MAP_long_decimal(const char* first, const char* last);
 
 // ------------------------------------------------------------------------- inline bodies
 
@@ -183,14 +183,15 @@ inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
 	return (v * 10000 + (v >> 32)) & 0xffffffffull;
 }
 
+inline constexpr uint64_t TXT_MAP_scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 // Digits at p into *digits (times ten for each), stopping at a non-digit; returns the new p.
 inline int TXT_MAP_digits(const unsigned char* buf, int p, int end, uint64_t* digits)
 {
-	static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 	while (p + 8 <= end) {
 		int k;
 		uint64_t v = TXT_MAP_eight_digits(buf + p, &k);
-		*digits = *digits * scale[k] + v;  // wraps past 19 digits; then it is not used
+		*digits = *digits * TXT_MAP_scale[k] + v;  // wraps past 19 digits; then it is not used
 		p += k;
 		if (k < 8) return p;
 	}
@@ -213,16 +214,37 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 		negative = true;
 		p++;
 	}
-	uint64_t digits = 0;
 	const int first = p;
-	p = TXT_MAP_digits(buf, p, end, &digits);
-	int n = p - first;
-	int decimals = 0;
-	if (p < end && buf[p] == '.') {
-		const int frac = ++p;
+	uint64_t digits;
+	int n, decimals;
+	int whole, frac;
+	// The common token: fewer than eight digits before the point and after it, with room to
+	// read both groups of eight bytes.
+	uint64_t a;
+	if (p + 17 <= end && (a = TXT_MAP_eight_digits(buf + p, &whole), whole < 8) &&
+	    (buf[p + whole] != '.' ||
+	     (digits = TXT_MAP_eight_digits(buf + p + whole + 1, &frac), frac < 8))) {
+		if (buf[p + whole] == '.') {
+			digits += a * TXT_MAP_scale[frac];
+			decimals = frac;
+			p += whole + 1 + frac;
+		} else {
+			digits = a;
+			decimals = 0;
+			p += whole;
+		}
+		n = whole + decimals;
+	} else {
+		digits = 0;
 		p = TXT_MAP_digits(buf, p, end, &digits);
-		decimals = p - frac;
-		n += decimals;
+		n = p - first;
+		decimals = 0;
+		if (p < end && buf[p] == '.') {
+			const int f0 = ++p;
+			p = TXT_MAP_digits(buf, p, end, &digits);
+			decimals = p - f0;
+			n += decimals;
+		}
 	}
 	if (n == 0 || (p < end && !TXT_MAP_is_sep(buf[p]))) return TXT_MAP_flt_rule(buf, pos, end, start);
 	*pos = p + 1;  // the byte that ended the number (or one past the end)
