@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/hl_dialog.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 
 static void BM_ListLargeFolder(benchmark::State& state)

@@ -5,19 +5,13 @@
 #include <cmath>
 
 #include "devices/Hl_JOY.h"
+#include "flight/ENG_levers.h"
 #include "framework/hl_types.h"
+#include "panel/p_update.h"
 
 // The program's key and menu handlers.
 void APPLICATION_handlekey(int kind, int code);
 void APPLICATION_handlemenu(int code);
-// Panel switches, trims and rocket firing (cockpit panel).
-void update_dashbool(int kind, int index);
-void update_trims(int command, int held);
-void update_rocket(int p, int kind, float duration);
-// Engine control requests of the user's aircraft (flight model).
-void set_thro(int e, float ratio);
-void set_prop(int e, float v);
-void set_mixt(int e, float v);
 
 static int o_fire_key_down;
 static float o_cyclic_mag;

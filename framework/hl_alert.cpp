@@ -10,14 +10,10 @@
 #include "framework/hl_types.h"
 #include "platform/sys_msgbox.h"
 
-// The shell's shutdown, its alert window and the program's credit lines. Weak, so that the
-// alert links into tools and tests without the shell: it then ends without shutting down,
-// shows the system message box and uses the plain credit lines below.
-void MACIBM_finishup(int is_normal_exit) __attribute__((weak));
-int MACIBM_alert_window(int return_window, const std::string& l1, const std::string& l2,
-                        const std::string& l3, const std::string& l4, int kind) __attribute__((weak));
-void MNW_credit_lines(std::string* l1, std::string* l2, std::string* l3, std::string* l4)
-    __attribute__((weak));
+void (*ALERT_finishup)(int is_normal_exit) = nullptr;
+int (*ALERT_window)(int return_window, const string& l1, const string& l2, const string& l3,
+                    const string& l4, int kind) = nullptr;
+void (*ALERT_credit_lines)(string* l1, string* l2, string* l3, string* l4) = nullptr;
 
 static alert_hook_fn alert_hook;
 static int alert_ending;  // a fatal alert is ending the program
@@ -86,7 +82,7 @@ static void show_message_box(const string lines[4])
 	g_done = 1;
 	if (!alert_ending) {
 		alert_ending = 1;
-		if (MACIBM_finishup) MACIBM_finishup(0);
+		if (ALERT_finishup) ALERT_finishup(0);
 	}
 	xer.flush();
 	cyc.flush();
@@ -107,8 +103,8 @@ void __MACIBM_alert(int win, string c1, string c2, string c3, string c4, int typ
 	if (nested && type != 17) return;
 
 	string lines[4] = {c1, c2, c3, c4};
-	if (type == 15 && MNW_credit_lines) {
-		MNW_credit_lines(&lines[0], &lines[1], &lines[2], &lines[3]);
+	if (type == 15 && ALERT_credit_lines) {
+		ALERT_credit_lines(&lines[0], &lines[1], &lines[2], &lines[3]);
 	} else if (type == 15) {
 		lines[0] = "Volarin 7.61";
 		lines[1] = "Questions and reports: see the Instructions folder.";
@@ -125,8 +121,8 @@ void __MACIBM_alert(int win, string c1, string c2, string c3, string c4, int typ
 		return;
 	}
 
-	if (g_OGL_inited && MACIBM_alert_window && !nested)
-		MACIBM_alert_window(win, lines[0], lines[1], lines[2], lines[3], type);
+	if (g_OGL_inited && ALERT_window && !nested)
+		ALERT_window(win, lines[0], lines[1], lines[2], lines[3], type);
 	else show_message_box(lines);
 
 	if (type == 17) end_program();

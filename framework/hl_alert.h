@@ -48,6 +48,14 @@ int checklen(const char* s);
 // 1 for a backslash, ':' or '/', the path separators of stored paths.
 int is_a_dir_char(const char& c);
 
+// The shell's shutdown, its alert window and the running program's credit lines, which the
+// shell hands over at start-up. Empty (tools, tests without the shell), a fatal alert ends
+// without shutting down, alerts show the system message box and the credits are plain lines.
+extern void (*ALERT_finishup)(int is_normal_exit);
+extern int (*ALERT_window)(int return_window, const string& l1, const string& l2,
+                           const string& l3, const string& l4, int kind);
+extern void (*ALERT_credit_lines)(string* l1, string* l2, string* l3, string* l4);
+
 // Tests only: every alert that reaches the display step goes to the hook instead (after a
 // fatal alert's record is written). A hook that returns lets the caller go on, fatal kinds
 // included, so a test hook for fatal alerts should throw.

@@ -8,9 +8,7 @@
 #define LANDUSE_ENTRIES 80  // entries of the table
 #define LANDUSE_CODES 97    // land-use codes 0 to 96
 
-// The terrain renderer's choice of texture folder; weak, so that the framework links without it.
-void border_get_tex_paths(int t, std::string* image, std::string* c1, std::string* c2, std::string* c3,
-                          std::string* c4, float lat, float lon) __attribute__((weak));
+border_paths_fn LANDUSE_border_paths = nullptr;
 
 static int is_water_code(int code)
 {
@@ -125,5 +123,5 @@ void LANDUSE_check_textures(border_paths_fn paths)
 void LANDUSE_read_and_check()
 {
 	LANDUSE_read(bmp_path + "terrain:land_use.txt");
-	LANDUSE_check_textures(border_get_tex_paths ? border_get_tex_paths : LANDUSE_default_border_paths);
+	LANDUSE_check_textures(LANDUSE_border_paths ? LANDUSE_border_paths : LANDUSE_default_border_paths);
 }

@@ -24,4 +24,7 @@ void LANDUSE_default_border_paths(int t, string* image, string* c1, string* c2, 
 
 // Start-up step: reads bmp_path + "terrain:land_use.txt" and checks the textures with the
 // terrain renderer's folder choice (the world-wide folders when it is not linked).
+// The terrain renderer's choice of texture folder, which the simulator hands over before its
+// start-up; empty, the default folders are checked.
+extern border_paths_fn LANDUSE_border_paths;
 void LANDUSE_read_and_check();

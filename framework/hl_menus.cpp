@@ -8,9 +8,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 
-// Drawn width of a text in the interface font; weak, so that the menu tables can be built
-// without the graphics kit (7 units a character then stand in).
-float str_dx(const std::string& str) __attribute__((weak));
+float (*MENU_text_width)(const string& text) = nullptr;
 
 static float title_x = 10.0f;  // x of the next title in the menu bar
 
@@ -88,7 +86,7 @@ static string menu_text(const string& s)
 static float title_width(const string& title)
 {
 	if (mnw.lang == 5) return (float)((int)title.size() / 2 * 16);
-	if (str_dx) return str_dx(title);
+	if (MENU_text_width) return MENU_text_width(title);
 	return 7.0f * (float)title.size();
 }
 

@@ -6,6 +6,10 @@
 
 using std::string;
 
+// Drawn width of a text in the interface font, which the shell hands over at start-up; while it
+// is empty (menu tables built without the drawing kit) 7 units a character stand in.
+extern float (*MENU_text_width)(const string& text);
+
 // Resets every menu box and reads the menus of the current language from
 // men_path + language folder + file_name (a missing file is fatal).
 void MACIBM_read_menus(string file_name);

@@ -22,7 +22,7 @@
 #include "plugins/plug_struct.h"
 #include "render/ren_struct.h"
 #include "windows/data_struct.h"
-#include "world/nav_records.h"
+#include "world/navdb_struct.h"
 
 using std::string;
 

@@ -80,6 +80,10 @@ int BTN_select_file(float x, float y, string* name, string* path, int file_kind,
                     string label);
 int BTN_select_file(float x, float y, char* name, char* path, int file_kind, int window,
                     string label);
+// Set from above at start-up: the map view's zoom (31745 in, 31746 out), which the simulator
+// hands over, and the open/save dialog, which the shell hands over. Null: the click does nothing.
+extern void (*BTN_map_zoom)(int code);
+extern int (*BTN_file_dialog)(int window, int kind, string* name, string* path);
 
 // ---- Lists and text fields (HL_BTN_list.cpp) ---------------------------------------------
 

@@ -1,10 +1,11 @@
 // The file-name field: shows a file name and runs the program's open/save dialog when its
 // folder icon is clicked.
 #include "framework/IO_UTILS.h"
-#include "framework/hl_dialog.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
+
+int (*BTN_file_dialog)(int window, int kind, string* name, string* path) = nullptr;
 
 int BTN_select_file(float x, float y, string* name, string* path, int file_kind, int window,
                     string label)
@@ -18,7 +19,7 @@ int BTN_select_file(float x, float y, string* name, string* path, int file_kind,
 	if (mnw.mx >= x - 28.0f && mnw.mx <= x - 6.0f && mnw.my >= y - 8.0f && mnw.my <= y + 12.0f) {
 		stl.help_message = help;
 		if (mnw.mouse_clicked) {
-			dialog_opensave(window, file_kind, name, path);
+			if (BTN_file_dialog) BTN_file_dialog(window, file_kind, name, path);
 			result = 1;
 		}
 	}

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "world/nav_records.h"
+#include "world/navdb_struct.h"
 
 // The stored path of a database file of the current planet: ear_path or mar_path followed by
 // the name; empty for a planet that has no database folder.

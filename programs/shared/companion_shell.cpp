@@ -3,7 +3,7 @@
 // (VL_APP_KIND) and its Quit command (VL_MENU_QUIT).
 #include "framework/IO_PRF.h"
 #include "framework/IO_UTILS.h"
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "graphics/HL_GRAPH.h"
 
 static void init_program()

@@ -14,8 +14,7 @@
 #include "framework/IO_PRF.h"
 #include "framework/IO_UTILS.h"
 #include "framework/hl_alert.h"
-#include "framework/hl_dialog.h"
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_DISPLAY.h"
 

@@ -1,6 +1,6 @@
 // Wingshaper's entry point: the shell's run with the program's own start-up. The hooks the
 // shell calls and everything the program does are in AFL_MAIN.
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "programs/wingshaper/AFL_MAIN.h"
 

@@ -11,7 +11,7 @@
 #include "aircraft/IO_AFL.h"
 #include "framework/IO_UTILS.h"
 #include "framework/hl_alert.h"
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "programs/wingshaper/AFL_MAIN.h"
 #include "support/ws_support.h"

@@ -2,12 +2,20 @@
 // when it has nothing to do or no plug-in handles the event. Only functions that have no real
 // definition anywhere stand here: a weak stand-in met by the linker before the real function's
 // library would silently replace it. Delete a stand-in in the change that builds the real one.
-#include "framework/hl_pending.h"
+#include <string>
 
-#include "framework/hl_mnw.h"
+#include "control/SIM_MAIN.h"
+#include "devices/HL_HARDWARE.h"
+#include "devices/HL_NET.h"
+#include "flight/ENG_levers.h"
 #include "framework/hl_types.h"
+#include "panel/p_update.h"
+#include "plugins/VLPluginGlue.h"
+#include "render/hl_clouds.h"
 #include "render/hl_plane_geo.h"
-#include "graphics/HL_GRAPH.h"
+#include "windows/DO_MAPS.h"
+
+using std::string;
 
 #define WEAK __attribute__((weak))
 

@@ -1,5 +1,7 @@
 // The shell of every program: the frame loop and window procedure, start-up and shutdown,
-// key and mouse dispatch, window switching, the language texts and the in-window alert.
+// key and mouse dispatch, window switching, the language texts, the in-window alert, the open
+// and save dialog and the save question. It stands above the drawing kit and below the
+// subsystems: what it needs of them, a program hands over in shell_svc before its start-up.
 // Main thread only. Each program supplies the hooks at the bottom.
 #pragma once
 #include <cstdint>
@@ -7,6 +9,40 @@
 #include <string>
 
 #include "framework/hl_types.h"
+
+// ---------------------------------------------------------------- services from above
+
+// The subsystems' services the shell calls at fixed points. The simulator fills them in
+// before MNW_run_program; the companion programs and tests leave them empty. An empty service
+// is skipped: no sound (0 from sound_init), no speech, no joysticks, no network, no serial
+// console, no plug-ins (every plug-in hook answers "the shell handles it"), no clouds.
+struct shell_services {
+	int (*sound_init)();                                      // 1 when a sound device opened
+	void (*sound_close)();                                    // closes the sound device
+	void (*sound_play_buffer)(int slot, float pitch, float gain);  // plays a one-shot slot
+	void (*sound_start_stop)(int on);                         // starts or stops the loops
+	int (*speech_init)();                                     // 1 when a voice is available
+	void (*joy_init)();                                       // opens the joysticks
+	void (*joy_close)();                                      // closes the joysticks
+	void (*stop_fire)();                                      // a key release stops the guns
+	void (*net_listen)();                                     // reads the waiting datagrams
+	void (*net_interrupt)(long event);                        // a socket notice
+	void (*net_close)();                                      // closes the sockets
+	void (*close_hardware_out)(int how);                      // closes the serial console
+	int (*plugin_key)(long msg, long wparam, long lparam);    // 1: the shell handles the key
+	int (*plugin_click)(int x, int y, int state);             // 1: the shell handles the button
+	int (*plugin_menu_enabled)(int menu, int item);           // 1: enabled
+	int (*plugin_check_menu)(int menu, int item, int* state); // 1: the program's table decides
+	int (*plugin_menu)(int code);                             // 0: a plug-in took the command
+	void (*plugins_init)(char* app_folder);                   // loads the plug-ins
+	void (*plugins_shutdown)();                               // unloads the plug-ins
+	void (*cloud_update_vars)();                              // recomputes the cloud variables
+	// The closing actions of a window switch that need the simulator.
+	void (*window_closing)(int prev, int window, const std::string& reason);
+	// A language change: step 0 before the texts load, step 1 after.
+	void (*language_reload)(int step);
+};
+extern shell_services shell_svc;
 
 // ---------------------------------------------------------------- frame loop (hl_mnw.cpp)
 
@@ -99,3 +135,38 @@ void APPLICATION_handlemenu(int code);
 int handle_prefs(int type, int mode, string path);
 // Check mark of a menu item code in the program's own table: 1 ticked, 0 not, -1 no mark.
 int APPLICATION_menu_check(int code);
+
+// ---------------------------------------------------------------- dialogs (hl_dialog.cpp, hl_question.cpp)
+
+// The modal windows drawn with the widget kit inside the main window: the open and save dialog
+// (windows 998 and 999) with the folder listing beneath it, and the companion programs' save
+// question (window 997). Each runs passes of the frame loop until it is answered.
+
+// Lets the user pick a file (998, open) or type a name (999, save) in a folder chosen by the
+// file kind; name holds the proposed name. Returns 1 with the chosen name and full path,
+// 0 when cancelled, when another window took over or when the program is closing.
+int dialog_opensave(int window, int kind, string* name, string* path);
+// The same on 500-character buffers (both are copied back whatever the result).
+int dialog_opensave(int window, int kind, char* name, char* path);
+
+// Lists wrk_path (a folder, ending in a separator) into g_file, g_path and g_file_type, only
+// the entries shown for the kind, sorted by name; at most 1000. Returns the count (0 when the
+// folder cannot be read).
+int opensave_getitems(int kind);
+// Sets entry index's kind from its extension; 1 when the entry is shown for the kind.
+int opensave_takeit(int index, int kind);
+// The file kind of a name from its extension (".ACF" 4 ...), or 0.
+int opensave_kind_of_name(const string& name);
+// The comment of a flight data recorder file: the text after its "COMM" keyword up to a comma,
+// "" when it has none, "-Not an FDR file-" when it lacks the text header.
+string opensave_fdr_comment(const string& path);
+
+// Asks whether to save name before it is lost: 1 save, 2 discard, 3 cancel (with_cancel) or
+// when the question window was closed another way. Returns to the main screen (window 0).
+int MACIBM_nuke_alert(string name, int with_cancel);
+
+// Tests only: a function called at the start of every frame of these modal windows (null for
+// none), so that a test can give input while the window waits.
+void DLG_SetFrameHook(void (*hook)(int window));
+// Called by the modal windows at the start of each of their frames.
+void DLG_frame_hook(int window);

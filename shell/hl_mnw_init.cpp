@@ -8,8 +8,16 @@
 #include "framework/HL_THREAD.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
-#include "framework/hl_mnw.h"
-#include "framework/hl_pending.h"
+#include "shell/hl_shell.h"
+#include "framework/IO_PRF.h"
+#include "framework/IO_UTILS.h"
+#include "framework/hl_landuse.h"
+#include "framework/hl_menus.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BTN.h"
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_MOVIE.h"
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_files.h"
@@ -132,11 +140,11 @@ static void check_interface_image()
 static void start_devices()
 {
 	MACIBM_showinit("Will init sound.");
-	mnw.sound_avail = mnw.sound_on = SOUND_init();
+	mnw.sound_avail = mnw.sound_on = shell_svc.sound_init ? shell_svc.sound_init() : 0;
 	MACIBM_showinit("Will init speech.");
-	mnw.voice_avail = mnw.voice_on = SPEECH_init();
+	mnw.voice_avail = mnw.voice_on = shell_svc.speech_init ? shell_svc.speech_init() : 0;
 	MACIBM_showinit("Will init joy.");
-	JOY_init();
+	if (shell_svc.joy_init) shell_svc.joy_init();
 	if (mnw.sound_avail == 0)
 		MACIBM_alert(0, "Sound init failure!", "I cannot init your computer's sound system.",
 		             "This would indicate lack of a sound card or drivers for the sound card.",
@@ -147,6 +155,9 @@ void MACIBM_init()
 {
 	int sim = app_kind == APP_VOLARIN;
 	shell_finished = 0;
+	ALERT_finishup = MACIBM_finishup;
+	ALERT_window = MACIBM_alert_window;
+	ALERT_credit_lines = MNW_credit_lines;
 	OGL_init_scratch();
 	zero_records();
 	clear_lists();
@@ -158,6 +169,8 @@ void MACIBM_init()
 	inf_use = 0;
 	set_paths();
 	THREAD_Init();
+	BTN_file_dialog = dialog_opensave;
+	MENU_text_width = str_dx;
 
 	ins_size = 1;
 	CON_set_conversions();
@@ -193,7 +206,7 @@ void MACIBM_init()
 	if (sim) {
 		char folder[500];
 		C_to_C(app_path.c_str(), folder);
-		VLPInitializePlugins(folder);
+		if (shell_svc.plugins_init) shell_svc.plugins_init(folder);
 	}
 	MACIBM_showinit("Starting application.");
 }
@@ -210,14 +223,14 @@ void MACIBM_finishup(int is_normal_exit)
 		if (app_kind != APP_PREPDESK) handle_prefs(1, 7, gen_path);
 	}
 	if (sim) {
-		VLPShutdownPlugins();
-		close_hardware_out(1);
+		if (shell_svc.plugins_shutdown) shell_svc.plugins_shutdown();
+		if (shell_svc.close_hardware_out) shell_svc.close_hardware_out(1);
 	}
 	MACIBM_setres(0);
 	if (sim) {
-		NET_close();
-		JOY_close();
-		SOUND_close();
+		if (shell_svc.net_close) shell_svc.net_close();
+		if (shell_svc.joy_close) shell_svc.joy_close();
+		if (shell_svc.sound_close) shell_svc.sound_close();
 	}
 	SYS_DestroyGLWindow();
 	g_OGL_inited = 0;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "graphics/HL_GRAPH.h"
 
 struct shell_hook_log {

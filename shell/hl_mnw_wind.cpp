@@ -8,8 +8,15 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_menus.h"
-#include "framework/hl_mnw.h"
-#include "framework/hl_pending.h"
+#include "shell/hl_shell.h"
+#include "framework/IO_PRF.h"
+#include "framework/IO_UTILS.h"
+#include "framework/hl_landuse.h"
+#include "framework/hl_menus.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_MOVIE.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_files.h"
@@ -96,7 +103,7 @@ static void closing_actions(int prev, int window, const std::string& reason)
 	if (prev == 14)
 		for (int a = 0; a < 24; a++)
 			if (mnw.joy_AXIS_use[a] == 3) stg.auto_coord_helos = 0;
-	SIM_window_closing(prev, window, reason);
+	if (shell_svc.window_closing) shell_svc.window_closing(prev, window, reason);
 }
 
 // ---------------------------------------------------------------- the switch
@@ -121,7 +128,7 @@ void MACIBM_startwind(int window, std::string reason)
 	plot_init_lights = 1;
 	if (g_OGL_inited) OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 	if (sim) {
-		SOUND_start_stop(window == 0 ? 1 : 0);
+		if (shell_svc.sound_start_stop) shell_svc.sound_start_stop(window == 0 ? 1 : 0);
 		if (window != 996) closing_actions(prev, window, reason);
 	}
 	set_title_and_size(window);
@@ -240,7 +247,7 @@ static void read_texts(const std::string& path)
 void MACIBM_setupforlang(int reload)
 {
 	int sim = app_kind == APP_VOLARIN;
-	if (sim && reload) SIM_language_reload(0);
+	if (sim && reload && shell_svc.language_reload) shell_svc.language_reload(0);
 	// A language shipped without its menus runs in English throughout: English menus read as
 	// another language's (the Korean glyph lists above all) would be unreadable.
 	string own_menus = men_path + MNW_lang_folder(mnw.lang) + MNW_program_text_name();
@@ -251,7 +258,7 @@ void MACIBM_setupforlang(int reload)
 	}
 	MACIBM_read_menus(MNW_program_text_name());
 	read_texts(MENU_lang_path(txt_path, mnw.lang, MNW_program_text_name()));
-	if (sim && reload) SIM_language_reload(1);
+	if (sim && reload && shell_svc.language_reload) shell_svc.language_reload(1);
 }
 
 // ---------------------------------------------------------------- the alert window

@@ -1,7 +1,6 @@
 // The companion programs' save question (window 997): one line naming the data that would be
 // lost and the buttons save, discard and, when asked for, cancel.
-#include "framework/hl_dialog.h"
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"

@@ -2,8 +2,15 @@
 // function-key commands; mouse presses into the close boxes, the menu bar and the open menu.
 #include <cstring>
 
-#include "framework/hl_mnw.h"
-#include "framework/hl_pending.h"
+#include "shell/hl_shell.h"
+#include "framework/IO_PRF.h"
+#include "framework/IO_UTILS.h"
+#include "framework/hl_landuse.h"
+#include "framework/hl_menus.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_MOVIE.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
@@ -175,7 +182,7 @@ static void choose_item(int m, int i)
 	int code = mnw.item_code[m][i];
 	mnw.menu_up = -1;
 	mnw.mouse_clicked = 0;
-	if (app_kind == APP_VOLARIN && VLPHandleMenu(code) == 0) return;
+	if (app_kind == APP_VOLARIN && shell_svc.plugin_menu && shell_svc.plugin_menu(code) == 0) return;
 	if (m == MENU_POPUP) {
 		popup_menu_select = i;
 		select_popup_code = active_popup_code;

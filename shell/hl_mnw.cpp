@@ -1,11 +1,18 @@
 // The frame loop and the window procedure. One call of MACIBM_event_proc is one frame; nothing
 // here waits, so the frame rate is whatever the machine gives and the measured frame time
 // feeds the periods the simulation integrates with.
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
+#include "framework/IO_PRF.h"
+#include "framework/IO_UTILS.h"
+#include "framework/hl_landuse.h"
+#include "framework/hl_menus.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_MOVIE.h"
 
 #include <cmath>
 
-#include "framework/hl_pending.h"
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
@@ -13,6 +20,13 @@
 #include "platform/sys_window.h"
 
 int have_created_ibm_win, have_done_first_update;
+shell_services shell_svc;
+
+// The plug-ins see every key first; without them the shell handles it.
+static int plugin_key(int msg, long wparam, long lparam)
+{
+	return shell_svc.plugin_key ? shell_svc.plugin_key(msg, wparam, lparam) : 1;
+}
 
 // Statics of the loop, at their program-load values.
 static float ot01, ot02, ot05, ot1, ot2, ot5, ot10, ot20, ot40;
@@ -184,7 +198,7 @@ static int in_box(float x, float y, float x1, float y1, float x2, float y2)
 static int item_enabled(int menu, int item)
 {
 	if (app_kind != APP_VOLARIN) return 1;
-	return VLPMenuItemEnabled(menu, item);
+	return shell_svc.plugin_menu_enabled ? shell_svc.plugin_menu_enabled(menu, item) : 1;
 }
 
 // Step 16: moving along the bar with a menu open opens the menu under the mouse.
@@ -219,7 +233,7 @@ static int item_check_state(int menu, int item)
 {
 	int state = -1;
 	if (app_kind == APP_VOLARIN) {
-		if (VLPCheckMenu(menu, item, &state)) {
+		if (!shell_svc.plugin_check_menu || shell_svc.plugin_check_menu(menu, item, &state)) {
 			int own = APPLICATION_menu_check(mnw.item_code[menu][item]);
 			if (own != -1) state = own;
 		}
@@ -360,8 +374,9 @@ void MACIBM_event_proc()
 	if (mnw.top_win == -1) mnw.top_win = 0;
 
 	MACIBM_pump_messages();
-	if (sim) NET_listen();
-	if (sim && mnw.mouse_clicked) SOUND_play_buffer(221, 1.0f, 1.0f);
+	if (sim && shell_svc.net_listen) shell_svc.net_listen();
+	if (sim && mnw.mouse_clicked && shell_svc.sound_play_buffer)
+		shell_svc.sound_play_buffer(221, 1.0f, 1.0f);
 	if (!have_done_first_update) return;
 	if (mnw.track_cpu) profile_chart("event", 0);
 
@@ -392,7 +407,8 @@ void MACIBM_event_proc()
 	// are undefined on most drivers.
 	if (mnw.movie_in_prog) MOV_addframe();
 	OGL_sbuf();
-	if (sim && mnw.top_win == 4 && !mnw.now_dragging) cloud_update_vars();
+	if (sim && mnw.top_win == 4 && !mnw.now_dragging && shell_svc.cloud_update_vars)
+		shell_svc.cloud_update_vars();
 	if (mnw.track_cpu) profile_chart("end", 1);
 }
 
@@ -411,7 +427,7 @@ static void mouse_position(intptr_t lparam)
 static int plugin_takes_click(int state)
 {
 	if (app_kind != APP_VOLARIN) return 0;
-	return VLPMouseClickHook((int)mnw.mx, (int)mnw.my, state) == 0;
+	return shell_svc.plugin_click && shell_svc.plugin_click((int)mnw.mx, (int)mnw.my, state) == 0;
 }
 
 intptr_t IBM_handlewin(void* wind, int msg, intptr_t wparam, intptr_t lparam)
@@ -431,7 +447,7 @@ intptr_t IBM_handlewin(void* wind, int msg, intptr_t wparam, intptr_t lparam)
 		have_done_first_update = 1;
 		break;
 	case SYS_MSG_KEYDOWN:
-		if (!sim || VLPKeyPressHook(msg, (long)wparam, (long)lparam)) {
+		if (!sim || plugin_key(msg, (long)wparam, (long)lparam)) {
 			MACIBM_handlekey((unsigned int)wparam);
 			mnw.key_hit = 1;
 			mnw.any_key_is_down = 1;
@@ -439,8 +455,8 @@ intptr_t IBM_handlewin(void* wind, int msg, intptr_t wparam, intptr_t lparam)
 		break;
 	case SYS_MSG_KEYUP:
 		if (!sim) mnw.any_key_is_down = 0;
-		else if (VLPKeyPressHook(msg, (long)wparam, (long)lparam)) {
-			stop_fire();
+		else if (plugin_key(msg, (long)wparam, (long)lparam)) {
+			if (shell_svc.stop_fire) shell_svc.stop_fire();
 			mnw.any_key_is_down = 0;
 		}
 		break;
@@ -464,7 +480,8 @@ intptr_t IBM_handlewin(void* wind, int msg, intptr_t wparam, intptr_t lparam)
 		mnw.mouse_wheel += MNW_wheel_steps((short)((wparam >> 16) & 0xFFFF));
 		break;
 	case SYS_MSG_SOCKET:
-		if (sim && (lparam == 1 || lparam == 2)) net_interrupt((long)lparam);
+		if (sim && (lparam == 1 || lparam == 2) && shell_svc.net_interrupt)
+			shell_svc.net_interrupt((long)lparam);
 		break;
 	case SYS_MSG_CLOSE:
 		// Closing the window ends the program as Quit does: the entry point then shuts the

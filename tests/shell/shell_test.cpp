@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "framework/hl_menus.h"
-#include "framework/hl_mnw.h"
+#include "shell/hl_shell.h"
 #include "platform/sys_events.h"
 #include "support/shell_hooks.h"
 

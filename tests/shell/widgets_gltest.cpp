@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/hl_alert.h"
-#include "framework/hl_dialog.h"
+#include "shell/hl_shell.h"
 #include "graphics/HL_BTN.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
@@ -612,10 +612,12 @@ protected:
 		script.clear();
 		script_frame = 0;
 		DLG_SetFrameHook(run_script);
+		BTN_file_dialog = dialog_opensave;  // as the shell's start-up hands it to the widgets
 	}
 	void TearDown() override
 	{
 		Widgets::TearDown();
+		BTN_file_dialog = nullptr;
 		fs::remove_all(app);
 	}
 	string aircraft() const { return app.string() + "/Aircraft/"; }

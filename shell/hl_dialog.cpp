@@ -1,13 +1,12 @@
 // The open and save dialog (its folder listing is in hl_dialog_list.cpp). The folder is listed
 // once when the dialog opens and again only when the user changes folder, so a folder of
 // thousands of entries costs nothing per frame.
-#include "framework/hl_dialog.h"
+#include "shell/hl_shell.h"
 
 #include <cstring>
 #include <vector>
 
 #include "framework/IO_UTILS.h"
-#include "framework/hl_mnw.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_BTN.h"

@@ -7,7 +7,7 @@
 
 #include "framework/IO_UTILS.h"
 #include "framework/hl_alert.h"
-#include "framework/hl_dialog.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "platform/sys_dir.h"
 #include "platform/sys_files.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/hl_alert.h"
-#include "framework/hl_dialog.h"
+#include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 

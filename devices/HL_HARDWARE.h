@@ -1,0 +1,5 @@
+// The serial flight console.
+#pragma once
+
+void close_hardware_out(int how);  // closes the serial flight console
+void update_hardware_out();        // sends the serial console's outputs

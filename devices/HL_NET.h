@@ -1,0 +1,6 @@
+// The UDP link with the other simulators and stations.
+#pragma once
+
+void NET_listen();               // processes the datagrams received since the last call
+void net_interrupt(long event);  // a socket notice: 1 a datagram can be read
+void NET_close();                // closes the network sockets
