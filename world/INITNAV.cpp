@@ -7,14 +7,18 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "control/SIM_MENU.h"
 #include "framework/HL_THREAD.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
+#include "render/hl_world_render.h"
 #include "world/IO_apt.h"
 #include "world/IO_navdb.h"
 #include "world/PLANET_MAP.h"
-#include "world/region_hooks.h"
+#include "world/REGION.h"
+
+void (*NAV_editor_load_tile)(float lat, float lon);
 
 void set_planet_specs(int planet)
 {
@@ -165,7 +169,7 @@ void read_planet_nav()
 		IO_apt(0, "");
 		NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
 		NAV_merge_custom_airports();
-		move_to_right_file(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
+		if (NAV_editor_load_tile) NAV_editor_load_tile(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
 		return;
 	}
 	int fix_call = THREAD_RunAsync(NAV_fix_call, 0, 1);

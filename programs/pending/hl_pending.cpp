@@ -60,12 +60,12 @@ WEAK void update_hardware_out() {}
 // The aircraft's drawable geometry; until it is built an aircraft has none.
 WEAK void load_plane_geo(int, int, int, int) {}
 
-// The later steps of the navigation database load (declared in world/region_hooks.h): the
-// region loader, the world rendering, simulation control and Terraforge's tile loader. Until
-// they are built, the load reads the lists and places nothing.
-#include "world/region_hooks.h"
+// The later steps of the navigation database load: the region loader, the world rendering
+// and simulation control. Until they are built, the load reads the lists and places nothing.
+#include "control/SIM_MENU.h"
+#include "render/hl_world_render.h"
+#include "world/REGION.h"
 
 WEAK void load_region(int) {}
 WEAK void init_world_rendering(int) {}
 WEAK void get_basic_specs_with_apt_ID() {}
-WEAK void move_to_right_file(float, float) {}
