@@ -97,6 +97,25 @@ inline void TXT_MAP_span_scan_space(const unsigned char* buf, int* pos, int end,
 	*pos = p;
 }
 
+// Where the first line end byte (NUL, CR or LF) at or after p lies, or end. Eight bytes are
+// tested at once: a byte v - 0x01 that borrows while v has no high bit was zero, and the
+// lowest such byte is exact.
+inline int TXT_MAP_line_end(const unsigned char* buf, int p, int end)
+{
+	const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+	while (p + 8 <= end) {
+		uint64_t w;
+		__builtin_memcpy(&w, buf + p, sizeof w);
+		uint64_t cr = w ^ (ones * 13), lf = w ^ (ones * 10);
+		uint64_t hit = ((w - ones) & ~w) | ((cr - ones) & ~cr) | ((lf - ones) & ~lf);
+		hit &= highs;
+		if (hit) return p + (__builtin_ctzll(hit) >> 3);
+		p += 8;
+	}
+	while (p < end && !TXT_MAP_is_eol(buf[p])) p++;
+	return p;
+}
+
 inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, int* start, int* len)
 {
 	int p = *pos;
@@ -105,7 +124,7 @@ inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, 
 	if (p >= end) return;
 	p = TXT_MAP_skip_blanks(buf, p, end);
 	int s = p;
-	while (p < end && !TXT_MAP_is_eol(buf[p])) p++;
+	p = TXT_MAP_line_end(buf, p, end);
 	*start = s;
 	*len = p - s;
 	while (p < end && TXT_MAP_is_eol(buf[p])) p++;
