@@ -93,6 +93,38 @@ double TXT_MAP_long_decimal(const char* first, const char* last)
 	return strtod(copy.c_str(), nullptr);
 }
 
+float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end)
+{
+	int p = *pos;
+	if (p >= end) return 0.0f;
+	p = TXT_MAP_skip_blanks(buf, p, end);
+	const int start = p;
+	bool negative = false;
+	if (p < end && buf[p] == '-') {
+		negative = true;
+		p++;
+	}
+	const int first = p;
+	uint64_t digits = 0;
+	p = TXT_MAP_digits(buf, p, end, &digits);
+	int n = p - first;
+	int decimals = 0;
+	if (p < end && buf[p] == '.') {
+		const int frac = ++p;
+		p = TXT_MAP_digits(buf, p, end, &digits);
+		decimals = p - frac;
+		n += decimals;
+	}
+	if (n == 0 || (p < end && !TXT_MAP_is_sep(buf[p]))) return TXT_MAP_flt_rule(buf, pos, end, start);
+	*pos = p + 1;  // the byte that ended the number (or one past the end)
+	double v;
+	if (n <= 19 && digits <= (1ull << 53) && decimals <= 22)
+		v = TXT_MAP_small_decimal(digits, decimals);
+	else
+		v = TXT_MAP_long_decimal((const char*)buf + first, (const char*)buf + p);
+	return (float)(negative ? -v : v);
+}
+
 void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int start, int len)
 {
 	if (dim <= 0) return;

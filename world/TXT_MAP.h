@@ -55,6 +55,9 @@ void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int star
 // digit rule from p; and a plain decimal of more digits than a double holds exactly.
 __attribute__((cold)) float TXT_MAP_flt_rule(const unsigned char* buf, int* pos, int end, int p);
 __attribute__((cold)) double TXT_MAP_long_decimal(const char* first, const char* last);
+// Every token the inline scan does not take at once: near the end of the data, eight or more
+// digits in a group, or any other form.
+__attribute__((cold)) float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end);
 
 // ------------------------------------------------------------------------- inline bodies
 
@@ -227,50 +230,26 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 	int p = *pos;
 	if (p >= end) return 0.0f;
 	p = TXT_MAP_skip_blanks(buf, p, end);
-	const int start = p;
-	bool negative = false;
-	if (p < end && buf[p] == '-') {
-		negative = true;
-		p++;
-	}
-	const int first = p;
-	uint64_t digits;
-	int n, decimals;
-	int whole, frac;
-	// The common token: fewer than eight digits before the point and after it, with room to
-	// read both groups of eight bytes.
-	uint64_t a;
-	if (p + 17 <= end && (a = TXT_MAP_eight_digits(buf + p, &whole), whole < 8) &&
-	    (buf[p + whole] != '.' ||
-	     (digits = TXT_MAP_eight_digits(buf + p + whole + 1, &frac), frac < 8))) {
-		if (buf[p + whole] == '.') {
-			digits += a * TXT_MAP_scale[frac];
-			decimals = frac;
-			p += whole + 1 + frac;
-		} else {
-			digits = a;
-			decimals = 0;
-			p += whole;
-		}
-		n = whole + decimals;
-	} else {
-		digits = 0;
-		p = TXT_MAP_digits(buf, p, end, &digits);
-		n = p - first;
-		decimals = 0;
-		if (p < end && buf[p] == '.') {
-			const int f0 = ++p;
-			p = TXT_MAP_digits(buf, p, end, &digits);
-			decimals = p - f0;
-			n += decimals;
+	// The common token, read without a call: an optional '-', fewer than eight digits before
+	// the point and after it, with room to read both groups of eight bytes.
+	if (p + 18 <= end) {
+		const bool negative = buf[p] == '-';
+		const int first = p + negative;
+		int whole, frac = 0;
+		uint64_t digits = TXT_MAP_eight_digits(buf + first, &whole);
+		int q = first + whole;
+		if (whole < 8) {
+			if (buf[q] == '.') {
+				uint64_t f = TXT_MAP_eight_digits(buf + q + 1, &frac);
+				digits = digits * TXT_MAP_scale[frac] + f;
+				q += 1 + frac;
+			}
+			if (frac < 8 && whole + frac > 0 && TXT_MAP_is_sep(buf[q])) {
+				*pos = q + 1;  // the byte that ended the number
+				double v = TXT_MAP_small_decimal(digits, frac);
+				return (float)(negative ? -v : v);
+			}
 		}
 	}
-	if (n == 0 || (p < end && !TXT_MAP_is_sep(buf[p]))) return TXT_MAP_flt_rule(buf, pos, end, start);
-	*pos = p + 1;  // the byte that ended the number (or one past the end)
-	double v;
-	if (n <= 19 && digits <= (1ull << 53) && decimals <= 22)
-		v = TXT_MAP_small_decimal(digits, decimals);
-	else
-		v = TXT_MAP_long_decimal((const char*)buf + first, (const char*)buf + p);
-	return (float)(negative ? -v : v);
+	return TXT_MAP_flt_scan_slow(buf, pos, end);
 }
