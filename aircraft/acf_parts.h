@@ -13,3 +13,15 @@ int have_this_part(int p, int en, int type_search);
 inline int ACF_type_is_prop(int t) { return (t >= 0 && t <= 3) || t == 8; }
 inline int ACF_type_is_jet(int t) { return t == 4 || t == 5; }
 inline int ACF_type_is_roc(int t) { return t == 6 || t == 7; }
+
+// Coordinate on axis ('X', 'Y', anything else Z) of the point at fractional element position
+// el (0 root, els tip) along foil part en of aircraft p. Parts 8 and up: aircraft axes, at the
+// current sweep and dihedral of flt[p]; propeller parts 0 to 7: the swept blade's own frame
+// from the hub (y always 0).
+float get_el_base_loc(int p, int en, float el, const char& axis);
+
+// Wheel centre of landing gear part g (67 to 72) of aircraft p, in aircraft axes from the
+// reference point: the leg swung by its current angles, shortened while it retracts.
+float ret_gear_xnodef(int p, int g);
+float ret_gear_ynodef(int p, int g);
+float ret_gear_znodef(int p, int g);

@@ -38,4 +38,10 @@ struct flt_struct {
 	float vert_disc_cant_vector[8], vert_nace_cant_vector[8];  // current vectoring tilt, degrees
 	float swdi_rat, vect_rat;  // sweep-and-dihedral and vectoring settings, 0 to 1
 	int smoking;          // the smoke trail is on
+
+	// ---- aircraft geometry (added with the aircraft build-up) ----
+	// Sine and cosine of each part's current sweep and dihedral: set from the design values
+	// when the aircraft is loaded, moved every frame by the variable geometry.
+	float sin_act_dihed[73], cos_act_dihed[73], sin_act_sweep[73], cos_act_sweep[73];
+	// ---- end of aircraft geometry ----
 };

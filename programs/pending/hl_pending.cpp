@@ -12,7 +12,6 @@
 #include "panel/p_update.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
-#include "render/hl_plane_geo.h"
 #include "windows/DO_MAPS.h"
 
 using std::string;
@@ -56,9 +55,6 @@ WEAK void update_dashbool(int, int) {}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
-
-// The aircraft's drawable geometry; until it is built an aircraft has none.
-WEAK void load_plane_geo(int, int, int, int) {}
 
 // The later steps of the navigation database load: the region loader, the world rendering
 // and simulation control. Until they are built, the load reads the lists and places nothing.
