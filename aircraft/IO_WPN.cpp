@@ -127,6 +127,9 @@ static void derive_body(int p, int en)
 
 static void report_weapon(const wpn_struct& w, const string& path)
 {
+	// The log's number format is the build-up's: the report's own is given back afterwards.
+	const std::ios::fmtflags flags = cyc.flags();
+	const std::streamsize precision = cyc.precision();
 	string band(100, (char)0xA5);
 	cyc << "\n" << band << "\nWeaapon " << path << ":\n" << band << "\n";
 	cyc << std::fixed << std::setprecision(3);
@@ -143,6 +146,8 @@ static void report_weapon(const wpn_struct& w, const string& path)
 	cyc << "The radius of gyration in roll  is " << std::setw(7) << sqrtf(w.Jzz_unitmass) << " meters.\n";
 	cyc << "The radius of gyration in pitch is " << std::setw(7) << sqrtf(w.Jxx_unitmass) << " meters.\n";
 	cyc << "The radius of gyration in yaw   is " << std::setw(7) << sqrtf(w.Jyy_unitmass) << " meters.\n\n";
+	cyc.flags(flags);
+	cyc.precision(precision);
 }
 
 static void refuse_weapon(const string& path, const string& why)

@@ -143,7 +143,9 @@ static void set_elements(int p)
 	for (int i = 0; i <= 72; i++) {
 		if (!have_this_part(p, i, 6)) continue;
 		int els = elements(v, i);
-		v.element_len[i] = v.semilen_SEG[i] / (float)v.els[i];
+		// Bodies and gear have no elements: their element length stays as it was rather
+		// than becoming infinite (or not a number) in a saved file.
+		if (v.els[i] != 0) v.element_len[i] = v.semilen_SEG[i] / (float)v.els[i];
 		for (int j = 0; j < els; j++) {
 			for (const surface_run& r : runs) {
 				if (!(v.*r.flag)[i][j]) continue;

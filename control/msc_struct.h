@@ -12,4 +12,7 @@ struct msc_struct {
 	int plt_apt_wrl;     // index in vec_apt of the airport the airport window shows
 	int ai_flys;         // the computer flies the user's aircraft
 	int ai_views;        // the computer picks the views
+	float crash_damp_timeout;  // mnw.totl_time until which motion is damped after a crash
+	int stab_ptch_test;        // stability tests: 2 requested, 1 offset applied, 0 off
+	int stab_hdng_test;
 };

@@ -77,8 +77,9 @@ int SOUND_init()
 
 void SOUND_close()
 {
-	if (!snd_device_open) return;
+	// The voice does not depend on the sound device: it is released even when there is none.
 	if (mnw.voice_avail) SPEECH_close();
+	if (!snd_device_open) return;
 	SYS_SoundClose();
 	snd_device_open = 0;
 	for (int s = 0; s < SND_SLOTS; s++) buffer_inited[s] = 0;
@@ -203,6 +204,16 @@ static int SOUND_open_slot_file(int slot, const string& folder, const string& na
 	return 1;
 }
 
+// How long a sound plays: its bytes over the bytes a second of its format. The byte count over
+// the rate alone is the length of 8-bit mono only; a 16-bit sound would book its channel for
+// twice its length, and every other beat of a marker or Morse tone would be refused.
+static float SOUND_play_seconds(uint32_t data_size, uint32_t rate, int channels, int bits)
+{
+	const int bytes_per_sample = bits > 8 ? (bits + 7) / 8 : 1;
+	const double per_second = (double)rate * (double)(channels > 0 ? channels : 1) * bytes_per_sample;
+	return (float)((double)data_size / per_second);
+}
+
 void SOUND_fill_buffer(int slot, string folder, string name)
 {
 	if (slot % 50 == 0) MACIBM_showinit("Loading sound " + name + ".");
@@ -266,7 +277,7 @@ void SOUND_fill_buffer(int slot, string folder, string name)
 		return;
 	}
 	buffer_inited[slot] = 1;
-	sound_duration[slot] = (float)data_size / (float)rate;
+	sound_duration[slot] = SOUND_play_seconds(data_size, rate, channels, bits);
 }
 
 // ---------------------------------------------------------------------------------------------

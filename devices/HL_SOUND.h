@@ -15,7 +15,7 @@ using std::string;
 extern int buffer_inited[SND_SLOTS];   // 1 once the slot holds a sound
 extern int buffer_playing[SND_SLOTS];  // 1 after a play request, 0 after a stop
 extern int snd_loops[SND_SLOTS];       // 1 for the looping slots
-extern float sound_duration[SND_SLOTS];        // seconds: data bytes / samples a second
+extern float sound_duration[SND_SLOTS];        // seconds the sound plays at its recorded rate
 extern float chan_expiration[SND_CHANNELS];    // real time until which a one-shot channel is busy
 extern float prev_frq[SND_SLOTS], prev_vol[SND_SLOTS];  // ratios last applied
 extern float ext_fac_frq, ext_fac_vol;  // whole-system factors (camera distance, Doppler)
@@ -25,7 +25,8 @@ extern std::ifstream inf_snd;           // the one stream the loader reads throu
 // not open at all is a fatal alert. Start-up stores the result in mnw.sound_avail and sound_on.
 int SOUND_init();
 
-// Releases the speech voice (when speech started) and the sound device; at shutdown.
+// Releases the speech voice (when speech started), and the sound device when it opened; at
+// shutdown.
 void SOUND_close();
 
 // Loads a WAV file into a slot: the aircraft's own sound first, then the default folder; slots

@@ -11,6 +11,11 @@ struct inet_struct {
 	int auto_set_mp;             // multiplayer addresses set automatically
 	int mp_dig[4];               // multiplayer address digits
 	int getting_rawjoy, getting_astab, getting_flightcons;  // controls arrive over the network
+	int got_ip[40];              // 1 when that peer slot's address is known
+	int getting_terrain;         // the terrain plane under the aircraft comes from outside
+	int getting_loc_0;           // the user's aircraft's position comes from outside
+	int getting_thro;            // throttles come from outside
+	int getting_indcons;         // control-surface deflections come from outside
 };
 struct papt_struct { int unused_; };
 struct vehN_struct { int unused_; };

@@ -1,5 +1,7 @@
 #include "flight/ATMO.h"
 
+#include <cmath>
+
 #include "framework/hl_types.h"
 
 namespace {
@@ -100,4 +102,25 @@ float find_current_rho_rat()
 		return 1.0f;
 	}
 	return (con.sl_P_pas / P0) / ((con.sl_T_cel + 273.15f) / T0);
+}
+
+void ATMO_air_at_aircraft()
+{
+	const flt_struct& f = flt[0];
+	float r = con.planet_rad + (float)f.dob_y;
+	if (r != 0.0f) con.lcl_g = con.planet_mu / (r * r);
+	con.lcl_T_cel = find_temp_cel((float)f.dob_ele);
+	float ratio = find_current_rho_rat();
+	con.lcl_r_met = find_standard_rho(env.planet, (float)f.dob_ele) * ratio;
+	float T_kel = con.lcl_T_cel + 273.15f;
+	con.lcl_P_pas = con.lcl_r_met * con.R * T_kel;
+	con.lcl_sig = con.lcl_r_met / 1.225f;
+	// Below absolute zero (a day set colder than the air can be) there is no sound speed: it
+	// keeps its last value.
+	float a2 = 1.4f * con.R * T_kel;
+	if (a2 > 0.0f) con.lcl_a = sqrtf(a2);
+	float M = con.lcl_a > 0.0f ? f.AV_msc / con.lcl_a : 0.0f;
+	con.lcl_T_cel_total = T_kel * (1.0f + 0.2f * M * M) - 273.15f;
+	atm.wave_length = atm.wave_height * atm.wave_length_to_height;
+	atm.wave_speed = 1.34f * sqrtf(fmaxf(atm.wave_length * con.mtrstoft, 0.0f)) * con.ktstomsc;
 }

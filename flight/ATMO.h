@@ -10,3 +10,8 @@ float find_temp_cel(float h);
 
 // The day's sea-level density over the standard one; 1 on a planet other than Earth or Mars.
 float find_current_rho_rat();
+
+// The air at the user's aircraft for this frame, into con: gravity, temperature, density,
+// pressure, density ratio, speed of sound and total temperature; and the sea waves' length
+// and speed into atm. Run once per frame by the world work.
+void ATMO_air_at_aircraft();

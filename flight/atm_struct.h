@@ -34,4 +34,9 @@ struct atm_struct {
 	float therm_prt, therm_vvi_fpm;
 	int plot_aurora;
 	float rain_rat_amb, hail_rat_amb;  // rain and hail at the aircraft, 0..1
+
+	// The air at the aircraft, kept by the weather step each frame.
+	float wind_X_msc, wind_Y_msc, wind_Z_msc;  // steady wind, local frame, m/s
+	float level_rat_amb;                       // cloud density around the aircraft, 0..1
+	float therm_alt_ft;                        // thermal tops, ft above ground
 };

@@ -32,11 +32,43 @@ static int hold(int v, int lo, int hi)
 	return v < lo ? lo : v > hi ? hi : v;
 }
 
+// Reads the six int and two float fields of the resolution record; 0 when the file ends early
+// or holds something else than a number (the stream is then closed quietly).
+static int read_resolution(int ints[6], float flts[2])
+{
+	for (int i = 0; i < 6; i++) {
+		ints[i] = int_scan("prefs");
+		if (!inf[inf_use].is_open()) return 0;
+	}
+	for (int i = 0; i < 2; i++) {
+		flts[i] = flt_scan("prefs");
+		if (!inf[inf_use].is_open()) return 0;
+	}
+	return 1;
+}
+
 int PRF_resolution(int mode, string path)
 {
 	int opened = prf_open(mode, path, 0, PRF_VERSION);
 	int ok = opened;
-	if (opened) {
+	if (opened && mode == IO_READ) {
+		// Read aside and taken only whole: a file cut short leaves the start values, so that a
+		// damaged file never stops every later start.
+		int v[6];
+		float p[2];
+		ok = read_resolution(v, p);
+		if (ok) {
+			mnw.x_res_req = v[0];
+			mnw.y_res_req = v[1];
+			mnw.col_res_req = v[2];
+			mnw.set_res_req = v[3];
+			mnw.lang = v[4];
+			mnw.keylist_up = v[5];
+			mnw.prd_FM = p[0];
+			mnw.prd_UI = p[1];
+		}
+		prf_close(mode);
+	} else if (opened) {
 		int_io(1, &mnw.x_res_req, mode);
 		int_io(1, &mnw.y_res_req, mode);
 		int_io(1, &mnw.col_res_req, mode);
@@ -45,9 +77,11 @@ int PRF_resolution(int mode, string path)
 		int_io(1, &mnw.keylist_up, mode);
 		flt_io(1, &mnw.prd_FM, mode);
 		flt_io(1, &mnw.prd_UI, mode);
+		ok = prf_close(mode);
+	}
+	if (opened) {
 		if (mnw.x_res_req < 1024 || mnw.x_res_req > 9999) mnw.x_res_req = 1024;
 		if (mnw.y_res_req < 768 || mnw.y_res_req > 9999) mnw.y_res_req = 768;
-		ok = prf_close(mode);
 	}
 	mnw.x_res_now = mnw.x_res_req;
 	mnw.y_res_now = mnw.y_res_req;
@@ -308,15 +342,45 @@ static void replay_time_check(const snap_struct* s)
 	if (s->chr_dat[0] != 0 && s->lcl_tot_time[1] < mnw.totl_time) mnw.totl_time = s->lcl_tot_time[1];
 }
 
+// Bytes left to read on the active input stream from where it stands.
+static long long bytes_left()
+{
+	std::ifstream& f = inf[inf_use];
+	std::streampos here = f.tellg();
+	f.seekg(0, std::ios::end);
+	std::streampos end = f.tellg();
+	f.seekg(here);
+	if (here < 0 || end < 0) return -1;
+	return (long long)(end - here);
+}
+
+// Whether the body after the header holds the whole record of the type: the general record,
+// then for a situation no snapshot or one whole one, for a replay all of them.
+static int body_is_whole(int type)
+{
+	const long long record = PRF_GENERAL_SIZE - 5;
+	long long n = bytes_left();
+	if (n < record) return 0;
+	if (type == 2) return n == record || n >= record + PRF_SNAP_SIZE;
+	if (type == 3) return n >= record + (long long)PRF_SNAP_SIZE * PATH_SNAPS;
+	return 1;
+}
+
 int PRF_sim_record(int type, int mode, string path)
 {
 	if (type < 1 || type > 3) return 0;
 	if (!prf_open(mode, path, 21, PRF_VERSION)) return 0;
+	// A file cut short is refused whole, before any field changes: a half-written situation
+	// must not load as a mixture of two flights.
+	if (mode == IO_READ && !body_is_whole(type)) {
+		prf_close(mode);
+		return 0;
+	}
 	general_record(1, type == 1, mode);
 	if (type == 2) {
 		if (mode == IO_WRITE) {
 			if (pat.cntr_record >= 0 && pat.cntr_record < PATH_SNAPS) snap_io(&pat.snap[pat.cntr_record], mode);
-		} else {
+		} else if (bytes_left() >= PRF_SNAP_SIZE) {
 			snap_io(&pat.snap[0], mode);
 		}
 	}

@@ -2,7 +2,8 @@
 // simulator's general preferences, situation and replay files (one binary field sequence
 // followed by flight-path snapshots) and the marker file of the one-time licence notice.
 // Mode 6 reads, 7 writes; each routine returns 1 when the file was opened (read: header
-// accepted; write: file created and written), else 0 with no field changed.
+// accepted and the whole record there; write: file created and written), else 0 with no field
+// changed: a file cut short, or a resolution file holding words, reads nothing.
 #pragma once
 #include <string>
 

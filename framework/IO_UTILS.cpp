@@ -65,6 +65,22 @@ static void skip_one_line_end(std::ifstream& f)
 	if (c == '\r' && f.peek() == '\n') f.get();
 }
 
+// Reads the stored version after the header letter; 0 when it is not there or not a number.
+static int read_version(std::ifstream& f, int bin, int* version)
+{
+	if (bin) {
+		unsigned char b[4];
+		f.read((char*)b, 4);
+		if (f.gcount() != 4) return 0;
+		uint32_t v = rev_inf_bin ? (uint32_t)b[3] | (uint32_t)b[2] << 8 | (uint32_t)b[1] << 16 | (uint32_t)b[0] << 24
+		                         : (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
+		*version = (int32_t)v;
+		return 1;
+	}
+	f >> *version;
+	return !f.fail();
+}
+
 int inf_open(string path, int kind, int version, int fatal)
 {
 	if (checklen(path.c_str()) >= 500) return 0;
@@ -89,9 +105,12 @@ int inf_open(string path, int kind, int version, int fatal)
 	}
 
 	if (version > 0) {
-		int stored = int_scan(path);
-		if (f.fail()) return 0;
-		if (stored != version) {
+		// A version that cannot be read (a binary file of one to four bytes, a text version line
+		// that is no number) is a wrong version, never a scanning error: a damaged file opened
+		// from a menu must not end the program.
+		int stored = 0;
+		int readable = read_version(f, bin, &stored);
+		if (!readable || stored != version) {
 			if (!fatal) return 0;
 			__MACIBM_alert(0, "The following file is the wrong version for this version of Volarin:", path,
 			               "Throw that file away.",

@@ -32,8 +32,9 @@ void set_dir_chars(string* path);
 void set_ext(string* path, int kind);
 
 // Opens a file of the kind on the active input stream and checks its header. A version above
-// 0 must match the stored one: a mismatch returns 0, or with fatal set raises the fatal
-// wrong-version alert. Returns 1 when open with an acceptable header.
+// 0 must match the stored one: a mismatch, or a version that cannot be read, returns 0, or
+// with fatal set raises the fatal wrong-version alert. Returns 1 when open with an acceptable
+// header.
 int inf_open(string path, int kind, int version, int fatal);
 
 // Creates the file (lower-case extension) on ouf and writes the header; 0 after a notice

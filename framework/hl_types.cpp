@@ -1,6 +1,8 @@
 // Definitions of the program-wide globals declared in hl_types.h, with their start values.
 #include "framework/hl_types.h"
 
+#include <cstdint>
+
 con_struct con;
 stl_struct stl;
 mnw_struct mnw;
@@ -22,7 +24,10 @@ stat_struct net_stat;
 snap_struct net_snap;
 path_struct pat;
 plug_struct plg;
+scn_struct scn;
 rel_struct rel;
+atc_struct atc;
+fpl_struct fpl;
 
 int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit, plot_init_lights;
 int tex_clamp_avail, add_env_avail, dis_fog_avail, tex_comp_avail;
@@ -51,32 +56,43 @@ vl_ActiveTexture_fn glActiveTextureARB_ptr;
 unsigned char* scratch_array;
 unsigned char* cockpit_array[9];
 
+// The panel background images: fixed blocks for the whole run, so that loading an aircraft's
+// panel never allocates; each holds one 1024 x 1024 RGBA image and room to align it.
+static unsigned char cockpit_raw[9][SCRATCH_BYTES];
+
+void HL_init_image_blocks()
+{
+	for (int k = 0; k < 9; k++)
+		cockpit_array[k] = (unsigned char*)(((uintptr_t)cockpit_raw[k] + 15) & ~(uintptr_t)15);
+}
+
 int active_popup_code, select_popup_code, popup_menu_select;
-int ins_index, ins_type, ins_size;
+int ins_index, ins_type;
+float ins_size;
 
 string g_file[1000];
 string g_path[1000];
 int g_file_type[1000];
 
-char ter_inrange[REGION_JDIM][REGION_IDIM];
-char is_apt[REGION_JDIM][REGION_IDIM];
-float planexyz[REGION_JDIM][REGION_IDIM][3];
-float planest[REGION_JDIM][REGION_IDIM][4][2];
-unsigned short landuse[REGION_JDIM][REGION_IDIM];
-char ter_body_id[REGION_JDIM][REGION_IDIM];
-float planenrml[REGION_JDIM][REGION_IDIM][3];
-float plotxyz[REGION_JDIM][REGION_IDIM][3];
-unsigned short PLOT_planetex[REGION_JDIM][REGION_IDIM];
-unsigned short BORD_planetex[REGION_JDIM][REGION_IDIM][4];
-unsigned short BORD_alphatex[REGION_JDIM][REGION_IDIM][4];
-buc_struct buc[REGION_JDIM][REGION_IDIM];
+char ter_inrange[REGION_IDIM][REGION_JDIM];
+char is_apt[REGION_IDIM][REGION_JDIM];
+float planexyz[REGION_IDIM][REGION_JDIM][3];
+float planest[REGION_IDIM][REGION_JDIM][4][2];
+unsigned short landuse[REGION_IDIM][REGION_JDIM];
+char ter_body_id[REGION_IDIM][REGION_JDIM];
+float planenrml[REGION_IDIM][REGION_JDIM][3];
+float plotxyz[REGION_IDIM][REGION_JDIM][3];
+unsigned short PLOT_planetex[REGION_IDIM][REGION_JDIM];
+unsigned short BORD_planetex[REGION_IDIM][REGION_JDIM][4];
+unsigned short BORD_alphatex[REGION_IDIM][REGION_JDIM][4];
+buc_struct buc[REGION_IDIM][REGION_JDIM];
 float parcel_rho[256][64][256];
 
 std::vector<vec_apt_struct> vec_apt;
 std::vector<vec_nav_struct> vec_nav;
 std::vector<vec_fix_struct> vec_fix;
 std::vector<vec_awy_struct> vec_awy;
-std::vector<rwy_geo_struct> vec_rwy_geo;
+std::vector<vec_rwy_geo_struct> vec_rwy_geo;
 std::vector<vec_mod_struct> vec_mod;
 std::vector<any_car_struct> vec_any_car;
 std::vector<vec_puf_struct> vec_puf;
@@ -94,8 +110,14 @@ const vec_rwy_struct zero_rwy{};
 const vec_sta_struct zero_sta{};
 const vec_soc_struct zero_soc{};
 const vec_apt_struct zero_apt{};
-const rwy_geo_struct zero_rwy_geo{};
+const vec_rwy_pol_struct zero_rwy_pol{};
+const vec_apt_lit_struct zero_apt_lit{};
+const vec_rwy_geo_struct zero_rwy_geo{};
+const vec_lin_struct zero_lin{};
+const vec_act_struct zero_act{};
+const vec_lod_struct zero_lod{};
 const vec_mod_struct zero_mod{};
+const vec_ins_struct zero_ins{};
 const any_car_struct zero_any_car{};
 const vec_puf_struct zero_puf{};
 const vec_bro_struct zero_bro{};

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "aircraft/veh_struct.h"
+#include "atc/atc_struct.h"
 #include "control/flt_struct.h"
+#include "control/fpl_struct.h"
 #include "control/msc_struct.h"
 #include "control/path_struct.h"
 #include "devices/net_struct.h"
@@ -21,6 +23,7 @@
 #include "panel/nav_struct.h"
 #include "plugins/plug_struct.h"
 #include "render/ren_struct.h"
+#include "scenery/scn_struct.h"
 #include "windows/data_struct.h"
 #include "world/navdb_struct.h"
 
@@ -28,8 +31,8 @@ using std::string;
 
 #define ACF_MAX 10           // aircraft slots, 0 the user's
 #define INS_KIND_MAX 613     // instrument kinds 0 to 612
-#define REGION_JDIM 451      // scenery region grid, vertices east-west
-#define REGION_IDIM 401      // and north-south
+#define REGION_IDIM 451      // scenery region grids [i][j]: i along x (east-west), 451 vertices
+#define REGION_JDIM 401      // j along z (north-south), 401 vertices
 #define SCRATCH_BYTES 4194319  // one 1024 x 1024 RGBA image plus room to align the pointer
 
 // Global records.
@@ -54,6 +57,9 @@ extern snap_struct net_snap;
 extern path_struct pat;
 extern plug_struct plg;
 extern rel_struct rel;
+extern atc_struct atc;
+extern fpl_struct fpl;
+extern scn_struct scn;
 
 // Run flags.
 extern int g_done, g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited, return_hit,
@@ -97,10 +103,13 @@ extern vl_ActiveTexture_fn glActiveTextureARB_ptr;
 // Image buffers: the scratch image and the nine panel backgrounds.
 extern unsigned char* scratch_array;
 extern unsigned char* cockpit_array[9];
+// Points the nine cockpit_array entries at their 16-byte-aligned blocks (start-up).
+void HL_init_image_blocks();
 
 // Widget and panel current values.
 extern int active_popup_code, select_popup_code, popup_menu_select;
-extern int ins_index, ins_type, ins_size;
+extern int ins_index, ins_type;
+extern float ins_size;  // scale of the instrument being drawn; above 1 it enlarges its text
 
 // Open and save dialog lists.
 extern string g_file[1000];
@@ -108,18 +117,18 @@ extern string g_path[1000];
 extern int g_file_type[1000];
 
 // Scenery region grids.
-extern char ter_inrange[REGION_JDIM][REGION_IDIM];
-extern char is_apt[REGION_JDIM][REGION_IDIM];
-extern float planexyz[REGION_JDIM][REGION_IDIM][3];
-extern float planest[REGION_JDIM][REGION_IDIM][4][2];
-extern unsigned short landuse[REGION_JDIM][REGION_IDIM];
-extern char ter_body_id[REGION_JDIM][REGION_IDIM];
-extern float planenrml[REGION_JDIM][REGION_IDIM][3];
-extern float plotxyz[REGION_JDIM][REGION_IDIM][3];
-extern unsigned short PLOT_planetex[REGION_JDIM][REGION_IDIM];
-extern unsigned short BORD_planetex[REGION_JDIM][REGION_IDIM][4];
-extern unsigned short BORD_alphatex[REGION_JDIM][REGION_IDIM][4];
-extern buc_struct buc[REGION_JDIM][REGION_IDIM];
+extern char ter_inrange[REGION_IDIM][REGION_JDIM];
+extern char is_apt[REGION_IDIM][REGION_JDIM];
+extern float planexyz[REGION_IDIM][REGION_JDIM][3];
+extern float planest[REGION_IDIM][REGION_JDIM][4][2];
+extern unsigned short landuse[REGION_IDIM][REGION_JDIM];
+extern char ter_body_id[REGION_IDIM][REGION_JDIM];
+extern float planenrml[REGION_IDIM][REGION_JDIM][3];
+extern float plotxyz[REGION_IDIM][REGION_JDIM][3];
+extern unsigned short PLOT_planetex[REGION_IDIM][REGION_JDIM];
+extern unsigned short BORD_planetex[REGION_IDIM][REGION_JDIM][4];
+extern unsigned short BORD_alphatex[REGION_IDIM][REGION_JDIM][4];
+extern buc_struct buc[REGION_IDIM][REGION_JDIM];
 extern float parcel_rho[256][64][256];
 
 // Navigation database lists.
@@ -127,7 +136,7 @@ extern std::vector<vec_apt_struct> vec_apt;
 extern std::vector<vec_nav_struct> vec_nav;
 extern std::vector<vec_fix_struct> vec_fix;
 extern std::vector<vec_awy_struct> vec_awy;
-extern std::vector<rwy_geo_struct> vec_rwy_geo;
+extern std::vector<vec_rwy_geo_struct> vec_rwy_geo;
 extern std::vector<vec_mod_struct> vec_mod;
 extern std::vector<any_car_struct> vec_any_car;
 extern std::vector<vec_puf_struct> vec_puf;
@@ -146,8 +155,14 @@ extern const vec_rwy_struct zero_rwy;
 extern const vec_sta_struct zero_sta;
 extern const vec_soc_struct zero_soc;
 extern const vec_apt_struct zero_apt;
-extern const rwy_geo_struct zero_rwy_geo;
+extern const vec_rwy_pol_struct zero_rwy_pol;
+extern const vec_apt_lit_struct zero_apt_lit;
+extern const vec_rwy_geo_struct zero_rwy_geo;
+extern const vec_lin_struct zero_lin;
+extern const vec_act_struct zero_act;
+extern const vec_lod_struct zero_lod;
 extern const vec_mod_struct zero_mod;
+extern const vec_ins_struct zero_ins;
 extern const any_car_struct zero_any_car;
 extern const vec_puf_struct zero_puf;
 extern const vec_bro_struct zero_bro;

@@ -8,6 +8,7 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
+#include "platform/sys_window.h"
 
 static int in_range(int v, int lo, int hi)
 {
@@ -150,6 +151,8 @@ void OGL_load_tex(string path, int index, int reduction, int filter_type, int rg
 
 	if (reduction == 0) ren.tex_vram[index] = 0;
 	ren.tex_vram[index] += X * Y * bytes;
+	// Without a context (headless loads) the picture is decoded and sized but not uploaded.
+	if (!SYS_HasGLContext()) return;
 
 	OGL_setstate(1, 1, 3, 4, 9, 11);
 	OGL_bind(index, 0);

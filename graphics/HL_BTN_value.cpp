@@ -127,14 +127,13 @@ int BTN_flt_range(float x, float y, float* value, int digits, int decimals, floa
 	if (*value > hi) *value = hi;
 
 	BTN_util_draw_boxed_button(x + 5.0f * c - 1.0f, y + 3.0f, 10.0f * c + 15.0f, 2.0f, c);
-	// The airfoil editor stands the labels of its five-digit fields above them, the front part
-	// centred on the digits, the tail part at its usual x.
-	float label_y = (app_kind == APP_WINGSHAPER && c == 5) ? y + 27.0f : y;
+	// The airfoil editor stands the front label of its five-digit fields above them, centred on
+	// the digits; the tail label stays beside the box, as in every other field.
 	if (app_kind == APP_WINGSHAPER && c == 5)
-		BTN_util_draw_label(x + 25.0f + str_dx(left) * 0.5f, label_y, 0, left);
+		BTN_util_draw_label(x + 25.0f + str_dx(left) * 0.5f, y + 27.0f, 0, left);
 	else
 		BTN_util_draw_label(x - 12.0f, y, 0, left);
-	BTN_util_draw_label(x + 10.0f * c + 12.0f, label_y, 2, right);
+	BTN_util_draw_label(x + 10.0f * c + 12.0f, y, 2, right);
 	OGL_number(38, x + 4.0f, y, *value, c, decimals, 102);
 	return result;
 }

@@ -7,7 +7,8 @@
 #include "platform/sys_gl.h"
 
 // Text alerts name the drawing module as their source.
-#define GRAPH_alert(c1, c2, c3, c4) __MACIBM_alert(0, (c1), (c2), (c3), (c4), 17, "HL_GRAPH", __LINE__)
+// The text alerts are recorded under the drawing module's name and the line each is known by.
+#define GRAPH_alert(c1, c2, c3, c4, line) __MACIBM_alert(0, (c1), (c2), (c3), (c4), 17, "HL_GRAPH", (line))
 
 // Rounds half away from zero, as every text position is placed.
 static int text_round(float x)
@@ -135,7 +136,7 @@ int OGL_strtex(int charset, int color, float* s1_pix, float* t1_pix, float* ds_p
 {
 	int tex, pitch;
 	if (!OGL_font_cell(charset, &tex, s1_pix, t1_pix, ds_pix, dt_pix, &pitch)) {
-		GRAPH_alert("String proc with bad charset!", "", "", "");
+		GRAPH_alert("String proc with bad charset!", "", "", "", 306);
 		return 0;
 	}
 	OGL_setstate(1, 1, 3, 5, 9, 11);
@@ -154,9 +155,9 @@ void OGL_char(float x, float y, float s_pix, float t_pix, float ds_pix, float dt
 	float t = (t_pix + (float)(i / per_row) * dt_pix) / 512.0f;
 	float ds = ds_pix / 512.0f, dt = dt_pix / 512.0f;
 	float w = ds_pix, h = dt_pix;
-	if (ins_size > 1) {
-		w *= (float)ins_size;
-		h *= (float)ins_size;
+	if (ins_size > 1.0f) {
+		w *= ins_size;
+		h *= ins_size;
 	}
 	glTexCoord2f(s, t);
 	glVertex2f(x, y);
@@ -304,7 +305,7 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
 {
 	if (charset != 101 && charset != 102) {
 		GRAPH_alert("Numbers must be mono-spaced!",
-		            "This is because we increment by a constant step size for each digit.", "", "");
+		            "This is because we increment by a constant step size for each digit.", "", "", 366);
 		return;
 	}
 	float s1, t1, ds, dt;

@@ -44,6 +44,7 @@ static const vk_pair vk_table[] = {
 
 static std::deque<SYS_Message> pending;  // messages made here, handed out before SDL's
 static Uint32 announced_window;           // id of the window whose creation was posted
+static Uint32 painted_window;             // id of the window whose first paint was posted
 static int shift_down, control_down;
 static int inject_mods;                   // modifiers of injected key events
 static std::vector<int> watched;
@@ -125,7 +126,14 @@ static void translate(const SDL_Event& e)
 		switch (e.window.event) {
 		case SDL_WINDOWEVENT_SHOWN:
 		case SDL_WINDOWEVENT_EXPOSED:
-			post(SYS_MSG_PAINT, 0, 0);
+			// The paint message re-opens the program's current window, so it comes once per
+			// window, at its first show or expose. Later exposes (a window moved over it, a
+			// compositor's redraw) need nothing: the frame loop redraws every pass, and
+			// re-opening would close menus, end typing and run closing actions again.
+			if (e.window.windowID != painted_window) {
+				painted_window = e.window.windowID;
+				post(SYS_MSG_PAINT, 0, 0);
+			}
 			break;
 		case SDL_WINDOWEVENT_CLOSE:
 			post(SYS_MSG_CLOSE, 0, 0);
@@ -259,6 +267,16 @@ void SYS_InjectWheel(int notches)
 	e.wheel.windowID = window_id();
 	e.wheel.y = notches;
 	e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+	SDL_PushEvent(&e);
+}
+
+void SYS_InjectExpose()
+{
+	SDL_Event e;
+	SDL_zero(e);
+	e.type = SDL_WINDOWEVENT;
+	e.window.windowID = window_id();
+	e.window.event = SDL_WINDOWEVENT_EXPOSED;
 	SDL_PushEvent(&e);
 }
 

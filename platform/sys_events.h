@@ -9,7 +9,7 @@
 enum {
 	SYS_MSG_CREATE = 1,   // the main window exists (sent once, before any other message of it)
 	SYS_MSG_DESTROY,      // the main window is going away
-	SYS_MSG_PAINT,        // the window was shown or exposed and wants drawing
+	SYS_MSG_PAINT,        // the window was shown or exposed for the first time and wants drawing
 	SYS_MSG_KEYDOWN,      // wparam: virtual-key code (auto-repeat sends it again)
 	SYS_MSG_KEYUP,        // wparam: virtual-key code
 	SYS_MSG_MOUSEMOVE,    // lparam: x in the low word, y in the high word (pixels from top-left)
@@ -60,6 +60,7 @@ void SYS_InjectKey(int virtual_key, int down);
 void SYS_InjectMouseMove(int x, int y);
 void SYS_InjectMouseButton(int x, int y, int down, int right_button);
 void SYS_InjectWheel(int notches);
+void SYS_InjectExpose();  // the window system says part of the window must be redrawn
 void SYS_InjectClose();
 
 // Shows (1) or hides (0) the system's mouse cursor over the window.

@@ -6,9 +6,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 struct sys_slot_t {
@@ -53,9 +57,39 @@ static void SYS_ClearSlots()
 	for (int i = 0; i < SYS_SOUND_SLOTS; i++) snd_slot[i] = sys_slot_t{0, 0, 0, 0};
 }
 
+// ALSA's messages go nowhere: a machine without a sound card would print them at every start.
+static void SYS_AlsaSilent(const char*, int, const char*, int, const char*, ...) {}
+
+void SYS_AudioQuiet()
+{
+	snd_lib_error_set_handler(SYS_AlsaSilent);
+	setenv("ALSOFT_LOGLEVEL", "0", 0);  // a level the user chose stays
+}
+
+static int SYS_ServerSocket(const char* name)
+{
+	const char* dir = std::getenv("XDG_RUNTIME_DIR");
+	if (!dir || !*dir) return 0;
+	struct stat st;
+	return stat((std::string(dir) + "/" + name).c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+int SYS_AudioOutputPresent()
+{
+	SYS_AudioQuiet();
+	const char* server = std::getenv("PULSE_SERVER");
+	if ((server && *server) || SYS_ServerSocket("pulse/native") || SYS_ServerSocket("pipewire-0"))
+		return 1;
+	snd_pcm_t* pcm = nullptr;
+	int err = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+	if (err == 0) snd_pcm_close(pcm);
+	return err == 0 || err == -EBUSY;
+}
+
 int SYS_SoundOpen(int* why)
 {
 	*why = 0;
+	SYS_AudioQuiet();
 	if (snd_device) SYS_SoundClose();
 	SYS_ClearSlots();
 	std::vector<ALCint> attrs;

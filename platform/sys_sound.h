@@ -52,3 +52,12 @@ int SYS_SoundPosition(int slot);
 // Renders `frames` stereo frames (16-bit, interleaved) from the loopback device. 0 when no
 // loopback device is open.
 int SYS_SoundRender(short* out, int frames);
+
+// Keeps the sound libraries' own messages about missing sound hardware off the terminal (the
+// system sound library's error printer, OpenAL's log); run before any device is opened. A
+// device that fails still fails: its caller's alert tells the user.
+void SYS_AudioQuiet();
+
+// 1 when the machine has a sound output: a sound server answers or the system's default
+// playback device opens (or is busy).
+int SYS_AudioOutputPresent();

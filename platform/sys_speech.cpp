@@ -2,6 +2,8 @@
 // capture mode synthesises synchronously and keeps the samples for whoever measures them.
 #include "platform/sys_speech.h"
 
+#include "platform/sys_sound.h"
+
 #include <espeak-ng/speak_lib.h>
 
 #include <cstring>
@@ -35,6 +37,9 @@ int SYS_SpeechInit(int capture)
 {
 	if (speech_ready) SYS_SpeechClose();
 	speech_capture = capture;
+	// Spoken aloud, the voice needs an output: without one there is nothing to hear, and the
+	// synthesiser would complain on the terminal at every text.
+	if (!capture && !SYS_AudioOutputPresent()) return 0;
 	espeak_AUDIO_OUTPUT mode = capture ? AUDIO_OUTPUT_SYNCHRONOUS : AUDIO_OUTPUT_PLAYBACK;
 	// Without DONT_EXIT a missing voice data folder would end the whole program.
 	int rate = espeak_Initialize(mode, 0, nullptr, espeakINITIALIZE_DONT_EXIT);

@@ -8,3 +8,7 @@ int VLPCheckMenu(int menu, int item, int* state);          // 1: the program's t
 int VLPHandleMenu(int code);                               // 0: a plug-in took the command
 void VLPInitializePlugins(char* app_folder);               // loads the plug-in manager
 void VLPShutdownPlugins();                                 // tells the plug-ins to stop, unloads
+
+// Aircraft loads: which aircraft slot p is being loaded, and the events the plug-ins see.
+void VLPUpdatePlaneNameAndPath(int p, char* name, char* path);          // before the file is read
+int VLPEventHook(int code, float time, float value, long i1, long i2);  // 1: no plug-in took it

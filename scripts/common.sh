@@ -7,7 +7,7 @@ VL_BUILD=${VL_BUILD:-$VL_ROOT/build}
 VL_PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   libsdl2-dev libpng-dev zlib1g-dev libgl-dev libgl1-mesa-dri
-  libopenal-dev libespeak-ng-dev espeak-ng
+  libopenal-dev libasound2-dev libespeak-ng-dev espeak-ng
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -154,29 +154,33 @@ int opensave_getitems(int kind)
 string opensave_fdr_comment(const string& path)
 {
 	if (path.empty() || path.back() == '/') return "";
+	std::ifstream& f = inf[inf_use];
 	if (!inf_open(path, 20, 0, 1)) {
-		inf[inf_use].close();
+		f.close();
+		f.clear();
 		return "-Not an FDR file-";
 	}
-	inf[inf_use].close();
-	// Read on a stream of our own: a file that ends without the keyword is not an error.
-	std::ifstream f(SYS_ResolvePath(path), std::ios::binary);
-	string line;
-	std::getline(f, line);  // the header letter
-	while (std::getline(f, line)) {
-		if (!line.empty() && line.back() == '\r') line.pop_back();
-		string word;
-		size_t i = 0;
-		for (; i < line.size() && word.size() < 4; i++)
-			if (line[i] != ' ' && line[i] != '\t' && line[i] != ',') word += upper(line[i]);
-		if (word != "COMM") continue;
-		i++;  // the character after the keyword
-		while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
-		if (i >= line.size()) return "";
-		size_t end = line.find(',', i);
-		string text = line.substr(i, end == string::npos ? string::npos : end - i);
-		if (text.size() > 499) text.resize(499);
-		return text;
+	// Line by line with the shared scanners (LF, CRLF and CR alike): the keyword is the line's
+	// first four characters that are not separators. The end of the file is not an error here:
+	// a recorder file need not have a comment.
+	string comment;
+	char word[5];
+	while (wrd_scan(word, 4, 1)) {
+		int after = f.get();
+		if (upper(word[0]) == 'C' && upper(word[1]) == 'O' && upper(word[2]) == 'M' && upper(word[3]) == 'M') {
+			if (after != '\r' && after != '\n' && after != EOF) {
+				str_scan(C_s, 500, 1);
+				comment = C_s;
+			}
+			break;
+		}
+		if (after == '\r' || after == '\n') {
+			if (after == '\r' && f.peek() == '\n') f.get();
+			continue;
+		}
+		str_scan(C_s, 500, 0);  // the rest of the line
 	}
-	return "";
+	f.close();
+	f.clear();
+	return comment;
 }

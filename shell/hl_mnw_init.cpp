@@ -58,6 +58,19 @@ static void zero_records()
 
 static void clear_lists()
 {
+	// Emptied, not freed: the next region fills the cells without allocating again.
+	for (int i = 0; i < REGION_IDIM; i++)
+		for (int j = 0; j < REGION_JDIM; j++) {
+			buc_struct& b = buc[i][j];
+			b.vec_roads.clear();
+			b.vec_trail.clear();
+			b.vec_rails.clear();
+			b.vec_power.clear();
+			b.vec_taxis.clear();
+			b.vec_river.clear();
+			b.vec_hwy_car.clear();
+			b.vec_ins.clear();
+		}
 	vec_awy.clear();
 	vec_fix.clear();
 	vec_nav.clear();
@@ -101,12 +114,10 @@ const char* MNW_general_prefs_name()
 	}
 }
 
-static void set_paths()
+void MNW_set_paths(const string& program_folder)
 {
-	app_path = SYS_ProgramFolder();
-	if (app_path.size() >= 500) app_path.resize(499);
-	wrk_path = app_path;
-	HL_set_paths(app_path);
+	checklen(program_folder.c_str());  // the folder goes into 500-character buffers
+	HL_set_paths(program_folder);
 	gen_path = app_path + MNW_general_prefs_name();
 }
 
@@ -119,11 +130,11 @@ static void fill_gamma()
 static void graphics_failure()
 {
 	PRF_reset_resolution(res_path);
-	MACIBM_alert(0, "I could not set up the graphics for Volarin! I hope your monitor is at 1024x768 or higher! It must be!",
+	__MACIBM_alert(0, "I could not set up the graphics for Volarin! I hope your monitor is at 1024x768 or higher! It must be!",
 	             "You do not meet the system requirements or you do not have OpenGL drivers or you entered a bad resolution in Volarin!",
 	             "You need at least 256 meg of RAM, 16 meg of VRAM, and OpenGl drivers for your 3-D accelerator card!",
-	             "If you reset the resolution, you can try launching Volarin again, since I am resetting Volarin to default resolution now.",
-	             17);
+	               "If you reset the resolution, you can try launching Volarin again, since I am resetting Volarin to default resolution now.",
+	               17, "hl_mnw", 2621);
 }
 
 static void check_interface_image()
@@ -131,10 +142,10 @@ static void check_interface_image()
 	string path = bmp_path + "interface.png";
 	set_dir_chars(&path);
 	if (SYS_PathKind(path) != 1)
-		MACIBM_alert(0, "I cannot open the graphics interface file!",
-		             "It seems that you have moved Volarin out of the Corvane folder!",
-		             "NO! NO! Create a shortcut if you want, but do not move the Volarin application itself out of the Corvane folder that it came in!",
-		             path, 17);
+		__MACIBM_alert(0, "I cannot open the graphics interface file!",
+		               "It seems that you have moved Volarin out of the Corvane folder!",
+		               "NO! NO! Create a shortcut if you want, but do not move the Volarin application itself out of the Corvane folder that it came in!",
+		               path, 17, "hl_mnw", 2635);
 }
 
 static void start_devices()
@@ -146,9 +157,9 @@ static void start_devices()
 	MACIBM_showinit("Will init joy.");
 	if (shell_svc.joy_init) shell_svc.joy_init();
 	if (mnw.sound_avail == 0)
-		MACIBM_alert(0, "Sound init failure!", "I cannot init your computer's sound system.",
-		             "This would indicate lack of a sound card or drivers for the sound card.",
-		             "You need to fix this before flying Volarin", 17);
+		__MACIBM_alert(0, "Sound init failure!", "I cannot init your computer's sound system.",
+		               "This would indicate lack of a sound card or drivers for the sound card.",
+		               "You need to fix this before flying Volarin", 17, "hl_mnw", 2903);
 }
 
 void MACIBM_init()
@@ -159,6 +170,7 @@ void MACIBM_init()
 	ALERT_window = MACIBM_alert_window;
 	ALERT_credit_lines = MNW_credit_lines;
 	OGL_init_scratch();
+	HL_init_image_blocks();
 	zero_records();
 	clear_lists();
 	init_rand_rat();
@@ -167,7 +179,7 @@ void MACIBM_init()
 	open_log(dat, "Data.out");
 	open_log(xer, "Error.out");
 	inf_use = 0;
-	set_paths();
+	MNW_set_paths(SYS_ProgramFolder());
 	THREAD_Init();
 	BTN_file_dialog = dialog_opensave;
 	MENU_text_width = str_dx;
@@ -209,6 +221,23 @@ void MACIBM_init()
 		if (shell_svc.plugins_init) shell_svc.plugins_init(folder);
 	}
 	MACIBM_showinit("Starting application.");
+	if (app_kind != APP_PREPDESK) MNW_read_general_prefs();
+}
+
+// Whether shutdown may write the general preferences back. Until they are read, a run that
+// never reads them (a test's shell) may write them.
+static int general_prefs_writable = 1;
+
+int MNW_read_general_prefs()
+{
+	string path = gen_path;
+	set_dir_chars(&path);
+	int existed = SYS_PathKind(path) != 0;
+	int read = handle_prefs(1, 6, gen_path);
+	// A file that is there but could not be read (damaged, cut short, another version or a
+	// record this program does not own) is the user's: never overwrite it.
+	general_prefs_writable = read || !existed;
+	return read;
 }
 
 void MACIBM_finishup(int is_normal_exit)
@@ -220,7 +249,7 @@ void MACIBM_finishup(int is_normal_exit)
 	MOV_close();
 	if (is_normal_exit) {
 		handle_prefs(0, 7, res_path);
-		if (app_kind != APP_PREPDESK) handle_prefs(1, 7, gen_path);
+		if (app_kind != APP_PREPDESK && general_prefs_writable) handle_prefs(1, 7, gen_path);
 	}
 	if (sim) {
 		if (shell_svc.plugins_shutdown) shell_svc.plugins_shutdown();

@@ -2,8 +2,6 @@
 // loader of the current language's menus and 1200 interface texts, and the alert window (996)
 // that waits by running frames.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -79,6 +77,9 @@ static void set_title_and_size(int window)
 	mnw.win_dx = (float)mnw.x_res_now;
 	mnw.win_dy = (float)mnw.y_res_now;
 	const win_row* r = window_row(window);
+	// With every window closed no title is left behind: a program's own screen would show
+	// the title of the last dialog or alert.
+	if (!r && window == 0) stl.win_name.clear();
 	if (!r) return;
 	if (r->title >= 0 && r->title < STL_TEXT_MAX) stl.win_name = stl.text[r->title];
 	else if (r->title == -1) stl.win_name = "Flight Data Recorder";
@@ -155,61 +156,29 @@ void MACIBM_startwind(int window, std::string reason)
 
 // ---------------------------------------------------------------- language texts
 
-static void strip_line_end(std::string& s)
+int MNW_read_lang_texts(const string& path, std::string* texts)
 {
-	while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.pop_back();
-}
-
-// Splits CR, LF and CRLF line ends alike.
-static int next_line(std::istream& in, std::string& line)
-{
-	line.clear();
-	int c;
-	while ((c = in.get()) != EOF) {
-		if (c == '\n') return 1;
-		if (c == '\r') {
-			if (in.peek() == '\n') in.get();
-			return 1;
+	if (!inf_open(path, 0, 1, 1)) {
+		inf[inf_use].close();
+		MACIBM_alert(0, "Could not open text file!", path, "", "", 17);
+		return 0;
+	}
+	for (;;) {
+		int index = int_scan(path);  // a file without its closing index ends in the scanning error
+		if (inf[inf_use].fail()) break;  // only when the scanning error lets the caller go on
+		if (index < 0) break;
+		if (index >= STL_TEXT_MAX) {
+			inf[inf_use].close();
+			MACIBM_alert(0, "Too many text strings!", "", "", path, 17);
+			return 0;
 		}
-		line += (char)c;
+		str_scan(C_s, 500, 0);
+		texts[index] = C_s;
 	}
-	return !line.empty();
-}
-
-int MNW_read_lang_texts(std::istream& in, std::string* texts)
-{
-	std::string line;
-	if (!next_line(in, line)) return 1;
-	strip_line_end(line);
-	size_t p = line.find_first_not_of(" \t");
-	if (p == std::string::npos || (line[p] != 'I' && line[p] != 'A')) return 1;
-	if (!next_line(in, line)) return 1;
-	{
-		std::istringstream v(line);
-		int version = 0;
-		if (!(v >> version) || version != 1) return 1;
-	}
-	// Records: an index, blanks, the text to the end of the line. A record may start after
-	// blank lines; the number is the next token as the framework's scanners read it.
-	while (next_line(in, line)) {
-		size_t a = line.find_first_not_of(" \t");
-		if (a == std::string::npos) continue;
-		size_t b = line.find_first_of(" \t", a);
-		std::string num = line.substr(a, b == std::string::npos ? std::string::npos : b - a);
-		char* end = nullptr;
-		long idx = std::strtol(num.c_str(), &end, 10);
-		if (end == num.c_str()) return 3;  // not a number where an index must stand
-		if (idx < 0) return 0;
-		if (idx >= STL_TEXT_MAX) return 2;
-		std::string text;
-		if (b != std::string::npos) {
-			size_t t = line.find_first_not_of(" \t", b);
-			if (t != std::string::npos) text = line.substr(t);
-		}
-		if (text.size() > 499) text.resize(499);
-		texts[idx] = text;
-	}
-	return 3;
+	int ok = !inf[inf_use].fail();
+	inf[inf_use].close();
+	inf[inf_use].clear();
+	return ok;
 }
 
 const char* MNW_program_text_name()
@@ -225,15 +194,7 @@ const char* MNW_program_text_name()
 
 static void read_texts(const std::string& path)
 {
-	std::ifstream in(SYS_ResolvePath(path), std::ios::binary);
-	if (!in) {
-		MACIBM_alert(0, "Could not open text file!", path, "", "", 17);
-		return;
-	}
-	int r = MNW_read_lang_texts(in, stl.text);
-	if (r == 1) MACIBM_alert(0, "This file is not version 1 of the language texts!", path, "", "", 17);
-	if (r == 2) MACIBM_alert(0, "Too many text strings!", "", "", path, 17);
-	if (r == 3) MACIBM_alert(0, "The text file ended before its closing index!", path, "", "", 17);
+	MNW_read_lang_texts(path, stl.text);
 	int lowest = 9999;
 	for (int i = 0; i < STL_TEXT_MAX; i++)
 		if (stl.text[i].empty()) {
@@ -292,6 +253,9 @@ int MACIBM_alert_window(int return_window, const std::string& l1, const std::str
 {
 	const std::string lines[4] = {l1, l2, l3, l4};
 	float mx = mnw.mx, my = mnw.my;
+	// A Return that confirmed what came before the alert (a file name typed into the save
+	// dialog) must not also close the alert before it is ever drawn.
+	return_hit = 0;
 	MACIBM_startwind(996, "from alert open");
 	int accepted = 0;
 	while (mnw.top_win == 996) {

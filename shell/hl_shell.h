@@ -5,7 +5,6 @@
 // Main thread only. Each program supplies the hooks at the bottom.
 #pragma once
 #include <cstdint>
-#include <istream>
 #include <string>
 
 #include "framework/hl_types.h"
@@ -88,6 +87,12 @@ void MACIBM_finishup(int is_normal_exit);
 int MNW_run_program(int kind, void (*own_startup)());
 // The simulator's general preferences file name, or the companion program's own.
 const char* MNW_general_prefs_name();
+// Sets app_path to the program folder (500 characters or more: the fatal "String too long!")
+// and every folder and file path after it.
+void MNW_set_paths(const string& program_folder);
+// Reads the general preferences (the last step of start-up, until rendering set-up takes it
+// over); 1 when read. Shutdown writes them back only when they were read or no file was there.
+int MNW_read_general_prefs();
 // The language text and menu file name of the running program ("Volarin.txt" ...).
 const char* MNW_program_text_name();
 
@@ -113,9 +118,10 @@ void MACIBM_handleclick(int close_now);
 void MACIBM_startwind(int window, std::string reason);
 // Loads the menus and the interface texts of mnw.lang.
 void MACIBM_setupforlang(int reload);
-// Reads a language text file from a stream into texts[0..1199]. Returns 0 on success, else
-// 1 bad header, 2 an index of 1200 or more, 3 the file ended before a negative index.
-int MNW_read_lang_texts(std::istream& in, std::string* texts);
+// Reads a language text file (text header of version 1, then index and text records up to a
+// negative index) into texts[0..1199]; returns 1. A file that cannot be opened, of another
+// version, with an index of 1200 or more or without its closing index is fatal.
+int MNW_read_lang_texts(const string& path, std::string* texts);
 
 // ---------------------------------------------------------------- alert window (hl_mnw_wind.cpp)
 

@@ -90,11 +90,78 @@ struct vec_awy_struct {
 	char inreg;            // 1 when either end lies in the loaded scenery region
 };
 
-struct rwy_geo_struct { int unused_; };
-struct vec_mod_struct { int unused_; };
+// One row of a runway's generated pavement: its left and right edge points.
+struct vec_rwy_pol_struct {
+	int tex;              // texture of the strip from this row to the next; the last row begins none
+	float xyz[2][3];      // local x, y, z (metres) of the left, then the right edge point
+};
+
+// One generated runway light.
+struct vec_apt_lit_struct {
+	int color;            // colour code, + 1000 seen only from the first end, + 2000 only from the far end
+	float xyz[3];         // local position (metres: x east, y up, z south), at its final height
+};
+
+// The generated geometry of one runway record (its geo_ind is the index of the entry).
+struct vec_rwy_geo_struct {
+	std::vector<vec_rwy_pol_struct> vec_rwy_pol;  // rows from the first end to the far end
+	std::vector<vec_apt_lit_struct> vec_apt_lit;  // the runway's lights
+};
+
+// One command of a 3-D model's level of detail.
+struct vec_act_struct {
+	int act;              // command code
+	float dat[6];         // its data, meaning by code
+};
+
+// One level of detail of a 3-D model.
+struct vec_lod_struct {
+	int dl_day;           // display list drawn by day; 0 until compiled
+	int dl_nit;           // display list drawn at night; 0 until compiled
+	float dis_near_sqr;   // square of the level's near distance, m²
+	float dis_far_sqr;    // square of its far distance, m²
+	std::vector<vec_act_struct> vec_act;  // the commands in drawing order
+};
+
+// One 3-D model, kept once and drawn wherever it is placed.
+struct vec_mod_struct {
+	std::string path;     // the cache key it was made under
+	int mod_type;         // 1 as created, 2 object file, 3 building with a rooftop helipad
+	int tex1;             // day texture id
+	int tex2;             // night texture id (479: none)
+	std::vector<vec_lod_struct> vec_lod;  // levels of detail; at least one
+};
+
+// One placed instance of a model in a region cell.
+struct vec_ins_struct {
+	int mod;              // the model's index in vec_mod
+	float xyzpsi[4];      // world x, ground height y, world z (metres), heading (degrees)
+};
+
+// One point of a linear feature (road, trail, railway, power line, taxiway line, river).
+struct vec_lin_struct {
+	float data[12];       // edge points, heading, length, chain mark and normal (by feature)
+};
+
+// A car on a road of a region cell.
+struct vec_hwy_car_struct {
+	int r;                // index of the road point that starts its segment
+	float s;              // position along that segment, 0.01 to 0.99
+	float dir;            // lane offset: -1.1, -0.9, 0.9 or 1.1
+};
+
 struct any_car_struct { int unused_; };
 struct vec_puf_struct { int unused_; };
 struct vec_bro_struct { int unused_; };
 
-// Road, rail, river, power-line and taxiway vectors of one region cell.
-struct buc_struct { int unused_; };
+// The vectors of one region cell. Emptying a list keeps its storage for the next region.
+struct buc_struct {
+	std::vector<vec_lin_struct> vec_roads;
+	std::vector<vec_lin_struct> vec_trail;
+	std::vector<vec_lin_struct> vec_rails;
+	std::vector<vec_lin_struct> vec_power;
+	std::vector<vec_lin_struct> vec_taxis;
+	std::vector<vec_lin_struct> vec_river;
+	std::vector<vec_hwy_car_struct> vec_hwy_car;
+	std::vector<vec_ins_struct> vec_ins;
+};

@@ -4,14 +4,21 @@
 // library would silently replace it. Delete a stand-in in the change that builds the real one.
 #include <string>
 
+#include "atc/DO_ATC.h"
 #include "control/SIM_MAIN.h"
+#include "control/SNAP.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
 #include "flight/ENG_levers.h"
+#include "flight/FLTSTAGE.h"
+#include "flight/PROPEL.h"
+#include "flight/autopilot.h"
+#include "flight/integ_acf.h"
 #include "framework/hl_types.h"
 #include "panel/p_update.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "scenery/WPN.h"
 #include "windows/DO_MAPS.h"
 
 using std::string;
@@ -55,6 +62,61 @@ WEAK void update_dashbool(int, int) {}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
+
+// ---------------------------------------------------------------- flight model services
+// Stages and services the flight state, the force build-up and the motion step call, built
+// with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
+// step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
+// nothing until then: no force, no change of state.
+WEAK void init_engine_specs(int, int) {}
+WEAK float gen_avail(int) { return 0.0f; }
+WEAK void do_a_jet(int) {}
+WEAK float get_rocket_thrust(int) { return 0.0f; }
+WEAK void do_all_props() {}
+
+WEAK void wing_element_stage() {}
+WEAK void body_stage() {}
+WEAK void gear_drag_stage() {}
+WEAK void speedbrake_chute_stage() {}
+WEAK void steering_stage() {}
+WEAK void surface_contact_stage() {}
+WEAK void scoop_dump_stage() {}
+WEAK void tow_winch_stage() {}
+WEAK void slung_load_stage() {}
+WEAK void wire_catapult_stage() {}
+WEAK void tow_wake_stage() {}
+WEAK void cyc_report_header(float, float, float, float, float) {}
+WEAK void cyc_report_totals() {}
+WEAK void stab_deriv_report() {}
+WEAK void aero_forcerep(std::string) {}
+WEAK void prop_forcerep(std::string) {}
+WEAK void gear_forcerep(std::string) {}
+
+WEAK void force_weapons() {}
+WEAK void integ_weapons(int) {}
+
+WEAK void update_with_fullsim1(int) {}
+WEAK void update_with_AI(int) {}
+WEAK void update_with_net(int) {}
+WEAK void update_with_replay() {}
+WEAK void update_instruments(float) {}
+WEAK void PLANE_smoke_and_wash(int) {}
+WEAK void PLANE_lights_and_discs(int) {}
+WEAK void PLANE_morse_and_chatter() {}
+WEAK void PLANE_alerts_and_tones() {}
+WEAK void PLANE_stall_warning() {}
+WEAK void PLANE_gpws_flags() {}
+
+WEAK void handle_plan(int) {}
+WEAK void controller_respond(std::string) {}
+WEAK void LSO_respond() {}
+
+WEAK void snap_save(snap_struct*, int) {}
+WEAK void NET_send(const char*, void*, int, int) {}
+// Aircraft load: no plug-in to tell, no instrument spec files to read yet.
+WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
+WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
+WEAK void init_tapes_specs() {}
 
 // The later steps of the navigation database load: the region loader, the world rendering
 // and simulation control. Until they are built, the load reads the lists and places nothing.

@@ -2,7 +2,6 @@
 // preferences work, its main screen is empty. Each program's CMakeLists names the program
 // (VL_APP_KIND) and its Quit command (VL_MENU_QUIT).
 #include "framework/IO_PRF.h"
-#include "framework/IO_UTILS.h"
 #include "shell/hl_shell.h"
 #include "graphics/HL_GRAPH.h"
 
@@ -28,20 +27,13 @@ void APPLICATION_handlemenu(int code)
 	if (code == VL_MENU_QUIT) g_done = 1;
 }
 
-// Type 0: the resolution preferences shared with the other programs. Type 1: the program's
-// own preferences file, which holds the header until the settings record joins it.
+// Type 0: the resolution preferences shared with the other programs. The program owns no
+// settings record yet, so its own preferences file is neither read nor written: a file there
+// (of a later version of the program) stays as it is.
 int handle_prefs(int type, int mode, string path)
 {
 	if (type == 0) return PRF_resolution(mode, path);
-	if (type != 1) return 0;
-	if (mode == 7) {
-		if (!ouf_open(path, 21, PRF_VERSION)) return 0;
-		ouf.close();
-		return 1;
-	}
-	if (!inf_open(path, 21, PRF_VERSION, 0)) return 0;
-	inf[inf_use].close();
-	return 1;
+	return 0;
 }
 
 // Check marks: Terraforge's planet items (its settings record's items join with the record);

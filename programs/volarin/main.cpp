@@ -1,12 +1,14 @@
 // Volarin, the flight simulator: its entry point and the hooks the shell calls.
+#include "aircraft/INITPLN.h"
 #include "control/SIM_MAIN.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
 #include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
-#include "devices/Hl_JOY.h"
+#include "devices/HL_JOY.h"
 #include "framework/IO_PRF.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_MOVIE.h"
 #include "plugins/VLPluginGlue.h"
@@ -22,6 +24,10 @@
 // flight start, computer-flown aircraft, network, licence notice) is added here by its owner.
 static void init_sim()
 {
+	INITPLN_init_hooks();
+	INITPLN_default_paths();  // the aircraft block of the general initialisation
+	MACIBM_showinit("Will load your plane.");
+	load_plane(0);
 	MACIBM_startwind(0, "init_sim done");
 }
 
@@ -65,6 +71,7 @@ int APPLICATION_menu_check(int code)
 	case 1534: return mnw.replay_mode != 0;
 	case 1535: return ren.show_path > 0;
 	case 1539: return ren.view_type_act == 1539;
+	case 1806: return mnw.movie_in_prog != 0;  // the only sign on screen that a movie records
 	case 1807: return msc.show_hotspots != 0;
 	case 1810: return stl.show_text_disp != 0;
 	case 1813: return stl.show_checklist != 0;

@@ -121,7 +121,12 @@ int AFL_save_as()
 		AFL_set_text(wingshaper::stg.C_file, string(wingshaper::stg.C_file) + ".afl");
 		AFL_set_text(wingshaper::stg.C_path, string(wingshaper::stg.C_path) + ".afl");
 	}
-	return AFL_write_current();
+	if (AFL_write_current()) return 1;
+	// Nothing was written under the new name (the writer has told the user): the airfoil
+	// keeps the name and file it had.
+	std::memcpy(wingshaper::stg.C_file, name, sizeof name);
+	std::memcpy(wingshaper::stg.C_path, path, sizeof path);
+	return 0;
 }
 
 // A new airfoil has no file yet: saving it asks for one instead of writing to an empty path.
@@ -320,9 +325,18 @@ int handle_prefs(int type, int mode, string path)
 		inf[inf_use].clear();
 	} else if (mode == IO_WRITE) {
 		opened = ouf_open(path, 21, PRF_VERSION);
-		if (opened) AFL_prefs_block(IO_WRITE);
+		if (!opened) return 0;  // the file layer has said why
+		AFL_prefs_block(IO_WRITE);
+		ouf.flush();
+		const int written = ouf.good() ? 1 : 0;
 		ouf.close();
+		const int closed = ouf.fail() ? 0 : 1;
 		ouf.clear();
+		if (written && closed) return 1;
+		MACIBM_alert(0, "I could not write the whole preferences file!", path,
+		             "Is the disk full, or was the file taken away while I wrote it?",
+		             "The settings of this run are not kept.", 16);
+		return 0;
 	}
 	return opened;
 }

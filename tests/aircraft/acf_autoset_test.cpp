@@ -54,7 +54,13 @@ TEST_F(Autoset, ElementAreasAndChordsAndPartsWithoutElements)
 	v.sweep1[9] = 60.0f;
 	v.els[12] = 0;
 	v.semilen_SEG[12] = 4.0f;
+	v.element_len[12] = 1.5f;
 	v.ail1[12][0] = 1;
+	// Bodies and gear have no elements: their element length stays as it was, finite.
+	v.part_eq[44] = v.part_eq[67] = 1;
+	v.semilen_SEG[44] = 30.0f;
+	v.element_len[44] = 0.0f;
+	v.element_len[67] = 2.0f;
 	ACF_autoset(1);
 	EXPECT_FLOAT_EQ(v.element_len[9], 5.0f);
 	EXPECT_NEAR(v.s[9][0], 0.5 * 10 * (6 + 4) / 2 / 2, 1e-4);  // cos 60 x length x mean chord
@@ -63,7 +69,10 @@ TEST_F(Autoset, ElementAreasAndChordsAndPartsWithoutElements)
 	EXPECT_EQ(v.s[12][0], 0.0f);
 	EXPECT_EQ(v.ail1_elR[12], 10.0f);
 	EXPECT_EQ(v.ail1_elT[12], 0.0f);
-	EXPECT_TRUE(std::isinf(v.element_len[12]));
+	EXPECT_EQ(v.element_len[12], 1.5f);
+	EXPECT_EQ(v.element_len[44], 0.0f);
+	EXPECT_EQ(v.element_len[67], 2.0f);
+	for (int i = 0; i <= 72; i++) EXPECT_TRUE(std::isfinite(v.element_len[i])) << i;
 }
 
 TEST_F(Autoset, SidesOfPresentParts)

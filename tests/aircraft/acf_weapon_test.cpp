@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,32 @@ TEST_F(WeaponFile, BodyIntegralsBecomeMomentsPerUnitArea)
 	                        float*, float*, float*, float* jxx, float*, float*) { *jxx += 3.0f; };
 	ASSERT_EQ(IO_wpn(0, 1, 5, "bomb.wpn", C_s, 0), 1);
 	EXPECT_EQ(veh[1].wpn[5].Jxx_unitmass, 0.0f);
+}
+
+TEST_F(WeaponFile, TheReportLeavesTheLogsNumberFormatAsItFoundIt)
+{
+	bomb_design(veh[0].wpn[24], veh[0], 24);
+	app_kind = APP_CRAFTFORGE;
+	ASSERT_EQ(IO_wpn(1, 0, 24, "bomb.wpn", C_s, 0), 1);
+	app_kind = APP_VOLARIN;
+	const std::string log = folder + "Volarin.out";
+	cyc.close();
+	cyc.clear();
+	cyc.open(log, std::ios::out | std::ios::trunc);
+	ASSERT_TRUE(cyc.good());
+	const auto flags = cyc.flags();
+	const auto precision = cyc.precision();
+	ASSERT_EQ(IO_wpn(0, 0, 2, "bomb.wpn", C_s, 0), 1);
+	EXPECT_EQ(cyc.flags(), flags);
+	EXPECT_EQ(cyc.precision(), precision);
+	cyc << "later " << 1.2345678f << " " << 20.0f << "\n";
+	cyc.close();
+	cyc.clear();
+	std::ifstream in(log);
+	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	EXPECT_NE(text.find("The frontal area                is "), std::string::npos);
+	EXPECT_NE(text.find("The radius of gyration in yaw   is "), std::string::npos);
+	EXPECT_NE(text.find("later 1.23457 20\n"), std::string::npos) << text;
 }
 
 TEST_F(WeaponFile, BigEndianTwinReadsTheSame)

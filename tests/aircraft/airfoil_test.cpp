@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -576,8 +577,12 @@ TEST_F(AirfoilTest, WriteThatCannotCreateItsFileReportsFailure)
 
 TEST_F(AirfoilTest, ShippedAirfoilsReadCleanly)
 {
-	const fs::path folder = fs::path(VL_INSTALL_DIR) / "Airfoils";
-	if (!fs::is_directory(folder)) GTEST_SKIP() << "the installation folder has not been assembled";
+	// The installation's "Airfoils" folder is where users save their own work, so the shipped
+	// set is made afresh here, by the tool that makes it for the installation.
+	const fs::path folder = dir / "Airfoils";
+	fs::create_directories(folder);
+	const string make = string("\"") + VL_MAKE_AIRFOILS + "\" \"" + folder.string() + "\"";
+	ASSERT_EQ(std::system(make.c_str()), 0);
 	int count = 0;
 	for (const auto& entry : fs::directory_iterator(folder)) {
 		if (entry.path().extension() != ".afl") continue;

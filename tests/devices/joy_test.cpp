@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/Hl_JOY.h"
+#include "devices/HL_JOY.h"
 #include "framework/hl_types.h"
 #include "platform/sys_joystick.h"
 #include "support/devices_support.h"

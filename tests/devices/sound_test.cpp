@@ -180,8 +180,14 @@ TEST_F(SoundTest, LoadsEightAndSixteenBitFilesAndSkipsChunksBeforeTheData)
 	EXPECT_FLOAT_EQ(sound_duration[34], 11025.0f / 22050.0f);
 	EXPECT_EQ(load(35, "systems:", "a16.wav"), "");
 	EXPECT_EQ(buffer_inited[35], 1);
-	// Byte count over rate: a 16-bit second books two.
-	EXPECT_FLOAT_EQ(sound_duration[35], 2.0f);
+	// The play time, whatever the sample size and channel count.
+	EXPECT_FLOAT_EQ(sound_duration[35], 1.0f);
+	wav_spec stereo;
+	stereo.channels = 2;
+	stereo.data = sine16(440, 1.0f);  // half a second of 16-bit stereo
+	write("Resources/sounds/systems/st.wav", wav_bytes(stereo));
+	EXPECT_EQ(load(36, "systems:", "st.wav"), "");
+	EXPECT_FLOAT_EQ(sound_duration[36], 0.5f);
 }
 
 TEST_F(SoundTest, BadFilesGetTheLoadersAlerts)
@@ -249,11 +255,11 @@ TEST_F(SoundTest, AircraftOverrideComesFirstThenTheDefaultFolder)
 	write("Resources/sounds/systems/click.wav", wav_bytes(a));
 
 	EXPECT_EQ(load(0, "engine:", "ENGINE_RECIPROCATING.wav"), "");
-	EXPECT_NEAR(sound_duration[0], 1.0f, 1e-3);  // the aircraft's own engine 1
+	EXPECT_NEAR(sound_duration[0], 0.5f, 1e-3);  // the aircraft's own engine 1
 	EXPECT_EQ(load(1, "engine:", "ENGINE_RECIPROCATING.wav"), "");
-	EXPECT_NEAR(sound_duration[1], 0.5f, 1e-3);  // no engn2: the default
+	EXPECT_NEAR(sound_duration[1], 0.25f, 1e-3);  // no engn2: the default
 	EXPECT_EQ(load(221, "systems:", "click.wav"), "");
-	EXPECT_NEAR(sound_duration[221], 1.5f, 1e-3);  // the override without a folder
+	EXPECT_NEAR(sound_duration[221], 0.75f, 1e-3);  // the override without a folder
 }
 
 TEST_F(SoundTest, PathsNamedFromOutsideStayInSoundsFolders)
@@ -314,7 +320,7 @@ TEST(SoundTables, LevelAndFrequencyOfTheDevice)
 TEST_F(SoundTest, OneShotsOfAChannelNeverOverlap)
 {
 	wav_spec a;
-	a.data = sine16(440, 0.5f);  // books 1 s
+	a.data = sine16(440, 1.0f);  // books 1 s
 	for (const char* f : {"alert/1000ft.wav", "alert/10ft.wav", "engine/e.wav"}) write(std::string("Resources/sounds/") + f, wav_bytes(a));
 	load(53, "alert:", "1000ft.wav");
 	load(60, "alert:", "10ft.wav");
@@ -338,6 +344,54 @@ TEST_F(SoundTest, OneShotsOfAChannelNeverOverlap)
 	mnw.real_time = 11.01f;
 	SOUND_play_buffer(60, 1, 1);
 	EXPECT_TRUE(SYS_SoundIsPlaying(60));
+}
+
+// The marker lights of the cockpit flash in a 0.9 s cycle of tenths n = 0..8: outer on for
+// n 0-4, middle for 0-1 and 3-7, inner for 0-1, 3-4 and 6-7; each time a light comes on its
+// tone plays on the shared warning channel.
+TEST_F(SoundTest, TheMarkerCycleThroughTheShippedTonesPlaysEveryBeat)
+{
+	const std::string shipped = std::string(VL_INSTALL_DIR) + "/Resources/sounds/systems/";
+	for (const char* f : {"dash_OUTER.WAV", "dot_MIDDLE.WAV", "dash_MIDDLE.WAV", "dot_INNER.WAV"}) {
+		ASSERT_TRUE(fs::exists(shipped + f)) << "the sound generator has run";
+		fs::create_directories(root / "Resources/sounds/systems");
+		fs::copy_file(shipped + f, root / "Resources/sounds/systems" / f);
+	}
+	load(66, "systems:", "dash_OUTER.WAV");
+	load(67, "systems:", "dot_MIDDLE.WAV");
+	load(68, "systems:", "dash_MIDDLE.WAV");
+	load(69, "systems:", "dot_INNER.WAV");
+	ASSERT_TRUE(DEV_alerts().empty());
+
+	struct {
+		const char* marker;
+		int on[9];  // the light over the cycle's tenths
+	} markers[] = {
+	    {"outer", {1, 1, 1, 1, 1, 0, 0, 0, 0}},
+	    {"middle", {1, 1, 0, 1, 1, 1, 1, 1, 0}},
+	    {"inner", {1, 1, 0, 1, 1, 0, 1, 1, 0}},
+	};
+	float start = 100.0f;
+	for (auto& m : markers) {
+		SCOPED_TRACE(m.marker);
+		int beats = 0, heard = 0, was_on = 0;
+		for (int tenth = 0; tenth < 9 * 4; tenth++) {  // four cycles
+			mnw.real_time = start + 0.1f * (float)tenth;
+			const int n = tenth % 9, on = m.on[n];
+			if (on && !was_on) {
+				int slot = 66;
+				if (m.marker[0] == 'm') slot = n <= 1 ? 67 : 68;
+				if (m.marker[0] == 'i') slot = 69;
+				beats++;
+				SOUND_play_buffer(slot, 1, 1);
+				if (SYS_SoundIsPlaying(slot) && SYS_SoundPosition(slot) == 0) heard++;
+			}
+			was_on = on;
+			render(2205);  // a tenth of a second of output
+		}
+		EXPECT_EQ(heard, beats);
+		start += 10.0f;
+	}
 }
 
 TEST_F(SoundTest, HeadsetOutsideViewsAndSwitches)

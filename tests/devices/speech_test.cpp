@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
 #include "framework/hl_types.h"
 #include "platform/sys_speech.h"
@@ -75,4 +76,13 @@ TEST_F(SpeechTest, MarkupIsSpokenAsTextAndLongTextIsCut)
 	EXPECT_EQ(wide_str[498], 'x');
 	EXPECT_EQ(wide_str[499], 0);
 	SYS_SpeechTakeSamples();
+}
+
+// Last of the suite: it releases the voice the suite started (the synthesiser does not start
+// again in the same process).
+TEST_F(SpeechTest, TheVoiceIsReleasedAtShutdownEvenWithoutASoundDevice)
+{
+	ASSERT_EQ(SYS_SpeechPurge(), 1);
+	SOUND_close();  // no sound device was ever opened
+	EXPECT_EQ(SYS_SpeechPurge(), 0) << "the voice is no longer there";
 }

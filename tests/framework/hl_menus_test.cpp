@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
@@ -180,6 +181,41 @@ TEST(KitMenus, EveryProgramsMenuFileReads)
 		}
 	EXPECT_EQ(found_quit, 1);
 	EXPECT_EQ(found_view, 1);
+	men_path = saved;
+	mnw.lang = saved_lang;
+	IO_TestAlertsOff();
+}
+
+// The view codes the camera applies as a selection, and those it carries out as an action
+// (codes 1502, 1503, 1529, 1536 and 1537 do nothing; 1504, 1526 and 1538 are ignored).
+const std::set<int> kCameraViews = {1500, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514,
+                                    1515, 1516, 1517, 1518, 1519, 1520, 1521, 1522, 1523, 1524, 1525, 1539};
+const std::set<int> kCameraActions = {1501, 1527, 1528, 1530, 1531, 1532, 1533, 1534, 1535};
+
+// The simulator's View menu offers every view the camera applies, each once, and only
+// actions the camera carries out.
+TEST(KitMenus, TheViewMenuOffersEveryViewTheCameraApplies)
+{
+	IO_TestAlertsOn();
+	std::string saved = men_path;
+	int saved_lang = mnw.lang;
+	mnw.lang = 0;
+	mnw.y_off = 0;
+	men_path = std::string(VL_SOURCE_DIR) + "/kit/Resources/menus/";
+	MACIBM_read_menus("Volarin.txt");
+	int view = -1;
+	for (int m = 0; m < MENU_MAX; m++)
+		if (stl.menu_name[m] == "View" && mnw.menu_prnt[m] < 0) view = m;
+	ASSERT_GE(view, 0);
+	std::multiset<int> views;
+	for (int j = 0; j < ITEM_MAX; j++) {
+		int code = mnw.item_code[view][j];
+		if (code == 0 || stl.item_name[view][j].empty()) continue;
+		if (kCameraViews.count(code)) views.insert(code);
+		else EXPECT_TRUE(kCameraActions.count(code)) << "item " << j << " code " << code;
+	}
+	EXPECT_EQ(std::set<int>(views.begin(), views.end()), kCameraViews);
+	EXPECT_EQ(views.size(), kCameraViews.size());  // each view once
 	men_path = saved;
 	mnw.lang = saved_lang;
 	IO_TestAlertsOff();

@@ -299,27 +299,87 @@ TEST_F(Prefs, SituationWithoutARecordedSnapshotHoldsTheRecordAlone)
 	EXPECT_EQ(IO_ReadFile(dir + "n.sit").size(), (size_t)PRF_GENERAL_SIZE);
 }
 
+// A file cut short is refused whole: a half-written situation must never load as a mixture
+// of two flights, and the caller learns that nothing was read.
 TEST_F(Prefs, ShortOrForeignFilesChangeNothing)
 {
 	fill_general();
+	pat.cntr_record = 3;
+	pat.snap[3].lcl_tot_time[1] = 7.0f;
 	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "gen.prf"), 1);
-	std::string b = IO_ReadFile(dir + "gen.prf");
-	IO_WriteFile(dir + "short.prf", b.substr(0, 1062));  // ends before the time
-	clear_records();
-	mnw.zulu_time = 5.0f;
-	mnw.sound_on = 1;
-	EXPECT_EQ(PRF_sim_record(1, IO_READ, dir + "short.prf"), 1);
-	EXPECT_STREQ(msc.apt_id_str, "KSBD");
-	EXPECT_EQ(mnw.zulu_time, 5.0f);
-	EXPECT_EQ(mnw.sound_on, 1);
+	ASSERT_EQ(PRF_sim_record(2, IO_WRITE, dir + "full.sit"), 1);
+	ASSERT_EQ(PRF_sim_record(3, IO_WRITE, dir + "full.smo"), 1);
+	std::string gen = IO_ReadFile(dir + "gen.prf");
+	std::string sit = IO_ReadFile(dir + "full.sit");
+	std::string smo = IO_ReadFile(dir + "full.smo");
+	struct Case {
+		const char* what;
+		int type;
+		std::string bytes;
+	} cases[] = {
+	    {"general ends before the time", 1, gen.substr(0, 1062)},
+	    {"general one byte short", 1, gen.substr(0, gen.size() - 1)},
+	    {"general header alone", 1, gen.substr(0, 5)},
+	    {"situation ends inside the record", 2, sit.substr(0, 5000)},
+	    {"situation ends inside its snapshot", 2, sit.substr(0, sit.size() - 10)},
+	    {"replay ends inside its snapshots", 3, smo.substr(0, smo.size() - 258)},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		IO_WriteFile(dir + "short.prf", c.bytes);
+		clear_records();
+		mnw.zulu_time = 5.0f;
+		mnw.sound_on = 1;
+		mnw.totl_time = 1.0e6f;
+		EXPECT_EQ(PRF_sim_record(c.type, IO_READ, dir + "short.prf"), 0);
+		EXPECT_STREQ(msc.apt_id_str, "");
+		EXPECT_STREQ(veh[0].name, "");
+		EXPECT_EQ(mnw.zulu_time, 5.0f);
+		EXPECT_EQ(mnw.sound_on, 1);
+		EXPECT_EQ(pat.snap[0].lcl_tot_time[1], 0.0f);
+		EXPECT_EQ(mnw.totl_time, 1.0e6f);
+		EXPECT_FALSE(inf[inf_use].is_open());
+	}
 
-	std::string other = b;
+	std::string other = gen;
 	other[1] = 0x3C;  // version 572
 	IO_WriteFile(dir + "old.prf", other);
 	clear_records();
 	EXPECT_EQ(PRF_sim_record(1, IO_READ, dir + "old.prf"), 0);
 	EXPECT_STREQ(msc.apt_id_str, "");
 	EXPECT_TRUE(g_test_alerts.empty());
+
+	// The complete files still read.
+	IO_WriteFile(dir + "ok.sit", sit);
+	EXPECT_EQ(PRF_sim_record(2, IO_READ, dir + "ok.sit"), 1);
+	EXPECT_STREQ(msc.apt_id_str, "KSBD");
+	EXPECT_EQ(pat.snap[0].lcl_tot_time[1], 7.0f);
+}
+
+// A resolution file cut short or holding words falls back to the start values: the next
+// start must not end in the scanning error of the file "io".
+TEST_F(Prefs, ResolutionFileCutShortKeepsTheStartValues)
+{
+	const char* bodies[] = {"I\n760 version\n  1600  1200    16",
+	                        "I\n760 version\n  1600  1200    16     0     2     0    0.030000",
+	                        "I\n760 version\n  1600  wide    16     0     2     0    0.030000    0.030000",
+	                        "I\n760 version\n"};
+	for (const char* body : bodies) {
+		SCOPED_TRACE(body);
+		IO_WriteFile(dir + "res.prf", body);
+		MNW_set_startup_values(&mnw);
+		EXPECT_EQ(PRF_resolution(IO_READ, dir + "res.prf"), 0);
+		EXPECT_EQ(mnw.x_res_req, 1024);
+		EXPECT_EQ(mnw.x_res_now, 1024);
+		EXPECT_EQ(mnw.y_res_now, 768);
+		EXPECT_EQ(mnw.col_res_now, 32);
+		EXPECT_EQ(mnw.set_res_now, 1);
+		EXPECT_EQ(mnw.lang, -1);
+		EXPECT_EQ(mnw.keylist_up, 1);
+		EXPECT_FLOAT_EQ(mnw.prd_FM, 0.02f);
+		EXPECT_TRUE(g_test_alerts.empty());
+		EXPECT_FALSE(inf[inf_use].is_open());
+	}
 }
 
 TEST_F(Prefs, LicenceMarkerIsTheHeaderAlone)

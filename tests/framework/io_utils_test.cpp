@@ -79,6 +79,11 @@ TEST_F(FileLayer, HeaderAcceptAndRefuseTable)
 	    {"text empty", "", 0, 760, 0},
 	    {"binary reset header read as text", "i" + le32((uint32_t)-999), 0, 760, 0},
 	    {"header-only text file without final line end", "I\n1 version", 0, 1, 1},
+	    {"binary of the letter alone", "i", 21, 760, 0},
+	    {"binary of 3 bytes", "i" + le32(760).substr(0, 2), 21, 760, 0},
+	    {"binary of 4 bytes", "i" + le32(760).substr(0, 3), 21, 760, 0},
+	    {"text version not a number", "I\nversion\n", 0, 760, 0},
+	    {"text version line missing", "I\n", 0, 760, 0},
 	};
 	for (const HeaderCase& c : cases) {
 		std::string p = file("h.dat", c.bytes);
@@ -127,18 +132,23 @@ TEST_F(FileLayer, WrongVersionWithFatalFlagRaisesTheWrongVersionAlert)
 	EXPECT_EQ(a.line, 861);
 }
 
-TEST_F(FileLayer, TruncatedVersionIsAScanningErrorNeverAReadPastTheEnd)
+// A version that cannot be read is a wrong version: refused quietly, or with the fatal flag
+// the wrong-version alert; never the scanning error that would end the program on any file.
+TEST_F(FileLayer, UnreadableVersionIsTreatedAsAWrongOne)
 {
-	for (int n = 1; n <= 4; n++) {
+	const std::string shorts[] = {"i", "i" + le32(760).substr(0, 2), "i" + le32(760).substr(0, 3)};
+	for (const std::string& bytes : shorts) {
 		g_test_alerts.clear();
-		std::string p = file("short.dat", ("i" + le32(760)).substr(0, (size_t)n));
-		EXPECT_THROW(inf_open(p, 21, 760, 0), TestAlert) << n;
+		std::string p = file("short.dat", bytes);
+		EXPECT_THROW(inf_open(p, 21, 760, 1), TestAlert) << bytes.size();
 		ASSERT_EQ(g_test_alerts.size(), 1u);
-		EXPECT_EQ(g_test_alerts[0].lines[0], "File-scanning error!");
-		EXPECT_EQ(g_test_alerts[0].lines[3], p);
+		EXPECT_EQ(g_test_alerts[0].lines[0], "The following file is the wrong version for this version of Volarin:");
+		EXPECT_EQ(g_test_alerts[0].line, 861);
 	}
 	g_test_alerts.clear();
-	EXPECT_THROW(inf_open(file("nover.txt", "I\nversion\n"), 0, 760, 0), TestAlert);
+	EXPECT_THROW(inf_open(file("nover.txt", "I\nversion\n"), 0, 760, 1), TestAlert);
+	ASSERT_EQ(g_test_alerts.size(), 1u);
+	EXPECT_EQ(g_test_alerts[0].line, 861);
 }
 
 TEST_F(FileLayer, PathOfFiveHundredCharactersIsRefusedBeforeOpening)

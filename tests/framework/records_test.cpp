@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "framework/hl_types.h"
 
@@ -120,6 +122,74 @@ TEST(GlobalState, FolderPathsHangOffTheProgramFolder)
 	EXPECT_EQ(ear_path, "/opt/vl/Resources:Earth nav data:");
 	EXPECT_EQ(key_path, "/opt/vl/Instructions:keys:");
 	EXPECT_EQ(wrk_path, "/opt/vl/");
+}
+
+// The nine panel background images get blocks of their own at start-up: aligned for the
+// image copies, one whole 1024 x 1024 RGBA image each, none overlapping another.
+TEST(GlobalState, CockpitImageBlocksAreAlignedDistinctAndWhole)
+{
+	HL_init_image_blocks();
+	const uintptr_t image = 1024u * 1024u * 4u;
+	for (int k = 0; k < 9; k++) {
+		ASSERT_NE(cockpit_array[k], nullptr) << k;
+		EXPECT_EQ((uintptr_t)cockpit_array[k] % 16u, 0u) << k;
+		cockpit_array[k][0] = (unsigned char)k;
+		cockpit_array[k][image - 1] = (unsigned char)(k + 100);
+		for (int o = 0; o < k; o++) {
+			uintptr_t a = (uintptr_t)cockpit_array[k], b = (uintptr_t)cockpit_array[o];
+			EXPECT_GE(a > b ? a - b : b - a, image) << k << " and " << o;
+		}
+	}
+	for (int k = 0; k < 9; k++) {
+		EXPECT_EQ(cockpit_array[k][0], (unsigned char)k);
+		EXPECT_EQ(cockpit_array[k][image - 1], (unsigned char)(k + 100));
+	}
+	unsigned char* first = cockpit_array[0];
+	HL_init_image_blocks();  // a second start-up keeps the same blocks
+	EXPECT_EQ(cockpit_array[0], first);
+}
+
+// The instrument scale is a ratio: 1.5 must stay 1.5.
+TEST(GlobalState, InstrumentScaleIsAFloat)
+{
+	EXPECT_TRUE((std::is_same_v<decltype(ins_size), float>));
+}
+
+// The region grids are [i][j]: i along x over 451 vertices, j along z over 401, so the
+// loader's limits (450 by 400 cells) index them in that order.
+TEST(GlobalState, RegionGridsRunIAlongXThenJAlongZ)
+{
+	EXPECT_EQ(REGION_IDIM, 451);
+	EXPECT_EQ(REGION_JDIM, 401);
+	EXPECT_EQ((std::extent_v<decltype(landuse), 0>), (size_t)REGION_IDIM);
+	EXPECT_EQ((std::extent_v<decltype(landuse), 1>), (size_t)REGION_JDIM);
+	EXPECT_EQ((std::extent_v<decltype(buc), 0>), (size_t)REGION_IDIM);
+	EXPECT_EQ((std::extent_v<decltype(planexyz), 1>), (size_t)REGION_JDIM);
+	EXPECT_EQ(regn_imax[0] + 1, REGION_IDIM);
+	EXPECT_EQ(regn_jmax[0] + 1, REGION_JDIM);
+}
+
+// Every template copied when a list element starts is empty.
+TEST(GlobalState, TemplateRecordsAreEmpty)
+{
+	EXPECT_EQ(zero_rwy_pol.tex, 0);
+	for (int s = 0; s < 2; s++)
+		for (int a = 0; a < 3; a++) EXPECT_EQ(zero_rwy_pol.xyz[s][a], 0.0f);
+	EXPECT_EQ(zero_apt_lit.color, 0);
+	for (float v : zero_apt_lit.xyz) EXPECT_EQ(v, 0.0f);
+	for (float v : zero_lin.data) EXPECT_EQ(v, 0.0f);
+	EXPECT_EQ(zero_act.act, 0);
+	for (float v : zero_act.dat) EXPECT_EQ(v, 0.0f);
+	EXPECT_EQ(zero_lod.dl_day, 0);
+	EXPECT_EQ(zero_lod.dl_nit, 0);
+	EXPECT_TRUE(zero_lod.vec_act.empty());
+	EXPECT_EQ(zero_ins.mod, 0);
+	for (float v : zero_ins.xyzpsi) EXPECT_EQ(v, 0.0f);
+	EXPECT_TRUE(zero_rwy_geo.vec_rwy_pol.empty());
+	EXPECT_TRUE(zero_rwy_geo.vec_apt_lit.empty());
+	EXPECT_TRUE(zero_mod.vec_lod.empty());
+	EXPECT_TRUE(buc[0][0].vec_roads.empty());
+	EXPECT_TRUE(buc[REGION_IDIM - 1][REGION_JDIM - 1].vec_ins.empty());
 }
 
 TEST(InstrumentImages, EveryKindHasAPathOfTheStatedForm)

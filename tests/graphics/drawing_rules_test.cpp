@@ -135,6 +135,7 @@ TEST(Glyphs, UnknownFontsRaiseTheFatalAlertOfTheDrawingModule)
 		const seen_alert& a = GFXT_alerts()[(size_t)k];
 		EXPECT_EQ(a.type, 17);
 		EXPECT_EQ(a.source, "HL_GRAPH");
+		EXPECT_EQ(a.line, k == 0 ? 306 : 366);
 		EXPECT_EQ(a.lines[0], want[k][0]);
 		EXPECT_EQ(a.lines[1], want[k][1]);
 		EXPECT_EQ(a.lines[2], "");

@@ -15,6 +15,8 @@
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
+#include "graphics/HL_BTN.h"
+#include "graphics/HL_MOVIE.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "tests/graphics/support/gfx_support.h"
@@ -212,6 +214,46 @@ TEST_P(Scaled, TextAndNumbersLandOnTheirGlyphPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(InterfaceScale, Scaled, ::testing::Values(1, 2));
+
+// The size of the glyph quads OpenGL receives for one character at the instrument scale.
+static void glyph_quad_size(float* w, float* h)
+{
+	GLfloat buf[256];
+	glFeedbackBuffer(256, GL_2D, buf);
+	glRenderMode(GL_FEEDBACK);
+	glBegin(GL_QUADS);
+	OGL_char(100, 100, 168, 0, 8, 11, 'H', 100);
+	glEnd();
+	int n = glRenderMode(GL_RENDER);
+	float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+	for (int i = 0; i < n;) {
+		if ((int)buf[i++] != GL_POLYGON_TOKEN) break;
+		int count = (int)buf[i++];
+		for (int v = 0; v < count; v++, i += 2) {
+			x0 = std::fmin(x0, buf[i]), x1 = std::fmax(x1, buf[i]);
+			y0 = std::fmin(y0, buf[i + 1]), y1 = std::fmax(y1, buf[i + 1]);
+		}
+	}
+	*w = x1 - x0;
+	*h = y1 - y0;
+}
+
+// An instrument drawn at 1.5 times its size draws its text quads 1.5 times larger; at 1 and
+// below they keep the font's cell.
+TEST_F(GL, InstrumentScaleEnlargesTheGlyphQuads)
+{
+	const struct {
+		float scale, w, h;
+	} cases[] = {{1.0f, 8, 11}, {0.5f, 8, 11}, {1.5f, 12, 16.5f}, {2.0f, 16, 22}};
+	for (const auto& c : cases) {
+		ins_size = c.scale;
+		float w = 0, h = 0;
+		glyph_quad_size(&w, &h);
+		EXPECT_NEAR(w, c.w, 0.01f) << c.scale;
+		EXPECT_NEAR(h, c.h, 0.01f) << c.scale;
+	}
+	ins_size = 1;
+}
 
 // Every glyph of fonts 100 and 101, drawn at scale 1 over black, shows its atlas cell texel
 // for texel: opaque strokes lit, the clear rest of the cell left black. A text quad that
@@ -481,6 +523,57 @@ TEST_F(GL, InterfaceAtlasLoadsAsTexture468WithItsColours)
 	mnw.top_win = 2;
 	MACIBM_showinit("Will init sound.");
 	EXPECT_TRUE(GFXT_alerts().empty());
+}
+
+// The movie settings window: the file field's label stays inside the window, and a click on
+// the name box (not only on the folder icon) opens the save form to type a new name in.
+struct dialog_call {
+	int window = 0, kind = -1, calls = 0;
+};
+dialog_call movie_dialog;
+int record_movie_dialog(int window, int kind, std::string* name, std::string* path)
+{
+	movie_dialog.window = window, movie_dialog.kind = kind, movie_dialog.calls++;
+	*name = "flight1";
+	*path = "/somewhere/flight1";
+	return 1;
+}
+
+TEST_F(GL, MovieWindowKeepsTheFileLabelInsideAndItsNameBoxOpensTheSaveForm)
+{
+	load_atlas();
+	OGL_colors_from_interface(scratch_array);
+	stl.text[527] = "frame rate|fps{ Frames a second.";
+	stl.text[528] = "size|x{ Width.";
+	stl.text[529] = "|pixels{ Height.";
+	stl.text[599] = "movie file{ Choose the name of the movie file.";
+	stl.movie_entered_name = "untitled";
+	mnw.win_dx = 720, mnw.win_dy = 520;
+	mnw.win_x = 150, mnw.win_y = 120;
+	mnw.mouse_clicked = 0;
+	mnw.menu_up = -1;
+	start_frame();
+	manage_mov();
+	int outside = 0;  // pixels drawn left of the window's edge along the file field
+	for (int y = 120 + 311; y <= 120 + 335; y++)
+		for (int x = 0; x < 140; x++) outside += !black(x, y);
+	EXPECT_EQ(outside, 0);
+
+	int (*saved)(int, int, std::string*, std::string*) = BTN_file_dialog;
+	BTN_file_dialog = record_movie_dialog;
+	movie_dialog = dialog_call();
+	mnw.movie_take = 3;
+	mnw.mx = 250, mnw.my = 322;  // on the name box, well right of the icon
+	mnw.mouse_clicked = 1;
+	manage_mov();
+	mnw.mouse_clicked = 0;
+	BTN_file_dialog = saved;
+	EXPECT_EQ(movie_dialog.calls, 1);
+	EXPECT_EQ(movie_dialog.window, 999);
+	EXPECT_EQ(movie_dialog.kind, 0);
+	EXPECT_EQ(stl.movie_entered_name, "flight1");
+	EXPECT_EQ(mnw.movie_take, 0);
+	mnw.win_x = mnw.win_y = 0;
 }
 
 }  // namespace

@@ -13,10 +13,14 @@
 #include <sstream>
 #include <string>
 
+// Last: Xlib defines short macro names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace fs = std::filesystem;
 
 // A private installation folder: the program copied in (it finds its folder from its own
-// path), the data linked, the preferences folder its own.
+// path), the data linked (the aircraft copied), the preferences folder its own.
 static fs::path make_install(const std::string& prog)
 {
 	fs::path src = VL_INSTALL_DIR;
@@ -26,7 +30,11 @@ static fs::path make_install(const std::string& prog)
 	for (const auto& e : fs::directory_iterator(src)) {
 		std::string n = e.path().filename().string();
 		if (n == "Resources" || e.is_regular_file()) continue;
-		fs::create_directory_symlink(e.path(), dst / n);
+		// Aircraft files are read only from inside the program folder: they are copied.
+		if (n == "Aircraft")
+			fs::copy(e.path(), dst / n, fs::copy_options::recursive);
+		else
+			fs::create_directory_symlink(e.path(), dst / n);
 	}
 	for (const auto& e : fs::directory_iterator(src / "Resources")) {
 		std::string n = e.path().filename().string();
@@ -48,10 +56,49 @@ static std::string read_file(const fs::path& p)
 	return s.str();
 }
 
-// Runs the program for a while, then asks it to close (the system's close request) and
-// returns its exit status, or -1 when it did not end in time.
-static int run_and_close(const fs::path& dir, const std::string& prog, int run_seconds)
+// 1 when the display shows a mapped top-level window of the process: the program's own sign
+// that its window is up (and with it the window system's handling of a close request).
+static int window_shown(Display* d, pid_t pid)
 {
+	Atom pid_atom = XInternAtom(d, "_NET_WM_PID", True);
+	if (pid_atom == None) return 0;
+	Window root = DefaultRootWindow(d), parent = 0, *kids = nullptr;
+	unsigned n = 0;
+	if (!XQueryTree(d, root, &root, &parent, &kids, &n)) return 0;
+	int shown = 0;
+	for (unsigned i = 0; i < n && !shown; i++) {
+		Atom type = None;
+		int format = 0;
+		unsigned long count = 0, after = 0;
+		unsigned char* prop = nullptr;
+		if (XGetWindowProperty(d, kids[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+		                       &after, &prop) == Success &&
+		    prop && format == 32 && count == 1 && *(unsigned long*)prop == (unsigned long)pid) {
+			XWindowAttributes a;
+			shown = XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable;
+		}
+		if (prop) XFree(prop);
+	}
+	if (kids) XFree(kids);
+	return shown;
+}
+
+// The exit status of an ended child, 200 for one ended by a signal, -1 while it runs.
+static int ended(pid_t pid)
+{
+	int status = 0;
+	if (waitpid(pid, &status, WNOHANG) != pid) return -1;
+	return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// Starts the program, waits until its window shows, asks it to close (the system's close
+// request) and returns its exit status once it has ended; -1 when it showed no window or did
+// not end within the time-out.
+static int run_and_close(const fs::path& dir, const std::string& prog)
+{
+	const int timeout_ms = 60000, step_ms = 20;
+	Display* d = XOpenDisplay(nullptr);
+	if (!d) return -1;
 	pid_t pid = fork();
 	if (pid == 0) {
 		if (chdir(dir.c_str()) != 0) _exit(97);
@@ -60,17 +107,62 @@ static int run_and_close(const fs::path& dir, const std::string& prog, int run_s
 		execl(exe.c_str(), exe.c_str(), (char*)nullptr);
 		_exit(98);
 	}
-	sleep(run_seconds);
-	int status = 0;
-	if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-	kill(pid, SIGTERM);
-	for (int i = 0; i < 300; i++) {
-		if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-		usleep(100000);
+	int code = -1, waited = 0;
+	while (waited < timeout_ms && !window_shown(d, pid) && (code = ended(pid)) == -1) {
+		usleep(step_ms * 1000);
+		waited += step_ms;
+	}
+	XCloseDisplay(d);
+	if (code != -1) return code;  // ended before its window showed
+	if (waited < timeout_ms) {
+		kill(pid, SIGTERM);
+		for (; waited < timeout_ms; waited += step_ms) {
+			if ((code = ended(pid)) != -1) return code;
+			usleep(step_ms * 1000);
+		}
 	}
 	kill(pid, SIGKILL);
-	waitpid(pid, &status, 0);
+	waitpid(pid, nullptr, 0);
 	return -1;
+}
+
+static fs::path general_prefs(const fs::path& dir, const std::string& prog)
+{
+	std::string name = prog == "prepdesk" ? "volarin" : prog;
+	name[0] = (char)(name[0] - 'a' + 'A');
+	return dir / "Resources" / "Preferences" / ("Corvane 7 " + name + ".prf");
+}
+
+static void write_file(const fs::path& p, const std::string& bytes)
+{
+	std::ofstream(p, std::ios::binary) << bytes;
+}
+
+static void put_i32(std::string* b, size_t off, int32_t v)
+{
+	for (int i = 0; i < 4; i++) (*b)[off + (size_t)i] = (char)((uint32_t)v >> (8 * i));
+}
+
+// A general preferences file holding settings other than the start values: the simulator's
+// record with an aircraft name and a 640 x 480 movie, the airfoil editor's with the whole
+// range shown, and for the programs without a record a file of someone else's.
+static std::string general_prefs_bytes(const std::string& prog)
+{
+	std::string b = std::string("i") + std::string(4, 0);
+	put_i32(&b, 1, 760);
+	if (prog == "volarin" || prog == "prepdesk") {
+		b.resize(9942, 0);
+		b.replace(5, 11, "Trainer.acf");
+		put_i32(&b, 1098, 640);
+		put_i32(&b, 1102, 480);
+	} else if (prog == "wingshaper") {
+		b.resize(5 + 8 + 1000, 0);
+		put_i32(&b, 5, 1);
+		b.replace(13, 12, "Untitled.afl");
+	} else {
+		b += "a record this program does not own";
+	}
+	return b;
 }
 
 class ProgramStart : public ::testing::TestWithParam<const char*> {};
@@ -82,21 +174,38 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	fs::path dir = make_install(prog);
 
 	// First start: no preferences, the language chooser waits; the close request ends it.
-	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	EXPECT_EQ(run_and_close(dir, prog), 0);
 	fs::path prefs = dir / "Resources" / "Preferences";
 	EXPECT_TRUE(fs::exists(prefs / "Corvane 7 Resolution.prf")) << prog;
-	// Each program but the briefing tool keeps general preferences of its own.
-	if (prog != "prepdesk") {
-		std::string name = prog;
-		name[0] = (char)(name[0] - 'a' + 'A');
-		EXPECT_TRUE(fs::exists(prefs / ("Corvane 7 " + name + ".prf"))) << prog;
-	}
+	// The simulator and the airfoil editor keep general preferences of their own; the other
+	// programs own no settings record and write none.
+	EXPECT_EQ(fs::exists(general_prefs(dir, prog)), prog == "volarin" || prog == "wingshaper") << prog;
 
 	// Second start: the language is known, the program runs frames on its main screen.
-	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	EXPECT_EQ(run_and_close(dir, prog), 0);
 	std::string err = read_file(dir / "Error.out");
 	EXPECT_NE(err.find("OpenGL"), std::string::npos) << "no OpenGL report in Error.out of " << prog;
 	EXPECT_EQ(err.find("file: "), std::string::npos) << "a fatal alert was recorded:\n" << err;
+	fs::remove_all(dir);
+}
+
+// Settings other than the start values survive a start and a clean quit byte for byte (the
+// two frame periods, which every run corrects, excepted).
+TEST_P(ProgramStart, KeepsThePreferencesItWasGiven)
+{
+	std::string prog = GetParam();
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / prog)) GTEST_SKIP() << prog << " is not built";
+	fs::path dir = make_install(prog);
+	const std::string res_fields = "I\n760 version\n  1024   768    32     0     0     0";
+	write_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
+	           res_fields + "    0.030000    0.030000");
+	std::string general = general_prefs_bytes(prog);
+	write_file(general_prefs(dir, prog), general);
+
+	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	std::string res = read_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf");
+	EXPECT_EQ(res.substr(0, res_fields.size()), res_fields) << prog;
+	EXPECT_TRUE(read_file(general_prefs(dir, prog)) == general) << prog << ": general preferences changed";
 	fs::remove_all(dir);
 }
 

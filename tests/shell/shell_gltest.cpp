@@ -116,6 +116,21 @@ TEST_F(ShellWindow, AClickOpensAMenuMovingAlongTheBarSwitchesAndAnItemReachesThe
 	EXPECT_EQ(mnw.menu_up, -1);
 }
 
+// The window system exposes a window again whenever something passed over it; only its first
+// paint re-opens the program's window, so an open menu and a field being typed in survive.
+TEST_F(ShellWindow, LaterExposesKeepTheOpenMenuAndTheFieldBeingTyped)
+{
+	click_at(30, 758);
+	ASSERT_EQ(mnw.menu_up, 0);
+	mnw.entry_field = 3;
+	SYS_InjectExpose();
+	SYS_InjectExpose();
+	MACIBM_event_proc();
+	MACIBM_event_proc();
+	EXPECT_EQ(mnw.menu_up, 0);
+	EXPECT_EQ(mnw.entry_field, 3);
+}
+
 TEST_F(ShellWindow, KeysReachTheProgramWithShiftState)
 {
 	SYS_InjectKey(SYS_VK_SHIFT, 1);

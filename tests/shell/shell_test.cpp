@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <sstream>
 
 #include <unistd.h>
 
+#include "framework/hl_alert.h"
 #include "framework/hl_menus.h"
 #include "shell/hl_shell.h"
 #include "platform/sys_events.h"
@@ -406,50 +409,144 @@ TEST_F(Shell, CompanionProgramsHaveOnlyTheDialogRows)
 
 // ---------------------------------------------------------------- language files
 
-static int read_lang(const std::string& text, std::string* texts)
+namespace {
+
+struct seen_alert {
+	std::string lines[4];
+	int type;
+	std::string file;
+	int line;
+};
+std::vector<seen_alert> lang_alerts;
+
+void record_alert(int, const std::string lines[4], int type, const char* file, int line)
 {
-	std::istringstream in(text);
-	return MNW_read_lang_texts(in, texts);
+	lang_alerts.push_back({{lines[0], lines[1], lines[2], lines[3]}, type, file ? file : "", line});
+	if (type == 17) throw lang_alerts.back();
 }
 
-TEST(LanguageFile, RecordsInAnyOrderTheLastOfTwiceGivenWinsOthersKeepTheirText)
+// Language files written to a folder of their own; alerts recorded, fatal ones thrown.
+class LanguageFile : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		dir = (std::filesystem::temp_directory_path() / ("vl_langfile_" + std::to_string(::getpid()))).string();
+		std::filesystem::create_directories(dir);
+		lang_alerts.clear();
+		ALERT_SetTestHook(record_alert);
+		texts.assign(STL_TEXT_MAX, "");
+	}
+	void TearDown() override
+	{
+		ALERT_SetTestHook(nullptr);
+		inf[0].close();
+		inf[0].clear();
+		std::filesystem::remove_all(dir);
+	}
+	std::string write(const std::string& body)
+	{
+		std::string p = dir + "/Test.txt";
+		std::ofstream(p, std::ios::binary) << body;
+		return p;
+	}
+	// Reads; the number of alerts raised (a fatal one ends the read).
+	int read(const std::string& body, int* result = nullptr)
+	{
+		int r = -1;
+		try {
+			r = MNW_read_lang_texts(write(body), texts.data());
+		} catch (const seen_alert&) {
+		}
+		if (result) *result = r;
+		return (int)lang_alerts.size();
+	}
+	std::string dir;
+	std::vector<std::string> texts;
+};
+
+}  // namespace
+
+TEST_F(LanguageFile, RecordsInAnyOrderTheLastOfTwiceGivenWinsOthersKeepTheirText)
 {
-	std::vector<std::string> t(STL_TEXT_MAX);
-	t[7] = "kept";
-	int r = read_lang("I\r\n1 version\r\n5   Second\r\n2 First text\r\n5 Again\n\n1199 Last\r-1\n", t.data());
-	EXPECT_EQ(r, 0);
-	EXPECT_EQ(t[2], "First text");
-	EXPECT_EQ(t[5], "Again");
-	EXPECT_EQ(t[1199], "Last");
-	EXPECT_EQ(t[7], "kept");
+	texts[7] = "kept";
+	int r = 0;
+	EXPECT_EQ(read("I\r\n1 version\r\n5   Second\r\n2 First text\r\n5 Again\n\n1199 Last\r-1\n", &r), 0);
+	EXPECT_EQ(r, 1);
+	EXPECT_EQ(texts[2], "First text");
+	EXPECT_EQ(texts[5], "Again");
+	EXPECT_EQ(texts[1199], "Last");
+	EXPECT_EQ(texts[7], "kept");
 }
 
-TEST(LanguageFile, BadFilesAreRefused)
+// Each damaged file ends in the alert that names it, with the lines the user sees.
+TEST_F(LanguageFile, BadFilesRaiseTheirFatalAlerts)
 {
-	std::vector<std::string> t(STL_TEXT_MAX);
-	EXPECT_EQ(read_lang("", t.data()), 1);
-	EXPECT_EQ(read_lang("X\n1 version\n-1\n", t.data()), 1);
-	EXPECT_EQ(read_lang("A\n2 version\n-1\n", t.data()), 1);
-	EXPECT_EQ(read_lang("I\n1 version\n1200 too far\n-1\n", t.data()), 2);
-	EXPECT_EQ(read_lang("I\n1 version\n3 no end\n", t.data()), 3);
-	EXPECT_EQ(read_lang("I\n1 version\nwords\n-1\n", t.data()), 3);
+	std::string path = dir + "/Test.txt";
+	const struct {
+		const char* what;
+		const char* body;
+		std::string lines[4];
+		const char* file;
+		int line;
+	} cases[] = {
+	    {"not a text file", "X\n1 version\n-1\n", {"Could not open text file!", path, "", ""}, nullptr, 0},
+	    {"empty", "", {"Could not open text file!", path, "", ""}, nullptr, 0},
+	    {"wrong version", "A\n2 version\n-1\n",
+	     {"The following file is the wrong version for this version of Volarin:", path, "Throw that file away.",
+	      "You may have to re-install Volarin from the CD into a new folder, and throw away this folder, if you "
+	      "cannot update or delete this file."},
+	     "IO_UTILS", 861},
+	    {"version not a number", "I\nversion\n-1\n",
+	     {"The following file is the wrong version for this version of Volarin:", path, "Throw that file away.",
+	      "You may have to re-install Volarin from the CD into a new folder, and throw away this folder, if you "
+	      "cannot update or delete this file."},
+	     "IO_UTILS", 861},
+	    {"index too large", "I\n1 version\n1200 too far\n-1\n", {"Too many text strings!", "", "", path}, nullptr, 0},
+	    {"no closing index", "I\n1 version\n3 no end\n", {"File-scanning error!", "", "file:", path}, "hl_string", 434},
+	    {"words where an index stands", "I\n1 version\nwords\n-1\n", {"File-scanning error!", "", "file:", path},
+	     "hl_string", 434},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		lang_alerts.clear();
+		int r = 0;
+		ASSERT_EQ(read(c.body, &r), 1);
+		EXPECT_EQ(r, -1);  // the alert is fatal
+		const seen_alert& a = lang_alerts[0];
+		EXPECT_EQ(a.type, 17);
+		for (int i = 0; i < 4; i++) EXPECT_EQ(a.lines[i], c.lines[i]) << i;
+		if (c.file) {
+			EXPECT_EQ(a.file, c.file);
+			EXPECT_EQ(a.line, c.line);
+		}
+	}
+	lang_alerts.clear();
+	int r = -1;
+	try {
+		r = MNW_read_lang_texts(dir + "/Missing.txt", texts.data());
+	} catch (const seen_alert&) {
+	}
+	EXPECT_EQ(r, -1);
+	ASSERT_EQ(lang_alerts.size(), 1u);
+	EXPECT_EQ(lang_alerts[0].lines[0], "Could not open text file!");
+	EXPECT_EQ(lang_alerts[0].lines[1], dir + "/Missing.txt");
 }
 
-TEST(LanguageFile, TextsAreCutAt499Characters)
+TEST_F(LanguageFile, TextsAreCutAt499Characters)
 {
-	std::vector<std::string> t(STL_TEXT_MAX);
-	EXPECT_EQ(read_lang("I\n1 version\n4 " + std::string(800, 'w') + "\n-1\n", t.data()), 0);
-	EXPECT_EQ(t[4].size(), 499u);
+	EXPECT_EQ(read("I\n1 version\n4 " + std::string(800, 'w') + "\n5 next\n-1\n"), 0);
+	EXPECT_EQ(texts[4].size(), 499u);
+	EXPECT_EQ(texts[5], "next");
 }
 
-TEST(LanguageFile, FoldersFollowTheLanguageIndex)
+TEST_F(LanguageFile, FoldersFollowTheLanguageIndex)
 {
 	EXPECT_STREQ(MNW_lang_folder(0), "english:");
 	EXPECT_STREQ(MNW_lang_folder(6), "portugese:");
 	EXPECT_STREQ(MNW_lang_folder(42), "english:");
 }
 
-TEST(LanguageFile, ALanguageShippedWithoutItsMenusRunsInEnglish)
+TEST_F(LanguageFile, ALanguageShippedWithoutItsMenusRunsInEnglish)
 {
 	namespace fs = std::filesystem;
 	fs::path root = fs::temp_directory_path() / ("vl_lang_" + std::to_string(::getpid()));
@@ -471,4 +568,60 @@ TEST(LanguageFile, ALanguageShippedWithoutItsMenusRunsInEnglish)
 	}
 	app_kind = kind;
 	fs::remove_all(root);
+}
+
+// ---------------------------------------------------------------- program folder
+
+// The program folder goes into fixed 500-character buffers (the plug-in start among them): a
+// folder of 500 characters or more ends the start with the guard's alert, never cut silently.
+class ProgramFolder : public LanguageFile {};
+
+TEST_F(ProgramFolder, AProgramFolderOf500CharactersIsTooLong)
+{
+	int kind = app_kind;
+	app_kind = APP_VOLARIN;
+	std::string ok = "/" + std::string(497, 'f') + "/";
+	MNW_set_paths(ok);
+	EXPECT_EQ(app_path, ok);
+	EXPECT_EQ(gen_path, ok + "Resources:Preferences:Corvane 7 Volarin.prf");
+	EXPECT_TRUE(lang_alerts.empty());
+
+	std::string longer = "/" + std::string(498, 'f') + "/";
+	EXPECT_THROW(MNW_set_paths(longer), seen_alert);
+	ASSERT_EQ(lang_alerts.size(), 1u);
+	EXPECT_EQ(lang_alerts[0].lines[0], "String too long!");
+	EXPECT_EQ(lang_alerts[0].lines[3], longer);
+	EXPECT_EQ(lang_alerts[0].type, 17);
+	app_kind = kind;
+}
+
+// ---------------------------------------------------------------- start-up failures
+
+// Without a display the window cannot be made: the start-up ends with the graphics alert, and
+// its "Error.out" record names the shell's start-up and the line the alert is known by.
+TEST(StartUp, AFailedDisplayEndsWithTheGraphicsRecord)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	namespace fs = std::filesystem;
+	// One name for the test and its death-test child, which runs the test again in a new process.
+	fs::path tmp = fs::temp_directory_path() / "vl_startup_display_test";
+	fs::create_directories(tmp);
+	EXPECT_EXIT(
+	    {
+		    if (chdir(tmp.c_str()) != 0) std::_Exit(7);
+		    unsetenv("DISPLAY");
+		    unsetenv("WAYLAND_DISPLAY");
+		    setenv("SDL_VIDEODRIVER", "x11", 1);
+		    app_kind = APP_CRAFTFORGE;
+		    MACIBM_init();
+		    std::_Exit(5);  // start-up must not succeed
+	    },
+	    ::testing::ExitedWithCode(1), "");
+	std::ifstream in(tmp / "Error.out");
+	std::stringstream all;
+	all << in.rdbuf();
+	EXPECT_NE(all.str().find("file: hl_mnw, line: 2621\nI could not set up the graphics for Volarin!"),
+	          std::string::npos)
+	    << all.str();
+	fs::remove_all(tmp);
 }

@@ -279,3 +279,26 @@ TEST_F(FolderListing, RecorderCommentsComeFromTheirKeywordLine)
 	EXPECT_EQ(opensave_fdr_comment((dir / "d.fdr").string()), "");
 	EXPECT_EQ(opensave_fdr_comment((dir / "missing.fdr").string()), "-Not an FDR file-");
 }
+
+// Recorder files come with every kind of line end; the comment is found in each.
+TEST_F(FolderListing, RecorderCommentsAreFoundWhateverTheLineEnds)
+{
+	const struct {
+		const char* body;
+		const char* comment;
+	} cases[] = {
+	    {"I\n1 version\nACFT Aircraft:x.acf\nCOMM Morning, calm\n", "Morning"},
+	    {"I\r\n1 version\r\nACFT Aircraft:x.acf\r\nCOMM Morning, calm\r\n", "Morning"},
+	    {"I\r1 version\rACFT Aircraft:x.acf\rCOMM Morning, calm\r", "Morning"},
+	    {"I\r1 version\rDATA 1,2,3\rDATA 4,5,6\r", ""},
+	    {"I\r1 version\rCOMM\rDATA 4,5,6\r", ""},
+	    {"I\n1 version\nCOMM Last line without an end", "Last line without an end"},
+	};
+	for (const auto& c : cases) {
+		std::ofstream(dir / "e.fdr", std::ios::binary) << c.body;
+		string got = "(alert)";
+		raised_alert a = alert_of([&] { got = opensave_fdr_comment((dir / "e.fdr").string()); });
+		EXPECT_EQ(a.type, -1) << c.body;
+		EXPECT_EQ(got, c.comment) << c.body;
+	}
+}

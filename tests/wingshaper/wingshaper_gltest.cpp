@@ -18,6 +18,8 @@
 #include "framework/hl_alert.h"
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
@@ -151,6 +153,7 @@ protected:
 	{
 		DLG_SetFrameHook(nullptr);
 		ALERT_SetTestHook(nullptr);
+		ALERT_window = nullptr;
 		SYS_FlushEvents();
 		g_OGL_inited = 0;
 		g_done = 0;
@@ -160,10 +163,9 @@ protected:
 	// The program's English labels and question texts, from the kit.
 	static void load_texts()
 	{
-		std::ifstream in(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
-		                 std::ios::binary);
-		ASSERT_TRUE(in.good());
-		ASSERT_EQ(MNW_read_lang_texts(in, stl.text), 0);
+		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
+		                              stl.text),
+		          1);
 	}
 	// A copy of a shipped airfoil when the installation folder is assembled, else one written
 	// here; the preferences of the "last run" name it.
@@ -297,6 +299,85 @@ TEST_F(WingshaperScreen, SavingANewAirfoilAsksForItsNameAndAddsTheExtension)
 	EXPECT_STREQ(ws.C_file, "mywing.afl");
 	EXPECT_EQ(ws.airfoil_mod, 0);
 	EXPECT_TRUE(fs::exists(dir / "Airfoils" / "mywing.afl"));
+}
+
+TEST_F(WingshaperScreen, AFailedSaveAsConfirmedWithReturnShowsItsAlertAndKeepsTheName)
+{
+	fs::create_directories(dir / "Airfoils" / "blocked.afl");  // no file can be written there
+	step_max_lift();
+	const std::string name = ws.C_file, path = ws.C_path;
+	ALERT_SetTestHook(nullptr);  // the real alert window, as the shell's start-up sets it
+	ALERT_window = MACIBM_alert_window;
+	script = {[] {
+		          for (int i = 0; i < 40; i++) {  // clear the proposed name
+			          SYS_InjectKey(SYS_VK_BACK, 1);
+			          SYS_InjectKey(SYS_VK_BACK, 0);
+		          }
+	          },
+	          [] { type("blocked"); }, press_return,
+	          // Waits in the queue: only an alert that stays open until its next frame takes it.
+	          press_return};
+	APPLICATION_handlemenu(AFL_MENU_SAVE_AS);
+	int returns_left = 0;
+	SYS_Message m;
+	while (SYS_PeekMessage(&m))
+		if (m.msg == SYS_MSG_KEYDOWN && m.wparam == SYS_VK_RETURN) returns_left++;
+	EXPECT_EQ(returns_left, 0) << "the alert closed before anyone could see it";
+	EXPECT_EQ(mnw.top_win, 0);
+	EXPECT_EQ(std::string(ws.C_file), name);
+	EXPECT_EQ(std::string(ws.C_path), path);
+	EXPECT_EQ(ws.airfoil_mod, 1);
+	EXPECT_TRUE(fs::is_directory(dir / "Airfoils" / "blocked.afl"));
+}
+
+TEST_F(WingshaperScreen, AClosedDialogLeavesNoTitleOnTheScreen)
+{
+	script = {[] { click(45, 28); }};  // cancel the open dialog
+	APPLICATION_handlemenu(AFL_MENU_OPEN);
+	EXPECT_EQ(mnw.top_win, 0);
+	EXPECT_EQ(stl.win_name, "");
+	ALERT_SetTestHook(nullptr);
+	ALERT_window = MACIBM_alert_window;
+	SYS_InjectKey(SYS_VK_RETURN, 1);
+	SYS_InjectKey(SYS_VK_RETURN, 0);
+	MACIBM_alert(0, "A note", "", "", "", 16);
+	EXPECT_EQ(mnw.top_win, 0);
+	EXPECT_EQ(stl.win_name, "");
+}
+
+// Lit pixels of an interface rectangle of the back buffer.
+static int lit_pixels(float x1, float y1, float x2, float y2)
+{
+	const int w = px(x2) - px(x1), h = (int)((y2 - y1) * mnw.xy_scale);
+	std::vector<unsigned char> p((size_t)w * h * 4);
+	glReadBuffer(GL_BACK);
+	glReadPixels(px(x1), (int)((y1 + mnw.win_y) * mnw.xy_scale), w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+	int n = 0;
+	for (size_t i = 0; i + 3 < p.size(); i += 4) n += p[i] > 40 || p[i + 1] > 40 || p[i + 2] > 40;
+	return n;
+}
+
+TEST_F(WingshaperScreen, FiveDigitFieldsLiftTheirFrontLabelOnly)
+{
+	// The interface atlas holds the font: read from the installation folder.
+	const std::string bitmaps = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
+	ASSERT_TRUE(fs::exists(bitmaps + "interface.png")) << "the installation folder is assembled";
+	const std::string kept = bmp_path;
+	bmp_path = bitmaps;
+	OGL_texbmp(-100, 468, -110, "interface.png");
+	OGL_colors_from_interface(scratch_array);  // the label colour comes with it
+	bmp_path = kept;
+
+	float v = 1.0f;
+	const float x = 400, y = 300;
+	glClearColor(0, 0, 0, 1);
+	glClear(GL_COLOR_BUFFER_BIT);
+	BTN_flt_range(x, y, &v, 5, 4, 0, 9, "FRONT|RIGHT");
+	// The front part stands centred above the digits (over the tips of the up arrows, which
+	// end at y + 27), the tail part beside the box as in every other number field.
+	EXPECT_GT(lit_pixels(x + 10, y + 29, x + 40, y + 40), 0);
+	EXPECT_GT(lit_pixels(x + 62, y - 3, x + 110, y + 12), 0);
+	EXPECT_EQ(lit_pixels(x + 62, y + 25, x + 110, y + 40), 0);
 }
 
 TEST_F(WingshaperScreen, TheQuestionCancelsSavesOrDiscardsBeforeNew)

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "aircraft/AFL_gen.h"
@@ -13,6 +16,8 @@
 #include "framework/hl_alert.h"
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BTN.h"
+#include "graphics/HL_GRAPH.h"
 #include "programs/wingshaper/AFL_MAIN.h"
 #include "support/ws_support.h"
 
@@ -336,6 +341,17 @@ TEST_F(Wingshaper, ShortOrOddPreferencesChangeNothingOrAreHeldInRange)
 	EXPECT_EQ(std::strlen(ws.C_file), 499u);
 }
 
+TEST_F(Wingshaper, APreferencesWriteThatRunsOutOfRoomIsAFailureWithANotice)
+{
+	if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
+	EXPECT_EQ(handle_prefs(1, IO_WRITE, "/dev/full"), 0);  // opens, but every byte fails
+	ASSERT_EQ(ws_alerts.size(), 1u);
+	EXPECT_EQ(ws_alerts[0].lines[0], "I could not write the whole preferences file!");
+	EXPECT_EQ(ws_alerts[0].lines[1], "/dev/full");
+	EXPECT_EQ(ws_alerts[0].type, 16);
+	EXPECT_EQ(fatal_alerts(), 0);
+}
+
 TEST_F(Wingshaper, StartUpOpensTheLastAirfoilOrStartsUntitledWhenItIsGone)
 {
 	auto src = fresh();
@@ -361,6 +377,30 @@ TEST_F(Wingshaper, StartUpOpensTheLastAirfoilOrStartsUntitledWhenItIsGone)
 	EXPECT_EQ(ws.airfoil_mod, 0);
 	EXPECT_FLOAT_EQ(AFL_foil()->clB[0][0], 0.25f);
 	EXPECT_TRUE(ws_alerts.empty());  // a missing last airfoil is silent
+}
+
+// ---------------------------------------------------------------- field labels
+
+// Five-digit fields stand 75 units apart with their front label centred above them: a label
+// that wrapped onto two lines, or had a tail part beside the box, would run into its
+// neighbours and the field above.
+TEST(WingshaperLabels, EveryFiveDigitFieldLabelFitsOnOneLineAboveItsField)
+{
+	std::ifstream in(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
+	                 std::ios::binary);
+	ASSERT_TRUE(in.good());
+	std::vector<std::string> texts(STL_TEXT_MAX);
+	ASSERT_EQ(MNW_read_lang_texts(in, texts.data()), 0);
+	for (int n = 3; n <= 26; n++) {
+		SCOPED_TRACE(texts[n]);
+		std::string left, right, help, l1, l2;
+		label0to12h(texts[n], &left, &right, &help);
+		EXPECT_FALSE(left.empty());
+		EXPECT_EQ(right, "");
+		EXPECT_EQ(BTN_label_lines(left, 0, &l1, &l2), 0);
+		EXPECT_LE(str_dx(l1), 70.0f);
+		EXPECT_FALSE(help.empty());
+	}
 }
 
 // ---------------------------------------------------------------- plot rules

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "framework/hl_alert.h"
+#include "tests/support/temp_folders.h"
 
 std::vector<TestAlert> g_test_alerts;
 
@@ -31,10 +32,8 @@ std::string IO_TempDir(const std::string& tag)
 {
 	namespace fs = std::filesystem;
 	static int counter;
-	fs::path p = fs::temp_directory_path() /
-	             ("vl_io_" + tag + "_" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++));
-	fs::remove_all(p);
-	fs::create_directories(p);
+	fs::path p = vl_test::make_temp_folder("vl_io_" + tag + "_" + std::to_string(std::random_device{}()) + "_" +
+	                                       std::to_string(counter++));
 	return p.string() + "/";
 }
 

@@ -12,15 +12,17 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
+#include "tests/support/temp_folders.h"
 
 static std::vector<seen_alert> alerts;
 
-static void hook(int, const string lines[4], int type, const char* file, int)
+static void hook(int, const string lines[4], int type, const char* file, int line)
 {
 	seen_alert a;
 	for (int i = 0; i < 4; i++) a.lines[i] = lines[i];
 	a.type = type;
 	a.source = file ? file : "";
+	a.line = line;
 	size_t dot = a.source.rfind('.');
 	if (dot != string::npos && dot > 0) a.source.erase(dot);
 	alerts.push_back(a);
@@ -43,9 +45,7 @@ const std::vector<seen_alert>& GFXT_alerts()
 
 std::string GFXT_temp_folder(const char* name)
 {
-	std::filesystem::path p = std::filesystem::temp_directory_path() / ("vl_gfx_" + std::string(name) + "_" + std::to_string(::getpid()));
-	std::filesystem::remove_all(p);
-	std::filesystem::create_directories(p);
+	std::filesystem::path p = vl_test::make_temp_folder("vl_gfx_" + std::string(name) + "_" + std::to_string(::getpid()));
 	return p.string() + "/";
 }
 

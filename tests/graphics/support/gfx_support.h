@@ -8,6 +8,7 @@ struct seen_alert {
 	std::string lines[4];
 	int type;
 	std::string source;  // the source name the alert records, without extension
+	int line = 0;        // and the line it records
 };
 void GFXT_capture_alerts();
 void GFXT_reset_alerts();

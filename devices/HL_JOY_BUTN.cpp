@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "devices/Hl_JOY.h"
+#include "devices/HL_JOY.h"
 #include "flight/ENG_levers.h"
 #include "framework/hl_types.h"
 #include "panel/p_update.h"

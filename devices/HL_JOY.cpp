@@ -1,6 +1,6 @@
 // Game controllers: enumeration, the per-frame read with continuous calibration, the axis
 // functions with null zone and response curve, the mouse stick and the button dispatch.
-#include "devices/Hl_JOY.h"
+#include "devices/HL_JOY.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,7 @@
+// Air traffic control state. Fields are added by the modules that fill them.
+#pragma once
+
+struct atc_struct {
+	char command_string[500];  // the pilot's current request
+	int vectors_in_progress;   // the controller is guiding the flight
+};

@@ -1,0 +1,42 @@
+// Force and moment accumulators of the flight model, and the ground under a point.
+// Aircraft axes: x right, y up, z aft; axial force positive aft, side positive right, normal
+// positive up; L roll (right wing down), M pitch (nose up), N yaw (nose right), about the
+// centre of gravity. Arms X, Y, Z in metres from the centre of gravity.
+#pragma once
+#include <string>
+
+// Gear and contact forces of aircraft w, with their moments about the two arms given.
+void addFagear(int w, float faxil, float X, float Y);
+void addFsgear(int w, float fside, float Y, float Z);
+void addFngear(int w, float fnrml, float X, float Z);
+// Propulsive forces of aircraft w, with their moments.
+void addFaprop(int w, float faxil, float X, float Y);
+void addFsprop(int w, float fside, float Y, float Z);
+void addFnprop(int w, float fnrml, float X, float Z);
+// Only the moments of a propulsive force, into the caller's sums (blade sums).
+void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N);
+void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N);
+void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M);
+
+// An aerodynamic force of aircraft 0 given in flight-path axes (drag along the wind, side
+// right, lift up) at (X, Y, Z); with en and el both >= 0 it is kept per wing element.
+void addFaero(float faxil_path, float fside_path, float fnrml_path, float X, float Y, float Z,
+              int en, int el);
+// The same turning with the caller's angles (a weapon in flight): the force sums receive the
+// unturned path forces, the moment sums the moments of the turned ones.
+void addFaero_BOMB(float sin_alph, float cos_alph, float sin_beta, float cos_beta,
+                   float faxil_path, float X, float fside_path, float Y, float fnrml_path, float Z,
+                   float* faxil_aero, float* L, float* fside_aero, float* M, float* fnrml_aero,
+                   float* N);
+
+// Adds a point mass m (negative removes one) at (x, y, z) to aircraft 0's mass and inertia,
+// with the moments of its load from the previous sub-step's load factors.
+void inc_mass_mi(float x, float y, float z, float m, std::string comment);
+// Adds to an air velocity at (x, y, z) the part that aircraft 0's rotation causes there.
+void inc_v(float* vx, float* vy, float* vz, float x, float y, float z);
+
+// Height of the surface under world (x, z): terrain of the region grid, or with fullcheck the
+// network plane, object tops, ship decks and surface undulations. Writes the surface velocity,
+// the plane into env.terrain_ctr/terrain_nrm, and the cell found into the hint (i, j).
+float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
+                   int fullcheck);

@@ -1,0 +1,14 @@
+// Engines, jets, rockets, propellers and rotors of the user's aircraft, one force sub-step at a
+// time. The force build-up calls these in its engine and propeller stages.
+#pragma once
+
+// Engine en's state for this sub-step; burn_fuel 1 lets it take fuel from the tanks.
+void init_engine_specs(int en, int burn_fuel);
+// Share 0..1 of engine en's generator output that is available to the electrical bus.
+float gen_avail(int en);
+// Thrust, power and force of jet engine en, added to the propulsive totals.
+void do_a_jet(int en);
+// Rocket thrust of engine en, N.
+float get_rocket_thrust(int en);
+// Every propeller, rotor and fan adds its forces and moments to the propulsive totals.
+void do_all_props();

@@ -1,0 +1,8 @@
+// Weapons of the aircraft: firing, flight and their forces on the carrying aircraft.
+#pragma once
+
+// Once per sub-step of the user's aircraft: fires, flies the released weapons and adds the
+// forces of the carried ones to the aerodynamic totals of aircraft 0.
+void force_weapons();
+// Moves aircraft p's released weapons over the frame period.
+void integ_weapons(int p);
