@@ -7,7 +7,7 @@
 
 #include "aircraft/IO_ACF.h"
 #include "aircraft/INITPLN_report.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"

@@ -6,7 +6,7 @@
 
 #include "aircraft/INITPLN.h"
 #include "aircraft/INITPLN_report.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 

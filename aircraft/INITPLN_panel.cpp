@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"

@@ -4,7 +4,7 @@
 
 #include "aircraft/INITPLN.h"
 #include "aircraft/INITPLN_report.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "flight/ATMO.h"
 #include "framework/hl_types.h"
 

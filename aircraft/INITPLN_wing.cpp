@@ -5,8 +5,8 @@
 
 #include "aircraft/INITPLN.h"
 #include "aircraft/INITPLN_report.h"
-#include "aircraft/acf_parts.h"
-#include "aircraft/span_eff.h"
+#include "aircraft/ACF_parts.h"
+#include "aircraft/SPAN_eff.h"
 #include "framework/hl_types.h"
 
 static int els_of(int p, int n)

@@ -10,8 +10,8 @@
 
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
-#include "aircraft/acf_parts.h"
-#include "framework/IO_UTILS.h"
+#include "aircraft/ACF_parts.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

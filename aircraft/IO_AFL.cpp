@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"

@@ -7,7 +7,7 @@
 #include <iomanip>
 
 #include "aircraft/IO_ACF.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 

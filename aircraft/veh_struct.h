@@ -2,7 +2,7 @@
 // of veh_struct, its first 647,096 bytes up to end_of_data, and the weapon file (.wpn) holds the
 // memory image of one wpn_struct. Both records are therefore laid out with fixed-width fields
 // only (int32_t, float, char and byte arrays, explicit pad members), and every stored field's
-// offset and both sizes are pinned by static_asserts (veh_fields.cpp), so the image is the same
+// offset and both sizes are pinned by static_asserts (VEH_fields.cpp), so the image is the same
 // on every little-endian machine, 32- or 64-bit.
 //
 // The field lists below are the one description of both layouts: they declare the members and

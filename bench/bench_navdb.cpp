@@ -17,8 +17,8 @@
 #include <random>
 #include <string>
 
-#include "framework/HL_THREAD.h"
-#include "framework/IO_UTILS.h"
+#include "framework/hl_thread.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "world/INITNAV.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "aircraft/IO_ACF.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"

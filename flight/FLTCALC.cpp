@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "aircraft/acf_parts.h"
-#include "flight/0_math_utils.h"
+#include "aircraft/ACF_parts.h"
+#include "flight/MATH_utils.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/FLTUTIL.h"
 #include "flight/PROPEL.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iomanip>
 
-#include "flight/0_math_utils.h"
+#include "flight/MATH_utils.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_types.h"
 #include "platform/sys_msgbox.h"
 

@@ -1,7 +1,7 @@
 // The land-use table and the pre-flight texture check.
 #include "framework/hl_landuse.h"
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 

@@ -1,6 +1,6 @@
 // The file-name field: shows a file name and runs the program's open/save dialog when its
 // folder icon is clicked.
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"

@@ -3,7 +3,7 @@
 // text the key dispatch collects in g_cs_input.
 #include <cstring>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iomanip>
 
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "panel/p_utils.h"

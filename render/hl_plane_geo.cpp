@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 

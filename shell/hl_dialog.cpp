@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_BTN.h"

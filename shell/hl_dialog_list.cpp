@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"

@@ -2,8 +2,8 @@
 // here waits, so the frame rate is whatever the machine gives and the measured frame time
 // feeds the periods the simulation integrates with.
 #include "shell/hl_shell.h"
-#include "framework/IO_PRF.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "framework/hl_landuse.h"
 #include "framework/hl_menus.h"
 #include "graphics/HL_BITMAP.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <type_traits>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "shell/hl_shell.h"
-#include "framework/IO_PRF.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "framework/hl_landuse.h"
 #include "framework/hl_menus.h"
 #include "graphics/HL_BITMAP.h"
@@ -221,7 +221,8 @@ void MACIBM_init()
 		if (shell_svc.plugins_init) shell_svc.plugins_init(folder);
 	}
 	MACIBM_showinit("Starting application.");
-	if (app_kind != APP_PREPDESK) MNW_read_general_prefs();
+	// The simulator reads its own after its start-up defaults, which the file then replaces.
+	if (app_kind != APP_PREPDESK && app_kind != APP_VOLARIN) MNW_read_general_prefs();
 }
 
 // Whether shutdown may write the general preferences back. Until they are read, a run that

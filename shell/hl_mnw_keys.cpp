@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "shell/hl_shell.h"
-#include "framework/IO_PRF.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "framework/hl_landuse.h"
 #include "framework/hl_menus.h"
 #include "graphics/HL_BITMAP.h"

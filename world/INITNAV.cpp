@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "control/SIM_MENU.h"
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"

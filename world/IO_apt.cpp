@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
 #include "world/IO_apt.h"

@@ -1,7 +1,7 @@
 // The shell of a companion program whose own screens are not built yet: its window, menus and
 // preferences work, its main screen is empty. Each program's CMakeLists names the program
 // (VL_APP_KIND) and its Quit command (VL_MENU_QUIT).
-#include "framework/IO_PRF.h"
+#include "framework/io_prf.h"
 #include "shell/hl_shell.h"
 #include "graphics/HL_GRAPH.h"
 

@@ -6,7 +6,7 @@
 #include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
 #include "devices/HL_JOY.h"
-#include "framework/IO_PRF.h"
+#include "framework/io_prf.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
@@ -26,6 +26,7 @@ static void init_sim()
 {
 	INITPLN_init_hooks();
 	INITPLN_default_paths();  // the aircraft block of the general initialisation
+	MNW_read_general_prefs();  // the stored settings replace the defaults they hold
 	MACIBM_showinit("Will load your plane.");
 	load_plane(0);
 	MACIBM_startwind(0, "init_sim done");

@@ -11,8 +11,8 @@
 
 #include "aircraft/AFL_gen.h"
 #include "aircraft/IO_AFL.h"
-#include "framework/IO_PRF.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_types.h"
 
 class PartPresence : public ::testing::Test {

@@ -8,8 +8,8 @@
 
 #include "aircraft/INITPLN.h"
 #include "aircraft/IO_ACF.h"
-#include "aircraft/acf_parts.h"
-#include "aircraft/span_eff.h"
+#include "aircraft/ACF_parts.h"
+#include "aircraft/SPAN_eff.h"
 #include "flight/ATMO.h"
 #include "flight/ENG_kind.h"
 #include "framework/hl_types.h"

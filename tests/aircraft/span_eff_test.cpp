@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "aircraft/span_eff.h"
+#include "aircraft/SPAN_eff.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "aircraft/IO_ACF.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "design/acf_design.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"

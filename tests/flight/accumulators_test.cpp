@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "flight/0_math_utils.h"
+#include "flight/MATH_utils.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
 

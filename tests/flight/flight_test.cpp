@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flight/FLTCALC.h"
-#include "flight/integ_acf.h"
+#include "flight/INTEG_acf.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"

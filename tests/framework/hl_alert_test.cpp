@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "tests/framework/support/io_test_support.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "tests/framework/support/io_test_support.h"
 

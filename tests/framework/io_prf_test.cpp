@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "framework/IO_PRF.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "tests/framework/support/io_test_support.h"
 

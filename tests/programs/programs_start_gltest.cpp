@@ -144,17 +144,20 @@ static void put_i32(std::string* b, size_t off, int32_t v)
 }
 
 // A general preferences file holding settings other than the start values: the simulator's
-// record with an aircraft name and a 640 x 480 movie, the airfoil editor's with the whole
+// record with the installed trainer as its aircraft (not the default) and a 640 x 480 movie, the airfoil editor's with the whole
 // range shown, and for the programs without a record a file of someone else's.
-static std::string general_prefs_bytes(const std::string& prog)
+static std::string general_prefs_bytes(const std::string& prog, const fs::path& dir)
 {
 	std::string b = std::string("i") + std::string(4, 0);
 	put_i32(&b, 1, 760);
 	if (prog == "volarin" || prog == "prepdesk") {
 		b.resize(9942, 0);
-		b.replace(5, 11, "Trainer.acf");
+		const std::string path = dir.string() + "/Aircraft:General Aviation:172SP:172SP.acf";
+		b.replace(5, 9, "172SP.acf");
+		b.replace(505, path.size(), path);
 		put_i32(&b, 1098, 640);
 		put_i32(&b, 1102, 480);
+		put_i32(&b, 6658, 1);  // one aircraft: a count of 0 is read as 1
 	} else if (prog == "wingshaper") {
 		b.resize(5 + 8 + 1000, 0);
 		put_i32(&b, 5, 1);
@@ -199,13 +202,18 @@ TEST_P(ProgramStart, KeepsThePreferencesItWasGiven)
 	const std::string res_fields = "I\n760 version\n  1024   768    32     0     0     0";
 	write_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
 	           res_fields + "    0.030000    0.030000");
-	std::string general = general_prefs_bytes(prog);
+	std::string general = general_prefs_bytes(prog, dir);
 	write_file(general_prefs(dir, prog), general);
 
-	EXPECT_EQ(run_and_close(dir, prog, 4), 0);
+	EXPECT_EQ(run_and_close(dir, prog), 0);
 	std::string res = read_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf");
 	EXPECT_EQ(res.substr(0, res_fields.size()), res_fields) << prog;
-	EXPECT_TRUE(read_file(general_prefs(dir, prog)) == general) << prog << ": general preferences changed";
+	std::string after = read_file(general_prefs(dir, prog));
+	size_t at = 0;
+	while (at < after.size() && at < general.size() && after[at] == general[at]) at++;
+	EXPECT_TRUE(after == general) << prog << ": general preferences changed from byte " << at
+	                              << " (" << general.size() << " bytes before, " << after.size()
+	                              << " after)";
 	fs::remove_all(dir);
 }
 

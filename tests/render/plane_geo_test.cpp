@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_types.h"
 #include "render/hl_plane_geo.h"
 

@@ -14,7 +14,7 @@
 
 #include "aircraft/AFL_gen.h"
 #include "aircraft/IO_AFL.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"

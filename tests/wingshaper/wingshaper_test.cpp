@@ -12,7 +12,7 @@
 
 #include "aircraft/AFL_gen.h"
 #include "aircraft/IO_AFL.h"
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"
@@ -386,11 +386,10 @@ TEST_F(Wingshaper, StartUpOpensTheLastAirfoilOrStartsUntitledWhenItIsGone)
 // neighbours and the field above.
 TEST(WingshaperLabels, EveryFiveDigitFieldLabelFitsOnOneLineAboveItsField)
 {
-	std::ifstream in(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
-	                 std::ios::binary);
-	ASSERT_TRUE(in.good());
 	std::vector<std::string> texts(STL_TEXT_MAX);
-	ASSERT_EQ(MNW_read_lang_texts(in, texts.data()), 0);
+	ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Wingshaper.txt",
+	                              texts.data()),
+	          1);
 	for (int n = 3; n <= 26; n++) {
 		SCOPED_TRACE(texts[n]);
 		std::string left, right, help, l1, l2;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "control/SIM_MENU.h"
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_types.h"
 #include "render/hl_world_render.h"
 #include "support/world_fixture.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "support/world_fixture.h"
 #include "world/IO_apt.h"

@@ -7,7 +7,7 @@
 #include "framework/hl_types.h"
 #include "support/world_fixture.h"
 #include "world/IO_apt.h"
-#include "world/io_wxd.h"
+#include "world/IO_wxd.h"
 
 // The thirteen outputs, filled with marks that no report gives.
 struct Wx {

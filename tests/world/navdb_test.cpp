@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "support/world_fixture.h"
 #include "world/IO_apt.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "aircraft/IO_ACF.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "design/acf_design.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "flight/ATMO.h"
-#include "flight/integ_acf.h"
+#include "flight/INTEG_acf.h"
 #include "framework/hl_math_fun.h"
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"

@@ -2,7 +2,7 @@
 // part and the wheel centre of a landing-gear leg.
 #include <cmath>
 
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 

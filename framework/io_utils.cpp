@@ -1,11 +1,11 @@
 // File header, shared streams, mapped files, field primitives and text scanners.
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
 
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"

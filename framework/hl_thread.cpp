@@ -3,7 +3,7 @@
 //
 // The pool's state is allocated once and never freed: a worker that is still inside a call
 // when shutdown gives up on it keeps valid locks and tables until the process ends.
-#include "framework/HL_THREAD.h"
+#include "framework/hl_thread.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 // Preferences files, written and read field by field with the primitives of the file layer.
-#include "framework/IO_PRF.h"
+#include "framework/io_prf.h"
 
-#include "framework/IO_UTILS.h"
+#include "framework/io_utils.h"
 #include "framework/hl_types.h"
 
 // Opens the file for the mode; 1 when open.

@@ -1,7 +1,7 @@
-// Weather report reader (see io_wxd.h). The file is read whole at every call; the nearest
+// Weather report reader (see IO_wxd.h). The file is read whole at every call; the nearest
 // station is chosen in a one-degree box by squared degrees, then its one line is decoded group
 // by group, every rule tried on every group in a fixed order.
-#include "world/io_wxd.h"
+#include "world/IO_wxd.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,15 +1,15 @@
 // Per-aircraft update by kind and the motion step of the user's aircraft.
-#include "flight/integ_acf.h"
+#include "flight/INTEG_acf.h"
 
 #include <cmath>
 
 #include "atc/DO_ATC.h"
 #include "control/SNAP.h"
 #include "devices/HL_NET.h"
-#include "flight/0_math_utils.h"
+#include "flight/MATH_utils.h"
 #include "flight/FLTCALC.h"
 #include "flight/FLTUTIL.h"
-#include "flight/autopilot.h"
+#include "flight/AUTOPILOT.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -297,7 +297,7 @@ void PLANE_math_in_flight(int p)
 void update_with_fullsim2(int p)
 {
 	if (p != 0) {
-		MACIBM_alert(0, "I cannot do a update_with_fullsim2 with p!=0!", "", "", "", 17);
+		__MACIBM_alert(0, "I cannot do a update_with_fullsim2 with p!=0!", "", "", "", 17, "integ_acf", __LINE__);
 		return;
 	}
 	mnw.prd_FM *= 0.5f;

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "aircraft/IO_ACF.h"
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 

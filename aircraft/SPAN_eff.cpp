@@ -5,7 +5,7 @@
 // model's small offset from the reference rows is carried over to their neighbours so that
 // the table stays smooth across them. Values are rounded to three decimals and held between
 // 0.505 and 1.000.
-#include "aircraft/span_eff.h"
+#include "aircraft/SPAN_eff.h"
 
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -126,7 +126,7 @@ float ret_e(float aspect_ratio, float twist, float sweep, float taper)
 	const int s = E_bracket(sweep, e_sw, 6);
 	const int r = E_bracket(taper, e_tr, 8);
 	if (a < 0 || a + 1 > 4 || t < 0 || t + 1 > 2 || s < 0 || s + 1 > 5 || r < 0 || r + 1 > 7) {
-		MACIBM_alert(0, "Out of bounds e-search!", "", "", "", 17);
+		__MACIBM_alert(0, "Out of bounds e-search!", "", "", "", 17, "span_eff", __LINE__);
 		return 1.0f;
 	}
 

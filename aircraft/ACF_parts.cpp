@@ -1,6 +1,6 @@
 // Part presence by kind, from the aircraft record and, in the simulator, the flight state's
 // failures and disc tilts.
-#include "aircraft/acf_parts.h"
+#include "aircraft/ACF_parts.h"
 
 #include "framework/hl_types.h"
 

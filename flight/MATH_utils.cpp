@@ -1,5 +1,5 @@
 // Force and moment accumulators, and the ground under a point.
-#include "flight/0_math_utils.h"
+#include "flight/MATH_utils.h"
 
 #include <cmath>
 #include <iomanip>
