@@ -6,7 +6,6 @@
 
 #include "atc/DO_ATC.h"
 #include "control/SIM_MAIN.h"
-#include "control/SNAP.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
 #include "flight/ENG_levers.h"
@@ -20,6 +19,7 @@
 #include "render/hl_clouds.h"
 #include "scenery/WPN.h"
 #include "windows/DO_MAPS.h"
+#include "world/REGION_follow.h"
 
 using std::string;
 
@@ -111,9 +111,13 @@ WEAK void handle_plan(int) {}
 WEAK void controller_respond(std::string) {}
 WEAK void LSO_respond() {}
 
-WEAK void snap_save(snap_struct*, int) {}
 WEAK void NET_send(const char*, void*, int, int) {}
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
+
+// Snapshot restore: the region stays where it is and carried weapons are not re-placed
+// until the region following and the weapon placing are built.
+WEAK void check_for_shift(double, double) {}
+WEAK void attach_weapon(int, int) {}
