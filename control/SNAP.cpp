@@ -11,7 +11,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "scenery/WPN.h"
-#include "world/REGION_follow.h"
+#include "world/REGION.h"
 
 // ---------------------------------------------------------------- byte encodings
 

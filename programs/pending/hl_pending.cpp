@@ -19,7 +19,6 @@
 #include "render/hl_clouds.h"
 #include "scenery/WPN.h"
 #include "windows/DO_MAPS.h"
-#include "world/REGION_follow.h"
 
 using std::string;
 
@@ -116,6 +115,16 @@ WEAK void NET_send(const char*, void*, int, int) {}
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
+
+// The later steps of the navigation database load: the region loader, the world rendering
+// and simulation control. Until they are built, the load reads the lists and places nothing.
+#include "control/SIM_MENU.h"
+#include "render/hl_world_render.h"
+#include "world/REGION.h"
+
+WEAK void load_region(int) {}
+WEAK void init_world_rendering(int) {}
+WEAK void get_basic_specs_with_apt_ID() {}
 
 // Snapshot restore: the region stays where it is and carried weapons are not re-placed
 // until the region following and the weapon placing are built.
