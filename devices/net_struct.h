@@ -1,6 +1,8 @@
 // Network settings and the datagram payload buffers. Fields are added by the modules that fill them.
 #pragma once
 
+#include "control/snap_struct.h"
+
 struct inet_struct {
 	int unused_;
 	int ser_com;                 // serial port of the flight console
@@ -22,15 +24,3 @@ struct vehN_struct { int unused_; };
 struct veh1_struct { int unused_; };
 struct vehA_struct { int unused_; };
 struct stat_struct { int unused_; };
-// One flight-path snapshot: the file and datagram forms are written field by field.
-struct snap_struct {
-	int unused_;
-	float lcl_tot_time[2];   // local time of day and total simulated time, s
-	double lat_lon_ele[3];   // degrees, degrees, metres
-	float pln_vel_angs[9];   // local velocity, body rates, pitch, heading, roll
-	float hi_defs[10];       // masses, speeds, heights and autopilot targets
-	int radio_frqs[2];       // NAV and ADF frequencies packed per receiver
-	unsigned int int_sit;    // thirty on/off states
-	float boat_loc[4];       // carrier and frigate x, z
-	char chr_dat[122];       // byte 0 the filled marker, byte 1 the slot, then quantised values
-};

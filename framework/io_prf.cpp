@@ -327,7 +327,12 @@ static void general_record(int a, int o, int mode)
 static void snap_io(snap_struct* s, int mode)
 {
 	flts(1, s->lcl_tot_time, 2, mode);
-	for (int i = 0; i < 3; i++) dob_io(1, &s->lat_lon_ele[i], mode);
+	// The record keeps its doubles on 4-byte boundaries: each goes through an aligned copy.
+	for (int i = 0; i < 3; i++) {
+		double d = s->lat_lon_ele[i];
+		dob_io(1, &d, mode);
+		s->lat_lon_ele[i] = d;
+	}
 	flts(1, s->pln_vel_angs, 9, mode);
 	flts(1, s->hi_defs, 10, mode);
 	ints(1, s->radio_frqs, 2, mode);

@@ -19,4 +19,15 @@ struct nav_struct {
 	int transponder;
 	int km_is_mach;
 	int otto_ah_vac_ele, otto_dg_vac_ele;  // autopilot follows the electric (1) or vacuum (0) gyros
+	// ---- added by snap20 ----
+	int has_dme[6];          // the station tuned on the receiver has DME
+	float dme_dist_nm[6];    // DME distance, nautical miles
+	float hdef_dots[6];      // course deviation, dots
+	float vdef_dots[6];      // glide-slope deviation, dots
+	int ntf[6];              // to/from flag
+	int nav_type[6];         // kind of the tuned station
+	int ovr_OM, ovr_MM, ovr_IM;  // over the outer, middle, inner marker
+	int mode_fdir;           // flight director mode
+	float fd_ptch, fd_roll;  // flight director commands, degrees
+	float radalt_bug_ft;     // radio-altimeter decision height setting
 };

@@ -6,3 +6,6 @@
 void force_weapons();
 // Moves aircraft p's released weapons over the frame period.
 void integ_weapons(int p);
+// Places weapon station w of aircraft p, still on its mount, at the aircraft's position and
+// attitude.
+void attach_weapon(int p, int w);

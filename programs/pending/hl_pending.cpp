@@ -6,7 +6,6 @@
 
 #include "atc/DO_ATC.h"
 #include "control/SIM_MAIN.h"
-#include "control/SNAP.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
 #include "flight/ENG_levers.h"
@@ -107,7 +106,6 @@ WEAK void handle_plan(int) {}
 WEAK void controller_respond(std::string) {}
 WEAK void LSO_respond() {}
 
-WEAK void snap_save(snap_struct*, int) {}
 WEAK void NET_send(const char*, void*, int, int) {}
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
@@ -123,3 +121,8 @@ WEAK void init_tapes_specs() {}
 WEAK void load_region(int) {}
 WEAK void init_world_rendering(int) {}
 WEAK void get_basic_specs_with_apt_ID() {}
+
+// Snapshot restore: the region stays where it is and carried weapons are not re-placed
+// until the region following and the weapon placing are built.
+WEAK void check_for_shift(double, double) {}
+WEAK void attach_weapon(int, int) {}

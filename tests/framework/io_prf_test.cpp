@@ -26,6 +26,20 @@ float f32_at(const std::string& b, size_t off)
 	return f;
 }
 
+// The flight record holds lists: its snapshots and numbers are cleared, the lists emptied.
+void clear_path()
+{
+	pat.got_file = 0;
+	pat.start_time_of_day = 0.0f;
+	pat.cntr_record = 0;
+	pat.lotime = pat.hitime = 0.0f;
+	for (snap_struct& s : pat.snap) memset(&s, 0, sizeof(s));
+	pat.warn.clear();
+	pat.text.clear();
+	pat.mark.clear();
+	pat.evnt.clear();
+}
+
 class Prefs : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -56,7 +70,7 @@ protected:
 		memset(&net, 0, sizeof(net));
 		memset(&env, 0, sizeof(env));
 		memset(&rel, 0, sizeof(rel));
-		memset(&pat, 0, sizeof(pat));
+		clear_path();
 		memset(veh[0].name, 0, sizeof(veh[0].name));
 		memset(veh[0].path, 0, sizeof(veh[0].path));
 	}
@@ -281,7 +295,7 @@ TEST_F(Prefs, ReplayHoldsEverySnapshotAndNeverMovesTheClockForward)
 	ASSERT_EQ(PRF_sim_record(3, IO_WRITE, dir + "r.smo"), 1);
 	EXPECT_EQ(IO_ReadFile(dir + "r.smo").size(), 1557942u);
 
-	memset(&pat, 0, sizeof(pat));
+	clear_path();
 	mnw.totl_time = 50.0f;
 	ASSERT_EQ(PRF_sim_record(3, IO_READ, dir + "r.smo"), 1);
 	EXPECT_EQ(mnw.totl_time, 50.0f);
