@@ -18,6 +18,7 @@
 #include "panel/p_update.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "render/hl_puffs.h"
 #include "scenery/WPN.h"
 #include "windows/DO_MAPS.h"
 
@@ -75,12 +76,6 @@ WEAK float get_rocket_thrust(int) { return 0.0f; }
 WEAK void do_all_props() {}
 
 WEAK void wing_element_stage() {}
-WEAK void body_stage() {}
-WEAK void gear_drag_stage() {}
-WEAK void speedbrake_chute_stage() {}
-WEAK void steering_stage() {}
-WEAK void surface_contact_stage() {}
-WEAK void scoop_dump_stage() {}
 WEAK void tow_winch_stage() {}
 WEAK void slung_load_stage() {}
 WEAK void wire_catapult_stage() {}
@@ -117,3 +112,5 @@ WEAK void NET_send(const char*, void*, int, int) {}
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
+// Smoke, dust and spray puffs: nothing is drawn until the particle list exists.
+WEAK void spawn_puff(float, float, float, float, float, float, float, int, float) {}
