@@ -220,8 +220,13 @@ void anchor()
 		anchor_z = (float)f.dob_z;
 		return;
 	}
-	float fx = fltlim(-f.vx_acf_axis - 0.1f * ((float)f.dob_x - anchor_x), -2.0f, 2.0f);
-	float fz = fltlim(-f.vz_acf_axis - 0.1f * ((float)f.dob_z - anchor_z), -2.0f, 2.0f);
+	// The drift from the anchor point in the aircraft's axes, like its velocity: taken in world
+	// axes it would push a moored aircraft that has swung round away from its anchor.
+	float dx, dy, dz;
+	wrl_to_any((float)(f.dob_x - (double)anchor_x), 0.0f, (float)(f.dob_z - (double)anchor_z), &dx,
+	           &dy, &dz, f.sin_psi, f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
+	float fx = fltlim(-f.vx_acf_axis - 0.1f * dx, -2.0f, 2.0f);
+	float fz = fltlim(-f.vz_acf_axis - 0.1f * dz, -2.0f, 2.0f);
 	addFsgear(0, f.m_total * fx, 0.0f, 0.0f);
 	addFagear(0, f.m_total * fz, 0.0f, 0.0f);
 }

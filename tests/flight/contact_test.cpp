@@ -47,7 +47,11 @@ TEST_F(Contact, NothingAboveOrExactlyOnTheSurface)
 	EXPECT_FLOAT_EQ(f.tire_omega[68], 12.0f);  // no torque: the wheel spins on unchanged
 	// A nose gear on the catapult is held even in the air, without force.
 	stg.cat_waiting = 1;
-	EXPECT_EQ(touch(67, -1.0f, 5.0f, 0, 0, 0, 0.02f, 0.5f, 0.4f, 3e4f, 3e3f), 1);
+	float s0 = 0.0f;
+	clear();
+	EXPECT_EQ(handle_contact_point(0, 67, 0, 0, 0, 0, 0.02f, 5.0f, 0, -1.0f, 0, 0.5f, 3e4f, &s0, 0,
+	                               0, -1.7f, 0, 0.4f, 3e3f),
+	          1);
 	EXPECT_EQ(f.fnrml_gear_acf, 0.0f);
 }
 
@@ -122,11 +126,11 @@ TEST_F(Contact, LockedWheelFailsItsTyreAfterAbout14Seconds)
 	for (const Case& c : cases) {
 		veh[0].part_eq[c.en] = 1;
 		veh[0].tire_radius[c.en] = 0.25f;
+		veh[0].tire_mi[c.en] = 1e9f;  // a wheel that cannot turn
 		int k = c.en - 67;
 		float t = 0.0f, failed_at = -1.0f;
 		mnw.prd_FM = 0.025f;
 		for (int s = 0; s < 2400; s++) {  // 60 s
-			f.tire_omega[c.en] = 0.0f;
 			touch(c.en, -1.0f, 0.95f, 0, 0, -c.speed, 0.02f, 0.5f, 0.4f, 3e4f, 0);
 			t += mnw.prd_FM;
 			if (failed_at < 0 && k <= 4 && f.fail_stat[37 + k] == 6) failed_at = t;

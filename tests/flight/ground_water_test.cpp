@@ -156,7 +156,7 @@ TEST_F(GroundWater, ContactFlags)
 	EXPECT_EQ(f.onground_any, 1);
 	EXPECT_EQ(f.onground_all, 1);
 	// Nose high: the nose wheel leaves the ground, a skid in the air never clears the flag.
-	fh::place(0, 0, 1.4, 0, 8, 0, 0, 0, 1);
+	fh::place(0, 0, 1.4, 0, 0, 8, 0, 0, 1);
 	steering_stage();
 	surface_contact_stage();
 	EXPECT_EQ(f.onground_any, 1);
@@ -212,7 +212,7 @@ TEST_F(Hull, AtRestOnlyBuoyancyAndNothingAboveTheWater)
 {
 	f.dob_y = 0.2;
 	clear();
-	EXPECT_EQ(handle_float_point(44, 10, 9, 0.0f, -0.21f, 0.0f), 0);  // 1 cm above
+	EXPECT_EQ(handle_float_point(44, 10, 9, 0.0f, -0.19f, 0.0f), 0);  // 1 cm above
 	EXPECT_EQ(f.fnrml_gear_acf, 0.0f);
 	EXPECT_EQ(handle_float_point(44, 10, 9, 0.0f, -0.2f, 0.0f), 1);  // at the level: wet, no lift
 	EXPECT_NEAR(f.fnrml_gear_acf, 0.0f, 1e-3);
@@ -255,6 +255,13 @@ TEST_F(Hull, FloatPlaneAtAnchorStaysPut)
 	fh::run_seconds(600.0f);
 	EXPECT_LT(sqrt(f.dob_x * f.dob_x + f.dob_z * f.dob_z), 5.0);
 	EXPECT_EQ(f.onground_any, 1);
+	// Swung round to the south, the anchor still holds.
+	fh::place(0, 0, 0.3, 0, 180, 0, 0, 0, 0);
+	GRND_reset();
+	f.parkbrake = 1.0f;
+	f.vx = 1.0f;
+	fh::run_seconds(600.0f);
+	EXPECT_LT(sqrt(f.dob_x * f.dob_x + f.dob_z * f.dob_z), 5.0);
 }
 
 TEST_F(GroundWater, GearDragByDeploymentAndKind)
