@@ -359,3 +359,78 @@ TEST_F(GroundWater, TrainerRestsOnItsGearAndStopsUnderItsBrakes)
 }
 
 }  // namespace
+
+namespace {
+
+// Sliding forward at 5 m/s on a paved surface: wheels roll with the rolling coefficient, skids
+// take the surface's static coefficient in every role (the kinetic 0.7 of it while sliding).
+TEST_F(GroundWater, SkidsUseTheStaticCoefficient)
+{
+	veh[0].part_eq[67] = 0;
+	struct Case {
+		int type;
+		float ratio;
+	};
+	const Case cases[] = {{2, 0.025f}, {1, 0.7f * 0.4f}};
+	for (const Case& c : cases) {
+		veh[0].gear_type[68] = veh[0].gear_type[69] = c.type;
+		fh::place(0, 0, 1.4, 0, 0, 0, 0, 5, 1);
+		for (int n = 67; n <= 69; n++) f.tire_omega[n] = 0.0f;
+		f.faxil_gear_acf = f.fnrml_gear_acf = 0.0f;
+		steering_stage();
+		surface_contact_stage();
+		ASSERT_GT(f.fnrml_gear_acf, 1000.0f);
+		EXPECT_NEAR(f.faxil_gear_acf / f.fnrml_gear_acf, c.ratio, 1e-3) << c.type;
+	}
+}
+
+TEST_F(GroundWater, ScoopFillsInTwelveSecondsDumpEmptiesInFour)
+{
+	veh[0].jett_is_water = 1;
+	veh[0].m_jettison = 600.0f;
+	stg.water_scoop = 1;
+	f.onground_any = 1;
+	f.V_msc = 30.0f;
+	f.i = f.j = 50;
+	scoop_dump_stage();  // on land: nothing
+	EXPECT_EQ(f.m_jettison, 0.0f);
+	landuse[50][51] = 14;
+	f.faxil_aero_acf = 0.0f;
+	scoop_dump_stage();
+	EXPECT_NEAR(f.faxil_aero_acf, 50.0f * 30.0f, 1e-3);  // scoop drag
+	for (int k = 0; k < 300; k++) scoop_dump_stage();
+	EXPECT_FLOAT_EQ(f.m_jettison, 600.0f);
+	stg.water_scoop = 0;
+	f.is_dumping_water = 1;
+	for (int k = 0; k < 79; k++) scoop_dump_stage();
+	EXPECT_EQ(f.is_dumping_water, 1);
+	scoop_dump_stage();
+	scoop_dump_stage();
+	EXPECT_EQ(f.is_dumping_water, 0);
+	EXPECT_EQ(f.m_jettison, 0.0f);
+}
+
+TEST_F(GroundWater, SpeedbrakeDragAndBodyInTheFullSlipstream)
+{
+	fh::place(0, 0, 500, 0, 0, 0, 0, 40, 0);
+	veh[0].brake_area = 2.0f;
+	f.sbrk_rat = 0.5f;
+	EXPECT_NEAR(drag_of(speedbrake_chute_stage), 2.0f * 1.23f * 0.5f * 1600.0f * con.lcl_r_met * 0.5f, 0.1f);
+	f.sbrk_rat = 0.0f;
+	// A body behind the propeller, off its axis but inside its radius, sees all of its
+	// slipstream: the same drag as flying faster by the increment.
+	veh[0].fuse_cd = 0.1f;
+	veh[0].s[44][0] = 1.0f;
+	veh[0].Z_body_aero[44] = 1.0f;
+	veh[0].X_body_aero[44] = 0.9f;
+	veh[0].semilen_SEG[0] = 1.0f;
+	veh[0].prop_type[0] = 0;
+	float plain = drag_of(body_stage);
+	f.POINT_DVinc[0] = 10.0f;
+	float blown = drag_of(body_stage);
+	EXPECT_NEAR(blown / plain, (50.0f * 50.0f) / (40.0f * 40.0f), 0.01f);
+	veh[0].X_body_aero[44] = 1.1f;  // outside the disc
+	EXPECT_NEAR(drag_of(body_stage), plain, 1e-3f * plain);
+}
+
+}  // namespace
