@@ -114,3 +114,13 @@ WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
 // Smoke, dust and spray puffs: nothing is drawn until the particle list exists.
 WEAK void spawn_puff(float, float, float, float, float, float, float, int, float) {}
+
+// The later steps of the navigation database load: the region loader, the world rendering
+// and simulation control. Until they are built, the load reads the lists and places nothing.
+#include "control/SIM_MENU.h"
+#include "render/hl_world_render.h"
+#include "world/REGION.h"
+
+WEAK void load_region(int) {}
+WEAK void init_world_rendering(int) {}
+WEAK void get_basic_specs_with_apt_ID() {}
