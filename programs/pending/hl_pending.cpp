@@ -17,6 +17,7 @@
 #include "panel/p_update.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "render/hl_puffs.h"
 #include "scenery/WPN.h"
 #include "windows/DO_MAPS.h"
 
@@ -74,12 +75,6 @@ WEAK float get_rocket_thrust(int) { return 0.0f; }
 WEAK void do_all_props() {}
 
 WEAK void wing_element_stage() {}
-WEAK void body_stage() {}
-WEAK void gear_drag_stage() {}
-WEAK void speedbrake_chute_stage() {}
-WEAK void steering_stage() {}
-WEAK void surface_contact_stage() {}
-WEAK void scoop_dump_stage() {}
 WEAK void cyc_report_header(float, float, float, float, float) {}
 WEAK void cyc_report_totals() {}
 WEAK void stab_deriv_report() {}
@@ -111,6 +106,8 @@ WEAK void NET_send(const char*, void*, int, int) {}
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
+// Smoke, dust and spray puffs: nothing is drawn until the particle list exists.
+WEAK void spawn_puff(float, float, float, float, float, float, float, int, float) {}
 
 // The later steps of the navigation database load: the region loader, the world rendering
 // and simulation control. Until they are built, the load reads the lists and places nothing.
