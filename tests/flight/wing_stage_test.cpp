@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "flight/FLTSTAGE.h"
+#include "flight/FLTUTIL.h"
 #include "flight/FLTWING.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
@@ -40,7 +41,7 @@ struct WingStage : ::testing::Test {
 		v.Yarm[n] = y;
 		v.Zarm[n] = z;
 		v.lat_sign[n] = 1.0f;
-		v.sweepnow[n] = sweep;
+		v.sweep1[n] = v.sweep2[n] = v.sweepnow[n] = sweep;
 		v.al_D_al0[n] = v.cl_D_cl0[n] = v.cm_D_cm0[n] = 1.0f;
 		v.alpha_max[n] = 30.0f;
 		std::strcpy(v.Rafl0[n], "S");
@@ -64,7 +65,14 @@ struct WingStage : ::testing::Test {
 		f.Q_centroid_MULT[n][0] = 1.0f;
 		f.CL_grndeffect[n] = 1.0f;
 	}
-	void fly(float speed) { fh::place(0, 0.0, 1000.0, 0.0, 0.0f, 0.0f, 0.0f, speed, 0); }
+	// Still air: one turbulence step in the calm weather of the reset clears what earlier
+	// tests left in the air model.
+	void fly(float speed)
+	{
+		fh::place(0, 0.0, 1000.0, 0.0, 0.0f, 0.0f, 0.0f, speed, 0);
+		float wx, wy, wz;
+		ret_wind_spds_wrl(0.0f, 1000.0f, 0.0f, &wx, &wy, &wz, 1);
+	}
 };
 
 TEST_F(WingStage, SlipstreamBehindTheDisc)
