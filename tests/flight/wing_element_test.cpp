@@ -4,7 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <unistd.h>
 
 #include "flight/FLTWING.h"
 #include "framework/hl_types.h"
@@ -303,6 +307,37 @@ TEST_F(WingElement, IceCutsLiftAndRaisesDrag)
 	sub(5.0f, 20.0f, 0.0f, &cl1, &cd1, &cm);
 	EXPECT_NEAR(cl1, cl0 / 1.25f, 1e-5);
 	EXPECT_NEAR(cd1, cd0 * 3.0f, 1e-5);
+}
+
+// The element's lines of the one-cycle report: the coefficient line below Mach 1 only, the
+// force block always, nothing with the report off.
+TEST_F(WingElement, ReportLines)
+{
+	std::string path = (std::filesystem::temp_directory_path() /
+	                    ("wing_report_" + std::to_string(getpid()) + ".out")).string();
+	auto report = [&](float V, int on) {
+		cyc.open(path, std::ios::trunc);
+		mnw.cyc_out = on;
+		f.alpha_el[N][1][0] = 3.0f;
+		f.v_el[N][1][0] = V;
+		float lift, drag, momt;
+		F_el_force(0, 0, 0, &lift, &drag, &momt, N, 1, 0);
+		cyc.close();
+		mnw.cyc_out = 0;
+		std::ifstream in(path);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		return ss.str();
+	};
+	std::string sub = report(50.0f, 1);
+	EXPECT_NE(sub.find("   FINAL LOCAL-VELOCITY COEFFICIENTS: cl="), std::string::npos) << sub;
+	EXPECT_NE(sub.find("   force=coeff*S*V*V*rho/2\n   lift="), std::string::npos) << sub;
+	EXPECT_NE(sub.find(" N-m.\n\n"), std::string::npos) << sub;
+	std::string sup = report(400.0f, 1);
+	EXPECT_EQ(sup.find("FINAL LOCAL-VELOCITY"), std::string::npos) << sup;
+	EXPECT_EQ(sup.rfind("   force=coeff*S*V*V*rho/2\n", 0), 0u) << sup;
+	EXPECT_TRUE(report(50.0f, 0).empty());
+	std::filesystem::remove(path);
 }
 
 }  // namespace
