@@ -116,3 +116,13 @@ WEAK void NET_send(const char*, void*, int, int) {}
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
+
+// The later steps of the navigation database load: the region loader, the world rendering
+// and simulation control. Until they are built, the load reads the lists and places nothing.
+#include "control/SIM_MENU.h"
+#include "render/hl_world_render.h"
+#include "world/REGION.h"
+
+WEAK void load_region(int) {}
+WEAK void init_world_rendering(int) {}
+WEAK void get_basic_specs_with_apt_ID() {}
