@@ -74,7 +74,6 @@ WEAK void do_a_jet(int) {}
 WEAK float get_rocket_thrust(int) { return 0.0f; }
 WEAK void do_all_props() {}
 
-WEAK void wing_element_stage() {}
 WEAK void cyc_report_header(float, float, float, float, float) {}
 WEAK void cyc_report_totals() {}
 WEAK void stab_deriv_report() {}
