@@ -4,3 +4,5 @@
 
 // Packs aircraft p into the snapshot.
 void snap_save(snap_struct* snap, int p);
+// Clears the flight record: the ring of snapshots starts empty.
+void zero_path();

@@ -2,6 +2,8 @@
 // loader, the world rendering, simulation control, the map and Terraforge fill them here.
 #include "world/REGION_hooks.h"
 
+#include "control/INITFLT.h"
+
 // The region loader fills this.
 void load_region(int typeshift)
 {
@@ -11,8 +13,8 @@ void load_region(int typeshift)
 // The world rendering fills this with init_world_rendering(3).
 void NAV_reload_sky_colours() {}
 
-// Simulation control fills this with get_basic_specs_with_apt_ID().
-void NAV_place_user_at_start_airport() {}
+// The start airport of the loaded database, found by simulation control.
+void NAV_place_user_at_start_airport() { get_basic_specs_with_apt_ID(); }
 
 // The map fills this: the two textured half spheres compiled into ren.DL_planet_map.
 void NAV_build_planet_map_list() {}

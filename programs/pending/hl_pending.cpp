@@ -7,8 +7,11 @@
 #include "atc/DO_ATC.h"
 #include "control/SIM_MAIN.h"
 #include "control/SNAP.h"
+#include "control/INITFLT.h"
+#include "control/INITFLT_special.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
+#include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/PROPEL.h"
@@ -117,3 +120,22 @@ WEAK void NET_send(const char*, void*, int, int) {}
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
+
+// Flight start: the special starts (none placed: each falls back to a runway start), the
+// flight record, logbook, data output, network peers and engine computers.
+WEAK void SPECIAL_scene_switches(int) {}
+WEAK int SPECIAL_aircraft_to_load(int) { return -1; }
+WEAK void SPECIAL_start_states(int) {}
+WEAK void SPECIAL_nearest_runway(int*, int*) {}
+WEAK void SPECIAL_place_companion(int) {}
+WEAK void SPECIAL_place_user(int* command, int* kind)
+{
+	*command = 608;
+	*kind = 601;
+}
+WEAK void SPECIAL_tow_plane(int) {}
+WEAK void zero_path() {}
+WEAK void logbook_entry() {}
+WEAK void set_dataoutput_params() {}
+WEAK int has_multiplayer() { return 0; }
+WEAK int eng_has_fadec(int, int) { return 0; }
