@@ -38,21 +38,14 @@ static int AI_first_aircraft(int n)
 	return -1;
 }
 
-void get_random_plane(int p)
+int INITAI_pick_aircraft_file(int p)
 {
-	if (p < 1 || p >= ACF_MAX) return;
 	wrk_path = acf_path;
 	int restarts = 0;
 	for (;;) {
 		int n = opensave_getitems(4);
 		int a = AI_first_aircraft(n);
-		if (a >= 0) {
-			C_to_C(g_path[a].c_str(), veh[p].path);
-			C_to_C(g_file[a].c_str(), veh[p].name);
-			MACIBM_showinit("Loading " + g_file[a] + " as other air traffic.");
-			load_plane(p);
-			break;
-		}
+		if (a >= 0) return a;
 		if (n > 0) {
 			wrk_path += g_file[AI_choose_folder(p, n)] + "/";
 			continue;
@@ -66,9 +59,20 @@ void get_random_plane(int p)
 			             "You may need to delete your copy of Volarin and re-install since I cannot "
 			             "seem to find the planes in their correct places.",
 			             17);
-			return;  // reached only when a test lets a fatal alert return
+			return -1;  // reached only when a test lets a fatal alert return
 		}
 	}
+}
+
+void get_random_plane(int p)
+{
+	if (p < 1 || p >= ACF_MAX) return;
+	int a = INITAI_pick_aircraft_file(p);
+	if (a < 0) return;
+	C_to_C(g_path[a].c_str(), veh[p].path);
+	C_to_C(g_file[a].c_str(), veh[p].name);
+	MACIBM_showinit("Loading " + g_file[a] + " as other air traffic.");
+	load_plane(p);
 	// Parked far away until it is placed.
 	flt[p].dob_x = 9.9e9;
 	flt[p].dob_z = 9.9e9;
