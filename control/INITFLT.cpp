@@ -18,6 +18,7 @@
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_def_angles.h"
 #include "shell/hl_shell.h"
+#include "world/REGION_hooks.h"
 
 // ---------------------------------------------------------------- start airport
 
@@ -38,6 +39,10 @@ void get_basic_specs_with_apt_ID()
 	env.lat_sou = (float)intround((float)flt[0].dob_lat - lat_secs_os[pl]);
 	env.lon_wes = (float)intround((float)flt[0].dob_lon - lon_secs_os[pl]);
 }
+
+// The navigation database load's step that finds the start airport (it stands empty in world/
+// for the programs that start no flight).
+void NAV_place_user_at_start_airport() { get_basic_specs_with_apt_ID(); }
 
 // ---------------------------------------------------------------- placement
 

@@ -2,8 +2,6 @@
 // loader, the world rendering, simulation control, the map and Terraforge fill them here.
 #include "world/REGION_hooks.h"
 
-#include "control/INITFLT.h"
-
 // The region loader fills this.
 void load_region(int typeshift)
 {
@@ -13,8 +11,10 @@ void load_region(int typeshift)
 // The world rendering fills this with init_world_rendering(3).
 void NAV_reload_sky_colours() {}
 
-// The start airport of the loaded database, found by simulation control.
-void NAV_place_user_at_start_airport() { get_basic_specs_with_apt_ID(); }
+// Simulation control's flight start defines the real one (get_basic_specs_with_apt_ID) beside
+// init_flt_0, so it is linked into every program that starts a flight; the world tests and the
+// companion programs keep this empty one.
+__attribute__((weak)) void NAV_place_user_at_start_airport() {}
 
 // The map fills this: the two textured half spheres compiled into ren.DL_planet_map.
 void NAV_build_planet_map_list() {}
