@@ -18,31 +18,6 @@
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_def_angles.h"
 #include "shell/hl_shell.h"
-#include "world/REGION_hooks.h"
-
-// ---------------------------------------------------------------- start airport
-
-void get_basic_specs_with_apt_ID()
-{
-	int n = (int)vec_apt.size();
-	for (apt_wrl = 0; apt_wrl < n; apt_wrl++)
-		if (strncmp(vec_apt[apt_wrl].apt_id, msc.apt_id_str, 4) == 0) msc.loc_apt_wrl = apt_wrl;
-	// Without airports, or with an airport of no runway, the user and the region stay where
-	// they were; a stale index is held within the list first.
-	if (n == 0) return;
-	if (msc.loc_apt_wrl < 0 || msc.loc_apt_wrl >= n) msc.loc_apt_wrl = 0;
-	const vec_apt_struct& a = vec_apt[msc.loc_apt_wrl];
-	if (a.rwy.empty()) return;
-	flt[0].dob_lat = a.rwy[0].lat;
-	flt[0].dob_lon = a.rwy[0].lon;
-	int pl = env.planet == 1 ? 1 : 0;
-	env.lat_sou = (float)intround((float)flt[0].dob_lat - lat_secs_os[pl]);
-	env.lon_wes = (float)intround((float)flt[0].dob_lon - lon_secs_os[pl]);
-}
-
-// The navigation database load's step that finds the start airport (it stands empty in world/
-// for the programs that start no flight).
-void NAV_place_user_at_start_airport() { get_basic_specs_with_apt_ID(); }
 
 // ---------------------------------------------------------------- placement
 

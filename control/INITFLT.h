@@ -8,10 +8,6 @@
 // custom point of stg; 4200 to 4810: the special starts (kind 0).
 void init_flt_0(int command, int kind);
 
-// Finds airport msc.apt_id_str in vec_apt, puts flt[0]'s latitude and longitude on its first
-// runway and sets the region corner env.lat_sou, env.lon_wes around it.
-void get_basic_specs_with_apt_ID();
-
 // Steps of init_flt_0, public for the tests.
 // Placement at the chosen airport (command 608); kind may fall back to 601.
 void INITFLT_place_at_airport(int* kind);

@@ -121,6 +121,14 @@ WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
 
+// The later steps of the navigation database load: the region loader and the world
+// rendering. Until they are built, the load reads the lists and loads no region.
+#include "render/hl_world_render.h"
+#include "world/REGION.h"
+
+WEAK void load_region(int) {}
+WEAK void init_world_rendering(int) {}
+
 // Flight start: the special starts (none placed: each falls back to a runway start), the
 // flight record, logbook, data output, network peers and engine computers.
 WEAK void SPECIAL_scene_switches(int) {}

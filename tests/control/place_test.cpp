@@ -8,6 +8,7 @@
 
 #include "control/INITAI.h"
 #include "control/INITFLT.h"
+#include "control/SIM_MENU.h"
 #include "control/PLACE.h"
 #include "flight/ATMO.h"
 #include "framework/hl_types.h"
