@@ -39,4 +39,8 @@ struct atm_struct {
 	float wind_X_msc, wind_Y_msc, wind_Z_msc;  // steady wind, local frame, m/s
 	float level_rat_amb;                       // cloud density around the aircraft, 0..1
 	float therm_alt_ft;                        // thermal tops, ft above ground
+
+	// ---- added by lines17 ----
+	float wind_dir_true;  // direction the wind blows from, true degrees 0..360
+	float wind_spd_msc;   // horizontal wind speed, m/s
 };
