@@ -4,4 +4,6 @@
 struct atc_struct {
 	char command_string[500];  // the pilot's current request
 	int vectors_in_progress;   // the controller is guiding the flight
+	// ---- added by place20 ----
+	char callsign_for_us[500];  // the first word of the user's call sign
 };

@@ -4,4 +4,7 @@
 struct fpl_struct {
 	int onfile;     // a flight plan is on file
 	int activated;  // and activated
+	// ---- added by place20 ----
+	int ifr, mr;                        // instrument rules; the pilot is addressed as "Sir"
+	char dep_id_str[5], arr_id_str[5];  // departure and destination identifiers
 };

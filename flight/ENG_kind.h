@@ -8,3 +8,5 @@ int en_is_prop(int p, int e);
 int en_is_jet(int p, int e);
 // 1 when engine e of aircraft p is a rocket (codes 6, 7).
 int en_is_roc(int p, int e);
+// 1 when engine e of aircraft p has its engine computer (FADEC) switched in at the start.
+int eng_has_fadec(int p, int e);

@@ -81,6 +81,8 @@ struct stg_struct {
 	float win_len;
 	float cat_start_time;
 	int auto_coord_helos;
+	// ---- added by place20 ----
+	int ah_bar;  // artificial horizon bar setting
 };
 
 extern stg_struct stg;

@@ -30,4 +30,24 @@ struct nav_struct {
 	int mode_fdir;           // flight director mode
 	float fd_ptch, fd_roll;  // flight director commands, degrees
 	float radalt_bug_ft;     // radio-altimeter decision height setting
+	// ---- added by place20 ----
+	int hdg_roll_mode;       // heading-select roll limit setting
+	int DME_01, DME_mode;    // DME receiver selection and display mode
+	int EFIS_1_sel, EFIS_2_sel;  // EFIS source selectors
+	int RMI_L_adf, RMI_R_adf;    // RMI needles on ADF (1) or VOR (0)
+	int power[6];            // receivers switched on
+	float auto_test_timeout, auto_disc_timeout;
+	int avi_lft_hil, avi_rgt_hil;  // primary flight display highlights
+	int avi_src[3];          // primary flight display sources
+	int avi_hsi_mode, avi_map_range_sel;
+	int arg_mode;            // map display kind
+	int map_mode, map_mode_is_HSI, map_range_sel;
+	int EFIS_wxr, EFIS_tcas, EFIS_apt, EFIS_fix, EFIS_vor, EFIS_ndb;  // map layers shown
+	int marker_audio_working, gear_audio_working;
+	int audio_sel;           // audio panel selection
+	int fms_type[100];       // FMS plan entries
+	char fms_idstr[100][6];
+	char fms_altstr[100][6];
+	float fms_lat[100], fms_lon[100];
+	int fms_disp_index;
 };

@@ -32,4 +32,7 @@ struct ren_struct {
 	int mouse_look;        // the mouse turns the view
 	float mouse_look_os_psi, mouse_look_os_the;  // view offsets by the mouse, degrees
 	float circ_psi_rad, circ_the_rad;            // circling external view angles, radians
+	// ---- added by place20 ----
+	float local_y_vp;  // ground height under the viewpoint, local m
+	int ground_is_vis;  // the ground shows in the view
 };

@@ -3,4 +3,6 @@
 
 struct scn_struct {
 	float vis_scale;  // visual size scale of the user's aircraft: 2 size_tot / (g m_max)
+	// ---- added by place20 ----
+	char cont_inited[8][1000];  // contrail and wash puffs in use
 };

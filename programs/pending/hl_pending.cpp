@@ -6,8 +6,12 @@
 
 #include "atc/DO_ATC.h"
 #include "control/SIM_MAIN.h"
+#include "control/SNAP.h"
+#include "control/INITFLT.h"
+#include "control/INITFLT_special.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
+#include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/PROPEL.h"
@@ -108,17 +112,33 @@ WEAK void init_tapes_specs() {}
 // Smoke, dust and spray puffs: nothing is drawn until the particle list exists.
 WEAK void spawn_puff(float, float, float, float, float, float, float, int, float) {}
 
-// The later steps of the navigation database load: the region loader, the world rendering
-// and simulation control. Until they are built, the load reads the lists and places nothing.
-#include "control/SIM_MENU.h"
+// The later steps of the navigation database load: the region loader and the world
+// rendering. Until they are built, the load reads the lists and loads no region.
 #include "render/hl_world_render.h"
 #include "world/REGION.h"
 
 WEAK void load_region(int) {}
 WEAK void init_world_rendering(int) {}
-WEAK void get_basic_specs_with_apt_ID() {}
 
 // Snapshot restore: the region stays where it is and carried weapons are not re-placed
 // until the region following and the weapon placing are built.
 WEAK void check_for_shift(double, double) {}
 WEAK void attach_weapon(int, int) {}
+
+// Flight start: the special starts (none placed: each falls back to a runway start), the
+// flight record, logbook, data output, network peers and engine computers.
+WEAK void SPECIAL_scene_switches(int) {}
+WEAK int SPECIAL_aircraft_to_load(int) { return -1; }
+WEAK void SPECIAL_start_states(int) {}
+WEAK void SPECIAL_nearest_runway(int*, int*) {}
+WEAK void SPECIAL_place_companion(int) {}
+WEAK void SPECIAL_place_user(int* command, int* kind)
+{
+	*command = 608;
+	*kind = 601;
+}
+WEAK void SPECIAL_tow_plane(int) {}
+WEAK void logbook_entry() {}
+WEAK void set_dataoutput_params() {}
+WEAK int has_multiplayer() { return 0; }
+WEAK int eng_has_fadec(int, int) { return 0; }

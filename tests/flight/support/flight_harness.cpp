@@ -344,8 +344,12 @@ void run_seconds(float seconds, int n_acf)
 }  // namespace fh
 
 // The program hooks the frame loop's module needs: no screen, menus, keys or preferences.
+// A test folder that brings its own hooks and compiles this file into its support defines
+// FH_OWN_PROGRAM_HOOKS first.
+#ifndef FH_OWN_PROGRAM_HOOKS
 void APPLICATION_update() {}
 void APPLICATION_handlekey(int, int) {}
 void APPLICATION_handlemenu(int) {}
 int APPLICATION_menu_check(int) { return -1; }
 int handle_prefs(int, int, string) { return 0; }
+#endif
