@@ -6,3 +6,5 @@ void net_interrupt(long event);  // a socket notice: 1 a datagram can be read
 void NET_close();                // closes the network sockets
 // Frames, byte-orders and sends one datagram with a four-letter label to peer slot slot.
 void NET_send(const char* label, void* data, int bytes, int slot);
+// Opens the sockets of the peer slots in use (again).
+void NET_re_init();

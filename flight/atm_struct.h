@@ -39,4 +39,6 @@ struct atm_struct {
 	float wind_X_msc, wind_Y_msc, wind_Z_msc;  // steady wind, local frame, m/s
 	float level_rat_amb;                       // cloud density around the aircraft, 0..1
 	float therm_alt_ft;                        // thermal tops, ft above ground
+	// ---- added by start20 ----
+	unsigned char weather_seed;  // seed of the cloud geometry, 0 to 127
 };

@@ -19,4 +19,7 @@ struct nav_struct {
 	int transponder;
 	int km_is_mach;
 	int otto_ah_vac_ele, otto_dg_vac_ele;  // autopilot follows the electric (1) or vacuum (0) gyros
+	// ---- added by start20 ----
+	int marker_aud;  // marker beacon audio on
+	int audio_sel;   // audio panel selection: 10, 11 the COM radios, else a receiver index
 };

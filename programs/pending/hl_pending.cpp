@@ -18,6 +18,13 @@
 #include "panel/p_update.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "render/hl_scene.h"
+#include "scenery/CARS.h"
+#include "scenery/SHIP.h"
+#include "control/INITGEN.h"
+#include "shell/hl_shell.h"
+#include "graphics/HL_GRAPH.h"
+#include "world/INITNAV.h"
 #include "scenery/WPN.h"
 #include "windows/DO_MAPS.h"
 
@@ -50,8 +57,6 @@ WEAK void handle_pan_zoom(int code)
 }
 
 
-WEAK void SIM_window_closing(int, int, const string&) {}
-WEAK void SIM_language_reload(int) {}
 
 // Engine levers, panel switches, trims, rockets and the serial console output: the joystick
 // commands call them; the flight model, panel and console fill them.
@@ -117,3 +122,35 @@ WEAK void NET_send(const char*, void*, int, int) {}
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
+
+// ---------------------------------------------------------------- start-up and frame driver
+// Start-up steps and frame work of later subsystems. Until the world rendering is built, its
+// first set-up does the one thing start-up needs of it: read the general preferences after
+// the defaults, so that they replace what they store.
+WEAK void init_world_rendering(int mode)
+{
+	if (mode == 0) MNW_read_general_prefs();
+}
+// Until the scene is drawn, the simulation view is an empty field.
+WEAK void WORLD_scene_all_cases()
+{
+	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
+	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
+}
+WEAK void WORLD_math_all_cases() {}
+WEAK void WORLD_math_in_flight() {}
+WEAK void check_for_shift(double, double) {}
+WEAK void init_hardware_out() {}
+WEAK void NET_re_init() {}
+WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
+WEAK void build_a_carr() {}
+WEAK void build_a_frig() {}
+WEAK void build_a_opla() {}
+WEAK void build_a_orig() {}
+WEAK void init_a_car_geo(int) {}
+WEAK void read_key_map() {}
+WEAK void SIM_net_announcements() {}
+// The flight start and the computer-flown aircraft: nothing is placed or loaded yet.
+WEAK void init_flt_0(int, int) {}
+WEAK void get_random_plane(int) {}
+WEAK void init_flt_p_other_ai(int) {}
