@@ -141,33 +141,41 @@ void EVENT_reset()
 
 int EVENT_planes_to_handle(int flag)
 {
-	int n = VLPGetNumberPlanesToHandle(stg.numacf, flag);
+	int n = event_calls.planes_to_handle(stg.numacf, flag);
 	// The records hold ten aircraft, whatever a plug-in answers.
 	return n < 0 ? 0 : (n > ACF_MAX ? ACF_MAX : n);
 }
 
+static void profile_mark(const char* name) { profile_chart(name, 0); }
+
+EVENT_frame_calls event_calls = {
+    SIM_net_announcements, VLPGetNumberPlanesToHandle, get_random_plane, init_flt_p_other_ai,
+    WORLD_math_all_cases,  WORLD_math_in_flight,       PLANE_math_in_flight, check_for_shift,
+    load_region,           WORLD_scene_all_cases,      update_with_net,  OGL_plot_background,
+    profile_mark};
+
 static void mark(const char* name)
 {
-	if (mnw.track_cpu) profile_chart(name, 0);
+	if (mnw.track_cpu) event_calls.profile_mark(name);
 }
 
 static void load_empty_slots()
 {
 	for (int p = 1; p < EVENT_planes_to_handle(1); p++)
 		if (veh[p].name[0] == 0) {
-			get_random_plane(p);
-			init_flt_p_other_ai(p);
+			event_calls.get_random_plane(p);
+			event_calls.init_flt_p_other_ai(p);
 		}
 }
 
 static void flight_step()
 {
 	if (mnw.top_win != 0 || mnw.paused) return;
-	if (mnw.replay_mode == 0) WORLD_math_in_flight();
+	if (mnw.replay_mode == 0) event_calls.world_math_in_flight();
 	mark("world");
 	int n = EVENT_planes_to_handle(0);
 	for (int p = n - 1; p >= 0; p--) {
-		PLANE_math_in_flight(p);
+		event_calls.plane_math_in_flight(p);
 		mark("plane");
 	}
 }
@@ -183,7 +191,7 @@ static void reload_when_visible()
 	}
 	if (old_vis_atmostuff == 0 && ren.ground_is_vis &&
 	    ((float)lat_sou_really_read != env.lat_sou || (float)lon_wes_really_read != env.lon_wes))
-		load_region(1);
+		event_calls.load_region(1);
 	if (ren.ground_is_vis) {
 		lat_sou_really_read = (int)env.lat_sou;
 		lon_wes_really_read = (int)env.lon_wes;
@@ -194,12 +202,12 @@ static void reload_when_visible()
 static void output()
 {
 	if (mnw.top_win == 0) {
-		WORLD_scene_all_cases();
+		event_calls.world_scene_all_cases();
 		return;
 	}
 	for (int p = 0; p < EVENT_planes_to_handle(0); p++)
-		if (flt[p].update_type == 2) update_with_net(p);
-	OGL_plot_background();
+		if (flt[p].update_type == 2) event_calls.update_with_net(p);
+	event_calls.plot_background();
 	int w = mnw.top_win;
 	if (w >= 0 && w < 25 && EVENT_window_proc[w]) EVENT_window_proc[w]();
 }
@@ -207,12 +215,12 @@ static void output()
 void APPLICATION_update()
 {
 	EVENT_failure_clock();
-	SIM_net_announcements();
+	event_calls.net_announcements();
 	load_empty_slots();
-	WORLD_math_all_cases();
+	event_calls.world_math_all_cases();
 	mark("math1");
 	flight_step();
-	check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
+	event_calls.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
 	reload_when_visible();
 	output();
 }

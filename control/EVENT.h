@@ -17,5 +17,22 @@ void EVENT_failure_clock();
 extern int (*EVENT_draw)();
 // Number of aircraft slots the simulator serves, held within 0 to 10.
 int EVENT_planes_to_handle(int flag);
+// The calls the driver makes; tests replace them to follow a frame.
+struct EVENT_frame_calls {
+	void (*net_announcements)();
+	int (*planes_to_handle)(int count, int flag);  // VLPGetNumberPlanesToHandle
+	void (*get_random_plane)(int p);
+	void (*init_flt_p_other_ai)(int p);
+	void (*world_math_all_cases)();
+	void (*world_math_in_flight)();
+	void (*plane_math_in_flight)(int p);
+	void (*check_for_shift)(double lat, double lon);
+	void (*load_region)(int typeshift);
+	void (*world_scene_all_cases)();
+	void (*update_with_net)(int p);
+	void (*plot_background)();
+	void (*profile_mark)(const char* name);
+};
+extern EVENT_frame_calls event_calls;
 // Puts the driver's own state back to program-load values (tests run many programs).
 void EVENT_reset();
