@@ -148,12 +148,23 @@ void init_sim()
 	SIM_start_window();
 }
 
+static int quit_wrote_logbook;
+
+void SIM_quit()
+{
+	logbook_write();
+	quit_wrote_logbook = 1;
+	g_done = 1;
+}
+
 int SIM_main()
 {
 	app_kind = APP_VOLARIN;
 	try {
 		init_sim();
 		while (!g_done) MACIBM_event_proc();
+		// Closing the window ends the run as Quit does: the logbook is written either way.
+		if (!quit_wrote_logbook) logbook_write();
 		MACIBM_finishup(1);
 	} catch (const XException& e) {
 		e.ReportAndQuit();

@@ -5,6 +5,8 @@
 
 // The program's whole run: start-up, frames until g_done, shutdown. Returns the exit status.
 int SIM_main();
+// Quit (menu item 308): writes the logbook and ends the frame loop.
+void SIM_quit();
 // The start-up sequence, from cleared records to the first frame's window.
 void init_sim();
 

@@ -30,10 +30,7 @@ void APPLICATION_handlekey(int kind, int code)
 
 void APPLICATION_handlemenu(int code)
 {
-	if (code == MENU_QUIT) {
-		logbook_write();
-		g_done = 1;
-	}
+	if (code == MENU_QUIT) SIM_quit();
 	if (SIM_view_item(code)) return;
 	if (code == MENU_MOVIE_SETTINGS) MACIBM_startwind(12, "movie settings");
 	if (code == MENU_MOVIE_TOGGLE) MOV_toggle();
