@@ -50,6 +50,10 @@ void INITPLN_build_inertia(int p, const acf_engine_sums& eng);
 void INITPLN_build_slats(int p);
 // Downwash marks, specific downwash (p 0), mean chords, foil centroid and static margin.
 void INITPLN_build_downwash(int p);
+// The user's aircraft's static margins from its last build-up, as fractions of the mean chord
+// (positive stable): with the quarter chord as each element's place, and with the delta-wing
+// view of tapered wings.
+void INITPLN_static_margins(float* quarter_chord, float* delta);
 // Weapon slots: empty names clear the slot, others are read from their files.
 void INITPLN_load_weapons(int p);
 // Starting fuel per tank, jettisonable load and fixed payload.

@@ -117,6 +117,15 @@ static void all_specific_downwash(int p)
 		}
 }
 
+// The user's aircraft's two static margins from its last build-up (the report quotes them).
+static float margin_quarter_chord, margin_delta;
+
+void INITPLN_static_margins(float* quarter_chord, float* delta)
+{
+	*quarter_chord = margin_quarter_chord;
+	*delta = margin_delta;
+}
+
 // Mean chords per part, the area centroid of the wings and the margin it gives over the mean
 // chord; an aircraft without wing elements has a mean chord and margin of 0.
 static void foil_centroid(int p)
@@ -144,6 +153,8 @@ static void foil_centroid(int p)
 	float ca = S != 0.0f ? Sa / S : 0.0f, cb = S != 0.0f ? Sb / S : 0.0f;
 	float ma = v.average_MAC_acf != 0.0f ? ca / v.average_MAC_acf : 0.0f;
 	float mb = v.average_MAC_acf != 0.0f ? cb / v.average_MAC_acf : 0.0f;
+	margin_quarter_chord = ma;
+	margin_delta = mb;
 	cyc << "\nThe centroid of all foils is at       " << REP_num(ca, 7, 2)
 	    << " m (positive aft from CG) when the 25% chord is assumed to be the element location.\n";
 	cyc << "The centroid of all foils is at       " << REP_num(cb, 7, 2)

@@ -1,14 +1,24 @@
 // Load speed of the navigation database on a world-sized generated set: 40,000 airports with
-// runways, 25,000 navaids, 120,000 fixes and 70,000 airway segments, written once into a
-// temporary program folder. Each benchmark reports its throughput in bytes per second.
+// runways, 25,000 navaids, 120,000 fixes and 70,000 airway segments (about 23 MB), written once
+// into a temporary program folder that is removed at exit.
+//
+// Each file kind is read by its reader and, in the same run, counted line by line over the
+// same mapped bytes (the memory-speed reference): both report bytes per second, and the
+// reader's row prints "x_lines", how many times longer it takes than the line count (best
+// run of each). The whole load then runs as the simulator runs it, on a pool of 2 workers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
 #include "framework/hl_thread.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "world/INITNAV.h"
@@ -17,9 +27,24 @@
 
 static std::string g_root;
 
+// Removes the generated folder when the run ends.
+static struct BenchFolder {
+	~BenchFolder()
+	{
+		if (g_root.empty()) return;
+		std::error_code ec;
+		std::filesystem::remove_all(g_root, ec);
+	}
+} g_folder;
+
+static std::string bench_path(const char* name)
+{
+	return g_root + "Resources/Earth nav data/" + name;
+}
+
 static size_t bench_file_size(const char* name)
 {
-	return (size_t)std::filesystem::file_size(g_root + "Resources/Earth nav data/" + name);
+	return (size_t)std::filesystem::file_size(bench_path(name));
 }
 
 // A 4-character id from a number, letters only, so that ids are distinct.
@@ -35,7 +60,9 @@ static void bench_id(int n, char* out, int len)
 static void bench_generate()
 {
 	if (!g_root.empty()) return;
-	g_root = (std::filesystem::temp_directory_path() / "vl_bench_navdb").string() + "/";
+	g_root = (std::filesystem::temp_directory_path() /
+	          ("vl_bench_navdb_" + std::to_string(std::random_device{}())))
+	             .string() + "/";
 	std::string dir = g_root + "Resources/Earth nav data/";
 	std::filesystem::create_directories(dir);
 	std::mt19937 rng(7);
@@ -61,14 +88,14 @@ static void bench_generate()
 	fprintf(f, "I\n740 Generated for the load benchmark.\n");
 	for (int n = 0; n < 25000; n++) {
 		bench_id(n, id, 3);
-		fprintf(f, "%d %11.6f %12.6f %8.1f %8d %5d %7.2f %4s GENERATED NAVAID %d\n", n % 3 ? 3 : 2, lat(rng),
+		fprintf(f, "%d %11.6f %12.6f %8.1f %8d %5d %7.2f %4s Generated navaid %d\n", n % 3 ? 3 : 2, lat(rng),
 		        lon(rng), 1000.0f, 10800 + n % 1000, 130, hdg(rng), id, n);
 	}
 	fprintf(f, "99\n");
 	fclose(f);
 
 	f = fopen((dir + "fix.dat").c_str(), "wb");
-	fprintf(f, "I\n600 Version\n");
+	fprintf(f, "I\n600 Generated for the load benchmark.\n");
 	for (int n = 0; n < 120000; n++) {
 		bench_id(n, id, 5);
 		fprintf(f, "%11.6f %12.6f %s\n", lat(rng), lon(rng), id);
@@ -77,7 +104,7 @@ static void bench_generate()
 	fclose(f);
 
 	f = fopen((dir + "awy.dat").c_str(), "wb");
-	fprintf(f, "I\n640 Version\n");
+	fprintf(f, "I\n640 Generated for the load benchmark.\n");
 	for (int n = 0; n < 70000; n++) {
 		bench_id(n, id, 5);
 		fprintf(f, "%s %10.6f %11.6f %s %10.6f %11.6f %d 180 450 J%d\n", id, lat(rng), lon(rng), id, lat(rng),
@@ -89,52 +116,105 @@ static void bench_generate()
 	HL_set_paths(g_root);
 	CON_set_conversions();
 	env.planet = 0;
+	app_kind = APP_VOLARIN;
+}
+
+// The reference: the file mapped as the readers map it, and its line ends counted.
+static int bench_count_lines(const char* name)
+{
+	std::string path = bench_path(name);
+	unsigned char* data = nullptr;
+	XMappedFile map(path.c_str(), &data);
+	if (!data) return 0;
+	const unsigned char* p = map.begin();
+	const unsigned char* end = map.end();
+	int lines = 0;
+	while (p < end) {
+		const void* hit = memchr(p, '\n', (size_t)(end - p));
+		if (!hit) break;
+		lines++;
+		p = (const unsigned char*)hit + 1;
+	}
+	return lines;
+}
+
+static double bench_seconds(const std::function<void()>& f)
+{
+	auto t0 = std::chrono::steady_clock::now();
+	f();
+	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Reads a file kind in the timed loop; the best read beside the best of as many line counts.
+static void bench_reader(benchmark::State& state, const char* name, const std::function<int()>& read)
+{
+	bench_generate();
+	double best_read = 1e9;
+	for (auto _ : state) {
+		double t = bench_seconds([&] { benchmark::DoNotOptimize(read()); });
+		best_read = std::min(best_read, t);
+	}
+	double best_count = 1e9;
+	for (int k = 0; k < std::max<int>(5, (int)state.iterations()); k++)
+		best_count = std::min(best_count, bench_seconds([&] { benchmark::DoNotOptimize(bench_count_lines(name)); }));
+	double mb = bench_file_size(name) / 1e6;
+	state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bench_file_size(name));
+	state.counters["MB/s_best"] = mb / best_read;
+	state.counters["lines_MB/s"] = mb / best_count;
+	state.counters["x_lines"] = best_read / best_count;
 }
 
 static void BM_ReadAirports(benchmark::State& state)
 {
-	bench_generate();
-	for (auto _ : state) benchmark::DoNotOptimize(IO_apt(0, ""));
-	state.SetBytesProcessed((int64_t)state.iterations() * bench_file_size("apt.dat"));
+	bench_reader(state, "apt.dat", [] { return IO_apt(0, ""); });
 	state.counters["airports"] = (double)vec_apt.size();
 }
 BENCHMARK(BM_ReadAirports)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadNavaids(benchmark::State& state)
 {
-	bench_generate();
-	for (auto _ : state) benchmark::DoNotOptimize(IO_nav(0));
-	state.SetBytesProcessed((int64_t)state.iterations() * bench_file_size("nav.dat"));
+	bench_reader(state, "nav.dat", [] { return IO_nav(0); });
 	state.counters["navaids"] = (double)vec_nav.size();
 }
 BENCHMARK(BM_ReadNavaids)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadFixes(benchmark::State& state)
 {
-	bench_generate();
-	for (auto _ : state) benchmark::DoNotOptimize(IO_fix(0));
-	state.SetBytesProcessed((int64_t)state.iterations() * bench_file_size("fix.dat"));
+	bench_reader(state, "fix.dat", [] { return IO_fix(0); });
 	state.counters["fixes"] = (double)vec_fix.size();
 }
 BENCHMARK(BM_ReadFixes)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadAirways(benchmark::State& state)
 {
-	bench_generate();
-	for (auto _ : state) benchmark::DoNotOptimize(IO_awy(0));
-	state.SetBytesProcessed((int64_t)state.iterations() * bench_file_size("awy.dat"));
+	bench_reader(state, "awy.dat", [] { return IO_awy(0); });
 	state.counters["segments"] = (double)vec_awy.size();
 }
 BENCHMARK(BM_ReadAirways)->Unit(benchmark::kMillisecond);
 
-// The whole load with its two parallel phases on the worker pool.
+// The line count alone over each file, for its own row of bytes per second.
+static void BM_CountLines(benchmark::State& state, const char* name)
+{
+	bench_generate();
+	for (auto _ : state) benchmark::DoNotOptimize(bench_count_lines(name));
+	state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bench_file_size(name));
+}
+BENCHMARK_CAPTURE(BM_CountLines, apt, "apt.dat")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountLines, nav, "nav.dat")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountLines, fix, "fix.dat")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountLines, awy, "awy.dat")->Unit(benchmark::kMillisecond);
+
+// The whole load with its two parallel phases on a pool of 2 workers.
 static void BM_ReadPlanetNav(benchmark::State& state)
 {
 	bench_generate();
 	if (!THREAD_IsInited()) THREAD_InitCount(2);
-	for (auto _ : state) read_planet_nav();
+	double best = 1e9;
+	for (auto _ : state) best = std::min(best, bench_seconds([] { read_planet_nav(); }));
 	size_t bytes = bench_file_size("apt.dat") + bench_file_size("nav.dat") + bench_file_size("fix.dat") +
 	               bench_file_size("awy.dat");
-	state.SetBytesProcessed((int64_t)state.iterations() * bytes);
+	state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bytes);
+	state.counters["best_ms"] = best * 1e3;
+	state.counters["MB"] = bytes / 1e6;
 }
-BENCHMARK(BM_ReadPlanetNav)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlanetNav)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -14,7 +14,7 @@
 #include "render/hl_scene.h"
 #include "shell/hl_shell.h"
 #include "world/INITNAV.h"
-#include "world/REGION_hooks.h"
+#include "world/REGION.h"
 
 #define FAIL_SLOTS 170
 

@@ -24,14 +24,23 @@
 #include "scenery/SHIP.h"
 #include "shell/hl_shell.h"
 #include "world/INITNAV.h"
-#include "world/REGION_hooks.h"
+#include "world/REGION.h"
 
 std::vector<std::string> SIM_progress_lines;
 
 static void show_line(std::string line) { MACIBM_showinit(line); }
 
+// The first rendering set-up ends by reading the general preferences, which replace the
+// defaults they store. Until the rendering reads them itself, start-up reads them here (a
+// second read of the same file changes nothing).
+static void world_rendering(int mode)
+{
+	init_world_rendering(mode);
+	if (mode == 0) MNW_read_general_prefs();
+}
+
 SIM_startup_calls sim_calls = {
-    MACIBM_init,     init_gen,         init_world_rendering, init_hardware_out,
+    MACIBM_init,     init_gen,         world_rendering,      init_hardware_out,
     logbook_read,    load_plane,       read_planet_nav,      init_flt_0,
     get_random_plane, init_flt_p_other_ai, NET_re_init,      SIM_vessel_lists,
     handle_prefs,    show_line};

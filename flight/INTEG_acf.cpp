@@ -159,12 +159,7 @@ void path_and_wind()
 	if (f.h_path >= 360.0f) f.h_path -= 360.0f;
 
 	float d2r = con.degtorad;
-	f.sin_the = sinf(f.the * d2r);
-	f.cos_the = cosf(f.the * d2r);
-	f.sin_psi = sinf(f.psi * d2r);
-	f.cos_psi = cosf(f.psi * d2r);
-	f.sin_phi = sinf(f.phi * d2r);
-	f.cos_phi = cosf(f.phi * d2r);
+	FLT_attitude_trig(f);
 	wrl_to_any(f.vx, f.vy, f.vz, &f.vx_acf_axis, &f.vy_acf_axis, &f.vz_acf_axis, f.sin_psi,
 	           f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
 

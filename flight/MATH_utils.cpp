@@ -9,6 +9,17 @@
 
 // ---------------------------------------------------------------- axis forces
 
+void FLT_attitude_trig(flt_struct& f)
+{
+	float d2r = con.degtorad;
+	f.sin_the = sinf(f.the * d2r);
+	f.cos_the = cosf(f.the * d2r);
+	f.sin_psi = sinf(f.psi * d2r);
+	f.cos_psi = cosf(f.psi * d2r);
+	f.sin_phi = sinf(f.phi * d2r);
+	f.cos_phi = cosf(f.phi * d2r);
+}
+
 void addFagear(int w, float faxil, float X, float Y)
 {
 	flt_struct& f = flt[w];

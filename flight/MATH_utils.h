@@ -6,6 +6,10 @@
 #include <string>
 
 // Gear and contact forces of aircraft w, with their moments about the two arms given.
+struct flt_struct;
+// Sets the sines and cosines of the aircraft's pitch, heading and roll from its angles.
+void FLT_attitude_trig(flt_struct& f);
+
 void addFagear(int w, float faxil, float X, float Y);
 void addFsgear(int w, float fside, float Y, float Z);
 void addFngear(int w, float fnrml, float X, float Z);

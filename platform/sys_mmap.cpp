@@ -17,7 +17,14 @@ int SYS_MapFile(const std::string& native, unsigned char** view, size_t* size, i
 		close(f);
 		return 0;
 	}
-	void* p = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, f, 0);
+	// Pages are mapped in one go where the system can: every reader scans its whole file, and
+	// taking the pages one fault at a time costs more than scanning them.
+#ifdef MAP_POPULATE
+	const int flags = MAP_PRIVATE | MAP_POPULATE;
+#else
+	const int flags = MAP_PRIVATE;
+#endif
+	void* p = mmap(nullptr, (size_t)st.st_size, PROT_READ, flags, f, 0);
 	if (p == MAP_FAILED) {
 		close(f);
 		return -1;

@@ -7,6 +7,7 @@
 
 #include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
+#include "flight/MATH_utils.h"
 #include "framework/hl_types.h"
 #include "panel/p_utils.h"
 
@@ -368,12 +369,7 @@ void attitude_and_wing_angles(int p)
 	const veh_struct& v = veh[p];
 	flt_struct& f = flt[p];
 	float d2r = con.degtorad;
-	f.sin_the = sinf(f.the * d2r);
-	f.cos_the = cosf(f.the * d2r);
-	f.sin_psi = sinf(f.psi * d2r);
-	f.cos_psi = cosf(f.psi * d2r);
-	f.sin_phi = sinf(f.phi * d2r);
-	f.cos_phi = cosf(f.phi * d2r);
+	FLT_attitude_trig(f);
 	for (int n = 8; n <= 43; n++) {
 		if (!have_this_part(p, n, 6)) continue;
 		f.sin_act_dihed[n] = sinf(v.dihednow[n] * d2r);

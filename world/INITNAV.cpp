@@ -7,13 +7,18 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "control/SIM_MENU.h"
 #include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
+#include "render/hl_world_render.h"
 #include "world/IO_apt.h"
 #include "world/IO_navdb.h"
-#include "world/REGION_hooks.h"
+#include "world/PLANET_MAP.h"
+#include "world/REGION.h"
+
+void (*NAV_editor_load_tile)(float lat, float lon);
 
 void set_planet_specs(int planet)
 {
@@ -66,6 +71,12 @@ static int NAV_list_custom_folders()
 		g_path[d] = wrk_path + names[d] + ":";
 		g_file_type[d] = 1;
 	}
+	// Nothing of an earlier, longer listing may stay behind the new count.
+	for (int d = n; d < 1000; d++) {
+		g_file[d].clear();
+		g_path[d].clear();
+		g_file_type[d] = 0;
+	}
 	return n;
 }
 
@@ -82,13 +93,18 @@ void NAV_merge_custom_airports()
 	int n = NAV_list_custom_folders();
 	const char* sub = env.planet == 1 ? "Mars nav data:apt.dat" : "Earth nav data:apt.dat";
 	// First index of every id among the airports before the file being merged: the same
-	// answer as a search from the start of the list, without its quadratic cost.
+	// answer as a search from the start of the list, without its quadratic cost. Built when
+	// the first custom file is read, so a load without custom airports does not pay for it.
 	std::unordered_map<uint64_t, int> first;
-	first.reserve(vec_apt.size() * 2);
-	for (int a = 0; a < (int)vec_apt.size(); a++) first.emplace(NAV_id_key(vec_apt[a].apt_id), a);
+	bool merged = false;
 	for (int d = n - 1; d >= 0; d--) {
 		int c = (int)vec_apt.size();
 		if (!IO_apt(2, g_path[d] + sub)) continue;
+		if (!merged) {
+			first.reserve(vec_apt.size() * 2);
+			for (int a = 0; a < c; a++) first.emplace(NAV_id_key(vec_apt[a].apt_id), a);
+			merged = true;
+		}
 		for (int j = c; j < (int)vec_apt.size(); j++) {
 			auto hit = first.find(NAV_id_key(vec_apt[j].apt_id));
 			if (hit == first.end()) continue;
@@ -97,10 +113,13 @@ void NAV_merge_custom_airports()
 		}
 		for (int j = c; j < (int)vec_apt.size(); j++) first.emplace(NAV_id_key(vec_apt[j].apt_id), j);
 	}
-	vec_apt.erase(std::remove_if(vec_apt.begin(), vec_apt.end(),
-	                             [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; }),
-	              vec_apt.end());
-	APT_rebuild_hash();
+	auto kept = std::remove_if(vec_apt.begin(), vec_apt.end(),
+	                           [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; });
+	bool removed = kept != vec_apt.end();
+	vec_apt.erase(kept, vec_apt.end());
+	// The readers' index already maps every id to its first airport; only a merge or a
+	// removal moves airports.
+	if (merged || removed) APT_rebuild_hash();
 }
 
 // ------------------------------------------------------------------------- GPS indices
@@ -150,7 +169,7 @@ void read_planet_nav()
 		IO_apt(0, "");
 		NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
 		NAV_merge_custom_airports();
-		NAV_editor_load_tile(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
+		if (NAV_editor_load_tile) NAV_editor_load_tile(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
 		return;
 	}
 	int fix_call = THREAD_RunAsync(NAV_fix_call, 0, 1);
@@ -162,9 +181,9 @@ void read_planet_nav()
 	NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
 
 	NAV_merge_custom_airports();
-	NAV_reload_sky_colours();
-	NAV_place_user_at_start_airport();
+	init_world_rendering(3);
+	get_basic_specs_with_apt_ID();
 	load_region(1);
-	NAV_build_planet_map_list();
+	PLANET_MAP_build_list();
 	NAV_clamp_gps_indices();
 }

@@ -11,6 +11,10 @@ void set_planet_specs(int planet);
 // colours, start airport, region, planet map, GPS indices). Main thread only.
 void read_planet_nav();
 
+// Terraforge's tile loader (its move_to_right_file), which its load calls for the point half a
+// degree north-east of the region corner; set by Terraforge at start-up, null elsewhere.
+extern void (*NAV_editor_load_tile)(float lat, float lon);
+
 // Appends the airport file of every custom scenery folder (in reverse name order) and lets
 // each custom airport replace the first earlier airport with its id; rebuilds apt_hash.
 void NAV_merge_custom_airports();

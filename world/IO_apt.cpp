@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "framework/io_utils.h"
 #include "framework/hl_alert.h"
@@ -61,6 +63,11 @@ void finish_apt()
 
 // ------------------------------------------------------------------------- reading
 
+// Rows of one airport of a file, counted ahead (apt_count_rows).
+struct apt_sizes {
+	uint16_t rwy, sta, soc;
+};
+
 // One pass over a mapped airport file.
 struct apt_reader {
 	const unsigned char* buf;
@@ -71,6 +78,7 @@ struct apt_reader {
 	int first_new;    // index of this file's first airport in vec_apt
 	int row_pos;      // where the row being read begins, for alerts
 	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
+	std::vector<apt_sizes> sizes;  // rows of each airport of the file, counted ahead
 };
 
 static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
@@ -102,6 +110,8 @@ static vec_apt_struct* apt_current(apt_reader* r)
 	return &r->scratch;
 }
 
+static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k);
+
 // Reads the airport row after its code; returns 0 when a fatal alert stopped the reading.
 static int apt_read_airport(apt_reader* r, int row_code)
 {
@@ -116,6 +126,7 @@ static int apt_read_airport(apt_reader* r, int row_code)
 	vec_apt.emplace_back();  // value-initialised: the same all-zero record as zero_apt
 	apt_wrl = (int)vec_apt.size() - 1;
 	vec_apt_struct& apt = vec_apt.back();
+	apt_reserve_lists(r, &apt, apt_wrl - r->first_new);
 	apt.apt_type = row_code;
 	float h_ft = apt_flt(r);
 	apt.atc_twr = (char)apt_int(r);
@@ -210,31 +221,55 @@ static float apt_wrap_360(float psi)
 	return psi;
 }
 
-// How many airport rows the data hold (lines that begin with 1, 16, 17 or 20 and a blank), so
-// the list grows once: moving airports on every doubling costs more than this pass.
-static int apt_count_airports(const unsigned char* buf, int pos, int end)
+// The rows each airport of the file holds, counted ahead so that every list is allocated
+// once at its final size: airports in vec_apt, and each airport's runways, start-up
+// locations and windsocks. An airport row is a line that begins with 1, 16, 17 or 20 and a
+// blank; rows before the first airport are not counted. The counts only size the lists: a
+// damaged file that the reader takes apart differently is read the same.
+static void apt_count_rows(const unsigned char* buf, int pos, int end, std::vector<apt_sizes>* sizes)
 {
-	int n = 0;
+	sizes->clear();
 	while (pos < end) {
 		const unsigned char* eol = (const unsigned char*)memchr(buf + pos, 10, end - pos);
 		int next = eol ? (int)(eol - buf) + 1 : end;
 		int p = pos;
 		while (p < next && (buf[p] == ' ' || buf[p] == 13)) p++;
-		if (p + 1 < next && buf[p] == '1' && buf[p + 1] == ' ') n++;
-		if (p + 2 < next && buf[p + 2] == ' ' &&
-		    ((buf[p] == '1' && (buf[p + 1] == '6' || buf[p + 1] == '7')) || (buf[p] == '2' && buf[p + 1] == '0')))
-			n++;
 		pos = next;
+		if (p + 1 >= next) continue;
+		unsigned char c0 = buf[p], c1 = buf[p + 1], c2 = p + 2 < next ? buf[p + 2] : 0;
+		if (c0 == '1' && c1 == ' ') {
+			sizes->push_back(apt_sizes{0, 0, 0});
+			continue;
+		}
+		if (c2 != ' ') continue;
+		if ((c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0')) {
+			sizes->push_back(apt_sizes{0, 0, 0});
+			continue;
+		}
+		if (sizes->empty() || c0 != '1') continue;
+		apt_sizes& z = sizes->back();
+		if (c1 == '0' && z.rwy < 65535) z.rwy++;
+		if (c1 == '5' && z.sta < 65535) z.sta++;
+		if (c1 == '9' && z.soc < 65535) z.soc++;
 	}
-	return n;
+}
+
+// Sizes the lists of the file's k-th airport as counted ahead.
+static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k)
+{
+	if (k < 0 || k >= (int)r->sizes.size()) return;
+	const apt_sizes& z = r->sizes[k];
+	if (z.rwy) apt->rwy.reserve(z.rwy);
+	if (z.sta) apt->sta.reserve(z.sta);
+	if (z.soc) apt->soc.reserve(z.soc);
 }
 
 // Reads every row of the file; returns 0 when a fatal alert stopped the reading.
 static int apt_read_rows(apt_reader* r)
 {
-	int count = apt_count_airports(r->buf, r->pos, r->end);
-	vec_apt.reserve(vec_apt.size() + count);
-	apt_hash.reserve(vec_apt.size() + count);
+	apt_count_rows(r->buf, r->pos, r->end, &r->sizes);
+	vec_apt.reserve(vec_apt.size() + r->sizes.size());
+	apt_hash.reserve(vec_apt.size() + r->sizes.size());
 	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
 		r->row_pos = r->pos;
 		int row = apt_int(r);
@@ -393,11 +428,24 @@ static void apt_write_airport(const vec_apt_struct& apt)
 	}
 }
 
+int APT_close_written(const std::string& stored)
+{
+	ouf.flush();
+	int ok = ouf.good();
+	ouf.close();
+	if (ok && !ouf.fail()) return 1;
+	std::string native = stored;
+	set_dir_chars(&native);
+	__MACIBM_alert(0, "I could not write the whole database file!", native,
+	               "Is the disk full, or was the file taken away while I wrote it?",
+	               "The file on disk is not complete: save it again.", 16, "IO_ENV", __LINE__);
+	return 0;
+}
+
 static int apt_write(const std::string& stored)
 {
 	if (!ouf_open(stored, 22, 715)) return 0;
 	for (apt_wrl = 0; apt_wrl < (int)vec_apt.size(); apt_wrl++) apt_write_airport(vec_apt[apt_wrl]);
 	ouf << "99\n";
-	ouf.close();
-	return 1;
+	return APT_close_written(stored);
 }

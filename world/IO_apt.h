@@ -6,6 +6,7 @@
 // Reads (type 0 replaces the database, type 2 appends a custom file) or writes (type 1) the
 // airport file at the stored path; an empty path means the current planet's "apt.dat".
 // Type 0 stops with a fatal alert when the file is missing or unreadable; type 2 returns 0.
+// Type 1 returns 0 after a notice when the file cannot be created or not every byte reached it.
 int IO_apt(int type, std::string path);
 
 // Gives the last airport of vec_apt its "Default" start-up location at its first runway when
@@ -20,6 +21,10 @@ int APT_key(const char* apt_id);
 // and the file code of a surface texture (0 when the texture is not in the table).
 int APT_surf_tex_of_code(int code);
 int APT_code_of_surf_tex(int surf_tex);
+
+// Ends a database file written on ouf: flushes and closes it; 1 when every byte reached the
+// file, else the notice that the file is incomplete (naming the stored path) and 0.
+int APT_close_written(const std::string& stored);
 
 // Lays apt_hash anew from vec_apt: every id maps to the first airport that carries it.
 void APT_rebuild_hash();

@@ -11,6 +11,7 @@
 #include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
+#include "world/IO_apt.h"
 #include "world/TXT_MAP.h"
 
 std::string NAV_planet_path(const char* name)
@@ -137,7 +138,9 @@ static int NAV_read()
 			return 0;
 		}
 	}
-	vec_nav.reserve(vec_nav.size() + end / 70 + 1);
+	// Sized once: a navaid row takes at least 40 bytes in any real file, so neither the list
+	// nor the frequency index grows while the file is read.
+	vec_nav.reserve(vec_nav.size() + end / 40 + 1);
 	nav_hash.reserve(vec_nav.capacity());
 	while (TXT_MAP_continue(buf, pos, end)) {
 		vec_nav.push_back(zero_nav);
@@ -181,7 +184,8 @@ static void NAV_put(const char* fmt, ...)
 
 static int NAV_write()
 {
-	if (!ouf_open(NAV_planet_path("nav.dat"), 23, 740)) return 1;
+	std::string stored = NAV_planet_path("nav.dat");
+	if (!ouf_open(stored, 23, 740)) return 0;
 	std::sort(vec_nav.begin(), vec_nav.end(), sort_nav_aids());
 	for (const vec_nav_struct& nv : vec_nav) {
 		if (!((nv.type >= 2 && nv.type <= 9) || nv.type == 12)) continue;
@@ -190,8 +194,7 @@ static int NAV_write()
 		ouf << nv.nav_name << "\n";
 	}
 	ouf << "99\n";
-	ouf.close();
-	return 1;
+	return APT_close_written(stored);
 }
 
 int IO_nav(int rw)

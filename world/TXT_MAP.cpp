@@ -1,23 +1,12 @@
-// Scanning of memory-mapped database text in place (see TXT_MAP.h).
+// Scanning of memory-mapped database text in place (see TXT_MAP.h): the scans that are not
+// inline there, and the rare forms of the float scan.
 #include "world/TXT_MAP.h"
 
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-
-static inline int TXT_MAP_is_sep(unsigned char c)
-{
-	return c == ' ' || c == 13 || c == 10;
-}
-
-static inline int TXT_MAP_is_eol(unsigned char c)
-{
-	return c == 0 || c == 13 || c == 10;
-}
-
-static inline void TXT_MAP_skip_blanks(const unsigned char* buf, int* pos, int end)
-{
-	while (*pos < end && buf[*pos] == ' ') (*pos)++;
-}
+#include <string>
 
 int TXT_MAP_eoln(const unsigned char* buf, int pos)
 {
@@ -26,39 +15,9 @@ int TXT_MAP_eoln(const unsigned char* buf, int pos)
 
 void TXT_MAP_finish_line(const unsigned char* buf, int* pos, int end)
 {
-	while (*pos < end && TXT_MAP_is_eol(buf[*pos])) (*pos)++;
-}
-
-int TXT_MAP_continue(const unsigned char* buf, int pos, int end)
-{
-	if (pos >= end) return 0;
-	if (pos < end - 2 && buf[pos] == '9' && buf[pos + 1] == '9' &&
-	    (buf[pos + 2] == 13 || buf[pos + 2] == 10))
-		return 0;
-	return 1;
-}
-
-void TXT_MAP_span_scan_space(const unsigned char* buf, int* pos, int end, int* start, int* len)
-{
-	*start = *pos;
-	*len = 0;
-	if (*pos >= end) return;
-	TXT_MAP_skip_blanks(buf, pos, end);
-	*start = *pos;
-	while (*pos < end && !TXT_MAP_is_sep(buf[*pos])) (*pos)++;
-	*len = *pos - *start;
-}
-
-void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, int* start, int* len)
-{
-	*start = *pos;
-	*len = 0;
-	if (*pos >= end) return;
-	TXT_MAP_skip_blanks(buf, pos, end);
-	*start = *pos;
-	while (*pos < end && !TXT_MAP_is_eol(buf[*pos])) (*pos)++;
-	*len = *pos - *start;
-	TXT_MAP_finish_line(buf, pos, end);
+	int p = *pos;
+	while (p < end && TXT_MAP_is_eol(buf[p])) p++;
+	*pos = p;
 }
 
 void TXT_MAP_str_scan_space(const unsigned char* buf, int* pos, int end, std::string* out)
@@ -77,47 +36,23 @@ void TXT_MAP_str_scan_eoln(const unsigned char* buf, int* pos, int end, std::str
 	if (out) out->assign((const char*)buf + start, len);
 }
 
-int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
+// The general digit rule over the token from p: '-' and '+' anywhere set and clear the sign
+// (the last wins), '.' starts the decimals, any other byte is the digit of its code minus 48.
+// Used for tokens that are no plain decimal number.
+float TXT_MAP_flt_rule(const unsigned char* buf, int* pos, int end, int p)
 {
-	if (*pos >= end) return 0;
-	TXT_MAP_skip_blanks(buf, pos, end);
-	int sign = 1;
-	if (*pos < end && buf[*pos] == '-') {
-		sign = -1;
-		(*pos)++;
-	}
-	if (*pos < end && buf[*pos] == '+') {
-		sign = 1;
-		(*pos)++;
-	}
-	// Unsigned arithmetic wraps like the 32-bit integer of the file format without the
-	// undefined behaviour of a signed overflow on a malformed token.
-	unsigned int value = 0;
-	while (*pos < end && !TXT_MAP_is_sep(buf[*pos])) {
-		value = value * 10u + (unsigned int)((int)buf[*pos] - 48);
-		(*pos)++;
-	}
-	(*pos)++;  // the byte that ended the number (or one past the end)
-	return (int)((unsigned int)sign * value);
-}
-
-float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
-{
-	if (*pos >= end) return 0.0f;
-	TXT_MAP_skip_blanks(buf, pos, end);
-	// Digits gather in a 64-bit integer (exact, and much faster than a chain of double
-	// multiplies); past 18 digits, or after a byte that is no digit, they go on in double.
+	// Digits gather in a 64-bit integer (exact); past 18 digits, or after a byte that is no
+	// digit, they go on in double.
 	uint64_t digits = 0;
 	int n_digits = 0;
 	bool wide = false;
 	double value = 0.0;
 	int decimals = 0;
 	bool negative = false, point = false;
-	int p = *pos;
 	while (p < end) {
 		unsigned char c = buf[p];
 		unsigned int d = (unsigned int)c - 48u;
-		if (d <= 9u && !wide && n_digits < 18) {  // the common case first: a plain digit
+		if (d <= 9u && !wide && n_digits < 18) {
 			digits = digits * 10u + d;
 			n_digits++;
 			decimals += point;
@@ -129,7 +64,7 @@ float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 			negative = false;
 		else if (c == '.')
 			point = true;
-		else {  // any other byte counts as the digit of its code minus 48
+		else {
 			if (!wide) value = (double)digits;
 			wide = true;
 			value = value * 10.0 + (double)((int)c - 48);
@@ -137,18 +72,57 @@ float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 		}
 		p++;
 	}
-	*pos = p + 1;  // the byte that ended the number (or one past the end)
+	*pos = p + 1;
 	if (!wide) value = (double)digits;
-	// Powers of ten held exactly up to 10^22; longer fractions divide step by step.
-	static const double p10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-	                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-	                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 	while (decimals > 22) {
 		value /= 1e22;
 		decimals -= 22;
 	}
-	value /= p10[decimals];
+	value /= TXT_MAP_p10[decimals];
 	return (float)(negative ? -value : value);
+}
+
+// A plain decimal of more digits than the quick path takes, correctly rounded to double; a
+// value beyond the double range is infinite or zero, as the digit rule's double gives.
+double TXT_MAP_long_decimal(const char* first, const char* last)
+{
+	double v = 0.0;
+	std::from_chars_result r = std::from_chars(first, last, v, std::chars_format::fixed);
+	if (r.ec == std::errc() && r.ptr == last) return v;
+	std::string copy(first, last);
+	return strtod(copy.c_str(), nullptr);
+}
+
+float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end)
+{
+	int p = *pos;
+	if (p >= end) return 0.0f;
+	p = TXT_MAP_skip_blanks(buf, p, end);
+	const int start = p;
+	bool negative = false;
+	if (p < end && buf[p] == '-') {
+		negative = true;
+		p++;
+	}
+	const int first = p;
+	uint64_t digits = 0;
+	p = TXT_MAP_digits(buf, p, end, &digits);
+	int n = p - first;
+	int decimals = 0;
+	if (p < end && buf[p] == '.') {
+		const int frac = ++p;
+		p = TXT_MAP_digits(buf, p, end, &digits);
+		decimals = p - frac;
+		n += decimals;
+	}
+	if (n == 0 || (p < end && !TXT_MAP_is_sep(buf[p]))) return TXT_MAP_flt_rule(buf, pos, end, start);
+	*pos = p + 1;  // the byte that ended the number (or one past the end)
+	double v;
+	if (n <= 19 && digits <= (1ull << 53) && decimals <= 22)
+		v = TXT_MAP_small_decimal(digits, decimals);
+	else
+		v = TXT_MAP_long_decimal((const char*)buf + first, (const char*)buf + p);
+	return (float)(negative ? -v : v);
 }
 
 void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int start, int len)

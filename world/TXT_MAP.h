@@ -3,7 +3,14 @@
 // consumed. Blanks (space only) separate fields; NUL, CR and LF end lines; the data end at
 // the length or at a line that begins with "99" and a line end. Nothing is copied but what
 // a scan is asked to return.
+//
+// The scans that every row runs are defined here, inline, so that a reader's loop keeps its
+// position in a register; the rare forms go to the out-of-line paths in TXT_MAP.cpp. Each
+// works on a local copy of the position and stores it once: the bytes are chars, which may
+// alias anything, so a position kept behind its pointer would be stored and reloaded for
+// every byte.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // 1 when the byte at pos is a line end (NUL, CR or LF). pos must lie below the length.
@@ -13,7 +20,7 @@ int TXT_MAP_eoln(const unsigned char* buf, int pos);
 void TXT_MAP_finish_line(const unsigned char* buf, int* pos, int end);
 
 // 0 at the end of the data (past the length, or at a "99" line), else 1.
-int TXT_MAP_continue(const unsigned char* buf, int pos, int end);
+inline int TXT_MAP_continue(const unsigned char* buf, int pos, int end);
 
 // Reads one token (up to a blank, CR or LF) into out (when not null); the position stays on
 // the byte that ended the token.
@@ -25,16 +32,224 @@ void TXT_MAP_str_scan_eoln(const unsigned char* buf, int* pos, int end, std::str
 
 // As the two scans above, but hands back where the text starts and how long it is, so a
 // fixed field can take it without a string being built.
-void TXT_MAP_span_scan_space(const unsigned char* buf, int* pos, int end, int* start, int* len);
-void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, int* start, int* len);
+inline void TXT_MAP_span_scan_space(const unsigned char* buf, int* pos, int end, int* start, int* len);
+inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, int* start, int* len);
 
 // Reads a decimal integer token and steps one past the byte that ended it; 0 at the end.
-int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end);
+// Every byte of the token counts as the digit of its code minus 48, in wrapping 32-bit
+// arithmetic, after one leading '-' and then one '+'.
+inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end);
 
-// Reads a decimal number token (sign, digits, point, no exponent) and steps one past the
-// byte that ended it; 0 at the end.
-float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end);
+// Reads a decimal number token and steps one past the byte that ended it; 0 at the end.
+// A plain decimal (optional '-', digits, optional point and digits) reads as the C library's
+// conversion to double rounded to float; any other token by the digit rule: '-' and '+'
+// anywhere set and clear the sign, the last winning, '.' starts the decimals, and any other
+// byte counts as the digit of its code minus 48.
+inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end);
 
 // Copies len bytes at buf + start into a fixed text field of dim bytes, cut to dim - 1
 // characters and always terminated.
 void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int start, int len);
+
+// The out-of-line paths of the float scan: a token that is no plain decimal, read by the
+// digit rule from p; and a plain decimal of more digits than a double holds exactly.
+__attribute__((cold)) float TXT_MAP_flt_rule(const unsigned char* buf, int* pos, int end, int p);
+__attribute__((cold)) double TXT_MAP_long_decimal(const char* first, const char* last);
+// Every token the inline scan does not take at once: near the end of the data, eight or more
+// digits in a group, or any other form.
+__attribute__((cold)) float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end);
+
+// ------------------------------------------------------------------------- inline bodies
+
+inline int TXT_MAP_is_sep(unsigned char c)
+{
+	return c == ' ' || c == 13 || c == 10;
+}
+
+inline int TXT_MAP_is_eol(unsigned char c)
+{
+	return c == 0 || c == 13 || c == 10;
+}
+
+inline int TXT_MAP_skip_blanks(const unsigned char* buf, int p, int end)
+{
+	while (p < end && buf[p] == ' ') p++;
+	return p;
+}
+
+inline int TXT_MAP_continue(const unsigned char* buf, int pos, int end)
+{
+	if (pos >= end) return 0;
+	if (pos < end - 2 && buf[pos] == '9' && buf[pos + 1] == '9' &&
+	    (buf[pos + 2] == 13 || buf[pos + 2] == 10))
+		return 0;
+	return 1;
+}
+
+inline void TXT_MAP_span_scan_space(const unsigned char* buf, int* pos, int end, int* start, int* len)
+{
+	int p = *pos;
+	*start = p;
+	*len = 0;
+	if (p >= end) return;
+	p = TXT_MAP_skip_blanks(buf, p, end);
+	int s = p;
+	while (p < end && !TXT_MAP_is_sep(buf[p])) p++;
+	*start = s;
+	*len = p - s;
+	*pos = p;
+}
+
+// Where the first line end byte (NUL, CR or LF) at or after p lies, or end. Eight bytes are
+// tested at once: a byte v - 0x01 that borrows while v has no high bit was zero, and the
+// lowest such byte is exact.
+inline int TXT_MAP_line_end(const unsigned char* buf, int p, int end)
+{
+	const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+	while (p + 8 <= end) {
+		uint64_t w;
+		__builtin_memcpy(&w, buf + p, sizeof w);
+		uint64_t cr = w ^ (ones * 13), lf = w ^ (ones * 10);
+		uint64_t hit = ((w - ones) & ~w) | ((cr - ones) & ~cr) | ((lf - ones) & ~lf);
+		hit &= highs;
+		if (hit) return p + (__builtin_ctzll(hit) >> 3);
+		p += 8;
+	}
+	while (p < end && !TXT_MAP_is_eol(buf[p])) p++;
+	return p;
+}
+
+inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, int* start, int* len)
+{
+	int p = *pos;
+	*start = p;
+	*len = 0;
+	if (p >= end) return;
+	p = TXT_MAP_skip_blanks(buf, p, end);
+	int s = p;
+	p = TXT_MAP_line_end(buf, p, end);
+	*start = s;
+	*len = p - s;
+	while (p < end && TXT_MAP_is_eol(buf[p])) p++;
+	*pos = p;
+}
+
+inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
+{
+	int p = *pos;
+	if (p >= end) return 0;
+	p = TXT_MAP_skip_blanks(buf, p, end);
+	unsigned int sign = 1;
+	if (p < end && buf[p] == '-') {
+		sign = (unsigned int)-1;
+		p++;
+	}
+	if (p < end && buf[p] == '+') {
+		sign = 1;
+		p++;
+	}
+	// Unsigned arithmetic wraps like the 32-bit integer of the file format without the
+	// undefined behaviour of a signed overflow on a malformed token.
+	unsigned int value = 0;
+	while (p < end && !TXT_MAP_is_sep(buf[p])) {
+		value = value * 10u + ((unsigned int)buf[p] - 48u);
+		p++;
+	}
+	*pos = p + 1;  // the byte that ended the number (or one past the end)
+	return (int)(sign * value);
+}
+
+// Powers of ten held exactly in a double.
+inline constexpr double TXT_MAP_p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Reciprocal powers of ten, each the double nearest to its value.
+inline constexpr double TXT_MAP_n10[23] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                           1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                           1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+
+// digits / 10^decimals (digits at most 2^53, decimals at most 22) as the float scan returns it:
+// the nearest double, which the caller rounds to float. The quotient of the two exact doubles is
+// that nearest double, but a division is slow; the product with the reciprocal lies within two
+// units in the last place of it, so both round to the same float unless they lie that close to
+// a point halfway between two floats (the 29 bits a float drops are near 1 << 28). Only then
+// is the division made. Every value here is a normal float or 0, so the test is exact.
+inline double TXT_MAP_small_decimal(uint64_t digits, int decimals)
+{
+	double exact = (double)digits;
+	if (decimals == 0) return exact;
+	double v = exact * TXT_MAP_n10[decimals];
+	uint64_t bits;
+	__builtin_memcpy(&bits, &v, sizeof bits);
+	uint32_t dropped = (uint32_t)(bits & 0x1fffffffu);
+	if (dropped - ((1u << 28) - 4u) <= 8u) return exact / TXT_MAP_p10[decimals];
+	return v;
+}
+
+// Up to eight leading digits at s, all eight bytes readable: their count goes to *n and their
+// value is returned. Eight bytes are tested and converted at once (bytes are digits when their
+// high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter.
+inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
+{
+	uint64_t w;
+	__builtin_memcpy(&w, s, sizeof w);
+	const uint64_t threes = 0x3030303030303030ull, highs = 0xf0f0f0f0f0f0f0f0ull;
+	uint64_t other = ((w & highs) ^ threes) | (((w + 0x0606060606060606ull) & highs) ^ threes);
+	int k = other ? __builtin_ctzll(other) >> 3 : 8;
+	*n = k;
+	if (k == 0) return 0;
+	uint64_t v = (w - threes) << (8 * (8 - k));  // the digits in the high bytes, zeros before
+	v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ffull;
+	v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffffull;
+	return (v * 10000 + (v >> 32)) & 0xffffffffull;
+}
+
+inline constexpr uint64_t TXT_MAP_scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Digits at p into *digits (times ten for each), stopping at a non-digit; returns the new p.
+inline int TXT_MAP_digits(const unsigned char* buf, int p, int end, uint64_t* digits)
+{
+	while (p + 8 <= end) {
+		int k;
+		uint64_t v = TXT_MAP_eight_digits(buf + p, &k);
+		*digits = *digits * TXT_MAP_scale[k] + v;  // wraps past 19 digits; then it is not used
+		p += k;
+		if (k < 8) return p;
+	}
+	unsigned int d;
+	while (p < end && (d = (unsigned int)buf[p] - 48u) <= 9u) {
+		*digits = *digits * 10u + d;
+		p++;
+	}
+	return p;
+}
+
+inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
+{
+	int p = *pos;
+	if (p >= end) return 0.0f;
+	p = TXT_MAP_skip_blanks(buf, p, end);
+	// The common token, read without a call: an optional '-', fewer than eight digits before
+	// the point and after it, with room to read both groups of eight bytes.
+	if (p + 18 <= end) {
+		const bool negative = buf[p] == '-';
+		const int first = p + negative;
+		int whole, frac = 0;
+		uint64_t digits = TXT_MAP_eight_digits(buf + first, &whole);
+		int q = first + whole;
+		if (whole < 8) {
+			if (buf[q] == '.') {
+				uint64_t f = TXT_MAP_eight_digits(buf + q + 1, &frac);
+				digits = digits * TXT_MAP_scale[frac] + f;
+				q += 1 + frac;
+			}
+			if (frac < 8 && whole + frac > 0 && TXT_MAP_is_sep(buf[q])) {
+				*pos = q + 1;  // the byte that ended the number
+				double v = TXT_MAP_small_decimal(digits, frac);
+				return (float)(negative ? -v : v);
+			}
+		}
+	}
+	return TXT_MAP_flt_scan_slow(buf, pos, end);
+}

@@ -19,10 +19,12 @@
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
 #include "render/hl_scene.h"
+#include "render/hl_world_render.h"
+#include "control/SIM_MENU.h"
+#include "world/REGION.h"
 #include "scenery/CARS.h"
 #include "scenery/SHIP.h"
 #include "control/INITGEN.h"
-#include "shell/hl_shell.h"
 #include "graphics/HL_GRAPH.h"
 #include "world/INITNAV.h"
 #include "scenery/WPN.h"
@@ -124,13 +126,8 @@ WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 WEAK void init_tapes_specs() {}
 
 // ---------------------------------------------------------------- start-up and frame driver
-// Start-up steps and frame work of later subsystems. Until the world rendering is built, its
-// first set-up does the one thing start-up needs of it: read the general preferences after
-// the defaults, so that they replace what they store.
-WEAK void init_world_rendering(int mode)
-{
-	if (mode == 0) MNW_read_general_prefs();
-}
+// Start-up steps and frame work of later subsystems.
+WEAK void init_world_rendering(int) {}
 // Until the scene is drawn, the simulation view is an empty field.
 WEAK void WORLD_scene_all_cases()
 {
@@ -154,3 +151,7 @@ WEAK void SIM_net_announcements() {}
 WEAK void init_flt_0(int, int) {}
 WEAK void get_random_plane(int) {}
 WEAK void init_flt_p_other_ai(int) {}
+// The later steps of the navigation database load: the region loader and simulation control.
+// Until they are built, the load reads the lists and places nothing.
+WEAK void load_region(int) {}
+WEAK void get_basic_specs_with_apt_ID() {}

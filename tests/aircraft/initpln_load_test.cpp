@@ -377,7 +377,7 @@ TEST_F(CockpitLoad, SoundSlotsFollowTheEngineAndPropellerKinds)
 // ---------------------------------------------------------------- shipped aircraft
 
 // The aircraft the start-up defaults name, as the build installs them, load as the user's
-// aircraft without any alert (skipped while the installation has none of them).
+// aircraft without any alert and statically stable (skipped while the installation has none).
 TEST(ShippedAircraft, EachDefaultAircraftLoadsWithoutAlert)
 {
 	app_kind = APP_VOLARIN;
@@ -404,6 +404,9 @@ TEST(ShippedAircraft, EachDefaultAircraftLoadsWithoutAlert)
 		EXPECT_TRUE(acf_alerts.empty()) << path << ": " << (acf_alerts.empty() ? "" : acf_alerts[0].lines[0]);
 		EXPECT_GT(veh[0].average_MAC_acf, 0.0f) << path;
 		EXPECT_GT(veh[0].Jxx_unitmass, 0.0f) << path;
+		float margin = 0.0f, delta_margin = 0.0f;
+		INITPLN_static_margins(&margin, &delta_margin);
+		EXPECT_GT(margin, 0.0f) << path << ": the wings' centroid must lie aft of the centre of gravity";
 		loaded++;
 	}
 	acf_stop_alerts();

@@ -4,13 +4,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "control/SIM_MENU.h"
 #include "framework/hl_thread.h"
 #include "framework/hl_types.h"
+#include "render/hl_world_render.h"
 #include "support/world_fixture.h"
 #include "world/INITNAV.h"
 #include "world/IO_apt.h"
+#include "world/REGION.h"
 
 class InitNavTest : public WorldTest {};
 
@@ -141,5 +146,71 @@ TEST_F(InitNavTest, ShippedDatabasesLoadOnBothPlanets)
 			EXPECT_EQ(apt_hash.count(APT_key("KSBD")), 0u);
 		}
 	}
+	THREAD_Cleanup();
+}
+
+// A second listing with fewer folders leaves nothing of the first behind its count.
+TEST_F(InitNavTest, CustomFolderListingClearsEntriesPastItsCount)
+{
+	Write("Resources/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + "99\n");
+	for (const char* d : {"A", "B", "C"}) Write(std::string("Custom Scenery/") + d + "/readme.txt", "x");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	NAV_merge_custom_airports();
+	ASSERT_EQ(g_path[2], cus_path + "C:");
+	std::filesystem::remove_all(root_ + "Custom Scenery/B");
+	std::filesystem::remove_all(root_ + "Custom Scenery/C");
+	NAV_merge_custom_airports();
+	EXPECT_EQ(g_path[0], cus_path + "A:");
+	for (int d = 1; d < 1000; d++) {
+		EXPECT_TRUE(g_path[d].empty()) << d << " " << g_path[d];
+		EXPECT_TRUE(g_file[d].empty()) << d;
+		EXPECT_EQ(g_file_type[d], 0) << d;
+	}
+}
+
+// The later steps of the load, defined here as their owners will define them: these strong
+// definitions replace the weak stand-ins, and the load calls them in its order, after the
+// lists are complete.
+static std::vector<std::string> g_steps;
+
+void init_world_rendering(int mode)
+{
+	g_steps.push_back("rendering " + std::to_string(mode) + " airports " + std::to_string(vec_apt.size()));
+}
+
+void get_basic_specs_with_apt_ID()
+{
+	g_steps.push_back("start airport");
+}
+
+void load_region(int typeshift)
+{
+	g_steps.push_back("region " + std::to_string(typeshift));
+}
+
+static void record_tile(float lat, float lon)
+{
+	g_steps.push_back("tile " + std::to_string(lat) + " " + std::to_string(lon));
+}
+
+TEST_F(InitNavTest, LaterStepsRunInOrderThroughTheirOwnersDefinitions)
+{
+	Write("Resources/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + "99\n");
+	THREAD_InitCount(2);
+	g_steps.clear();
+	read_planet_nav();
+	std::vector<std::string> sim = {"rendering 3 airports 1", "start airport", "region 1"};
+	EXPECT_EQ(g_steps, sim);
+
+	// Terraforge loads the tile half a degree inside the region corner instead.
+	app_kind = APP_TERRAFORGE;
+	env.lat_sou = 34.0f;
+	env.lon_wes = -118.0f;
+	NAV_editor_load_tile = record_tile;
+	g_steps.clear();
+	read_planet_nav();
+	NAV_editor_load_tile = nullptr;
+	std::vector<std::string> editor = {"tile " + std::to_string(34.5f) + " " + std::to_string(-117.5f)};
+	EXPECT_EQ(g_steps, editor);
 	THREAD_Cleanup();
 }

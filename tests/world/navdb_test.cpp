@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -60,7 +62,7 @@ TEST_F(NavDbTest, AirwaysKeepTheirWholeName)
 
 static const char* kNav740 =
     "I\n740 Kept navaid text\n"
-    "3  34.0 -117.0  150.0  11220   50  -10.00 PDZTOOLONG PARADISE VORTAC  \n"
+    "3  34.0 -117.0  150.0  11220   50  -10.00 PDZTOOLONG Paradise VOR  \n"
     "\n"
     "6  34.1 -117.1  100.0  10935   10 300072.00 ISBD KSBD 06 GS\r\n"
     "7  34.2 -117.2  100.0  7500     0  725.00 ---- OM\r"
@@ -77,7 +79,7 @@ TEST_F(NavDbTest, SimulatorConvertsAndPutsShipsFirstOnEarth)
 	EXPECT_STREQ(vec_nav[5].nav_id, "----");
 	const vec_nav_struct& vor = vec_nav[6];
 	EXPECT_STREQ(vor.nav_id, "PDZT");
-	EXPECT_EQ(vor.nav_name, "PARADISE VORTAC  ");
+	EXPECT_EQ(vor.nav_name, "Paradise VOR  ");
 	EXPECT_FLOAT_EQ(vor.psi_true, 350.0f);
 	EXPECT_FLOAT_EQ(vor.h, 150.0f * 0.3048f);
 	EXPECT_FLOAT_EQ(vor.sqr_range_deg, 2.34375f);
@@ -176,6 +178,49 @@ TEST_F(NavDbTest, DamagedFilesAreReadWithinTheirBounds)
 		for (const vec_apt_struct& a : vec_apt) {
 			EXPECT_LT(strlen(a.apt_id), sizeof(a.apt_id));
 			if (apt_read) { EXPECT_FALSE(a.rwy.empty()); }  // a complete read leaves no runway-less airport
+		}
+	}
+}
+
+// The airport and navaid writers on a device that takes no byte, and into a folder that does
+// not exist: each returns 0, and the full device gets the notice that the file is incomplete.
+TEST_F(NavDbTest, WritersReportAFailedWrite)
+{
+	if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
+	app_kind = APP_TERRAFORGE;
+	Write("Resources/Earth nav data/nav.dat", "I\n740 Kept\n3 34.0 -117.0 150 11220 50 15 PDZ Paradise\n99\n");
+	Write("Resources/Earth nav data/apt.dat",
+	      "I\n715 v\n1 100 1 0 KAAA Name\n10 34 -117 09x 90 3000 0 0 75 0 1 0 0 0.25 1\n99\n");
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	struct Case {
+		const char* what;
+		std::function<int()> write;
+		int notice;  // 1: the incomplete-file notice, 0: the creation notice of the file layer
+	};
+	const std::string nav_file = root_ + "Resources/Earth nav data/nav.dat";
+	const Case cases[] = {
+	    {"airports to a full device", [] { return IO_apt(1, "/dev/full"); }, 1},
+	    {"navaids to a full device", [&] {
+		     std::filesystem::remove(nav_file);
+		     std::filesystem::create_symlink("/dev/full", nav_file);
+		     return IO_nav(1);
+	     }, 1},
+	    {"airports into a missing folder", [&] { return IO_apt(1, root_ + "Nowhere:apt.dat"); }, 0},
+	    {"navaids into a missing folder", [&] {
+		     std::filesystem::remove(nav_file);
+		     std::filesystem::remove_all(root_ + "Resources/Earth nav data");
+		     return IO_nav(1);
+	     }, 0},
+	};
+	for (const Case& c : cases) {
+		g_alert_count = 0;
+		g_last_alert = WorldAlert{};
+		EXPECT_EQ(c.write(), 0) << c.what;
+		EXPECT_EQ(g_alert_count, 1) << c.what;
+		EXPECT_EQ(g_last_alert.type, 16) << c.what;
+		if (c.notice) {
+			EXPECT_EQ(g_last_alert.lines[0], "I could not write the whole database file!") << c.what;
 		}
 	}
 }

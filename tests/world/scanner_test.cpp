@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "world/TXT_MAP.h"
 
@@ -114,5 +116,30 @@ TEST(TxtMapScan, LongAndOddNumbersKeepTheirValue)
 	for (auto& c : cases) {
 		int pos = 0;
 		EXPECT_FLOAT_EQ(TXT_MAP_flt_scan(U(c.text), &pos, (int)strlen(c.text)), (float)c.value) << c.text;
+	}
+}
+
+// The rest-of-line scan finds the first line end byte wherever it lies among any other bytes
+// (those with the high bit too), and the end of the buffer when there is none.
+TEST(TxtMapScan, RestOfLineStopsAtTheFirstLineEndAmongAnyBytes)
+{
+	std::mt19937 rng(5);
+	const unsigned char pick[] = {'a', ' ', 0, 10, 13, 1, 9, 11, 12, 14, 0x80, 0x8a, 0x8d, 0xff, 0xfe, '9'};
+	for (int round = 0; round < 20000; round++) {
+		int n = 1 + (int)(rng() % 40);
+		std::vector<unsigned char> buf(n);
+		for (unsigned char& c : buf) c = (rng() % 3) ? (unsigned char)('A' + rng() % 26) : pick[rng() % sizeof pick];
+		int from = (int)(rng() % n);
+		int start, len, pos = from;
+		TXT_MAP_span_scan_eoln(buf.data(), &pos, n, &start, &len);
+		int s = from;
+		while (s < n && buf[s] == ' ') s++;
+		int e = s;
+		while (e < n && buf[e] != 0 && buf[e] != 10 && buf[e] != 13) e++;
+		int after = e;
+		while (after < n && (buf[after] == 0 || buf[after] == 10 || buf[after] == 13)) after++;
+		ASSERT_EQ(start, s) << round;
+		ASSERT_EQ(len, e - s) << round;
+		ASSERT_EQ(pos, after) << round;
 	}
 }

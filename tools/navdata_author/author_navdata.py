@@ -205,43 +205,43 @@ EARTH_AIRPORTS = [
 
 # Navaids: (type, lat, lon, elevation ft, frequency, range nm, heading, ident, name)
 EARTH_NAVAIDS = [
-    (3, 34.0469, -117.2223, 1460, 11220, 130, 15.0, "PDZ", "PARADISE VORTAC"),
-    (3, 34.0785, -117.7867, 1400, 11040, 40, 15.0, "POM", "POMONA VORTAC"),
-    (3, 33.7833, -118.0547, 20, 11570, 130, 15.0, "SLI", "SEAL BEACH VORTAC"),
-    (3, 33.9331, -118.4320, 185, 11360, 130, 15.0, "LAX", "LOS ANGELES VORTAC"),
-    (3, 34.0102, -118.4569, 120, 11080, 40, 15.0, "SMO", "SANTA MONICA VOR-DME"),
-    (3, 34.2239, -118.4919, 810, 11310, 40, 15.0, "VNY", "VAN NUYS VOR-DME"),
-    (3, 34.3567, -118.8812, 2000, 11250, 130, 15.0, "FIM", "FILLMORE VORTAC"),
-    (3, 34.6826, -118.4160, 4300, 10840, 130, 15.0, "LHS", "LAKE HUGHES VORTAC"),
-    (3, 34.6318, -118.0638, 2500, 11450, 130, 15.0, "PMD", "PALMDALE VORTAC"),
-    (3, 34.9823, -117.7380, 2300, 11640, 130, 15.0, "EDW", "EDWARDS VORTAC"),
-    (3, 34.7973, -116.4627, 1900, 11270, 130, 15.0, "HEC", "HECTOR VORTAC"),
-    (3, 34.9626, -116.5781, 1800, 11320, 130, 15.0, "DAG", "DAGGETT VORTAC"),
-    (3, 34.1123, -115.7699, 1800, 11420, 130, 14.0, "TNP", "TWENTYNINE PALMS VORTAC"),
-    (3, 33.8705, -116.4296, 1100, 11550, 130, 14.0, "PSP", "PALM SPRINGS VORTAC"),
-    (3, 33.6283, -116.1602, -100, 11620, 130, 14.0, "TRM", "THERMAL VORTAC"),
-    (3, 33.1406, -116.5858, 5560, 11400, 130, 14.0, "JLI", "JULIAN VORTAC"),
-    (3, 33.2405, -117.4175, 60, 11530, 130, 15.0, "OCN", "OCEANSIDE VORTAC"),
-    (3, 32.7821, -117.2254, 20, 11780, 130, 15.0, "MZB", "MISSION BAY VORTAC"),
-    (3, 32.6102, -116.9792, 500, 10980, 40, 15.0, "PGY", "POGGI VORTAC"),
-    (3, 34.5096, -119.7711, 3600, 11490, 130, 15.0, "RZS", "SAN MARCUS VORTAC"),
-    (3, 34.1152, -119.0497, 10, 10820, 40, 15.0, "VTU", "VENTURA VOR-DME"),
-    (3, 34.8016, -118.8512, 6140, 11610, 130, 15.0, "GMN", "GORMAN VORTAC"),
-    (3, 34.2120, -117.8330, 2500, 11290, 40, 15.0, "AZU", "AZUSA VOR-DME"),
-    (3, 33.7770, -116.8490, 1500, 11340, 40, 15.0, "HDF", "HOMELAND VOR-DME"),
-    (12, 34.0469, -117.2223, 1460, 11220, 130, 0.0, "PDZ", "PARADISE VORTAC DME"),
-    (12, 33.7833, -118.0547, 20, 11570, 130, 0.0, "SLI", "SEAL BEACH VORTAC DME"),
-    (12, 33.9331, -118.4320, 185, 11360, 130, 0.0, "LAX", "LOS ANGELES VORTAC DME"),
-    (12, 34.6318, -118.0638, 2500, 11450, 130, 0.0, "PMD", "PALMDALE VORTAC DME"),
-    (12, 34.9823, -117.7380, 2300, 11640, 130, 0.0, "EDW", "EDWARDS VORTAC DME"),
-    (12, 33.8705, -116.4296, 1100, 11550, 130, 0.0, "PSP", "PALM SPRINGS VORTAC DME"),
-    (12, 33.2405, -117.4175, 60, 11530, 130, 0.0, "OCN", "OCEANSIDE VORTAC DME"),
-    (2, 33.8900, -118.2430, 100, 378, 25, 0.0, "CPM", "COMPTON NDB"),
-    (2, 34.0820, -117.3600, 1100, 397, 25, 0.0, "SB", "ARROWHEAD NDB"),
-    (2, 33.9700, -117.5600, 700, 338, 25, 0.0, "CNO", "CHINO NDB"),
-    (2, 34.2500, -118.2500, 1500, 254, 25, 0.0, "FUJ", "FOOTHILL NDB"),
-    (2, 33.3700, -118.4200, 1600, 347, 25, 0.0, "AVX", "CATALINA NDB"),
-    (2, 34.8700, -116.8000, 1900, 326, 25, 0.0, "DGG", "DAGGETT NDB"),
+    (3, 34.0469, -117.2223, 1460, 11220, 130, 15.0, "PDZ", "Paradise VOR"),
+    (3, 34.0785, -117.7867, 1400, 11040, 40, 15.0, "POM", "Pomona VOR"),
+    (3, 33.7833, -118.0547, 20, 11570, 130, 15.0, "SLI", "Seal Beach VOR"),
+    (3, 33.9331, -118.4320, 185, 11360, 130, 15.0, "LAX", "Los Angeles VOR"),
+    (3, 34.0102, -118.4569, 120, 11080, 40, 15.0, "SMO", "Santa Monica VOR"),
+    (3, 34.2239, -118.4919, 810, 11310, 40, 15.0, "VNY", "Van Nuys VOR"),
+    (3, 34.3567, -118.8812, 2000, 11250, 130, 15.0, "FIM", "Fillmore VOR"),
+    (3, 34.6826, -118.4160, 4300, 10840, 130, 15.0, "LHS", "Lake Hughes VOR"),
+    (3, 34.6318, -118.0638, 2500, 11450, 130, 15.0, "PMD", "Palmdale VOR"),
+    (3, 34.9823, -117.7380, 2300, 11640, 130, 15.0, "EDW", "Edwards VOR"),
+    (3, 34.7973, -116.4627, 1900, 11270, 130, 15.0, "HEC", "Hector VOR"),
+    (3, 34.9626, -116.5781, 1800, 11320, 130, 15.0, "DAG", "Daggett VOR"),
+    (3, 34.1123, -115.7699, 1800, 11420, 130, 14.0, "TNP", "Twentynine Palms VOR"),
+    (3, 33.8705, -116.4296, 1100, 11550, 130, 14.0, "PSP", "Palm Springs VOR"),
+    (3, 33.6283, -116.1602, -100, 11620, 130, 14.0, "TRM", "Thermal VOR"),
+    (3, 33.1406, -116.5858, 5560, 11400, 130, 14.0, "JLI", "Julian VOR"),
+    (3, 33.2405, -117.4175, 60, 11530, 130, 15.0, "OCN", "Oceanside VOR"),
+    (3, 32.7821, -117.2254, 20, 11780, 130, 15.0, "MZB", "Mission Bay VOR"),
+    (3, 32.6102, -116.9792, 500, 10980, 40, 15.0, "PGY", "Poggi VOR"),
+    (3, 34.5096, -119.7711, 3600, 11490, 130, 15.0, "RZS", "San Marcus VOR"),
+    (3, 34.1152, -119.0497, 10, 10820, 40, 15.0, "VTU", "Ventura VOR"),
+    (3, 34.8016, -118.8512, 6140, 11610, 130, 15.0, "GMN", "Gorman VOR"),
+    (3, 34.2120, -117.8330, 2500, 11290, 40, 15.0, "AZU", "Azusa VOR"),
+    (3, 33.7770, -116.8490, 1500, 11340, 40, 15.0, "HDF", "Homeland VOR"),
+    (12, 34.0469, -117.2223, 1460, 11220, 130, 0.0, "PDZ", "Paradise DME"),
+    (12, 33.7833, -118.0547, 20, 11570, 130, 0.0, "SLI", "Seal Beach DME"),
+    (12, 33.9331, -118.4320, 185, 11360, 130, 0.0, "LAX", "Los Angeles DME"),
+    (12, 34.6318, -118.0638, 2500, 11450, 130, 0.0, "PMD", "Palmdale DME"),
+    (12, 34.9823, -117.7380, 2300, 11640, 130, 0.0, "EDW", "Edwards DME"),
+    (12, 33.8705, -116.4296, 1100, 11550, 130, 0.0, "PSP", "Palm Springs DME"),
+    (12, 33.2405, -117.4175, 60, 11530, 130, 0.0, "OCN", "Oceanside DME"),
+    (2, 33.8900, -118.2430, 100, 378, 25, 0.0, "CPM", "Compton beacon"),
+    (2, 34.0820, -117.3600, 1100, 397, 25, 0.0, "SB", "Arrowhead beacon"),
+    (2, 33.9700, -117.5600, 700, 338, 25, 0.0, "CNO", "Chino beacon"),
+    (2, 34.2500, -118.2500, 1500, 254, 25, 0.0, "FUJ", "Foothill beacon"),
+    (2, 33.3700, -118.4200, 1600, 347, 25, 0.0, "AVX", "Catalina beacon"),
+    (2, 34.8700, -116.8000, 1900, 326, 25, 0.0, "DGG", "Daggett beacon"),
 ]
 
 FIXES = [  # name, lat, lon
@@ -298,10 +298,10 @@ MARS_AIRPORTS = [
      {}, []),
 ]
 MARS_NAVAIDS = [
-    (3, -5.3000, 137.6000, -14700, 11300, 200, 0.0, "GAL", "GALE VOR"),
-    (3, 18.4000, 77.6000, -8500, 11500, 200, 0.0, "JEZ", "JEZERO VOR"),
-    (2, 18.6000, -133.7000, 69800, 350, 100, 0.0, "OLY", "OLYMPUS NDB"),
-    (3, -13.8000, -59.0000, -16000, 11700, 200, 0.0, "VMR", "VALLES VOR"),
+    (3, -5.3000, 137.6000, -14700, 11300, 200, 0.0, "GAL", "Gale VOR"),
+    (3, 18.4000, 77.6000, -8500, 11500, 200, 0.0, "JEZ", "Jezero VOR"),
+    (2, 18.6000, -133.7000, 69800, 350, 100, 0.0, "OLY", "Olympus beacon"),
+    (3, -13.8000, -59.0000, -16000, 11700, 200, 0.0, "VMR", "Valles VOR"),
 ]
 MARS_FIXES = [("AEOLI", -4.0, 138.5), ("PEACE", -5.0, 136.0), ("ISIDI", 12.0, 88.0),
               ("THARS", 5.0, -110.0)]
@@ -345,18 +345,18 @@ def ils_rows(apt, runways, ils):
             om = offset(thr[0], thr[1], course, -5.0 * 6076.1)
             mm = offset(thr[0], thr[1], course, -0.5 * 6076.1)
             label = "%s %s" % (ident_apt, land_des.rstrip("x"))
-            rows.append((4, loc[0], loc[1], elev, frq, 18, course, ident, label + " ILS-cat-I"))
-            rows.append((6, gs[0], gs[1], elev, frq, 10, 300000 + round(course), ident, label + " GS"))
-            rows.append((12, gs[0], gs[1], elev, frq, 18, 0.0, ident, label + " DME-ILS"))
-            rows.append((7, om[0], om[1], elev, 0, 0, course, "----", label + " OM"))
-            rows.append((8, mm[0], mm[1], elev, 0, 0, course, "----", label + " MM"))
+            rows.append((4, loc[0], loc[1], elev, frq, 18, course, ident, label + " localizer"))
+            rows.append((6, gs[0], gs[1], elev, frq, 10, 300000 + round(course), ident, label + " glide slope"))
+            rows.append((12, gs[0], gs[1], elev, frq, 18, 0.0, ident, label + " DME"))
+            rows.append((7, om[0], om[1], elev, 0, 0, course, "----", label + " outer marker"))
+            rows.append((8, mm[0], mm[1], elev, 0, 0, course, "----", label + " middle marker"))
             break
     return rows
 
 
 def write_apt(path, airports):
     with open(path, "w", newline="\n") as f:
-        f.write("I\n715 Volarin default airports, authored from public data; approximate.\n")
+        f.write("I\n715 Volarin default airports, written by hand from public facts; positions approximate.\n")
         for (ident, name, elev, twr, runways, freqs, ils) in airports:
             f.write("\n1 %d %d 0 %s %s\n" % (elev, twr, ident, name))
             for (lat, lon, des, hdg, length, width, surf, lights) in runways:
@@ -384,7 +384,7 @@ def write_nav(path, navaids, airports):
     for apt in airports:
         rows += ils_rows(apt, apt[4], apt[6])
     with open(path, "w", newline="\n") as f:
-        f.write("I\n740 Volarin default navaids, authored from public data; approximate.\n")
+        f.write("I\n740 Volarin default radio aids, written by hand from public facts; positions approximate.\n")
         for (t, lat, lon, elev, frq, rng, hdg, ident, name) in rows:
             f.write("%d %11.6f %12.6f %8.1f %8d %5d %9.2f %-4s %s\n" % (
                 t, lat, lon, elev, frq, rng, hdg, ident, name))
@@ -393,7 +393,7 @@ def write_nav(path, navaids, airports):
 
 def write_fix(path, fixes):
     with open(path, "w", newline="\n") as f:
-        f.write("I\n600 Version - Volarin default fixes, authored; approximate.\n")
+        f.write("I\n600 Volarin default waypoints, written by hand; positions approximate.\n")
         for (name, lat, lon) in fixes:
             f.write("%11.6f %12.6f %s\n" % (lat, lon, name))
         f.write("99\n")
@@ -403,7 +403,7 @@ def write_awy(path, airways, navaids, fixes):
     where = {n[7]: (n[1], n[2]) for n in navaids if n[0] in (2, 3)}
     where.update({name: (lat, lon) for (name, lat, lon) in fixes})
     with open(path, "w", newline="\n") as f:
-        f.write("I\n640 Version - Volarin default airways, authored; approximate.\n")
+        f.write("I\n640 Volarin default airways, written by hand; positions approximate.\n")
         for (name, level, points) in airways:
             for a, b in zip(points, points[1:]):
                 lo, hi = (180, 450) if level == 2 else (20, 180)

@@ -2,7 +2,7 @@
 // opaque below the glare shield and clear above it, where the outside view shows through.
 // Each cockpit kind has its own face colour, glare-shield height and window frame.
 // Usage: vl_make_panels <output folder>
-#include <png.h>
+#include "tools/common/png_write.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,29 +66,6 @@ static void draw(const panel_style& s, std::vector<unsigned char>& img)
 	}
 }
 
-// RGBA rows bottom-up in memory, written top row first as PNG stores them.
-static bool write_png(const std::string& path, const unsigned char* rgba)
-{
-	FILE* f = fopen(path.c_str(), "wb");
-	if (!f) return false;
-	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-	png_infop info = png ? png_create_info_struct(png) : nullptr;
-	if (!png || !info || setjmp(png_jmpbuf(png))) {
-		png_destroy_write_struct(&png, &info);
-		fclose(f);
-		return false;
-	}
-	png_init_io(png, f);
-	png_set_IHDR(png, info, W, H, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-	             PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-	png_set_gAMA(png, info, 1.0 / 2.2);
-	png_write_info(png, info);
-	for (int y = H - 1; y >= 0; y--) png_write_row(png, (png_const_bytep)(rgba + (size_t)y * W * 4));
-	png_write_end(png, info);
-	png_destroy_write_struct(&png, &info);
-	return fclose(f) == 0;
-}
-
 int main(int argc, char** argv)
 {
 	if (argc != 2) {
@@ -100,7 +77,7 @@ int main(int argc, char** argv)
 	std::vector<unsigned char> img((size_t)W * H * 4);
 	for (const panel_style& s : styles) {
 		draw(s, img);
-		if (!write_png(folder + s.file, img.data())) {
+		if (!TOOL_write_png(folder + s.file, img.data(), W, H)) {
 			std::fprintf(stderr, "%s: could not be written\n", s.file);
 			return 1;
 		}

@@ -1,0 +1,281 @@
+// The database readers give the same values as before their fast paths: the shipped databases
+// hash to the values recorded with the byte-at-a-time reader, and a table of number forms reads
+// as the C library's conversion (double, then float) or, for forms it does not take, as the
+// digit rule of the scanners (signs anywhere, the last wins; any other byte is a digit of its
+// code minus 48).
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "framework/io_utils.h"
+#include "framework/hl_types.h"
+#include "support/world_fixture.h"
+#include "world/IO_apt.h"
+#include "world/IO_navdb.h"
+#include "world/TXT_MAP.h"
+
+// ------------------------------------------------------------------------- shipped data
+
+// FNV-1a over a text dump of every field, floats by their bits.
+struct NavHash {
+	uint64_t h = 1469598103934665603ull;
+	void bytes(const void* p, size_t n)
+	{
+		const unsigned char* b = (const unsigned char*)p;
+		for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
+	}
+	void i(int v) { bytes(&v, sizeof v); }
+	void f(float v) { bytes(&v, sizeof v); }
+	void s(const std::string& v)
+	{
+		i((int)v.size());
+		bytes(v.data(), v.size());
+	}
+	void c(const char* v, size_t dim) { bytes(v, dim); }
+};
+
+static uint64_t hash_lists()
+{
+	NavHash n;
+	for (const vec_fix_struct& x : vec_fix) {
+		n.f(x.lat), n.f(x.lon), n.c(x.fix_name, sizeof x.fix_name), n.i(x.inreg);
+	}
+	for (const vec_awy_struct& x : vec_awy) {
+		n.f(x.lat[0]), n.f(x.lon[0]), n.f(x.lat[1]), n.f(x.lon[1]), n.s(x.awy_name), n.i(x.lohi);
+	}
+	for (const vec_nav_struct& x : vec_nav) {
+		n.i(x.type), n.f(x.lat), n.f(x.lon), n.f(x.h), n.i(x.frq), n.f(x.sqr_range_deg);
+		n.f(x.psi_true), n.c(x.nav_id, sizeof x.nav_id), n.s(x.nav_name), n.i(x.inreg);
+	}
+	for (const vec_apt_struct& a : vec_apt) {
+		n.i(a.apt_type), n.c(a.apt_id, sizeof a.apt_id), n.s(a.apt_name), n.f(a.h), n.i(a.atc_twr);
+		n.i(a.def_bld), n.i(a.twr_vis), n.f(a.twr_lat), n.f(a.twr_lon), n.f(a.twr_hgt);
+		n.f(a.bcn_lat), n.f(a.bcn_lon), n.i(a.bcn_typ);
+		n.i(a.int_AWOS), n.s(a.str_AWOS), n.i(a.int_unicom), n.s(a.str_unicom);
+		n.i(a.int_clearance), n.s(a.str_clearance), n.i(a.int_ground), n.s(a.str_ground);
+		n.i(a.int_tower), n.s(a.str_tower), n.i(a.int_approach), n.s(a.str_approach);
+		n.i(a.int_departure), n.s(a.str_departure);
+		for (const vec_rwy_struct& r : a.rwy) {
+			n.f(r.lat), n.f(r.lon), n.c(r.num_str, 3), n.f(r.psi_true), n.f(r.len), n.f(r.width);
+			n.f(r.disp), n.f(r.blast), n.i(r.code), n.i(r.surf_tex), n.i(r.shoulder), n.i(r.markings);
+			n.f(r.roughness), n.i(r.dis_left);
+		}
+		for (const vec_sta_struct& s : a.sta) n.f(s.lat), n.f(s.lon), n.f(s.psi), n.s(s.sta_name);
+		for (const vec_soc_struct& s : a.soc) n.f(s.lat), n.f(s.lon), n.i(s.lit);
+	}
+	return n.h;
+}
+
+static uint64_t hash_nav_pairs()
+{
+	uint64_t sum = 0;
+	for (const auto& kv : nav_hash) sum += (uint64_t)(uint32_t)kv.first * 1000003u + (uint64_t)kv.second;
+	return sum;
+}
+
+// Every list, and the frequency index as a sum of its pairs (its order is the library's).
+static uint64_t hash_lists_ordered()
+{
+	return hash_lists() ^ hash_nav_pairs();
+}
+
+class NavDbValues : public WorldTest {};
+
+TEST_F(NavDbValues, ShippedDatabasesReadAsRecorded)
+{
+	// Recorded with the byte-at-a-time reader on the shipped files; the simulator's units and
+	// the editor's file units, on both planets.
+	struct Case {
+		int kind, planet;
+		uint64_t expect;
+	};
+	const Case cases[] = {
+	    {APP_VOLARIN, 0, 0x4acf5f31fa727fbbull},
+	    {APP_VOLARIN, 1, 0xea1d5cb01fcd9e14ull},
+	    {APP_TERRAFORGE, 0, 0x2be494dad0cf1f7bull},
+	    {APP_TERRAFORGE, 1, 0x7666434512ff6c26ull},
+	};
+	HL_set_paths(std::string(VL_SOURCE_DIR) + "/kit/");
+	for (const Case& c : cases) {
+		app_kind = c.kind;
+		env.planet = c.planet;
+		ASSERT_EQ(IO_fix(0), 1);
+		ASSERT_EQ(IO_awy(0), 1);
+		ASSERT_EQ(IO_nav(0), 1);
+		ASSERT_EQ(IO_apt(0, ""), 1);
+		EXPECT_EQ(hash_lists_ordered(), c.expect)
+		    << "kind " << c.kind << " planet " << c.planet << " got 0x" << std::hex << hash_lists_ordered();
+	}
+	EXPECT_EQ(g_alert_count, 0);
+}
+
+// ------------------------------------------------------------------------- number forms
+
+struct FormCase {
+	std::string text;
+	float value;
+};
+
+// The C library's conversion: the nearest double, then the nearest float to it.
+static float libc(const char* s)
+{
+	return (float)strtod(s, nullptr);
+}
+
+static std::vector<FormCase> number_forms()
+{
+	std::string zeros44(44, '0');
+	return {
+	    // plain forms
+	    {"0", 0.0f},
+	    {"12.5", 12.5f},
+	    {"-0.75", -0.75f},
+	    {".5", 0.5f},
+	    {"-.25", -0.25f},
+	    {"7.", 7.0f},
+	    {"+3", 3.0f},
+	    {"+.125", 0.125f},
+	    {"-0", -0.0f},
+	    {"00042.500", 42.5f},
+	    {"34.095400", libc("34.095400")},
+	    {"-117.235000", libc("-117.235000")},
+	    {"0.1", libc("0.1")},
+	    {"-179.999999", libc("-179.999999")},
+	    {"300072.00", 300072.0f},
+	    // 17 significant digits, and more than a 64-bit integer holds
+	    {"0.12345678901234567", libc("0.12345678901234567")},
+	    {"-179.99999999999999", libc("-179.99999999999999")},
+	    {"12345678.901234567", libc("12345678.901234567")},
+	    {"98765432109876543210.5", libc("98765432109876543210.5")},
+	    {"0.000000000000000000000000123456789", libc("0.000000000000000000000000123456789")},
+	    // float limits: the largest float, the smallest normal and the smallest subnormal
+	    {"340282346638528859811704183484516925440", FLT_MAX},
+	    {"-340282346638528859811704183484516925440.0", -FLT_MAX},
+	    {"0.000000000000000000000000000000000000011754943508222875", FLT_MIN},
+	    {"0." + zeros44 + "14012984643248171", libc(("0." + zeros44 + "14012984643248171").c_str())},
+	    {"0." + zeros44 + "1", libc(("0." + zeros44 + "1").c_str())},
+	    {"0." + zeros44 + "07", 0.0f},
+	    // rounding through double first: 2^24 + 1 + 1e-9 is 2^24 + 1 in double, a tie in float
+	    {"16777217.000000001", 16777216.0f},
+	    {"16777219", 16777220.0f},
+	    // signs anywhere, the last one wins
+	    {"+-3", -3.0f},
+	    {"-+3", 3.0f},
+	    {"3-", -3.0f},
+	    {"1-2", -12.0f},
+	    {"--2.5", -2.5f},
+	    // an exponent is no exponent: 'e' is the digit 53, 'E' the digit 21
+	    {"1e5", 635.0f},
+	    {"1E5", 315.0f},
+	    {"2.5e-3", (float)(-3033.0 / 1000.0)},
+	    {"1.5.3", 1.53f},
+	    // sign-only and point-only tokens
+	    {"-", -0.0f},
+	    {".", 0.0f},
+	};
+}
+
+TEST(NumberForms, FloatScanReadsEachForm)
+{
+	for (const FormCase& c : number_forms()) {
+		std::string line = "  " + c.text + " 1\n";
+		int pos = 0;
+		float v = TXT_MAP_flt_scan((const unsigned char*)line.data(), &pos, (int)line.size());
+		uint32_t got, want;
+		memcpy(&got, &v, 4);
+		memcpy(&want, &c.value, 4);
+		EXPECT_EQ(got, want) << "'" << c.text << "' read " << v << ", not " << c.value;
+		EXPECT_EQ(pos, (int)(2 + c.text.size() + 1)) << c.text;
+	}
+}
+
+// Random plain decimals of 1 to 20 digits, with and without a point and a sign, and decimals
+// that lie on or next to a point halfway between two floats: each reads as the C library's.
+TEST(NumberForms, RandomDecimalsReadAsTheLibraryConverts)
+{
+	std::mt19937_64 rng(2024);
+	std::vector<std::string> tokens;
+	for (int k = 0; k < 200000; k++) {
+		int n = 1 + (int)(rng() % 20);
+		std::string t;
+		for (int i = 0; i < n; i++) t += (char)('0' + rng() % 10);
+		int point = (int)(rng() % (n + 2));
+		if (point <= n && rng() % 4) t.insert(t.begin() + point, '.');
+		if (rng() % 2) t.insert(t.begin(), '-');
+		tokens.push_back(t);
+	}
+	// Floats' halfway points, printed exactly, and their neighbours a little above and below.
+	for (int k = 0; k < 20000; k++) {
+		float f = std::ldexp((float)(rng() % (1u << 24)) + (float)(1u << 23), (int)(rng() % 40) - 30);
+		double half = (double)f + std::ldexp(1.0, std::ilogb(f) - 24);
+		char buf[64];
+		snprintf(buf, sizeof buf, "%.17g", half);
+		tokens.push_back(buf);
+		snprintf(buf, sizeof buf, "%.30f", half);
+		tokens.push_back(buf);
+		snprintf(buf, sizeof buf, "%.30f", std::nextafter(half, 0.0));
+		tokens.push_back(buf);
+	}
+	int wrong = 0;
+	for (const std::string& t : tokens) {
+		if (t.find('e') != std::string::npos) continue;
+		std::string line = t + " ";
+		int pos = 0;
+		float v = TXT_MAP_flt_scan((const unsigned char*)line.data(), &pos, (int)line.size());
+		float want = libc(t.c_str());
+		if (memcmp(&v, &want, 4) != 0 && ++wrong <= 10) ADD_FAILURE() << t << " read " << v << ", not " << want;
+	}
+	EXPECT_EQ(wrong, 0);
+}
+
+struct IntCase {
+	const char* text;
+	int value;
+};
+
+TEST(NumberForms, IntScanReadsEachForm)
+{
+	const IntCase cases[] = {
+	    {"0", 0},           {"42", 42},         {"-42", -42},       {"+7", 7},
+	    {"-+5", 5},         {"+-5", -25},       {"12a", 169},       {"007", 7},
+	    {"2147483647", 2147483647},             {"-2147483648", (int)0x80000000u},
+	    {"2147483648", (int)0x80000000u},       {"4294967296", 0},
+	    {"302302", 302302}, {"1.5", 1 * 100 + (46 - 48) * 10 + 5},
+	};
+	for (const IntCase& c : cases) {
+		std::string line = std::string(" ") + c.text + " 9\n";
+		int pos = 0;
+		EXPECT_EQ(TXT_MAP_int_scan((const unsigned char*)line.data(), &pos, (int)line.size()), c.value)
+		    << c.text;
+		EXPECT_EQ(pos, (int)(1 + strlen(c.text) + 1)) << c.text;
+	}
+}
+
+// The same forms through a reader: each as the latitude of a fix, the file ending without a
+// line end after the last row.
+TEST_F(NavDbValues, FixReaderReadsEachForm)
+{
+	std::vector<FormCase> forms = number_forms();
+	std::string text = "I\n600 forms\n";
+	for (const FormCase& c : forms) text += c.text + " 2 X\n";
+	text += "1.25 -3.5 LAST";
+	Write("Resources/Earth nav data/fix.dat", text);
+	ASSERT_EQ(IO_fix(0), 1);
+	ASSERT_EQ(vec_fix.size(), forms.size() + 1);
+	for (size_t k = 0; k < forms.size(); k++) {
+		float want = forms[k].value;
+		EXPECT_EQ(memcmp(&vec_fix[k].lat, &want, 4), 0) << forms[k].text << " read " << vec_fix[k].lat;
+		EXPECT_EQ(vec_fix[k].lon, 2.0f);
+		EXPECT_STREQ(vec_fix[k].fix_name, "X");
+	}
+	EXPECT_EQ(vec_fix.back().lat, 1.25f);
+	EXPECT_EQ(vec_fix.back().lon, -3.5f);
+	EXPECT_STREQ(vec_fix.back().fix_name, "LAST");
+}
