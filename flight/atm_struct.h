@@ -41,4 +41,8 @@ struct atm_struct {
 	float therm_alt_ft;                        // thermal tops, ft above ground
 	// ---- added by start20 ----
 	unsigned char weather_seed;  // seed of the cloud geometry, 0 to 127
+
+	// ---- added by lines17 ----
+	float wind_dir_true;  // direction the wind blows from, true degrees 0..360
+	float wind_spd_msc;   // horizontal wind speed, m/s
 };

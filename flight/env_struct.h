@@ -26,4 +26,8 @@ struct env_struct {
 	float tow_line[2][3];    // tow or winch line
 	float jet_line[2][3];    // sling line to the slung load
 	float jet_vel[3];        // slung load velocity, m/s
+
+	// ---- added by lines17 ----
+	float tow_line_alph;     // direction of the tow force seen from the aircraft: vertical, degrees
+	float tow_line_beta;     // and sideways, degrees
 };

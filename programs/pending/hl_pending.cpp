@@ -88,10 +88,6 @@ WEAK void speedbrake_chute_stage() {}
 WEAK void steering_stage() {}
 WEAK void surface_contact_stage() {}
 WEAK void scoop_dump_stage() {}
-WEAK void tow_winch_stage() {}
-WEAK void slung_load_stage() {}
-WEAK void wire_catapult_stage() {}
-WEAK void tow_wake_stage() {}
 WEAK void cyc_report_header(float, float, float, float, float) {}
 WEAK void cyc_report_totals() {}
 WEAK void stab_deriv_report() {}

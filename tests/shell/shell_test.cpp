@@ -603,8 +603,14 @@ TEST(StartUp, AFailedDisplayEndsWithTheGraphicsRecord)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	namespace fs = std::filesystem;
-	// One name for the test and its death-test child, which runs the test again in a new process.
-	fs::path tmp = fs::temp_directory_path() / "vl_startup_display_test";
+	// One folder for the test and its death-test child, which runs the test again in a new
+	// process and finds the folder in the environment it inherits; the process id keeps runs
+	// of the suite that share the machine apart.
+	const char* inherited = getenv("VL_STARTUP_DISPLAY_TMP");
+	fs::path tmp = inherited ? fs::path(inherited)
+	                         : fs::temp_directory_path() /
+	                               ("vl_startup_display_" + std::to_string(getpid()));
+	setenv("VL_STARTUP_DISPLAY_TMP", tmp.c_str(), 1);
 	fs::create_directories(tmp);
 	EXPECT_EXIT(
 	    {
@@ -623,5 +629,6 @@ TEST(StartUp, AFailedDisplayEndsWithTheGraphicsRecord)
 	EXPECT_NE(all.str().find("file: hl_mnw, line: 2621\nI could not set up the graphics for Volarin!"),
 	          std::string::npos)
 	    << all.str();
+	unsetenv("VL_STARTUP_DISPLAY_TMP");
 	fs::remove_all(tmp);
 }
