@@ -15,4 +15,17 @@ struct msc_struct {
 	float crash_damp_timeout;  // mnw.totl_time until which motion is damped after a crash
 	int stab_ptch_test;        // stability tests: 2 requested, 1 offset applied, 0 off
 	int stab_hdng_test;
+	// ---- added by start20 ----
+	// The pilot's logbook, in parallel columns; entries 0 to log_index are in use.
+	int log_index;                 // current (last) entry, -1 when empty, at most 4999
+	int log_date[5000];            // (year - 2000) * 10000 + month * 100 + day
+	char log_tail[5000][7];        // tail number, at most 6 characters
+	char log_acft[5000][40];       // aircraft file name without its extension
+	char log_depa[5000][5];        // departure airport id
+	char log_dest[5000][5];        // destination airport id
+	int log_numb_land[5000];       // landings
+	float log_flit_time[5000];     // flight time, hours
+	float log_nigt_time[5000];     // night time, hours
+	float log_inst_time[5000];     // instrument time, hours
+	float log_xcnt_time[5000];     // cross-country time, hours
 };

@@ -8,3 +8,5 @@ void NET_close();                // closes the network sockets
 void NET_send(const char* label, void* data, int bytes, int slot);
 // 1 while network peers fly with this simulator.
 int has_multiplayer();
+// Opens the sockets of the peer slots in use (again).
+void NET_re_init();

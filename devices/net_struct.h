@@ -19,7 +19,14 @@ struct inet_struct {
 	int getting_thro;            // throttles come from outside
 	int getting_indcons;         // control-surface deflections come from outside
 };
-struct papt_struct { int unused_; };
+struct papt_struct {
+	int unused_;
+	// ---- added by start20 ----
+	char apt_ID[5];  // airport placement ("PAPT", 20 bytes from apt_ID): airport id
+	int type_start;  // start kind, 601 the runway
+	int lcl_rwy_ram; // runway or ramp index
+	int backwards;   // 1: from the runway's other end
+};
 struct vehN_struct { int unused_; };
 struct veh1_struct { int unused_; };
 struct vehA_struct { int unused_; };

@@ -23,3 +23,8 @@ void PLANE_morse_and_chatter();        // navaid identifiers in Morse, radio cha
 void PLANE_alerts_and_tones();         // voice alerts, call-outs, markers, horns, low-rotor tone
 void PLANE_stall_warning();            // the stall warning flag, after the sub-steps
 void PLANE_gpws_flags();               // the ground-proximity alert flags, after the sub-steps
+
+// The world math of a frame, built with the world update: every frame (clock, sound, joysticks,
+// weather, recording, data output), and while flying (radios, failures, crashes, logbook time).
+void WORLD_math_all_cases();
+void WORLD_math_in_flight();

@@ -39,6 +39,8 @@ struct atm_struct {
 	float wind_X_msc, wind_Y_msc, wind_Z_msc;  // steady wind, local frame, m/s
 	float level_rat_amb;                       // cloud density around the aircraft, 0..1
 	float therm_alt_ft;                        // thermal tops, ft above ground
+	// ---- added by start20 ----
+	unsigned char weather_seed;  // seed of the cloud geometry, 0 to 127
 
 	// ---- added by lines17 ----
 	float wind_dir_true;  // direction the wind blows from, true degrees 0..360

@@ -50,4 +50,6 @@ struct nav_struct {
 	char fms_altstr[100][6];
 	float fms_lat[100], fms_lon[100];
 	int fms_disp_index;
+	// ---- added by start20 ----
+	int marker_aud;  // marker beacon audio on
 };

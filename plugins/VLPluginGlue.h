@@ -12,3 +12,7 @@ void VLPShutdownPlugins();                                 // tells the plug-ins
 // Aircraft loads: which aircraft slot p is being loaded, and the events the plug-ins see.
 void VLPUpdatePlaneNameAndPath(int p, char* name, char* path);          // before the file is read
 int VLPEventHook(int code, float time, float value, long i1, long i2);  // 1: no plug-in took it
+
+// How many aircraft slots the simulator serves itself out of count (the rest are left to
+// plug-ins); the count itself without a plug-in manager.
+int VLPGetNumberPlanesToHandle(int count, int flag);

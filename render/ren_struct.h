@@ -35,4 +35,13 @@ struct ren_struct {
 	// ---- added by place20 ----
 	float local_y_vp;  // ground height under the viewpoint, local m
 	int ground_is_vis;  // the ground shows in the view
+	// ---- added by start20 ----
+	int DL_balloon;        // display lists built at start-up
+	int DL_carr, DL_frig, DL_opla, DL_orig;  // the carrier, frigate and two sea platforms
+	int DL_vett0, DL_vett1, DL_vett2, DL_vett3, DL_vett4, DL_vett5, DL_vett6, DL_vett7;
+	int DL_cop, DL_fire, DL_tractor, DL_boat;
+	int view_menu_TYPE;    // pending view-type request (a view item code), -1 none
+	int view_menu_ACTION;  // pending one-shot view action, -1 none
+	float apt_lite_rat;    // airport lighting intensity, 1 full
+	float hud_brt, pan_brt, ins_brt;  // head-up display, panel and instrument brightness
 };

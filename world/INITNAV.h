@@ -21,3 +21,7 @@ void NAV_merge_custom_airports();
 
 // Keeps the GPS list indices of nav inside the current lists.
 void NAV_clamp_gps_indices();
+
+// Moves the scenery region a degree, or re-centres it, when the point nears the region's edge
+// or leaves it (region following, built with the region loader).
+void check_for_shift(double lat, double lon);

@@ -22,6 +22,13 @@
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
 #include "render/hl_puffs.h"
+#include "render/hl_scene.h"
+#include "control/SIM_MENU.h"
+#include "scenery/CARS.h"
+#include "scenery/SHIP.h"
+#include "control/INITGEN.h"
+#include "graphics/HL_GRAPH.h"
+#include "world/INITNAV.h"
 #include "scenery/WPN.h"
 #include "windows/DO_MAPS.h"
 
@@ -54,8 +61,6 @@ WEAK void handle_pan_zoom(int code)
 }
 
 
-WEAK void SIM_window_closing(int, int, const string&) {}
-WEAK void SIM_language_reload(int) {}
 
 // Engine levers, panel switches, trims, rockets and the serial console output: the joystick
 // commands call them; the flight model, panel and console fill them.
@@ -138,7 +143,26 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 	*kind = 601;
 }
 WEAK void SPECIAL_tow_plane(int) {}
-WEAK void logbook_entry() {}
 WEAK void set_dataoutput_params() {}
 WEAK int has_multiplayer() { return 0; }
 WEAK int eng_has_fadec(int, int) { return 0; }
+// ---------------------------------------------------------------- start-up and frame driver
+// Start-up steps and frame work of later subsystems.
+// Until the scene is drawn, the simulation view is an empty field.
+WEAK void WORLD_scene_all_cases()
+{
+	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
+	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
+}
+WEAK void WORLD_math_all_cases() {}
+WEAK void WORLD_math_in_flight() {}
+WEAK void init_hardware_out() {}
+WEAK void NET_re_init() {}
+WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
+WEAK void build_a_carr() {}
+WEAK void build_a_frig() {}
+WEAK void build_a_opla() {}
+WEAK void build_a_orig() {}
+WEAK void init_a_car_geo(int) {}
+WEAK void read_key_map() {}
+WEAK void SIM_net_announcements() {}

@@ -1,5 +1,7 @@
 // Volarin, the flight simulator: its entry point and the hooks the shell calls.
 #include "aircraft/INITPLN.h"
+#include "control/EVENT.h"
+#include "control/LOGBOOK.h"
 #include "control/SIM_MAIN.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
@@ -20,26 +22,6 @@
 #define MENU_MOVIE_SETTINGS 913
 #define MENU_MOVIE_TOGGLE 1806
 
-// The start-up that follows the shell's: each later step (world, aircraft, navigation data,
-// flight start, computer-flown aircraft, network, licence notice) is added here by its owner.
-static void init_sim()
-{
-	INITPLN_init_hooks();
-	INITPLN_default_paths();  // the aircraft block of the general initialisation
-	MNW_read_general_prefs();  // the stored settings replace the defaults they hold
-	MACIBM_showinit("Will load your plane.");
-	load_plane(0);
-	MACIBM_startwind(0, "init_sim done");
-}
-
-// The main screen: the simulation view, empty until the world is drawn.
-void APPLICATION_update()
-{
-	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
-	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
-	if (mnw.top_win == 12) manage_mov();
-}
-
 void APPLICATION_handlekey(int kind, int code)
 {
 	(void)kind;
@@ -48,7 +30,8 @@ void APPLICATION_handlekey(int kind, int code)
 
 void APPLICATION_handlemenu(int code)
 {
-	if (code == MENU_QUIT) g_done = 1;
+	if (code == MENU_QUIT) SIM_quit();
+	if (SIM_view_item(code)) return;
 	if (code == MENU_MOVIE_SETTINGS) MACIBM_startwind(12, "movie settings");
 	if (code == MENU_MOVIE_TOGGLE) MOV_toggle();
 }
@@ -100,7 +83,7 @@ static void connect_services()
 	s.close_hardware_out = close_hardware_out;
 	s.plugin_key = VLPKeyPressHook;
 	s.plugin_click = VLPMouseClickHook;
-	s.plugin_menu_enabled = VLPMenuItemEnabled;
+	s.plugin_menu_enabled = SIM_menu_enabled;  // windows not built yet show disabled
 	s.plugin_check_menu = VLPCheckMenu;
 	s.plugin_menu = VLPHandleMenu;
 	s.plugins_init = VLPInitializePlugins;
@@ -114,5 +97,5 @@ static void connect_services()
 int main()
 {
 	connect_services();
-	return MNW_run_program(APP_VOLARIN, init_sim);
+	return SIM_main();
 }

@@ -30,8 +30,9 @@ static fs::path make_install(const std::string& prog)
 	for (const auto& e : fs::directory_iterator(src)) {
 		std::string n = e.path().filename().string();
 		if (n == "Resources" || e.is_regular_file()) continue;
-		// Aircraft files are read only from inside the program folder: they are copied.
-		if (n == "Aircraft")
+		// Aircraft files are read only from inside the program folder: they are copied. The
+		// output folders are written: each run has its own.
+		if (n == "Aircraft" || n == "Output")
 			fs::copy(e.path(), dst / n, fs::copy_options::recursive);
 		else
 			fs::create_directory_symlink(e.path(), dst / n);
@@ -189,6 +190,13 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	std::string err = read_file(dir / "Error.out");
 	EXPECT_NE(err.find("OpenGL"), std::string::npos) << "no OpenGL report in Error.out of " << prog;
 	EXPECT_EQ(err.find("file: "), std::string::npos) << "a fatal alert was recorded:\n" << err;
+	// Closing acts as Quit: the simulator writes its logbook.
+	if (prog == "volarin") {
+		std::string log = read_file(dir / "Output" / "logbooks" / "Volarin Pilot.txt");
+		EXPECT_EQ(log.substr(0, 12), "I\n1 version\n") << log;
+		EXPECT_GE(log.size(), 15u);
+		EXPECT_EQ(log.substr(log.size() >= 3 ? log.size() - 3 : 0), "99\n") << log;
+	}
 	fs::remove_all(dir);
 }
 

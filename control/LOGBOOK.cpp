@@ -1,0 +1,265 @@
+// The pilot's logbook file: a text header ("I", "1 version"), one line per entry beginning
+// with the code 2, and the end line "99". Read at start-up, an entry at every flight start,
+// written by Quit.
+#include "control/LOGBOOK.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+
+#define LOG_MAX 5000
+
+static int today_from_clock()
+{
+	std::time_t t = std::time(nullptr);
+	std::tm lt{};
+	lt = *std::localtime(&t);
+	return (lt.tm_year + 1900 - 2000) * 10000 + (lt.tm_mon + 1) * 100 + lt.tm_mday;
+}
+
+int (*LOGBOOK_today)() = today_from_clock;
+
+static std::string log_file_path()
+{
+	std::string name(msc.log_pilot, strnlen(msc.log_pilot, sizeof msc.log_pilot));
+	return log_path + name;
+}
+
+// Copies at most n characters of src into a field of n + 1 bytes.
+static void copy_field(char* dst, const char* src, size_t n)
+{
+	size_t len = strnlen(src, n);
+	std::memcpy(dst, src, len);
+	dst[len] = 0;
+}
+
+static void too_many(const char* first_line)
+{
+	MACIBM_alert(0, first_line, "Throw away your logbook file in your logbook folder!",
+	             "Or, if you want to keep a record of your flights, rename it to the dates it was in use or something like that.",
+	             "That way, you can keep your old logbook saved and Volarin will start a new one, just like pilots save old logbooks.",
+	             16);
+}
+
+// ---------------------------------------------------------------- entries
+
+void logbook_entry()
+{
+	int today = LOGBOOK_today();
+	int c = msc.log_index;
+	if (c < 0 || msc.log_flit_time[c] > 0.05f) c++;
+	if (c < 0) c = 0;
+	if (c > LOG_MAX - 1) c = LOG_MAX - 1;
+	msc.log_index = c;
+	if (c >= LOG_MAX - 1) too_many("Too many logbook entries! (Volarin allows 5000.)");
+
+	msc.log_date[c] = today;
+	copy_field(msc.log_tail[c], veh[0].tailnum, 6);
+	// The file name without its extension; a name of four characters or fewer is kept whole.
+	size_t len = strnlen(veh[0].name, sizeof veh[0].name);
+	if (len > 4) len -= 4;
+	std::string acft(veh[0].name, len);
+	copy_field(msc.log_acft[c], acft.c_str(), 39);
+	// With no airport list there is no current airport: the fields stay empty.
+	const char* id = "";
+	int a = msc.loc_apt_wrl;
+	if (a >= 0 && a < (int)vec_apt.size()) id = vec_apt[a].apt_id;
+	copy_field(msc.log_depa[c], id, 4);
+	copy_field(msc.log_dest[c], id, 4);
+	msc.log_numb_land[c] = 0;
+	msc.log_flit_time[c] = 0.0f;
+	msc.log_nigt_time[c] = 0.0f;
+	msc.log_inst_time[c] = 0.0f;
+	msc.log_xcnt_time[c] = 0.0f;
+}
+
+void logbook_clear()
+{
+	msc.log_index = 0;
+	std::memset(msc.log_date, 0, sizeof msc.log_date);
+	std::memset(msc.log_tail, 0, sizeof msc.log_tail);
+	std::memset(msc.log_acft, 0, sizeof msc.log_acft);
+	std::memset(msc.log_depa, 0, sizeof msc.log_depa);
+	std::memset(msc.log_dest, 0, sizeof msc.log_dest);
+	std::memset(msc.log_numb_land, 0, sizeof msc.log_numb_land);
+	std::memset(msc.log_flit_time, 0, sizeof msc.log_flit_time);
+	std::memset(msc.log_nigt_time, 0, sizeof msc.log_nigt_time);
+	std::memset(msc.log_inst_time, 0, sizeof msc.log_inst_time);
+	std::memset(msc.log_xcnt_time, 0, sizeof msc.log_xcnt_time);
+	logbook_entry();
+}
+
+// ---------------------------------------------------------------- writing
+
+// An empty text is written as "-" so that the fields after it keep their places on reading.
+static std::string word(const char* s, size_t n)
+{
+	std::string w(s, strnlen(s, n));
+	return w.empty() ? "-" : w;
+}
+
+std::string LOGBOOK_line(int c)
+{
+	int date = msc.log_date[c];
+	if (date < 0) date = 0;
+	if (date > 999999) date = 999999;
+	char buf[400];
+	std::snprintf(buf, sizeof buf, "2 %6d  %6s  %6s  %2d  %4.1f  %4.1f  %4.1f  %4.1f  %6s  %s", date,
+	              word(msc.log_depa[c], 5).c_str(), word(msc.log_dest[c], 5).c_str(),
+	              msc.log_numb_land[c], msc.log_flit_time[c], msc.log_nigt_time[c],
+	              msc.log_inst_time[c], msc.log_xcnt_time[c], word(msc.log_tail[c], 7).c_str(),
+	              word(msc.log_acft[c], 40).c_str());
+	return buf;
+}
+
+void logbook_write()
+{
+	ouf_open(log_file_path(), 0, 1);
+	if (!ouf.is_open()) return;
+	for (int c = 0; c <= msc.log_index && c < LOG_MAX; c++) ouf << LOGBOOK_line(c) << "\n";
+	ouf << "99\n";
+	ouf.close();
+}
+
+// ---------------------------------------------------------------- reading
+
+// A small scanner over the whole file: numbers and words as the field readers take them.
+struct log_scan {
+	std::string s;
+	size_t pos = 0;
+	bool bad = false;
+
+	static bool sep(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+	void skip_white()
+	{
+		while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t' || s[pos] == '\r' || s[pos] == '\n')) pos++;
+	}
+	std::string token()
+	{
+		skip_white();
+		size_t b = pos;
+		while (pos < s.size() && !sep(s[pos])) pos++;
+		return s.substr(b, pos - b);
+	}
+	int integer()
+	{
+		std::string t = token();
+		char* end = nullptr;
+		long v = std::strtol(t.c_str(), &end, 10);
+		if (t.empty() || *end) bad = true;
+		return (int)v;
+	}
+	float number()
+	{
+		std::string t = token();
+		char* end = nullptr;
+		float v = std::strtof(t.c_str(), &end);
+		if (t.empty() || *end) bad = true;
+		return v;
+	}
+	// A word: separators before it skipped, ended by the first separator, which is consumed.
+	std::string wordn(size_t keep)
+	{
+		while (pos < s.size() && sep(s[pos])) pos++;
+		size_t b = pos;
+		while (pos < s.size() && !sep(s[pos])) pos++;
+		std::string w = s.substr(b, pos - b);
+		if (pos < s.size()) pos++;
+		if (w.empty()) bad = true;
+		return w.substr(0, keep);
+	}
+	// The rest of the line, blanks and tabs before it skipped.
+	std::string rest(size_t keep)
+	{
+		while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) pos++;
+		size_t b = pos;
+		while (pos < s.size() && s[pos] != '\r' && s[pos] != '\n') pos++;
+		return s.substr(b, pos - b).substr(0, keep);
+	}
+	// Skips to the start of the next line.
+	void next_line()
+	{
+		while (pos < s.size() && s[pos] != '\r' && s[pos] != '\n') pos++;
+		if (pos < s.size() && s[pos] == '\r') pos++;
+		if (pos < s.size() && s[pos] == '\n') pos++;
+	}
+};
+
+// "-" stands for an empty text.
+static void store_word(char* dst, const std::string& w, size_t n)
+{
+	copy_field(dst, w == "-" ? "" : w.c_str(), n);
+}
+
+static void read_error(const std::string& path, const char* what)
+{
+	MACIBM_alert(0, what, "file:", path, "The entries read before this point are kept.", 16);
+}
+
+// Reads one entry line after its code into entry c; false when a field did not scan.
+static bool read_entry(log_scan& in, int c)
+{
+	int date = in.integer();
+	std::string depa = in.wordn(4), dest = in.wordn(4);
+	int land = in.integer();
+	float fl = in.number(), ni = in.number(), ins = in.number(), xc = in.number();
+	std::string tail = in.wordn(6);
+	std::string acft = in.rest(39);
+	if (in.bad) return false;
+	msc.log_date[c] = date;
+	store_word(msc.log_depa[c], depa, 4);
+	store_word(msc.log_dest[c], dest, 4);
+	msc.log_numb_land[c] = land;
+	msc.log_flit_time[c] = fl;
+	msc.log_nigt_time[c] = ni;
+	msc.log_inst_time[c] = ins;
+	msc.log_xcnt_time[c] = xc;
+	store_word(msc.log_tail[c], tail, 6);
+	store_word(msc.log_acft[c], acft, 39);
+	return true;
+}
+
+void logbook_read()
+{
+	std::string path = log_file_path();
+	std::string sys = path;
+	set_dir_chars(&sys);
+	msc.log_index = -1;
+	std::ifstream f(sys, std::ios::binary);
+	if (!f) return;
+	std::ostringstream all;
+	all << f.rdbuf();
+	log_scan in;
+	in.s = all.str();
+	if (in.s.empty() || (in.s[0] != 'I' && in.s[0] != 'A')) return;
+	in.next_line();
+	int version = in.integer();
+	if (in.bad || version != 1) {
+		read_error(path, "This logbook file is the wrong version for this version of Volarin:");
+		return;
+	}
+	in.next_line();
+	for (;;) {
+		int code = in.integer();
+		if (in.bad) {
+			read_error(path, "File-scanning error!");
+			break;
+		}
+		if (code != 2) break;
+		int c = msc.log_index + 1;
+		if (c > LOG_MAX - 1) c = LOG_MAX - 1;
+		// A broken line leaves the entries before it; the entry it started is not stored.
+		if (!read_entry(in, c)) {
+			read_error(path, "File-scanning error!");
+			break;
+		}
+		msc.log_index = c;
+	}
+	if (msc.log_index >= LOG_MAX - 1) too_many("Too many logbook entries! (Volarin allows 5000).");
+}

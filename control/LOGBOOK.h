@@ -1,0 +1,17 @@
+// The pilot's logbook: columns of 5000 entries in msc, one text file in the logbook folder.
+#pragma once
+#include <string>
+
+// Replaces the logbook in memory by the file log_path + msc.log_pilot (empty when missing).
+void logbook_read();
+// Starts the entry of the flight that is starting (or takes the current one again when it
+// holds 0.05 hours of flight time or less).
+void logbook_entry();
+// Writes entries 0 to msc.log_index to log_path + msc.log_pilot.
+void logbook_write();
+// Empties the logbook and starts entry 0 for the flight in progress.
+void logbook_clear();
+// The text of entry c's line, without its line end.
+std::string LOGBOOK_line(int c);
+// Today's date as (year - 2000) * 10000 + month * 100 + day; tests may replace the clock.
+extern int (*LOGBOOK_today)();

@@ -1,0 +1,229 @@
+// The pilot's logbook: the entry at each flight start, the file line byte for byte, reading
+// back, the 5000-entry limit and damaged files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/LOGBOOK.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "tests/support/temp_folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> alerts;
+void record_alert(int, const std::string lines[4], int type, const char*, int)
+{
+	alerts.push_back(std::to_string(type) + ":" + lines[0]);
+}
+int fixed_today() { return 40315; }
+
+class Logbook : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		dir = vl_test::make_temp_folder("vl_control_logbook");
+		log_path = dir.string() + "/";
+		C_to_C("Test Pilot.txt", msc.log_pilot);
+		alerts.clear();
+		ALERT_SetTestHook(record_alert);
+		saved_today = LOGBOOK_today;
+		LOGBOOK_today = fixed_today;
+		vec_apt.clear();
+		vec_apt.resize(2);
+		std::strcpy(vec_apt[0].apt_id, "KAAA");
+		std::strcpy(vec_apt[1].apt_id, "KBBB");
+		msc.loc_apt_wrl = 0;
+		std::strcpy(veh[0].tailnum, "N123ABCD");
+		std::strcpy(veh[0].name, "Trainer.acf");
+		msc.log_index = -1;
+	}
+	void TearDown() override
+	{
+		ALERT_SetTestHook(nullptr);
+		LOGBOOK_today = saved_today;
+		vec_apt.clear();
+	}
+	std::string file() const
+	{
+		std::ifstream f(dir / "Test Pilot.txt", std::ios::binary);
+		std::stringstream s;
+		s << f.rdbuf();
+		return s.str();
+	}
+	void write_file(const std::string& text) const
+	{
+		std::ofstream(dir / "Test Pilot.txt", std::ios::binary) << text;
+	}
+	fs::path dir;
+	int (*saved_today)() = nullptr;
+};
+
+TEST_F(Logbook, NoFileFirstFlightQuitWritesFourLines)
+{
+	logbook_read();
+	EXPECT_EQ(msc.log_index, -1);
+	logbook_entry();
+	EXPECT_EQ(msc.log_index, 0);
+	EXPECT_STREQ(msc.log_tail[0], "N123AB");
+	EXPECT_STREQ(msc.log_acft[0], "Trainer");
+	EXPECT_STREQ(msc.log_depa[0], "KAAA");
+	EXPECT_STREQ(msc.log_dest[0], "KAAA");
+	logbook_write();
+	EXPECT_EQ(file(), "I\n1 version\n2  40315    KAAA    KAAA   0   0.0   0.0   0.0   0.0  N123AB  Trainer\n99\n");
+}
+
+// The example line of the file format, byte for byte.
+TEST_F(Logbook, EntryLineByteExact)
+{
+	logbook_entry();
+	std::strcpy(msc.log_dest[0], "KBBB");
+	msc.log_numb_land[0] = 2;
+	msc.log_flit_time[0] = 1.5f;
+	msc.log_inst_time[0] = 0.3f;
+	msc.log_xcnt_time[0] = 1.2f;
+	EXPECT_EQ(LOGBOOK_line(0), "2  40315    KAAA    KBBB   2   1.5   0.0   0.3   1.2  N123AB  Trainer");
+	msc.log_date[0] = 105;
+	msc.log_flit_time[0] = 0.06f;
+	EXPECT_EQ(LOGBOOK_line(0).substr(0, 9), "2    105 ");
+	EXPECT_NE(LOGBOOK_line(0).find("   0.1   "), std::string::npos);
+	msc.log_date[0] = -5;
+	EXPECT_EQ(LOGBOOK_line(0).substr(0, 9), "2      0 ");
+}
+
+// A short flight is replaced by the next start; a longer one keeps its entry.
+TEST_F(Logbook, ReuseUpToFiveHundredthsOfAnHour)
+{
+	logbook_entry();
+	msc.log_flit_time[0] = 0.05f;
+	msc.loc_apt_wrl = 1;
+	logbook_entry();
+	EXPECT_EQ(msc.log_index, 0);
+	EXPECT_STREQ(msc.log_depa[0], "KBBB");
+	EXPECT_EQ(msc.log_flit_time[0], 0.0f);
+	msc.log_flit_time[0] = 0.06f;
+	logbook_entry();
+	EXPECT_EQ(msc.log_index, 1);
+	EXPECT_STREQ(msc.log_depa[0], "KBBB");
+}
+
+TEST_F(Logbook, WriteThenReadBack)
+{
+	logbook_entry();
+	msc.log_flit_time[0] = 1.5f;
+	msc.log_numb_land[0] = 3;
+	logbook_entry();
+	// Empty texts are written as "-" and read back empty, the fields after them in place.
+	msc.log_tail[1][0] = 0;
+	msc.log_depa[1][0] = 0;
+	msc.log_xcnt_time[1] = 0.7f;
+	logbook_write();
+	EXPECT_NE(file().find("2  40315       -    KAAA"), std::string::npos);
+	msc.log_index = -1;
+	std::memset(msc.log_acft, 0, sizeof msc.log_acft);
+	logbook_read();
+	ASSERT_EQ(msc.log_index, 1);
+	EXPECT_EQ(msc.log_numb_land[0], 3);
+	EXPECT_FLOAT_EQ(msc.log_flit_time[0], 1.5f);
+	EXPECT_STREQ(msc.log_acft[0], "Trainer");
+	EXPECT_STREQ(msc.log_tail[1], "");
+	EXPECT_STREQ(msc.log_depa[1], "");
+	EXPECT_STREQ(msc.log_dest[1], "KAAA");
+	EXPECT_FLOAT_EQ(msc.log_xcnt_time[1], 0.7f);
+	EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(Logbook, AircraftNameWithBlanksAndCrLf)
+{
+	write_file("I\r\n1 version\r\n2  40315    KAAA    KBBB   1   0.5   0.0   0.0   0.0  N1  Big Jet 2\r\n99\r\n");
+	logbook_read();
+	ASSERT_EQ(msc.log_index, 0);
+	EXPECT_STREQ(msc.log_acft[0], "Big Jet 2");
+	EXPECT_STREQ(msc.log_dest[0], "KBBB");
+}
+
+TEST_F(Logbook, OtherCodeStopsTheRead)
+{
+	write_file("I\n1 version\n2 1 A B 0 0 0 0 0 T X\n3\n2 1 C D 0 0 0 0 0 T Y\n99\n");
+	logbook_read();
+	EXPECT_EQ(msc.log_index, 0);
+	EXPECT_TRUE(alerts.empty());
+}
+
+// A damaged file is a notice naming it; what was read before stays.
+TEST_F(Logbook, DamagedFilesAreNotices)
+{
+	struct Case {
+		const char* text;
+		int entries;
+	} cases[] = {
+	    {"I\n2 version\n2 1 A B 0 0 0 0 0 T X\n99\n", 0},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1 A B zero 0 0 0 0 T X\n99\n", 1},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n", 1},
+	};
+	for (const Case& c : cases) {
+		alerts.clear();
+		write_file(c.text);
+		logbook_read();
+		EXPECT_EQ(msc.log_index + 1, c.entries) << c.text;
+		ASSERT_EQ(alerts.size(), 1u) << c.text;
+		EXPECT_EQ(alerts[0][0], '1');  // kind 16, a notice
+	}
+	// Not a logbook at all: empty, no message.
+	alerts.clear();
+	write_file("hello");
+	logbook_read();
+	EXPECT_EQ(msc.log_index, -1);
+	EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(Logbook, FiveThousandAndOneLines)
+{
+	std::string text = "I\n1 version\n";
+	for (int i = 0; i < 5001; i++) text += "2 " + std::to_string(i) + " A B 0 1.0 0 0 0 T X\n";
+	text += "99\n";
+	write_file(text);
+	logbook_read();
+	EXPECT_EQ(msc.log_index, 4999);
+	EXPECT_EQ(msc.log_date[4999], 5000);
+	ASSERT_EQ(alerts.size(), 1u);
+	EXPECT_EQ(alerts[0], "16:Too many logbook entries! (Volarin allows 5000).");
+	logbook_entry();
+	EXPECT_EQ(msc.log_index, 4999);
+	EXPECT_EQ(msc.log_date[4999], 40315);
+	ASSERT_EQ(alerts.size(), 2u);
+	EXPECT_EQ(alerts[1], "16:Too many logbook entries! (Volarin allows 5000.)");
+}
+
+TEST_F(Logbook, ClearKeepsTheNameAndStartsEntryZero)
+{
+	logbook_entry();
+	msc.log_flit_time[0] = 2.0f;
+	logbook_entry();
+	logbook_clear();
+	EXPECT_EQ(msc.log_index, 0);
+	EXPECT_STREQ(msc.log_pilot, "Test Pilot.txt");
+	EXPECT_EQ(msc.log_date[0], 40315);
+	EXPECT_EQ(msc.log_flit_time[0], 0.0f);
+	EXPECT_EQ(msc.log_date[1], 0);
+}
+
+// Without an airport list there is no current airport: the fields stay empty.
+TEST_F(Logbook, NoAirportAndShortNames)
+{
+	vec_apt.clear();
+	std::strcpy(veh[0].name, "abc");
+	logbook_entry();
+	EXPECT_STREQ(msc.log_depa[0], "");
+	EXPECT_STREQ(msc.log_acft[0], "abc");
+}
+
+}  // namespace
