@@ -180,18 +180,30 @@ TEST_F(StartTest, TanksZeroToTwoAndPayloadSurviveAStart)
 	EXPECT_EQ(flt[0].m_jettison, 0.0f);
 }
 
+// The view command's own plug-in events (a view change) may come between; event 4 ends.
+static std::vector<std::string> menus_and_start_event(const std::vector<std::string>& calls)
+{
+	std::vector<std::string> kept;
+	for (const std::string& c : calls)
+		if (c.rfind("menu ", 0) == 0 || c == "event 4") kept.push_back(c);
+	return kept;
+}
+
 TEST_F(StartTest, ViewByWeightThenThePlugInEventLast)
 {
 	veh[0].m_max = 40.0f;  // under 100 lb
 	init_flt_0(608, 601);
 	ASSERT_GE(ps::calls.size(), 2u);
-	EXPECT_EQ(ps::calls[ps::calls.size() - 2], "menu 1516");
 	EXPECT_EQ(ps::calls.back(), "event 4");
+	std::vector<std::string> light = menus_and_start_event(ps::calls);
+	ASSERT_GE(light.size(), 2u);
+	EXPECT_EQ(light[light.size() - 2], "menu 1516");
 	ps::calls.clear();
 	veh[0].m_max = 50.0f;  // above 100 lb in kilograms
 	init_flt_0(608, 601);
 	std::vector<std::string> want = {"menu 1500", "event 4"};
-	EXPECT_EQ(ps::calls, want);
+	EXPECT_EQ(ps::calls.back(), "event 4");
+	EXPECT_EQ(menus_and_start_event(ps::calls), want);
 }
 
 TEST_F(StartTest, SpecialStartWithoutItsModuleIsARunwayStart)

@@ -7,9 +7,12 @@
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 
+void (*control_menu_spy)(int code) = nullptr;
+
 void APPLICATION_handlekey(int, int) {}
 void APPLICATION_handlemenu(int code)
 {
+	if (control_menu_spy) control_menu_spy(code);
 	if (code == 308) {
 		logbook_write();
 		g_done = 1;

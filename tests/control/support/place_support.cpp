@@ -45,12 +45,10 @@ int add_airport(const char* id, float lat, float lon, float psi_true, float len,
 
 }  // namespace ps
 
-// The program hooks: the start's view command is recorded, nothing is drawn.
-void APPLICATION_update() {}
-void APPLICATION_handlekey(int, int) {}
-void APPLICATION_handlemenu(int code) { ps::calls.push_back("menu " + std::to_string(code)); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int, int, string) { return 0; }
+// The start's view command is recorded as it reaches the program's menu hook.
+extern void (*control_menu_spy)(int code);
+static const int menu_spy_set =
+    (control_menu_spy = [](int code) { ps::calls.push_back("menu " + std::to_string(code)); }, 0);
 
 // Until the plug-in host is linked the start's event is recorded here.
 __attribute__((weak)) int VLPEventHook(int code, float, float, long, long)
