@@ -466,8 +466,9 @@ static SCN_sample SCN_mars_sample(const std::vector<SCN_airport>& apts, double l
 	double m = sqrt(mx * mx + my * my) / g.mound_radius_km;
 	double mound = m < 1.0 ? g.mound_rise * (1.0 - m * m * (3.0 - 2.0 * m)) : 0.0;
 	e += mound;
-	s.relief = std::max(0.0, e - std::min(g.floor, s.base)) * (r > 0.8 && r < 1.3 ? 1.0 : 0.2) +
-	           mound;
+	// Steep ground: the crater's wall and rim, and the mound.
+	double wall = (r - 1.0) / 0.15;
+	s.relief = g.rim_rise * exp(-wall * wall) + mound;
 	double rim;
 	e += SCN_mars_small_craters(lat, lon, f, &rim);
 	if (rim > 0.85) s.relief = std::max(s.relief, 400.0);

@@ -107,10 +107,33 @@ int main(int argc, char** argv)
 				float shade = 1.0f + 0.004f * ((tile.elev[vy] - e) - (tile.elev[vx] - e)) * (planet ? 0.5f : 1.0f);
 				shade = shade < 0.5f ? 0.5f : (shade > 1.5f ? 1.5f : shade);
 				unsigned char* a = &px[((size_t)(oy + y) * w + ox + x) * 4];
-				PRV_elev_rgb(e, lu == 15 || lu == 14 ? lu : 0, a);
+				// Mars: the same colours over its deeper range of heights.
+				PRV_elev_rgb(planet == 1 ? (e + 4600.0f) * 0.6f : e, lu == 15 || lu == 14 ? lu : 0, a);
 				for (int m = 0; m < 3; m++) a[m] = (unsigned char)std::min(255.0f, a[m] * shade);
 				unsigned char* b = &px[((size_t)(oy + y) * w + cols * tw + 8 + ox + x) * 4];
 				PRV_lu_rgb(lu, b);
+			}
+		}
+	}
+	// The line features over the land-use map: roads black, railways purple, power lines red,
+	// rivers blue.
+	static const unsigned char line_rgb[6][3] = {{0, 0, 0}, {0, 0, 0}, {120, 0, 160},
+	                                             {220, 0, 0}, {0, 0, 0}, {0, 90, 255}};
+	for (auto& t : tiles) {
+		SCN_tile tile;
+		SCN_make_tile(planet, apts, t.first, t.second, &tile);
+		for (int k = 0; k < 6; k++) {
+			for (const SCN_chain& c : tile.lines[k]) {
+				for (size_t p = 0; p + 1 < c.lat.size(); p++) {
+					for (int q = 0; q <= 200; q++) {
+						double la = c.lat[p] + (c.lat[p + 1] - c.lat[p]) * q / 200.0;
+						double lo = c.lon[p] + (c.lon[p + 1] - c.lon[p]) * q / 200.0;
+						int x = (int)((lo - lo0) * tw), y = (int)((la - la0) * th);
+						if (x < 0 || x >= cols * tw || y < 0 || y >= h) continue;
+						unsigned char* b = &px[((size_t)y * w + cols * tw + 8 + x) * 4];
+						for (int m = 0; m < 3; m++) b[m] = line_rgb[k][m];
+					}
+				}
 			}
 		}
 	}
