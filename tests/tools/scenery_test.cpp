@@ -10,6 +10,9 @@
 #include <iterator>
 #include <set>
 
+#include <cstring>
+
+#include "framework/hl_math_fun.h"
 #include "tools/scenery/scen_model.h"
 #include "tools/scenery/scen_write.h"
 
@@ -284,5 +287,56 @@ TEST(SceneryGenerator, TwoRunsGiveEqualBytes)
 		}
 	}
 	EXPECT_FALSE(fs::exists(root / "a" / "Earth/+30-130/+32-121.env"));
+	fs::remove_all(root);
+}
+
+// The written tile itself: decoded by hand, the runway ground and the sea around KLAX are
+// what the model says, in whole metres.
+TEST(SceneryGenerator, WrittenTilesHoldTheRunwayGroundAndTheSea)
+{
+	fs::path root = fs::temp_directory_path() / ("vl_scenery_rwy_" + std::to_string(getpid()));
+	std::vector<SCN_airport> apts = scn_airports(0);
+	std::string why;
+	std::vector<std::pair<int, int>> tiles = {{34, -118}, {33, -119}};
+	ASSERT_EQ(SCN_write_tiles(0, apts, root.string(), tiles, &why), 2) << why;
+	int checked = 0;
+	for (auto tl : tiles) {
+		std::string name;
+		return_latlon_str_ENV(tl.first, tl.second, &name);
+		std::vector<unsigned char> b = scn_bytes(root / name);
+		ASSERT_GE(b.size(), 303515u);
+		// Vertex (i, j) of the tile: location code, height high and low byte, state code.
+		auto vertex = [&](int i, int j, int* ele, int* lu) {
+			const unsigned char* r = &b[5 + 10 * ((size_t)j * 151 + i)];
+			*ele = r[4] * 256 + r[5] - 10000;
+			int state;
+			memcpy(&state, r + 6, 4);
+			*lu = state % 100000;
+		};
+		for (const SCN_airport& a : apts) {
+			for (const SCN_runway& r : a.rwy) {
+				for (const scn_cell& c : scn_cells_under(0, r)) {
+					for (int k = 0; k < 4; k++) {
+						int i = c.i + (k & 1) - tl.second * 150, j = c.j + (k >> 1) - tl.first * 200;
+						if (i < 0 || i > 150 || j < 0 || j > 200) continue;
+						int ele, lu;
+						vertex(i, j, &ele, &lu);
+						EXPECT_NEAR(ele, a.elev, 1.0) << a.id;
+						EXPECT_NE(lu, 15) << a.id;
+						EXPECT_NE(lu, 14) << a.id;
+						checked++;
+					}
+				}
+			}
+		}
+		if (tl.first == 33) {
+			// West of KLAX's runways (33.94 N, 118.41 W) lies Santa Monica Bay.
+			int ele, lu;
+			vertex((int)lround((-118.48 + 119.0) * 150), (int)lround((33.94 - 33.0) * 200), &ele, &lu);
+			EXPECT_EQ(lu, 15);
+			EXPECT_EQ(ele, 0);
+		}
+	}
+	EXPECT_GT(checked, 500);
 	fs::remove_all(root);
 }
