@@ -47,7 +47,8 @@ void bar(int n)
 	for (int k = 0; k < n; k++) cyc << (char)0xA5;
 }
 
-void num(float x, int w, int p) { cyc << std::setw(w) << std::setprecision(p) << x; }
+// Field width w, p significant digits, general notation.
+void num(float x, int w, int p) { cyc << std::defaultfloat << std::setw(w) << std::setprecision(p) << x; }
 
 void line(const char* label, float x, int w, int p, const char* tail)
 {

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "aircraft/INITPLN.h"
+#include "devices/HL_SOUND.h"
 #include "flight/ENG_levers.h"
 #include "flight/PROPEL.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "platform/sys_sound.h"
 #include "tests/flight/support/flight_harness.h"
 
 namespace {
@@ -31,6 +33,8 @@ struct InstalledEngines : ::testing::Test {
 		fh::reset_world();
 		alerts.clear();
 		ALERT_SetTestHook(keep_alert);
+		SYS_SoundUseLoopback(22050);
+		sound_ok = SOUND_init();
 		app_kind = APP_VOLARIN;
 		HL_set_paths(folder);
 		std::string path = folder + rel;
@@ -39,7 +43,12 @@ struct InstalledEngines : ::testing::Test {
 		EXPECT_TRUE(alerts.empty()) << alerts[0];
 		return true;
 	}
-	void TearDown() override { ALERT_SetTestHook(nullptr); }
+	void TearDown() override
+	{
+		if (sound_ok) SOUND_close();
+		ALERT_SetTestHook(nullptr);
+	}
+	bool sound_ok = false;
 	float fuel() const { return f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2]; }
 };
 

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "flight/ATMO.h"
 #include "flight/PROPEL.h"
@@ -137,6 +142,51 @@ TEST_F(Jet, ForceAlongTheVectoredThrustLineAtTheThrustPoint)
 	EXPECT_NEAR(f.fside_prop_acf, T * sinf(s), 0.1f);
 	EXPECT_NEAR(f.fnrml_prop_acf, T * cosf(s) * sinf(c), 0.1f);
 	EXPECT_NEAR(f.faxil_prop_acf, -T * cosf(s) * cosf(c), 0.1f);
+}
+
+TEST_F(Jet, OneCycleBlockOfTheJet)
+{
+	namespace fs = std::filesystem;
+	fs::path dir = fs::temp_directory_path() / "vl_jet_report_test";
+	fs::create_directories(dir);
+	fs::path file = dir / "Volarin.out";
+	cyc.open(file, std::ios::binary);
+	ASSERT_TRUE(cyc.is_open());
+	veh[0].Xarm[1] = 5.7f;
+	f.vert_disc_cant_cyclic[1] = 2.5f;
+	f.ENGN_sigma[1] = 0.8f;
+	f.ENGN_N1_[1] = 100.0f;
+	mnw.cyc_out = 1;
+	do_a_jet(1);
+	mnw.cyc_out = 0;
+	cyc.close();
+	std::ifstream in(file, std::ios::binary);
+	std::vector<std::string> lines;
+	for (std::string l; std::getline(in, l);) lines.push_back(l);
+	in.close();
+	fs::remove_all(dir);
+
+	ASSERT_GE(lines.size(), 21u);
+	const std::string B(1, (char)0xA5);
+	auto bars = [&](int n) {
+		std::string s;
+		for (int k = 0; k < n; k++) s += B;
+		return s;
+	};
+	EXPECT_EQ(lines[0], "");
+	EXPECT_EQ(lines[1], bars(100));
+	EXPECT_EQ(lines[2], bars(3) + "JET ENGINE # 2" + bars(83));
+	EXPECT_EQ(lines[3], bars(100));
+	EXPECT_EQ(lines[4], "   longitudinal thrust vector=    2.5 deg (0=full aft)");
+	EXPECT_EQ(lines[5], "   lateral      thrust vector=      0 deg (0=full aft)");
+	EXPECT_EQ(lines[6], "   veh[0].thrust_max    =   1.2e+05");
+	EXPECT_EQ(lines[7], "   flt[0].ENGN_sigma    =       0.8");
+	EXPECT_EQ(lines[8], "   flt[0].ENGN_N1_      =     1e+02");
+	EXPECT_EQ(lines[11], "   idle_thrust          =  -4.5e+03");
+	EXPECT_EQ(lines[14], "   thrust               =   9.6e+04 N.");
+	EXPECT_EQ(lines[15], "         x=    5.7 m.");
+	EXPECT_EQ(lines[18], "   f-axil=  -9.6e+04 N.");
+	EXPECT_EQ(lines[20], "   f-side=         0 N.");
 }
 
 class Rocket : public ::testing::Test {
