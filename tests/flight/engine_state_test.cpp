@@ -469,6 +469,54 @@ TEST_F(EngineState, FuelFlowLagsTowardTheBurnOfLastSubStepsPower)
 	EXPECT_EQ(f.ENGN_burning_fuel[0], 1);
 }
 
+TEST_F(EngineState, ManifoldPressureFromAmbientAtRestToRunning)
+{
+	struct Case {
+		float tacrad, thro;
+	} cases[] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {35.0f, 0.5f}, {70.0f, 0.0f}, {280.0f, 1.0f}};
+	for (const Case& c : cases) {
+		start(1);
+		f.ENGN_tacrad[0] = c.tacrad;
+		f.CONT_thro_use[0] = c.thro;
+		for (int k = 0; k < 1000; k++) init_engine_specs(0, 0);  // 20 s: the lag has settled
+		float r = c.tacrad / 280.0f, run = c.tacrad / 70.0f > 1.0f ? 1.0f : c.tacrad / 70.0f;
+		float running = (1.05f - 0.1f * r) * (0.7f * c.thro + 0.3f) * 29.0f * f.ENGN_sigma[0] *
+		                (con.sl_T_cel + 273.15f) / 288.15f;
+		float shut = con.lcl_P_pas * con.pasto_hg;
+		EXPECT_NEAR(f.ENGN_MPR[0], shut + run * (running - shut), 0.01f) << c.tacrad << " " << c.thro;
+	}
+	EXPECT_NEAR(con.lcl_P_pas * con.pasto_hg, 29.92f, 0.1f);  // inches of mercury near sea level
+}
+
+TEST_F(EngineState, DriveByWireSetsTheMixtureAndGovernsTheSpeed)
+{
+	struct Case {
+		float tacrad;
+		float gain;  // added to the effective throttle by the governor
+	} cases[] = {{50.0f, 5.0f * 20.0f / 280.0f}, {150.0f, 0.0f}, {300.0f, 5.0f * -20.0f / 280.0f}};
+	for (const Case& c : cases) {
+		start(1);
+		f.ENGN_tacrad[0] = c.tacrad;
+		init_engine_specs(0, 0);
+		float plain = f.ENGN_TRQ_nm[0];
+		float mixt = f.CONT_mixt[0];
+		start(1);
+		veh[0].drive_by_wire_EQ = 1;
+		f.ENGN_tacrad[0] = c.tacrad;
+		f.CONT_mixt[0] = mixt;
+		init_engine_specs(0, 0);
+		float r = c.tacrad / 280.0f;
+		EXPECT_NEAR(f.CONT_mixt[0], f.ENGN_sigma[0] - 0.4f + 0.2f * r, 1e-5f);  // best power
+		// Same mixture effects, only the throttle gained: the torque moves by the drive's share.
+		float best = f.CONT_mixt[0], dm = mixt - best;
+		float powr_plain = dm > 0.0f ? 1.0f - 0.1f * dm : 1.0f - 2.0f * dm * dm;
+		float drive = std::pow(1.0f - std::fabs(r - 1.0f), 0.2f) * 1.3f * f.ENGN_sigma[0] * 400.0f;
+		float eff = 0.23f;
+		EXPECT_NEAR(f.ENGN_TRQ_nm[0] - plain, drive * ((eff + c.gain) - eff * powr_plain), 0.05f)
+		    << "speed " << c.tacrad;
+	}
+}
+
 // Zeros in the engine's design values and in the air leave every engine quantity finite.
 TEST_F(EngineState, ZeroDesignValuesGiveNoNaN)
 {
