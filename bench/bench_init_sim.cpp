@@ -146,6 +146,8 @@ int main(int argc, char** argv)
 		setenv("VL_BENCH_INIT_SIM_CHILD", "1", 1);
 		pid_t pid = fork();
 		if (pid == 0) {
+			// The program's logs open in the working folder: the copy's own.
+			if (chdir(g_dir.c_str()) != 0) _exit(127);
 			argv[0] = (char*)self.c_str();
 			execv(self.c_str(), argv);
 			_exit(127);
