@@ -101,6 +101,8 @@ WEAK void PLANE_gpws_flags() {}
 WEAK void handle_plan(int) {}
 WEAK void controller_respond(std::string) {}
 WEAK void LSO_respond() {}
+// The controller calls start without a call sign until the controller phrases are built.
+WEAK void start_command_string(std::string*, int) {}
 
 WEAK void NET_send(const char*, void*, int, int) {}
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
