@@ -10,5 +10,13 @@ float gen_avail(int en);
 void do_a_jet(int en);
 // Rocket thrust of engine en, N.
 float get_rocket_thrust(int en);
+// Next induced velocity through a disc of area s (m^2) carrying thrust t (N) at through-flow
+// speed vgeo (m/s), from the present one: the momentum value with a one-second lag.
+float get_dv_total(float dv_total_now, float t, float s, float vgeo);
 // Every propeller, rotor and fan adds its forces and moments to the propulsive totals.
 void do_all_props();
+// Torque (N m, engine side, after the transmission loss) engine en puts into its shaft turning
+// at rsc_prop_side (rad/s, engine side); integrates the engine speed and moves its clutch.
+float get_clutch_trq(int en, float rsc_prop_side);
+// Blade-element forces of thrust point en: thrust, drag torque, slipstream, coning, swirl.
+void do_a_prop(int en);

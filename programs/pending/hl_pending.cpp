@@ -2,6 +2,7 @@
 // when it has nothing to do or no plug-in handles the event. Only functions that have no real
 // definition anywhere stand here: a weak stand-in met by the linker before the real function's
 // library would silently replace it. Delete a stand-in in the change that builds the real one.
+#include <cmath>
 #include <string>
 
 #include "atc/DO_ATC.h"
@@ -14,6 +15,7 @@
 #include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
 #include "flight/FLTSTAGE.h"
+#include "flight/FLTREPORT.h"
 #include "flight/PROPEL.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/INTEG_acf.h"
@@ -81,7 +83,6 @@ WEAK void init_engine_specs(int, int) {}
 WEAK float gen_avail(int) { return 0.0f; }
 WEAK void do_a_jet(int) {}
 WEAK float get_rocket_thrust(int) { return 0.0f; }
-WEAK void do_all_props() {}
 
 WEAK void cyc_report_header(float, float, float, float, float) {}
 WEAK void cyc_report_totals() {}
@@ -166,3 +167,26 @@ WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
 WEAK void SIM_net_announcements() {}
+
+// ---- added by prop18 ----
+// The induced velocity behind a disc, until the jet and rocket module that owns it is linked:
+// the momentum value t / (s rho |vgeo + dv|) with a one-second lag, |vgeo + dv| at least 1 m/s.
+WEAK float get_dv_total(float dv_total_now, float t, float s, float vgeo)
+{
+	if (s == 0.0f) return dv_total_now;
+	float vt = vgeo + dv_total_now;
+	if (vt >= 0.0f && vt <= 1.0f) vt = 1.0f;
+	if (vt >= -1.0f && vt < 0.0f) vt = -1.0f;
+	float rho = con.lcl_r_met > 0.001f ? con.lcl_r_met : 0.001f;
+	float term = t / (s * rho * fabsf(vt));
+	return (1.0f - mnw.prd_FM) * dv_total_now + mnw.prd_FM * term;
+}
+// Propeller and disc lines of the one-cycle report: nothing written until the report is built.
+WEAK void cyc_engine_blocks() {}
+WEAK void cyc_disc_block(int, const cyc_disc_air&) {}
+WEAK void cyc_disc_element_head(int, int) {}
+WEAK void cyc_hub_moment_lines(float, float) {}
+WEAK void cyc_centrifugal_lines(float, float, float) {}
+WEAK void cyc_hub_force_lines(float, float, float) {}
+WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
+// ---- end prop18 ----
