@@ -226,6 +226,33 @@ TEST_F(BladeElements, ConingFollowsLiftAgainstWeightWithinEightDegrees)
 	EXPECT_EQ(f.POINT_cone_rad[0], 0.0f) << "a propeller does not cone";
 }
 
+// A tip rocket pushes along the chord of the outermost element: at blade pitch 0 all of it
+// drives the rotor (a negative drag torque), at 10 degrees its sine share adds thrust.
+TEST_F(BladeElements, TipRocketsPushAlongTheChord)
+{
+	v.prop_type[0] = 3;
+	v.rock_max_sl = v.rock_max_opt = v.rock_max_vac = 400.0f;
+	f.ENGN_burning_fuel[0] = 1;
+	f.CONT_thro_use[0] = 1.0f;
+	float arm = ((float)spec.els - 0.5f) * spec.radius / (float)spec.els;
+	for (float pitch : {0.0f, 10.0f}) {
+		f.POINT_pitch_deg_use[0] = pitch;
+		auto run = [&](int kind) {
+			v.engn_type[0] = kind;
+			f.POINT_DVinc[0] = 0.0f;
+			for (int el = 0; el < 10; el++) f.RING_DVinc[0][el] = 0.0f;
+			do_a_prop(0);
+		};
+		run(0);
+		float T0 = f.POINT_thrust[0], Q0 = f.POINT_drag_TRQ[0];
+		run(7);
+		float R = get_rocket_thrust(0) * spec.blades;  // every blade tip
+		float p = pitch * (float)M_PI / 180.0f;
+		EXPECT_NEAR(f.POINT_drag_TRQ[0] - Q0, -R * cosf(p) * arm, 1e-3f * (1.0f + R)) << pitch;
+		EXPECT_NEAR(f.POINT_thrust[0] - T0, R * sinf(p), 1e-3f * (1.0f + R)) << pitch;
+	}
+}
+
 // A disc or ring without area keeps its induced velocity: nothing becomes infinite.
 TEST_F(BladeElements, ADiscWithoutAreaKeepsItsSlipstream)
 {

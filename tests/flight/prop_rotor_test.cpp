@@ -211,4 +211,25 @@ TEST_F(Rotors, AStoppedRotorNeitherFlapsNorPrecesses)
 	EXPECT_TRUE(std::isfinite(f.M));
 }
 
+// Each blade's force acts a quarter turn after the place where it arises: pitch cyclic tilts
+// the disc in pitch and roll cyclic in roll, toward the commanded tilt, in either turning
+// sense.
+TEST_F(Rotors, CyclicTiltsTheDiscOnItsOwnAxis)
+{
+	const struct {
+		float dir, ptch, roll;
+	} cases[] = {{1.0f, 0.5f, 0.0f}, {-1.0f, 0.5f, 0.0f}, {1.0f, 0.0f, -0.5f}, {-1.0f, 0.0f, -0.5f}};
+	for (auto c : cases) {
+		SetUp();
+		v.prop_dir[0] = c.dir;
+		v.cyclic_def_elev = v.cyclic_def_ailn = 5.0f;
+		f.FC_ptch = c.ptch;
+		f.FC_roll = c.roll;
+		for (int k = 0; k < 60; k++) one_call(0);
+		float want_e = 5.0f * c.ptch, want_a = 5.0f * c.roll;
+		EXPECT_NEAR(f.cyclic_elev_disc_tilt[0], want_e, 1.0f) << c.dir << " " << c.ptch << " " << c.roll;
+		EXPECT_NEAR(f.cyclic_ailn_disc_tilt[0], want_a, 1.0f) << c.dir << " " << c.ptch << " " << c.roll;
+	}
+}
+
 }  // namespace
