@@ -2,7 +2,6 @@
 // when it has nothing to do or no plug-in handles the event. Only functions that have no real
 // definition anywhere stand here: a weak stand-in met by the linker before the real function's
 // library would silently replace it. Delete a stand-in in the change that builds the real one.
-#include <cmath>
 #include <string>
 
 #include "atc/DO_ATC.h"
@@ -64,11 +63,8 @@ WEAK void handle_pan_zoom(int code)
 
 
 
-// Engine levers, panel switches, trims, rockets and the serial console output: the joystick
-// commands call them; the flight model, panel and console fill them.
-WEAK void set_thro(int, float) {}
-WEAK void set_prop(int, float) {}
-WEAK void set_mixt(int, float) {}
+// Panel switches, trims, rockets and the serial console output: the joystick commands call
+// them; the panel and console fill them.
 WEAK void update_dashbool(int, int) {}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
@@ -79,10 +75,6 @@ WEAK void update_hardware_out() {}
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
-WEAK void init_engine_specs(int, int) {}
-WEAK float gen_avail(int) { return 0.0f; }
-WEAK void do_a_jet(int) {}
-WEAK float get_rocket_thrust(int) { return 0.0f; }
 
 WEAK void cyc_report_header(float, float, float, float, float) {}
 WEAK void cyc_report_totals() {}
@@ -109,6 +101,8 @@ WEAK void PLANE_gpws_flags() {}
 WEAK void handle_plan(int) {}
 WEAK void controller_respond(std::string) {}
 WEAK void LSO_respond() {}
+// The controller calls start without a call sign until the controller phrases are built.
+WEAK void start_command_string(std::string*, int) {}
 
 WEAK void NET_send(const char*, void*, int, int) {}
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
@@ -146,7 +140,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 WEAK void SPECIAL_tow_plane(int) {}
 WEAK void set_dataoutput_params() {}
 WEAK int has_multiplayer() { return 0; }
-WEAK int eng_has_fadec(int, int) { return 0; }
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
 // Until the scene is drawn, the simulation view is an empty field.
@@ -169,18 +162,6 @@ WEAK void read_key_map() {}
 WEAK void SIM_net_announcements() {}
 
 // ---- added by prop18 ----
-// The induced velocity behind a disc, until the jet and rocket module that owns it is linked:
-// the momentum value t / (s rho |vgeo + dv|) with a one-second lag, |vgeo + dv| at least 1 m/s.
-WEAK float get_dv_total(float dv_total_now, float t, float s, float vgeo)
-{
-	if (s == 0.0f) return dv_total_now;
-	float vt = vgeo + dv_total_now;
-	if (vt >= 0.0f && vt <= 1.0f) vt = 1.0f;
-	if (vt >= -1.0f && vt < 0.0f) vt = -1.0f;
-	float rho = con.lcl_r_met > 0.001f ? con.lcl_r_met : 0.001f;
-	float term = t / (s * rho * fabsf(vt));
-	return (1.0f - mnw.prd_FM) * dv_total_now + mnw.prd_FM * term;
-}
 // Propeller and disc lines of the one-cycle report: nothing written until the report is built.
 WEAK void cyc_engine_blocks() {}
 WEAK void cyc_disc_block(int, const cyc_disc_air&) {}
