@@ -11,6 +11,7 @@ VL_PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  xplanet
 )
 
 vl_install_missing() {
