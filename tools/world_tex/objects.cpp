@@ -182,6 +182,7 @@ ART_image forest_layer(int p)
 				}
 		}
 	}
+	if (p > 0) ART_alpha_from_magenta(im);
 	return im;
 }
 
@@ -442,13 +443,13 @@ ART_image fire()
 		float v = ft - frame;  // 0 bottom of the frame, 1 top
 		for (int x = 0; x < W; x++) {
 			float u = (x + 0.5f) / W;
-			// Noise rising with the frame; 12 frames make one period so the loop is seamless.
-			float n = ART_fbm(u * 8, v * 4 - frame * (8.0f / 12.0f) * 3, 8, 8, 4, 580);
-			// A wide base narrowing upwards, torn by the rising noise.
-			float half = 0.42f * (1 - 0.8f * v);
-			float body = ART_smooth(half, half * 0.3f, std::fabs(u - 0.5f));
-			float k = body * std::pow(1 - v, 0.6f) * (0.45f + 1.1f * n);
-			k = ART_smooth(0.2f, 0.75f, k);
+			// Tongues of flame: each column burns to its own height, which flickers from frame to
+			// frame; the noise repeats after 12 frames, so the loop is seamless.
+			float tongue = ART_fbm(u * 6, frame * 0.5f, 6, 6, 3, 580);
+			float height = (0.3f + 0.75f * tongue) * (1 - 1.7f * std::fabs(u - 0.5f));
+			float rise = ART_fbm(u * 10, v * 3 - frame * 0.5f, 10, 6, 3, 581);
+			float k = v < height ? std::sqrt(1 - v / height) * (0.55f + 0.7f * rise) : 0.0f;
+			k = ART_clamp(k, 0, 1);
 			ART_rgb c = ART_mix({0.8f, 0.15f, 0.02f}, {1.0f, 0.85f, 0.4f}, k);
 			im.set(x, y, ART_scale(c, k));
 		}

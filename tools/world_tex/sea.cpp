@@ -69,7 +69,7 @@ ART_image sea_frame(int state, int frame, const std::vector<wave>& w, const std:
 	}
 	// Contrast and foam grow with the state.
 	float contrast = 0.05f + 0.045f * state;
-	float foam_level = 1.02f - 0.09f * state;
+	float foam_level = 1.04f - 0.08f * state - 0.005f * state * state;
 	for (int y = 0; y < N; y++)
 		for (int x = 0; x < N; x++) {
 			float h = 0, slope = 0;

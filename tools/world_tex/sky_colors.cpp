@@ -215,8 +215,8 @@ ART_rgb light_for_state(int col, ART_rgb c, int state)
 		if (col == 4) return ART_scale(c, 0.8f);
 		return c;
 	case OCAST:
-		if (col == 0) return ART_scale(grey_of(c), 0.95f);
-		if (col == 1) return ART_scale(grey_of(c), 0.4f);
+		if (col == 0) return grey_of(c);
+		if (col == 1) return ART_scale(grey_of(c), 0.5f);
 		if (col == 2) return ART_scale(desat(c, 0.7f), 0.7f);
 		if (col == 5) return ART_scale(grey_of(c), 0.72f);
 		if (col == 6) return ART_scale(grey_of(c), 0.64f);

@@ -38,7 +38,7 @@ ART_image lights_atlas()
 		return ART_rgb{k, k, k};
 	});
 	cell_sprite(im, 64, 0, 128, 128, [](float r, float) {
-		float k = 0.7f * fall(r, 1.6f);
+		float k = 0.85f * fall(r, 1.4f);
 		return ART_rgb{k, k, k};
 	});
 	cell_sprite(im, 0, 128, 64, 256, [](float r, float) {
