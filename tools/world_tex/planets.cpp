@@ -353,7 +353,7 @@ ART_image moon_phase(int k, int size)
 			for (const mare& m : maria) {
 				float dd = ((u - m.x) * (u - m.x) + (v - m.y) * (v - m.y)) / (m.r * m.r);
 				float edge = ART_fbm(u * 2.5f + 3, v * 2.5f + 3, 0, 0, 3, 53) * 0.6f;
-				albedo -= m.k * (1.0f - ART_smooth(0.6f, 1.3f, dd + edge - 0.4f)) * 0.6f;
+				albedo -= m.k * (1.0f - ART_smooth(0.2f, 1.5f, dd + 0.8f * (edge - 0.3f))) * 0.55f;
 			}
 			// The bright young crater in the south and its rays.
 			float tx = u + 0.12f, ty = v + 0.68f;

@@ -109,18 +109,19 @@ ART_image landing_light()
 }
 
 // Cloud images: white on black, alpha from brightness.
+// Cirrus: long thin fibres, bent by a slow warp, gathered in patches. The fibres run along s;
+// every noise repeats across the image, so the picture tiles.
 ART_image cirrus(int n)
 {
 	ART_image im(256, 256);
+	int stretch = 8 + 4 * (n % 3);
 	for (int y = 0; y < 256; y++)
 		for (int x = 0; x < 256; x++) {
 			float u = x / 256.0f * 4, v = y / 256.0f * 4;
-			// Stretched noise along a direction that rounds to whole periods, so the image tiles.
-			float warp = ART_fbm(u, v, 4, 4, 3, 70 + n) * 2.0f;
-			float streak = ART_fbm(u * (n % 3 + 1), v * 8 + warp * 2, 4 * (n % 3 + 1), 32, 4, 80 + n);
-			float body = ART_fbm(u * 2, v * 2, 8, 8, 3, 90 + n);
-			float fibre = 0.7f + 0.3f * ART_fbm(u * 2, v * 32, 8, 128, 2, 95 + n);
-			float k = ART_smooth(0.35f, 0.75f, streak) * ART_smooth(0.3f, 0.6f, body) * fibre;
+			float warp = (ART_fbm(u * 1.5f, v * 1.5f, 6, 6, 3, 70 + n) - 0.5f) * 0.25f;
+			float fibres = ART_fbm(u * 0.5f, (v + warp) * stretch, 2, 4 * stretch, 2, 80 + n);
+			float patch = ART_fbm(u, v, 4, 4, 3, 90 + n);
+			float k = ART_smooth(0.35f, 0.65f, patch) * ART_smooth(0.4f, 0.75f, fibres);
 			im.set(x, y, {k, k, k});
 		}
 	ART_alpha_from_mean(im);
