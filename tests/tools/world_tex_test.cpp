@@ -2,7 +2,6 @@
 // the layouts of the sky and light colour bitmaps and what their colours must do, the star
 // catalogues, the atlas cells that drawing code samples, and byte-identical regeneration.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/support/png_read.h"
 #include "tools/world_tex/world_tex.h"
 
 namespace fs = std::filesystem;
@@ -24,46 +24,11 @@ namespace {
 const std::string bitmaps = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
 const std::string resources = std::string(VL_INSTALL_DIR) + "/Resources/";
 
-// A PNG read as RGBA with row 0 at the bottom, as the image loader holds it.
-struct image {
-	int w = 0, h = 0;
-	std::vector<unsigned char> px;
-	const unsigned char* at(int x, int y) const { return &px[((size_t)y * w + x) * 4]; }
-	float lum(int x, int y) const
-	{
-		const unsigned char* p = at(x, y);
-		return (p[0] + p[1] + p[2]) / (3 * 255.0f);
-	}
-};
+using image = TT_image;
 
 bool read_png(const std::string& path, image& im)
 {
-	FILE* f = fopen(path.c_str(), "rb");
-	if (!f) return false;
-	png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-	png_infop info = png_create_info_struct(png);
-	if (setjmp(png_jmpbuf(png))) {
-		png_destroy_read_struct(&png, &info, nullptr);
-		fclose(f);
-		return false;
-	}
-	png_init_io(png, f);
-	png_read_info(png, info);
-	png_set_expand(png);
-	png_set_strip_16(png);
-	int ct = png_get_color_type(png, info);
-	if (ct == PNG_COLOR_TYPE_GRAY || ct == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-	if (!(ct & PNG_COLOR_MASK_ALPHA)) png_set_filler(png, 255, PNG_FILLER_AFTER);
-	png_read_update_info(png, info);
-	im.w = (int)png_get_image_width(png, info);
-	im.h = (int)png_get_image_height(png, info);
-	im.px.resize((size_t)im.w * im.h * 4);
-	std::vector<png_bytep> rows((size_t)im.h);
-	for (int y = 0; y < im.h; y++) rows[(size_t)y] = &im.px[(size_t)(im.h - 1 - y) * im.w * 4];
-	png_read_image(png, rows.data());
-	png_destroy_read_struct(&png, &info, nullptr);
-	fclose(f);
-	return true;
+	return TT_read_png(path, im);
 }
 
 image load(const std::string& rel)
