@@ -76,11 +76,13 @@ bool in_tree(int kind, float u, float v, float n)
 		float tx = 0.5f + 0.08f * v;
 		if (v < 0.75f) return std::fabs(u - tx) < 0.035f;
 		for (int f = 0; f < 7; f++) {
-			float a = PI * (0.1f + 0.8f * f / 6.0f);
+			float a = PI * (0.05f + 0.9f * f / 6.0f);
 			float dx = std::cos(a), dy = std::sin(a);
-			for (float r = 0; r < 0.42f; r += 0.01f) {
-				float px = 0.56f + dx * r, py = 0.78f + dy * r * 0.5f - 0.6f * r * r;
-				if (std::fabs(u - px) < 0.025f && std::fabs(v - py) < 0.03f) return true;
+			for (float r = 0; r < 0.4f; r += 0.01f) {
+				// Each frond rises from the crown and droops towards its tip.
+				float px = 0.56f + dx * r, py = 0.8f + dy * r * 0.9f - 1.8f * r * r;
+				float half = 0.045f * (1 - r / 0.45f);
+				if (std::fabs(u - px) < half + 0.01f && std::fabs(v - py) < half + 0.015f) return true;
 			}
 		}
 		return false;
