@@ -94,7 +94,8 @@ ART_image sun_reflection()
 	return im;
 }
 
-// The landing-light pool: the centre is the lit spot, brightest a little beyond the middle.
+// The landing-light pool, multiplied over the ground: the centre is the lit spot, brightest a
+// little beyond the middle; around it a dim floor keeps the unlit ground dark but not black.
 ART_image landing_light()
 {
 	ART_image im(128, 128);
@@ -102,7 +103,7 @@ ART_image landing_light()
 		for (int x = 0; x < 128; x++) {
 			float s = (x + 0.5f) / 64 - 1, t = (y + 0.5f) / 64 - 1;
 			float r = std::sqrt(s * s + (t - 0.1f) * (t - 0.1f) * 1.2f);
-			float k = 0.08f + 0.92f * fall(r, 1.4f);
+			float k = 0.2f + 0.8f * fall(r, 1.4f);
 			im.set(x, y, {k, k, k * 0.94f});
 		}
 	return im;
