@@ -37,9 +37,6 @@ using std::string;
 #define WEAK __attribute__((weak))
 
 
-WEAK void NET_listen() {}
-WEAK void net_interrupt(long) {}
-WEAK void NET_close() {}
 WEAK void close_hardware_out(int) {}
 
 WEAK int VLPKeyPressHook(long, long, long) { return 1; }
@@ -109,7 +106,6 @@ WEAK void handle_plan(int) {}
 WEAK void controller_respond(std::string) {}
 WEAK void LSO_respond() {}
 
-WEAK void NET_send(const char*, void*, int, int) {}
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
@@ -144,7 +140,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 }
 WEAK void SPECIAL_tow_plane(int) {}
 WEAK void set_dataoutput_params() {}
-WEAK int has_multiplayer() { return 0; }
 WEAK int eng_has_fadec(int, int) { return 0; }
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
@@ -157,7 +152,6 @@ WEAK void WORLD_scene_all_cases()
 WEAK void WORLD_math_all_cases() {}
 WEAK void WORLD_math_in_flight() {}
 WEAK void init_hardware_out() {}
-WEAK void NET_re_init() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
 WEAK void build_a_carr() {}
 WEAK void build_a_frig() {}
@@ -166,3 +160,10 @@ WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
 WEAK void SIM_net_announcements() {}
+
+// ---- added by net28 ----
+// Object models for the network-placed objects: none is built or drawn until the world
+// objects exist.
+#include "world/OBJ_BUILD.h"
+WEAK int build_obs(float, float, float, float, std::string, int, int) { return 0; }
+WEAK void plot_build_obj(int, int, float, float, float, float, float, float, int, int, int) {}
