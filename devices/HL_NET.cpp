@@ -308,8 +308,6 @@ static void take_slot(int k)
 		net.con_time[idx] = mnw.real_time;
 	}
 	if (mnw.track_net) {
-		int host = 0;
-		ip_str_to_int(&host, dotted(sender).c_str());
 		xer << "\nRECEIVE: time=" << mnw.real_time << ". Recieving label " << label
 		    << ". The length is " << len << ", and char-4 is " << idx
 		    << ", ip_from_str=" << dotted(sender) << ", going into buffer=" << k

@@ -139,7 +139,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 	*kind = 601;
 }
 WEAK void SPECIAL_tow_plane(int) {}
-WEAK void set_dataoutput_params() {}
 WEAK int eng_has_fadec(int, int) { return 0; }
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
@@ -149,7 +148,6 @@ WEAK void WORLD_scene_all_cases()
 	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
 	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
 }
-WEAK void WORLD_math_all_cases() {}
 WEAK void WORLD_math_in_flight() {}
 WEAK void init_hardware_out() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
@@ -159,7 +157,6 @@ WEAK void build_a_opla() {}
 WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
-WEAK void SIM_net_announcements() {}
 
 // ---- added by net28 ----
 // Object models for the network-placed objects: none is built or drawn until the world
