@@ -104,14 +104,15 @@ void NET_take_DATA(unsigned char* pay, int len, int, int)
 	}
 }
 
-static void take_selections(const char* label, unsigned char* pay, int len, int* flags, int set)
+static void take_selections(const char* label, unsigned char* pay, int len, int sender, int* flags,
+                            int set)
 {
 	int count = len / 4;
 	if (mnw.track_net)
 		xer << "   OK we will now handle the DSEL message. len=" << len << ", and sizeof(xint)=" << 4
 		    << ", so we have " << count << " selections in this message.\n";
 	if (count >= 200) {
-		NET_log_refused(label, net.con_ip_int[0], "200 or more selections");
+		NET_log_refused(label, sender, "200 or more selections");
 		return;
 	}
 	for (int i = 0; i < count; i++) {
@@ -126,10 +127,10 @@ static void take_selections(const char* label, unsigned char* pay, int len, int*
 	}
 }
 
-void NET_take_DSEL(unsigned char* p, int len, int, int) { take_selections("DSEL", p, len, mnw.Binet, 1); }
-void NET_take_USEL(unsigned char* p, int len, int, int) { take_selections("USEL", p, len, mnw.Binet, 0); }
-void NET_take_DCOC(unsigned char* p, int len, int, int) { take_selections("DCOC", p, len, mnw.Breal, 1); }
-void NET_take_UCOC(unsigned char* p, int len, int, int) { take_selections("UCOC", p, len, mnw.Breal, 0); }
+void NET_take_DSEL(unsigned char* p, int len, int, int s) { take_selections("DSEL", p, len, s, mnw.Binet, 1); }
+void NET_take_USEL(unsigned char* p, int len, int, int s) { take_selections("USEL", p, len, s, mnw.Binet, 0); }
+void NET_take_DCOC(unsigned char* p, int len, int, int s) { take_selections("DCOC", p, len, s, mnw.Breal, 1); }
+void NET_take_UCOC(unsigned char* p, int len, int, int s) { take_selections("UCOC", p, len, s, mnw.Breal, 0); }
 
 // ------------------------------------------------------------------ failures and settings
 

@@ -1,4 +1,6 @@
 // Volarin, the flight simulator: its entry point and the hooks the shell calls.
+#include <cstdlib>
+
 #include "aircraft/INITPLN.h"
 #include "control/EVENT.h"
 #include "control/LOGBOOK.h"
@@ -97,5 +99,7 @@ static void connect_services()
 int main()
 {
 	connect_services();
+	// End-to-end tests run the simulator on a free port in place of 49000.
+	if (const char* port = std::getenv("VOLARIN_TEST_UDP_PORT")) NET_set_test_port(std::atoi(port));
 	return SIM_main();
 }
