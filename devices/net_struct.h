@@ -18,12 +18,14 @@ struct inet_struct {
 	int getting_loc_0;           // the user's aircraft's position comes from outside
 	int getting_thro;            // throttles come from outside
 	int getting_indcons;         // control-surface deflections come from outside
+	// ---- added by eng18 ----
+	int getting_ff;              // engine fuel flows come from outside
 	// ---- added by net28 ----
 	int our_ip_int;              // this machine's address, network byte order
 	int con_ip_int[40];          // per index byte: address of the last sender using it
 	float con_time[40];          // per index byte: real time of that sender's last datagram
 	char str_mess_snd[150];      // chat text being typed for a "MESS" datagram
-	int getting_auto_mode, getting_prop, getting_ff, getting_gearbrake;  // take-over flags
+	int getting_auto_mode, getting_prop, getting_gearbrake;  // take-over flags
 	int getting_nav_NC, getting_nav_ADF, getting_nav_DME, getting_nav_GPS;
 	int getting_FD, getting_annuns, getting_camera;
 };

@@ -493,6 +493,12 @@ void set_dataoutput_params()
 	mnw.dis_travelled = 0;
 }
 
+void util_inet_string(float y, const string& first, const string& second)
+{
+	OGL_string(52, 215, y, first, 600, 100);
+	OGL_string(44, 233, y - 10, second, 600, 100);
+}
+
 // ------------------------------------------------------------------------------ motion
 
 void motion_platform()

@@ -1,6 +1,9 @@
 // The data input and output table: 113 data groups of eight values each, sent as "DATA" rows,
 // written to "Data.out", sampled into the graph, drawn on the screen, and applied when received.
 #pragma once
+#include <string>
+
+using std::string;
 
 // Visits data group group (0-112; others do nothing) in mode 0-8: 0 apply the received values
 // v1_global_rcv..v8_global_rcv, 1 fill network row position of net_data, 2 write a file row,
@@ -14,6 +17,8 @@ void motion_platform();
 // Draws the blade-element report of one kind (0 propellers, 1 wings, 2 stabilisers) from
 // height *y down, leaving *y below it.
 void part_rep(int kind, float* y);
+// Two lines of the network page: first at (215, y), second indented 10 units below.
+void util_inet_string(float y, const string& first, const string& second);
 // Output value of position j (1-8) of a group as the outputs see it (-999 none); for tests
 // and the data window.
 float DATA_output_value(int group, int j);
