@@ -25,9 +25,12 @@ static int today_from_clock()
 
 int (*LOGBOOK_today)() = today_from_clock;
 
+// An empty name (preferences that hold none) keeps the default logbook, so that the path
+// never names the folder itself and Quit can always write.
 static std::string log_file_path()
 {
 	std::string name(msc.log_pilot, strnlen(msc.log_pilot, sizeof msc.log_pilot));
+	if (name.empty()) name = "Volarin Pilot.txt";
 	return log_path + name;
 }
 

@@ -81,6 +81,20 @@ TEST_F(Logbook, NoFileFirstFlightQuitWritesFourLines)
 	EXPECT_EQ(file(), "I\n1 version\n2  40315    KAAA    KAAA   0   0.0   0.0   0.0   0.0  N123AB  Trainer\n99\n");
 }
 
+// Preferences without a logbook name: the flight goes into the default logbook.
+TEST_F(Logbook, EmptyNameWritesTheDefaultLogbook)
+{
+	msc.log_pilot[0] = 0;
+	logbook_read();
+	logbook_entry();
+	logbook_write();
+	std::ifstream in(dir / "Volarin Pilot.txt", std::ios::binary);
+	std::ostringstream s;
+	s << in.rdbuf();
+	EXPECT_EQ(s.str().substr(0, 12), "I\n1 version\n");
+	EXPECT_NE(s.str().find("KAAA"), std::string::npos);
+}
+
 // The example line of the file format, byte for byte.
 TEST_F(Logbook, EntryLineByteExact)
 {
