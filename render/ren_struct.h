@@ -44,4 +44,9 @@ struct ren_struct {
 	int view_menu_ACTION;  // pending one-shot view action, -1 none
 	float apt_lite_rat;    // airport lighting intensity, 1 full
 	float hud_brt, pan_brt, ins_brt;  // head-up display, panel and instrument brightness
+	// ---- added by region21 ----
+	float spot_x, spot_y, spot_z;  // the spot of the spot views, local m
+	float cld_buc_dx, cld_buc_dz;  // cloud bucket size, m; 0 while no buckets exist
+	float cld_buc00_origin_x, cld_buc00_origin_z;  // local x, z of the first cloud bucket
+	int DL_planet_real;  // display list of the planet sphere of the scene, 0 when none
 };
