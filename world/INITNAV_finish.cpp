@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/hl_math_fun.h"
+#include "platform/sys_rand.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "world/INITNAV_obs.h"
@@ -86,7 +87,7 @@ static void FINISH_fire(int code)
 			if (poly_is_wet(i, j)) continue;
 			float steep = sqrtf(planenrml[i][j][0] * planenrml[i][j][0] + planenrml[i][j][2] * planenrml[i][j][2]);
 			if (!(steep > best)) continue;
-			float r = rand() * 1.0f / 32767.0f;
+			float r = SYS_rand() * 1.0f / 32767.0f;
 			if (r >= 0.1f) continue;
 			best = steep;
 			scn.fire_avail = 1;

@@ -7,6 +7,7 @@
 
 #include "flight/MATH_utils.h"
 #include "framework/hl_math_fun.h"
+#include "platform/sys_rand.h"
 #include "framework/hl_types.h"
 #include "render/hl_map_symbols.h"
 #include "world/INITNAV_obs.h"
@@ -352,8 +353,8 @@ static void LIN_cell_pass(int i, int j, int k)
 			vec_hwy_car_struct car;
 			car.r = e;
 			static const float lanes[4] = {-1.1f, -0.9f, 0.9f, 1.1f};
-			car.dir = lanes[rand() * 4 / 32768];
-			car.s = (float)(rand() * 0.98 / 32767.0 + 0.01);
+			car.dir = lanes[SYS_rand() * 4 / 32768];
+			car.s = (float)(SYS_rand() * 0.98 / 32767.0 + 0.01);
 			buc[i][j].vec_hwy_car.push_back(car);
 		}
 	for (int e = 0; e <= C; e++) {

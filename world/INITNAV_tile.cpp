@@ -10,6 +10,7 @@
 
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
+#include "platform/sys_rand.h"
 #include "framework/hl_world_fun.h"
 #include "framework/io_utils.h"
 #include "platform/sys_files.h"
@@ -325,7 +326,7 @@ static void TILE_read_objects(const unsigned char* d, int* pos, int len)
 		switch (kind) {
 		case 2:
 			MPSP_manage_obs_lis((float)x, (float)z, 0.0f, h, "block",
-			                    value < 300.0f ? 2 : 90 + rand() * 4 / 32768, 1);
+			                    value < 300.0f ? 2 : 90 + SYS_rand() * 4 / 32768, 1);
 			break;
 		case 3: MPSP_manage_obs_lis((float)x, (float)z, 0.0f, h, "radio tower", 3, 1); break;
 		case 5: MPSP_manage_obs_lis((float)x, (float)z, 0.0f, h, "cooling tower", 5, 1); break;
