@@ -220,7 +220,7 @@ static void LIN_segment(const LIN_tile& t, float Px, float Pz, float Bx, float B
 }
 
 // Places pylons about every 500 m from P towards B and links each to the one before it.
-static void LIN_power(float Px, float Pz, float Bx, float Bz, bool last)
+void LIN_power_span(float Px, float Pz, float Bx, float Bz, int last)
 {
 	float L = sqrtf((Bx - Px) * (Bx - Px) + (Bz - Pz) * (Bz - Pz));
 	int n = (int)(L / 500.0f + 0.5f);
@@ -279,7 +279,7 @@ static bool LIN_inside_cell(int i, int j, float x, float z)
 }
 
 // Ribbon geometry, bridges, cars and drawing marks of one cell's list.
-static void LIN_cell_pass(int i, int j, int k)
+void LIN_cell_pass(int i, int j, int k)
 {
 	std::vector<vec_lin_struct>& l = LIN_list(i, j, k);
 	int C = (int)l.size() - 1;
@@ -405,7 +405,7 @@ void TILE_read_lines(const unsigned char* d, int* pos, int len, int nlists, int 
 			xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, planexyz[vi][vj][1]);
 			if (have_prev) {
 				if (k == 3)
-					LIN_power(x_old1, z_old1, (float)x, (float)z, last);
+					LIN_power_span(x_old1, z_old1, (float)x, (float)z, last);
 				else
 					LIN_segment(t, x_old1, z_old1, (float)x, (float)z, last);
 			}

@@ -19,3 +19,11 @@ void TILE_read_lines(const unsigned char* data, int* pos, int len, int nlists, i
 #include <vector>
 #include "world/navdb_struct.h"
 std::vector<vec_lin_struct>& LIN_list(int i, int j, int k);
+
+// The pass over one cell's list k after a tile's points are cut in: close points merged,
+// bridge approaches marked, ribbon edges, headings, normals and texture coordinates, the road
+// cars, and the drawing marks.
+void LIN_cell_pass(int i, int j, int k);
+
+// Places the pylons of one power-line span from P to B (local x, z); last: B ends its chain.
+void LIN_power_span(float Px, float Pz, float Bx, float Bz, int last);
