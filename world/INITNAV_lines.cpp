@@ -249,16 +249,62 @@ void LIN_power_span(float Px, float Pz, float Bx, float Bz, int last)
 	}
 }
 
-// After a pylon of cell (ci, cj) at index e was removed, links to later pylons of that cell
-// move down by one.
-static void LIN_relink(int ci, int cj, int e)
+// Cells holding pylons, gathered before a tile's power-line cell pass so that the link repair
+// after a merge looks only at them; empty outside that pass (the whole grid is searched).
+static std::vector<std::pair<int, int>> LIN_pcells;
+static bool LIN_pcells_valid;
+
+static void LIN_relink_one(std::vector<vec_lin_struct>& pw, int ci, int cj, const std::vector<int>& to)
 {
-	for (int i = 0; i < REGION_IDIM; i++)
-		for (int j = 0; j < REGION_JDIM; j++)
-			for (vec_lin_struct& p : buc[i][j].vec_power)
-				if ((int)p.data[9] == ci && (int)p.data[10] == cj && (int)p.data[11] > e)
-					p.data[11] -= 1.0f;
-	if (i_prev == ci && j_prev == cj && r_prev > e) r_prev--;
+	for (vec_lin_struct& p : pw) {
+		int r = (int)p.data[11];
+		if ((int)p.data[9] == ci && (int)p.data[10] == cj && r >= 0 && r < (int)to.size())
+			p.data[11] = (float)to[(size_t)r];
+	}
+}
+
+// After close pylons of cell (ci, cj) were merged, every link into that cell takes the new
+// index of the pylon it pointed to (to[old] = pylons kept before it).
+static void LIN_relink(int ci, int cj, const std::vector<int>& to)
+{
+	if (LIN_pcells_valid) {
+		for (auto& c : LIN_pcells) LIN_relink_one(buc[c.first][c.second].vec_power, ci, cj, to);
+	} else {
+		for (int i = 0; i < REGION_IDIM; i++)
+			for (int j = 0; j < REGION_JDIM; j++)
+				if (!buc[i][j].vec_power.empty()) LIN_relink_one(buc[i][j].vec_power, ci, cj, to);
+	}
+	if (i_prev == ci && j_prev == cj && r_prev >= 0 && r_prev < (int)to.size()) r_prev = to[(size_t)r_prev];
+}
+
+// Merges each point with the next one when they lie closer than 1.4 m (squared 2.0), unless it
+// ends a piece; the point after a merged one is not compared again with its follower. Power
+// lines keep their links.
+static void LIN_merge(std::vector<vec_lin_struct>& l, int i, int j, int k)
+{
+	int C = (int)l.size() - 1;
+	std::vector<char> gone(l.size(), 0);
+	bool any = false;
+	for (int x = 0; x < C;) {
+		const vec_lin_struct &a = l[(size_t)x], &b = l[(size_t)x + 1];
+		float ddx = b.data[0] - a.data[0], ddz = b.data[2] - a.data[2];
+		if (a.data[8] != LIN_END && ddx * ddx + ddz * ddz < 2.0f) {
+			gone[(size_t)x] = 1;
+			any = true;
+			x += 2;
+		} else {
+			x += 1;
+		}
+	}
+	if (!any) return;
+	std::vector<int> to(l.size());
+	size_t w = 0;
+	for (size_t r = 0; r < l.size(); r++) {
+		to[r] = (int)w;
+		if (!gone[r]) l[w++] = l[r];
+	}
+	l.resize(w);
+	if (k == 3) LIN_relink(i, j, to);
 }
 
 static float LIN_heading(float dx, float dz_north)
@@ -282,17 +328,8 @@ static bool LIN_inside_cell(int i, int j, float x, float z)
 void LIN_cell_pass(int i, int j, int k)
 {
 	std::vector<vec_lin_struct>& l = LIN_list(i, j, k);
+	LIN_merge(l, i, j, k);
 	int C = (int)l.size() - 1;
-	for (int e = 0; e < C; e++) {
-		if (l[(size_t)e].data[8] == LIN_END) continue;
-		float ddx = l[(size_t)e + 1].data[0] - l[(size_t)e].data[0];
-		float ddz = l[(size_t)e + 1].data[2] - l[(size_t)e].data[2];
-		if (ddx * ddx + ddz * ddz < 2.0f) {
-			l.erase(l.begin() + e);
-			C--;
-			if (k == 3) LIN_relink(i, j, e);
-		}
-	}
 	if (k < 3)
 		for (int e = 0; e < C; e++)
 			if (l[(size_t)e].data[8] == 1.0f && l[(size_t)e + 1].data[8] == 2.0f) l[(size_t)e].data[8] = 3.0f;
@@ -413,8 +450,16 @@ void TILE_read_lines(const unsigned char* d, int* pos, int len, int nlists, int 
 			z_old1 = (float)z;
 			have_prev = !last;
 		}
+		if (k == 3) {
+			LIN_pcells.clear();
+			for (int i = 0; i < REGION_IDIM; i++)
+				for (int j = 0; j < REGION_JDIM; j++)
+					if (!buc[i][j].vec_power.empty()) LIN_pcells.emplace_back(i, j);
+			LIN_pcells_valid = true;
+		}
 		for (int i = i0; i < i0 + fi; i++)
 			for (int j = j0; j < j0 + fj; j++)
 				if (!LIN_list(i, j, k).empty()) LIN_cell_pass(i, j, k);
+		LIN_pcells_valid = false;
 	}
 }

@@ -246,6 +246,9 @@ static void TILE_read_vertices(const unsigned char* d, int* pos, int len, const 
 			int lu = R - rot * 100000;
 			if (rot) TILE_corner_st(rot, I, J, S, planest[i][j]);
 			landuse[i][j] = (unsigned short)lu;
+			// A fresh custom land use awaits this tile's texture names, even on a line of
+			// vertices an earlier tile renumbered.
+			tex_use_is_other_quadrant[i][j] = 0;
 			if (lu >= 1000) ter_body_id[i][j] = 0;
 			double x, y, z;
 			xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, ele);
@@ -369,8 +372,10 @@ static void TILE_read_textures(const unsigned char* d, int* pos, int len, int i0
 		unsigned short to = (unsigned short)(slot >= 0 ? 1000 + slot : 0);
 		if (slot < 0)
 			MACIBM_alert(0, "Too many custom textures!", "This texture gets no slot:", name, tile_path, 16);
-		for (int j = j0; j < j1; j++)
-			for (int i = i0; i < i1; i++)
+		// The whole tile, edges included: a tile read later that shares an edge line reads
+		// that line again and renumbers it with its own names.
+		for (int j = j0; j <= j1; j++)
+			for (int i = i0; i <= i1; i++)
 				if (!tex_use_is_other_quadrant[i][j] && landuse[i][j] == 1000 + n) {
 					tex_use_is_other_quadrant[i][j] = 1;
 					landuse[i][j] = to;

@@ -264,3 +264,27 @@ TEST_F(TileGround, PylonsAboutEvery500Metres)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TileGround, MergedPylonsKeepTheirLinks)
+{
+	Flat(100.0f, 5);
+	Load();
+	CellList(3, {{0.0f, 1.0f}, {1.0f, 1.0f}, {300.0f, -999.0f}});
+	auto& other = LIN_list(60, 60, 3);
+	vec_lin_struct link = zero_lin;
+	link.data[0] = planexyz[60][60][0] + 50.0f;
+	link.data[2] = planexyz[60][60][2] - 50.0f;
+	link.data[8] = 1.0f;
+	link.data[9] = 30.0f;
+	link.data[10] = 30.0f;
+	link.data[11] = 2.0f;
+	other.push_back(link);
+	LIN_cell_pass(30, 30, 3);
+	EXPECT_EQ(LIN_list(30, 30, 3).size(), 2u);
+	EXPECT_EQ(other[0].data[11], 1.0f);  // still the far pylon
+	other.clear();
+}
+
+}  // namespace

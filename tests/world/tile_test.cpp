@@ -232,6 +232,40 @@ TEST_F(TileRead, TextureSlotsSharedAndUntitledSkipped)
 	EXPECT_EQ(tex_use_is_other_quadrant[15][10], 1);
 }
 
+int SlotOf(const std::string& name)
+{
+	for (int n = 0; n < CUS_TEX_MAX; n++)
+		if (cus_tex_path[n].find(name + ".bmp") != std::string::npos) return n;
+	return -1;
+}
+
+TEST_F(TileRead, EdgeLinesTakeTheTexturesOfTheTileReadLast)
+{
+	DSN_tile a, b;
+	FlatTile(&a, 0, 34, -118, 0.0f, 5);
+	a.tex = {"tex/west"};
+	for (int j = 0; j <= 200; j++) DSN_tile_at(&a, 150, j).landuse = 1000;
+	SaveTile(&a, kDefault);
+	LoadAt(34.0f, -118.0f);
+	// No tile east: the tile's own east line keeps its texture.
+	EXPECT_EQ(landuse[150][50], 1000 + SlotOf("tex/west"));
+	FlatTile(&b, 0, 34, -117, 0.0f, 5);
+	b.tex = {"tex/other", "tex/east"};
+	for (int j = 0; j <= 200; j++) DSN_tile_at(&b, 0, j).landuse = 1001;
+	DSN_tile_at(&b, 5, 5).landuse = 1000;
+	// Its east line is the region's east edge.
+	DSN_tile c;
+	FlatTile(&c, 0, 34, -116, 0.0f, 5);
+	c.tex = {"tex/edge"};
+	for (int j = 0; j <= 200; j++) DSN_tile_at(&c, 150, j).landuse = 1000;
+	SaveTile(&b, kDefault);
+	SaveTile(&c, kDefault);
+	LoadAt(34.0f, -118.0f);
+	EXPECT_EQ(landuse[150][50], 1000 + SlotOf("tex/east"));
+	EXPECT_EQ(landuse[450][50], 1000 + SlotOf("tex/edge"));
+	EXPECT_EQ(SlotOf("tex/west"), -1);  // no vertex uses it any more: freed
+}
+
 TEST_F(TileRead, TexturesBeyondTheSlotsGetNoneAndANotice)
 {
 	for (int n = 0; n < CUS_TEX_MAX; n++) cus_tex_path[n] = "taken " + std::to_string(n);
