@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "framework/hl_math_fun.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_types.h"
 #include "plugins/VLPluginGlue.h"
 #include "support/region_support.h"
@@ -20,17 +21,34 @@
 
 // The worker phases call these from the worker; a test can make them stall there.
 static std::atomic<int> g_stall_ms{0};
+static std::atomic<int> g_stalling{0};
+
+static void stall()
+{
+	g_stalling++;
+	if (g_stall_ms) std::this_thread::sleep_for(std::chrono::milliseconds(g_stall_ms.load()));
+	g_stalling--;
+}
 
 int VLPGetNumberPlanesToHandle(int count, int)
 {
-	if (g_stall_ms) std::this_thread::sleep_for(std::chrono::milliseconds(g_stall_ms.load()));
+	stall();
 	return count;
 }
 
 int in_runway(int, int, int, float, float)
 {
-	if (g_stall_ms) std::this_thread::sleep_for(std::chrono::milliseconds(g_stall_ms.load()));
+	stall();
 	return 0;
+}
+
+// Lets a worker left behind by a time-out finish before the test goes on.
+static void settle()
+{
+	g_stall_ms = 0;
+	while (g_stalling) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	THREAD_Cleanup();
+	THREAD_InitCount(2);
 }
 
 namespace {
@@ -231,7 +249,7 @@ TEST_F(Region, AWorkerThatOverrunsRaisesItsTimeOut)
 		EXPECT_EQ(f.alert.lines[0], "Timed out MP_shift_and_clear_call thread after 60 seconds.");
 		EXPECT_EQ(f.alert.type, 17);
 	}
-	std::this_thread::sleep_for(std::chrono::milliseconds(900));
+	settle();
 
 	// The finishing phase: hangars ask whether they stand on a runway.
 	g_stall_ms = 0;
@@ -248,7 +266,7 @@ TEST_F(Region, AWorkerThatOverrunsRaisesItsTimeOut)
 	} catch (const WorldFatal& f) {
 		EXPECT_EQ(f.alert.lines[0], "Timed out MP_finish_planet_call thread after 60 seconds.");
 	}
-	std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+	settle();
 	ren.ground_is_vis = 0;
 }
 

@@ -402,3 +402,30 @@ TEST_F(TileRead, BlocksBelowAndFromThreeHundredFeet)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TileRead, OneLoadTakesAtMost3000NewTextures)
+{
+	// Seven Mars tiles of 500 textures each name 3,500 textures in one region.
+	set_planet_specs(1);
+	for (int c = 0; c < 6; c++)
+		for (int r = 0; r < 2 && (r == 0 || c == 0); r++) {
+			DSN_tile t;
+			FlatTile(&t, 1, r, c, 0.0f, 0);
+			for (int n = 0; n < 500; n++) {
+				t.tex.push_back("mars/" + std::to_string(r) + "_" + std::to_string(c) + "_" + std::to_string(n));
+				DSN_tile_at(&t, 1 + n % 60, 1 + n / 60).landuse = 1000 + n;
+			}
+			SaveTile(&t, "Resources/Mars nav data/");
+		}
+	EXPECT_NO_THROW(LoadAt(0.0f, 0.0f));
+	EXPECT_EQ(g_last_alert.lines[0], "Too many custom textures!");
+	EXPECT_EQ(g_last_alert.type, 16);
+	int used = 0;
+	for (int n = 0; n < CUS_TEX_MAX; n++) used += !cus_tex_path[n].empty();
+	EXPECT_EQ(used, REGION_MAX_NEW_TEXTURES);
+	set_planet_specs(0);
+}
+
+}  // namespace
