@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -158,10 +159,12 @@ static void BM_DenseShift(benchmark::State& state)
 BENCHMARK(BM_DenseShift)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 #ifdef VL_INSTALL_DIR
-// The shipped scenery around KSBD (corner 33 N, 119 W).
+// The shipped scenery around KSBD (corner 33 N, 119 W); VL_BENCH_INSTALL names another
+// installation folder to read it from.
 static bool default_setup()
 {
-	std::string inst = std::string(VL_INSTALL_DIR) + "/";
+	const char* other = getenv("VL_BENCH_INSTALL");
+	std::string inst = std::string(other && *other ? other : VL_INSTALL_DIR) + "/";
 	setup(inst);
 	return region_bytes(33.0f, -119.0f) > 0.0;
 }

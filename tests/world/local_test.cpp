@@ -176,7 +176,9 @@ TEST_F(LocalLists, FinishingPlacesHangarsTowersAndNavaidObjects)
 	EXPECT_EQ(Count("NAVAID: SLO"), 1);
 	EXPECT_EQ(Count("ship"), 0);
 	for (const auto& o : obs_lis)
-		if (o.basic_path == "NAVAID: NDB") EXPECT_EQ(o.typ, 9);
+		if (o.basic_path == "NAVAID: NDB") {
+			EXPECT_EQ(o.typ, 9);
+		}
 	// An all-sea region offers no fire site; on Mars the fire is left alone.
 	EXPECT_EQ(scn.fire_avail, 0);
 	set_planet_specs(1);
@@ -220,7 +222,9 @@ TEST_F(LocalLists, BoatsFindACoastOrStay)
 	}
 	for (int a : {0, 1, 3, 4})
 		for (int b : {0, 1, 3, 4})
-			if (a < b) EXPECT_GT(std::hypot(env.boat_x[a] - env.boat_x[b], env.boat_z[a] - env.boat_z[b]), 10000.0f);
+			if (a < b) {
+				EXPECT_GT(std::hypot(env.boat_x[a] - env.boat_x[b], env.boat_z[a] - env.boat_z[b]), 10000.0f);
+			}
 	// All land: nothing passes, the boats stay away.
 	for (int r = 0; r < 2; r++)
 		for (int c = 0; c < 3; c++) {

@@ -31,7 +31,9 @@ TEST(PlanetSphereGL, ListCompiledReplacedWithBothBindsAndAllVertices)
 	EXPECT_TRUE(glIsList((GLuint)first));
 	SP_finish_planet();
 	EXPECT_TRUE(glIsList((GLuint)ren.DL_planet_real));
-	if (ren.DL_planet_real != first) EXPECT_FALSE(glIsList((GLuint)first));
+	if (ren.DL_planet_real != first) {
+		EXPECT_FALSE(glIsList((GLuint)first));
+	}
 
 	glBindTexture(GL_TEXTURE_2D, 0);
 	glMatrixMode(GL_PROJECTION);
