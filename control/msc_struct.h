@@ -28,4 +28,6 @@ struct msc_struct {
 	float log_nigt_time[5000];     // night time, hours
 	float log_inst_time[5000];     // instrument time, hours
 	float log_xcnt_time[5000];     // cross-country time, hours
+	// ---- added by region21 ----
+	float radio_busy_fac;  // 0 to 1: how busy the region's background radio is
 };

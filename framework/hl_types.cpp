@@ -143,6 +143,7 @@ const int regn_imax[2] = {450, 384};
 const int file_jmax[2] = {200, 64};
 const int file_imax[2] = {150, 64};
 const float lat_buff[2] = {0.475f, 1.9f};
+const float lon_buff[2] = {0.95f, 2.375f};
 const float lon_secs_os[2] = {1.5f, 3.0f};
 const float lat_secs_os[2] = {1.0f, 2.5f};
 const int lon_secs[2] = {3, 6};

@@ -193,6 +193,7 @@ extern const float max_vis_ter_nm[2];
 extern const int regn_jmax[2], regn_imax[2];
 extern const int file_jmax[2], file_imax[2];
 extern const float lat_buff[2];
+extern const float lon_buff[2];
 extern const float lon_secs_os[2], lat_secs_os[2];
 extern const int lon_secs[2], lat_secs[2];
 extern const float profile_wind_y;

@@ -47,7 +47,11 @@ struct ren_struct {
 	// ---- added by net28 ----
 	float lite_rat_on;                      // light ratio of the scene, above 0 lit
 	float basic_the, basic_psi, basic_phi;  // base attitude of the camera, degrees
-	float cld_buc00_origin_x, cld_buc00_origin_z;  // origin of the cloud field, local m
 	int vert1, vert2;                       // renderer settings set over the network
 	float zoom_act;                         // current zoom of the view
+	// ---- added by region21 ----
+	float spot_x, spot_y, spot_z;  // the spot of the spot views, local m
+	float cld_buc_dx, cld_buc_dz;  // cloud bucket size, m; 0 while no buckets exist
+	float cld_buc00_origin_x, cld_buc00_origin_z;  // local x, z of the first cloud bucket
+	int DL_planet_real;  // display list of the planet sphere of the scene, 0 when none
 };

@@ -1,6 +1,8 @@
 // Turning local-frame vectors with the region frame's quaternions.
 #include "world/INITNAV_shift.h"
 
+#include <cstring>
+
 void rot_quat(const float* q, float x, float y, float z, float* out_x, float* out_y, float* out_z)
 {
 	// v = (0, north, east, down) = (0, -z, x, -y); v' = q v q*.
@@ -18,4 +20,169 @@ void rot_quat(const float* q, float x, float y, float z, float* out_x, float* ou
 	*out_x = e;
 	*out_y = -d;
 	*out_z = -n;
+}
+
+#include <cmath>
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "plugins/VLPluginGlue.h"
+#include "world/INITNAV_tile.h"
+
+void REGION_shift_quat(int code, float Q[4])
+{
+	float dlat = code == 4 ? 1.0f : (code == 5 ? -1.0f : 0.0f);
+	float dlon = code == 3 ? 1.0f : (code == 2 ? -1.0f : 0.0f);
+	int p = env.planet == 1 ? 1 : 0;
+	float latn = env.lat_sou + lat_secs_os[p];
+	float lato = latn - dlat;
+	float d2r = con.degtorad;
+	// Half angles, each sine and cosine taken to float.
+	float sl = sinf(dlon * 0.5f * d2r), cl = cosf(dlon * 0.5f * d2r);
+	float sn = sinf(latn * 0.5f * d2r), cn = cosf(latn * 0.5f * d2r);
+	float so = sinf(lato * 0.5f * d2r), co = cosf(lato * 0.5f * d2r);
+	// cos((n - o)/2) = cn co + sn so, cos((n + o)/2) = cn co - sn so, and so on.
+	Q[0] = sn * cl * so + cn * cl * co;
+	Q[1] = -(sl * (cn * co - sn * so));
+	Q[2] = cl * (sn * co - cn * so);
+	Q[3] = sl * (sn * co + cn * so);
+}
+
+static void SHIFT_point(const float* Q, float* x, float* y, float* z)
+{
+	float R = con.planet_rad;
+	float yy = *y + R;
+	rot_quat(Q, *x, yy, *z, x, &yy, z);
+	*y = yy - R;
+}
+
+static void SHIFT_vector(const float* Q, float* x, float* y, float* z) { rot_quat(Q, *x, *y, *z, x, y, z); }
+
+// A ground point at height h: x and z carried, its height dropped.
+static void SHIFT_ground(const float* Q, float* x, float* z, float h)
+{
+	float y = h + con.planet_rad, dummy;
+	rot_quat(Q, *x, y, *z, x, &dummy, z);
+}
+
+static void SHIFT_aircraft(const float* Q, int p)
+{
+	flt_struct& f = flt[p];
+	float x = (float)f.dob_x, y = (float)f.dob_y, z = (float)f.dob_z;
+	SHIFT_point(Q, &x, &y, &z);
+	f.dob_x = x;
+	f.dob_y = y;
+	f.dob_z = z;
+	SHIFT_vector(Q, &f.vx, &f.vy, &f.vz);
+	// q = Q (x) q, the frame turn applied after the aircraft's own attitude.
+	float a0 = Q[0], a1 = Q[1], a2 = Q[2], a3 = Q[3];
+	float b0 = f.q[0], b1 = f.q[1], b2 = f.q[2], b3 = f.q[3];
+	float q0 = a0 * b0 - a1 * b1 - a2 * b2 - a3 * b3;
+	float q1 = a0 * b1 + a1 * b0 + a2 * b3 - a3 * b2;
+	float q2 = a0 * b2 - a1 * b3 + a2 * b0 + a3 * b1;
+	float q3 = a0 * b3 + a1 * b2 - a2 * b1 + a3 * b0;
+	float A = 2.0f * (q0 * q3 + q1 * q2);
+	float B = q0 * q0 + q1 * q1 - q2 * q2 - q3 * q3;
+	float C = 2.0f * (q1 * q3 - q0 * q2);
+	float D = 2.0f * (q0 * q1 + q2 * q3);
+	float E = q0 * q0 - q1 * q1 - q2 * q2 + q3 * q3;
+	float s = (float)sqrt(1.0 / (q0 * q0 + q1 * q1 + q2 * q2 + q3 * q3));
+	f.q[0] = q0 * s;
+	f.q[1] = q1 * s;
+	f.q[2] = q2 * s;
+	f.q[3] = q3 * s;
+	float r2d = con.radtodeg;
+	float c = fltlim(C, -1.0f, 1.0f);
+	f.psi = fltwrap(atan2f(A, B) * r2d, 0.0f, 360.0f);
+	f.the = fltwrap(-atan2f(c, sqrtf(1.0f - c * c)) * r2d, -180.0f, 180.0f);
+	f.phi = fltwrap(atan2f(D, E) * r2d, -180.0f, 180.0f);
+}
+
+static void SHIFT_carry(const float* Q)
+{
+	for (int p = 0; p < VLPGetNumberPlanesToHandle(stg.numacf, 0) && p < ACF_MAX; p++)
+		SHIFT_aircraft(Q, p);
+	for (int k = 0; k < 8; k++)
+		for (int n = 0; n < 1000; n++)
+			if (scn.cont_inited[k][n])
+				SHIFT_point(Q, &scn.cont_xyz[k][n][0], &scn.cont_xyz[k][n][1], &scn.cont_xyz[k][n][2]);
+	for (auto& f : scn.firexyz) SHIFT_point(Q, &f[0], &f[1], &f[2]);
+	SHIFT_point(Q, &ren.view_xyz[0], &ren.view_xyz[1], &ren.view_xyz[2]);
+	SHIFT_point(Q, &ren.spot_x, &ren.spot_y, &ren.spot_z);
+	for (int b = 0; b < 6; b++) {
+		SHIFT_point(Q, &env.boat_x[b], &env.boat_y[b], &env.boat_z[b]);
+		SHIFT_ground(Q, &scn.xlast[b], &scn.zlast[b], env.boat_y[b]);
+		for (int pt = 0; pt < 30; pt++)
+			for (int k = 0; k < 3; k++)
+				SHIFT_ground(Q, &scn.cp[b][pt][k][0], &scn.cp[b][pt][k][1], env.boat_y[b]);
+	}
+	for (vec_puf_struct& u : vec_puf) {
+		if (!u.in_play) continue;
+		float y0 = u.s_y;
+		SHIFT_point(Q, &u.s_x, &u.s_y, &u.s_z);
+		u.s_miny += u.s_y - y0;
+	}
+	for (vec_bro_struct& b : vec_bro) {
+		if (b.type == 0) continue;
+		SHIFT_vector(Q, &b.vx, &b.vy, &b.vz);
+		SHIFT_point(Q, &b.x, &b.y, &b.z);
+	}
+	for (int p = 0; p < VLPGetNumberPlanesToHandle(stg.numacf, 0) && p < ACF_MAX; p++)
+		for (int w = 0; w < 24; w++) {
+			wpn_struct& wp = veh[p].wpn[w];
+			if (wp.type == 0 || wp.free_flyer == 0 || wp.action_mode != 1) continue;
+			SHIFT_vector(Q, &wp.vx, &wp.vy, &wp.vz);
+			SHIFT_point(Q, &wp.x, &wp.y, &wp.z);
+		}
+	if (ren.cld_buc_dx > 0.0f && ren.cld_buc_dz > 0.0f)
+		SHIFT_ground(Q, &ren.cld_buc00_origin_x, &ren.cld_buc00_origin_z, 0.0f);
+}
+
+void REGION_reset_grids()
+{
+	memset(is_apt, 0, sizeof(is_apt));
+	for (auto& col : buc)
+		for (buc_struct& b : col) {
+			b.vec_roads.clear();
+			b.vec_trail.clear();
+			b.vec_rails.clear();
+			b.vec_power.clear();
+			b.vec_taxis.clear();
+			b.vec_river.clear();
+			b.vec_hwy_car.clear();
+			b.vec_ins.clear();
+		}
+	int p = env.planet == 1 ? 1 : 0;
+	for (int i = 0; i <= regn_imax[p]; i++)
+		for (int j = 0; j <= regn_jmax[p]; j++) {
+			landuse[i][j] = 15;
+			static const float unit[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+			memcpy(planest[i][j], unit, sizeof(unit));
+			double x, y, z;
+			xdob_xyz_with_latlonel(&x, &y, &z, env.lat_sou + (double)j / file_jmax[p],
+			                       env.lon_wes + (double)i / file_imax[p], 0.0);
+			planexyz[i][j][0] = (float)x;
+			planexyz[i][j][1] = (float)y;
+			planexyz[i][j][2] = (float)z;
+		}
+}
+
+int MP_shift_and_clear(int code)
+{
+	if (code == 1) {
+		// A full reload places the aircraft afresh; the ships that belong to a place go away
+		// so the finishing task can set them near a coast of the new region.
+		const int away[4] = {0, 1, 3, 4};
+		for (int b : away) {
+			env.boat_x[b] = -9.9e9f;
+			env.boat_z[b] = -9.9e9f;
+			if (b <= 1) env.boat_psi[b] = 0.0f;
+		}
+	} else {
+		float Q[4];
+		REGION_shift_quat(code, Q);
+		SHIFT_carry(Q);
+	}
+	REGION_reset_grids();
+	return 1;
 }

@@ -4,3 +4,16 @@
 // Turns the local vector (x, y, z) by q (scalar first, vector part along north, east and down
 // = -z, x, -y) as q v q*; the outputs may be the inputs' own variables.
 void rot_quat(const float* q, float x, float y, float z, float* out_x, float* out_y, float* out_z);
+
+// The quaternion that turns the old region frame into the new one after a move by code (2
+// west, 3 east, 4 north, 5 south); env.lat_sou already holds the new corner. Code 1 gives none.
+void REGION_shift_quat(int code, float Q[4]);
+
+// The region shift task of a region load (worker pool): carries aircraft, puffs, fires, view,
+// boats, particles, projectiles, released weapons and the cloud origin into the new frame
+// (codes 2 to 5), or sends boats 0, 1, 3 and 4 away (code 1); then resets the region grids to a
+// sea-level sphere and empties every cell's lists. Returns 1.
+int MP_shift_and_clear(int code);
+
+// Turns every grid back to open sea at sea level and empties every cell's lists (storage kept).
+void REGION_reset_grids();

@@ -151,8 +151,20 @@ struct vec_hwy_car_struct {
 };
 
 struct any_car_struct { int unused_; };
-struct vec_puf_struct { int unused_; };
-struct vec_bro_struct { int unused_; };
+struct vec_puf_struct {
+	int unused_;
+	// ---- added by region21 ----
+	int in_play;                 // not 0 while the puff is alive
+	float s_x, s_y, s_z;         // position, local m
+	float s_miny;                // the floor it cannot sink below, local m
+};
+struct vec_bro_struct {
+	int unused_;
+	// ---- added by region21 ----
+	int type;                    // 0: slot not in use
+	float x, y, z;               // position, local m
+	float vx, vy, vz;            // velocity, m/s
+};
 
 // The vectors of one region cell. Emptying a list keeps its storage for the next region.
 struct buc_struct {

@@ -113,12 +113,9 @@ WEAK void spawn_puff(float, float, float, float, float, float, float, int, float
 #include "render/hl_world_render.h"
 #include "world/REGION.h"
 
-WEAK void load_region(int) {}
 WEAK void init_world_rendering(int) {}
 
-// Snapshot restore: the region stays where it is and carried weapons are not re-placed
-// until the region following and the weapon placing are built.
-WEAK void check_for_shift(double, double) {}
+// Snapshot restore: carried weapons are not re-placed until the weapon placing is built.
 WEAK void attach_weapon(int, int) {}
 
 // Flight start: the special starts (none placed: each falls back to a runway start), the
@@ -151,6 +148,17 @@ WEAK void build_a_opla() {}
 WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
+
+// ---- added by region21 ----
+// Objects, runways and airports of the region: no model is built, no point lies on a runway,
+// and each runway gets an empty geometry record (so the indices stay those of the real one).
+#include "world/RWY_OBJ.h"
+#include "framework/hl_types.h"
+WEAK void build_obs(float, float, float, float, const std::string&, int, int) {}
+WEAK int in_runway(int, int, int, float, float) { return 0; }
+WEAK void set_up_runway_geo(int, int, int) { vec_rwy_geo.push_back(zero_rwy_geo); }
+WEAK void set_up_runway_lit(int, int, int) {}
+// ---- end region21 ----
 
 // ---- added by prop18 ----
 // Propeller and disc lines of the one-cycle report: nothing written until the report is built.

@@ -183,11 +183,6 @@ void get_basic_specs_with_apt_ID()
 	g_steps.push_back("start airport");
 }
 
-void load_region(int typeshift)
-{
-	g_steps.push_back("region " + std::to_string(typeshift));
-}
-
 static void record_tile(float lat, float lon)
 {
 	g_steps.push_back("tile " + std::to_string(lat) + " " + std::to_string(lon));
@@ -198,8 +193,11 @@ TEST_F(InitNavTest, LaterStepsRunInOrderThroughTheirOwnersDefinitions)
 	Write("Resources/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + "99\n");
 	THREAD_InitCount(2);
 	g_steps.clear();
+	// The region load shows itself through its rendering step (mode 4, with the ground seen).
+	ren.ground_is_vis = 1;
 	read_planet_nav();
-	std::vector<std::string> sim = {"rendering 3 airports 1", "start airport", "region 1"};
+	ren.ground_is_vis = 0;
+	std::vector<std::string> sim = {"rendering 3 airports 1", "start airport", "rendering 4 airports 1"};
 	EXPECT_EQ(g_steps, sim);
 
 	// Terraforge loads the tile half a degree inside the region corner instead.

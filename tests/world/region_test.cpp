@@ -1,0 +1,273 @@
+// Region bounds, following the aircraft, the shift into a new frame, the worker time-outs and
+// loading near the poles.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_thread.h"
+#include "framework/hl_types.h"
+#include "plugins/VLPluginGlue.h"
+#include "support/region_support.h"
+#include "world/INITNAV.h"
+#include "world/INITNAV_shift.h"
+#include "world/REGION.h"
+#include "world/RWY_OBJ.h"
+
+// The worker phases call these from the worker; a test can make them stall there.
+static std::atomic<int> g_stall_ms{0};
+static std::atomic<int> g_stalling{0};
+
+static void stall()
+{
+	g_stalling++;
+	if (g_stall_ms) std::this_thread::sleep_for(std::chrono::milliseconds(g_stall_ms.load()));
+	g_stalling--;
+}
+
+int VLPGetNumberPlanesToHandle(int count, int)
+{
+	stall();
+	return count;
+}
+
+int in_runway(int, int, int, float, float)
+{
+	stall();
+	return 0;
+}
+
+// Lets a worker left behind by a time-out finish before the test goes on.
+static void settle()
+{
+	g_stall_ms = 0;
+	while (g_stalling) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	THREAD_Cleanup();
+	THREAD_InitCount(2);
+}
+
+namespace {
+
+class Region : public RegionTest {
+protected:
+	void TearDown() override
+	{
+		g_stall_ms = 0;
+		RegionTest::TearDown();
+	}
+};
+
+TEST_F(Region, BoundsFromTheEdgeNearerTheEquator)
+{
+	struct { float lat_sou; float phi; } cases[] = {{47.0f, 47.0f}, {-1.0f, 1.0f}, {-3.0f, 1.0f}};
+	for (auto& c : cases) {
+		env.lat_sou = c.lat_sou;
+		env.lon_wes = -123.0f;
+		REGION_set_bounds();
+		double x = 1.01 * 1.5 * 60 * 1852 * cos(c.phi * M_PI / 180.0);
+		EXPECT_NEAR(env.hi_x, x, 1.0) << c.lat_sou;
+		EXPECT_FLOAT_EQ(env.lo_x, -env.hi_x);
+		EXPECT_NEAR(env.hi_z, 1.01 * 60 * 1852, 1.0);
+		EXPECT_NEAR(-env.lo_z / env.hi_z, 1.0 + sin(1.5 * M_PI / 180.0), 1e-5);
+	}
+	set_planet_specs(1);
+	env.lat_sou = 0.0f;
+	env.lon_wes = 0.0f;
+	REGION_set_bounds();
+	double k = 3396200.0 / 6378145.0;
+	EXPECT_NEAR(env.hi_x, 1.01 * 3.0 * 60 * k * 1852, 1.0);
+	EXPECT_NEAR(env.hi_z, 1.01 * 2.5 * 60 * k * 1852, 1.0);
+	set_planet_specs(0);
+}
+
+struct ShiftCase {
+	float lat_sou, lon_wes;  // corner before
+	double lat, lon;         // position passed
+	float new_lat, new_lon;  // corner after
+};
+
+TEST_F(Region, CheckForShiftMovesOrRecentres)
+{
+	const ShiftCase cases[] = {
+	    {47, -123, 47.48, -121.5, 47, -123},   // within the slack
+	    {47, -123, 47.47, -121.5, 46, -123},   // south
+	    {47, -123, 48.53, -121.5, 48, -123},   // north
+	    {47, -123, 48.0, -122.06, 47, -124},   // west
+	    {47, -123, 48.0, -120.94, 47, -122},   // east
+	    {48, -123, 47.4, -121.5, 46, -123},    // far south: re-centred
+	    {47, -123, 49.5, -121.5, 48, -123},    // 2.5 north of the corner: one degree
+	    {47, -123, 49.6, -121.5, 49, -123},    // 2.6 north: re-centred
+	    {0, 0, 0.0, -179.5, -1, -181},         // re-centred beyond the antimeridian
+	    {-1, -181, 0.0, -178.9, -1, -180},     // east brings it back
+	    {-1, -180, 0.0, -179.1, -1, 179},      // west from -180
+	};
+	for (const ShiftCase& c : cases) {
+		env.lat_sou = c.lat_sou;
+		env.lon_wes = c.lon_wes;
+		check_for_shift(c.lat, c.lon);
+		EXPECT_EQ(env.lat_sou, c.new_lat) << c.lat << " " << c.lon;
+		EXPECT_EQ(env.lon_wes, c.new_lon) << c.lat << " " << c.lon;
+		EXPECT_EQ(flt[0].dob_lat, c.lat);
+	}
+	EXPECT_EQ(g_alert_count, 0);
+}
+
+TEST_F(Region, CheckForShiftRefusesPositionsOffThePlanet)
+{
+	env.lat_sou = 88.0f;
+	env.lon_wes = 178.0f;
+	EXPECT_NO_THROW(check_for_shift(90.0, 180.0));
+	EXPECT_NO_THROW(check_for_shift(-90.0, -180.0));
+	const double lats[] = {90.001, 0.0, NAN};
+	const double lons[] = {0.0, -180.001, 0.0};
+	for (int k = 0; k < 3; k++) {
+		try {
+			check_for_shift(lats[k], lons[k]);
+			ADD_FAILURE() << k;
+		} catch (const WorldFatal& f) {
+			EXPECT_EQ(f.alert.lines[0], "Out of range lat/lon call to check_for_shift!");
+		}
+	}
+}
+
+TEST_F(Region, StaysLoadableAtThePoles)
+{
+	DSN_tile t;
+	FlatTile(&t, 0, -90, 8, 2800.0f, 5);
+	SaveTile(&t, "Resources/Earth nav data/");
+	const double path[][2] = {{89.9, 10.0}, {90.0, 10.0}, {89.99, -170.0}, {-89.9, 10.0},
+	                          {-89.6, 10.0}, {-90.0, 10.0}, {-89.99, 100.0}};
+	for (auto& p : path) {
+		EXPECT_NO_THROW(check_for_shift(p[0], p[1]));
+		EXPECT_LE(env.lat_sou, p[0]);
+		EXPECT_GE(env.lat_sou + 2.0f, p[0]);
+		EXPECT_TRUE(std::isfinite(env.lo_x) && env.lo_x < 0.0f);
+	}
+	// A south move from -90 keeps the region at the south pole.
+	env.lat_sou = -90.0f;
+	env.lon_wes = 8.0f;
+	check_for_shift(-89.6, 9.5);
+	EXPECT_EQ(env.lat_sou, -91.0f);
+	EXPECT_EQ(g_alert_count, 0);
+}
+
+TEST_F(Region, ShiftQuaternionCarriesGroundAndAttitude)
+{
+	float R = con.planet_rad;
+	// After a move one degree north, the old centre lies south of and below the new one.
+	env.lat_sou = 47.0f;
+	float Q[4];
+	REGION_shift_quat(4, Q);
+	float x, y, z;
+	rot_quat(Q, 0.0f, R, 0.0f, &x, &y, &z);
+	EXPECT_NEAR(z, R * sin(M_PI / 180.0), 1.0);
+	EXPECT_NEAR(y - R, R * (cos(M_PI / 180.0) - 1.0), 1.0);
+	EXPECT_NEAR(x, 0.0f, 0.5f);
+
+	// A level aircraft flying grid north pitches up by the degree.
+	flt[0].vz = -50.0f;
+	MP_shift_and_clear(4);
+	EXPECT_NEAR(flt[0].the, 1.0f, 0.001f);
+	EXPECT_NEAR(fltwrap(flt[0].psi, -180.0f, 180.0f), 0.0f, 0.001f);
+	EXPECT_NEAR(flt[0].phi, 0.0f, 0.001f);
+	EXPECT_NEAR(flt[0].dob_z, R * sin(M_PI / 180.0), 1.0);
+
+	// One degree east with the new centre at 48 N: the meridians converge and the vertical tilts.
+	memset(&flt[0], 0, sizeof(flt[0]));
+	flt[0].q[0] = 1.0f;
+	env.lat_sou = 47.0f;
+	MP_shift_and_clear(3);
+	EXPECT_NEAR(flt[0].psi, 0.743f, 0.001f);
+	EXPECT_NEAR(flt[0].phi, -0.669f, 0.001f);
+}
+
+TEST_F(Region, ShiftCarriesPuffsAndFlyingWeaponsOnly)
+{
+	env.lat_sou = 47.0f;
+	vec_puf.assign(2, zero_puf);
+	vec_puf[0].in_play = 1;
+	vec_puf[0].s_y = 100.0f;
+	vec_puf[0].s_miny = 90.0f;
+	vec_puf[1].s_y = 100.0f;
+	wpn_struct& w0 = veh[0].wpn[0];
+	wpn_struct& w24 = veh[0].wpn[24];
+	for (wpn_struct* w : {&w0, &w24}) {
+		w->type = 1;
+		w->free_flyer = 1;
+		w->action_mode = 1;
+		w->x = 1000.0f;
+		w->z = 1000.0f;
+	}
+	MP_shift_and_clear(4);
+	EXPECT_NEAR(vec_puf[0].s_y - vec_puf[0].s_miny, 10.0f, 0.5f);
+	EXPECT_NE(vec_puf[0].s_z, 0.0f);
+	EXPECT_EQ(vec_puf[1].s_y, 100.0f);
+	EXPECT_NE(w0.z, 1000.0f);
+	EXPECT_EQ(w24.z, 1000.0f);
+	vec_puf.clear();
+	memset(&w0, 0, sizeof(w0));
+	memset(&w24, 0, sizeof(w24));
+}
+
+TEST_F(Region, FullReloadSendsTheFixedBoatsAway)
+{
+	for (int b = 0; b < 6; b++) {
+		env.boat_x[b] = 100.0f * b;
+		env.boat_z[b] = 100.0f * b;
+		env.boat_psi[b] = 45.0f;
+	}
+	flt[0].dob_x = 5.0;
+	flt[0].dob_z = 7.0;
+	MP_shift_and_clear(1);
+	for (int b : {0, 1, 3, 4}) {
+		EXPECT_EQ(env.boat_x[b], -9.9e9f);
+		EXPECT_EQ(env.boat_z[b], -9.9e9f);
+	}
+	EXPECT_EQ(env.boat_psi[0], 0.0f);
+	EXPECT_EQ(env.boat_psi[3], 45.0f);
+	EXPECT_EQ(env.boat_x[2], 200.0f);
+	EXPECT_EQ(env.boat_x[5], 500.0f);
+	EXPECT_EQ(flt[0].dob_x, 5.0);
+	EXPECT_EQ(flt[0].dob_z, 7.0);
+}
+
+TEST_F(Region, AWorkerThatOverrunsRaisesItsTimeOut)
+{
+	REGION_worker_timeout = 0.05f;
+	g_stall_ms = 400;
+	env.lat_sou = 33.0f;
+	env.lon_wes = -118.0f;
+	try {
+		load_region(4);
+		ADD_FAILURE();
+	} catch (const WorldFatal& f) {
+		EXPECT_EQ(f.alert.lines[0], "Timed out MP_shift_and_clear_call thread after 60 seconds.");
+		EXPECT_EQ(f.alert.type, 17);
+	}
+	settle();
+
+	// The finishing phase: hangars ask whether they stand on a runway.
+	g_stall_ms = 0;
+	AddAirport("KAAA", 1, 300.0f, "09", 34.0f, -116.5f, 90.0f, 2000.0f, 45.0f);
+	vec_apt[0].def_bld = 1;
+	ren.ground_is_vis = 1;
+	REGION_worker_timeout = 60.0f;
+	load_region(1);  // with the ground seen, and no stall: loads
+	REGION_worker_timeout = 0.05f;
+	g_stall_ms = 300;
+	try {
+		load_region(1);
+		ADD_FAILURE();
+	} catch (const WorldFatal& f) {
+		EXPECT_EQ(f.alert.lines[0], "Timed out MP_finish_planet_call thread after 60 seconds.");
+	}
+	settle();
+	ren.ground_is_vis = 0;
+}
+
+}  // namespace

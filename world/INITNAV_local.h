@@ -1,0 +1,11 @@
+// The local airport, navaid and fix lists of the loaded region and the Location menus built
+// from them.
+#pragma once
+
+// Marks every airway, fix, airport and navaid of the region (inreg), rebuilds the local lists
+// (300 airports, VORs, NDBs, 1200 fixes), the runway geometry of the local airports, the menus
+// 7 to 13 and 20 to 1219, and the radio-busy factor. The argument is not used. Returns 1.
+int MP_make_airports_and_menus(int code);
+
+// 1 when the point lies in the region box, edges included.
+int REGION_in_box(float lat, float lon);

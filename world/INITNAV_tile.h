@@ -1,0 +1,34 @@
+// The scenery tile reader: one 1-by-1-degree tile file into its place in the region grids,
+// with its objects, runway ground, line features and custom texture names.
+#pragma once
+#include <string>
+
+#include "framework/hl_types.h"
+
+// 1 where a tile read has already renumbered the vertex's custom land use (cleared per load).
+extern char tex_use_is_other_quadrant[REGION_IDIM][REGION_JDIM];
+
+// Reads the tile (tile_lat, tile_lon) into region row and column; force reads it while the
+// ground is not drawn. A missing tile leaves open water; a malformed one is refused with a
+// notice naming the file and the reason, and leaves open water too.
+void read_a_quadrant(int tile_lat, int row, int tile_lon, int column, int force);
+
+// Scanners of the mapped tile: the value at *pos (32-bit fields reversed for 'a' files, see
+// TILE_set_reversed), *pos advanced; 0 without moving when the field does not fit.
+int BIN_MAP_int_scan(const unsigned char* data, int* pos, int len);
+float BIN_MAP_flt_scan(const unsigned char* data, int* pos, int len);
+char BIN_MAP_chr_scan(const unsigned char* data, int* pos, int len);
+// The byte order the 32-bit scanners read: 1 big-endian ('a'), 0 little-endian ('i').
+void TILE_set_reversed(int rev);
+// Reverses four bytes in place.
+void rev_byte_order4(void* p);
+
+// Latitude and longitude of a location code in the tile whose south and west edges are given.
+void code_to_lat_lon(int code, float* lat, float* lon, float south, float west);
+// A value inside [lo, hi] pushed to the nearer end; outside, unchanged.
+float fallout(float v, float lo, float hi);
+// 1 when a corner of cell (i, j) has land use 14 or 15.
+int poly_is_wet(int i, int j);
+
+// The notices of the last refused tile (for the load's caller): reason and file.
+extern std::string TILE_refused_reason, TILE_refused_path;
