@@ -8,3 +8,5 @@ void handle_plan(int p);
 void controller_respond(std::string request);
 // The landing signal officer's calls.
 void LSO_respond();
+// Draws the ATC menu in the overlay; with select 1 acts on the highlighted item.
+void plot_atc_options(int select);

@@ -28,4 +28,7 @@ struct msc_struct {
 	float log_nigt_time[5000];     // night time, hours
 	float log_inst_time[5000];     // instrument time, hours
 	float log_xcnt_time[5000];     // cross-country time, hours
+
+	// ---- added by render22 ----
+	int checklist_now, checklist_max;  // current and last checklist line
 };

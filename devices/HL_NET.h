@@ -10,3 +10,5 @@ void NET_send(const char* label, void* data, int bytes, int slot);
 int has_multiplayer();
 // Opens the sockets of the peer slots in use (again).
 void NET_re_init();
+// Draws the objects placed over the network, with their smoke.
+void plot_OBJ7();

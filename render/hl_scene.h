@@ -2,5 +2,13 @@
 #pragma once
 #include "render/hl_world_render.h"
 
-// Draws the world, the cockpit panel and the 2-D overlay of one frame.
+// Draws the world, the cockpit panel and the 2-D overlay of one frame (ren.elum_renders renders).
 void WORLD_scene_all_cases();
+// One complete render of the view, in the fixed stage order.
+void WORLD_scene_per_dome();
+// The computations of a render before anything is drawn: camera, view volume, sky bodies,
+// lightning, colours, brightness, clouds, light maps and glare.
+void SCN_prepare_render();
+// 1 when the screen background stage applies to the view, 1 when the panel stage does.
+int SCN_background_applies(int view);
+int SCN_panel_applies(int view);

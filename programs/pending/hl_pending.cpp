@@ -51,14 +51,6 @@ WEAK void VLPInitializePlugins(char*) {}
 WEAK void VLPShutdownPlugins() {}
 
 WEAK void cloud_update_vars() {}
-// Until the map view is linked, the zoom alone changes (the view is not brought in line).
-WEAK void handle_pan_zoom(int code)
-{
-	int w = mnw.top_win;
-	if (w != 16 && w != 19 && w != 23) return;
-	if (code == 31745 && mnw.map_zoom <= 5000.0f) mnw.map_zoom *= 1.1f;
-	if (code == 31746 && mnw.map_zoom >= 1.0f) mnw.map_zoom /= 1.1f;
-}
 
 
 
@@ -123,7 +115,6 @@ WEAK void spawn_puff(float, float, float, float, float, float, float, int, float
 #include "world/REGION.h"
 
 WEAK void load_region(int) {}
-WEAK void init_world_rendering(int) {}
 
 // Snapshot restore: the region stays where it is and carried weapons are not re-placed
 // until the region following and the weapon placing are built.
@@ -148,12 +139,6 @@ WEAK int has_multiplayer() { return 0; }
 WEAK int eng_has_fadec(int, int) { return 0; }
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-// Until the scene is drawn, the simulation view is an empty field.
-WEAK void WORLD_scene_all_cases()
-{
-	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
-	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
-}
 WEAK void WORLD_math_all_cases() {}
 WEAK void WORLD_math_in_flight() {}
 WEAK void init_hardware_out() {}
@@ -166,3 +151,33 @@ WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
 WEAK void SIM_net_announcements() {}
+
+// ---- added by render22 ----
+// Stages of the scene that later subsystems draw, the plug-in drawing and camera hooks, and
+// the region texture set-up: each draws nothing and lets the simulator go on.
+#include "atc/DO_ATC.h"
+#include "panel/p_hud.h"
+#include "render/hl_effects.h"
+#include "render/hl_instr_light.h"
+#include "render/hl_terrain.h"
+#include "scenery/hl_scenery_hooks.h"
+#include "windows/hl_data_out.h"
+WEAK int VLPDoDrawingHook(int) { return 1; }
+WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
+WEAK void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int) {}
+WEAK void init_region_textures() {}
+WEAK void init_tex_specs() {}
+WEAK void APPLICATION_cover_terrain() {}
+WEAK void APPLICATION_fill_sky() {}
+WEAK void APPLICATION_fill_screen() {}
+WEAK void APPLICATION_update_panel() {}
+WEAK void plot_OBJ7() {}
+WEAK void cloud_plot() {}
+WEAK void plot_puffs() {}
+WEAK void OGL_rain() {}
+WEAK void OGL_windshield_effects(int, float, float) {}
+WEAK void set_lit_ins(int) {}
+WEAK void HUD_reg_plot(int) {}
+WEAK void plot_atc_options(int) {}
+WEAK void in_out_dat(int, int, int) {}
+WEAK void part_rep(int, float*) {}
