@@ -1,5 +1,6 @@
 // Set-up of the world rendering.
 #pragma once
+#include <string>
 
 // Rendering set-up by mode: 0 defaults, radio chatter and the general preferences, 1 the star
 // catalogue, 2 the world textures when their resolution or the planet changed, 3 the sky and
@@ -7,5 +8,8 @@
 void init_world_rendering(int mode);
 // Holds the option fields of ren that preferences and datagrams set within usable ranges.
 void REN_hold_options();
+// The sound loader the radio chatter uses (SOUND_fill_buffer; tests record the calls instead).
+typedef void (*chatter_fill_fn)(int slot, std::string folder, std::string name);
+extern chatter_fill_fn chatter_fill;
 // Loads the 50 radio chatter slots 71 to 120 from the "radio chatter:" sound folder.
 void init_radio_chatter();

@@ -73,6 +73,8 @@ static void net_defaults()
 	}
 }
 
+chatter_fill_fn chatter_fill = SOUND_fill_buffer;
+
 void init_radio_chatter()
 {
 	wrk_path = wav_path + "radio chatter:";
@@ -93,7 +95,7 @@ void init_radio_chatter()
 			               "They can be called anything you like, and may be any number of them.", 17, "3_init", 308);
 			return;
 		}
-		SOUND_fill_buffer(s, "radio chatter:", g_file[entry]);
+		chatter_fill(s, "radio chatter:", g_file[entry]);
 	}
 }
 

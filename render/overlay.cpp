@@ -191,9 +191,17 @@ static void status_lines(float sh)
 		if (l.on) gray_string(69, l.x, sh - l.dy, stl.text[l.entry]);
 }
 
+static void place_checklist()
+{
+	if (chk_placed) return;
+	chk_y = mnw.y_off + 560;
+	chk_dx = 1024 - 2 * chk_x;
+	chk_placed = 1;
+}
+
 int OVL_checklist_click(float x, float y)
 {
-	if (!chk_placed) return 0;
+	place_checklist();
 	float ylo = chk_y + chk_dy - 12, yhi = chk_y + chk_dy - 2;
 	if (y < ylo || y > yhi) return 0;
 	int step = 0;
@@ -207,11 +215,7 @@ int OVL_checklist_click(float x, float y)
 
 static void checklist()
 {
-	if (!chk_placed) {
-		chk_y = mnw.y_off + 560;
-		chk_dx = 1024 - 2 * chk_x;
-		chk_placed = 1;
-	}
+	place_checklist();
 	float x = chk_x, y = chk_y, dx = chk_dx, dy = chk_dy;
 	OGL_grayrect(x, y, x + dx, y + dy + 4, 0.5f);
 	OGL_string(40, x + 9, y + dy - 9, "< >", dx - 20, 101);

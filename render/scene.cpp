@@ -40,8 +40,7 @@ void SCN_prepare_render()
 	LGT_glare();
 }
 
-// The 3-D projection and the turns of the view, around the eye.
-static void projection()
+void SCN_projection()
 {
 	rv.Rs = fltmax2(sqrtf(3.0f) * rv.F, 1852.0f);
 	OGL_viewport(3, mnw.x1_rat, mnw.y1_rat, mnw.x2_rat, mnw.y2_rat, mnw.x1_pix, mnw.y1_pix, mnw.x2_pix, mnw.y2_pix,
@@ -137,7 +136,7 @@ void WORLD_scene_per_dome()
 {
 	SCN_prepare_render();
 	VLPDoDrawingHook(1);
-	projection();
+	SCN_projection();
 	sky_stages();
 	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
 	LGT_light0_and_fog();
