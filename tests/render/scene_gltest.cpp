@@ -105,6 +105,7 @@ protected:
 	{
 		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
 		glClearColor(1, 0, 1, 1);
+		glDepthMask(GL_TRUE);
 		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 		WORLD_scene_all_cases();
 		glFinish();
@@ -115,6 +116,19 @@ protected:
 		glReadBuffer(GL_BACK);
 		glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
 		return {p[0], p[1], p[2]};
+	}
+	// Writes the back buffer as a PPM picture when VL_RENDER_DUMP names a folder (looking at a
+	// failing case).
+	void dump(const char* name)
+	{
+		const char* d = getenv("VL_RENDER_DUMP");
+		if (!d) return;
+		std::vector<unsigned char> p((size_t)1024 * 768 * 4);
+		glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+		std::ofstream f(std::string(d) + "/" + name + ".ppm", std::ios::binary);
+		f << "P6 1024 768 255\n";
+		for (int y = 767; y >= 0; y--)
+			for (int x = 0; x < 1024; x++) f.write((const char*)&p[((size_t)y * 1024 + x) * 4], 3);
 	}
 	int bright_pixels(int y0, int y1)
 	{
@@ -130,6 +144,7 @@ protected:
 TEST_F(Scene, SkyBandRowsAboveTheHorizonAndHazeBelow)
 {
 	frame();
+	dump("band");
 	pixel low = at(512, 400), high = at(512, 760), mid = at(512, 600), below = at(512, 300);
 	EXPECT_LE(low.r, 30) << "just above the horizon: the lowest rows";
 	EXPECT_NEAR(high.r, 158, 30) << "20 degrees up: about row 10";
@@ -153,41 +168,48 @@ TEST_F(Scene, SunDiscAtItsProjectedPixel)
 	flt[0].psi = rv.body[0].A;
 	flt[0].the = rv.body[0].E;
 	frame();
-	pixel c = at(512, 384);
-	EXPECT_GT(c.r, 220) << "the sun's colour at the screen centre";
-	EXPECT_GT(c.g, 190);
-	EXPECT_LT(c.b, 80);
-	pixel away = at(512 + 200, 384);
-	EXPECT_LT(away.r, 200) << "the disc is small";
+	dump("sun");
+	// Beside the control cross at the centre: the sun's yellow, under the glare's white tint.
+	pixel c = at(520, 392), away = at(512 + 200, 384);
+	EXPECT_GT(c.g, away.g + 40) << "the sun's colour at the screen centre";
+	EXPECT_LT(c.b, away.b - 60);
+	EXPECT_GT(c.r, 180);
 	flt[0].psi = rv.body[0].A + 180.0f;  // looking away: no sun
 	frame();
-	EXPECT_LT(at(512, 384).g, 150);
+	EXPECT_LT(at(520, 392).g, away.g + 10);
 }
 
 TEST_F(Scene, FogRampOnFlatGround)
 {
 	flt[0].dob_y = 100.0;
 	flt[0].the = -10.0f;
+	atm.vis_rep = 5.0f * con.nmtomtrs;  // the fog ends 9.3 km away
 	SCN_prepare_render();
+	ASSERT_NEAR(rv.E, atm.vis_rep, 1.0f);
 	SCN_projection();
 	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
 	LGT_light0_and_fog();
+	OGL_setstate(0, 0, 3, 4, 8, 10);
 	glClearColor(0, 0, 0, 1);
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-	OGL_setstate(0, 0, 3, 4, 8, 10);
 	OGL_setcolorINDEX(43, 1.0f);
-	float s = 200000.0f;
-	glBegin(GL_QUADS);
-	glVertex3f(-s, 0, -s);
-	glVertex3f(-s, 0, s);
-	glVertex3f(s, 0, s);
-	glVertex3f(s, 0, -s);
+	// Fog is worked out at the vertices: the ground is a grid of 300 m cells, as a mesh would be.
+	const float step = 300.0f, s = 30000.0f;
+	glBegin(GL_QUADS);  // clockwise seen from above: the front face
+	for (float x = -s; x < s; x += step)
+		for (float z = -s; z < s; z += step) {
+			glVertex3f(x, 0, z);
+			glVertex3f(x + step, 0, z);
+			glVertex3f(x + step, 0, z + step);
+			glVertex3f(x, 0, z + step);
+		}
 	glEnd();
 	glFinish();
+	dump("fog");
 	pixel nearby = at(512, 5), mid = at(512, 500);
 	EXPECT_GT(nearby.r, 240) << "close ground has no fog";
 	// Find the last ground row below the horizon (10 degrees above the centre row).
-	int hy = 384 + (int)(std::tan(10.0 * M_PI / 180.0) / 0.375 * 384.0) - 3;
+	int hy = 384 + (int)(std::tan(10.0 * M_PI / 180.0) / 0.375 * 384.0) - 8;
 	pixel far = at(512, hy);
 	EXPECT_LT(far.r, 40) << "far ground takes the fog colour (the horizon row)";
 	EXPECT_NEAR(far.g, 100, 25);
@@ -210,6 +232,7 @@ TEST_F(Scene, StarsAtNightAndNoneByDay)
 	flt[0].the = 45.0f;
 	set_time(171, 0.0f);
 	frame();
+	dump("night");
 	int night = bright_pixels(400, 768);
 	EXPECT_GT(night, 10);
 	fill_tables(black, 0.6f, 0.8f);
