@@ -6,6 +6,13 @@
 // catalogue, 2 the world textures when their resolution or the planet changed, 3 the sky and
 // light colour tables of the current planet, 4 the land-use textures of the loaded region.
 void init_world_rendering(int mode);
+// Services of the program the set-up calls; the program fills them at start-up (each may stay
+// null, and its step is then left out).
+struct ren_program_calls {
+	int (*prefs)(int type, int mode, std::string path);  // reads or writes a preferences file
+	void (*restart_flight)(int command, int kind);       // starts the user's flight again
+};
+extern ren_program_calls ren_calls;
 // Holds the option fields of ren that preferences and datagrams set within usable ranges.
 void REN_hold_options();
 // The sound loader the radio chatter uses (SOUND_fill_buffer; tests record the calls instead).

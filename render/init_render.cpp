@@ -73,6 +73,7 @@ static void net_defaults()
 	}
 }
 
+ren_program_calls ren_calls = {nullptr, nullptr};
 chatter_fill_fn chatter_fill = SOUND_fill_buffer;
 
 void init_radio_chatter()
@@ -106,7 +107,7 @@ void init_world_rendering(int mode)
 		ren_defaults();
 		net_defaults();
 		init_radio_chatter();
-		handle_prefs(1, 6, gen_path);
+		if (ren_calls.prefs) ren_calls.prefs(1, 6, gen_path);
 		REN_hold_options();
 		init_tex_specs();
 	}

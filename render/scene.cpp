@@ -152,6 +152,7 @@ void WORLD_scene_per_dome()
 void WORLD_scene_all_cases()
 {
 	plot_init_lights = 0;
+	REN_hold_options();  // preferences and settings datagrams may have set any value
 	int n = intlim(ren.elum_renders, 1, 9);
 	for (int i = 0; i < n; i++) WORLD_scene_per_dome();
 	r_manual_lighting = fltmin2(r_manual_lighting, 0.75f);

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "aircraft/INITPLN.h"
-#include "control/INITFLT.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_rand.h"
 #include "plugins/VLPluginGlue.h"
+#include "render/hl_world_render.h"
 #include "world/REGION.h"
 
 tex_loader_fn tex_set_loader = OGL_texbmp;
@@ -143,7 +143,7 @@ void init_world_textures()
 	if (mnw.tex_res != o_ogl_res_INI) {
 		for (int i = 0; i < VLPGetNumberPlanesToHandle(stg.numacf, 0); i++) load_plane(i);
 		load_region(1);
-		init_flt_0(608, 601);
+		if (ren_calls.restart_flight) ren_calls.restart_flight(608, 601);
 	}
 	if (mnw.tex_res != o_ogl_res || env.planet != o_planet) {
 		load(386, -107, env.planet == 1 ? "mars1.bmp" : "earth1.bmp");

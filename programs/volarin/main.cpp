@@ -15,6 +15,7 @@
 #include "graphics/HL_MOVIE.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "render/hl_world_render.h"
 #include "shell/hl_shell.h"
 #include "windows/DO_MAPS.h"
 
@@ -92,6 +93,8 @@ static void connect_services()
 	s.window_closing = SIM_window_closing;
 	s.language_reload = SIM_language_reload;
 	BTN_map_zoom = handle_pan_zoom;
+	ren_calls.prefs = handle_prefs;
+	ren_calls.restart_flight = init_flt_0;
 }
 
 int main()

@@ -263,3 +263,54 @@ TEST_F(Chatter, FoldersOnlyOrNothingIsFatal)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Defaults, ModeZeroWithoutPreferences)
+{
+	RT_reset_records();
+	std::string dir = GFXT_reset_drawing_state("render_defaults");
+	wav_path = dir;
+	gen_path = dir + "no such preferences.prf";
+	std::filesystem::create_directories(dir + "radio chatter");
+	GFXT_write_bytes(dir + "radio chatter/a.wav", {'R', 'I', 'F', 'F'});
+	chatter_fill_fn saved = chatter_fill;
+	chatter_fill = [](int, std::string, std::string) {};
+	init_world_rendering(0);
+	chatter_fill = saved;
+	EXPECT_EQ(ren.FOV, 45.0f);
+	EXPECT_EQ(ren.circ_dist, 4.0f);
+	EXPECT_NEAR(ren.circ_psi_rad, M_PI / 4.0, 1e-6);
+	EXPECT_NEAR(ren.circ_the_rad, M_PI / 4.0, 1e-6);
+	EXPECT_EQ(ren.plan_zoom, 7.0f);
+	EXPECT_EQ(ren.aglevel, 2);
+	EXPECT_EQ(ren.agdist, 6);
+	EXPECT_STREQ(net.their_ip_str[0], "255.255.255.0");
+	EXPECT_STREQ(net.their_port_str[39], "49000");
+	EXPECT_EQ(net.con_time[17], -9999.0f);
+	EXPECT_EQ(atm.vis_frmult, 1.0f);
+	EXPECT_EQ(mnw.movie_dx, 320);
+	EXPECT_EQ(mnw.lo_raw_dat[23], 9.9e9f);
+	EXPECT_EQ(stl.movie_entered_name, "untitled");
+}
+
+TEST(Defaults, OptionFieldsHeldToUsableRanges)
+{
+	struct c { float fov; int renders; float zoom; int level, dist; float fov_out; int renders_out; float zoom_out; int level_out, dist_out; } cases[] = {
+	    {0.0f, -3, 0.0f, -1, -5, 1.0f, 0, 1.0f, 0, 0},
+	    {500.0f, 40, 1e9f, 9, 99, 179.0f, 9, 5000.0f, 5, 20},
+	    {NAN, 2, NAN, 3, 7, 45.0f, 2, 1.0f, 3, 7}};
+	for (auto& k : cases) {
+		ren.FOV = k.fov, ren.elum_renders = k.renders, ren.zoom_req = ren.zoom_act = k.zoom;
+		ren.aglevel = k.level, ren.agdist = k.dist;
+		REN_hold_options();
+		EXPECT_EQ(ren.FOV, k.fov_out);
+		EXPECT_EQ(ren.elum_renders, k.renders_out);
+		EXPECT_EQ(ren.zoom_req, k.zoom_out);
+		EXPECT_EQ(ren.zoom_act, k.zoom_out);
+		EXPECT_EQ(ren.aglevel, k.level_out);
+		EXPECT_EQ(ren.agdist, k.dist_out);
+	}
+}
+
+}  // namespace
