@@ -3,6 +3,7 @@
 // ramp over flat ground, stars by night and none by day, sunglasses and the g-load tint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -260,6 +261,117 @@ TEST_F(Scene, SunglassesDarkenByAFifthAndGLoadBlacksOut)
 	EXPECT_LT(out.r + out.g + out.b, 10);
 	stg.draw_g_load = 0;
 	flt[0].g_nrml = 1.0f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the driver's stage order
+
+namespace {
+
+// Recorders standing in for the stages of later subsystems and the plug-in host.
+std::vector<int> phases;
+int phase_answer[19];
+int terrain_calls = 0, rain_calls = 0, panel_calls = 0, cloud_calls = 0, cover_calls = 0;
+float panel_alpha = 0.0f;
+int windshield_w = -1;
+
+}  // namespace
+
+int VLPDoDrawingHook(int phase)
+{
+	phases.push_back(phase);
+	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
+}
+void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int) { terrain_calls++; }
+void OGL_rain() { rain_calls++; }
+void APPLICATION_update_panel()
+{
+	panel_calls++;
+	panel_alpha = ren.current_alpha;
+}
+void cloud_update_vars() { cloud_calls++; }
+void APPLICATION_cover_terrain() { cover_calls++; }
+void OGL_windshield_effects(int w, float, float) { windshield_w = w; }
+
+namespace {
+
+class Driver : public Scene {
+protected:
+	void SetUp() override
+	{
+		Scene::SetUp();
+		for (int& a : phase_answer) a = 1;
+		reset();
+	}
+	void reset()
+	{
+		phases.clear();
+		terrain_calls = rain_calls = panel_calls = cloud_calls = cover_calls = 0;
+		windshield_w = -1;
+	}
+	int count(int phase) { return (int)std::count(phases.begin(), phases.end(), phase); }
+	void view(int v)
+	{
+		ren.view_type_act = v;
+		ren.view_is_external = CAM_is_external(v);
+	}
+};
+
+TEST_F(Driver, RendersPerFrameEachRunEveryStage)
+{
+	ren.elum_renders = 3;
+	frame();
+	EXPECT_EQ(cloud_calls, 3);
+	for (int p : {1, 2, 3, 12, 18}) EXPECT_EQ(count(p), 3) << p;
+	reset();
+	ren.elum_renders = -2;
+	frame();
+	EXPECT_EQ(cloud_calls, 1) << "no renders asked for still draws one";
+	EXPECT_EQ(count(1), 1);
+}
+
+TEST_F(Driver, APlugInTakingTheTerrainLeavesTheLaterStages)
+{
+	frame();
+	EXPECT_EQ(terrain_calls, 1);
+	reset();
+	phase_answer[2] = 0;
+	frame();
+	EXPECT_EQ(terrain_calls, 0);
+	EXPECT_EQ(count(3), 1);
+	EXPECT_EQ(cover_calls, 1);
+	EXPECT_EQ(count(12), 1);
+}
+
+TEST_F(Driver, BackgroundAndPanelStagesByView)
+{
+	struct c { int view, bg, panel, w; } cases[] = {
+	    {1520, 1, 1, 0}, {1500, 1, 1, 1}, {1505, 1, 0, 0}, {1511, 1, 0, 0}, {1512, 0, 0, 0}, {1524, 0, 0, 1}, {1525, 0, 0, 1}};
+	for (auto& k : cases) {
+		reset();
+		view(k.view);
+		frame();
+		EXPECT_EQ(count(13), k.bg) << k.view;
+		EXPECT_EQ(count(14), k.bg) << k.view;
+		EXPECT_EQ(count(15), k.panel) << k.view;
+		EXPECT_EQ(count(16), k.panel) << k.view;
+		EXPECT_EQ(panel_calls, k.panel) << k.view;
+		EXPECT_EQ(windshield_w, k.w) << k.view;
+	}
+}
+
+TEST_F(Driver, SeeThroughPanelAndRainOrSnow)
+{
+	view(1500);
+	ren.trans_panel = 1;
+	frame();
+	EXPECT_EQ(panel_alpha, 0.4f);
+	EXPECT_EQ(ren.current_alpha, 1.0f);
+	EXPECT_EQ(rain_calls, 0);
+	atm.snow_rat_amb = 0.5f;
+	frame();
+	EXPECT_EQ(rain_calls, 1);
 }
 
 }  // namespace
