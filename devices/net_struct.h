@@ -22,6 +22,8 @@ struct inet_struct {
 	float con_time[40];      // time of the last datagram from each peer, -9999 never
 	int getting_camera;      // the camera comes from outside
 	char str_mess_snd[150];  // the chat message being typed
+	// ---- added by eng18 ----
+	int getting_ff;              // engine fuel flows come from outside
 };
 struct papt_struct {
 	int unused_;
