@@ -14,6 +14,7 @@
 #include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
 #include "flight/FLTSTAGE.h"
+#include "flight/FLTREPORT.h"
 #include "flight/PROPEL.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/INTEG_acf.h"
@@ -66,7 +67,6 @@ WEAK void update_hardware_out() {}
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
-WEAK void do_all_props() {}
 
 WEAK void cyc_report_header(float, float, float, float, float) {}
 WEAK void cyc_report_totals() {}
@@ -175,3 +175,13 @@ WEAK void HUD_reg_plot(int) {}
 WEAK void plot_atc_options(int) {}
 WEAK void in_out_dat(int, int, int) {}
 WEAK void part_rep(int, float*) {}
+// ---- added by prop18 ----
+// Propeller and disc lines of the one-cycle report: nothing written until the report is built.
+WEAK void cyc_engine_blocks() {}
+WEAK void cyc_disc_block(int, const cyc_disc_air&) {}
+WEAK void cyc_disc_element_head(int, int) {}
+WEAK void cyc_hub_moment_lines(float, float) {}
+WEAK void cyc_centrifugal_lines(float, float, float) {}
+WEAK void cyc_hub_force_lines(float, float, float) {}
+WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
+// ---- end prop18 ----
