@@ -11,8 +11,20 @@
 #include "graphics/HL_MOVIE.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "render/hl_world_render.h"
 #include "shell/hl_shell.h"
 #include "windows/DO_MAPS.h"
+
+// The rendering set-up's preference read and flight restart go through the start-up calls,
+// so that a run that replaces those sees the rendering's calls too.
+static int render_prefs(int type, int mode, std::string path)
+{
+	return sim_calls.prefs ? sim_calls.prefs(type, mode, path) : 0;
+}
+static void render_restart_flight(int command, int kind)
+{
+	if (sim_calls.init_flt_0) sim_calls.init_flt_0(command, kind);
+}
 
 void SIM_connect_services()
 {
@@ -40,5 +52,7 @@ void SIM_connect_services()
 	s.window_closing = SIM_window_closing;
 	s.language_reload = SIM_language_reload;
 	BTN_map_zoom = handle_pan_zoom;
+	ren_calls.prefs = render_prefs;
+	ren_calls.restart_flight = render_restart_flight;
 }
 

@@ -30,4 +30,7 @@ struct msc_struct {
 	float log_xcnt_time[5000];     // cross-country time, hours
 	// ---- added by region21 ----
 	float radio_busy_fac;  // 0 to 1: how busy the region's background radio is
+
+	// ---- added by render22 ----
+	int checklist_now, checklist_max;  // current and last checklist line
 };

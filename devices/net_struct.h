@@ -18,6 +18,10 @@ struct inet_struct {
 	int getting_loc_0;           // the user's aircraft's position comes from outside
 	int getting_thro;            // throttles come from outside
 	int getting_indcons;         // control-surface deflections come from outside
+	// ---- added by render22 ----
+	float con_time[40];      // time of the last datagram from each peer, -9999 never
+	int getting_camera;      // the camera comes from outside
+	char str_mess_snd[150];  // the chat message being typed
 	// ---- added by eng18 ----
 	int getting_ff;              // engine fuel flows come from outside
 	// ---- added by net28 ----

@@ -45,4 +45,14 @@ struct atm_struct {
 	// ---- added by lines17 ----
 	float wind_dir_true;  // direction the wind blows from, true degrees 0..360
 	float wind_spd_msc;   // horizontal wind speed, m/s
+
+	// ---- added by render22 ----
+	int prim_layer;                  // index of the primary cloud layer
+	float vis_frmult;                // visibility multiplier that holds the frame rate
+	float vis_ground, vis_sky;       // visibility near the ground and towards the sky, m
+	float snow_rat_amb;              // snow at the aircraft, 0..1
+	float strike_xyz[3][200][3];     // three lightning branches of 200 points, local m
+	float strike_stop_time;          // when the current strike ends, s of mnw.totl_time
+	float strike_distance;           // distance of the last strike, nm
+	float strike_alpha;              // strength of the strike's flash this render, 0..1
 };

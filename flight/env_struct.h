@@ -30,4 +30,7 @@ struct env_struct {
 	// ---- added by lines17 ----
 	float tow_line_alph;     // direction of the tow force seen from the aircraft: vertical, degrees
 	float tow_line_beta;     // and sideways, degrees
+
+	// ---- added by render22 ----
+	int rwy_wrl_over;  // runway under the aircraft, -999 none (filled by the runway drawing)
 };

@@ -16,3 +16,8 @@ int VLPEventHook(int code, float time, float value, long i1, long i2);  // 1: no
 // How many aircraft slots the simulator serves itself out of count (the rest are left to
 // plug-ins); the count itself without a plug-in manager.
 int VLPGetNumberPlanesToHandle(int count, int flag);
+
+// Drawing phase 1 to 18 of a render: 1 draws the stage that follows, 0 a plug-in drew it.
+int VLPDoDrawingHook(int phase);
+// Camera of a render (eye, base attitude, zoom): 1 the simulator places it, 0 a plug-in did.
+int VLPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);

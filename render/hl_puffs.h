@@ -5,3 +5,5 @@
 // (vx, vy, vz) m/s, of size metres and density 0..1.
 void spawn_puff(float x, float y, float z, float vx, float vy, float vz, float size, int kind,
                 float density);
+// Draws and advances the smoke, dust and spray puffs.
+void plot_puffs();

@@ -2,5 +2,15 @@
 #pragma once
 #include "render/hl_world_render.h"
 
-// Draws the world, the cockpit panel and the 2-D overlay of one frame.
+// Draws the world, the cockpit panel and the 2-D overlay of one frame (ren.elum_renders renders).
 void WORLD_scene_all_cases();
+// One complete render of the view, in the fixed stage order.
+void WORLD_scene_per_dome();
+// The computations of a render before anything is drawn: camera, view volume, sky bodies,
+// lightning, colours, brightness, clouds, light maps and glare.
+void SCN_prepare_render();
+// The 3-D projection (sky radius from the far distance) and the turns of the view, around the eye.
+void SCN_projection();
+// 1 when the screen background stage applies to the view, 1 when the panel stage does.
+int SCN_background_applies(int view);
+int SCN_panel_applies(int view);

@@ -44,14 +44,72 @@ struct ren_struct {
 	int view_menu_ACTION;  // pending one-shot view action, -1 none
 	float apt_lite_rat;    // airport lighting intensity, 1 full
 	float hud_brt, pan_brt, ins_brt;  // head-up display, panel and instrument brightness
-	// ---- added by net28 ----
-	float lite_rat_on;                      // light ratio of the scene, above 0 lit
+	// ---- added by render22 ----
+	float tex_tiles[49];   // tiling value of each land-use texture
+	int stars_are_vis;     // the stars are visible this render (no overcast above the viewer)
+	float deg_per_mtr_x, deg_per_mtr_z;  // degrees of longitude and latitude per metre
+	int wpn_to_track;      // the weapon slot the camera follows, -1 none
+	int vert1, vert2;      // turn the rendered view by -90 / +90 degrees about its axis
+	int view_oct;          // octant 1 to 8 of the view heading
+	float view_lat, view_lon, view_ele;  // camera latitude, longitude (degrees), elevation (m)
+	float cone_buffer_ground, cone_dissqr_ground;  // margin and squared reach of the ground test
+	float x0_cone_ground, z0_cone_ground, x1_cone_ground, z1_cone_ground;  // ground area corners
+	float x2_cone_ground, z2_cone_ground, x3_cone_ground, z3_cone_ground;
+	float xyz_lo_cone_ground[3], xyz_hi_cone_ground[3];  // bounds of the ground area in view
+	float xyz_lo_cone_sky[3], xyz_hi_cone_sky[3];        // bounds of the sky volume in view
 	float basic_the, basic_psi, basic_phi;  // base attitude of the camera, degrees
-	int vert1, vert2;                       // renderer settings set over the network
-	float zoom_act;                         // current zoom of the view
-	// ---- added by region21 ----
-	float spot_x, spot_y, spot_z;  // the spot of the spot views, local m
-	float cld_buc_dx, cld_buc_dz;  // cloud bucket size, m; 0 while no buckets exist
-	float cld_buc00_origin_x, cld_buc00_origin_z;  // local x, z of the first cloud bucket
-	int DL_planet_real;  // display list of the planet sphere of the scene, 0 when none
+	float final_the, sin_final_the, cos_final_the;  // final view pitch
+	float final_psi, sin_final_psi, cos_final_psi;  // final view heading
+	float final_phi, sin_final_phi, cos_final_phi;  // final view roll
+	int ic_plot, jc_plot;  // region grid cell under the camera
+	int i1_plot, j1_plot, i2_plot, j2_plot;  // terrain window, first and last cells
+	float spot_x, spot_y, spot_z;     // fixed point of the spot views, local m
+	float spot_vx, spot_vy, spot_vz;  // drift of the moving spot view, m/s
+	float circ_dist;                  // orbit distance of the outside cameras, m
+	float cock_the, cock_psi, cock_phi;  // look offsets inside the cockpit, degrees
+	float zoom_req, zoom_act;         // requested and current zoom, 1 to 5000
+	float plan_zoom;                  // zoom of the plan (3-D map) views, 7 to 70
+	// colour tables by weather state and light row, and the colours of the render
+	float raw_sun_amb[5][512][3], lgt_amb[3];
+	float raw_sun_dir[5][512][3], lgt_dir[3];
+	float raw_sun_rgb[5][512][3], sun_rgb[3];
+	float raw_mon_rgb[5][512][3], mon_rgb[3];
+	float raw_wat_rgb[5][512][3], wat_rgb[3];
+	float raw_cld_drk[5][512][3], cld_drk[3];
+	float raw_cld_lgt[5][512][3], cld_lgt[3];
+	unsigned char raw_sky_256[5][16][64][16][3];  // [state][time frame][column][row][rgb]
+	unsigned char sky_256[16][64][3];             // the sky texture of the render
+	float fog_rgb[4];
+	// light maps, shadows and reflections
+	int plot_lan_litemap, plot_sun_reflect;
+	float shadow_alpha;
+	int shadow_build_tex, shadow_final_tex;
+	int sha_or_lit_or_sun;
+	float shad_x1, shad_dspm, shad_z1, shad_dtpm, shad_yc;
+	float sin_azi_any, sin_dec_any, cos_azi_any, cos_dec_any;  // the scene's light body
+	float lgt_dx_by_dy, lgt_dz_by_dy;  // east and south parts of the sun direction
+	float light_xyz[3];                // the landing light's world position
+	float light_x_cen, light_z_cen;    // centre of the landing-light spot
+	float light_ds_dx, reflect_ds_dx, light_ds_dz, reflect_ds_dz;
+	float light_dt_dx, reflect_dt_dx, light_dt_dz, reflect_dt_dz;
+	// cloud field
+	int max_puf_num;
+	float act_puf_rad;
+	float cld_buc00_origin_x, cld_buc00_origin_z;
+	float cld_buc_dx, all_bucs_dx, parcel_dx;
+	float cld_buc_dh, all_bucs_dh, parcel_dh;
+	float cld_buc_dz, all_bucs_dz, parcel_dz;
+	// object drawing
+	int tex_lites;
+	float size_prv, size_mult;
+	float x_matrix, y_matrix, z_matrix, the_matrix;
+	char matrix_is_tilted;
+	float psi_matrix, phi_matrix;
+	int DL_planet_real;    // the planet seen from far above, 0 when none
+	int DL_stars[6];       // the six star brightness classes, 0 when not built
+	float lite_rat_on;     // how far the world's night lights are on, 0 to 1
+	float glare_rat;       // sun glare, 0 to 1
+	int car_size;          // cars in the car list of this frame
+	float wave_osx_units, sin_wave_psi_tpu, wave_osz_units, cos_wave_psi_tpu;
+
 };

@@ -49,14 +49,6 @@ WEAK void VLPInitializePlugins(char*) {}
 WEAK void VLPShutdownPlugins() {}
 
 WEAK void cloud_update_vars() {}
-// Until the map view is linked, the zoom alone changes (the view is not brought in line).
-WEAK void handle_pan_zoom(int code)
-{
-	int w = mnw.top_win;
-	if (w != 16 && w != 19 && w != 23) return;
-	if (code == 31745 && mnw.map_zoom <= 5000.0f) mnw.map_zoom *= 1.1f;
-	if (code == 31746 && mnw.map_zoom >= 1.0f) mnw.map_zoom /= 1.1f;
-}
 
 
 
@@ -113,7 +105,6 @@ WEAK void spawn_puff(float, float, float, float, float, float, float, int, float
 #include "render/hl_world_render.h"
 #include "world/REGION.h"
 
-WEAK void init_world_rendering(int) {}
 
 // Snapshot restore: carried weapons are not re-placed until the weapon placing is built.
 WEAK void attach_weapon(int, int) {}
@@ -133,12 +124,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 WEAK void SPECIAL_tow_plane(int) {}
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-// Until the scene is drawn, the simulation view is an empty field.
-WEAK void WORLD_scene_all_cases()
-{
-	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
-	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
-}
 WEAK void WORLD_math_in_flight() {}
 WEAK void init_hardware_out() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
@@ -160,6 +145,35 @@ WEAK void set_up_runway_geo(int, int, int) { vec_rwy_geo.push_back(zero_rwy_geo)
 WEAK void set_up_runway_lit(int, int, int) {}
 // ---- end region21 ----
 
+// ---- added by render22 ----
+// Stages of the scene that later subsystems draw, the plug-in drawing and camera hooks, and
+// the region texture set-up: each draws nothing and lets the simulator go on.
+#include "atc/DO_ATC.h"
+#include "panel/p_hud.h"
+#include "render/hl_effects.h"
+#include "render/hl_instr_light.h"
+#include "render/hl_terrain.h"
+#include "scenery/hl_scenery_hooks.h"
+#include "windows/hl_data_out.h"
+WEAK int VLPDoDrawingHook(int) { return 1; }
+WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
+WEAK void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int) {}
+WEAK void init_region_textures() {}
+WEAK void init_tex_specs() {}
+WEAK void APPLICATION_cover_terrain() {}
+WEAK void APPLICATION_fill_sky() {}
+WEAK void APPLICATION_fill_screen() {}
+WEAK void APPLICATION_update_panel() {}
+WEAK void plot_OBJ7() {}
+WEAK void cloud_plot() {}
+WEAK void plot_puffs() {}
+WEAK void OGL_rain() {}
+WEAK void OGL_windshield_effects(int, float, float) {}
+WEAK void set_lit_ins(int) {}
+WEAK void HUD_reg_plot(int) {}
+WEAK void plot_atc_options(int) {}
+WEAK void in_out_dat(int, int, int) {}
+WEAK void part_rep(int, float*) {}
 // ---- added by prop18 ----
 // Propeller and disc lines of the one-cycle report: nothing written until the report is built.
 WEAK void cyc_engine_blocks() {}

@@ -1,0 +1,162 @@
+// The scene driver: the fixed order of everything drawn in one render.
+#include "render/hl_scene.h"
+
+#include <cmath>
+
+#include "devices/HL_NET.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "framework/hl_world_fun.h"
+#include "graphics/HL_GRAPH.h"
+#include "panel/p_update.h"
+#include "platform/sys_gl.h"
+#include "plugins/VLPluginGlue.h"
+#include "render/camera.h"
+#include "render/hl_clouds.h"
+#include "render/hl_effects.h"
+#include "render/hl_puffs.h"
+#include "render/hl_terrain.h"
+#include "render/light.h"
+#include "render/overlay.h"
+#include "render/scene_vals.h"
+#include "render/sky.h"
+#include "render/view_volume.h"
+#include "scenery/hl_scenery_hooks.h"
+
+int SCN_background_applies(int v) { return v == 1500 || (v >= 1505 && v <= 1511) || v == 1520; }
+int SCN_panel_applies(int v) { return v == 1500 || v == 1520; }
+
+void SCN_prepare_render()
+{
+	WORLD_view_per_frame();
+	VV_compute();
+	rv.v = atm.vis_sky * con.mtrstonm;
+	SKY_place_bodies();
+	SKY_lightning();
+	LGT_blend_colors();
+	LGT_brightness();
+	cloud_update_vars();
+	LGT_light_maps();
+	LGT_glare();
+}
+
+void SCN_projection()
+{
+	rv.Rs = fltmax2(sqrtf(3.0f) * rv.F, 1852.0f);
+	OGL_viewport(3, mnw.x1_rat, mnw.y1_rat, mnw.x2_rat, mnw.y2_rat, mnw.x1_pix, mnw.y1_pix, mnw.x2_pix, mnw.y2_pix,
+	             rv.N, 1.05f * rv.Rs, ren.zoom_act);
+	glRotatef(ren.elum_ref_the, -1, 0, 0);
+	glRotatef(ren.elum_ref_psi, 0, 1, 0);
+	glRotatef(ren.elum_ref_phi, 0, 0, 1);
+	glRotatef(ren.cock_the, -1, 0, 0);
+	glRotatef(ren.cock_psi, 0, 1, 0);
+	glRotatef(ren.cock_phi, 0, 0, 1);
+	if (ren.vert1) glRotatef(-90.0f, 0, 0, 1);
+	if (ren.vert2) glRotatef(90.0f, 0, 0, 1);
+	glRotatef(ren.basic_phi, 0, 0, 1);
+	glRotatef(ren.basic_the, -1, 0, 0);
+	glRotatef(ren.basic_psi, 0, 1, 0);
+}
+
+static void sky_stages()
+{
+	glDepthFunc(GL_ALWAYS);
+	OGL_setstate(1, 1, 3, 4, 8, 10);
+	OGL_setcolorINDEX(43, 1.0f);
+	SKY_draw_band();
+	OGL_setstate(1, 0, 3, 5, 9, 11);
+	if (ren.stars_are_vis) SKY_draw_stars();
+	SKY_draw_shooting_star();
+	SKY_draw_sun_moon();
+	SKY_draw_aurora();
+	OGL_setstate(1, 0, 3, 5, 8, 10);
+	SKY_draw_haze();
+	glDepthFunc(GL_LEQUAL);
+}
+
+static void surface_resets()
+{
+	env.roughness = 0.0f;
+	env.rwy_wrl_over = -999;
+	if (!net.getting_terrain) {
+		env.surf_tex = 49;
+		env.over_carr = env.over_frig = env.over_obs = 0;
+	}
+}
+
+static void world_stages()
+{
+	if (rv.h > 0.3f * max_vis_ter_mtrs[env.planet == 1 ? 1 : 0] && ren.DL_planet_real) {
+		OGL_setstate(0, 1, 2, 4, 8, 10);
+		OGL_setcolorINDEX(43, 1.0f);
+		glCallList((GLuint)ren.DL_planet_real);
+	}
+	if (VLPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(planexyz, 3, 0, 1);
+	VLPDoDrawingHook(3);
+	APPLICATION_cover_terrain();
+	cloud_plot();
+	plot_OBJ7();
+	APPLICATION_fill_sky();
+	plot_puffs();
+	if (atm.rain_rat_amb > 0.0f || atm.snow_rat_amb > 0.0f) OGL_rain();
+	APPLICATION_fill_screen();
+	VLPDoDrawingHook(12);
+}
+
+static void panel_stages()
+{
+	int v = ren.view_type_act;
+	if (ren.wpn_to_track >= 0) return;
+	int bg = SCN_background_applies(v), pan = SCN_panel_applies(v);
+	if (ren.cockpit_lite_on) {
+		float p = ren.pan_brt;
+		if (ren.view_bmp_avail[8]) {
+			r_manual_lighting = fltmax2(r_manual_lighting, p);
+			g_manual_lighting = fltmax2(g_manual_lighting, p);
+			b_manual_lighting = fltmax2(b_manual_lighting, p);
+		} else {
+			r_manual_lighting = fltmax2(r_manual_lighting, 0.8f * p);
+			g_manual_lighting = fltmax2(g_manual_lighting, 0.2f * p);
+			b_manual_lighting = fltmax2(b_manual_lighting, 0.2f * p);
+		}
+	}
+	ren.current_alpha = ren.trans_panel ? 0.4f : 1.0f;
+	if (bg) {
+		if (VLPDoDrawingHook(13)) OGL_plot_background();
+		VLPDoDrawingHook(14);
+	}
+	if (pan) {
+		if (VLPDoDrawingHook(15)) APPLICATION_update_panel();
+		VLPDoDrawingHook(16);
+	}
+	ren.current_alpha = 1.0f;
+}
+
+void WORLD_scene_per_dome()
+{
+	SCN_prepare_render();
+	VLPDoDrawingHook(1);
+	SCN_projection();
+	sky_stages();
+	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+	LGT_light0_and_fog();
+	surface_resets();
+	world_stages();
+	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+	int v = ren.view_type_act;
+	OGL_windshield_effects((v == 1500 || v == 1524 || v == 1525) ? 1 : 0, atm.hail_rat_amb, flt[0].window_ice);
+	panel_stages();
+	WORLD_scene_2d_overlay();
+}
+
+void WORLD_scene_all_cases()
+{
+	plot_init_lights = 0;
+	REN_hold_options();  // preferences and settings datagrams may have set any value
+	int n = intlim(ren.elum_renders, 1, 9);
+	for (int i = 0; i < n; i++) WORLD_scene_per_dome();
+	r_manual_lighting = fltmin2(r_manual_lighting, 0.75f);
+	g_manual_lighting = fltmin2(g_manual_lighting, 0.75f);
+	b_manual_lighting = fltmin2(b_manual_lighting, 0.75f);
+	if (mnw.track_cpu) profile_chart("scene_frame", 0);
+}

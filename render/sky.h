@@ -1,0 +1,25 @@
+// The sky: the sun, the moon and their light body, lightning, and the drawing of the sky band,
+// the stars, shooting stars, the sun and moon discs, the aurora and the haze band.
+#pragma once
+
+#define DIS_TO_SUN 1759.4f  // radius at which stars, sun, moon and aurora are drawn
+
+// Solar time, declination, star angle, moon phase, both bodies and the light body (rv, ren).
+void SKY_place_bodies();
+// Azimuth and elevation (degrees) of a body of hour angle H and declination term D at lat.
+void SKY_az_el(float lat, float H, float D, float* az, float* el);
+// A lightning strike may start; thunder; the strike's flash strength.
+void SKY_lightning();
+// Thunder of a strike at that distance in nm: 1 when slot 29 is played.
+int SKY_thunder(float distance_nm);
+// Heading, pitch and roll of the base view corrected for the planet's curvature.
+void SKY_corrected_view(float* psi, float* the, float* phi);
+// Drawing stages of the scene driver, after the 3-D projection.
+void SKY_draw_band();
+void SKY_draw_stars();
+void SKY_draw_shooting_star();
+void SKY_draw_sun_moon();
+void SKY_draw_aurora();
+void SKY_draw_haze();
+// Strengths of the stars, aurora, sun and moon for the light of the render.
+void SKY_strengths(float* aS, float* aA, float* a0, float* a1);

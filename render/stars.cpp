@@ -1,0 +1,108 @@
+// The star catalogue "astro.dat" (version 740): right ascension, declination and magnitude a
+// line, brightest first, compiled into one display list per brightness class.
+#include "render/stars.h"
+
+#include <cmath>
+#include <string>
+
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "platform/sys_files.h"
+#include "platform/sys_gl.h"
+
+static int is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
+static int is_eol(unsigned char c) { return c == '\r' || c == '\n' || c == 0; }
+
+float STAR_number(const unsigned char* data, int* pos, int end)
+{
+	int p = *pos;
+	while (p < end && is_blank(data[p])) p++;
+	if (p >= end) {
+		*pos = p;
+		return 0.0f;
+	}
+	double v = 0.0, sign = 1.0;
+	int point = 0, after = 0, digits = 0;
+	while (p < end && !is_blank(data[p]) && data[p] != '\r' && data[p] != '\n') {
+		unsigned char c = data[p++];
+		if (c == '-') sign = -1.0;
+		else if (c == '+') sign = 1.0;
+		else if (c == '.' && !point) point = 1;
+		else if (c >= '0' && c <= '9' && digits < 18) {
+			// Digits beyond the precision of a float are passed over: they change nothing.
+			v = v * 10.0 + (c - '0');
+			digits++;
+			if (point) after++;
+		}
+	}
+	if (p < end) p++;  // the one delimiter after the number
+	*pos = p;
+	return (float)(sign * v / std::pow(10.0, after));
+}
+
+static int end_line(const unsigned char* data, int pos, int end)
+{
+	if (pos >= end) return 1;
+	if (pos + 2 > end) return 0;
+	if (data[pos] != '9' || data[pos + 1] != '9') return 0;
+	return pos + 2 == end || data[pos + 2] == '\r' || data[pos + 2] == '\n';
+}
+
+void STAR_parse(const unsigned char* data, int pos, int end, star_catalogue* cat)
+{
+	for (int k = 0; k < 6; k++) {
+		cat->begun[k] = 0;
+		cat->xyz[k].clear();
+	}
+	cat->left_open = 0;
+	cat->stars = 0;
+	const double d2r = M_PI / 180.0;
+	int cur = -1;  // the class being compiled
+	float prev = -999.9f;
+	while (!end_line(data, pos, end)) {
+		float ra = STAR_number(data, &pos, end);
+		float dec = STAR_number(data, &pos, end);
+		float mag = STAR_number(data, &pos, end);
+		while (pos < end && is_blank(data[pos])) pos++;
+		while (pos < end && !is_eol(data[pos])) pos++;
+		while (pos < end && is_eol(data[pos])) pos++;
+		double ra_rad = ra * 360.0 / 24.0 * d2r, dec_rad = dec * d2r;
+		if (prev < -999.0f) cat->begun[cur = 0] = 1;
+		for (int k = 1; k <= 5; k++) {
+			float threshold = 1.5f * (float)k;
+			if (prev < threshold && mag >= threshold) cat->begun[cur = k] = 1;
+		}
+		if (ra_rad > 2.0 * M_PI) {
+			cur = -1;  // the closing record ends the list and carries no star
+		} else if (cur >= 0) {
+			cat->xyz[cur].push_back((float)(-STAR_RADIUS * sin(ra_rad) * cos(dec_rad)));
+			cat->xyz[cur].push_back((float)(-STAR_RADIUS * cos(ra_rad) * cos(dec_rad)));
+			cat->xyz[cur].push_back((float)(-STAR_RADIUS * sin(dec_rad)));
+			cat->stars++;
+		}
+		prev = mag;
+	}
+	// A catalogue without its closing record leaves its last class open: it ends here.
+	cat->left_open = cur >= 0;
+}
+
+void init_star_lists()
+{
+	std::string path;
+	if (env.planet == 0) path = ear_path + "astro.dat";
+	if (env.planet == 1) path = mar_path + "astro.dat";
+	std::string native = path.empty() ? std::string() : SYS_ResolvePath(path);
+	unsigned char* data = nullptr;
+	XMappedFile file(native.c_str(), &data);
+	int pos = 0, end = 0;
+	if (!MAP_check_file(0, &file, data, &pos, &end, "740")) return;
+	star_catalogue cat;
+	STAR_parse(data, pos, end, &cat);
+	for (int k = 0; k < 6; k++) {
+		if (!cat.begun[k]) continue;
+		ren.DL_stars[k] = (int)glGenLists(1);
+		glNewList((GLuint)ren.DL_stars[k], GL_COMPILE);
+		for (size_t i = 0; i + 2 < cat.xyz[k].size(); i += 3) glVertex3fv(&cat.xyz[k][i]);
+		glEndList();
+	}
+}

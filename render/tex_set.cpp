@@ -1,0 +1,155 @@
+// The world texture set: planet, trees, overlays, moon phases, light sprites, clouds, sky, sea
+// states, runway markings, buildings, vehicles, fire and roads, each at its fixed number.
+#include "render/tex_set.h"
+
+#include <cstdio>
+
+#include "aircraft/INITPLN.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_rand.h"
+#include "plugins/VLPluginGlue.h"
+#include "render/hl_world_render.h"
+#include "world/REGION.h"
+
+tex_loader_fn tex_set_loader = OGL_texbmp;
+sky_tex_fn tex_set_make_sky = TEX_make_sky_texture;
+
+static int o_planet = -99, o_ogl_res = -99, o_ogl_res_INI = 0, first_call = 1;
+
+void TEX_forget_loaded()
+{
+	o_planet = o_ogl_res = -99;
+	first_call = 1;
+}
+
+static void load(int tex, int code, const std::string& path) { tex_set_loader(-100, tex, code, path); }
+
+// One draw of the generator scaled to 1 .. n.
+static int pick(int n) { return 1 + (int)((long)SYS_rand() * n / 32768); }
+
+void TEX_make_sky_texture()
+{
+	ren.tex_vram[481] = 3072;
+	OGL_setstate(1, 1, 3, 4, 9, 11);
+	OGL_setcolorINDEX(43, 1.0f);
+	OGL_bind(481, 0);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 64, 16, 0, GL_RGB, GL_UNSIGNED_BYTE, ren.sky_256);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+static std::string num2(int n)
+{
+	char b[8];
+	snprintf(b, sizeof b, "%02d", n);
+	return b;
+}
+
+static void load_runway_markings()
+{
+	static const char* const names[] = {"rway_blas.bmp", "rway_dis1.bmp", "rway_dis2.bmp", "rway_dis3.bmp",
+	                                    "rway_thr0.bmp", "rway_thr1.bmp", "rway_thr2.bmp",
+	                                    "numbers:rway_L.bmp", "numbers:rway_C.bmp", "numbers:rway_R.bmp",
+	                                    "numbers:rway_space.bmp"};
+	auto pair = [](int n, const std::string& name) {
+		load(n, -107, "runways:asphalt:" + name);
+		load(n + 1, -107, "runways:concrete:" + name);
+	};
+	for (int i = 0; i < 11; i++) pair(50 + 2 * i, names[i]);
+	for (int n = 1; n <= 36; n++) pair(70 + 2 * n, "numbers:rway_" + std::to_string(n) + ".bmp");
+	pair(144, "numbers:rway_semi.bmp");
+	pair(146, "rway_fdmk.bmp");
+	pair(148, "rway_tdz1.bmp");
+	pair(150, "rway_tdz2.bmp");
+	pair(152, "rway_tdz3.bmp");
+	pair(154, "rway_turn.bmp");
+	pair(156, "rway_pave.bmp");
+	pair(162, "rway_line.bmp");
+	pair(158, "rway_Lat_L_Blast.bmp");
+	pair(160, "rway_Lat_R_Blast.bmp");
+}
+
+static void load_world_set()
+{
+	load(379, -112, "world:trees:tree_side.bmp");
+	for (int k = 1; k <= 4; k++) load(211 + k, -110, "world:overlays:aurora_" + std::to_string(k) + ".bmp");
+	load(222, -112, "world:overlays:win_damage.bmp");
+	load(223, -110, "world:overlays:static.bmp");
+	load(220, -112, "world:overlays:snow.bmp");
+	load(219, -110, "world:overlays:scratches.bmp");
+	load(217, -110, "world:overlays:ice.bmp");
+	for (int n = 1; n <= 23; n++) load(227 + n, -110, "world:moon:moon" + num2(n) + ".bmp");
+	load(227, -112, "world:lites:sun_reflection.bmp");
+	load(226, -112, "world:lites:sun_glow.bmp");
+	load(225, -110, "world:lites:lights.bmp");
+	load(224, -108, "world:lites:landing_light.bmp");
+	load(203, -110, "world:clouds:cld_cirrus_" + std::to_string(pick(9)) + ".bmp");
+	load(204, -110, "world:clouds:cld_stratus_" + std::to_string(pick(2)) + ".bmp");
+	load(205, -107, "world:clouds:cld_ocast_" + std::to_string(pick(1)) + ".bmp");
+	load(206, -112, "world:clouds:cld_puff_" + std::to_string(pick(2)) + ".bmp");
+	tex_set_make_sky();
+	static const char* const sea[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
+	                                   "5 Rough:", "6 Very Rough:", "7 High:"};
+	for (int s = 1; s <= 7; s++)
+		for (int f = 1; f <= 16; f++)
+			load(251 + (s - 1) * 16 + (f - 1), -108,
+			     std::string("terrain:water -90+90 -180+180:") + sea[s - 1] + "sea" + num2(f) + ".bmp");
+	load(380, -112, "world:trees:tree1_0_0.bmp");
+	for (int n = 1; n <= 5; n++) load(380 + n, -111, "world:trees:tree1_" + std::to_string(n) + "_0.bmp");
+	load_runway_markings();
+	static const char* const grounds[4] = {"grass", "dirt", "grav", "lakebed"};
+	for (int i = 0; i < 4; i++) load(164 + i, -111, std::string("runways:") + grounds[i] + ":rway_line.bmp");
+	for (int i = 0; i < 4; i++) load(172 + i, -111, std::string("runways:") + grounds[i] + ":rway_thr1.bmp");
+	load(168, -107, "runways:asphalt:helipad.bmp");
+	load(169, -107, "runways:concrete:helipad.bmp");
+	load(170, -109, "runways:grass:helipad.bmp");
+	load(171, -109, "runways:dirt:helipad.bmp");
+	load(176, -110, "runways:skids.bmp");
+	load(190, -108, "world:buildings:buildings.bmp");
+	load(191, -108, "world:buildings:buildings_LIT.bmp");
+	load(192, -107, "world:buildings:deck.bmp");
+	load(193, -107, "world:buildings:surfaces.bmp");
+	load(194, -107, "world:roads:cars.bmp");
+	load(195, -107, "world:person.bmp");
+	load(196, -108, "world:HITS1.bmp");
+	load(197, -108, "world:HITS2.bmp");
+	load(198, -108, "world:chute.bmp");
+	for (int n = 1; n <= 4; n++) load(198 + n, -108, "world:balloons:balloon" + std::to_string(n) + ".bmp");
+	load(207, -110, "world:fire:fire.bmp");
+	load(208, -110, "world:fire:flame_burner_fast.bmp");
+	load(209, -110, "world:fire:flame_burner_slow.bmp");
+	load(210, -110, "world:fire:flame_rocket_liq.bmp");
+	load(211, -110, "world:fire:flame_rocket_sol.bmp");
+	load(216, -112, "world:overlays:fence.bmp");
+	load(221, -110, "world:overlays:wake.bmp");
+	load(363, -108, "world:movie.bmp");
+	static const char* const roads[6] = {"highway", "highway_bridge", "trail", "trail_bridge", "railroad", "railroad_bridge"};
+	for (int i = 0; i < 6; i++) load(364 + i, -111, std::string("world:roads:") + roads[i] + ".bmp");
+	load(370, -107, "runways:taxiline.bmp");
+	load(371, -113, "world:roads:riverbank.bmp");
+}
+
+void init_world_textures()
+{
+	if (first_call) {
+		o_ogl_res_INI = mnw.tex_res;
+		first_call = 0;
+	}
+	if (mnw.tex_res != o_ogl_res_INI) {
+		for (int i = 0; i < VLPGetNumberPlanesToHandle(stg.numacf, 0); i++) load_plane(i);
+		load_region(1);
+		if (ren_calls.restart_flight) ren_calls.restart_flight(608, 601);
+	}
+	if (mnw.tex_res != o_ogl_res || env.planet != o_planet) {
+		load(386, -107, env.planet == 1 ? "mars1.bmp" : "earth1.bmp");
+		load(387, -107, env.planet == 1 ? "mars2.bmp" : "earth2.bmp");
+	}
+	if (mnw.tex_res != o_ogl_res) load_world_set();
+	o_planet = env.planet;
+	o_ogl_res = o_ogl_res_INI = mnw.tex_res;
+}

@@ -1,0 +1,17 @@
+// The world texture set: every world image loaded into its fixed texture number.
+#pragma once
+#include <string>
+
+// The image loader the set uses (OGL_texbmp by default; tests record the calls instead).
+typedef int (*tex_loader_fn)(int kind, int tex, int code, std::string path);
+extern tex_loader_fn tex_set_loader;
+// Builds the sky texture 481 from ren.sky_256 (tests replace it by a recorder).
+typedef void (*sky_tex_fn)();
+extern sky_tex_fn tex_set_make_sky;
+
+// Mode 2: reloads what a change of the texture resolution or of the planet asks for.
+void init_world_textures();
+// Uploads ren.sky_256 as the 64 x 16 sky texture 481.
+void TEX_make_sky_texture();
+// Forgets what is loaded, so that the next call loads everything (tests).
+void TEX_forget_loaded();

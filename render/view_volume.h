@@ -1,0 +1,18 @@
+// The view volume of a render: visibilities, far and near distances, the ground footprint and
+// the terrain window.
+#pragma once
+
+// Steps 1 to 10 of the view volume, right after the camera is placed.
+void VV_compute();
+// Metres-to-degrees factors of the region (step 1).
+void VV_deg_per_mtr();
+// Density factors and effective height (steps 2 and 3).
+void VV_density_and_height();
+// Ground and sky visibility with overcast layers, the ground and stars flags (steps 4 and 5).
+void VV_visibility();
+// Far distance, fog end and near distance (steps 6 and 7).
+void VV_distances();
+// Diagonal field of view, octant and the ground footprint (steps 8 and 9).
+void VV_footprint();
+// Viewpoint latitude, longitude and elevation, and the terrain window (step 10).
+void VV_terrain_window();

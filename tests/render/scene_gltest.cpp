@@ -1,0 +1,377 @@
+// The scene drawn on a real OpenGL context (Xvfb, software renderer) with known colour tables:
+// the sky band's rows, the haze below the horizon, the sun disc where the sun stands, the fog
+// ramp over flat ground, stars by night and none by day, sunglasses and the g-load tint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "render/camera.h"
+#include "render/hl_scene.h"
+#include "render/light.h"
+#include "render/overlay.h"
+#include "render/scene_vals.h"
+#include "render/sky.h"
+#include "render/stars.h"
+#include "render/tex_set.h"
+#include "tests/graphics/support/gfx_support.h"
+#include "tests/render/support/render_support.h"
+
+namespace {
+
+struct pixel {
+	int r, g, b;
+};
+
+class Scene : public ::testing::Test {
+protected:
+	std::string tmp;
+	void SetUp() override
+	{
+		RT_reset_records();
+		tmp = GFXT_reset_drawing_state("render_gl");
+		app_path = tmp;
+		bmp_path = tmp;
+		ear_path = tmp;
+		if (!xer.is_open()) xer.open(tmp + "Error.out", std::ios::trunc);
+		mnw.x_res_now = 1024, mnw.y_res_now = 768, mnw.xy_scale = 1.0f;
+		mnw.x_off = 0, mnw.y_off = 0;
+		mnw.x1_pix = 0, mnw.y1_pix = 0, mnw.x2_pix = 1024, mnw.y2_pix = 768;
+		mnw.col_res_now = 32;
+		mnw.prd_FM = 0.05f;
+		ASSERT_EQ(MACIBM_getcontext(), 1);
+		OGL_probe_and_report();
+		OGL_reset_bind_cache();
+		CAM_reset_state();
+		LGT_reset_state();
+		OVL_reset_state();
+		ren.view_type_act = 1525;  // forward view without a panel picture
+		ren.view_menu_TYPE = ren.view_menu_ACTION = -1;
+		atm.vis_rep = 30.0f * con.nmtomtrs;  // the sun's glow is gone from 25 nm on
+		memset(ren.DL_stars, 0, sizeof(ren.DL_stars));
+		fill_tables(row_colour, 0.5f, 0.8f);
+		make_lights_texture();
+		TEX_make_sky_texture();
+		set_time(171, 12.0f);
+	}
+	void TearDown() override { MACIBM_releasecontext(); }
+
+	static void row_colour(int r, unsigned char* c) { c[0] = (unsigned char)(r * 16), c[1] = 100, c[2] = 200; }
+	static void black(int, unsigned char* c) { c[0] = c[1] = c[2] = 0; }
+
+	void fill_tables(void (*sky)(int, unsigned char*), float amb, float dir)
+	{
+		for (int w = 0; w < 5; w++) {
+			for (int f = 0; f < 16; f++)
+				for (int c = 0; c < 64; c++)
+					for (int r = 0; r < 16; r++) sky(r, ren.raw_sky_256[w][f][c][r]);
+			for (int t = 0; t < 512; t++)
+				for (int ch = 0; ch < 3; ch++) {
+					ren.raw_sun_amb[w][t][ch] = amb;
+					ren.raw_sun_dir[w][t][ch] = dir;
+					ren.raw_sun_rgb[w][t][ch] = ch == 0 ? 1.0f : ch == 1 ? 0.9f : 0.1f;
+					ren.raw_mon_rgb[w][t][ch] = 0.0f;
+					ren.raw_wat_rgb[w][t][ch] = ren.raw_cld_drk[w][t][ch] = ren.raw_cld_lgt[w][t][ch] = 0.5f;
+				}
+		}
+	}
+	// The sun disc in the left quarter, nothing (black, so transparent) elsewhere.
+	void make_lights_texture()
+	{
+		std::vector<unsigned char> rgb(64 * 64 * 3, 0);
+		for (int y = 32; y < 64; y++)
+			for (int x = 0; x < 16; x++) rgb[(y * 64 + x) * 3] = rgb[(y * 64 + x) * 3 + 1] = rgb[(y * 64 + x) * 3 + 2] = 255;
+		std::filesystem::create_directories(tmp + "world/lites");
+		GFXT_write_bytes(tmp + "world/lites/lights.bmp", GFXT_bmp_bytes(64, 64, rgb));
+		ASSERT_EQ(OGL_texbmp(-100, 225, -110, "world:lites:lights.bmp"), 1);
+	}
+	void set_time(int day, float solar_hour)
+	{
+		mnw.locl_date_jan1 = day;
+		mnw.zulu_time = (solar_hour - (float)flt[0].dob_lon / 15.0f) * 3600.0f;
+		mnw.locl_time = solar_hour * 3600.0f;
+	}
+	void frame()
+	{
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+		glClearColor(1, 0, 1, 1);
+		glDepthMask(GL_TRUE);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		WORLD_scene_all_cases();
+		glFinish();
+	}
+	pixel at(int x, int y)
+	{
+		unsigned char p[4] = {};
+		glReadBuffer(GL_BACK);
+		glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+		return {p[0], p[1], p[2]};
+	}
+	// Writes the back buffer as a PPM picture when VL_RENDER_DUMP names a folder (looking at a
+	// failing case).
+	void dump(const char* name)
+	{
+		const char* d = getenv("VL_RENDER_DUMP");
+		if (!d) return;
+		std::vector<unsigned char> p((size_t)1024 * 768 * 4);
+		glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+		std::ofstream f(std::string(d) + "/" + name + ".ppm", std::ios::binary);
+		f << "P6 1024 768 255\n";
+		for (int y = 767; y >= 0; y--)
+			for (int x = 0; x < 1024; x++) f.write((const char*)&p[((size_t)y * 1024 + x) * 4], 3);
+	}
+	int bright_pixels(int y0, int y1)
+	{
+		std::vector<unsigned char> p((size_t)1024 * (y1 - y0) * 4);
+		glReadPixels(0, y0, 1024, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+		int n = 0;
+		for (size_t i = 0; i < p.size(); i += 4)
+			if (p[i] > 128 && p[i + 1] > 128 && p[i + 2] > 128) n++;
+		return n;
+	}
+};
+
+TEST_F(Scene, SkyBandRowsAboveTheHorizonAndHazeBelow)
+{
+	frame();
+	dump("band");
+	pixel low = at(512, 400), high = at(512, 760), mid = at(512, 600), below = at(512, 300);
+	EXPECT_LE(low.r, 30) << "just above the horizon: the lowest rows";
+	EXPECT_NEAR(high.r, 158, 30) << "20 degrees up: about row 10";
+	EXPECT_GT(mid.r, low.r);
+	EXPECT_GT(high.r, mid.r);
+	EXPECT_NEAR(high.g, 100, 2);
+	EXPECT_NEAR(high.b, 200, 2);
+	// Below the horizon the haze band in the fog colour: the horizon row of the sky.
+	EXPECT_NEAR(below.r, 0, 3);
+	EXPECT_NEAR(below.g, 100, 3);
+	EXPECT_NEAR(below.b, 200, 3);
+	pixel corner = at(2, 2);
+	EXPECT_FALSE(corner.r == 255 && corner.g == 0 && corner.b == 255) << "the bands cover the view";
+}
+
+TEST_F(Scene, SunDiscAtItsProjectedPixel)
+{
+	set_time(171, 15.0f);
+	rv.d = 1.0f;
+	SKY_place_bodies();
+	flt[0].psi = rv.body[0].A;
+	flt[0].the = rv.body[0].E;
+	frame();
+	dump("sun");
+	// Beside the control cross at the centre: the sun's yellow, under the glare's white tint.
+	pixel c = at(520, 392), away = at(512 + 200, 384);
+	EXPECT_GT(c.g, away.g + 40) << "the sun's colour at the screen centre";
+	EXPECT_LT(c.b, away.b - 60);
+	EXPECT_GT(c.r, 180);
+	flt[0].psi = rv.body[0].A + 180.0f;  // looking away: no sun
+	frame();
+	EXPECT_LT(at(520, 392).g, away.g + 10);
+}
+
+TEST_F(Scene, FogRampOnFlatGround)
+{
+	flt[0].dob_y = 100.0;
+	flt[0].the = -10.0f;
+	atm.vis_rep = 5.0f * con.nmtomtrs;  // the fog ends 9.3 km away
+	SCN_prepare_render();
+	ASSERT_NEAR(rv.E, atm.vis_rep, 1.0f);
+	SCN_projection();
+	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+	LGT_light0_and_fog();
+	OGL_setstate(0, 0, 3, 4, 8, 10);
+	glClearColor(0, 0, 0, 1);
+	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+	OGL_setcolorINDEX(43, 1.0f);
+	// Fog is worked out at the vertices: the ground is a grid of 300 m cells, as a mesh would be.
+	const float step = 300.0f, s = 30000.0f;
+	glBegin(GL_QUADS);  // clockwise seen from above: the front face
+	for (float x = -s; x < s; x += step)
+		for (float z = -s; z < s; z += step) {
+			glVertex3f(x, 0, z);
+			glVertex3f(x + step, 0, z);
+			glVertex3f(x + step, 0, z + step);
+			glVertex3f(x, 0, z + step);
+		}
+	glEnd();
+	glFinish();
+	dump("fog");
+	pixel nearby = at(512, 5), mid = at(512, 500);
+	EXPECT_GT(nearby.r, 240) << "close ground has no fog";
+	// Find the last ground row below the horizon (10 degrees above the centre row).
+	int hy = 384 + (int)(std::tan(10.0 * M_PI / 180.0) / 0.375 * 384.0) - 8;
+	pixel far = at(512, hy);
+	EXPECT_LT(far.r, 40) << "far ground takes the fog colour (the horizon row)";
+	EXPECT_NEAR(far.g, 100, 25);
+	EXPECT_NEAR(far.b, 200, 40);
+	EXPECT_LE(far.r, mid.r);
+	EXPECT_LE(mid.r, nearby.r);
+}
+
+TEST_F(Scene, StarsAtNightAndNoneByDay)
+{
+	std::ofstream f(tmp + "astro.dat");
+	f << "I\n740 test stars\n";
+	for (int ra = 0; ra < 24; ra++)
+		for (int dec = -80; dec <= 80; dec += 10) f << ra << " " << dec << " 0.5 star\n";
+	f << "25 0 9 end\n99\n";
+	f.close();
+	init_star_lists();
+	ASSERT_NE(ren.DL_stars[0], 0);
+	fill_tables(black, 0.01f, 0.01f);
+	flt[0].the = 45.0f;
+	set_time(171, 0.0f);
+	frame();
+	dump("night");
+	int night = bright_pixels(400, 768);
+	EXPECT_GT(night, 10);
+	fill_tables(black, 0.6f, 0.8f);
+	set_time(171, 12.0f);
+	flt[0].psi = 0.0f;  // looking north, away from the sun
+	frame();
+	EXPECT_EQ(bright_pixels(400, 768), 0);
+}
+
+TEST_F(Scene, SunglassesDarkenByAFifthAndGLoadBlacksOut)
+{
+	frame();
+	pixel plain = at(512, 760);
+	ren.sunglasses_on = 1;
+	frame();
+	pixel dark = at(512, 760);
+	EXPECT_NEAR(dark.r, plain.r * 0.8, 3);
+	EXPECT_NEAR(dark.b, plain.b * 0.8, 3);
+	ren.sunglasses_on = 0;
+	stg.draw_g_load = 1;
+	flt[0].g_nrml = 12.0f;
+	mnw.prd_FM = 1.0f;
+	frame();
+	pixel out = at(512, 760);
+	EXPECT_LT(out.r + out.g + out.b, 10);
+	stg.draw_g_load = 0;
+	flt[0].g_nrml = 1.0f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the driver's stage order
+
+namespace {
+
+// Recorders standing in for the stages of later subsystems and the plug-in host.
+std::vector<int> phases;
+int phase_answer[19];
+int terrain_calls = 0, rain_calls = 0, panel_calls = 0, cloud_calls = 0, cover_calls = 0;
+float panel_alpha = 0.0f;
+int windshield_w = -1;
+
+}  // namespace
+
+int VLPDoDrawingHook(int phase)
+{
+	phases.push_back(phase);
+	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
+}
+void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int) { terrain_calls++; }
+void OGL_rain() { rain_calls++; }
+void APPLICATION_update_panel()
+{
+	panel_calls++;
+	panel_alpha = ren.current_alpha;
+}
+void cloud_update_vars() { cloud_calls++; }
+void APPLICATION_cover_terrain() { cover_calls++; }
+void OGL_windshield_effects(int w, float, float) { windshield_w = w; }
+
+namespace {
+
+class Driver : public Scene {
+protected:
+	void SetUp() override
+	{
+		Scene::SetUp();
+		for (int& a : phase_answer) a = 1;
+		reset();
+	}
+	void reset()
+	{
+		phases.clear();
+		terrain_calls = rain_calls = panel_calls = cloud_calls = cover_calls = 0;
+		windshield_w = -1;
+	}
+	int count(int phase) { return (int)std::count(phases.begin(), phases.end(), phase); }
+	void view(int v)
+	{
+		ren.view_type_act = v;
+		ren.view_is_external = CAM_is_external(v);
+	}
+};
+
+TEST_F(Driver, RendersPerFrameEachRunEveryStage)
+{
+	ren.elum_renders = 3;
+	frame();
+	EXPECT_EQ(cloud_calls, 3);
+	for (int p : {1, 2, 3, 12, 18}) EXPECT_EQ(count(p), 3) << p;
+	reset();
+	ren.elum_renders = -2;
+	frame();
+	EXPECT_EQ(cloud_calls, 1) << "no renders asked for still draws one";
+	EXPECT_EQ(count(1), 1);
+}
+
+TEST_F(Driver, APlugInTakingTheTerrainLeavesTheLaterStages)
+{
+	frame();
+	EXPECT_EQ(terrain_calls, 1);
+	reset();
+	phase_answer[2] = 0;
+	frame();
+	EXPECT_EQ(terrain_calls, 0);
+	EXPECT_EQ(count(3), 1);
+	EXPECT_EQ(cover_calls, 1);
+	EXPECT_EQ(count(12), 1);
+}
+
+TEST_F(Driver, BackgroundAndPanelStagesByView)
+{
+	struct c { int view, bg, panel, w; } cases[] = {
+	    {1520, 1, 1, 0}, {1500, 1, 1, 1}, {1505, 1, 0, 0}, {1511, 1, 0, 0}, {1512, 0, 0, 0}, {1524, 0, 0, 1}, {1525, 0, 0, 1}};
+	for (auto& k : cases) {
+		reset();
+		view(k.view);
+		frame();
+		EXPECT_EQ(count(13), k.bg) << k.view;
+		EXPECT_EQ(count(14), k.bg) << k.view;
+		EXPECT_EQ(count(15), k.panel) << k.view;
+		EXPECT_EQ(count(16), k.panel) << k.view;
+		EXPECT_EQ(panel_calls, k.panel) << k.view;
+		EXPECT_EQ(windshield_w, k.w) << k.view;
+	}
+}
+
+TEST_F(Driver, SeeThroughPanelAndRainOrSnow)
+{
+	view(1500);
+	ren.trans_panel = 1;
+	frame();
+	EXPECT_EQ(panel_alpha, 0.4f);
+	EXPECT_EQ(ren.current_alpha, 1.0f);
+	EXPECT_EQ(rain_calls, 0);
+	atm.snow_rat_amb = 0.5f;
+	frame();
+	EXPECT_EQ(rain_calls, 1);
+}
+
+}  // namespace
