@@ -20,6 +20,11 @@ struct inet_struct {
 	int getting_indcons;         // control-surface deflections come from outside
 	// ---- added by eng18 ----
 	int getting_ff;              // engine fuel flows come from outside
+	// ---- added by ctl19 ----
+	int getting_ptch, getting_roll, getting_hdng;  // that yoke channel arrives over the network
+	int getting_auto_mode;       // autopilot modes come from outside
+	int getting_FD;              // flight director bars come from outside
+	int getting_prop;            // propeller pitch comes from outside
 };
 struct papt_struct {
 	int unused_;

@@ -52,4 +52,8 @@ struct nav_struct {
 	int fms_disp_index;
 	// ---- added by start20 ----
 	int marker_aud;  // marker beacon audio on
+	// ---- added by ctl19 ----
+	int HSIsel;              // autopilot navigation source: 0 NAV1, 1 NAV2, 2 GPS
+	float course_true[6];    // course of each receiver, degrees true
+	float slope[6];          // glide-slope angle of each receiver, degrees
 };

@@ -64,7 +64,17 @@ WEAK void handle_pan_zoom(int code)
 
 // Panel switches, trims, rockets and the serial console output: the joystick commands call
 // them; the panel and console fill them.
-WEAK void update_dashbool(int, int) {}
+// The knots/Mach button (kind 476) flips the unit and converts the held speed; nothing else.
+WEAK void update_dashbool(int kind, int)
+{
+	if (kind != 476) return;
+	if (nav.km_is_mach) nav.asi_hold_kts_mac = kias_with_mach(nav.asi_hold_kts_mac);
+	else {
+		float k1 = kias_with_mach(1.0f);
+		nav.asi_hold_kts_mac = k1 > 0.0f ? nav.asi_hold_kts_mac / k1 : 0.0f;
+	}
+	nav.km_is_mach = !nav.km_is_mach;
+}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
@@ -86,7 +96,6 @@ WEAK void gear_forcerep(std::string) {}
 WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}
 
-WEAK void update_with_fullsim1(int) {}
 WEAK void update_with_AI(int) {}
 WEAK void update_with_net(int) {}
 WEAK void update_with_replay() {}
