@@ -29,6 +29,7 @@ struct Automation : ::testing::Test {
 		ctl::axes_clear();
 		ctl::autopilot_at_rest();
 	}
+	void TearDown() override { ctl::leave_at_rest(); }
 	void pass() { update_autopilot(0); }
 	// Flight record of a propeller governed at the given lever and shaft speeds (rad/s).
 	void governed_prop(int i, float lever, float shaft)
@@ -340,7 +341,7 @@ TEST_F(Automation, SlatsComeOutNearTheStall)
 {
 	v.slatEQ = v.slat_with_stall_EQ = 1;
 	v.Vs_kts = 60.0f;
-	v.alpha_max[8] = 15.0f;
+	for (int i = 8; i <= 27; i++) v.alpha_max[i] = 15.0f;
 	f.flap_rqst = 0.0f;
 	const struct {
 		const char* what;

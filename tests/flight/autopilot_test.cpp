@@ -6,6 +6,7 @@
 
 #include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/control_support.h"
 #include "tests/flight/support/flight_harness.h"
@@ -27,6 +28,7 @@ struct Autopilot : ::testing::Test {
 		ctl::axes_clear();
 		ctl::autopilot_at_rest();
 	}
+	void TearDown() override { ctl::leave_at_rest(); }
 	void pass() { update_autopilot(0); }
 };
 
@@ -62,6 +64,7 @@ TEST_F(Autopilot, SpeedIsHeldByThrottleOrByPitchTheLastEngagedWins)
 		pass();
 		EXPECT_EQ(nav.mode_alt_, 9) << vertical;
 		EXPECT_EQ(nav.mode_thro, 10) << vertical;
+		pass();  // the pilot presses the vertical mode again on a later frame
 		nav.mode_alt_ = vertical;
 		pass();
 		EXPECT_EQ(nav.mode_thro, 9) << vertical;

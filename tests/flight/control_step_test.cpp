@@ -29,9 +29,8 @@ struct ControlStep : ::testing::Test {
 	}
 	void TearDown() override
 	{
-		msc.ai_flys = 0;
 		vec_apt.clear();
-		ctl::axes_clear();
+		ctl::leave_at_rest();
 	}
 	// One runway of the given true heading at airport 0, chosen for the start.
 	void one_runway(float psi_true)
@@ -54,6 +53,10 @@ TEST_F(ControlStep, ComputerPilotSteersTheTakeOffRollOntoTheRunwayHeading)
 	f.y_agl_mtr = 1.0f;
 	f.psi_mag_act = 358.0f;
 	f.R = 0.0f;
+	// On the first frame heading hold engages and, without a heading selector, takes the
+	// present heading; the computer pilot sets its own again on every frame.
+	update_with_fullsim1(0);
+	EXPECT_FLOAT_EQ(mnw.YK_hdng, 1.0f);
 	update_with_fullsim1(0);
 	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 2.0f);
 	EXPECT_FLOAT_EQ(mnw.YK_hdng, 1.0f);  // 0.5 x 4 deg, held to full right pedal
@@ -86,6 +89,8 @@ TEST_F(ControlStep, ComputerPilotClimbRateFromSpeedHalvedAtOneAndAQuarterVref)
 	for (auto c : cases) {
 		f.AV_sig_kts = c.vref_ratio * v.V_ref_ms * con.msctokts - 0.01f;
 		f.CONT_thro_ref[0] = c.thro;
+		update_with_fullsim1(0);  // the first frame's engagement takes the present values
+		f.CONT_thro_ref[0] = c.thro;
 		update_with_fullsim1(0);
 		EXPECT_NEAR(nav.vvi_hold_fpm, c.expect, 0.01f * full) << c.what;
 		EXPECT_EQ(nav.mode_alt_, 15) << c.what;
@@ -117,14 +122,16 @@ TEST_F(ControlStep, GliderThrottleAxisWorksTheSpeedBrakes)
 {
 	v.num_engines = 0;
 	v.sbrkEQ = 1;
-	mnw.assigned[4] = 1;
+	// The joystick reader assigns the axis afresh each frame; the remap moves it for one frame.
 	for (float lever : {1.0f, 0.25f, 0.0f}) {
+		mnw.assigned[4] = 1;
 		mnw.axis[4] = lever;
 		update_with_fullsim1(0);
 		EXPECT_FLOAT_EQ(f.sbrk_rqst, 1.0f - lever) << "lever " << lever;
 	}
 	// A speed-brake axis of its own keeps the throttle axis off the brakes.
 	mnw.joy_AXIS_use[3] = 13;
+	mnw.assigned[4] = 1;
 	mnw.axis[4] = 1.0f;
 	update_with_fullsim1(0);
 	EXPECT_FLOAT_EQ(f.sbrk_rqst, 1.0f);

@@ -63,4 +63,16 @@ void axes_clear()
 	mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
 }
 
+void leave_at_rest()
+{
+	std::memset(&nav, 0, sizeof nav);
+	rel.hyd_rat = 0.0f;
+	mnw.eq_ped_wibrk = mnw.eq_ped_nobrk = mnw.eq_pfc_switches = 0;
+	mnw.top_win = 0;
+	mnw.AS_ptch = mnw.AS_roll = mnw.AS_hdng = 0.0f;
+	msc.ai_flys = 0;
+	axes_clear();
+	AP_reset_state();
+}
+
 }  // namespace ctl

@@ -18,4 +18,8 @@ void autopilot_at_rest();
 // Joystick axes: nothing assigned.
 void axes_clear();
 
+// What these tests changed outside the records the harness resets, put back: the avionics
+// record zeroed, hydraulics 0, pilot equipment flags off, the computer pilot off, no axes.
+void leave_at_rest();
+
 }  // namespace ctl
