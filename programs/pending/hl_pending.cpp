@@ -2,6 +2,7 @@
 // when it has nothing to do or no plug-in handles the event. Only functions that have no real
 // definition anywhere stand here: a weak stand-in met by the linker before the real function's
 // library would silently replace it. Delete a stand-in in the change that builds the real one.
+#include <cmath>
 #include <string>
 
 #include "atc/DO_ATC.h"
@@ -64,15 +65,14 @@ WEAK void handle_pan_zoom(int code)
 
 // Panel switches, trims, rockets and the serial console output: the joystick commands call
 // them; the panel and console fill them.
-// The knots/Mach button (kind 476) flips the unit and converts the held speed; nothing else.
+// The knots/Mach button (kind 476) flips the unit and converts the held speed with the
+// indicated knots of Mach 1 in the present air; nothing else.
 WEAK void update_dashbool(int kind, int)
 {
 	if (kind != 476) return;
-	if (nav.km_is_mach) nav.asi_hold_kts_mac = kias_with_mach(nav.asi_hold_kts_mac);
-	else {
-		float k1 = kias_with_mach(1.0f);
-		nav.asi_hold_kts_mac = k1 > 0.0f ? nav.asi_hold_kts_mac / k1 : 0.0f;
-	}
+	float k1 = sqrtf(con.lcl_sig > 0.0f ? con.lcl_sig : 0.0f) * con.lcl_a * con.msctokts;
+	if (nav.km_is_mach) nav.asi_hold_kts_mac *= k1;
+	else nav.asi_hold_kts_mac = k1 > 0.0f ? nav.asi_hold_kts_mac / k1 : 0.0f;
 	nav.km_is_mach = !nav.km_is_mach;
 }
 WEAK void update_trims(int, int) {}
