@@ -15,6 +15,7 @@
 #include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
 #include "flight/FLTSTAGE.h"
+#include "flight/FLTREPORT.h"
 #include "flight/PROPEL.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/INTEG_acf.h"
@@ -84,7 +85,6 @@ WEAK void update_hardware_out() {}
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
-WEAK void do_all_props() {}
 
 WEAK void cyc_report_header(float, float, float, float, float) {}
 WEAK void cyc_report_totals() {}
@@ -169,3 +169,14 @@ WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
 WEAK void SIM_net_announcements() {}
+
+// ---- added by prop18 ----
+// Propeller and disc lines of the one-cycle report: nothing written until the report is built.
+WEAK void cyc_engine_blocks() {}
+WEAK void cyc_disc_block(int, const cyc_disc_air&) {}
+WEAK void cyc_disc_element_head(int, int) {}
+WEAK void cyc_hub_moment_lines(float, float) {}
+WEAK void cyc_centrifugal_lines(float, float, float) {}
+WEAK void cyc_hub_force_lines(float, float, float) {}
+WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
+// ---- end prop18 ----
