@@ -27,8 +27,8 @@ int psi_dot_set = 0;
 float safe_div(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 // Gyro sets and the receiver the pass reads, with out-of-range settings brought back.
-int ah_set() { return nav.otto_ah_vac_ele == 1 ? 1 : 0; }
-int dg_set() { return nav.otto_dg_vac_ele == 1 ? 1 : 0; }
+int ah_set() { return intlim(nav.otto_ah_vac_ele, 0, 1); }
+int dg_set() { return intlim(nav.otto_dg_vac_ele, 0, 1); }
 int nav_source()
 {
 	if (nav.HSIsel == 2) return 4;
