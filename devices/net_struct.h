@@ -18,10 +18,6 @@ struct inet_struct {
 	int getting_loc_0;           // the user's aircraft's position comes from outside
 	int getting_thro;            // throttles come from outside
 	int getting_indcons;         // control-surface deflections come from outside
-	// ---- added by render22 ----
-	float con_time[40];      // time of the last datagram from each peer, -9999 never
-	int getting_camera;      // the camera comes from outside
-	char str_mess_snd[150];  // the chat message being typed
 	// ---- added by eng18 ----
 	int getting_ff;              // engine fuel flows come from outside
 	// ---- added by net28 ----
@@ -32,6 +28,8 @@ struct inet_struct {
 	int getting_auto_mode, getting_prop, getting_gearbrake;  // take-over flags
 	int getting_nav_NC, getting_nav_ADF, getting_nav_DME, getting_nav_GPS;
 	int getting_FD, getting_annuns, getting_camera;
+	// ---- added by ctl19 ----
+	int getting_ptch, getting_roll, getting_hdng;  // that yoke channel arrives over the network
 };
 struct papt_struct {
 	int unused_;

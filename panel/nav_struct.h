@@ -60,4 +60,6 @@ struct nav_struct {
 	float dme_sped[6];           // DME ground speed, knots
 	float dme_time[6];           // DME time to station, minutes
 	float rel_bearing[6];        // relative bearing to the station, degrees
+	// ---- added by ctl19 ----
+	float slope[6];          // glide-slope angle of each receiver, degrees
 };

@@ -2,6 +2,7 @@
 // when it has nothing to do or no plug-in handles the event. Only functions that have no real
 // definition anywhere stand here: a weak stand-in met by the linker before the real function's
 // library would silently replace it. Delete a stand-in in the change that builds the real one.
+#include <cmath>
 #include <string>
 
 #include "atc/DO_ATC.h"
@@ -54,7 +55,16 @@ WEAK void cloud_update_vars() {}
 
 // Panel switches, trims, rockets and the serial console output: the joystick commands call
 // them; the panel and console fill them.
-WEAK void update_dashbool(int, int) {}
+// The knots/Mach button (kind 476) flips the unit and converts the held speed with the
+// indicated knots of Mach 1 in the present air; nothing else.
+WEAK void update_dashbool(int kind, int)
+{
+	if (kind != 476) return;
+	float k1 = sqrtf(con.lcl_sig > 0.0f ? con.lcl_sig : 0.0f) * con.lcl_a * con.msctokts;
+	if (nav.km_is_mach) nav.asi_hold_kts_mac *= k1;
+	else nav.asi_hold_kts_mac = k1 > 0.0f ? nav.asi_hold_kts_mac / k1 : 0.0f;
+	nav.km_is_mach = !nav.km_is_mach;
+}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
@@ -75,7 +85,6 @@ WEAK void gear_forcerep(std::string) {}
 WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}
 
-WEAK void update_with_fullsim1(int) {}
 WEAK void update_with_AI(int) {}
 WEAK void update_with_net(int) {}
 WEAK void update_with_replay() {}

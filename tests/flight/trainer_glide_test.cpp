@@ -101,6 +101,8 @@ TEST_F(TrainerGlide, ControlsTurnItTheRightWay)
 	    {"right aileron rolls right", 0.0f, 0.5f, 0.0f, &f.P},
 	    {"right rudder yaws right", 0.0f, 0.0f, 0.5f, &f.R},
 	};
+	// The surface commands are set here as from outside, so the control step leaves them.
+	net.getting_flightcons = 1;
 	for (auto c : cases) {
 		float before = *c.rate;
 		f.FC_ptch = c.ptch;
@@ -111,6 +113,7 @@ TEST_F(TrainerGlide, ControlsTurnItTheRightWay)
 		f.FC_ptch = f.FC_roll = f.FC_hdng = 0.0f;
 		fh::run_seconds(20.0f);
 	}
+	net.getting_flightcons = 0;
 }
 
 }  // namespace

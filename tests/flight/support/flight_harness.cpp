@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "flight/ATMO.h"
+#include "flight/AUTOPILOT.h"
 #include "flight/ENG_kind.h"
 #include "flight/INTEG_acf.h"
 #include "framework/hl_math_fun.h"
@@ -120,6 +121,7 @@ void reset_world(int planet)
 	mnw.dis_travelled = 0.0f;
 	for (int k = 0; k < 3; k++) mnw.damp_rat[k] = 0.0f;
 	ticks = 0;
+	AP_reset_state();  // the control step's memory as at program start
 
 	build_grid(grid_spec{});
 	ATMO_air_at_aircraft();

@@ -1,0 +1,282 @@
+// Autopilot passes of the user's aircraft: engagement, interlocks, captures, the autothrottle,
+// bank limits, the knots/Mach changeover and loss of power.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flight/AP_read.h"
+#include "flight/AUTOPILOT.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "tests/flight/support/control_support.h"
+#include "tests/flight/support/flight_harness.h"
+
+namespace {
+
+struct Autopilot : ::testing::Test {
+	flt_struct& f = flt[0];
+	veh_struct& v = veh[0];
+
+	void SetUp() override
+	{
+		fh::reset_world();
+		fh::make_trainer(&v);
+		ctl::autopilot_tuning(&v, 30.0f);
+		fh::place(0, 0.0, 1000.0, 0.0, 90.0f, 0.0f, 0.0f, 50.0f, 0);
+		f.AV_sig_kts = 97.0f;
+		ctl::systems_on();
+		ctl::axes_clear();
+		ctl::autopilot_at_rest();
+	}
+	void TearDown() override { ctl::leave_at_rest(); }
+	void pass() { update_autopilot(0); }
+};
+
+TEST_F(Autopilot, EngagementTurnsTheDirectorOrTheServosOnButTheAutothrottleAloneDoesNot)
+{
+	const struct {
+		const char* what;
+		int has_fd, pfc_switches, thro_only, expect;
+	} cases[] = {
+	    {"no director: servos", 0, 0, 0, 2},
+	    {"single-cue director", 1, 0, 0, 1},
+	    {"outside switch panel, no director", 0, 1, 0, 0},
+	    {"autothrottle alone", 0, 0, 1, 0},
+	};
+	for (auto c : cases) {
+		ctl::autopilot_at_rest();
+		v.has_SC_fd = c.has_fd;
+		mnw.eq_pfc_switches = c.pfc_switches;
+		if (c.thro_only) nav.mode_thro = 10;
+		else nav.mode_hdng = 11;
+		pass();
+		EXPECT_EQ(nav.mode_fdir, c.expect) << c.what;
+	}
+}
+
+TEST_F(Autopilot, SpeedIsHeldByThrottleOrByPitchTheLastEngagedWins)
+{
+	for (int vertical : {13, 16}) {
+		ctl::autopilot_at_rest();
+		nav.mode_alt_ = vertical;
+		pass();
+		nav.mode_thro = 10;
+		pass();
+		EXPECT_EQ(nav.mode_alt_, 9) << vertical;
+		EXPECT_EQ(nav.mode_thro, 10) << vertical;
+		pass();  // the pilot presses the vertical mode again on a later frame
+		nav.mode_alt_ = vertical;
+		pass();
+		EXPECT_EQ(nav.mode_thro, 9) << vertical;
+		EXPECT_EQ(nav.mode_alt_, vertical) << vertical;
+	}
+}
+
+TEST_F(Autopilot, CourseCapturesAtOnceOnGpsAndBelowTwoAndAQuarterDotsOnARadio)
+{
+	const struct {
+		int hsisel, rcv;
+		float dots;
+		int captured;
+	} cases[] = {
+	    {2, 4, 5.0f, 1},  {0, 0, 2.3f, 0}, {0, 0, 2.2f, 1},   {1, 1, -2.2f, 1},
+	    {1, 1, -2.3f, 0}, {7, 0, 2.2f, 1},  {-3, 0, 2.3f, 0},  // out of range: receiver 0
+	};
+	for (auto c : cases) {
+		ctl::autopilot_at_rest();
+		nav.HSIsel = c.hsisel;
+		nav.hdef_dots[c.rcv] = c.dots;
+		nav.mode_hdng = 11;
+		pass();
+		nav.mode_hnav = 18;
+		pass();
+		EXPECT_EQ(nav.mode_hnav, c.captured ? 19 : 18) << c.hsisel << " " << c.dots;
+		EXPECT_EQ(nav.mode_hdng, c.captured ? 9 : 11) << c.hsisel << " " << c.dots;
+	}
+}
+
+TEST_F(Autopilot, GlideslopeCapturesWithinAFiftiethOfADotAndAVerticalModeDropsIt)
+{
+	nav.mode_alt_ = 15;
+	pass();
+	nav.mode_vnav = 20;
+	nav.vdef_dots[0] = 0.06f;
+	pass();
+	EXPECT_EQ(nav.mode_vnav, 20);
+	EXPECT_EQ(nav.mode_alt_, 15);
+	nav.vdef_dots[0] = -0.04f;
+	pass();
+	EXPECT_EQ(nav.mode_vnav, 21);
+	EXPECT_EQ(nav.mode_alt_, 9);
+	nav.mode_alt_ = 14;
+	pass();
+	EXPECT_EQ(nav.mode_vnav, 9);
+}
+
+TEST_F(Autopilot, LevelChangeBecomesAltitudeHoldWithin150Feet)
+{
+	float h = AP_alt_ft();
+	nav.alt_hold_ft_dial = h + 160.0f;
+	nav.mode_alt_ = 16;
+	pass();
+	EXPECT_FLOAT_EQ(nav.alt_hold_ft_use, h + 160.0f);  // the dial is taken on engagement
+	EXPECT_EQ(nav.mode_alt_, 16);
+	nav.alt_hold_ft_use = h + 140.0f;
+	pass();
+	EXPECT_EQ(nav.mode_alt_, 15);
+	EXPECT_EQ(nav.mode_thro, 10);
+}
+
+TEST_F(Autopilot, AutothrottleRetardsBelowFifteenMetresOnTheGlideslope)
+{
+	nav.mode_fdir = 1;
+	nav.mode_thro = 10;
+	pass();
+	nav.asi_hold_kts_mac = AP_kias();
+	nav.mode_vnav = 21;
+	const float step = mnw.prd_FM * v.ott_asi_ratio;
+	for (float agl : {20.0f, 10.0f}) {
+		f.y_agl_mtr = agl;
+		for (int e = 0; e < 8; e++) f.CONT_thro_ref[e] = 0.5f;
+		pass();
+		float expect = agl < 15.0f ? 0.5f - step : 0.5f;
+		for (int e = 0; e < 8; e++) EXPECT_NEAR(f.CONT_thro_ref[e], expect, 1e-6f) << agl;
+	}
+}
+
+TEST_F(Autopilot, BankLimitIsTheStandardRateBankOrTheSelector)
+{
+	const struct {
+		int selector;
+		float speed, limit;
+	} cases[] = {
+	    {0, 100.0f, 28.1f}, {0, 200.0f, 30.0f}, {7, 100.0f, 28.1f}, {1, 200.0f, 5.0f},
+	    {2, 200.0f, 10.0f}, {3, 200.0f, 15.0f}, {4, 200.0f, 20.0f}, {5, 200.0f, 25.0f},
+	    {6, 200.0f, 30.0f}, {6, 30.0f, 30.0f},
+	};
+	nav.mode_fdir = 1;
+	nav.mode_hdng = 11;
+	pass();
+	for (auto c : cases) {
+		nav.hdg_roll_mode = c.selector;
+		f.V_msc = c.speed;
+		nav.hdg_hold_mag = fltwrap(AP_psi_ind_mag(0) + 90.0f, 0.0f, 360.0f);
+		pass();
+		EXPECT_NEAR(nav.fd_roll, c.limit, 0.05f) << c.selector << " at " << c.speed;
+		nav.hdg_hold_mag = fltwrap(AP_psi_ind_mag(0) - 90.0f, 0.0f, 360.0f);
+		pass();
+		EXPECT_NEAR(nav.fd_roll, -c.limit, 0.05f) << c.selector << " at " << c.speed;
+	}
+}
+
+// The changeover is strict at 28,000 ft of elevation, whatever the local y.
+TEST_F(Autopilot, KnotsMachChangeoverIsStrictAt28000FeetOfElevation)
+{
+	con.lcl_sig = 0.4f;
+	con.lcl_a = 300.0f;
+	nav.km_is_mach = 0;
+	nav.asi_hold_kts_mac = 250.0f;
+	const double limit = 28000.0 * (double)con.fttomtrs;
+	f.dob_y = 0.0;
+	f.dob_ele = limit;
+	pass();
+	EXPECT_EQ(nav.km_is_mach, 0);
+	f.dob_ele = limit + 0.3048;
+	pass();
+	EXPECT_EQ(nav.km_is_mach, 1);
+	EXPECT_NEAR(nav.asi_hold_kts_mac, 250.0f / kias_with_mach(1.0f), 1e-4f);
+	pass();
+	EXPECT_EQ(nav.km_is_mach, 1);  // once
+	f.dob_ele = limit;
+	pass();
+	EXPECT_EQ(nav.km_is_mach, 1);
+	f.dob_ele = limit - 0.3048;
+	pass();
+	EXPECT_EQ(nav.km_is_mach, 0);
+	EXPECT_NEAR(nav.asi_hold_kts_mac, 250.0f, 1e-2f);
+	// With a knots/Mach button the pilot decides.
+	v.has_knots_mach = 1;
+	f.dob_ele = 2.0 * limit;
+	pass();
+	EXPECT_EQ(nav.km_is_mach, 0);
+}
+
+TEST_F(Autopilot, WithoutPowerTheBarsReadZeroNoServoActsAndTheModesStay)
+{
+	nav.mode_fdir = 2;
+	nav.mode_hdng = 11;
+	nav.mode_alt_ = 17;
+	pass();
+	nav.hdg_hold_mag = fltwrap(AP_psi_ind_mag(0) + 40.0f, 0.0f, 360.0f);
+	nav.syn_hold_deg = 8.0f;
+	pass();
+	EXPECT_GT(nav.fd_roll, 10.0f);
+	EXPECT_GT(nav.fd_ptch, 5.0f);
+	EXPECT_GT(f.FC_roll, 0.0f);
+	const struct {
+		const char* what;
+		int slot;
+		int inverters;
+		int battery;
+	} cases[] = {
+	    {"electrical system failed", 44, 1, 1},
+	    {"autopilot failed", 47, 1, 1},
+	    {"inverters off", -1, 0, 1},
+	    {"no battery and no generator", -1, 1, 0},
+	};
+	for (auto c : cases) {
+		if (c.slot >= 0) f.fail_stat[c.slot] = 6;
+		stg.inverter[0] = stg.inverter[1] = c.inverters;
+		stg.battery = c.battery;
+		pass();
+		EXPECT_EQ(nav.fd_roll, 0.0f) << c.what;
+		EXPECT_EQ(nav.fd_ptch, 0.0f) << c.what;
+		EXPECT_NEAR(f.FC_roll, 0.0f, 1e-6f) << c.what;
+		EXPECT_EQ(nav.mode_hdng, 11) << c.what;
+		EXPECT_EQ(nav.mode_alt_, 17) << c.what;
+		if (c.slot >= 0) f.fail_stat[c.slot] = 0;
+		stg.inverter[0] = stg.inverter[1] = stg.battery = 1;
+	}
+	pass();
+	EXPECT_GT(nav.fd_roll, 10.0f) << "the modes resume with power";
+}
+
+TEST_F(Autopilot, RunningMeansServosAndAModeAndMachGivesIndicatedKnots)
+{
+	const struct {
+		int fdir, thro, hnav, running;
+	} cases[] = {{2, 10, 9, 1}, {2, 9, 18, 1}, {2, 9, 9, 0}, {1, 10, 18, 0}};
+	for (auto c : cases) {
+		nav.mode_fdir = c.fdir;
+		nav.mode_thro = c.thro;
+		nav.mode_hnav = c.hnav;
+		EXPECT_EQ(otto_running(), c.running) << c.fdir << " " << c.thro << " " << c.hnav;
+	}
+	con.lcl_sig = 0.25f;
+	con.lcl_a = 300.0f;
+	EXPECT_NEAR(kias_with_mach(0.8f), 0.5f * 0.8f * 300.0f * con.msctokts, 1e-3f);
+}
+
+// Custom tuning values of 0, out-of-range gyro selectors and a zero reference speed leave
+// finite commands.
+TEST_F(Autopilot, ZeroDivisorsAndOutOfRangeSelectorsLeaveFiniteCommands)
+{
+	v.ott_asi_kts_off_for_full_def = v.ott_phi_deg_off_for_full_def = v.ott_the_deg_off_for_full_def = 0.0f;
+	v.ott_phi_sec_to_tune = v.ott_the_sec_to_tune = v.ott_def_sec_to_tune = 0.0f;
+	v.V_ref_ms = 0.0f;
+	nav.otto_ah_vac_ele = 7;
+	nav.otto_dg_vac_ele = -2;
+	nav.mode_fdir = 2;
+	nav.mode_thro = 10;
+	nav.mode_hnav = 18;
+	nav.mode_alt_ = 15;
+	nav.HSIsel = 2;
+	for (int e = 0; e < 8; e++) f.CONT_thro_ref[e] = 0.45f;
+	for (int k = 0; k < 40; k++) pass();
+	for (float x : {nav.fd_ptch, nav.fd_roll, f.FC_ptch, f.FC_roll, f.FC_hdng, f.CONT_thro_ref[0], f.elev_trim})
+		EXPECT_TRUE(std::isfinite(x));
+	EXPECT_FLOAT_EQ(f.FC_roll, 0.0f);  // no roll authority without its divisor
+	EXPECT_NEAR(f.CONT_thro_ref[0], 0.5f, 0.05f);  // speed term dropped: the lever centres
+}
+
+}  // namespace

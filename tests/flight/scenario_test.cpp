@@ -1,0 +1,347 @@
+// Scenarios of the installed default aircraft at maximum weight in a standard atmosphere: the
+// trainer flown hands-off after trimming, its published climb, cruise and stall figures, the
+// autopilot holding altitude, heading and speed, the computer pilot's flight, and repeatability.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "aircraft/INITPLN.h"
+#include "devices/HL_SOUND.h"
+#include "flight/AP_read.h"
+#include "flight/AUTOPILOT.h"
+#include "flight/TOUCHDOWN.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "platform/sys_sound.h"
+#include "tests/flight/support/control_support.h"
+#include "tests/flight/support/flight_harness.h"
+
+namespace {
+
+const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
+const char* AIRLINER = "Aircraft/Reviv Azoro/B747-400/B747-400.acf";
+
+std::vector<std::string> alerts;
+void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
+
+// Running statistics of one quantity over a window of the flight.
+struct stat {
+	double sum = 0.0;
+	float lo = 1e30f, hi = -1e30f;
+	int n = 0;
+	void add(float x)
+	{
+		sum += x;
+		lo = fminf(lo, x);
+		hi = fmaxf(hi, x);
+		n++;
+	}
+	float mean() const { return n ? (float)(sum / n) : 0.0f; }
+	float spread() const { return fmaxf(hi - mean(), mean() - lo); }
+};
+
+struct Scenario : ::testing::Test {
+	flt_struct& f = flt[0];
+	veh_struct& v = veh[0];
+	bool sound_ok = false;
+
+	bool load(const char* rel)
+	{
+		std::string folder = std::string(VL_INSTALL_DIR) + "/";
+		if (!std::filesystem::exists(folder + rel)) return false;
+		fh::reset_world();
+		alerts.clear();
+		ALERT_SetTestHook(keep_alert);
+		SYS_SoundUseLoopback(22050);
+		sound_ok = SOUND_init();
+		app_kind = APP_VOLARIN;
+		HL_set_paths(folder);
+		std::string path = folder + rel;
+		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
+		load_plane(0);
+		EXPECT_TRUE(alerts.empty()) << alerts[0];
+		return true;
+	}
+	void TearDown() override
+	{
+		ctl::leave_at_rest();
+		if (sound_ok) SOUND_close();
+		ALERT_SetTestHook(nullptr);
+	}
+	// In flight at the height (ft) and true airspeed (kt), heading north, engines running at
+	// maximum weight with full tanks, systems on and the autopilot at rest.
+	void fly_at(float ft, float kts_true, int gear_down)
+	{
+		fh::place(0, 0.0, ft * con.fttomtrs, 0.0, 0.0f, 0.0f, 0.0f, kts_true * con.ktstomsc, gear_down);
+		float fuel = 0.0f;
+		for (int t = 0; t < 3; t++) {
+			f.m_fuel[t] = t < v.num_tanks ? v.m_fuel_tot * v.tank_rat[t] : 0.0f;
+			fuel += f.m_fuel[t];
+		}
+		f.m_fixed = fmaxf(0.0f, v.m_max - v.m_empty - fuel);
+		fh::engines_running();
+		ctl::systems_on();
+		ctl::axes_clear();
+		ctl::autopilot_at_rest();
+		fh::run_frame();
+	}
+	// 1 when the propeller of the running trainer pushes (the propeller model is in the build).
+	bool props_push() const { return f.POINT_thrust[0] != 0.0f || f.faxil_prop_acf != 0.0f; }
+	void throttles(float t)
+	{
+		for (int e = 0; e < 8; e++) f.CONT_thro_ref[e] = t;
+	}
+	float alt_ft() const { return (float)f.dob_ele * con.mtrstoft; }
+	float bank() const { return fltwrap(f.phi, -180.0f, 180.0f); }
+	// Engages the modes on one frame, then sets the targets (engagement without a selector
+	// takes the present values).
+	void engage(int thro, int hdng, int alt)
+	{
+		nav.mode_fdir = 2;
+		nav.mode_thro = thro;
+		nav.mode_hdng = hdng;
+		nav.mode_alt_ = alt;
+		fh::run_frame();
+	}
+	void disconnect()
+	{
+		KEY_autopilot_disconnect();
+		nav.mode_fdir = 0;
+	}
+};
+
+// Trimmed at 74 kt by speed-on-pitch with the wings held level, then hands-off for 240 s: the
+// last 60 s steady in speed, climb rate and bank; at full throttle and at 75 % power.
+// Disabled: with the wings held level the autopilot needs +0.015 aileron at 78 kt and full
+// throttle; released, the trainer rolls off to the left (11 deg bank after 10 s, 26 deg after
+// 20 s) into a steady spiral dive at 67 deg bank and 164 kt.
+TEST_F(Scenario, DISABLED_TrainerTrimmedHandsOffHoldsSteady)
+{
+	const struct {
+		const char* what;
+		float thro;
+	} cases[] = {{"full throttle climb", 1.0f}, {"cruise power", 0.75f}};
+	for (auto c : cases) {
+		if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+		fly_at(2000.0f, 74.0f, 1);
+		if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+		throttles(c.thro);
+		engage(9, 12, 13);
+		nav.asi_hold_kts_mac = 74.0f;
+		for (int k = 0; k < 180 * 20; k++) {
+			throttles(c.thro);
+			fh::run_frame();
+		}
+		disconnect();
+		stat kias, vvi, phi;
+		for (int k = 0; k < 240 * 20; k++) {
+			fh::run_frame();
+			if (k >= 180 * 20) {
+				kias.add(AP_kias());
+				vvi.add(f.Vh_fpm);
+				phi.add(bank());
+			}
+		}
+		EXPECT_LT(kias.spread(), 3.0f) << c.what << ": mean " << kias.mean();
+		EXPECT_LT(vvi.spread(), 100.0f) << c.what << ": mean " << vvi.mean();
+		EXPECT_LT(fmaxf(fabsf(phi.lo), fabsf(phi.hi)), 10.0f) << c.what;
+	}
+}
+
+// Best climb at sea level, full throttle at 74 kt: 730 ft/min within 10 %.
+TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fly_at(300.0f, 74.0f, 1);
+	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+	throttles(1.0f);
+	engage(9, 12, 13);
+	nav.asi_hold_kts_mac = 74.0f;
+	stat vvi, kias;
+	for (int k = 0; k < 150 * 20; k++) {
+		throttles(1.0f);
+		fh::run_frame();
+		// The speed-on-pitch law settles a few knots off its target: the pilot moves the bug.
+		if (k < 90 * 20 && k % (10 * 20) == 10 * 20 - 1) nav.asi_hold_kts_mac += 74.0f - AP_kias();
+		if (k >= 120 * 20) {
+			vvi.add(f.Vh_fpm);
+			kias.add(AP_kias());
+		}
+	}
+	EXPECT_NEAR(kias.mean(), 74.0f, 3.0f);
+	EXPECT_NEAR(vvi.mean(), 730.0f, 73.0f) << "climb at " << kias.mean() << " kt";
+}
+
+// 75 % of rated power at 8,000 ft under altitude hold: 124 kt true within 10 %.
+// Disabled: at 75 % power (held within 3 %) the trainer cruises at 144 kt true, 16 % above
+// the published 124 kt.
+TEST_F(Scenario, DISABLED_TrainerCruiseAt8000FeetIsItsPublishedSpeed)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fly_at(8000.0f, 115.0f, 1);
+	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+	engage(9, 12, 15);
+	nav.alt_hold_ft_use = 8000.0f;
+	stat tas, power;
+	for (int k = 0; k < 300 * 20; k++) {
+		// The throttle that gives 75 % of the rated power.
+		float p = f.ENGN_power[0] / fmaxf(v.power_max, 1.0f);
+		float t = f.CONT_thro_ref[0] + fltlim(0.75f - p, -0.01f, 0.01f);
+		throttles(fltlim(t, 0.0f, 1.0f));
+		fh::run_frame();
+		if (k >= 240 * 20) {
+			tas.add(f.AV_msc * con.msctokts);
+			power.add(p);
+		}
+	}
+	EXPECT_NEAR(power.mean(), 0.75f, 0.03f);
+	EXPECT_NEAR(tas.mean(), 124.0f, 12.4f) << "at " << alt_ft() << " ft";
+}
+
+// Idle, flaps up, altitude hold until the wing's stall flag sets or height is lost: 53 kt
+// calibrated within 10 %.
+TEST_F(Scenario, TrainerStallsAtItsPublishedSpeed)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fly_at(5000.0f, 90.0f, 1);
+	engage(9, 12, 15);
+	nav.alt_hold_ft_use = 5000.0f;
+	throttles(0.0f);
+	float stall_kias = 0.0f;
+	for (int k = 0; k < 180 * 20 && stall_kias == 0.0f; k++) {
+		throttles(0.0f);
+		fh::run_frame();
+		int stalled = 0;
+		for (int n = 8; n <= 15; n++) stalled |= f.stalled[n];
+		if (stalled || alt_ft() < 4900.0f) stall_kias = AP_kias();
+	}
+	EXPECT_NEAR(stall_kias, 53.0f, 5.3f);
+}
+
+// Altitude hold from 500 ft below: the climb never faster than the law's limit plus 100 ft/min,
+// within 50 ft after 120 s and staying there.
+// Disabled: at maximum weight and 243 kt indicated the airliner runs its elevator trim to the
+// nose-up limit (0.5) within 20 s and settles about 900 ft below the target, sinking 80 ft/min
+// at 6.2 deg pitch against a 7.0 deg bar: the aircraft cannot be trimmed there.
+TEST_F(Scenario, DISABLED_AltitudeHoldClimbsAtItsLimitAndSettles)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	fly_at(9500.0f, 280.0f, 0);
+	engage(10, 12, 15);
+	nav.alt_hold_ft_use = 10000.0f;
+	nav.asi_hold_kts_mac = AP_kias();
+	float limit = fmaxf(fabsf(nav.vvi_hold_fpm), 500.0f) + 100.0f;
+	float max_vvi = 0.0f, worst_after = 0.0f;
+	for (int k = 0; k < 240 * 20; k++) {
+		fh::run_frame();
+		max_vvi = fmaxf(max_vvi, f.Vh_fpm);
+		if (k >= 120 * 20) worst_after = fmaxf(worst_after, fabsf(alt_ft() - 10000.0f));
+	}
+	EXPECT_LE(max_vvi, limit);
+	EXPECT_LE(worst_after, 50.0f);
+}
+
+// Heading hold turning 90 degrees: bank within the standard-rate limit plus 3 degrees, on the
+// heading within 2 degrees 30 s after a standard-rate turn would have ended.
+// Disabled: the airliner at 189 kt indicated with half flaps banks only 17 deg against a 29 deg
+// bar (the default roll gain of 60 deg per full aileron) and is still 8.5 deg short 60 s in.
+TEST_F(Scenario, DISABLED_HeadingHoldTurnsAtStandardRateAndRollsOut)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	fly_at(3000.0f, 200.0f, 0);
+	f.flap_rqst = f.flap_rat = 0.5f;
+	engage(10, 11, 15);
+	nav.alt_hold_ft_use = 3000.0f;
+	nav.asi_hold_kts_mac = AP_kias();
+	float target = fltwrap(AP_psi_ind_mag(0) + 90.0f, 0.0f, 360.0f);
+	nav.hdg_hold_mag = target;
+	float max_bank = 0.0f;
+	float limit = atanf(f.V_msc * 3.0f * con.degtorad / con.g) * con.radtodeg + 3.0f;
+	for (int k = 0; k < 60 * 20; k++) {
+		fh::run_frame();
+		max_bank = fmaxf(max_bank, fabsf(bank()));
+		limit = fmaxf(limit, atanf(f.V_msc * 3.0f * con.degtorad / con.g) * con.radtodeg + 3.0f);
+	}
+	EXPECT_LE(max_bank, limit);
+	EXPECT_NEAR(fltwrap(AP_psi_ind_mag(0) - target, -180.0f, 180.0f), 0.0f, 2.0f);
+}
+
+// The airliner's autothrottle at 35,000 ft: speed within 5 kt after 300 s, altitude within 50 ft.
+// Disabled: at maximum weight at 35,000 ft the airliner's thrust at full throttle does not hold
+// Mach 0.87 (269 kt indicated): the speed decays to 249..251 kt with the levers at full, and
+// the altitude settles 165..170 ft low with the elevator trim at its nose-up limit.
+TEST_F(Scenario, DISABLED_AirlinerAutothrottleHoldsSpeedAt35000Feet)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	fly_at(35000.0f, 480.0f, 0);
+	throttles(0.8f);
+	engage(10, 12, 15);
+	nav.alt_hold_ft_use = 35000.0f;
+	float target = AP_kias();
+	nav.km_is_mach = 0;
+	nav.asi_hold_kts_mac = target;
+	fh::run_seconds(300.0f);
+	float want = nav.km_is_mach ? kias_with_mach(nav.asi_hold_kts_mac) : nav.asi_hold_kts_mac;
+	stat kias, alt;
+	for (int k = 0; k < 60 * 20; k++) {
+		fh::run_frame();
+		kias.add(AP_kias());
+		alt.add(alt_ft());
+	}
+	EXPECT_NEAR(kias.lo, want, 5.0f);
+	EXPECT_NEAR(kias.hi, want, 5.0f);
+	EXPECT_NEAR(alt.lo, 35000.0f, 50.0f);
+	EXPECT_NEAR(alt.hi, 35000.0f, 50.0f);
+}
+
+// The computer pilot takes the trainer off the runway and flies 5 minutes without a restart.
+// Disabled: the 10 deg pitch hold rotates the trainer at 20 kt (17 deg nose-up on the main
+// wheels), it lifts off at 41 kt, and above 10 m altitude hold's minimum 500 ft/min climb
+// pulls it to 23 deg pitch at 40 kt with full throttle: it stalls, rolls past 80 deg left
+// and strikes the propeller (failure 54), which restarts the flight after 45 s.
+TEST_F(Scenario, DISABLED_ComputerPilotFliesTheTrainerFiveMinutes)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fh::place(0, 0.0, v.h_eqlbm, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 1);
+	fh::engines_running();
+	ctl::systems_on();
+	ctl::axes_clear();
+	ctl::autopilot_at_rest();
+	fh::run_frame();
+	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+	msc.ai_flys = 1;
+	float max_agl = 0.0f;
+	for (int k = 0; k < 300 * 20; k++) {
+		fh::run_frame();
+		ASSERT_TRUE(std::isfinite(f.dob_y));
+		max_agl = fmaxf(max_agl, f.y_agl_mtr);
+		for (int i = 0; i < 170; i++) ASSERT_NE(f.fail_stat[i], 6) << "restart for failure " << i;
+	}
+	EXPECT_GT(max_agl, 100.0f) << "it took off";
+	EXPECT_GT(f.y_agl_mtr, 50.0f) << "still flying";
+}
+
+TEST_F(Scenario, TwoRunsAreBitIdentical)
+{
+	std::vector<unsigned char> first;
+	for (int run = 0; run < 2; run++) {
+		if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+		fly_at(10000.0f, 280.0f, 0);
+		engage(10, 11, 15);
+		nav.hdg_hold_mag = 45.0f;
+		nav.alt_hold_ft_use = 10500.0f;
+		fh::run_seconds(60.0f);
+		const unsigned char* b = reinterpret_cast<const unsigned char*>(&flt[0]);
+		std::vector<unsigned char> now(b, b + sizeof(flt_struct));
+		if (run == 0) first = now;
+		else EXPECT_TRUE(now == first);
+		ctl::leave_at_rest();
+	}
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// Support of the control-step and autopilot tests: systems switched on as a running flight
+// start leaves them, the autopilot tuning defaults on a harness aircraft, and the autopilot
+// state brought to rest.
+#pragma once
+
+struct veh_struct;
+
+namespace ctl {
+
+// Battery, avionics and both inverters on, vacuum 1, hydraulics at the ratio an aircraft
+// without hydraulics gets (0.75), both gyro sets spun up.
+void systems_on();
+// The aircraft defaults of the autopilot tuning, trim travel and reference speed (m/s).
+void autopilot_tuning(veh_struct* v, float v_ref_ms);
+// Every mode off, director off, targets zero, no network input, and one pass so that the
+// autopilot has seen the modes off (no edge on the next pass).
+void autopilot_at_rest();
+// Joystick axes: nothing assigned.
+void axes_clear();
+
+// What these tests changed outside the records the harness resets, put back: the avionics
+// record zeroed, hydraulics 0, pilot equipment flags off, the computer pilot off, no axes.
+void leave_at_rest();
+
+}  // namespace ctl
