@@ -13,7 +13,6 @@
 #include "devices/HL_NET.h"
 #include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
-#include "flight/FLTSTAGE.h"
 #include "flight/PROPEL.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/INTEG_acf.h"
@@ -82,13 +81,6 @@ WEAK float gen_avail(int) { return 0.0f; }
 WEAK void do_a_jet(int) {}
 WEAK float get_rocket_thrust(int) { return 0.0f; }
 WEAK void do_all_props() {}
-
-WEAK void cyc_report_header(float, float, float, float, float) {}
-WEAK void cyc_report_totals() {}
-WEAK void stab_deriv_report() {}
-WEAK void aero_forcerep(std::string) {}
-WEAK void prop_forcerep(std::string) {}
-WEAK void gear_forcerep(std::string) {}
 
 WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}
