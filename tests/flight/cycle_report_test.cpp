@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "aircraft/INITPLN.h"
+#include "devices/HL_SOUND.h"
+#include "framework/hl_alert.h"
+#include "platform/sys_sound.h"
 #include "flight/FLTGEAR.h"
 #include "flight/FLTGRND.h"
 #include "flight/FLTREPORT.h"
@@ -74,6 +77,10 @@ void name_parts()
 	}
 }
 
+// Alerts raised while loading, kept instead of shown.
+std::vector<std::string> alerts;
+void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
+
 struct CycleReport : ::testing::Test {
 	flt_struct& f = flt[0];
 	fs::path dir, log;
@@ -96,6 +103,8 @@ struct CycleReport : ::testing::Test {
 		cyc.unsetf(std::ios::floatfield);
 		cyc.precision(6);
 		for (int n = 0; n < 73; n++) stl.text[820 + n].clear();
+		if (sound_ok) SOUND_close();
+		ALERT_SetTestHook(nullptr);
 		fs::remove_all(dir);
 	}
 	void open_log()
@@ -114,22 +123,27 @@ struct CycleReport : ::testing::Test {
 		open_log();
 		return s;
 	}
-	// Loads an installed aircraft as the user's (through slot 1, so no build-up report).
+	// Loads an installed aircraft as the user's; its build-up report is dropped from the log.
 	bool load(const char* file)
 	{
 		if (!fs::exists(native(folder, file))) return false;
+		alerts.clear();
+		ALERT_SetTestHook(keep_alert);
+		SYS_SoundUseLoopback(22050);
+		if (!sound_ok) sound_ok = SOUND_init();
+		app_kind = APP_VOLARIN;
 		HL_set_paths(folder);
 		std::string path = folder + file;
-		std::memset(veh[1].path, 0, sizeof veh[1].path);
-		std::strncpy(veh[1].path, path.c_str(), sizeof veh[1].path - 1);
-		load_plane(1);
-		std::memcpy(&veh[0], &veh[1], sizeof(veh_struct));
-		std::memset(&veh[1], 0, sizeof(veh_struct));
-		std::memset(&flt[1], 0, sizeof(flt_struct));
+		std::memset(veh[0].path, 0, sizeof veh[0].path);
+		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
+		load_plane(0);
+		take();
+		EXPECT_TRUE(alerts.empty()) << alerts[0];
 		stg.numacf = 1;
 		GEAR_reset_gains();
 		return true;
 	}
+	bool sound_ok = false;
 	// The trainer rolling on the runway at 10 m/s, engine off, after 2 s there.
 	bool trainer_rolling()
 	{
