@@ -6,4 +6,6 @@ struct atc_struct {
 	int vectors_in_progress;   // the controller is guiding the flight
 	// ---- added by place20 ----
 	char callsign_for_us[500];  // the first word of the user's call sign
+	// ---- added by nav14 ----
+	int plan_apt_wrl;           // the filed plan's destination airport in vec_apt
 };

@@ -8,12 +8,16 @@
 #include <type_traits>
 
 #include "aircraft/INITPLN.h"
+#include "atc/DO_ATC.h"
 #include "control/EVENT.h"
+#include "control/INITFLT.h"
 #include "control/INITGEN.h"
 #include "control/LOGBOOK.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
+#include "devices/HL_SPEECH.h"
 #include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
@@ -228,15 +232,42 @@ static void start_recorded_replay()
 	mnw.paused = 0;
 }
 
+// Leaving the flight-plan window files the plan with the controller: the destination is
+// looked up near the aircraft, and the controller answers when the plan was active or the
+// airport is unknown.
+static void file_flight_plan()
+{
+	std::string id(fpl.arr_id_str, strnlen(fpl.arr_id_str, sizeof fpl.arr_id_str));
+	bool found = get_index_from_id(id, 1, &atc.plan_apt_wrl, (float)flt[0].dob_lat, (float)flt[0].dob_lon);
+	std::string call;
+	if (found) {
+		atc.vectors_in_progress = 0;
+		if (fpl.activated) {
+			start_command_string(&call, 1);
+			SPEECH_speakstring(call + "flight plan amended as requested.", 1);
+		} else {
+			fpl.onfile = 1;
+			fpl.activated = 0;
+		}
+		return;
+	}
+	start_command_string(&call, 1);
+	SPEECH_speakstring(call + "I am unable to find an airport with that identifier. You will need to file to an "
+	                          "airport that I have in my computer.",
+	                   1);
+}
+
 void SIM_window_closing(int prev, int window, const std::string& reason)
 {
 	if (window == 996) return;
+	if (prev == 3 && stg.datW_tab == 0) set_dataoutput_params();
 	if (prev == 13 && pat.got_file) start_recorded_replay();
 	if (begins_with(reason, "select airport")) start_at_chosen_airport();
 	if (window == 0 && prev == 18 && begins_with(reason, "planet region")) {
 		check_for_shift(stg.cus_lat, stg.cus_lon);
 		init_flt_0(1200, 0);
 	}
+	if (prev == 24) file_flight_plan();
 }
 
 void SIM_language_reload(int step)

@@ -5,6 +5,9 @@
 
 // The program's whole run: start-up, frames until g_done, shutdown. Returns the exit status.
 int SIM_main();
+// Hands the shell, the widgets and the map their services of the simulator (sound, joystick,
+// network, plug-ins, window closing, language reload, map zoom); before init_sim.
+void SIM_connect_services();
 // Quit (menu item 308): writes the logbook and ends the frame loop.
 void SIM_quit();
 // The start-up sequence, from cleared records to the first frame's window.

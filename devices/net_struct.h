@@ -18,6 +18,8 @@ struct inet_struct {
 	int getting_loc_0;           // the user's aircraft's position comes from outside
 	int getting_thro;            // throttles come from outside
 	int getting_indcons;         // control-surface deflections come from outside
+	// ---- added by eng18 ----
+	int getting_ff;              // engine fuel flows come from outside
 };
 struct papt_struct {
 	int unused_;

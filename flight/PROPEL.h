@@ -10,5 +10,8 @@ float gen_avail(int en);
 void do_a_jet(int en);
 // Rocket thrust of engine en, N.
 float get_rocket_thrust(int en);
+// Next induced velocity through a disc of area s (m^2) carrying thrust t (N) at through-flow
+// speed vgeo (m/s), from the present one: the momentum value with a one-second lag.
+float get_dv_total(float dv_total_now, float t, float s, float vgeo);
 // Every propeller, rotor and fan adds its forces and moments to the propulsive totals.
 void do_all_props();

@@ -61,11 +61,8 @@ WEAK void handle_pan_zoom(int code)
 
 
 
-// Engine levers, panel switches, trims, rockets and the serial console output: the joystick
-// commands call them; the flight model, panel and console fill them.
-WEAK void set_thro(int, float) {}
-WEAK void set_prop(int, float) {}
-WEAK void set_mixt(int, float) {}
+// Panel switches, trims, rockets and the serial console output: the joystick commands call
+// them; the panel and console fill them.
 WEAK void update_dashbool(int, int) {}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
@@ -76,10 +73,6 @@ WEAK void update_hardware_out() {}
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
-WEAK void init_engine_specs(int, int) {}
-WEAK float gen_avail(int) { return 0.0f; }
-WEAK void do_a_jet(int) {}
-WEAK float get_rocket_thrust(int) { return 0.0f; }
 WEAK void do_all_props() {}
 
 WEAK void force_weapons() {}
@@ -100,6 +93,8 @@ WEAK void PLANE_gpws_flags() {}
 WEAK void handle_plan(int) {}
 WEAK void controller_respond(std::string) {}
 WEAK void LSO_respond() {}
+// The controller calls start without a call sign until the controller phrases are built.
+WEAK void start_command_string(std::string*, int) {}
 
 WEAK void NET_send(const char*, void*, int, int) {}
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
@@ -137,7 +132,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 WEAK void SPECIAL_tow_plane(int) {}
 WEAK void set_dataoutput_params() {}
 WEAK int has_multiplayer() { return 0; }
-WEAK int eng_has_fadec(int, int) { return 0; }
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
 // Until the scene is drawn, the simulation view is an empty field.

@@ -3,20 +3,11 @@
 #include "control/EVENT.h"
 #include "control/LOGBOOK.h"
 #include "control/SIM_MAIN.h"
-#include "devices/HL_HARDWARE.h"
-#include "devices/HL_NET.h"
-#include "devices/HL_SOUND.h"
-#include "devices/HL_SPEECH.h"
-#include "devices/HL_JOY.h"
 #include "framework/io_prf.h"
-#include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_MOVIE.h"
-#include "plugins/VLPluginGlue.h"
-#include "render/hl_clouds.h"
 #include "shell/hl_shell.h"
-#include "windows/DO_MAPS.h"
 
 #define MENU_QUIT 308
 #define MENU_MOVIE_SETTINGS 913
@@ -65,37 +56,8 @@ int APPLICATION_menu_check(int code)
 	}
 }
 
-// Hands the shell and the widgets the simulator's services they call at fixed points.
-static void connect_services()
-{
-	shell_services& s = shell_svc;
-	s.sound_init = SOUND_init;
-	s.sound_close = SOUND_close;
-	s.sound_play_buffer = SOUND_play_buffer;
-	s.sound_start_stop = SOUND_start_stop;
-	s.speech_init = SPEECH_init;
-	s.joy_init = JOY_init;
-	s.joy_close = JOY_close;
-	s.stop_fire = stop_fire;
-	s.net_listen = NET_listen;
-	s.net_interrupt = net_interrupt;
-	s.net_close = NET_close;
-	s.close_hardware_out = close_hardware_out;
-	s.plugin_key = VLPKeyPressHook;
-	s.plugin_click = VLPMouseClickHook;
-	s.plugin_menu_enabled = SIM_menu_enabled;  // windows not built yet show disabled
-	s.plugin_check_menu = VLPCheckMenu;
-	s.plugin_menu = VLPHandleMenu;
-	s.plugins_init = VLPInitializePlugins;
-	s.plugins_shutdown = VLPShutdownPlugins;
-	s.cloud_update_vars = cloud_update_vars;
-	s.window_closing = SIM_window_closing;
-	s.language_reload = SIM_language_reload;
-	BTN_map_zoom = handle_pan_zoom;
-}
-
 int main()
 {
-	connect_services();
+	SIM_connect_services();
 	return SIM_main();
 }

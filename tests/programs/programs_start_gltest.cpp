@@ -196,6 +196,8 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 		EXPECT_EQ(log.substr(0, 12), "I\n1 version\n") << log;
 		EXPECT_GE(log.size(), 15u);
 		EXPECT_EQ(log.substr(log.size() >= 3 ? log.size() - 3 : 0), "99\n") << log;
+		// The flight of this start departed the default airport.
+		EXPECT_NE(log.find("  KSBD    KSBD  "), std::string::npos) << log;
 	}
 	fs::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "flight/ATMO.h"
+#include "flight/ENG_kind.h"
 #include "flight/INTEG_acf.h"
 #include "framework/hl_math_fun.h"
 #include "shell/hl_shell.h"
@@ -322,6 +323,45 @@ void place(int p, double x, double y, double z, float psi, float the, float phi,
 	f.disp_rat = 0.5f;
 	PLANE_sphere_position(p);
 	update_def_angles(p);
+}
+
+void engines_running()
+{
+	flt_struct& f = flt[0];
+	const veh_struct& v = veh[0];
+	stg.battery = stg.avionics = 1;
+	stg.inverter[0] = stg.inverter[1] = 1;
+	stg.clutch_trq_engag = 1;
+	stg.fuel_tank_sel = 4;
+	float t = f.V_msc > 1.0f ? 0.75f : 0.0f;
+	for (int e = 0; e < 8; e++) {
+		stg.igniter[e] = 1;
+		stg.idle_speed[e] = 1;
+		stg.fadec_on[e] = eng_has_fadec(0, e);
+		stg.generator[e] = 1;
+		stg.fuel_pump[e] = 1;
+		stg.clutch_rat[e] = 1.0f;
+		stg.start_time[e] = 0.0f;
+		f.CONT_thro_ref[e] = f.CONT_thro_use[e] = t;
+		f.CONT_prop_rsc[e] = v.RSC_redline_PROP;
+		f.CONT_mixt[e] = 1.0f;
+		f.CONT_ignition[e] = 3;
+		f.CONT_prop_mode[e] = 1;
+		f.CONT_cowl[e] = 0.5f;
+		f.ENGN_burning_fuel[e] = 1;
+		f.ENGN_burning_rat[e] = 1.0f;
+		f.ENGN_OILQ[e] = 1.0f;
+		f.ENGN_OILT[e] = 0.5f * v.max_OILT;
+		f.ENGN_OILP[e] = 0.5f * v.max_OILP;
+		f.ENGN_CHT[e] = 0.5f * v.max_CHT;
+		f.ENGN_bat_volt[e] = f.ENGN_sigma[e] = f.ENGN_oil_lube_rat[e] = 1.0f;
+		f.ENGN_N1_[e] = f.ENGN_N2_[e] = 50.0f + 50.0f * t;
+		float Ei = v.RSC_idlespeed_ENGN, Er = v.RSC_redline_ENGN;
+		float Pi = v.RSC_idlespeed_PROP, Pr = v.RSC_redline_PROP;
+		f.ENGN_tacrad[e] = fltlim(Ei + (Er - Ei) * sqrtf(t), fltmin2(Ei, Er), fltmax2(Ei, Er));
+		f.POINT_tac_rad[e] = fltlim(Pi + (Pr - Pi) * sqrtf(t), fltmin2(Pi, Pr), fltmax2(Pi, Pr));
+		f.POINT_pitch_deg_ref[e] = t == 0.0f ? v.min_pitch[e] : 0.5f * (v.min_pitch[e] + v.max_pitch[e]);
+	}
 }
 
 void run_frame(int n_acf)

@@ -41,6 +41,12 @@ void make_airliner(veh_struct* v);
 void place(int p, double x, double y, double z, float psi, float the, float phi, float speed,
            int gear_down);
 
+// Engines of the user's aircraft running as a running flight start leaves them: ignition on
+// both magnetos, mixture rich, igniters, fuel pumps, battery, avionics, inverters and
+// generators on, high idle selected, the tank selector on the fullest tank, combustion fully
+// up, and each engine at idle speed (at 75 % throttle when already flying faster than 1 m/s).
+void engines_running();
+
 // One frame in the per-frame order: the clock and interval flags, the air at the aircraft,
 // then the per-aircraft update for slots n_acf - 1 down to 0.
 void run_frame(int n_acf = 1);
