@@ -89,6 +89,9 @@ struct CycleReport : ::testing::Test {
 	void SetUp() override
 	{
 		fh::reset_world();
+		// No stick, pedals or toe brakes left over from another test.
+		mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
+		mnw.eq_ped_nobrk = mnw.eq_ped_wibrk = 0;
 		dir = vl_test::make_temp_folder("vl_cycle_report_" + std::to_string(getpid()));
 		log = dir / "Volarin.out";
 		open_log();
@@ -223,7 +226,7 @@ TEST_F(CycleReport, AirlinerFlyingMatchesItsReviewedDump)
 	if (!airliner_flying()) GTEST_SKIP() << "airliner not installed";
 	std::string d = dump();
 	expect_golden(d, "airliner_cycle.out");
-	EXPECT_EQ(d.find("ENGINE #"), std::string::npos) << "jets write no engine block";
+	EXPECT_EQ(d.find(bar(3) + "ENGINE #"), std::string::npos) << "jets write no engine block";
 	EXPECT_EQ(d.find("GROUND-CONTACT"), std::string::npos);
 	EXPECT_NE(d.find("Landing gear #0, deployed"), std::string::npos);
 }

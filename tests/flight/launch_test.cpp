@@ -38,6 +38,9 @@ struct Launch : ::testing::Test {
 			if (c == ':') c = '/';
 		if (!std::filesystem::exists(native)) GTEST_SKIP() << "trainer not installed";
 		fh::reset_world();
+		// No stick, pedals or toe brakes left over from another test.
+		mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
+		mnw.eq_ped_nobrk = mnw.eq_ped_wibrk = 0;
 		alerts.clear();
 		ALERT_SetTestHook(keep_alert);
 		SYS_SoundUseLoopback(22050);
