@@ -15,3 +15,8 @@ float get_rocket_thrust(int en);
 float get_dv_total(float dv_total_now, float t, float s, float vgeo);
 // Every propeller, rotor and fan adds its forces and moments to the propulsive totals.
 void do_all_props();
+// Torque (N m, engine side, after the transmission loss) engine en puts into its shaft turning
+// at rsc_prop_side (rad/s, engine side); integrates the engine speed and moves its clutch.
+float get_clutch_trq(int en, float rsc_prop_side);
+// Blade-element forces of thrust point en: thrust, drag torque, slipstream, coning, swirl.
+void do_a_prop(int en);

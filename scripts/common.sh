@@ -11,6 +11,7 @@ VL_PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  xplanet  # its plain-text bright star list is read into the star catalogue
 )
 
 vl_install_missing() {

@@ -73,7 +73,6 @@ WEAK void update_hardware_out() {}
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
-WEAK void do_all_props() {}
 
 WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}

@@ -45,6 +45,9 @@ struct TrainerGlide : ::testing::Test {
 		fh::place(0, 0.0, 1500.0, 0.0, 0.0f, 0.0f, 0.0f, 38.0f, 1);
 		// Engine off: no fuel to the engine, no throttle.
 		for (int e = 0; e < 8; e++) f.CONT_mixt[e] = f.CONT_thro_use[e] = 0.0f;
+		// The airframe alone: without its thrust point the propeller neither windmills nor
+		// couples the lightly damped pitch oscillation into yaw through its spin.
+		veh[0].num_thrustpoints = 0;
 	}
 	void TearDown() override
 	{

@@ -98,7 +98,12 @@ static int ended(pid_t pid)
 static int run_and_close(const fs::path& dir, const std::string& prog)
 {
 	const int timeout_ms = 60000, step_ms = 20;
+	// A busy display server can turn a connection away for a moment: try again briefly.
 	Display* d = XOpenDisplay(nullptr);
+	for (int tries = 0; !d && tries < 50; tries++) {
+		usleep(100 * 1000);
+		d = XOpenDisplay(nullptr);
+	}
 	if (!d) return -1;
 	pid_t pid = fork();
 	if (pid == 0) {

@@ -7,7 +7,7 @@
 
 // RGBA rows bottom-up in memory, written top row first as PNG stores them. The gAMA chunk
 // says the pixels are already display values, so the loader leaves them as drawn.
-bool TOOL_write_png(const std::string& path, const unsigned char* rgba, int w, int h)
+bool TOOL_write_png(const std::string& path, const unsigned char* rgba, int w, int h, int level)
 {
 	FILE* f = fopen(path.c_str(), "wb");
 	if (!f) return false;
@@ -22,6 +22,7 @@ bool TOOL_write_png(const std::string& path, const unsigned char* rgba, int w, i
 	png_set_IHDR(png, info, (png_uint_32)w, (png_uint_32)h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
 	             PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 	png_set_gAMA(png, info, 1.0 / 2.2);
+	if (level >= 0 && level <= 9) png_set_compression_level(png, level);
 	png_write_info(png, info);
 	for (int y = h - 1; y >= 0; y--) png_write_row(png, (png_const_bytep)(rgba + (size_t)y * w * 4));
 	png_write_end(png, info);
