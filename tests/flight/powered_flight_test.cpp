@@ -98,6 +98,22 @@ struct PoweredFlight : ::testing::Test {
 	}
 };
 
+// Full throttle from the runway, a held pitch input at 55 kt: off within 450 m, then climbing.
+TEST_F(PoweredFlight, TrainerLiftsOffWithin450mAndClimbs)
+{
+	if (!on_runway(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	double run = take_off(55.0f, 0.1f, 60.0f);
+	ASSERT_GT(run, 0.0) << "it never left the runway";
+	EXPECT_LT(run, 450.0);
+	// With the stick held it climbs away; nobody trims it, so the test stops before the climb
+	// turns into the long-period oscillation.
+	double y = f.dob_y;
+	fh::run_seconds(5.0f);
+	EXPECT_GT(f.dob_y - y, 15.0) << "climbing away";
+	EXPECT_GT(f.vy, 2.0f);
+	EXPECT_EQ(f.onground_any, 0);
+}
+
 // Four jets, maximum weight, take-off flaps: off within 3,000 m.
 TEST_F(PoweredFlight, AirlinerAtMaximumWeightLiftsOffWithin3000m)
 {
