@@ -4,6 +4,7 @@
 
 #include "aircraft/ACF_parts.h"
 #include "flight/FLTGEAR.h"
+#include "flight/FLTREPORT.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/FLTUTIL.h"
 #include "flight/MATH_utils.h"
@@ -52,12 +53,14 @@ void body_air(int n, float* bx, float* by, float* bz)
 	}
 }
 
-// Linearised supersonic panel sum over the body grid: drag, side force and lift (N). A grid
-// with no wetted area adds nothing.
-void supersonic_body(int n, float V, float alpha, float beta, float* drag, float* side, float* lift)
+// Linearised supersonic panel sum over the body grid: drag, side force and lift (N), and the
+// three coefficients into the report data. A grid with no wetted area adds nothing.
+void supersonic_body(int n, float V, float alpha, float beta, float* drag, float* side, float* lift,
+                     cyc_body_data* rep)
 {
 	const veh_struct& v = veh[0];
 	*drag = *side = *lift = 0.0f;
+	rep->cd = rep->cl_side = rep->cl_vert = 0.0f;
 	float mach = fltlim(V / con.lcl_a, 1.1f, 3.0f);
 	float machfac = 2.0f / sqrtf(mach * mach - 1.0f);
 	float cl_vert = 0.0f, cl_side = 0.0f, cd_ = 0.0f, s_wet = 0.0f;
@@ -82,9 +85,12 @@ void supersonic_body(int n, float V, float alpha, float beta, float* drag, float
 		}
 	if (!(s_wet > 0.0f)) return;
 	float q = 0.5f * con.lcl_r_met * V * V;
-	*drag = (cd_ / s_wet + 0.0023f) * v.s[n][0] * q;
-	*side = cl_side / s_wet * v.s[n][1] * q;
-	*lift = cl_vert / s_wet * v.s[n][2] * q;
+	rep->cd = cd_ / s_wet + 0.0023f;
+	rep->cl_side = cl_side / s_wet;
+	rep->cl_vert = cl_vert / s_wet;
+	*drag = rep->cd * v.s[n][0] * q;
+	*side = rep->cl_side * v.s[n][1] * q;
+	*lift = rep->cl_vert * v.s[n][2] * q;
 }
 
 // Air at a point of the fuselage: the air on the aircraft plus the rotation's share there.
@@ -113,12 +119,26 @@ void body_stage()
 		float beta = v.part_psi[n] * con.degtorad + atan2f(bx, bz);
 		float angl = atan2f(sqrtf(bx * bx + by * by), fabsf(bz));
 		float lift = 0.0f, side = 0.0f, drag = 0.0f;
-		if (V < con.lcl_a || !(con.lcl_a > 0.0f))
+		cyc_body_data rep = {};
+		rep.supersonic = !(V < con.lcl_a || !(con.lcl_a > 0.0f));
+		if (!rep.supersonic)
 			get_body_coeffs(v.s[n][0], v.s[n][1], v.s[n][2], cd0, V, alpha, &lift, beta, &side, angl, &drag);
 		else
-			supersonic_body(n, V, alpha, beta, &drag, &side, &lift);
+			supersonic_body(n, V, alpha, beta, &drag, &side, &lift, &rep);
 		addFaero(drag, side, lift, v.X_body_aero[n], v.Y_body_aero[n], v.Z_body_aero[n], n, -1);
-		if (mnw.cyc_out) aero_forcerep("After body forces:");
+		if (mnw.cyc_out) {
+			rep.air[0] = bx;
+			rep.air[1] = by;
+			rep.air[2] = bz;
+			rep.V = V;
+			rep.alpha = alpha * con.radtodeg;
+			rep.beta = beta * con.radtodeg;
+			rep.angl = angl * con.radtodeg;
+			rep.drag = drag;
+			rep.side = side;
+			rep.lift = lift;
+			cyc_body_block(n, rep);
+		}
 	}
 }
 
@@ -152,9 +172,15 @@ void gear_drag_stage()
 		default: break;
 		}
 		float x = v.gear_xnodef[n], y = v.gear_ynodef[n], z = v.gear_znodef[n];
-		addFaero(cd_strut * s_strut * q * d, 0.0f, 0.0f, x, y, z, n, -1);
-		addFaero(0.25f * s_tires * q * d, 0.0f, 0.0f, x, y, z, n, -1);
-		addFaero(cd_doors * s_doors * q * d, 0.0f, 0.0f, x, y, z, n, -1);
+		const float cd_tires = 0.25f;
+		float d_strut = cd_strut * s_strut * q * d, d_tires = cd_tires * s_tires * q * d;
+		float d_doors = cd_doors * s_doors * q * d;
+		addFaero(d_strut, 0.0f, 0.0f, x, y, z, n, -1);
+		addFaero(d_tires, 0.0f, 0.0f, x, y, z, n, -1);
+		addFaero(d_doors, 0.0f, 0.0f, x, y, z, n, -1);
+		if (mnw.cyc_out)
+			cyc_gear_block(n, {s_strut, s_tires, s_doors, cd_strut, cd_tires, cd_doors, d_strut,
+			                   d_tires, d_doors});
 	}
 }
 
@@ -167,7 +193,7 @@ void speedbrake_chute_stage()
 		float v2 = air_speed_sq_at(v.brake_Y, v.brake_Z, &vx, &vy, &vz);
 		float drag = v.brake_area * 1.23f * f.sbrk_rat * v2 * con.lcl_r_met * 0.5f;
 		addFaero(drag, 0.0f, 0.0f, 0.0f, v.brake_Y, v.brake_Z, -1, -1);
-		if (mnw.cyc_out) aero_forcerep("After speedbrake forces:");
+		if (mnw.cyc_out) cyc_speedbrake_line(drag);
 	}
 	if (!(v.chute_area > 0.0f) || !stg.chute_on) {
 		stg.chute_deploy_rat = 0.0f;
@@ -176,7 +202,7 @@ void speedbrake_chute_stage()
 	float Qp = con.lcl_r_met * air_speed_sq_at(v.chute_Y, v.chute_Z, &vx, &vy, &vz);
 	float drag = v.chute_area * 1.2f * stg.chute_deploy_rat * Qp * 0.5f;
 	addFaero(drag, 0.0f, 0.0f, 0.0f, v.chute_Y, v.chute_Z, -1, -1);
-	if (mnw.cyc_out) aero_forcerep("After chute forces:");
+	if (mnw.cyc_out) cyc_chute_line(drag);
 
 	// The chute trails with the air, drooping; it swings there faster the harder it is blown.
 	float wx, wy, wz;

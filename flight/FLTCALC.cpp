@@ -6,6 +6,7 @@
 
 #include "aircraft/ACF_parts.h"
 #include "flight/MATH_utils.h"
+#include "flight/FLTREPORT.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/FLTUTIL.h"
 #include "flight/PROPEL.h"
@@ -90,7 +91,7 @@ void engine_stage(int i)
 		addFsprop(0, Fx, P[1], P[2]);
 		addFnprop(0, Fy, P[0], P[2]);
 		addFaprop(0, Fz, P[0], P[1]);
-		if (mnw.cyc_out) prop_forcerep("After rockets:");
+		if (mnw.cyc_out) cyc_rocket_block(n);
 	}
 }
 
@@ -298,8 +299,13 @@ void integrate()
 	f.Rrad = f.R * con.degtorad;
 }
 
+// The reference wing of step 33: area, mean chord and span (m^2, m).
+struct ref_wing {
+	float S = 0.0f, C = 0.0f, B = 0.0f;
+};
+
 // 33. Overall lift, drag and moment coefficients on the reference wing of the lifting parts.
-void overall_coefficients()
+ref_wing overall_coefficients()
 {
 	flt_struct& f = flt[0];
 	const veh_struct& v = veh[0];
@@ -325,6 +331,11 @@ void overall_coefficients()
 	put_quotient(f.lift_path_axis, sq, &f.cl_overall);
 	put_quotient(f.drag_path_axis, sq, &f.cd_overall);
 	put_quotient(f.lift_path_axis, f.drag_path_axis, &f.l_o_d);
+	ref_wing r;
+	r.S = S_ref;
+	r.C = chord;
+	r.B = B_ref;
+	return r;
 }
 
 }  // namespace
@@ -381,9 +392,9 @@ void set_vel_flight(int i)
 	if (mnw.cyc_out) cyc_report_totals();
 
 	// 33, 34. Coefficients and the stability test.
-	overall_coefficients();
+	ref_wing ref = overall_coefficients();
 	if (msc.stab_ptch_test == 1 || msc.stab_hdng_test == 1) {
-		stab_deriv_report();
+		stab_deriv_report(ref.S, ref.C, ref.B);
 		msc.stab_ptch_test = 0;
 		msc.stab_hdng_test = 0;
 	}

@@ -60,7 +60,8 @@ float tyre_gain(int k, float slide_x, float slide_z)
 
 void value_line(const char* label, float v, int w, int p, const char* unit)
 {
-	cyc << label << std::fixed << std::setw(w) << std::setprecision(p) << v << unit;
+	cyc.unsetf(std::ios::floatfield);  // general notation, as every line of the report
+	cyc << label << std::setw(w) << std::setprecision(p) << v << unit;
 }
 
 // What the contact computed, for the report and the wheel.

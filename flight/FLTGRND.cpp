@@ -9,6 +9,7 @@
 #include "aircraft/ACF_parts.h"
 #include "devices/HL_SOUND.h"
 #include "flight/FLTGEAR.h"
+#include "flight/FLTREPORT.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/MATH_utils.h"
 #include "framework/hl_math_fun.h"
@@ -184,6 +185,7 @@ void hull_contacts()
 	flt_struct& f = flt[0];
 	for (int n = 44; n <= 66; n++) {
 		if (!have_this_part(0, n, 6)) continue;
+		if (mnw.cyc_out) cyc_water_head(n);
 		int ns = GEAR_body_stations(n), c = GEAR_body_radials(n) / 2;
 		for (int i = 0; i < ns - 1; i++)
 			for (int j = c - 3; j <= c + 2; j++) {

@@ -28,10 +28,11 @@ void wire_catapult_stage();
 void tow_wake_stage();
 
 // One-cycle report: the header with the predicted angles (deg) and rates (rad/s), the grand
-// totals, and the stability-derivative report.
+// totals, and the stability-derivative report on the reference wing (area m^2, mean chord and
+// span m). The other lines of the report are in flight/FLTREPORT.h.
 void cyc_report_header(float A_use, float B_use, float P_use, float Q_use, float R_use);
 void cyc_report_totals();
-void stab_deriv_report();
+void stab_deriv_report(float S_ref, float C_ref, float B_ref);
 // Running totals of one force group with the moments, under a caption.
 void aero_forcerep(std::string from_str);
 void prop_forcerep(std::string from_str);

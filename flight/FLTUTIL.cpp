@@ -147,12 +147,16 @@ void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* 
                        int init_cycle)
 {
 	if (init_cycle) advance_turbulence();
-	float dx = x_wrl - totl_os_x, dy = y_wrl - totl_os_y, dz = z_wrl - totl_os_z;
 	float t10 = 10.0f * trb_rat;
-	*rx = atm.wind_X_msc + t10 * (sinf(W(1.4f, dx)) - cosf(W(0.9f, dy)) + sinf(W(0.8f, dz)));
-	*ry = atm.wind_Y_msc + slope_vy + therm_vy +
-	      t10 * (sinf(W(1.3f, dy)) + cosf(W(0.8f, dx)) - cosf(W(1.2f, dz)));
-	*rz = atm.wind_Z_msc + t10 * (cosf(W(0.6f, dy)) + sinf(W(0.7f, dx)) - sinf(W(0.7f, dz)));
+	*rx = atm.wind_X_msc;
+	*ry = atm.wind_Y_msc + slope_vy + therm_vy;
+	*rz = atm.wind_Z_msc;
+	// Still air adds nothing: the nine waves are skipped (every element and blade sample asks).
+	if (t10 == 0.0f) return;
+	float dx = x_wrl - totl_os_x, dy = y_wrl - totl_os_y, dz = z_wrl - totl_os_z;
+	*rx += t10 * (sinf(W(1.4f, dx)) - cosf(W(0.9f, dy)) + sinf(W(0.8f, dz)));
+	*ry += t10 * (sinf(W(1.3f, dy)) + cosf(W(0.8f, dx)) - cosf(W(1.2f, dz)));
+	*rz += t10 * (cosf(W(0.6f, dy)) + sinf(W(0.7f, dx)) - sinf(W(0.7f, dz)));
 }
 
 void ret_wind_spds_acf(float x_acf, float y_acf, float z_acf, float* wind_x_acf,

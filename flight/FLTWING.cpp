@@ -7,6 +7,7 @@
 #include <iomanip>
 
 #include "aircraft/ACF_parts.h"
+#include "flight/FLTREPORT.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/FLTUTIL.h"
 #include "flight/MATH_utils.h"
@@ -462,6 +463,7 @@ void wing_element(int n, int e)
 	f.alpha_el[n][e][0] = atan2f(normv, axilv) * con.radtodeg + f.downwash_deg[n][e];
 	f.del_dir[n][e][0] += f.alpha_el[n][e][0];
 	f.alpha_el[n][e][0] += f.elem_inc_inc[n][e];
+	if (mnw.cyc_out) cyc_element_head(n, e, x, y, z);
 
 	// 8. Control surfaces.
 	float mod_al = 0.0f, mod_cl = 0.0f, mod_cd = 0.0f, mod_cm = 0.0f;
@@ -478,7 +480,7 @@ void wing_element(int n, int e)
 	addFaero(drag, fside_path, fnrml_path, x, y, z, n, e);
 	f.M += momt * f.cos_act_dihed[n];
 	f.N -= momt * f.sin_act_dihed[n] * v.lat_sign[n];
-	if (mnw.cyc_out) aero_forcerep("After element:");
+	if (mnw.cyc_out) cyc_element_forces(n, drag, lift, drag, fside_path, fnrml_path);
 
 	// 11. Downwash shed; a stalled surface's wake flickers.
 	float w = f.stalled[n] ? fabsf(sinf(10.0f * mnw.totl_time)) : 1.0f;

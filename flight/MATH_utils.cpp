@@ -132,7 +132,11 @@ void addFaero_BOMB(float sin_alph, float cos_alph, float sin_beta, float cos_bet
 // ---------------------------------------------------------------- masses and rotation
 
 // One report value: width 10, two significant digits.
-static void cyc_num(float v) { cyc << std::setw(10) << std::setprecision(2) << v; }
+static void cyc_num(float v)
+{
+	cyc.unsetf(std::ios::floatfield);
+	cyc << std::setw(10) << std::setprecision(2) << v;
+}
 
 void inc_mass_mi(float x, float y, float z, float m, std::string comment)
 {

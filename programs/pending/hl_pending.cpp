@@ -14,8 +14,6 @@
 #include "devices/HL_NET.h"
 #include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
-#include "flight/FLTSTAGE.h"
-#include "flight/FLTREPORT.h"
 #include "flight/PROPEL.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/INTEG_acf.h"
@@ -74,13 +72,6 @@ WEAK void update_hardware_out() {}
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
-
-WEAK void cyc_report_header(float, float, float, float, float) {}
-WEAK void cyc_report_totals() {}
-WEAK void stab_deriv_report() {}
-WEAK void aero_forcerep(std::string) {}
-WEAK void prop_forcerep(std::string) {}
-WEAK void gear_forcerep(std::string) {}
 
 WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}
@@ -173,7 +164,6 @@ WEAK void APPLICATION_cover_terrain() {}
 WEAK void APPLICATION_fill_sky() {}
 WEAK void APPLICATION_fill_screen() {}
 WEAK void APPLICATION_update_panel() {}
-WEAK void plot_OBJ7() {}
 WEAK void cloud_plot() {}
 WEAK void plot_puffs() {}
 WEAK void OGL_rain() {}
@@ -182,17 +172,6 @@ WEAK void set_lit_ins(int) {}
 WEAK void HUD_reg_plot(int) {}
 WEAK void plot_atc_options(int) {}
 WEAK void in_out_dat(int, int, int) {}
-WEAK void part_rep(int, float*) {}
-// ---- added by prop18 ----
-// Propeller and disc lines of the one-cycle report: nothing written until the report is built.
-WEAK void cyc_engine_blocks() {}
-WEAK void cyc_disc_block(int, const cyc_disc_air&) {}
-WEAK void cyc_disc_element_head(int, int) {}
-WEAK void cyc_hub_moment_lines(float, float) {}
-WEAK void cyc_centrifugal_lines(float, float, float) {}
-WEAK void cyc_hub_force_lines(float, float, float) {}
-WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
-// ---- end prop18 ----
 
 // ---- added by net28 ----
 // Object models for the network-placed objects: none is built or drawn until the world
