@@ -20,6 +20,7 @@
 #include "flight/INTEG_acf.h"
 #include "framework/hl_types.h"
 #include "panel/p_update.h"
+#include "panel/p_instruments.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
 #include "render/hl_puffs.h"
@@ -171,3 +172,63 @@ WEAK void cyc_centrifugal_lines(float, float, float) {}
 WEAK void cyc_hub_force_lines(float, float, float) {}
 WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
 // ---- end prop18 ----
+
+// ---- added by panel26 ----
+// Instrument routines of the panel loop whose instruments are not built yet: they draw
+// nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
+WEAK void set_lit_ins(int) {}
+WEAK void OLD_ins_loop() {}
+WEAK void update_rhe(float, float, int) {}
+WEAK void update_econs(int) {}
+WEAK void update_flaps() {}
+WEAK void update_eng_asi(int, int) {}
+WEAK void update_num_eng(int) {}
+WEAK void update_sqr_eng(int) {}
+WEAK void update_fuel(int*) {}
+WEAK void update_annunciator(int) {}
+WEAK void update_AOA() {}
+WEAK void update_art_horiz() {}
+WEAK void update_altitude() {}
+WEAK void update_turn() {}
+WEAK void update_needle() {}
+WEAK void update_slip() {}
+WEAK void update_compass() {}
+WEAK void update_DG() {}
+WEAK void update_HSI() {}
+WEAK void update_VVI() {}
+WEAK void update_VOR(int) {}
+WEAK void update_RMI_ADF() {}
+WEAK void plot_solid_0_10_vert(float, float, float, int, int, int, int) {}
+WEAK void update_baro_pressdig() {}
+WEAK void update_EFIS_element() {}
+WEAK void update_EFIS_map() {}
+WEAK void update_orb_prim() {}
+WEAK void update_orb_horz() {}
+WEAK void update_orb_vert() {}
+WEAK void update_HITS() {}
+WEAK void update_EFIS_mode() {}
+WEAK void update_ECAM_display() {}
+WEAK void update_ECAM_mode() {}
+WEAK void update_audiopanel() {}
+WEAK void update_markers() {}
+WEAK void update_NAV_COM_ADF(int, int, int, int, int, int) {}
+WEAK void update_GPS(int) {}
+WEAK void update_XPNDR(int) {}
+WEAK void update_FMS() {}
+WEAK void update_avidyne_PFD() {}
+WEAK void update_avidyne_MFD() {}
+WEAK void update_otto() {}
+WEAK void update_Gmeter() {}
+WEAK void update_stormscope() {}
+WEAK void update_radalt() {}
+WEAK void update_totenergy() {}
+WEAK void update_suction() {}
+WEAK void update_stall() {}
+WEAK void update_clock() {}
+WEAK void update_HM_chrono() {}
+WEAK void update_timer() {}
+WEAK void update_thermo() {}
+WEAK void update_cabin_press() {}
+WEAK void update_water_quan() {}
+WEAK void update_dme_dig_disp() {}
+WEAK void update_engine_sync() {}
