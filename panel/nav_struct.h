@@ -52,4 +52,8 @@ struct nav_struct {
 	int fms_disp_index;
 	// ---- added by start20 ----
 	int marker_aud;  // marker beacon audio on
+	// ---- added by panel26 ----
+	int HSIsel;              // receiver the HSI follows: 0 NAV 1, 1 NAV 2, 2 the GPS
+	float card_psi_mag[6];   // compass-card setting of each receiver (2, 3: the ADFs), degrees
+	float ah_adjust;         // attitude-indicator adjustment knob, -5 to 5
 };

@@ -66,7 +66,6 @@ WEAK void handle_pan_zoom(int code)
 
 // Panel switches, trims, rockets and the serial console output: the joystick commands call
 // them; the panel and console fill them.
-WEAK void update_dashbool(int, int) {}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
@@ -178,7 +177,6 @@ WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void set_lit_ins(int) {}
 WEAK void OLD_ins_loop() {}
-WEAK void update_rhe(float, float, int) {}
 WEAK void update_econs(int) {}
 WEAK void update_flaps() {}
 WEAK void update_eng_asi(int, int) {}
