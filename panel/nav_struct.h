@@ -62,4 +62,7 @@ struct nav_struct {
 	float rel_bearing[6];        // relative bearing to the station, degrees
 	// ---- added by ctl19 ----
 	float slope[6];          // glide-slope angle of each receiver, degrees
+	// ---- added by panel26 ----
+	float card_psi_mag[6];   // compass-card setting of each receiver (2, 3: the ADFs), degrees
+	float ah_adjust;         // attitude-indicator adjustment knob, -5 to 5
 };

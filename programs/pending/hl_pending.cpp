@@ -19,6 +19,7 @@
 #include "flight/INTEG_acf.h"
 #include "framework/hl_types.h"
 #include "panel/p_update.h"
+#include "panel/p_instruments.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
 #include "render/hl_puffs.h"
@@ -53,16 +54,6 @@ WEAK void cloud_update_vars() {}
 
 // Panel switches, trims, rockets and the serial console output: the joystick commands call
 // them; the panel and console fill them.
-// The knots/Mach button (kind 476) flips the unit and converts the held speed with the
-// indicated knots of Mach 1 in the present air; nothing else.
-WEAK void update_dashbool(int kind, int)
-{
-	if (kind != 476) return;
-	float k1 = sqrtf(con.lcl_sig > 0.0f ? con.lcl_sig : 0.0f) * con.lcl_a * con.msctokts;
-	if (nav.km_is_mach) nav.asi_hold_kts_mac *= k1;
-	else nav.asi_hold_kts_mac = k1 > 0.0f ? nav.asi_hold_kts_mac / k1 : 0.0f;
-	nav.km_is_mach = !nav.km_is_mach;
-}
 WEAK void update_trims(int, int) {}
 WEAK void update_rocket(int, int, float) {}
 WEAK void update_hardware_out() {}
@@ -163,7 +154,6 @@ WEAK void init_tex_specs() {}
 WEAK void APPLICATION_cover_terrain() {}
 WEAK void APPLICATION_fill_sky() {}
 WEAK void APPLICATION_fill_screen() {}
-WEAK void APPLICATION_update_panel() {}
 WEAK void cloud_plot() {}
 WEAK void plot_puffs() {}
 WEAK void OGL_rain() {}
@@ -172,6 +162,64 @@ WEAK void set_lit_ins(int) {}
 WEAK void HUD_reg_plot(int) {}
 WEAK void plot_atc_options(int) {}
 WEAK void in_out_dat(int, int, int) {}
+
+// ---- added by panel26 ----
+// Instrument routines of the panel loop whose instruments are not built yet: they draw
+// nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
+WEAK void OLD_ins_loop() {}
+WEAK void update_econs(int) {}
+WEAK void update_flaps() {}
+WEAK void update_eng_asi(int, int) {}
+WEAK void update_num_eng(int) {}
+WEAK void update_sqr_eng(int) {}
+WEAK void update_fuel(int*) {}
+WEAK void update_annunciator(int) {}
+WEAK void update_AOA() {}
+WEAK void update_art_horiz() {}
+WEAK void update_altitude() {}
+WEAK void update_turn() {}
+WEAK void update_needle() {}
+WEAK void update_slip() {}
+WEAK void update_compass() {}
+WEAK void update_DG() {}
+WEAK void update_HSI() {}
+WEAK void update_VVI() {}
+WEAK void update_VOR(int) {}
+WEAK void update_RMI_ADF() {}
+WEAK void plot_solid_0_10_vert(float, float, float, int, int, int, int) {}
+WEAK void update_baro_pressdig() {}
+WEAK void update_EFIS_element() {}
+WEAK void update_EFIS_map() {}
+WEAK void update_orb_prim() {}
+WEAK void update_orb_horz() {}
+WEAK void update_orb_vert() {}
+WEAK void update_HITS() {}
+WEAK void update_EFIS_mode() {}
+WEAK void update_ECAM_display() {}
+WEAK void update_ECAM_mode() {}
+WEAK void update_audiopanel() {}
+WEAK void update_markers() {}
+WEAK void update_NAV_COM_ADF(int, int, int, int, int, int) {}
+WEAK void update_GPS(int) {}
+WEAK void update_XPNDR(int) {}
+WEAK void update_FMS() {}
+WEAK void update_avidyne_PFD() {}
+WEAK void update_avidyne_MFD() {}
+WEAK void update_otto() {}
+WEAK void update_Gmeter() {}
+WEAK void update_stormscope() {}
+WEAK void update_radalt() {}
+WEAK void update_totenergy() {}
+WEAK void update_suction() {}
+WEAK void update_stall() {}
+WEAK void update_clock() {}
+WEAK void update_HM_chrono() {}
+WEAK void update_timer() {}
+WEAK void update_thermo() {}
+WEAK void update_cabin_press() {}
+WEAK void update_water_quan() {}
+WEAK void update_dme_dig_disp() {}
+WEAK void update_engine_sync() {}
 
 // ---- added by net28 ----
 // Object models for the network-placed objects: none is built or drawn until the world

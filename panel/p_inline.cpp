@@ -1,0 +1,166 @@
+// The instrument drawing kit. Every quad goes through emit(), which either records it (tests)
+// or draws it with the framework's textured quad.
+#include "panel/p_inline.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+
+std::vector<PANEL_quad>* PANEL_recorder = nullptr;
+
+namespace {
+
+float round_half_out(float v) { return (float)(int)(v < 0.0f ? v - 0.5f : v + 0.5f); }
+
+// Texture number of an overlay layer of the current slot; fatal for a layer outside 1-4.
+int layer_tex(int layer)
+{
+	static const int base[4] = {7942, 8242, 8542, 8842};
+	if (layer < 1 || layer > 4) {
+		string path = (ins_type >= 0 && ins_type < INS_KIND_MAX) ? ins_path[ins_type] : "";
+		MACIBM_alert(0, "Trying to do an illegal overlay!", "", "instrument path:", path, 17);
+		return base[0] + ins_index;  // reached only when a test hook lets the alert return
+	}
+	return base[layer - 1] + ins_index;
+}
+
+void record(int tex, int col, const float x[4], const float y[4], const float s[4],
+            const float t[4])
+{
+	PANEL_quad q{};
+	q.tex = tex;
+	q.color = col;
+	OGL_index_rgba(col, 1.0f, q.rgba);
+	for (int i = 0; i < 4; i++) {
+		q.x[i] = x[i];
+		q.y[i] = y[i];
+		q.s[i] = s[i];
+		q.t[i] = t[i];
+	}
+	PANEL_recorder->push_back(q);
+}
+
+// One textured quad in window coordinates, with the kit's drawing state.
+void emit(int tex, int col, const float x[4], const float y[4], const float s[4],
+          const float t[4])
+{
+	if (PANEL_recorder) return record(tex, col, x, y, s, t);
+	float ox = mnw.win_x, oy = mnw.win_y;  // OGL_2dquad adds the drawing origin back
+	OGL_2dquad(tex, col, 1.0f, x[0] - ox, y[0] - oy, s[0], t[0], x[1] - ox, y[1] - oy, s[1],
+	           t[1], x[2] - ox, y[2] - oy, s[2], t[2], x[3] - ox, y[3] - oy, s[3], t[3], 1, 5);
+}
+
+}  // namespace
+
+void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int lit, int rotated,
+                      int layer)
+{
+	int last = (int)num_vals - 1;
+	if (val > last) val = last;
+	if (val < 0) val = 0;
+	int tex = layer_tex(layer);
+	if (num_vals <= 0.0f) num_vals = 1.0f;  // a zero cell count would divide by zero
+	float X = x * ins_size + mnw.win_x;
+	float Y = y * ins_size + mnw.win_y;
+	float tot_x = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;
+	float tot_y = ren.tex_dy_tot[tex] > 0.0f ? ren.tex_dy_tot[tex] : 1.0f;
+	float ds = ren.tex_dx_vis[tex] / num_vals / tot_x;
+	float s1 = val * ds, s2 = s1 + ds;
+	float t2 = ren.tex_dy_vis[tex] / tot_y;
+	float w = ren.tex_dx_vis[tex] / num_vals * ins_size;
+	float h = ren.tex_dy_vis[tex] * ins_size;
+	float hw = w / 2.0f, hh = h / 2.0f;
+	if (!rotated) {
+		X = round_half_out(X);
+		Y = round_half_out(Y);
+		hw = round_half_out(hw);
+		hh = round_half_out(hh);
+		w = round_half_out(w);
+		h = round_half_out(h);
+	}
+	float cx[4] = {-hw, -hw, w - hw, w - hw};
+	float cy[4] = {-hh, h - hh, h - hh, -hh};
+	float s[4] = {s1, s1, s2, s2};
+	float t[4] = {0.0f, t2, t2, 0.0f};
+	// Clockwise by ang: the picture is turned by -ang about the z axis.
+	float a = rotated ? -ang * 3.14159265358979f / 180.0f : 0.0f;
+	float ca = cosf(a), sa = sinf(a);
+	float px[4], py[4];
+	for (int i = 0; i < 4; i++) {
+		px[i] = X + cx[i] * ca - cy[i] * sa;
+		py[i] = Y + cx[i] * sa + cy[i] * ca;
+	}
+	emit(tex, lit ? 42 : 0, px, py, s, t);
+}
+
+void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows)
+{
+	y -= 6.0f * ins_size;
+	if (num_rows <= 0.0f) num_rows = 1.0f;
+	float tot_x = ren.tex_dx_tot[en] > 0.0f ? ren.tex_dx_tot[en] : 1.0f;
+	float tot_y = ren.tex_dy_tot[en] > 0.0f ? ren.tex_dy_tot[en] : 1.0f;
+	float dx = ren.tex_dx_vis[en] / 16.0f, ds = dx / tot_x;
+	float dy = ren.tex_dy_vis[en] / num_rows, dt = dy / tot_y;
+	float s1 = input * ds, s2 = s1 + ds;
+	float t1 = dig_from_right * dt, t2 = t1 + dt;
+	float w = dx * ins_size, h = dy * ins_size;
+	if (PANEL_recorder) {
+		float px[4] = {x, x, x + w, x + w}, py[4] = {y, y + h, y + h, y};
+		float s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
+		record(en, 42, px, py, s, t);
+		return;
+	}
+	// The caller has opened the quad batch and set state, texture and colour.
+	glTexCoord2f(s1, t1);
+	glVertex2f(x, y);
+	glTexCoord2f(s1, t2);
+	glVertex2f(x, y + h);
+	glTexCoord2f(s2, t2);
+	glVertex2f(x + w, y + h);
+	glTexCoord2f(s2, t1);
+	glVertex2f(x + w, y);
+}
+
+int TEXT_cell(char ch)
+{
+	unsigned char c = (unsigned char)ch;
+	if (c >= '0' && c <= '9') return 1 + (c - '0');
+	if (c >= 'A' && c <= 'Z') return 11 + (c - 'A');
+	if (c >= 'a' && c <= 'z') return 11 + (c - 'a');
+	static const char extra[] = "%()-_+=|:<.>,/`*";
+	for (int i = 0; extra[i]; i++)
+		if (extra[i] == ch) return 37 + i;
+	return 0;  // a space, and any character the strip has no cell for, draws blank
+}
+
+void TEXT_plot_string(float x, float y, std::string input, float row, float num_rows)
+{
+	float X = round_half_out(x * ins_size + mnw.win_x);
+	float Y = round_half_out(y * ins_size + mnw.win_y);
+	int tex = (ins_type == 188 ? 8542 : 8842) + ins_index;
+	if (num_rows <= 0.0f) num_rows = 1.0f;
+	float tot_x = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;
+	float tot_y = ren.tex_dy_tot[tex] > 0.0f ? ren.tex_dy_tot[tex] : 1.0f;
+	float dx = ren.tex_dx_vis[tex] / 53.0f, ds = dx / tot_x;
+	float dy = ren.tex_dy_vis[tex] / num_rows;
+	float t1 = row * dy / tot_y, t2 = (row + 1.0f) * dy / tot_y;
+	int col = ins_type == 0 ? 0 : 42;
+	float w = dx * ins_size, h = dy * ins_size;
+	for (char ch : input) {
+		float s1 = TEXT_cell(ch) * ds, s2 = s1 + ds;
+		float px[4] = {X, X, X + w, X + w}, py[4] = {Y, Y + h, Y + h, Y};
+		float s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
+		emit(tex, col, px, py, s, t);
+		X += w;
+	}
+}
+
+std::string PANEL_tailnum()
+{
+	const char* t = veh[0].tailnum;
+	return std::string(t, strnlen(t, sizeof(veh[0].tailnum)));
+}

@@ -1,0 +1,34 @@
+// The instrument drawing kit: overlay cells, digit and text strips of the current slot.
+#pragma once
+#include <string>
+#include <vector>
+
+// Cells of the digit strip (16 across) and of the text strip (53 across).
+constexpr int NUM_DIM = 16;
+constexpr float inv_num_NUM = 1.0f / 16.0f;
+constexpr int TXT_DIM = 53;
+constexpr float inv_num_TEXT = 1.0f / 53.0f;
+constexpr float NUM_period = 10.0f, NUM_underscore = 11.0f, NUM_dash = 12.0f, NUM_colon = 13.0f,
+                NUM_lead_zero = 14.0f, NUM_tick = 15.0f;
+
+// Draws cell val of num_vals cells of overlay layer (1-4) of the current slot at (x, y).
+void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int lit, int rotated,
+                      int layer);
+// Adds one digit-strip quad (window coordinates) inside the caller's open quad batch.
+void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows);
+// Draws a string from the current slot's text strip, lower-left corner at (x, y).
+void TEXT_plot_string(float x, float y, std::string input, float row, float num_rows);
+// The text-strip cell of a character; a character without a cell gets the blank cell 0.
+int TEXT_cell(char c);
+// The user aircraft's tail number, read within its 40 characters.
+std::string PANEL_tailnum();
+
+// Recording layer: while PANEL_recorder points at a list, the kit appends its quads there
+// (window coordinates, final colour) instead of drawing, so tests run without OpenGL.
+struct PANEL_quad {
+	int tex;         // texture number drawn from
+	int color;       // colour index
+	float rgba[4];   // colour as sent (global alpha and night vision applied)
+	float x[4], y[4], s[4], t[4];  // corners in drawing order
+};
+extern std::vector<PANEL_quad>* PANEL_recorder;
