@@ -11,6 +11,7 @@
 #include "flight/ENG_levers.h"
 #include "panel/p_instruments.h"
 #include "panel/p_inline.h"
+#include "render/hl_instr_light.h"
 #include "render/hl_world_render.h"
 
 namespace {
