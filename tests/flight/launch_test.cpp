@@ -132,6 +132,9 @@ TEST_F(Launch, TowedGliderFollowsTheTugsLine)
 		env.tow_line[1][k] = k == 1 ? 1003.0f : (k == 2 ? -57.0f : 0.0f);
 	}
 	stg.tow_inprog = 1;
+	// The pilot's hands below set the surface commands as from outside: the control step
+	// leaves them alone.
+	net.getting_flightcons = 1;
 
 	float dt = mnw.prd_FM;
 	float min_len = 1e9f, max_len = 0.0f, max_dy = 0.0f;
@@ -160,6 +163,7 @@ TEST_F(Launch, TowedGliderFollowsTheTugsLine)
 	float heading = f.psi > 180.0f ? f.psi - 360.0f : f.psi;
 	EXPECT_NEAR(heading, 60.0f, 15.0f);
 	EXPECT_GT(f.AV_msc, 30.0f);
+	net.getting_flightcons = 0;
 }
 
 // The carrier steams north at 15 m/s; the trainer waits on the catapult with its nose wheel
