@@ -5,4 +5,6 @@
 struct rel_struct {
 	float real_MTBF_hours;  // mean time between failures for failure slots of code 0, hours
 	int fail_key_hit;       // set by the failure key or button, cleared by the failure clock
+	// ---- added by inst19 ----
+	float hyd_rat;          // hydraulic pressure ratio 0..0.9
 };

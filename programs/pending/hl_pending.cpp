@@ -24,6 +24,7 @@
 #include "render/hl_clouds.h"
 #include "render/hl_puffs.h"
 #include "render/hl_scene.h"
+#include "render/pan_zoom.h"
 #include "control/SIM_MENU.h"
 #include "scenery/CARS.h"
 #include "scenery/SHIP.h"
@@ -90,7 +91,6 @@ WEAK void update_with_fullsim1(int) {}
 WEAK void update_with_AI(int) {}
 WEAK void update_with_net(int) {}
 WEAK void update_with_replay() {}
-WEAK void update_instruments(float) {}
 WEAK void PLANE_smoke_and_wash(int) {}
 WEAK void PLANE_lights_and_discs(int) {}
 WEAK void PLANE_morse_and_chatter() {}
@@ -171,3 +171,12 @@ WEAK void cyc_centrifugal_lines(float, float, float) {}
 WEAK void cyc_hub_force_lines(float, float, float) {}
 WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
 // ---- end prop18 ----
+
+// ---- added by inst19 ----
+// The region-curvature turn: no turn until the world rendering defines it.
+WEAK void axis_shift_to_quat(float, float, float q[4])
+{
+	q[0] = 1.0f;
+	q[1] = q[2] = q[3] = 0.0f;
+}
+// ---- end inst19 ----
