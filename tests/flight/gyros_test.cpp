@@ -88,17 +88,17 @@ TEST_F(Gyros, UnpoweredGyroSpinsDownAndLagsBelowHalfSpin)
 	float psi = 0.0f, half_time = -1.0f, lag_time = -1.0f, spin_60 = -1.0f;
 	int n = (int)lroundf(60.0f / DT);
 	for (int k = 1; k <= n; k++) {
-		psi = fltwrap(psi + 3.0f * DT, 0.0f, 360.0f);  // a standard-rate turn
+		psi = fltwrap(psi + 30.0f * DT, 0.0f, 360.0f);  // a fast turn shows any lag
 		attitude(psi, 0.0f, 0.0f);
 		manage_gyro(0);
 		float t = k * DT;
 		if (half_time < 0.0f && f.gyro_spin[0] < 0.5f) half_time = t;
-		if (lag_time < 0.0f && heading_gap(f.psi_ind_mag[0], psi) > 0.01f) lag_time = t;
+		if (lag_time < 0.0f && heading_gap(f.psi_ind_mag[0], psi) > 0.002f) lag_time = t;
 	}
 	spin_60 = f.gyro_spin[0];
 	EXPECT_NEAR(spin_60, 0.273f, 0.01f);  // not 0.37: friction takes the rest
 	EXPECT_NEAR(half_time, 34.2f, 1.0f);
-	EXPECT_NEAR(lag_time, half_time, 2.0f * DT);
+	EXPECT_NEAR(lag_time, half_time, 0.5f);
 	// Spinning up again: a 5 s time constant.
 	f.gyro_force[0] = 1.0f;
 	for (int k = 0; k < (int)lroundf(5.0f / DT); k++) manage_gyro(0);

@@ -63,7 +63,8 @@ TEST_F(Instruments, TurnNeedlesFollowRatesWithPowerAndCentreWithout)
 		f.R = c.R;
 		f.fail_stat[44] = c.bus_failed ? 6 : 0;
 		steps(0.5f);  // one time constant: part of the way
-		EXPECT_NEAR(f.TR_hdng_ind_deg, c.hdng_needle + (25.0f - c.hdng_needle) * expf(-1.0f), 0.3f);
+		float left = powf(1.0f - 2.0f * DT, 20.0f);
+		EXPECT_NEAR(f.TR_hdng_ind_deg, c.hdng_needle + (25.0f - c.hdng_needle) * left, 0.01f);
 		steps(10.0f);
 		EXPECT_NEAR(f.TR_roll_ind_deg, c.roll_needle, 0.05f);
 		EXPECT_NEAR(f.TR_hdng_ind_deg, c.hdng_needle, 0.05f);
@@ -107,23 +108,25 @@ TEST_F(Instruments, FailedAltimeterHoldsItsReading)
 
 TEST_F(Instruments, BlockedPortsTurnTheAirspeedIndicatorIntoAnAltimeter)
 {
+	// A blocked pitot holds the last speed and adds 50 kt per 1000 ft climbed; a blocked static
+	// port takes 50 kt per 1000 ft from the live speed.
 	struct Case {
 		const char* name;
 		int slot;
-		float kts_per_1000ft;
-	} cases[] = {{"pitot blocked", 52, 50.0f}, {"static port blocked", 53, -50.0f}};
+		float reading;
+	} cases[] = {{"pitot blocked", 52, 100.0f + 50.0f}, {"static port blocked", 53, 80.0f - 50.0f}};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
 		SetUp();
 		f.Vh_fpm = 500.0f;
 		steps(2.0f);
-		float kts = f.v_ind_kts, h = f.h_ind_ft, vvi = f.vvi_ind_fpm;
+		float h = f.h_ind_ft, vvi = f.vvi_ind_fpm;
 		f.fail_stat[c.slot] = 6;
 		f.dob_ele += 1000.0 * con.fttomtrs;  // a climb of 1000 ft
 		f.AV_sig_kts = 80.0f;                 // and a real speed that no longer reaches the dial
 		f.Vh_fpm = 0.0f;
 		steps(2.0f);
-		EXPECT_NEAR(f.v_ind_kts, kts + c.kts_per_1000ft, 0.5f);
+		EXPECT_NEAR(f.v_ind_kts, c.reading, 0.5f);
 		if (c.slot == 53) {
 			// Altimeter and vertical speed frozen; the altimeter still takes its setting.
 			EXPECT_NEAR(f.h_ind_ft, h, 0.5f);
