@@ -209,7 +209,7 @@ static void start_at_chosen_airport()
 		net_papt.type_start = 601;
 		net_papt.lcl_rwy_ram = 0;
 		net_papt.backwards = 0;
-		NET_send("PAPT", net_papt.apt_ID, 20, 17);
+		NET_send("PAPT", &net_papt, 20, 17);
 	}
 	if (!apt.rwy.empty()) check_for_shift(apt.rwy[0].lat, apt.rwy[0].lon);
 	init_flt_0(608, stg.start_ramp ? 600 : 601);

@@ -20,6 +20,14 @@ struct inet_struct {
 	int getting_indcons;         // control-surface deflections come from outside
 	// ---- added by eng18 ----
 	int getting_ff;              // engine fuel flows come from outside
+	// ---- added by net28 ----
+	int our_ip_int;              // this machine's address, network byte order
+	int con_ip_int[40];          // per index byte: address of the last sender using it
+	float con_time[40];          // per index byte: real time of that sender's last datagram
+	char str_mess_snd[150];      // chat text being typed for a "MESS" datagram
+	int getting_auto_mode, getting_prop, getting_gearbrake;  // take-over flags
+	int getting_nav_NC, getting_nav_ADF, getting_nav_DME, getting_nav_GPS;
+	int getting_FD, getting_annuns, getting_camera;
 };
 struct papt_struct {
 	int unused_;
@@ -29,7 +37,66 @@ struct papt_struct {
 	int lcl_rwy_ram; // runway or ramp index
 	int backwards;   // 1: from the runway's other end
 };
-struct vehN_struct { int unused_; };
-struct veh1_struct { int unused_; };
-struct vehA_struct { int unused_; };
-struct stat_struct { int unused_; };
+struct vehN_struct {
+	int unused_;
+	// ---- added by net28 ----  (wire: 156 bytes, p at 0, path at 4)
+	int p;            // the sender's aircraft number
+	char path[150];   // aircraft file relative to the program folder, terminated
+};
+struct veh1_struct {
+	int unused_;
+	// ---- added by net28 ----  (wire: 40 bytes)
+	int p;                   // aircraft number on the receiver
+	double lat_lon_ele[3];   // degrees, degrees, metres
+	float psi_the_phi[3];    // heading, pitch, roll, degrees
+};
+struct vehA_struct {
+	int unused_;
+	// ---- added by net28 ----  (wire: 400 bytes)
+	int num_p;                    // aircraft given
+	double lat_lon_ele[10][3];    // per aircraft
+	double lat_view, lon_view, ele_view;   // camera position
+	float psi_the_phi[10][3];     // per aircraft
+	float psi_view, the_view, phi_view;    // camera angles
+};
+struct stat_struct {
+	int unused_;
+	// ---- added by net28 ----  (wire: 108 bytes)
+	unsigned char stat_chr_dat[30];  // status bytes: pause, aircraft count, weather, time
+	unsigned char fail_chr_dat[22];  // failure i is bit i % 8 of byte i / 8
+	float tops_h_MSL[2], base_h_MSL[2], wind_h_MSL[3];  // cloud and wind layer heights, m
+	float m_payloads[5];             // fuel of tanks 0-2, fixed load, jettisonable load, kg
+	float cld_buc00_origin_x, cld_buc00_origin_z;  // cloud field origin
+};
+// ---- added by net28 ----
+struct gset_struct {           // "GSET", 8 bytes: one setting
+	int index;                 // setting number 0-23
+	float change_it_to;        // new value
+};
+struct iset_struct {           // "ISET", 32 bytes: one peer slot
+	int index;                 // peer slot
+	char their_ip_str[16];     // dotted address, terminated
+	char their_port_str[6];    // decimal port, terminated
+	int use_ip;                // slot in use
+};
+struct soun_struct {           // "SOUN", 500 bytes
+	char path[500];            // sound file relative to the program folder, terminated
+};
+struct objN_struct {           // "OBJN", 504 bytes
+	int index;                 // object number 0-199
+	char path[500];            // object file relative to the program folder, terminated
+};
+struct objL_struct {           // "OBJL", 48 bytes
+	int index;                 // object number 0-199
+	double lat_lon_ele[3];     // degrees, degrees, metres
+	float psi_the_phi[3];      // heading, pitch, roll, degrees
+	int on_ground;             // non-zero: kept on the terrain
+	float smoke_size;          // 0: no smoke
+};
+struct obj7_struct {           // one network-placed object
+	int model_index;           // model built from the object file, 0 or below for none
+	float x, y, z;             // local metres
+	float psi, the, phi;       // degrees
+	int on_ground;
+	float smoke_size;
+};

@@ -294,3 +294,20 @@ bool get_index_from_id(string id, int kind, int* index, float lat, float lon)
 	}
 	return found;
 }
+
+int str_to_int(const char* text)
+{
+	int n = 0;
+	while (n < 10 && text[n]) n++;
+	if (n < 1 || n > 9) return -1;
+	int sum = 0;
+	for (int i = 0; i < n; i++) {
+		char c = text[i];
+		int digit;
+		if (c >= '0' && c <= '9') digit = c - '0';
+		else if (c == '+' || c == '-') digit = c - '0';  // the sign characters count by their code
+		else return -1;
+		sum = sum * 10 + digit;
+	}
+	return sum;
+}

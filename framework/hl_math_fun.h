@@ -192,6 +192,9 @@ inline bool str_is_int(const string& s)
 }
 // Decimal text of value with at least min_digits digits (at most ten) into buffer (12 bytes).
 void int_to_str(int value, char* buffer, int min_digits);
+// A text of 1 to 9 characters that are all digits, '+' or '-' read as the sum of each
+// character's value times its power of ten; anything else (the empty text included) gives -1.
+int str_to_int(const char* text);
 // 'A'..'Z' to 'a'..'z' in place.
 inline void xchr_to_lower(char* c) { if (*c >= 'A' && *c <= 'Z') *c = (char)(*c - 'A' + 'a'); }
 // 'a'..'z' to 'A'..'Z' in place.

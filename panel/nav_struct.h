@@ -52,4 +52,12 @@ struct nav_struct {
 	int fms_disp_index;
 	// ---- added by start20 ----
 	int marker_aud;  // marker beacon audio on
+	// ---- added by net28 ----
+	int HSIsel, RMIsel;          // HSI and RMI source: 0 NAV1, 1 NAV2, 2 GPS
+	int OM_lit, MM_lit, IM_lit;  // outer, middle and inner marker lamps
+	int avi_alt_hil;             // avionics altitude highlight
+	float course_true[6];        // course to the tuned station, degrees true
+	float dme_sped[6];           // DME ground speed, knots
+	float dme_time[6];           // DME time to station, minutes
+	float rel_bearing[6];        // relative bearing to the station, degrees
 };

@@ -1,6 +1,7 @@
 #include "platform/sys_files.h"
 
 #include <dirent.h>
+#include <stdlib.h>
 #include <limits.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -80,4 +81,11 @@ std::string SYS_ResolvePath(const std::string& stored)
 	}
 	if (p.back() != '/' && out.size() > 1 && out.back() == '/') out.pop_back();
 	return out;
+}
+
+std::string SYS_RealPath(const std::string& native)
+{
+	char buf[PATH_MAX + 1];
+	if (!realpath(native.c_str(), buf)) return "";
+	return buf;
 }

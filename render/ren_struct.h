@@ -44,4 +44,10 @@ struct ren_struct {
 	int view_menu_ACTION;  // pending one-shot view action, -1 none
 	float apt_lite_rat;    // airport lighting intensity, 1 full
 	float hud_brt, pan_brt, ins_brt;  // head-up display, panel and instrument brightness
+	// ---- added by net28 ----
+	float lite_rat_on;                      // light ratio of the scene, above 0 lit
+	float basic_the, basic_psi, basic_phi;  // base attitude of the camera, degrees
+	float cld_buc00_origin_x, cld_buc00_origin_z;  // origin of the cloud field, local m
+	int vert1, vert2;                       // renderer settings set over the network
+	float zoom_act;                         // current zoom of the view
 };

@@ -39,9 +39,6 @@ using std::string;
 #define WEAK __attribute__((weak))
 
 
-WEAK void NET_listen() {}
-WEAK void net_interrupt(long) {}
-WEAK void NET_close() {}
 WEAK void close_hardware_out(int) {}
 
 WEAK int VLPKeyPressHook(long, long, long) { return 1; }
@@ -104,7 +101,6 @@ WEAK void LSO_respond() {}
 // The controller calls start without a call sign until the controller phrases are built.
 WEAK void start_command_string(std::string*, int) {}
 
-WEAK void NET_send(const char*, void*, int, int) {}
 // Aircraft load: no plug-in to tell, no instrument spec files to read yet.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
@@ -138,8 +134,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 	*kind = 601;
 }
 WEAK void SPECIAL_tow_plane(int) {}
-WEAK void set_dataoutput_params() {}
-WEAK int has_multiplayer() { return 0; }
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
 // Until the scene is drawn, the simulation view is an empty field.
@@ -148,10 +142,8 @@ WEAK void WORLD_scene_all_cases()
 	OGL_fillrect(0, 1.0f, mnw.x1_pix - mnw.win_x, mnw.y1_pix - mnw.win_y,
 	             mnw.x2_pix - mnw.x1_pix, mnw.y2_pix - mnw.y1_pix);
 }
-WEAK void WORLD_math_all_cases() {}
 WEAK void WORLD_math_in_flight() {}
 WEAK void init_hardware_out() {}
-WEAK void NET_re_init() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
 WEAK void build_a_carr() {}
 WEAK void build_a_frig() {}
@@ -159,7 +151,6 @@ WEAK void build_a_opla() {}
 WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
-WEAK void SIM_net_announcements() {}
 
 // ---- added by prop18 ----
 // Propeller and disc lines of the one-cycle report: nothing written until the report is built.
@@ -172,6 +163,12 @@ WEAK void cyc_hub_force_lines(float, float, float) {}
 WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
 // ---- end prop18 ----
 
+// ---- added by net28 ----
+// Object models for the network-placed objects: none is built or drawn until the world
+// objects exist.
+#include "world/OBJ_BUILD.h"
+WEAK int build_obs(float, float, float, float, std::string, int, int) { return 0; }
+WEAK void plot_build_obj(int, int, float, float, float, float, float, float, int, int, int) {}
 // ---- added by inst19 ----
 // The region-curvature turn: no turn until the world rendering defines it.
 WEAK void axis_shift_to_quat(float, float, float q[4])

@@ -1,8 +1,11 @@
 // Volarin, the flight simulator: its entry point and the hooks the shell calls.
+#include <cstdlib>
+
 #include "aircraft/INITPLN.h"
 #include "control/EVENT.h"
 #include "control/LOGBOOK.h"
 #include "control/SIM_MAIN.h"
+#include "devices/HL_NET.h"
 #include "framework/io_prf.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
@@ -59,5 +62,7 @@ int APPLICATION_menu_check(int code)
 int main()
 {
 	SIM_connect_services();
+	// End-to-end tests run the simulator on a free port in place of 49000.
+	if (const char* port = std::getenv("VOLARIN_TEST_UDP_PORT")) NET_set_test_port(std::atoi(port));
 	return SIM_main();
 }

@@ -1,0 +1,391 @@
+// The UDP link: the socket, the receive ring and its dispatch, sending, the peer slots and
+// the network log lines.
+#include "devices/HL_NET.h"
+
+#include <cstring>
+
+#include "devices/HL_NET_TAKE.h"
+#include "devices/HL_NET_WIRE.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "platform/sys_events.h"
+#include "platform/sys_net.h"
+
+#define RING 100        // receive and send ring slots
+#define DGRAM_MAX 2800  // a datagram of this many bytes or more is refused
+#define RING_PAD 8      // zero bytes kept after a payload, so a partial last word reads zeros
+
+gset_struct net_gset;
+iset_struct net_iset;
+soun_struct net_soun;
+objN_struct net_objN;
+objL_struct net_objL;
+obj7_struct arr_obj7[200];
+
+static int my_socket = -1;
+static int bind_port = 49000;
+static uint32_t their_address[40];
+static unsigned char data_read[RING][DGRAM_MAX + RING_PAD];
+static int data_size[RING];
+static uint32_t data_ip[RING];
+static int buffer_filled;
+static unsigned char data_send[RING][DGRAM_MAX];
+static int buff_sent;
+static uint32_t own_addr[16];
+static int own_count, own_injected;
+
+// Senders whose datagrams were refused, with the time of the last log line about each.
+struct refused_sender {
+	int addr;
+	float time;
+	int used;
+};
+static refused_sender refused[32];
+
+static void NET_fatal(const string& line1, const string& line2 = "", const string& line3 = "")
+{
+	MACIBM_alert(0, line1, line2, line3, "", 17);
+}
+
+// ------------------------------------------------------------------------------ addresses
+
+// Four decimal numbers 0-255 separated by dots, nothing else; 1 and the address when valid.
+static int parse_dotted(const char* t, uint32_t* out)
+{
+	unsigned char b[4];
+	int part = 0;
+	const char* c = t;
+	while (part < 4) {
+		int v = 0, digits = 0;
+		while (*c >= '0' && *c <= '9' && digits < 4) {
+			v = v * 10 + (*c - '0');
+			c++;
+			digits++;
+		}
+		if (digits == 0 || digits > 3 || v > 255) return 0;
+		b[part++] = (unsigned char)v;
+		if (part < 4) {
+			if (*c != '.') return 0;
+			c++;
+		}
+	}
+	if (*c) return 0;
+	std::memcpy(out, b, 4);
+	return 1;
+}
+
+int ip_str_to_int(int* out, const char* text)
+{
+	uint32_t a = 0xFFFFFFFFu;
+	char t[17];
+	std::strncpy(t, text, 16);
+	t[16] = 0;
+	if (!parse_dotted(t, &a)) a = 0xFFFFFFFFu;
+	std::memcpy(out, &a, 4);
+	unsigned char b[4];
+	std::memcpy(b, &a, 4);
+	return (int)(((uint32_t)b[0] << 24) | ((uint32_t)b[1] << 16) | ((uint32_t)b[2] << 8) | b[3]);
+}
+
+void ip_int_to_str(int address, char* out)
+{
+	unsigned char b[4];
+	std::memcpy(b, &address, 4);
+	std::snprintf(out, 16, "%d.%d.%d.%d", b[0], b[1], b[2], b[3]);
+}
+
+static string dotted(int address)
+{
+	char t[16];
+	ip_int_to_str(address, t);
+	return t;
+}
+
+void update_ip_with_str(int s)
+{
+	if (s < 0 || s >= 40) return;
+	char* text = net.their_ip_str[s];
+	text[15] = 0;
+	int a = 0;
+	ip_str_to_int(&a, text);
+	their_address[s] = (uint32_t)a;
+	// All ones is the broadcast address, which this link never uses.
+	net.got_ip[s] = text[0] != 0 && (uint32_t)a != 0xFFFFFFFFu;
+	// The text the user is typing in a window is left alone.
+	if (mnw.top_win == 0 && net.got_ip[s]) ip_int_to_str(a, text);
+}
+
+int NET_is_own_address(int addr)
+{
+	if (addr == net.our_ip_int) return 1;
+	for (int i = 0; i < own_count; i++)
+		if ((int)own_addr[i] == addr) return 1;
+	return 0;
+}
+
+// ------------------------------------------------------------------------------ set-up
+
+static void find_own_addresses()
+{
+	if (!own_injected) own_count = SYS_LocalAddresses(own_addr, 16);
+	if (own_count <= 0) NET_fatal("Could not get our host!");
+	net.our_ip_int = (int)own_addr[0];
+}
+
+void NET_re_init()
+{
+	if (!g_NET_inited) {
+		g_NET_inited = 1;
+		std::memset(&net_gset, 0, sizeof net_gset);
+		std::memset(&net_iset, 0, sizeof net_iset);
+		std::memset(&net_objN, 0, sizeof net_objN);
+		std::memset(&net_objL, 0, sizeof net_objL);
+		std::memset(arr_obj7, 0, sizeof arr_obj7);
+		find_own_addresses();
+		int s = SYS_UdpOpen(0, bind_port, 280000);
+		if (s == SYS_UDP_NO_SOCKET) NET_fatal("Can not create socket!        ");
+		if (s == SYS_UDP_NO_BUFFER) NET_fatal("Cannot set socket buffer size!");
+		if (s == SYS_UDP_NO_BIND) NET_fatal("Could not bind socket to port!");
+		if (s >= 0) {
+			my_socket = s;
+			SYS_WatchSocket(s);
+		}
+	}
+	for (int s = 0; s < 40; s++)
+		if (net.use_ip[s]) update_ip_with_str(s);
+}
+
+void NET_close()
+{
+	if (!g_NET_inited || my_socket < 0) return;
+	SYS_UnwatchSocket(my_socket);
+	SYS_UdpClose(my_socket);
+	my_socket = -1;
+}
+
+void NET_set_test_port(int port)
+{
+	bind_port = port < 0 ? 49000 : port;
+}
+
+int NET_bound_port()
+{
+	return my_socket < 0 ? -1 : SYS_UdpLocalPort(my_socket);
+}
+
+void NET_set_own_addresses(const uint32_t* addrs, int count)
+{
+	own_injected = count > 0;
+	own_count = count > 16 ? 16 : count;
+	for (int i = 0; i < own_count; i++) own_addr[i] = addrs[i];
+	if (own_injected) net.our_ip_int = (int)own_addr[0];
+}
+
+void NET_reset_for_tests()
+{
+	NET_close();
+	g_NET_inited = 0;
+	std::memset(data_read, 0, sizeof data_read);
+	std::memset(data_size, 0, sizeof data_size);
+	std::memset(their_address, 0, sizeof their_address);
+	std::memset(refused, 0, sizeof refused);
+	buffer_filled = buff_sent = 0;
+	NET_reset_handlers();
+}
+
+// ------------------------------------------------------------------------------ receiving
+
+void net_interrupt(long event)
+{
+	if (event != 1 || my_socket < 0) return;
+	int next = (buffer_filled + 1) % RING;
+	uint32_t from = 0;
+	unsigned char* slot = data_read[next];
+	int n = SYS_UdpRecv(my_socket, slot, DGRAM_MAX, &from);
+	// A notice with nothing to read leaves the ring alone: no waiting datagram is lost.
+	if (n < 0) return;
+	buffer_filled = next;
+	data_size[next] = n;
+	data_ip[next] = from;
+	if (n >= DGRAM_MAX) {
+		slot[0] = 0;
+		xer << "\nDropped a datagram of " << n << " bytes from " << dotted((int)from)
+		    << ": a datagram must be shorter than " << DGRAM_MAX << " bytes.\n";
+		return;
+	}
+	// Bytes after the datagram read as zeros, never as an older datagram's bytes.
+	std::memset(slot + n, 0, RING_PAD);
+	if (n == 0) slot[0] = 0;
+}
+
+static void log_bad_data(const unsigned char* slot, int payload_len, const char* label)
+{
+	xer << "\nWarning! Bad UDP data! Remember, the length must be the size of your data structure "
+	       "or message, plus 5 for packaging\n"
+	    << "This length is " << payload_len
+	    << " (in bytes, NOT including the 4-byte label and 1-byte index.\n"
+	    << "label    [0->3]=" << label << " (4-digit label to be used by Volarin)\n"
+	    << "index    [4   ]=" << (int)slot[4]
+	    << " (may be a 1-byte value 0 to 255, indicating the type of net connector that sent the "
+	       "data)\n\n";
+	xer.flush();
+}
+
+void NET_log_refused(const char* label, int sender, const string& why)
+{
+	// One line per sender per minute, so a flood cannot fill the log.
+	int k = -1, oldest = 0;
+	for (int i = 0; i < 32; i++) {
+		if (refused[i].used && refused[i].addr == sender) k = i;
+		if (!refused[i].used || refused[i].time < refused[oldest].time) oldest = i;
+	}
+	if (k >= 0 && mnw.real_time - refused[k].time < 60.0f) return;
+	if (k < 0) k = oldest;
+	refused[k] = {sender, mnw.real_time, 1};
+	xer << "Refused a " << label << " datagram from " << dotted(sender) << ": " << why
+	    << " (further refusals from this address are not logged for a minute)\n";
+	xer.flush();
+}
+
+// 1 when an enabled peer slot with a resolved address names the sender.
+static int from_a_peer(int sender)
+{
+	for (int s = 0; s < 40; s++)
+		if (net.use_ip[s] && net.got_ip[s] && their_address[s] == (uint32_t)sender) return 1;
+	return 0;
+}
+
+static int may_take(const char* label, int sender)
+{
+	if (std::memcmp(label, "TEST", 4) == 0) return 1;
+	int addressing = std::memcmp(label, "PING", 4) == 0 || std::memcmp(label, "ECHO", 4) == 0;
+	if (addressing && net.auto_set_mp) return 1;
+	return from_a_peer(sender);
+}
+
+struct net_label {
+	const char* label;
+	net_take_fn take;
+};
+// Handled labels in their fixed order; a label matching none only records its sender.
+static const net_label labels[] = {
+    {"PING", NET_take_PING}, {"ECHO", NET_take_ECHO}, {"DATA", NET_take_DATA},
+    {"DSEL", NET_take_DSEL}, {"USEL", NET_take_USEL}, {"DCOC", NET_take_DCOC},
+    {"UCOC", NET_take_UCOC}, {"FAIL", NET_take_FAIL}, {"RECO", NET_take_RECO},
+    {"GSET", NET_take_GSET}, {"ISET", NET_take_ISET}, {"PAPT", NET_take_PAPT},
+    {"SOUN", NET_take_SOUN}, {"VEHN", NET_take_VEHN}, {"VEH1", NET_take_VEH1},
+    {"VEHA", NET_take_VEHA}, {"OBJN", NET_take_OBJN}, {"OBJL", NET_take_OBJL},
+    {"STAT", NET_take_STAT}, {"SNAP", NET_take_SNAP}, {"LSIT", NET_take_LSIT},
+    {"PMAP", NET_take_PMAP}, {"MENU", NET_take_MENU}, {"CHAR", NET_take_CHAR},
+    {"MOUS", NET_take_MOUS}, {"MESS", NET_take_MESS}, {"QUIT", NET_take_QUIT},
+};
+
+static void take_slot(int k)
+{
+	unsigned char* slot = data_read[k];
+	int len = data_size[k];
+	int sender = (int)data_ip[k];
+	mnw.bps_rcv += (float)len;
+	int payload_len = len - 5;
+	char label[5] = {(char)slot[0], (char)slot[1], (char)slot[2], (char)slot[3], 0};
+	if (payload_len < 0) {
+		if (from_a_peer(sender)) log_bad_data(slot, payload_len, label);
+		else NET_log_refused(label, sender, "shorter than 5 bytes");
+		return;
+	}
+	int idx = slot[4];
+	std::memmove(slot, slot + 5, (size_t)payload_len);
+	std::memset(slot + payload_len, 0, RING_PAD);
+	if (!may_take(label, sender)) {
+		NET_log_refused(label, sender, "no enabled peer slot names this address");
+		return;
+	}
+	rev_bytes(slot, payload_len, label);
+	// The table of senders has 40 entries; a higher index byte is not recorded.
+	if (idx < 40) {
+		net.con_ip_int[idx] = sender;
+		net.con_time[idx] = mnw.real_time;
+	}
+	if (mnw.track_net) {
+		xer << "\nRECEIVE: time=" << mnw.real_time << ". Recieving label " << label
+		    << ". The length is " << len << ", and char-4 is " << idx
+		    << ", ip_from_str=" << dotted(sender) << ", going into buffer=" << k
+		    << ". (ip int=" << sender << ", our ip int=" << net.our_ip_int << ")\n";
+	}
+	for (const net_label& l : labels)
+		if (std::memcmp(l.label, label, 4) == 0) l.take(slot, payload_len, idx, sender);
+}
+
+void NET_listen()
+{
+	if (mnw.top_win == 996) return;
+	// Oldest first: the slot after the newest is the oldest still in the ring.
+	for (int n = 1; n <= RING; n++) {
+		int k = (buffer_filled + n) % RING;
+		if (data_read[k][0] == 0) continue;
+		take_slot(k);
+		data_read[k][0] = 0;
+	}
+	if (mnw.track_net && mnw.puff1) {
+		xer << "WE ARE SENDING   " << mnw.bps_snd / 1000.0f << " kilo-bytes per second\n";
+		xer << "WE ARE RECEIVING " << mnw.bps_rcv / 1000.0f << " kilo-bytes per second\n";
+		mnw.bps_snd = 0;
+		mnw.bps_rcv = 0;
+	}
+}
+
+// ------------------------------------------------------------------------------ sending
+
+static string as_text(const void* data, int bytes)
+{
+	string s;
+	const char* c = (const char*)data;
+	for (int i = 0; data && i < bytes && i < 500 && c[i]; i++) s += c[i];
+	return s;
+}
+
+// The payload in wire order: records and data rows coded field by field, other labels as
+// their bytes, then byte-ordered by label.
+static void wire_payload(const char* label, const void* data, int bytes, unsigned char* pay)
+{
+	std::memset(pay, 0, (size_t)bytes + RING_PAD);
+	if (NET_record_size(label) == bytes) NET_put_record(label, data, pay);
+	else if (std::memcmp(label, "DATA", 4) == 0 && bytes % 36 == 0)
+		NET_put_rows((const data_struct*)data, bytes / 36, pay);
+	else if (data && bytes > 0) std::memcpy(pay, data, (size_t)bytes);
+	rev_bytes(pay, bytes, label);
+}
+
+void NET_send(const char* label, void* data, int bytes, int slot)
+{
+	int in_range = slot >= 0 && slot < 40;
+	if (mnw.track_net)
+		xer << "SEND: time=" << mnw.real_time << ", wanting to send label " << string(label, 4)
+		    << " to IP " << (in_range ? net.their_ip_str[slot] : "?") << ". The length is "
+		    << bytes << " and net.use_ip=" << (in_range ? net.use_ip[slot] : 0)
+		    << ", net.got_ip=" << (in_range ? net.got_ip[slot] : 0) << ".\n";
+	if (!in_range) return NET_fatal("Trying to send on too high an IP index!");
+	if (!net.use_ip[slot] || !net.got_ip[slot]) return;
+	if (bytes >= DGRAM_MAX - 5)
+		return NET_fatal("Trying to send too LARGE a buffer!", string(label, 4), as_text(data, bytes));
+	if (!g_NET_inited)
+		return NET_fatal("Trying to send when not yet initedd!", string(label, 4), as_text(data, bytes));
+	if (bytes < 0) bytes = 0;
+	buff_sent = (buff_sent + 1) % RING;
+	unsigned char* frame = data_send[buff_sent];
+	static unsigned char pay[DGRAM_MAX + RING_PAD];
+	wire_payload(label, data, bytes, pay);
+	std::memcpy(frame, label, 4);
+	frame[4] = (unsigned char)slot;
+	std::memcpy(frame + 5, pay, (size_t)bytes);
+	mnw.bps_snd += (float)(bytes + 5);
+	char port[7] = {0};
+	std::memcpy(port, net.their_port_str[slot], 6);
+	int sent = my_socket < 0 ? -1
+	                         : SYS_UdpSend(my_socket, their_address[slot], str_to_int(port), frame, bytes + 5);
+	int failed = sent != bytes + 5;
+	if (mnw.track_net)
+		xer << "SEND " << string(label, 4) << ": data_len=" << bytes + 5 << ", send failed=" << failed
+		    << " (0=not failed, 1=failed).\n\n";
+}

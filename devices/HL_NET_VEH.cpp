@@ -1,0 +1,321 @@
+// Networked aircraft and objects: aircraft files, positions, status and snapshots from
+// partners, stations and outside programs; the partner map and the placed objects.
+#include <cmath>
+#include <cstring>
+
+#include "aircraft/INITPLN.h"
+#include "control/INITFLT.h"
+#include "control/SNAP.h"
+#include "devices/HL_NET.h"
+#include "devices/HL_NET_TAKE.h"
+#include "devices/HL_NET_WIRE.h"
+#include "flight/MATH_utils.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "platform/sys_files.h"
+#include "render/hl_puffs.h"
+#include "shell/hl_shell.h"
+#include "world/OBJ_BUILD.h"
+
+// ------------------------------------------------------------------ partners and aircraft
+
+int p_them_to_p_us(int index, int sender, int p_default)
+{
+	int p = p_default;
+	if (index >= 0 && index <= 8) {
+		p = -1;
+		for (int k = 1; k < ACF_MAX && p < 0; k++)
+			if (flt[k].ip_from_int == sender) p = k;
+		for (int k = 1; k < ACF_MAX && p < 0; k++)
+			if (flt[k].ip_from_int == 0) {
+				flt[k].ip_from_int = sender;
+				p = k;
+			}
+		if (p >= 0) flt[p].last_time_rcvd = mnw.real_time;
+	}
+	// An aircraft number from outside indexes the ten aircraft records only.
+	if (p < 0 || p >= ACF_MAX) return -1;
+	stg.numacf = intlim(std::max(stg.numacf, p + 1), 0, ACF_MAX);
+	if ((index >= 0 && index <= 13) || index == 18) flt[p].update_type = 2;
+	else if (index == 17) flt[p].update_type = p == 0 ? 0 : 1;
+	return p;
+}
+
+int has_multiplayer()
+{
+	int any_slot = 0;
+	for (int s = 0; s <= 8; s++)
+		if (net.use_ip[s]) any_slot = 1;
+	if (!any_slot) return 0;
+	// A partner takes part while its datagrams keep arriving.
+	for (int p = 1; p < ACF_MAX; p++)
+		if (flt[p].ip_from_int != 0 && mnw.real_time - flt[p].last_time_rcvd < 30.0f) return 1;
+	return 0;
+}
+
+static void place_from_latlon(int p, const double lle[3], const float ptp[3])
+{
+	flt_struct& f = flt[p];
+	xdob_xyz_with_latlonel(&f.dob_x, &f.dob_y, &f.dob_z, lle[0], lle[1], lle[2]);
+	f.psi = ptp[0];
+	f.the = ptp[1];
+	f.phi = ptp[2];
+	f.vx = f.vy = f.vz = 0.0f;
+	f.P = f.Q = f.R = 0.0f;
+	f.Prad = f.Qrad = f.Rrad = 0.0f;
+	f.update_type = 2;
+}
+
+static int finite_place(const double lle[3], const float ptp[3])
+{
+	return std::isfinite(lle[0]) && std::isfinite(lle[1]) && std::isfinite(lle[2]) &&
+	       std::fabs(lle[0]) <= 90.0 && std::fabs(lle[1]) <= 360.0 && std::isfinite(ptp[0]) &&
+	       std::isfinite(ptp[1]) && std::isfinite(ptp[2]);
+}
+
+void NET_take_VEHN(unsigned char* pay, int len, int idx, int sender)
+{
+	if (util_load_struct("VEHN", len, 156, &net_vehN, pay)) handle_VEHN(idx, sender);
+}
+
+void handle_VEHN(int index, int sender)
+{
+	if (net_vehN.p < 0 || net_vehN.p > 9)
+		return NET_log_refused("VEHN", sender, "aircraft number outside 0-9");
+	string rel = net_vehN.path;
+	if (!NET_path_inside(app_path, rel) || SYS_PathKind(SYS_ResolvePath(app_path + rel)) != 1)
+		return NET_log_refused("VEHN", sender, "aircraft file missing or outside the program folder");
+	int p = p_them_to_p_us(index, sender, net_vehN.p);
+	if (p < 0) return;
+	// The file name: after the last separator, looking back to the second character.
+	size_t cut = 0;
+	for (size_t i = rel.size(); i-- > 1;)
+		if (is_a_dir_char(rel[i])) {
+			cut = i + 1;
+			break;
+		}
+	string name = rel.substr(cut);
+	if (name == veh[p].name) return;
+	std::snprintf(veh[p].name, 500, "%s", name.c_str());
+	std::snprintf(veh[p].path, 500, "%s", (app_path + rel).c_str());
+	load_plane(p);
+	if (p == 0) {
+		init_flt_0(608, 601);
+		MACIBM_startwind(0, "from new plane found in net");
+	}
+}
+
+void NET_take_VEH1(unsigned char* pay, int len, int, int)
+{
+	if (util_load_struct("VEH1", len, 40, &net_veh1, pay)) handle_VEH1();
+}
+
+void handle_VEH1()
+{
+	int p = net_veh1.p;
+	if (p < 0 || p >= stg.numacf || p >= ACF_MAX) return;
+	if (!finite_place(net_veh1.lat_lon_ele, net_veh1.psi_the_phi)) return;
+	place_from_latlon(p, net_veh1.lat_lon_ele, net_veh1.psi_the_phi);
+}
+
+void NET_take_VEHA(unsigned char* pay, int len, int, int)
+{
+	if (util_load_struct("VEHA", len, 400, &net_vehA, pay)) handle_VEHA();
+}
+
+void handle_VEHA()
+{
+	for (int p = 0; p < net_vehA.num_p && p < stg.numacf && p < ACF_MAX; p++)
+		if (finite_place(net_vehA.lat_lon_ele[p], net_vehA.psi_the_phi[p]))
+			place_from_latlon(p, net_vehA.lat_lon_ele[p], net_vehA.psi_the_phi[p]);
+	const vehA_struct& a = net_vehA;
+	if (a.lat_view != 0.0 && a.lon_view != 0.0 && std::isfinite(a.lat_view) &&
+	    std::isfinite(a.lon_view) && std::isfinite(a.ele_view)) {
+		net.getting_camera = 1;
+		double x, y, z;
+		xdob_xyz_with_latlonel(&x, &y, &z, a.lat_view, a.lon_view, a.ele_view);
+		ren.view_xyz[0] = (float)x;
+		ren.view_xyz[1] = (float)y;
+		ren.view_xyz[2] = (float)z;
+		ren.basic_psi = a.psi_view;
+		ren.basic_the = a.the_view;
+		ren.basic_phi = a.phi_view;
+	}
+}
+
+// ------------------------------------------------------------------ objects
+
+void NET_take_OBJN(unsigned char* pay, int len, int, int)
+{
+	if (util_load_struct("OBJN", len, 504, &net_objN, pay)) handle_OBJN();
+}
+
+void handle_OBJN()
+{
+	int k = net_objN.index;
+	if (k < 0 || k >= 200) {
+		if (mnw.track_net)
+			xer << "We made it to handle_OBJN but cant do anything since the index sent in is " << k
+			    << ", which is at or above the maximum of " << 200 << "!\n";
+		return;
+	}
+	string path = net_objN.path;
+	if (!NET_path_inside(app_path, path) || SYS_PathKind(SYS_ResolvePath(app_path + path)) != 1) {
+		xer << "Refused the object file " << path << ": missing or outside the program folder.\n";
+		return;
+	}
+	arr_obj7[k].model_index = build_obs(0, 0, 0, 0, path, 8, 12);
+	if (mnw.track_net)
+		xer << "OK we will now read object #" << k << " with path " << path
+		    << " to Volarin object index " << arr_obj7[k].model_index << "\n";
+}
+
+void NET_take_OBJL(unsigned char* pay, int len, int, int)
+{
+	if (util_load_struct("OBJL", len, 48, &net_objL, pay)) handle_OBJL();
+}
+
+void handle_OBJL()
+{
+	int k = net_objL.index;
+	if (k < 0 || k >= 200) {
+		if (mnw.track_net)
+			xer << "We made it to handle_OBJL but cant do anything since the index sent in is " << k
+			    << ", which is at or above the maximum of " << 200 << "!\n";
+		return;
+	}
+	const double* lle = net_objL.lat_lon_ele;
+	if (!finite_place(lle, net_objL.psi_the_phi) || !std::isfinite(net_objL.smoke_size)) return;
+	double x, y, z;
+	xdob_xyz_with_latlonel(&x, &y, &z, lle[0], lle[1], lle[2]);
+	obj7_struct& o = arr_obj7[k];
+	o.x = (float)x;
+	o.y = (float)y;
+	o.z = (float)z;
+	o.psi = net_objL.psi_the_phi[0];
+	o.the = net_objL.psi_the_phi[1];
+	o.phi = net_objL.psi_the_phi[2];
+	o.on_ground = net_objL.on_ground;
+	o.smoke_size = net_objL.smoke_size;
+	if (mnw.track_net) {
+		xer << "OK we will now set the object location of object #" << k << "\n";
+		xer << "   lat=" << lle[0] << " deg\n" << "   lon=" << lle[1] << " deg\n"
+		    << "   ele=" << lle[2] << " deg\n";
+		xer << "     x=" << o.x << "\n" << "     y=" << o.y << "\n" << "     z=" << o.z << "\n";
+	}
+}
+
+void plot_OBJ7()
+{
+	for (int k = 0; k < 200; k++) {
+		obj7_struct& o = arr_obj7[k];
+		if (o.model_index <= 0) continue;
+		if (o.on_ground) {
+			float vx, vy, vz;
+			int i = 0, j = 0;
+			o.y = find_local_y(o.x, o.z, &vx, &vy, &vz, &i, &j, 0);
+		}
+		if (o.smoke_size > 0.0f) spawn_puff(o.x, o.y, o.z, 0, 0, 0, o.smoke_size, 14, 1.0f);
+		plot_build_obj(o.model_index, 0, o.x, o.y, o.z, o.psi, o.the, o.phi, ren.lite_rat_on > 0.0f, 1, 1);
+		if (mnw.track_net)
+			xer << "PLOT object #" << k << " which is Volarin index " << o.model_index << " at location:\n"
+			    << "     x=" << o.x << "\n" << "     y=" << o.y << "\n" << "     z=" << o.z << "\n";
+	}
+}
+
+// ------------------------------------------------------------------ status
+
+void NET_take_STAT(unsigned char* pay, int len, int idx, int)
+{
+	if (util_load_struct("STAT", len, 108, &net_stat, pay)) handle_STAT(idx);
+}
+
+static float unbyte(unsigned char b) { return (float)b / 255.0f; }
+
+void handle_STAT(int index)
+{
+	const unsigned char* c = net_stat.stat_chr_dat;
+	if (c[0] > 1 || c[1] > 10 || c[2] > 127 || c[3] > 5 || c[4] > 5) return;
+	int mp = index >= 0 && index <= 8;
+	int wx = mp && mnw.top_win == 4;
+	int tm = mp && mnw.top_win == 5;
+	if (!mp) {
+		mnw.paused = c[0];
+		stg.numacf = c[1];
+	}
+	if (!wx) {
+		atm.weather_seed = (char)c[2];
+		atm.cld_type[0] = c[3];
+		atm.cld_type[1] = c[4];
+		for (int i = 0; i < 3; i++) {
+			atm.set_wind_dir_mag[i] = unbyte(c[5 + i]) * 360.0f;
+			atm.set_wind_spd_kts[i] = unbyte(c[8 + i]) * 200.0f;
+			atm.set_shear_dir[i] = unbyte(c[11 + i]) * 180.0f;
+			atm.set_shear_spd_kts[i] = unbyte(c[14 + i]) * 50.0f;
+			atm.set_turb_inc[i] = unbyte(c[17 + i]) * 9.0f;
+		}
+	}
+	if (!tm) {
+		mnw.zulu_time = unbyte(c[20]) * 24.0f * 3600.0f;
+		mnw.locl_date_jan1 = (int)(unbyte(c[21]) * 365.0f);
+	}
+	if (!mp) atm.vis_rep = unbyte(c[22]) * max_vis_ter_mtrs[env.planet == 1 ? 1 : 0];
+	if (!wx) {
+		atm.rain_set = unbyte(c[23]);
+		atm.tstm_set = unbyte(c[24]);
+		con.sl_T_cel = (unbyte(c[25]) - 0.5f) * 2.0f * 50.0f + 15.0f;
+		con.sl_P_pas = (unbyte(c[26]) - 0.5f) * 2.0f * 3000.0f + 101325.0f;
+		atm.wave_height = unbyte(c[27]) * 20.0f;
+		atm.wave_dir = (int)(unbyte(c[28]) * 360.0f);
+	}
+	if (!mp) {
+		flt[0].cgz_ref_to_default = (unbyte(c[29]) * 2.0f - 1.0f) * veh[0].average_MAC_acf;
+		for (int i = 0; i < 170; i++)
+			flt[0].fail_stat[i] = (net_stat.fail_chr_dat[i / 8] >> (i % 8)) & 1 ? 6 : 0;
+	}
+	if (!wx) {
+		for (int i = 0; i < 2; i++) {
+			atm.tops_h_MSL[i] = net_stat.tops_h_MSL[i];
+			atm.base_h_MSL[i] = net_stat.base_h_MSL[i];
+		}
+		for (int i = 0; i < 3; i++) atm.set_wind_alt_mtrs[i] = net_stat.wind_h_MSL[i];
+	}
+	if (!mp) {
+		for (int i = 0; i < 3; i++) flt[0].m_fuel[i] = net_stat.m_payloads[i];
+		flt[0].m_fixed = net_stat.m_payloads[3];
+		flt[0].m_jettison = net_stat.m_payloads[4];
+	}
+	if (!wx) {
+		ren.cld_buc00_origin_x = net_stat.cld_buc00_origin_x;
+		ren.cld_buc00_origin_z = net_stat.cld_buc00_origin_z;
+	}
+}
+
+// ------------------------------------------------------------------ snapshots
+
+void NET_take_SNAP(unsigned char* pay, int len, int idx, int sender)
+{
+	if (util_load_struct("SNAP", len, 260, &net_snap, pay)) handle_SNAP(idx, sender);
+}
+
+static int within(double v, double lo, double hi)
+{
+	if (!std::isfinite(v)) return 0;
+	double t = std::trunc(v);
+	return t >= lo && t <= hi;
+}
+
+void handle_SNAP(int index, int sender)
+{
+	snap_struct& s = net_snap;
+	int p = p_them_to_p_us(index, sender, (unsigned char)s.chr_dat[1]);
+	if (p < 0) return;
+	s.chr_dat[1] = (char)p;
+	if (!within(s.lcl_tot_time[0], 0, 86400) || !within(s.lat_lon_ele[0], -90, 90) ||
+	    !within(s.lat_lon_ele[1], -180, 180) || !within(s.lat_lon_ele[2], 0, 9999999) ||
+	    !within(s.pln_vel_angs[6], -360, 360) || !within(s.pln_vel_angs[7], -360, 360) ||
+	    !within(s.pln_vel_angs[8], -360, 360))
+		return;
+	snap_recall(s, s, 0.5f);
+}

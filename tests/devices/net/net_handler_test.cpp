@@ -1,0 +1,350 @@
+// Handlers of the received labels, driven over loopback from a named peer.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "devices/HL_NET.h"
+#include "devices/HL_NET_WIRE.h"
+#include "framework/hl_types.h"
+#include "net_support.h"
+#include "windows/DATA_IO.h"
+
+namespace fs = std::filesystem;
+
+static std::vector<unsigned char> be32(uint32_t v)
+{
+	return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v};
+}
+static std::vector<unsigned char> bef(float f)
+{
+	uint32_t b;
+	std::memcpy(&b, &f, 4);
+	return be32(b);
+}
+static void append(std::vector<unsigned char>& a, const std::vector<unsigned char>& b) { a.insert(a.end(), b.begin(), b.end()); }
+static std::vector<unsigned char> text(const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); }
+// A record's wire payload.
+static std::vector<unsigned char> rec(const char* label, const void* r)
+{
+	int n = NET_record_size(label);
+	std::vector<unsigned char> b(n + 8, 0);
+	NET_put_record(label, r, b.data());
+	rev_bytes(b.data(), n, label);
+	b.resize(n);
+	return b;
+}
+
+class NetHandlers : public NetTest {
+protected:
+	void SetUp() override
+	{
+		NetTest::SetUp();
+		peer_ = std::make_unique<net_peer>("127.0.0.1");
+		name_peer(20, "127.0.0.1", peer_->port);
+		for (int p = 0; p < ACF_MAX; p++) flt[p] = flt_struct{};
+		stg.numacf = 1;
+	}
+	void send(const char* label, int index, const std::vector<unsigned char>& payload)
+	{
+		peer_->send(label, index, payload);
+		pump();
+	}
+	std::unique_ptr<net_peer> peer_;
+};
+
+TEST_F(NetHandlers, DataRowsAreAppliedWholeRowsOnly)
+{
+	std::vector<unsigned char> p;
+	for (int row = 0; row < 2; row++) {
+		append(p, be32(23));  // throttle
+		for (int j = 0; j < 8; j++) append(p, bef(row == 0 ? 0.25f * (float)j : (j == 1 ? 0.9f : -999.0f)));
+	}
+	for (int extra : {0, 8}) {
+		for (int e = 0; e < 8; e++) flt[0].CONT_thro_ref[e] = -1.0f;
+		std::vector<unsigned char> q = p;
+		for (int k = 0; k < extra; k++) q.push_back(0x41);
+		send("DATA", 20, q);
+		EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[0], 0.0f);
+		EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[1], 0.9f);  // the second row wins
+		EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[3], 0.75f);
+	}
+}
+
+TEST_F(NetHandlers, SelectionsUseTheLowestByteAndRefuseTooMany)
+{
+	std::vector<unsigned char> p = be32(3);
+	append(p, be32(17));
+	append(p, be32(300));
+	send("DSEL", 20, p);
+	EXPECT_EQ(mnw.Binet[3], 1);
+	EXPECT_EQ(mnw.Binet[17], 1);
+	EXPECT_EQ(mnw.Binet[44], 1);
+	send("USEL", 20, be32(17));
+	EXPECT_EQ(mnw.Binet[17], 0);
+	send("DCOC", 20, be32(5));
+	EXPECT_EQ(mnw.Breal[5], 1);
+	// Group 200 and 200 selections: dropped and logged, never fatal.
+	send("DSEL", 20, be32(200));
+	EXPECT_NE(log_text().find("data group 200"), std::string::npos);
+	std::vector<unsigned char> many;
+	for (int i = 0; i < 200; i++) append(many, be32(60));
+	EXPECT_NO_THROW(send("DSEL", 20, many));
+	EXPECT_EQ(mnw.Binet[60], 0);
+	EXPECT_NE(log_text().find("200 or more selections"), std::string::npos);
+}
+
+TEST_F(NetHandlers, FailuresAndRepairs)
+{
+	send("FAIL", 20, be32(200));
+	EXPECT_EQ(flt[0].fail_stat[169], 6);
+	flt[0].fail_stat[5] = 6;
+	send("RECO", 20, be32(5));
+	EXPECT_EQ(flt[0].fail_stat[5], 0);
+	send("FAIL", 20, {});
+	EXPECT_EQ(flt[0].fail_stat[0], 6);
+}
+
+TEST_F(NetHandlers, SettingsAreHeldWithinRange)
+{
+	struct gset_case {
+		int index;
+		float value;
+		int numacf;
+	};
+	const gset_case cases[] = {{5, 3.7f, 3}, {5, 250.0f, 10}, {5, -4.0f, 1}, {24, 7.0f, 1}};
+	for (const gset_case& c : cases) {
+		stg.numacf = 1;
+		gset_struct g{c.index, c.value};
+		send("GSET", 20, rec("GSET", &g));
+		EXPECT_EQ(stg.numacf, c.numacf) << c.index << " " << c.value;
+	}
+	gset_struct fov{21, 65.5f};
+	send("GSET", 20, rec("GSET", &fov));
+	EXPECT_FLOAT_EQ(ren.FOV, 65.5f);
+}
+
+TEST_F(NetHandlers, IsetNamesOnlySlotsOfTheTable)
+{
+	iset_struct i{};
+	i.index = 7;
+	std::strcpy(i.their_ip_str, "10.1.2.3");
+	std::strcpy(i.their_port_str, "49001");
+	i.use_ip = 1;
+	send("ISET", 20, rec("ISET", &i));
+	EXPECT_STREQ(net.their_ip_str[7], "10.1.2.3");
+	EXPECT_STREQ(net.their_port_str[7], "49001");
+	EXPECT_EQ(net.use_ip[7], 1);
+	i.index = 40;
+	EXPECT_NO_THROW(send("ISET", 20, rec("ISET", &i)));
+	i.index = -1;
+	EXPECT_NO_THROW(send("ISET", 20, rec("ISET", &i)));
+}
+
+TEST_F(NetHandlers, PmapPlacesAnotherAircraft)
+{
+	// Longitude (-122.5 + 500) x 10000, latitude 37.5, heading 90, 1000, 120 kt, aircraft 2.
+	send("PMAP", 20, text("3775000537500009000100000120" "02"));
+	EXPECT_FLOAT_EQ(stg.cus_lon, -122.5f);
+	EXPECT_FLOAT_EQ(stg.cus_lat, 37.5f);
+	EXPECT_FLOAT_EQ(stg.cus_psi, 90.0f);
+	// Outside the aircraft slots or the globe: nothing placed.
+	stg.cus_lon = 0;
+	send("PMAP", 20, text("3775000537500009000100000120" "12"));
+	send("PMAP", 20, text("x775000537500009000100000120" "02"));
+	EXPECT_FLOAT_EQ(stg.cus_lon, 0.0f);
+}
+
+TEST_F(NetHandlers, MenuCharAndMouseReachTheProgram)
+{
+	send("MENU", 20, text("4201"));
+	send("MENU", 20, text("abc"));
+	EXPECT_EQ(net_menu_calls, (std::vector<int>{4201, -1}));
+	send("CHAR", 20, be32(65));
+	EXPECT_EQ(net_key_calls, (std::vector<int>{65}));
+}
+
+TEST(NetPartners, TenPartnersAndAReturningOne)
+{
+	for (int p = 0; p < ACF_MAX; p++) flt[p] = flt_struct{};
+	stg.numacf = 1;
+	mnw.real_time = 3.0f;
+	for (int k = 1; k <= 9; k++) EXPECT_EQ(p_them_to_p_us(0, 1000 + k, 0), k);
+	EXPECT_EQ(p_them_to_p_us(4, 2000, 0), -1);  // no aircraft left for a tenth partner
+	EXPECT_EQ(p_them_to_p_us(8, 1003, 0), 3);   // the third comes back to its own aircraft
+	EXPECT_EQ(stg.numacf, 10);
+	EXPECT_EQ(flt[3].update_type, 2);
+	// Another index byte keeps the sender's own number.
+	EXPECT_EQ(p_them_to_p_us(9, 5555, 4), 4);
+	EXPECT_EQ(p_them_to_p_us(17, 5555, 0), 0);
+	EXPECT_EQ(flt[0].update_type, 0);
+	EXPECT_EQ(p_them_to_p_us(17, 5555, 12), -1);
+}
+
+TEST(NetPartners, MultiplayerWhileDatagramsArriveWithinThirtySeconds)
+{
+	for (int p = 0; p < ACF_MAX; p++) flt[p] = flt_struct{};
+	net = inet_struct{};
+	mnw.real_time = 100.0f;
+	p_them_to_p_us(0, 1234, 0);
+	EXPECT_EQ(has_multiplayer(), 0);  // no multiplayer slot in use
+	net.use_ip[2] = 1;
+	EXPECT_EQ(has_multiplayer(), 1);
+	mnw.real_time = 131.0f;
+	EXPECT_EQ(has_multiplayer(), 0);
+}
+
+TEST_F(NetHandlers, StatRejectsAndMasks)
+{
+	stat_struct s{};
+	s.stat_chr_dat[0] = 1;  // paused
+	s.stat_chr_dat[1] = 4;
+	s.stat_chr_dat[3] = 6;  // no such cloud type
+	s.stat_chr_dat[25] = 255;
+	send("STAT", 12, rec("STAT", &s));
+	EXPECT_EQ(mnw.paused, 0);
+	EXPECT_EQ(stg.numacf, 1);
+	s.stat_chr_dat[3] = 2;
+	s.fail_chr_dat[21] = 2;
+	s.m_payloads[3] = 80.0f;
+	send("STAT", 3, rec("STAT", &s));  // from a multiplayer partner
+	EXPECT_EQ(mnw.paused, 0);
+	EXPECT_EQ(flt[0].fail_stat[169], 0);
+	EXPECT_FLOAT_EQ(flt[0].m_fixed, 0.0f);
+	EXPECT_EQ(atm.cld_type[0], 2);
+	EXPECT_FLOAT_EQ(con.sl_T_cel, 65.0f);
+	send("STAT", 12, rec("STAT", &s));  // from an external monitor
+	EXPECT_EQ(mnw.paused, 1);
+	EXPECT_EQ(stg.numacf, 4);
+	EXPECT_EQ(flt[0].fail_stat[169], 6);
+	EXPECT_FLOAT_EQ(flt[0].m_fixed, 80.0f);
+}
+
+TEST_F(NetHandlers, SnapOutsideItsRangesIsDropped)
+{
+	struct snap_case {
+		double lat, lon, ele;
+		float time;
+		int applied;
+	};
+	const snap_case cases[] = {{34.0, -117.0, 500.0, 3600.0f, 1}, {95.0, -117.0, 500.0, 3600.0f, 0},
+	                           {34.0, 181.5, 500.0, 3600.0f, 0},  {34.0, -117.0, -2.0, 3600.0f, 0},
+	                           {34.0, -117.0, 500.0, 90000.0f, 0}, {90.5, 180.9, 0.5, 86400.5f, 1}};
+	for (const snap_case& c : cases) {
+		snap_struct s{};
+		s.chr_dat[0] = 1;
+		s.chr_dat[1] = 3;
+		s.lat_lon_ele[0] = c.lat, s.lat_lon_ele[1] = c.lon, s.lat_lon_ele[2] = c.ele;
+		s.lcl_tot_time[0] = c.time;
+		s.hi_defs[5] = 77.0f;
+		flt[3].v_ind_kts = 0.0f;
+		send("SNAP", 9, rec("SNAP", &s));
+		EXPECT_EQ(flt[3].v_ind_kts == 77.0f, c.applied) << c.lat << " " << c.lon << " " << c.ele;
+	}
+}
+
+TEST_F(NetHandlers, VehicleNumbersOutsideTheTableAreNotUsed)
+{
+	vehN_struct v{};
+	v.p = 12;
+	std::strcpy(v.path, "Aircraft:x.acf");
+	EXPECT_NO_THROW(send("VEHN", 12, rec("VEHN", &v)));
+	EXPECT_NE(log_text().find("aircraft number outside 0-9"), std::string::npos);
+	veh1_struct v1{};
+	v1.p = 5;  // only 3 aircraft fly
+	v1.lat_lon_ele[0] = 34.0;
+	stg.numacf = 3;
+	flt[5].update_type = 0;
+	send("VEH1", 12, rec("VEH1", &v1));
+	EXPECT_EQ(flt[5].update_type, 0);
+	v1.p = -1;
+	EXPECT_NO_THROW(send("VEH1", 12, rec("VEH1", &v1)));
+	v1.p = 1;
+	send("VEH1", 12, rec("VEH1", &v1));
+	EXPECT_EQ(flt[1].update_type, 2);
+}
+
+TEST_F(NetHandlers, VehaMovesTheCameraOnlyWithAViewPosition)
+{
+	stg.numacf = 2;
+	vehA_struct a{};
+	a.num_p = 12;
+	a.lat_lon_ele[1][0] = 34.0;
+	a.psi_the_phi[1][0] = 45.0f;
+	send("VEHA", 12, rec("VEHA", &a));
+	EXPECT_FLOAT_EQ(flt[1].psi, 45.0f);
+	EXPECT_EQ(net.getting_camera, 0);
+	a.lat_view = 34.0, a.lon_view = -117.0, a.psi_view = 10.0f;
+	send("VEHA", 12, rec("VEHA", &a));
+	EXPECT_EQ(net.getting_camera, 1);
+	EXPECT_FLOAT_EQ(ren.basic_psi, 10.0f);
+}
+
+TEST_F(NetHandlers, ObjectsAreNamedThenPlaced)
+{
+	mnw.track_net = 1;
+	objL_struct l{};
+	l.index = 199;
+	l.lat_lon_ele[0] = 0.001;
+	l.on_ground = 1;
+	l.smoke_size = 2.0f;
+	send("OBJL", 12, rec("OBJL", &l));
+	EXPECT_EQ(arr_obj7[199].on_ground, 1);
+	EXPECT_FLOAT_EQ(arr_obj7[199].smoke_size, 2.0f);
+	l.index = 200;
+	send("OBJL", 12, rec("OBJL", &l));
+	objN_struct n{};
+	n.index = 200;
+	send("OBJN", 12, rec("OBJN", &n));
+	n.index = -3;
+	send("OBJN", 12, rec("OBJN", &n));
+	std::string log = log_text();
+	EXPECT_NE(log.find("handle_OBJL but cant do anything since the index sent in is 200"), std::string::npos);
+	EXPECT_NE(log.find("handle_OBJN but cant do anything since the index sent in is -3"), std::string::npos);
+	EXPECT_NO_THROW(plot_OBJ7());
+}
+
+TEST_F(NetHandlers, SoundsOutsideTheSoundsFolderOrNotPlayableAreRefused)
+{
+	fs::path dir = fs::path(::testing::TempDir()) / "net_soun_app";
+	fs::create_directories(dir / "Sounds");
+	std::ofstream(dir / "Sounds" / "bad.wav") << "RIFF....WAVEfmt nothing";
+	string keep = app_path;
+	app_path = dir.string() + "/";
+	for (const char* path : {"Sounds:bad.wav", "Sounds:missing.wav", "..:Sounds:x.wav", "/etc/passwd",
+	                         "Sounds:..:..:x.wav"}) {
+		soun_struct s{};
+		std::snprintf(s.path, 500, "%s", path);
+		EXPECT_NO_THROW(send("SOUN", 20, rec("SOUN", &s))) << path;
+		EXPECT_EQ(sound_string[0][0], 0) << path;
+	}
+	EXPECT_NE(log_text().find("Refused the sound Sounds:bad.wav"), std::string::npos);
+	app_path = keep;
+	fs::remove_all(dir);
+}
+
+TEST(NetPaths, ReceivedPathsStayInsideTheirFolder)
+{
+	fs::path dir = fs::path(::testing::TempDir()) / "net_paths_app";
+	fs::path outside = fs::path(::testing::TempDir()) / "net_paths_outside";
+	fs::create_directories(dir / "Objects");
+	fs::create_directories(outside);
+	std::ofstream(outside / "secret.obj") << "x";
+	std::ofstream(dir / "Objects" / "tower.obj") << "x";
+	fs::create_directory_symlink(outside, dir / "Objects" / "link");
+	string folder = dir.string() + "/";
+	struct path_case {
+		const char* rel;
+		int inside;
+	};
+	const path_case cases[] = {
+	    {"Objects:tower.obj", 1}, {"Objects/tower.obj", 1}, {"Objects:new.obj", 1},
+	    {"..:net_paths_outside:secret.obj", 0}, {"Objects:..:..:x", 0}, {"/etc/passwd", 0},
+	    {":etc:passwd", 0}, {"Objects:link:secret.obj", 0}, {"", 0},
+	    {"Objects\\..\\..\\x", 0},
+	};
+	for (const path_case& c : cases) EXPECT_EQ(NET_path_inside(folder, c.rel), c.inside) << c.rel;
+	EXPECT_EQ(NET_path_inside(folder, string(500, 'a')), 0);
+	fs::remove_all(dir);
+	fs::remove_all(outside);
+}

@@ -1,0 +1,247 @@
+// The UDP link over loopback: framing limits, the ring, the peer gate, sending and addresses.
+#include <algorithm>
+#include <cstring>
+
+#include "devices/HL_NET.h"
+#include "framework/hl_types.h"
+#include "net_support.h"
+#include "platform/sys_net.h"
+
+static std::vector<unsigned char> be32(uint32_t v)
+{
+	return {(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v};
+}
+static std::vector<unsigned char> gset(int index, float value)
+{
+	uint32_t bits;
+	std::memcpy(&bits, &value, 4);
+	std::vector<unsigned char> p = be32((uint32_t)index), v = be32(bits);
+	p.insert(p.end(), v.begin(), v.end());
+	return p;
+}
+
+TEST_F(NetTest, DatagramLengthsAtTheLimits)
+{
+	net_peer peer("127.0.0.1");
+	name_peer(20, "127.0.0.1", peer.port);
+	struct length_case {
+		int bytes;
+		int handled;
+	};
+	const length_case cases[] = {{4, 0}, {5, 1}, {2799, 1}, {2800, 0}};
+	for (const length_case& c : cases) {
+		net.con_time[3] = 0;
+		mnw.real_time = 10.0f + (float)c.bytes;
+		std::vector<unsigned char> d(c.bytes, 'a');
+		std::memcpy(d.data(), "TEST", 4);
+		if (c.bytes > 4) d[4] = 3;
+		peer.send(d);
+		pump();
+		EXPECT_EQ(net.con_time[3] == mnw.real_time, c.handled) << c.bytes << " bytes";
+	}
+	std::string log = log_text();
+	EXPECT_NE(log.find("Warning! Bad UDP data!"), std::string::npos);
+	EXPECT_NE(log.find("This length is -1 "), std::string::npos);
+	EXPECT_NE(log.find("Dropped a datagram of 2800 bytes"), std::string::npos);
+}
+
+TEST_F(NetTest, HundredAndOneDatagramsInAFrameKeepArrivalOrderAndLoseTheOldest)
+{
+	net_peer peer("127.0.0.1");
+	name_peer(20, "127.0.0.1", peer.port);
+	ren.off_lat_deg = 1.0f;
+	peer.send("GSET", 20, gset(17, 7.0f));  // the oldest, overwritten by the 101st
+	for (int k = 1; k <= 100; k++) peer.send("GSET", 20, gset(21, (float)k));
+	pump();
+	EXPECT_FLOAT_EQ(ren.off_lat_deg, 1.0f);
+	// Taken in ring-slot order the wrapped ring would end with the 99th value.
+	EXPECT_FLOAT_EQ(ren.FOV, 100.0f);
+}
+
+TEST_F(NetTest, RecordOfTheWrongLengthIsLoggedNotApplied)
+{
+	net_peer peer("127.0.0.1");
+	name_peer(20, "127.0.0.1", peer.port);
+	for (int len : {7, 9}) {
+		ren.FOV = 45.0f;
+		std::vector<unsigned char> p = gset(21, 90.0f);
+		p.resize(len, 0);
+		peer.send("GSET", 20, p);
+		pump();
+		EXPECT_FLOAT_EQ(ren.FOV, 45.0f);
+		std::string line = "I could not apply the GSET message! I recieved " + std::to_string(len) +
+		                   " bytes is the length I received after the packaging. bytes but needed 8 "
+		                   "bytes is the size of the structure that I have to fill. bytes!";
+		EXPECT_NE(log_text().find(line), std::string::npos) << len;
+	}
+}
+
+TEST_F(NetTest, StrangersAreRefusedAndLoggedOncePerMinute)
+{
+	net_peer friendly("127.0.0.1");
+	net_peer stranger("127.0.0.2");
+	ASSERT_GE(stranger.sock, 0);
+	name_peer(20, "127.0.0.1", friendly.port);
+	mnw.real_time = 100.0f;
+	ren.FOV = 45.0f;
+	for (int k = 0; k < 3; k++) stranger.send("GSET", 20, gset(21, 10.0f));
+	stranger.send("QUIT", 20, {});
+	stranger.send("TEST", 7, {});
+	pump();
+	EXPECT_FLOAT_EQ(ren.FOV, 45.0f);
+	EXPECT_TRUE(net_menu_calls.empty());
+	EXPECT_EQ(net.con_ip_int[7], (int)net_addr("127.0.0.2"));  // TEST is taken from anyone
+	auto count = [&](const std::string& s) {
+		size_t n = 0, at = 0;
+		while ((at = s.find("from 127.0.0.2", at)) != std::string::npos) n++, at++;
+		return n;
+	};
+	EXPECT_EQ(count(log_text()), 1u);
+	mnw.real_time = 161.0f;
+	stranger.send("GSET", 20, gset(21, 10.0f));
+	pump();
+	EXPECT_EQ(count(log_text()), 2u);
+	friendly.send("GSET", 20, gset(21, 10.0f));
+	pump();
+	EXPECT_FLOAT_EQ(ren.FOV, 10.0f);
+}
+
+TEST_F(NetTest, LoopbackCountsOnlyWhenASlotNamesIt)
+{
+	net_peer peer("127.0.0.1");
+	ren.FOV = 45.0f;
+	peer.send("GSET", 20, gset(21, 10.0f));
+	pump();
+	EXPECT_FLOAT_EQ(ren.FOV, 45.0f);
+}
+
+TEST_F(NetTest, IndexByteOfFortyOrMoreIsNotRecorded)
+{
+	net_peer peer("127.0.0.1");
+	name_peer(20, "127.0.0.1", peer.port);
+	mnw.real_time = 5.0f;
+	peer.send("TEST", 200, {});
+	peer.send("TEST", 39, {});
+	pump();
+	EXPECT_FLOAT_EQ(net.con_time[39], 5.0f);
+	for (int i = 0; i < 39; i++) EXPECT_EQ(net.con_time[i], 0.0f);
+}
+
+TEST_F(NetTest, QuitIsRelayedToEveryPeerThenQuits)
+{
+	net_peer peer("127.0.0.1");
+	net_peer other("127.0.0.1");
+	name_peer(20, "127.0.0.1", peer.port);
+	name_peer(33, "127.0.0.1", other.port);
+	peer.send("QUIT", 20, {});
+	pump();
+	ASSERT_EQ(net_menu_calls.size(), 1u);
+	EXPECT_EQ(net_menu_calls[0], 308);
+	auto got = other.received();
+	ASSERT_EQ(got.size(), 1u);
+	EXPECT_EQ(got[0], (std::vector<unsigned char>{'Q', 'U', 'I', 'T', 33}));
+	EXPECT_EQ(peer.received().size(), 1u);
+}
+
+TEST_F(NetTest, SentGsetCarriesBigEndianNumbers)
+{
+	net_peer peer("127.0.0.1");
+	name_peer(12, "127.0.0.1", peer.port);
+	gset_struct g{5, 1.0f};
+	NET_send("GSET", &g, 8, 12);
+	auto got = peer.received();
+	ASSERT_EQ(got.size(), 1u);
+	EXPECT_EQ(got[0], (std::vector<unsigned char>{'G', 'S', 'E', 'T', 12, 0, 0, 0, 5, 0x3F, 0x80, 0, 0}));
+	EXPECT_EQ(g.index, 5);  // the caller's record is left as it was
+}
+
+TEST_F(NetTest, PortTextThatIsNotANumberSendsToPort65535)
+{
+	net_peer catcher("127.0.0.1");
+	int s = SYS_UdpOpen(net_addr("127.0.0.1"), 65535, 65536);
+	if (s < 0) GTEST_SKIP() << "port 65535 is taken on this machine";
+	name_peer(4, "127.0.0.1", 0);
+	std::snprintf(net.their_port_str[4], 6, "x");
+	NET_send("TEST", nullptr, 0, 4);
+	unsigned char buf[64];
+	uint32_t from;
+	EXPECT_EQ(SYS_UdpRecv(s, buf, sizeof buf, &from), 5);
+	SYS_UdpClose(s);
+}
+
+TEST_F(NetTest, AddressTexts)
+{
+	struct addr_case {
+		const char* text;
+		int valid;
+		const char* written;
+	};
+	const addr_case cases[] = {
+	    {"255.255.255.255", 0, "255.255.255.255"}, {"", 0, ""}, {"127.000.000.002", 1, "127.0.0.2"},
+	    {"1.2.3", 0, "1.2.3"}, {"1.2.3.256", 0, "1.2.3.256"}, {"10.0.0.1x", 0, "10.0.0.1x"},
+	};
+	for (const addr_case& c : cases) {
+		std::snprintf(net.their_ip_str[6], 16, "%s", c.text);
+		net.use_ip[6] = 1;
+		update_ip_with_str(6);
+		EXPECT_EQ(net.got_ip[6], c.valid) << c.text;
+		EXPECT_STREQ(net.their_ip_str[6], c.written);
+	}
+	// Nothing goes to a slot without a valid address.
+	std::snprintf(net.their_ip_str[6], 16, "255.255.255.255");
+	update_ip_with_str(6);
+	EXPECT_NO_THROW(NET_send("TEST", nullptr, 0, 6));
+	EXPECT_EQ(mnw.bps_snd, 0.0f);
+}
+
+TEST_F(NetTest, SendingOnASlotOutsideTheTableIsAProgrammingError)
+{
+	EXPECT_THROW(NET_send("TEST", nullptr, 0, 40), net_fatal_alert);
+}
+
+TEST_F(NetTest, OwnAddressesComeFromTheInterfaces)
+{
+	uint32_t a[16];
+	int n = SYS_LocalAddresses(a, 16);
+	ASSERT_GE(n, 1);
+	bool loop = false;
+	for (int i = 0; i < n; i++) loop |= a[i] == net_addr("127.0.0.1");
+	EXPECT_TRUE(loop);
+	EXPECT_NE(a[0], net_addr("127.0.1.1"));
+}
+
+// Who may change what: every label from a stranger only records a TEST; from a named peer it
+// is taken; PING and ECHO are taken from anyone while automatic addressing is on.
+TEST_F(NetTest, SendersAndLabels)
+{
+	net_peer friendly("127.0.0.1");
+	net_peer stranger("127.0.0.2");
+	name_peer(20, "127.0.0.1", friendly.port);
+	const char* labels[] = {"PING", "ECHO", "DATA", "DSEL", "USEL", "DCOC", "UCOC", "FAIL", "RECO",
+	                        "GSET", "ISET", "PAPT", "SOUN", "VEHN", "VEH1", "VEHA", "OBJN", "OBJL",
+	                        "STAT", "SNAP", "LSIT", "PMAP", "MENU", "CHAR", "MOUS", "MESS", "QUIT", "TEST"};
+	struct sender_case {
+		const net_peer* who;
+		int auto_mp;
+	};
+	const sender_case senders[] = {{&stranger, 0}, {&stranger, 1}, {&friendly, 0}};
+	for (const sender_case& s : senders)
+		for (const char* label : labels) {
+			std::string l(label);
+			// The peer runs every handler but the two that need the screen and the voice.
+			if (s.who == &friendly && (l == "MOUS" || l == "MESS")) continue;
+			// Automatic addressing enrols whoever pings: each case starts from slot 20 alone.
+			for (int k = 0; k < 40; k++)
+				if (k != 20) net.use_ip[k] = 0;
+			net.auto_set_mp = s.auto_mp;
+			net.con_time[30] = 0.0f;
+			mnw.real_time = 50.0f;
+			s.who->send(label, 30, {});
+			pump();
+			int addressing = l == "PING" || l == "ECHO";
+			int expected = s.who == &friendly || l == "TEST" || (addressing && s.auto_mp);
+			EXPECT_EQ(net.con_time[30] == 50.0f, expected) << label << (s.who == &friendly ? " peer" : " stranger");
+		}
+	// Only the peer's QUIT quit.
+	EXPECT_EQ(std::count(net_menu_calls.begin(), net_menu_calls.end(), 308), 1);
+}

@@ -1,0 +1,567 @@
+// The data input and output table: each data group's name text, mask, part test, take-over
+// flag and eight value slots, and the mode worker that applies, sends, writes, samples and
+// draws a group.
+#include "windows/DATA_IO.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "aircraft/ACF_parts.h"
+#include "devices/HL_NET.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+
+#define NO_VALUE -999.0f
+#define INT_MARKER -998.0f
+
+float v1_global_rcv, v2_global_rcv, v3_global_rcv, v4_global_rcv;
+float v5_global_rcv, v6_global_rcv, v7_global_rcv, v8_global_rcv;
+float grf_data[5][8][1800];
+float grf_time[1800];
+float grf_time_start;
+int cntr;
+
+namespace {
+
+// One value position: a float variable (or a temporary of the visit), an int variable, or empty.
+struct dat_slot {
+	float* f;
+	int* i;
+	float factor;
+};
+
+// A group as one visit sees it: the table's columns with index fields and factors read now.
+struct dat_group {
+	int number;
+	int text;
+	const char* mask;
+	int test;
+	int* flag;
+	dat_slot s[8];
+	float temp[8];
+};
+
+// Slot writers used by the table rows; j is the value position 1-8.
+void F(dat_group& g, int j, float* v, float factor = 1.0f) { g.s[j - 1] = {v, nullptr, factor}; }
+void I(dat_group& g, int j, int* v) { g.s[j - 1] = {nullptr, v, INT_MARKER}; }
+void T(dat_group& g, int j, float value)
+{
+	g.temp[j - 1] = value;
+	g.s[j - 1] = {&g.temp[j - 1], nullptr, 1.0f};
+}
+// Positions j0..j1 over consecutive array elements from first.
+void FR(dat_group& g, int j0, int j1, float* first, float factor = 1.0f)
+{
+	for (int j = j0; j <= j1; j++) F(g, j, first + (j - j0), factor);
+}
+void IR(dat_group& g, int j0, int j1, int* first)
+{
+	for (int j = j0; j <= j1; j++) I(g, j, first + (j - j0));
+}
+// A factor that divides: zero when the divisor is zero, so no value becomes infinite.
+float per(float x) { return x != 0.0f ? 1.0f / x : 0.0f; }
+
+// The tracked weapon: the highest free-flying slot in action, slot 0 when none.
+int tracked_weapon()
+{
+	int w = 0;
+	for (int k = 0; k < 24; k++) {
+		const wpn_struct& s = veh[0].wpn[k];
+		if (s.type != 0 && s.free_flyer != 0 && s.action_mode == 1) w = k;
+	}
+	return w;
+}
+
+int held(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+typedef void (*fill_fn)(dat_group& g);
+
+struct group_row {
+	int text;          // language text: name '|' column labels
+	const char* mask;  // 'x': a received value takes the value over
+	int test;          // part test 0-10
+	int* flag;         // take-over flag, or none
+	fill_fn fill;      // the eight value slots
+};
+
+flt_struct& f0 = flt[0];
+veh_struct& v0 = veh[0];
+
+// clang-format off
+const group_row rows[113] = {
+/*0*/ {409, "........", 8, nullptr, [](dat_group& g) { T(g, 1, 1.0f * per(mnw.prd_FM)); F(g, 2, &mnw.rt_rat_FM); }},
+/*1*/ {410, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &mnw.totl_time); F(g, 2, &mnw.timr_time); F(g, 3, &mnw.locl_time, 1.0f / 3600.0f); F(g, 4, &mnw.zulu_time, 1.0f / 3600.0f); I(g, 8, &mnw.paused); }},
+/*2*/ {411, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.AV_msc, con.msctokts); F(g, 2, &f0.v_ind_kts); F(g, 3, &f0.AV_msc, con.msctokts * con.nm_to_sm); F(g, 4, &f0.v_ind_kts, con.nm_to_sm); F(g, 5, &f0.vvi_ind_fpm); F(g, 7, &f0.V_msc, con.msctokts); F(g, 8, &f0.V_msc, con.msctokts * con.nm_to_sm); }},
+/*3*/ {412, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.AV_msc, per(con.lcl_a)); F(g, 2, &f0.g_nrml); F(g, 3, &f0.g_axil, -1.0f); F(g, 4, &f0.g_side); }},
+/*4*/ {414, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &con.sl_P_pas, con.pasto_hg); F(g, 2, &con.sl_T_cel); F(g, 3, &atm.wind_spd_msc, con.msctokts); F(g, 4, &atm.wind_dir_true); }},
+/*5*/ {415, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &con.lcl_P_pas, con.pasto_hg); F(g, 2, &con.lcl_T_cel); F(g, 3, &con.lcl_T_cel_total); F(g, 4, &con.lcl_g, con.mtrstoft); F(g, 5, &con.lcl_sig); F(g, 6, &f0.Qstatic, con.meptoenp); F(g, 7, &con.lcl_a, con.msctokts); F(g, 8, &atm.level_rat_amb); }},
+/*6*/ {416, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &nav.baro_setting_HG); F(g, 2, &f0.ENGN_sigma[0]); F(g, 4, &f0.gyro_force[0]); F(g, 5, &f0.gyro_force[1]); F(g, 7, &f0.gyro_spin[0]); F(g, 8, &f0.gyro_spin[1]); }},
+/*7*/ {417, "xxxxx...", 8, &net.getting_rawjoy, [](dat_group& g) { F(g, 1, &mnw.YK_ptch); F(g, 2, &mnw.YK_roll); F(g, 3, &mnw.YK_hdng); F(g, 4, &f0.swdi_rqst); F(g, 5, &f0.vect_rqst); }},
+/*8*/ {418, "xxx.....", 8, &net.getting_astab, [](dat_group& g) { F(g, 1, &mnw.AS_ptch); F(g, 2, &mnw.AS_roll); F(g, 3, &mnw.AS_hdng); }},
+/*9*/ {419, "xxxx....", 8, &net.getting_flightcons, [](dat_group& g) { F(g, 1, &f0.FC_ptch); F(g, 2, &f0.FC_roll); F(g, 3, &f0.FC_hdng); F(g, 4, &f0.tire_steer[held(v0.steer_gear, 0, 72)]); }},
+/*10*/ {420, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.swdi_rat); F(g, 2, &v0.sweepnow[8]); F(g, 3, &v0.sweepnow[10]); F(g, 4, &v0.sweepnow[12]); F(g, 5, &v0.sweepnow[16]); F(g, 6, &f0.vect_rat); }},
+/*11*/ {421, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.elev_trim); F(g, 2, &f0.ailn_trim); F(g, 3, &f0.rudd_trim); F(g, 4, &f0.rotr_trim); F(g, 5, &f0.flap_rqst); F(g, 6, &f0.flap_rat); F(g, 7, &f0.slat_rat); F(g, 8, &f0.sbrk_rqst); }},
+/*12*/ {422, "xxxx....", 8, &net.getting_gearbrake, [](dat_group& g) { I(g, 1, &f0.gear_handle); F(g, 2, &f0.parkbrake); F(g, 3, &f0.l_brake_add); F(g, 4, &f0.r_brake_add); }},
+/*13*/ {423, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.M, con.nmtoftlb); F(g, 2, &f0.L, con.nmtoftlb); F(g, 3, &f0.N, con.nmtoftlb); }},
+/*14*/ {424, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.Qdot); F(g, 2, &f0.Pdot); F(g, 3, &f0.Rdot); }},
+/*15*/ {425, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.Q); F(g, 2, &f0.P); F(g, 3, &f0.R); }},
+/*16*/ {426, "xxxx....", 8, &net.getting_loc_0, [](dat_group& g) { F(g, 1, &f0.the); F(g, 2, &f0.phi); F(g, 3, &f0.psi); F(g, 4, &f0.psi_mag_act); F(g, 5, &env.mag_var); F(g, 6, &nav.hdg_hold_mag); }},
+/*17*/ {413, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.alpha); F(g, 2, &f0.beta); F(g, 3, &f0.h_path); F(g, 4, &f0.v_path); F(g, 8, &f0.slip_ind_deg); }},
+/*18*/ {427, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.dat_lat); F(g, 2, &f0.dat_lon); F(g, 3, &f0.dat_ele, con.mtrstoft); F(g, 4, &f0.y_agl_mtr, con.mtrstoft); F(g, 6, &f0.h_ind_ft); F(g, 7, &env.lat_sou); F(g, 8, &env.lon_wes); }},
+/*19*/ {428, "xxx.....", 8, &net.getting_loc_0, [](dat_group& g) { F(g, 1, &f0.dat_x); F(g, 2, &f0.dat_y); F(g, 3, &f0.dat_z); F(g, 7, &mnw.dis_travelled, con.mtrstoft); F(g, 8, &mnw.dis_travelled, con.mtrstonm); }},
+/*20*/ {429, "........", 8, nullptr, [](dat_group& g) { for (int j = 1; j <= 8; j++) F(g, j, &flt[j - 1].dat_lat); }},
+/*21*/ {430, "........", 8, nullptr, [](dat_group& g) { for (int j = 1; j <= 8; j++) F(g, j, &flt[j - 1].dat_lon); }},
+/*22*/ {431, "........", 8, nullptr, [](dat_group& g) { for (int j = 1; j <= 8; j++) F(g, j, &flt[j - 1].dat_ele, con.mtrstoft); }},
+/*23*/ {432, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.CONT_thro_ref); }},
+/*24*/ {433, "........", 0, nullptr, [](dat_group& g) { IR(g, 1, 8, f0.CONT_prop_mode); }},
+/*25*/ {434, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.CONT_prop_rsc, con.rsctorpm); }},
+/*26*/ {435, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.CONT_mixt); }},
+/*27*/ {436, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.CONT_heat); }},
+/*28*/ {437, "........", 0, nullptr, [](dat_group& g) { IR(g, 1, 8, f0.CONT_ignition); }},
+/*29*/ {438, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.CONT_cowl); }},
+/*30*/ {439, "........", 5, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_power, con.watttohp); }},
+/*31*/ {440, "........", 5, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.POINT_thrust, con.ntntolbs); }},
+/*32*/ {441, "........", 1, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_TRQ_nm, con.nmtoftlb); }},
+/*33*/ {522, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_tacrad, con.rsctorpm); }},
+/*34*/ {442, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.POINT_tac_rad, con.rsctorpm); }},
+/*35*/ {443, "........", 6, &net.getting_prop, [](dat_group& g) { FR(g, 1, 8, f0.POINT_pitch_deg_ref); }},
+/*36*/ {444, "........", 5, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.POINT_DVinc, con.msctokts); }},
+/*37*/ {446, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_N1_); }},
+/*38*/ {9, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_N2_); }},
+/*39*/ {445, "........", 2, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_MPR); }},
+/*40*/ {447, "........", 3, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_EPR); }},
+/*41*/ {448, "xxxxxxxx", 0, &net.getting_ff, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_FF_kgs, con.kgstolbh); }},
+/*42*/ {450, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_ITT); }},
+/*43*/ {449, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_EGT); }},
+/*44*/ {457, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_CHT); }},
+/*45*/ {451, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_OILP); }},
+/*46*/ {452, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_OILT); }},
+/*47*/ {519, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_gen_amp); }},
+/*48*/ {453, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_bat_amp); }},
+/*49*/ {454, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.ENGN_bat_volt); }},
+/*50*/ {455, "........", 0, nullptr, [](dat_group& g) { IR(g, 1, 8, stg.fuel_pump); }},
+/*51*/ {456, "........", 0, nullptr, [](dat_group& g) { IR(g, 1, 8, stg.generator); }},
+/*52*/ {370, "........", 0, nullptr, [](dat_group& g) { IR(g, 1, 8, stg.idle_speed); }},
+/*53*/ {10, "........", 0, nullptr, [](dat_group& g) { IR(g, 1, 8, stg.fadec_on); }},
+/*54*/ {458, "........", 0, nullptr, [](dat_group& g) { FR(g, 1, 8, stg.start_time); }},
+/*55*/ {476, "xxxxx...", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.m_fixed, con.kgstolbs); F(g, 2, &f0.m_fuel_total, con.kgstolbs); FR(g, 3, 5, f0.m_fuel, con.kgstolbs); F(g, 6, &f0.m_jettison, con.kgstolbs); }},
+/*56*/ {477, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &v0.m_empty, con.kgstolbs); F(g, 2, &f0.m_total, con.kgstolbs); F(g, 3, &v0.m_max, con.kgstolbs); F(g, 5, &f0.cgz_ref_to_default, con.mtrstoft); }},
+/*57*/ {459, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.lift_path_axis, con.ntntolbs); F(g, 2, &f0.drag_path_axis, con.ntntolbs); F(g, 3, &f0.side_path_axis, con.ntntolbs); }},
+/*58*/ {460, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.fnrml_prop_acf, con.ntntolbs); F(g, 2, &f0.faxil_prop_acf, -con.ntntolbs); F(g, 3, &f0.fside_prop_acf, con.ntntolbs); }},
+/*59*/ {461, "........", 7, nullptr, [](dat_group& g) { FR(g, 1, 6, &f0.tire_vrt_frc_veh[67], con.ntntolbs); }},
+/*60*/ {462, "........", 7, nullptr, [](dat_group& g) { FR(g, 1, 6, &f0.tire_vrt_def_veh[67], con.mtrstoft); }},
+/*61*/ {463, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.l_o_d); F(g, 3, &f0.cl_overall); F(g, 4, &f0.cd_overall); }},
+/*62*/ {464, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.POINT_prop_eff); }},
+/*63*/ {465, "xxxxxxxx", 8, &net.getting_indcons, [](dat_group& g) { FR(g, 1, 8, &f0.ail1_def[8]); }},
+/*64*/ {262, "xxxxxxxx", 8, &net.getting_indcons, [](dat_group& g) { FR(g, 1, 8, &f0.ail2_def[8]); }},
+/*65*/ {466, "xxxxxxxx", 8, &net.getting_indcons, [](dat_group& g) { FR(g, 1, 8, &f0.spo1_def[8]); }},
+/*66*/ {40, "xxxxxxxx", 8, &net.getting_indcons, [](dat_group& g) { FR(g, 1, 8, &f0.spo2_def[8]); }},
+/*67*/ {467, "xxxxxxxx", 8, &net.getting_indcons, [](dat_group& g) { F(g, 1, &f0.elev_def[16]); F(g, 2, &f0.elev_def[17]); }},
+/*68*/ {468, "xxxxxxxx", 8, &net.getting_indcons, [](dat_group& g) { F(g, 1, &f0.rudd_def[18]); F(g, 2, &f0.rudd_def[19]); }},
+/*69*/ {469, "xxxxxxxx", 8, &net.getting_indcons, [](dat_group& g) { FR(g, 1, 8, &f0.yawb_def[8]); }},
+/*70*/ {470, "........", 5, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.vert_disc_cant_cyclic); }},
+/*71*/ {471, "........", 5, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.side_disc_cant_cyclic); }},
+/*72*/ {472, "........", 5, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.cyclic_elev_disc_tilt); }},
+/*73*/ {473, "........", 5, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.cyclic_ailn_disc_tilt); }},
+/*74*/ {474, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.cyclic_elev_blad_alph); }},
+/*75*/ {475, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, f0.cyclic_ailn_blad_alph); }},
+/*76*/ {478, "........", 9, nullptr, [](dat_group& g) { FR(g, 1, 8, &f0.CL_grndeffect[8]); }},
+/*77*/ {479, "........", 9, nullptr, [](dat_group& g) { FR(g, 1, 8, &f0.CD_grndeffect[8]); }},
+/*78*/ {480, "........", 10, nullptr, [](dat_group& g) { FR(g, 1, 4, &f0.CL_grndeffect[16]); }},
+/*79*/ {481, "........", 10, nullptr, [](dat_group& g) { FR(g, 1, 4, &f0.CD_grndeffect[16]); }},
+/*80*/ {482, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, &f0.CL_grndeffect[0]); }},
+/*81*/ {483, "........", 6, nullptr, [](dat_group& g) { FR(g, 1, 8, &f0.CD_grndeffect[0]); }},
+/*82*/ {484, "........", 9, nullptr, [](dat_group& g) { FR(g, 1, 8, &f0.nrml_force_path[8], con.ntntolbs); }},
+/*83*/ {485, "........", 9, nullptr, [](dat_group& g) { FR(g, 1, 8, &f0.axil_force_path[8], con.ntntolbs); }},
+/*84*/ {486, "........", 10, nullptr, [](dat_group& g) { FR(g, 1, 4, &f0.nrml_force_path[16], con.ntntolbs); }},
+/*85*/ {487, "........", 10, nullptr, [](dat_group& g) { FR(g, 1, 4, &f0.axil_force_path[16], con.ntntolbs); }},
+/*86*/ {488, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &nav.Cfreq[0]); I(g, 2, &nav.CfreqSTDBY[0]); I(g, 3, &nav.Cfreq[1]); I(g, 4, &nav.CfreqSTDBY[1]); }},
+/*87*/ {489, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &nav.Nfreq[0]); I(g, 2, &nav.NfreqSTDBY[0]); I(g, 3, &nav.Nfreq[1]); I(g, 4, &nav.NfreqSTDBY[1]); I(g, 5, &nav.nav_type[0]); I(g, 6, &nav.nav_type[1]); F(g, 7, &nav.course_true[0]); F(g, 8, &nav.course_true[1]); }},
+/*88*/ {490, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &nav.OBS_mag[0]); I(g, 2, &nav.ntf[0]); F(g, 3, &nav.OBS_mag[1]); I(g, 4, &nav.ntf[1]); }},
+/*89*/ {491, "xxxxxxxx", 8, &net.getting_nav_NC, [](dat_group& g) { F(g, 1, &nav.hdef_dots[0]); F(g, 2, &nav.vdef_dots[0]); F(g, 3, &nav.rel_bearing[0]); F(g, 4, &nav.dme_dist_nm[0]); F(g, 5, &nav.hdef_dots[1]); F(g, 6, &nav.vdef_dots[1]); F(g, 7, &nav.rel_bearing[1]); F(g, 8, &nav.dme_dist_nm[1]); }},
+/*90*/ {492, "..xxxxx.", 8, &net.getting_nav_ADF, [](dat_group& g) { I(g, 1, &nav.Nfreq[2]); F(g, 2, &nav.OBS_mag[2]); F(g, 3, &nav.rel_bearing[2]); I(g, 5, &nav.Nfreq[3]); F(g, 6, &nav.OBS_mag[3]); F(g, 7, &nav.rel_bearing[3]); }},
+/*91*/ {493, ".xxxxxxx", 8, &net.getting_nav_DME, [](dat_group& g) { int d = held(nav.DME_01, 0, 1); I(g, 1, &nav.DME_mode); F(g, 2, &nav.dme_dist_nm[d]); F(g, 3, &nav.dme_sped[d]); F(g, 4, &nav.dme_time[d]); I(g, 5, &nav.has_dme[d]); I(g, 6, &nav.DME_01); I(g, 7, &nav.Nfreq[5]); I(g, 8, &nav.has_dme[5]); }},
+/*92*/ {494, "..xxxxxx", 8, &net.getting_nav_GPS, [](dat_group& g) { I(g, 1, &nav.gps_type); I(g, 2, &nav.gps_use_index); F(g, 3, &nav.dme_dist_nm[4]); F(g, 4, &nav.OBS_mag[4]); F(g, 5, &nav.course_true[4]); F(g, 6, &nav.hdef_dots[4]); I(g, 7, &nav.ntf[4]); F(g, 8, &nav.rel_bearing[4]); }},
+/*93*/ {495, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &stg.tran_mode); I(g, 2, &nav.transponder); I(g, 3, &stg.tran_ID); F(g, 4, &stg.tran_alpha); }},
+/*94*/ {498, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &nav.OM_lit); I(g, 2, &nav.MM_lit); I(g, 3, &nav.IM_lit); I(g, 4, &nav.marker_audio_working); }},
+/*95*/ {499, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &stg.battery); I(g, 2, &stg.avionics); I(g, 3, &f0.nav_lite); I(g, 4, &f0.bea_lite); I(g, 5, &f0.str_lite); I(g, 6, &f0.lan_lite); I(g, 7, &stg.HUD_on); F(g, 8, &ren.hud_brt); }},
+/*96*/ {500, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &stg.ice_pitot_heat); I(g, 2, &stg.ice_all); I(g, 3, &stg.auto_brake_lvl); I(g, 4, &f0.tax_lite); I(g, 5, &stg.yaw_damper_on); I(g, 6, &stg.art_stab_on); I(g, 7, &nav.EFIS_1_sel); I(g, 8, &nav.EFIS_2_sel); }},
+/*97*/ {501, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &stg.prop_sync_on); I(g, 2, &stg.arrest_gear); I(g, 3, &nav.mode_ecam); F(g, 4, &nav.radalt_bug_ft); I(g, 5, &stg.pre_rotating); I(g, 6, &stg.pre_rotate_level); I(g, 7, &stg.fuel_tank_sel); I(g, 8, &stg.feather_mode); }},
+/*98*/ {497, ".xx.....", 8, &net.getting_FD, [](dat_group& g) { I(g, 1, &nav.mode_fdir); F(g, 2, &nav.fd_ptch); F(g, 3, &nav.fd_roll); I(g, 4, &nav.HSIsel); I(g, 5, &nav.RMIsel); I(g, 6, &nav.audio_sel); I(g, 7, &nav.map_range_sel); }},
+/*99*/ {506, "xxxxxxx.", 8, &net.getting_annuns, [](dat_group& g) { IR(g, 1, 7, &stg.ann_code[0]); F(g, 8, &f0.prop_ospeed_test_timeout); }},
+/*100*/ {507, "xxxxxxxx", 8, &net.getting_annuns, [](dat_group& g) { IR(g, 1, 8, &stg.ann_code[7]); }},
+/*101*/ {496, "xxxxxxxx", 8, &net.getting_auto_mode, [](dat_group& g) { I(g, 1, &nav.mode_thro); I(g, 2, &nav.mode_hdng); I(g, 3, &nav.mode_alt_); I(g, 4, &nav.mode_hnav); I(g, 5, &nav.mode_vnav); I(g, 6, &nav.loc_is_back); }},
+/*102*/ {201, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &nav.asi_hold_kts_mac); F(g, 2, &nav.hdg_hold_mag); F(g, 3, &nav.vvi_hold_fpm); F(g, 4, &nav.alt_hold_ft_dial); F(g, 5, &nav.alt_hold_ft_use); F(g, 6, &nav.syn_hold_deg); }},
+/*103*/ {503, "........", 8, nullptr, [](dat_group& g) { const wpn_struct& w = v0.wpn[tracked_weapon()]; T(g, 1, w.del_psi); T(g, 2, w.del_the); T(g, 3, w.Rrad); T(g, 4, w.Qrad); T(g, 5, w.rudd_rat); T(g, 6, w.elev_rat); T(g, 7, w.V_msc); T(g, 8, w.dist_targ); }},
+/*104*/ {502, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &stg.cabin_alt_set_ft); F(g, 2, &stg.cabin_vvi_set_fpm); F(g, 3, &stg.cabin_alt_act_ft); F(g, 4, &stg.cabin_vvi_act_fpm); F(g, 5, &stg.press_test_timeout); I(g, 6, &stg.bleed_air_on); }},
+/*105*/ {505, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &stg.annunciator_test_timeout); I(g, 2, &stg.master_accept__working); I(g, 3, &stg.master_caution_working); I(g, 4, &nav.gear_audio_working); I(g, 5, &f0.stall_warning); I(g, 6, &f0.lo_rotor_warning); }},
+/*106*/ {524, "........", 8, nullptr, [](dat_group& g) { IR(g, 1, 8, f0.comp_fail_stat); }},
+/*107*/ {579, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.pitot_ice); F(g, 2, &f0.prop_ice); F(g, 3, &f0.inlet_ice); F(g, 4, &f0.window_ice); F(g, 5, &f0.frame_ice); }},
+/*108*/ {508, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &v0.Vso_kts); F(g, 2, &v0.Vs_kts); F(g, 3, &v0.Vfe_kts); F(g, 4, &v0.Vle_kts); F(g, 5, &v0.Vno_kts); F(g, 6, &v0.Vne_kts); F(g, 7, &v0.Mmo); }},
+/*109*/ {509, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &mnw.eq_ped_nobrk); I(g, 2, &mnw.eq_ped_wibrk); I(g, 3, &mnw.eq_pfc_yoke); I(g, 4, &mnw.eq_pfc_pedals); I(g, 5, &mnw.eq_pfc_throt); I(g, 6, &mnw.eq_pfc_centercon); I(g, 7, &mnw.eq_pfc_switches); I(g, 8, &mnw.eq_pfc_brake_tog); }},
+/*110*/ {504, "xxxxxxx.", 8, &net.getting_camera, [](dat_group& g) { FR(g, 1, 3, ren.view_xyz); F(g, 4, &ren.basic_the); F(g, 5, &ren.basic_psi); F(g, 6, &ren.basic_phi); F(g, 7, &ren.zoom_act); }},
+/*111*/ {7, "xxxxx...", 8, &net.getting_terrain, [](dat_group& g) { FR(g, 1, 3, env.terrain_ctr); F(g, 4, &env.terrain_nrm[0]); F(g, 5, &env.terrain_nrm[2]); }},
+/*112*/ {14, "........", 8, nullptr, [](dat_group& g) { I(g, 1, &nav.avi_lft_hil); I(g, 2, &nav.avi_rgt_hil); I(g, 3, &nav.avi_alt_hil); IR(g, 4, 6, nav.avi_src); I(g, 7, &nav.avi_hsi_mode); I(g, 8, &nav.avi_map_range_sel); }},
+};
+// clang-format on
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ the visit
+
+namespace {
+
+const int legend_colour[8] = {53, 58, 44, 43, 65, 45, 48, 63};
+
+void describe(int group, dat_group& g)
+{
+	std::memset(&g, 0, sizeof g);
+	const group_row& r = rows[group];
+	g.number = group;
+	g.text = r.text;
+	g.mask = r.mask;
+	g.test = r.test;
+	g.flag = r.flag;
+	r.fill(g);
+}
+
+// The part test of position j (1-8) for the user's aircraft.
+int present(const dat_group& g, int j)
+{
+	switch (g.test) {
+	case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+		return have_this_part(0, j - 1, g.test);
+	case 7: return 67 + j - 1 <= 72 && have_this_part(0, 67 + j - 1, 0);
+	case 9: return have_this_part(0, 8 + j - 1, 0);
+	case 10: return j > 4 || have_this_part(0, 16 + j - 1, 0);
+	default: return 1;
+	}
+}
+
+int is_int_marker(float factor) { return std::fabs(factor - INT_MARKER) < 0.001f; }
+int is_no_value(float v) { return std::fabs(v - NO_VALUE) < 0.001f; }
+
+float slot_value(const dat_slot& s)
+{
+	if (s.i && is_int_marker(s.factor)) return (float)*s.i;
+	if (s.f) return *s.f * s.factor;
+	return NO_VALUE;
+}
+
+float output_value(const dat_group& g, int j)
+{
+	float v = slot_value(g.s[j - 1]);
+	if (!present(g, j)) v = NO_VALUE;
+	if (v < -9.9e9f) v = -9.9e9f;
+	if (v > 9.9e9f) v = 9.9e9f;
+	return v;
+}
+
+// Name text split at its last '|': the group's name and its label part.
+void split_text(const dat_group& g, string* name, string* labels)
+{
+	const string& t = (g.text >= 0 && g.text < STL_TEXT_MAX) ? stl.text[g.text] : string();
+	size_t bar = t.rfind('|');
+	*name = bar == string::npos ? t : t.substr(0, bar);
+	*labels = bar == string::npos ? string() : t.substr(bar + 1);
+}
+
+// Top and bottom word of column j; characters past the text's end are blanks.
+void column_words(const string& labels, int j, string* top, string* bottom)
+{
+	auto at = [&](size_t k) { return k < labels.size() ? labels[k] : ' '; };
+	size_t c = 12 * (size_t)(j - 1);
+	top->clear();
+	bottom->clear();
+	for (size_t k = 0; k < 5; k++) {
+		*top += at(c + k);
+		*bottom += at(c + 6 + k);
+	}
+}
+
+int column_shown(const dat_group& g, const string& labels, int j)
+{
+	size_t k = 12 * (size_t)(j - 1) + 4;
+	char c = k < labels.size() ? labels[k] : ' ';
+	return c != ' ' && present(g, j);
+}
+
+// Values received for array indexes are held within their arrays.
+void hold_indexes()
+{
+	nav.DME_01 = held(nav.DME_01, 0, 1);
+	nav.HSIsel = held(nav.HSIsel, 0, 2);
+	nav.RMIsel = held(nav.RMIsel, 0, 2);
+	int t = nav.gps_type;
+	if (t != 1 && t != 2 && t != 3 && t != 11) nav.gps_type = t = 1;
+	int n = t == 1 ? (int)vec_apt.size() : t == 11 ? (int)vec_fix.size() : (int)vec_nav.size();
+	nav.gps_use_index = held(nav.gps_use_index, 0, n > 0 ? n - 1 : 0);
+}
+
+void apply_row(dat_group& g)
+{
+	int scratch = 0;
+	int* flag = g.flag ? g.flag : &scratch;
+	*flag = 0;
+	const float v[8] = {v1_global_rcv, v2_global_rcv, v3_global_rcv, v4_global_rcv,
+	                    v5_global_rcv, v6_global_rcv, v7_global_rcv, v8_global_rcv};
+	for (int j = 1; j <= 8; j++) {
+		if (std::fabs(v[j - 1] - NO_VALUE) < 0.01f) continue;
+		dat_slot& s = g.s[j - 1];
+		if (s.i) {
+			float x = v[j - 1];
+			// Fraction dropped toward zero; a value beyond an int is held at its end.
+			*s.i = !(x == x) ? *s.i : x >= 2.1e9f ? 2100000000 : x <= -2.1e9f ? -2100000000 : (int)x;
+		} else if (s.f && s.factor != 0.0f) {
+			*s.f = v[j - 1] / s.factor;
+		}
+		if (g.mask[j - 1] == 'x') *flag = 1;
+	}
+	if (g.number == 91 || g.number == 92 || g.number == 98) hold_indexes();
+	if (!mnw.track_net) return;
+	xer << "We are now recieving UDP data into index #" << g.number << ".\n";
+	xer << "The data is (looked at as floats): ";
+	for (int j = 0; j < 8; j++) {
+		const dat_slot& s = g.s[j];
+		xer << (s.i ? (float)*s.i : s.f ? *s.f : NO_VALUE) << (j < 7 ? " " : "");
+	}
+	xer << ". (-999.0=do not apply)\n";
+	xer << "                       conversion: ";
+	for (int j = 0; j < 8; j++) xer << g.s[j].factor << (j < 7 ? " " : "");
+	xer << ". (-998.0=integer)\n";
+	xer << "   Let this input control Volarin: " << *flag
+	    << ". (0/1 for yes/no if not -990) Data inputs with an 'x' can control the sim, others do not: "
+	    << g.mask << ".\n\n";
+}
+
+void network_row(const dat_group& g, int k)
+{
+	if (k < 0 || k >= 200) return;
+	net_data[k].index = g.number;
+	if (mnw.track_net)
+		xer << "OK we are building up our net_data struct, filling net_data[" << k
+		    << "] with index=" << g.number << " with variables ";
+	for (int j = 1; j <= 8; j++) {
+		float out = output_value(g, j);
+		float sent = is_no_value(out) ? 0.0f : out;
+		net_data[k].data[j - 1] = sent;
+		if (mnw.track_net)
+			xer << sent << " (input=" << out << ", conv=" << g.s[j - 1].factor
+			    << ", use=" << present(g, j) << (j < 8 ? ") " : ")\n");
+	}
+}
+
+void file_row(const dat_group& g)
+{
+	char cell[64];
+	for (int j = 1; j <= 8; j++) {
+		float out = output_value(g, j);
+		if (is_no_value(out)) continue;
+		std::snprintf(cell, sizeof cell, "%13.5f | ", out);
+		dat << cell;
+	}
+}
+
+void file_header(const dat_group& g)
+{
+	string name, labels, top, bottom;
+	split_text(g, &name, &labels);
+	for (int j = 1; j <= 8; j++) {
+		if (!column_shown(g, labels, j)) continue;
+		column_words(labels, j, &top, &bottom);
+		for (char& c : top) if (c == ' ') c = '_';
+		for (char& c : bottom) if (c == ' ') c = '_';
+		dat << "  " << top << "," << bottom << " | ";
+	}
+}
+
+void graph_sample(const dat_group& g, int s)
+{
+	if (s < 0 || s > 4) return;
+	if (s == 0) cntr = intwrap(cntr + 1, 0, 1799);
+	grf_time[cntr] = mnw.totl_time - grf_time_start;
+	for (int j = 1; j <= 8; j++) grf_data[s][j - 1][cntr] = output_value(g, j);
+}
+
+void graph_legend(const dat_group& g, float x)
+{
+	string name, labels, top, bottom;
+	split_text(g, &name, &labels);
+	for (int j = 1; j <= 8; j++) {
+		if (!column_shown(g, labels, j)) continue;
+		column_words(labels, j, &top, &bottom);
+		float y = 85.0f - 10.0f * (float)(j - 1);
+		OGL_string(legend_colour[j - 1], x, y, top, 9999, 100);
+		OGL_string(legend_colour[j - 1], x + 84.0f, y, bottom, 9999, 100);
+	}
+}
+
+void screen_anchor(int s, float* x, float* y)
+{
+	*x = s < 8 ? 3.0f - mnw.x_off : mnw.x_off + 740.0f;
+	*y = mnw.y_off + 725.0f - 38.0f * (float)(s % 8);
+}
+
+void screen_values(const dat_group& g, int s)
+{
+	if (s < 0 || s > 15) return;
+	float x, y;
+	screen_anchor(s, &x, &y);
+	for (int j = 1; j <= 8; j++) {
+		float out = output_value(g, j);
+		if (is_no_value(out)) continue;
+		OGL_number(40, x + 36.0f * (float)(j - 1), y, out, 5, dec_needed(out), 101);
+	}
+}
+
+void screen_labels(const dat_group& g, int s)
+{
+	if (s < 0 || s > 15) return;
+	float x, y;
+	screen_anchor(s, &x, &y);
+	OGL_grayrect(x - 2, y - 12, x + 283, y + 19, 0.5f);
+	string name, labels, top, bottom;
+	split_text(g, &name, &labels);
+	for (int j = 1; j <= 8; j++) {
+		if (!column_shown(g, labels, j)) continue;
+		column_words(labels, j, &top, &bottom);
+		OGL_string(40, x + 36.0f * (float)(j - 1), y + 10, top, 9999, 100);
+		OGL_string(40, x + 36.0f * (float)(j - 1), y - 10, bottom, 9999, 100);
+	}
+}
+
+void window_name(const dat_group& g, int position)
+{
+	string name, labels;
+	split_text(g, &name, &labels);
+	OGL_string(37, (float)(position / 1000), (float)(position % 1000), name, 9999, 100);
+}
+
+void sub_out_dat(int mode, dat_group& g, int position)
+{
+	switch (mode) {
+	case 0: return apply_row(g);
+	case 1: return network_row(g, position);
+	case 2: return file_row(g);
+	case 3: return file_header(g);
+	case 4: return graph_sample(g, position);
+	case 5: return graph_legend(g, (float)position);
+	case 6: return screen_values(g, position);
+	case 7: return screen_labels(g, position);
+	case 8: return window_name(g, position);
+	default: MACIBM_alert(0, "Bad argument to sub_out_dat!", "", "", "", 17);
+	}
+}
+
+}  // namespace
+
+void in_out_dat(int mode, int group, int position)
+{
+	if (group < 0 || group > 112) return;
+	dat_group g;
+	describe(group, g);
+	sub_out_dat(mode, g, position);
+}
+
+float DATA_output_value(int group, int j)
+{
+	if (group < 0 || group > 112 || j < 1 || j > 8) return NO_VALUE;
+	dat_group g;
+	describe(group, g);
+	return output_value(g, j);
+}
+
+void set_dataoutput_params()
+{
+	for (int s = 0; s < 5; s++)
+		for (int j = 0; j < 8; j++)
+			for (int k = 0; k < 1800; k++) grf_data[s][j][k] = NO_VALUE;
+	mnw.disk_out = 0;
+	for (int i = 0; i < 200; i++)
+		if (mnw.Bdisk[i]) mnw.disk_out = 1;
+	if (mnw.disk_out) {
+		dat << "\n";
+		for (int i = 0; i < 200; i++)
+			if (mnw.Bdisk[i]) in_out_dat(3, i, 0);
+		dat << "\n";
+		dat.flush();
+	}
+	grf_time_start = mnw.totl_time;
+	mnw.dis_travelled = 0;
+}
+
+void util_inet_string(float y, const string& first, const string& second)
+{
+	OGL_string(52, 215, y, first, 600, 100);
+	OGL_string(44, 233, y - 10, second, 600, 100);
+}
+
+// ------------------------------------------------------------------------------ motion
+
+void motion_platform()
+{
+	float motion_dat[7] = {flt[0].the,    flt[0].psi,    flt[0].phi,
+	                       flt[0].g_side, flt[0].g_nrml, flt[0].g_axil,
+	                       (float)mnw.key_pressed};
+	NET_send("MOTI", motion_dat, 28, 19);
+}
+
+// ------------------------------------------------------------------------------ element report
+
+static float report_bottom;
+static int report_bottom_set;
+
+// One line of numbers across the elements (or clock positions) of a part.
+// count numbers from x0, 36 units apart; value(p, i, els) with els the part's element count.
+static void report_line(float y, const char* label, int count, float x0,
+                        float (*value)(int p, int i, int els), int p, int els, int dig, int dec)
+{
+	OGL_string(40, 289, y, label, 9999, 100);
+	for (int i = 0; i < count; i++)
+		OGL_number(40, x0 + 36.0f * (float)i, y, value(p, i, els), dig, dec, 101);
+}
+
+void part_rep(int kind, float* y)
+{
+	int first = kind == 0 ? 0 : kind == 1 ? 8 : 16;
+	int last = kind == 0 ? 7 : kind == 1 ? 15 : 19;
+	if (!report_bottom_set) {
+		report_bottom = *y;
+		report_bottom_set = 1;
+	}
+	OGL_grayrect(287, report_bottom - 2, 737, *y + 9, 0.5f);
+	for (int p = first; p <= last; p++) {
+		if (!have_this_part(0, p, 6)) continue;
+		int n = held(veh[0].els[p], 1, 10);
+		OGL_string(40, 289, *y, stl.text[820 + p], 9999, 100);
+		if (kind == 0)
+			OGL_string(40, 361, *y, "(blade at 12 O'Clock looking along direction of thrust)", 9999, 101);
+		*y -= 10;
+		report_line(*y, "Element:", n, 406, [](int, int i, int) { return (float)i; }, p, n, 1, 0);
+		*y -= 10;
+		report_line(*y, "V (KTAS)", n, 388, [](int p, int i, int) { return flt[0].v_el[p][i][0] * con.msctokts; }, p, n, 4, 0);
+		*y -= 10;
+		report_line(*y, "Alpha (deg)", n, 388, [](int p, int i, int) { return flt[0].alpha_el[p][i][0]; }, p, n, 4, 1);
+		*y -= 10;
+		report_line(*y, "Flow Dir (deg)", n, 388, [](int p, int i, int) { return flt[0].del_dir[p][i][0]; }, p, n, 4, 1);
+		*y -= 10;
+		if (kind == 0) {
+			report_line(*y, "Propwash (KTAS)", n, 394, [](int p, int i, int) { return flt[0].RING_DVinc[p][i] * con.msctokts; }, p, n, 3, 0);
+			*y -= 10;
+			report_line(*y, "Tip Speed (Mach)", 4, 388, [](int p, int c, int n) {
+				return con.lcl_a != 0.0f ? flt[0].v_el[p][n - 1][c] / con.lcl_a : 0.0f; }, p, n, 4, 3);
+			OGL_string(40, 540, *y, "(data at 4 clock positions)", 9999, 101);
+			*y -= 10;
+			report_line(*y, "Q center (span)", 4, 388, [](int p, int c, int) { return flt[0].Q_centroid_loc[p][c]; }, p, n, 4, 3);
+		} else {
+			report_line(*y, "Downwash (deg)", n, 388, [](int p, int i, int) { return flt[0].downwash_deg[p][i]; }, p, n, 4, 1);
+			*y -= 10;
+			report_line(*y, "Q center (span)", 1, 388, [](int p, int, int) { return flt[0].Q_centroid_loc[p][0]; }, p, n, 4, 3);
+		}
+		report_bottom = *y;
+		*y -= 20;
+	}
+}

@@ -1,0 +1,33 @@
+// The data input and output table: 113 data groups of eight values each, sent as "DATA" rows,
+// written to "Data.out", sampled into the graph, drawn on the screen, and applied when received.
+#pragma once
+#include <string>
+
+using std::string;
+
+// Visits data group group (0-112; others do nothing) in mode 0-8: 0 apply the received values
+// v1_global_rcv..v8_global_rcv, 1 fill network row position of net_data, 2 write a file row,
+// 3 write the file header, 4 graph sample in slot position, 5 graph legend at x position,
+// 6 and 7 screen values and labels in slot position, 8 the group's name at x*1000+y.
+void in_out_dat(int mode, int group, int position);
+// Starts a new "Data.out" header and restarts the graph; called at every flight start.
+void set_dataoutput_params();
+// Sends the user aircraft's attitude, load factors and last key as "MOTI" to peer slot 19.
+void motion_platform();
+// Draws the blade-element report of one kind (0 propellers, 1 wings, 2 stabilisers) from
+// height *y down, leaving *y below it.
+void part_rep(int kind, float* y);
+// Two lines of the network page: first at (215, y), second indented 10 units below.
+void util_inet_string(float y, const string& first, const string& second);
+// Output value of position j (1-8) of a group as the outputs see it (-999 none); for tests
+// and the data window.
+float DATA_output_value(int group, int j);
+
+// The values of the received row being applied (mode 0).
+extern float v1_global_rcv, v2_global_rcv, v3_global_rcv, v4_global_rcv;
+extern float v5_global_rcv, v6_global_rcv, v7_global_rcv, v8_global_rcv;
+// Graph buffer: 5 slots x 8 positions x 1800 samples, their times and the last sample written.
+extern float grf_data[5][8][1800];
+extern float grf_time[1800];
+extern float grf_time_start;
+extern int cntr;
