@@ -169,6 +169,7 @@ WEAK void cyc_disc_moment_lines(int, const cyc_disc_moments&) {}
 #include "world/OBJ_BUILD.h"
 WEAK int build_obs(float, float, float, float, std::string, int, int) { return 0; }
 WEAK void plot_build_obj(int, int, float, float, float, float, float, float, int, int, int) {}
+
 // ---- added by inst19 ----
 // The region-curvature turn: no turn until the world rendering defines it.
 WEAK void axis_shift_to_quat(float, float, float q[4])
