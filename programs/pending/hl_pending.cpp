@@ -24,6 +24,7 @@
 #include "render/hl_clouds.h"
 #include "render/hl_puffs.h"
 #include "render/hl_scene.h"
+#include "render/pan_zoom.h"
 #include "control/SIM_MENU.h"
 #include "scenery/CARS.h"
 #include "scenery/SHIP.h"
@@ -70,7 +71,6 @@ WEAK void integ_weapons(int) {}
 WEAK void update_with_AI(int) {}
 WEAK void update_with_net(int) {}
 WEAK void update_with_replay() {}
-WEAK void update_instruments(float) {}
 WEAK void PLANE_smoke_and_wash(int) {}
 WEAK void PLANE_lights_and_discs(int) {}
 WEAK void PLANE_morse_and_chatter() {}
@@ -227,3 +227,4 @@ WEAK void update_engine_sync() {}
 #include "world/OBJ_BUILD.h"
 WEAK int build_obs(float, float, float, float, std::string, int, int) { return 0; }
 WEAK void plot_build_obj(int, int, float, float, float, float, float, float, int, int, int) {}
+

@@ -366,6 +366,60 @@ void engines_running()
 	}
 }
 
+namespace {
+
+// Speed ratio of engine e as the systems check takes it; 0 where the redline is 0.
+float rpm_rat(int e)
+{
+	const flt_struct& f = flt[0];
+	const veh_struct& v = veh[0];
+	auto ratio = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+	if (v.has_collective)
+		return ratio(f.POINT_tac_rad[intlim(v.collective_en, 0, 7)], v.RSC_redline_PROP);
+	int t = v.engn_type[e];
+	if (t == 4 || t == 5) return f.ENGN_N1_[e] / 100.0f;
+	if (t == 6 || t == 7) return 1.0f;
+	return ratio(f.ENGN_tacrad[e], v.RSC_redline_ENGN);
+}
+
+bool drives_prop(int t) { return t == 0 || t == 1 || t == 2 || t == 3 || t == 8; }
+
+}  // namespace
+
+void systems_check()
+{
+	flt_struct& f = flt[0];
+	const veh_struct& v = veh[0];
+	int n = intlim(v.num_engines, 0, 8);
+	rel.hyd_rat = 0.75f;
+	if (v.ff_hydraulic && n > 0 && f.dob_y < 20000.0) {
+		float hyd = 0.0f;
+		for (int e = 0; e < n; e++) hyd = fltmax2(hyd, 3.0f * rpm_rat(e));
+		if (hyd < 0.5f && v.Vne_kts > 0.0f) hyd = fltmax2(hyd, f.AV_sig_kts / v.Vne_kts);
+		rel.hyd_rat = fltlim(hyd, 0.0f, 0.9f);
+	}
+	f.vacuum = 1.0f;
+	if (drives_prop(v.engn_type[0])) {
+		f.vacuum = 0.0f;
+		for (int e = 0; e < n; e++) {
+			if (!drives_prop(v.engn_type[e])) continue;
+			f.vacuum = fltmax2(sqrtf(fltmax2(2.0f * rpm_rat(e), 0.0f)), f.vacuum) *
+			           sqrtf(fltmax2(con.lcl_sig, 0.0f));
+		}
+		f.vacuum = fltlim(f.vacuum, 0.0f, 1.0f);
+	}
+	if (f.fail_stat[0] == 6) f.vacuum = 0.0f;
+}
+
+void instruments_ready()
+{
+	flt_struct& f = flt[0];
+	stg.battery = stg.avionics = 1;
+	stg.inverter[0] = 1;
+	for (int s = 0; s < 2; s++) f.gyro_spin[s] = 1.0f;
+	systems_check();
+}
+
 void run_frame(int n_acf)
 {
 	ticks++;

@@ -47,6 +47,14 @@ void place(int p, double x, double y, double z, float psi, float the, float phi,
 // up, and each engine at idle speed (at 75 % throttle when already flying faster than 1 m/s).
 void engines_running();
 
+// The vacuum and hydraulic pressure of the user's aircraft as the aircraft systems check sets
+// them each frame: vacuum from the propeller engines' speed and the air density (1 without a
+// propeller engine, 0 with the vacuum failed), hydraulics 0.75 without engine-driven pumps.
+void systems_check();
+// Instruments ready for flight: battery, avionics and inverter 1 on, both gyro sets spun up,
+// then the systems check above.
+void instruments_ready();
+
 // One frame in the per-frame order: the clock and interval flags, the air at the aircraft,
 // then the per-aircraft update for slots n_acf - 1 down to 0.
 void run_frame(int n_acf = 1);
