@@ -20,14 +20,7 @@ struct Automation : ::testing::Test {
 
 	void SetUp() override
 	{
-		fh::reset_world();
-		fh::make_trainer(&v);
-		ctl::autopilot_tuning(&v, 30.0f);
-		fh::place(0, 0.0, 1000.0, 0.0, 0.0f, 0.0f, 0.0f, 50.0f, 1);
-		f.AV_sig_kts = 97.0f;
-		ctl::systems_on();
-		ctl::axes_clear();
-		ctl::autopilot_at_rest();
+		ctl::trainer_for_autopilot(0.0f, 1);
 	}
 	void TearDown() override { ctl::leave_at_rest(); }
 	void pass() { update_autopilot(0); }

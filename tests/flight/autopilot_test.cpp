@@ -19,14 +19,7 @@ struct Autopilot : ::testing::Test {
 
 	void SetUp() override
 	{
-		fh::reset_world();
-		fh::make_trainer(&v);
-		ctl::autopilot_tuning(&v, 30.0f);
-		fh::place(0, 0.0, 1000.0, 0.0, 90.0f, 0.0f, 0.0f, 50.0f, 0);
-		f.AV_sig_kts = 97.0f;
-		ctl::systems_on();
-		ctl::axes_clear();
-		ctl::autopilot_at_rest();
+		ctl::trainer_for_autopilot(90.0f, 0);
 	}
 	void TearDown() override { ctl::leave_at_rest(); }
 	void pass() { update_autopilot(0); }

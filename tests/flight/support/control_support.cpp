@@ -5,6 +5,7 @@
 
 #include "flight/AUTOPILOT.h"
 #include "framework/hl_types.h"
+#include "tests/flight/support/flight_harness.h"
 
 namespace ctl {
 
@@ -73,6 +74,18 @@ void leave_at_rest()
 	msc.ai_flys = 0;
 	axes_clear();
 	AP_reset_state();
+}
+
+void trainer_for_autopilot(float psi, int on_ground)
+{
+	fh::reset_world();
+	fh::make_trainer(&veh[0]);
+	autopilot_tuning(&veh[0], 30.0f);
+	fh::place(0, 0.0, 1000.0, 0.0, psi, 0.0f, 0.0f, 50.0f, on_ground);
+	flt[0].AV_sig_kts = 97.0f;
+	systems_on();
+	axes_clear();
+	autopilot_at_rest();
 }
 
 }  // namespace ctl

@@ -21,5 +21,8 @@ void axes_clear();
 // What these tests changed outside the records the harness resets, put back: the avionics
 // record zeroed, hydraulics 0, pilot equipment flags off, the computer pilot off, no axes.
 void leave_at_rest();
+// The autopilot fixture: the trainer tuned for 30 m/s, placed at 1,000 m heading psi at
+// 50 m/s (on_ground as fh::place takes it), systems on, axes clear, autopilot at rest.
+void trainer_for_autopilot(float psi, int on_ground);
 
 }  // namespace ctl
