@@ -36,8 +36,10 @@ function(vl_folder_tests name)
     target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${name} PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                VL_INSTALL_DIR="${VL_INSTALL_DIR}")
+    # The tests of one folder share its working folder (and the logs the program opens
+    # there): they take turns, while different folders run side by side.
     gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                         DISCOVERY_TIMEOUT 60)
+                         PROPERTIES RESOURCE_LOCK folder_${name} DISCOVERY_TIMEOUT 60)
   endif()
   if(gl)
     add_executable(test_${name}_gl ${gl} ${support})
