@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "devices/HL_SOUND.h"
+#include "flight/SYSTEMS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
-#include "panel/p_utils.h"
 
 static float sqr_minrange_locvor[6], sqr_minrange_slo[6], sqr_minrange_dme[6], sqr_minrange_adf[6];
 static int got_any_course[6];
@@ -23,7 +23,7 @@ void RADIO_reset()
 }
 
 static bool failed(int slot) { return flt[0].fail_stat[slot] == 6; }
-static bool avionics_powered() { return stg.avionics && tot_volt_avail() > 0.1f; }
+static bool avionics_powered() { return stg.avionics && bus_powered(); }
 
 // Into -180..180.
 static float wrap180(float a) { return fltwrap(a, -180.0f, 180.0f); }

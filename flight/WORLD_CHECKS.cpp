@@ -1,7 +1,7 @@
 // The world checks of a flight, every frame the user's aircraft flies (not while paused or
 // replaying): clocks and logbook, magnetic variation, radio reception, automatic views,
-// launches, limits and structural failures, slow frames and crashes. Icing and the aircraft
-// systems join here as they are built.
+// launches, limits and structural failures, slow frames and crashes, with the ice and the
+// aircraft systems.
 #include "flight/WORLD_CHECKS.h"
 
 #include "control/INITFLT.h"
@@ -9,6 +9,7 @@
 #include "flight/INTEG_acf.h"
 #include "flight/MAGVAR.h"
 #include "flight/RADIOS.h"
+#include "flight/SYSTEMS.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -229,7 +230,9 @@ void WORLD_math_in_flight()
 	logbook_times();
 	touchdown();
 	env.mag_var = mag_var_at((float)flt[0].dob_lat, (float)flt[0].dob_lon, env.planet);
+	SYSTEMS_icing();
 	RADIO_reception();
+	SYSTEMS_check();
 	automatic_views();
 	wire_and_launches();
 	limits();
