@@ -12,3 +12,8 @@ void set_up_runway_geo(int apt, int rwy, int geo);
 
 // Fills the light points of the runway's geometry record geo.
 void set_up_runway_lit(int apt, int rwy, int geo);
+
+// Appends one light at local ground (x, z), y metres above the airport, with base colour code
+// color: endvis 0 seen from the first end (+1000), 1 from the far end (+2000), 2 everywhere; with
+// can_nuke a light falling on another runway or taxiway of the airport is dropped.
+void as_light_xyz(float x, float y, float z, int color, int apt, int geo, char endvis, int can_nuke);

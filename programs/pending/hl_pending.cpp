@@ -125,15 +125,6 @@ WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
 
-// ---- added by region21 ----
-// Runways and airports of the region: no point lies on a runway,
-// and each runway gets an empty geometry record (so the indices stay those of the real one).
-#include "world/RWY_OBJ.h"
-#include "framework/hl_types.h"
-WEAK int in_runway(int, int, int, float, float) { return 0; }
-WEAK void set_up_runway_geo(int, int, int) { vec_rwy_geo.push_back(zero_rwy_geo); }
-WEAK void set_up_runway_lit(int, int, int) {}
-// ---- end region21 ----
 
 // ---- added by render22 ----
 // Stages of the scene that later subsystems draw, the plug-in drawing and camera hooks, and
