@@ -102,7 +102,9 @@ TEST_F(RwyTest, RowsEndOnTheCornersWhateverTheMarkings)
 			EXPECT_NEAR(p[1], y, 0.05) << c.markings << " corner " << k;
 			EXPECT_NEAR(p[2], z, 0.05) << c.markings << " corner " << k;
 		}
-		if (c.markings == 0) EXPECT_EQ(Textures(g), V(34, 156));
+		if (c.markings == 0) {
+			EXPECT_EQ(Textures(g), V(34, 156));
+		}
 	}
 	// Markings 3 on a 30 m runway: threshold, letter, number, half step, touchdown zone.
 	vec_apt.clear();
@@ -307,7 +309,9 @@ TEST_F(RwyTest, ApproachKindsSlopeIndicatorsAndFlasher)
 			const vec_rwy_pol_struct& first = vec_rwy_geo[0].vec_rwy_pol.front();
 			float ex = 0.5f * (first.xyz[0][0] + first.xyz[1][0]);
 			for (const vec_apt_lit_struct& l : v)
-				if (l.color == 1085) EXPECT_NEAR(ex - l.xyz[0], c.flasher, 0.5f) << c.kind;
+				if (l.color == 1085) {
+					EXPECT_NEAR(ex - l.xyz[0], c.flasher, 0.5f) << c.kind;
+				}
 		}
 	}
 	// PAPI at 200 m past the threshold, 10 to 34 m left of the left edge (north for an east
@@ -336,7 +340,9 @@ TEST_F(RwyTest, ApproachKindsSlopeIndicatorsAndFlasher)
 	EXPECT_EQ(Count(v, 2075), 2);
 	EXPECT_EQ(Count(v, 2076), 2);
 	for (const vec_apt_lit_struct& l : v)
-		if (l.color == 2075) EXPECT_GT(l.xyz[2], first.xyz[1][2] + 15.0f);
+		if (l.color == 2075) {
+			EXPECT_GT(l.xyz[2], first.xyz[1][2] + 15.0f);
+		}
 }
 
 TEST_F(RwyTest, LightsStayOnTheRowEdgesFarFromTheCentralMeridian)
