@@ -330,6 +330,11 @@ static void fill_airliner()
 	tanks(3, 9.0f, -1.0f, 33.0f, 0.3f);
 	speeds(112.0f, 140.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f);
 	controls(20.0f, 25.0f, 25.0f, 0.25f);
+	// The whole stabiliser trims (its elements carry the trim incidence), so the pitch trim
+	// acts only through its travel: about 12 degrees leading edge down for nose-up trim and
+	// 3 degrees leading edge up for nose-down trim.
+	v.hstb_trim_up = 12.0f;
+	v.hstb_trim_dn = 3.0f;
 	flaps(10.0f, 20.0f, 30.0f, 3, 1.6f, 0.1f, -0.46f);
 }
 
