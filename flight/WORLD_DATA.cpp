@@ -4,6 +4,8 @@
 
 #include "devices/HL_NET.h"
 #include "flight/INTEG_acf.h"
+#include "flight/WORLD_WEATHER.h"
+#include "flight/WORLD_WXR.h"
 #include "framework/hl_types.h"
 #include "windows/DATA_IO.h"
 
@@ -72,5 +74,7 @@ void WORLD_data_output()
 // recording) join here as they are built.
 void WORLD_math_all_cases()
 {
+	WORLD_real_weather();
+	WORLD_weather_evolution();
 	WORLD_data_output();
 }

@@ -1,88 +1,14 @@
 // The download client against a small server on loopback that answers with set pieces.
-#include <arpa/inet.h>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 #include "framework/hl_http.h"
+#include "tests/support/loop_http_server.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Accepts one connection, records the request (header and announced body), then sends each
-// piece with a pause between them so the client sees them in separate reads, and closes.
-class LoopServer {
-public:
-	explicit LoopServer(std::vector<std::string> pieces, bool close_after = true)
-	{
-		fd_ = socket(AF_INET, SOCK_STREAM, 0);
-		sockaddr_in a{};
-		a.sin_family = AF_INET;
-		a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-		bind(fd_, (sockaddr*)&a, sizeof a);
-		socklen_t n = sizeof a;
-		getsockname(fd_, (sockaddr*)&a, &n);
-		port = ntohs(a.sin_port);
-		listen(fd_, 1);
-		th_ = std::thread([this, pieces, close_after] { serve(pieces, close_after); });
-	}
-	~LoopServer()
-	{
-		stop_ = true;
-		shutdown(fd_, SHUT_RDWR);
-		join_once();
-		close(fd_);
-	}
-	// What the client sent, once the server has finished.
-	std::string request()
-	{
-		join_once();
-		return request_;
-	}
-	unsigned short port = 0;
-
-private:
-	void serve(std::vector<std::string> pieces, bool close_after)
-	{
-		int c = accept(fd_, nullptr, nullptr);
-		if (c < 0) return;
-		char buf[4096];
-		while (request_.find("\r\n\r\n") == std::string::npos || !body_in()) {
-			ssize_t got = recv(c, buf, sizeof buf, 0);
-			if (got <= 0) break;
-			request_.append(buf, (size_t)got);
-		}
-		for (const auto& p : pieces) {
-			send(c, p.data(), p.size(), MSG_NOSIGNAL);
-			std::this_thread::sleep_for(15ms);
-		}
-		if (!close_after)
-			while (!stop_ && recv(c, buf, sizeof buf, MSG_DONTWAIT) != 0) std::this_thread::sleep_for(5ms);
-		close(c);
-	}
-	bool body_in() const
-	{
-		size_t h = request_.find("\r\n\r\n");
-		size_t l = request_.find("Content-Length: ");
-		if (l == std::string::npos || l > h) return true;
-		return request_.size() >= h + 4 + std::stoul(request_.substr(l + 16));
-	}
-	int fd_ = -1;
-	std::thread th_;
-	std::string request_;
-	std::atomic<bool> stop_{false};
-	bool joined_ = false;
-	void join_once()
-	{
-		if (!joined_) th_.join(), joined_ = true;
-	}
-};
+using vl_test::LoopServer;
 
 // Polls the client as the frame loop would until it is done (bounded so a fault cannot hang).
 static void poll_until_done(HTTPClient& c)
@@ -102,7 +28,10 @@ static std::string read_file(const fs::path& p)
 
 class Http : public ::testing::Test {
 protected:
-	void SetUp() override { dest_ = fs::path(::testing::TempDir()) / "vl_http_dest.bin"; }
+	void SetUp() override
+	{
+		dest_ = fs::path(::testing::TempDir()) / ("vl_http_dest_" + std::to_string(::getpid()) + ".bin");
+	}
 	void TearDown() override { fs::remove(dest_); }
 	fs::path dest_;
 };
@@ -202,16 +131,7 @@ TEST_F(Http, OversizedRepliesAreAbandoned)
 
 TEST_F(Http, FailuresEndTheClientWithoutAReply)
 {
-	// Nothing listens on a port just given back.
-	int probe = socket(AF_INET, SOCK_STREAM, 0);
-	sockaddr_in a{};
-	a.sin_family = AF_INET;
-	a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-	bind(probe, (sockaddr*)&a, sizeof a);
-	socklen_t n = sizeof a;
-	getsockname(probe, (sockaddr*)&a, &n);
-	close(probe);
-	HTTPClient refused("127.0.0.1", ntohs(a.sin_port), "/", false, {}, nullptr, 0, dest_.c_str());
+	HTTPClient refused("127.0.0.1", vl_test::closed_port(), "/", false, {}, nullptr, 0, dest_.c_str());
 	poll_until_done(refused);
 	EXPECT_TRUE(refused.IsDone());
 	EXPECT_EQ(refused.GetResponseNum(), -1);
