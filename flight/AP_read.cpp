@@ -1,23 +1,21 @@
-// Instrument readings for the control step: read from the flight state until the instrument
-// step fills the indicated values (then these return the flt[0] instrument fields).
+// Instrument readings for the control step and the autopilot: the indicated fields of flt[0].
 #include "flight/AP_read.h"
 
-#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 
-float AP_kias() { return flt[0].AV_sig_kts * flt[0].cos_alph; }
+namespace {
+// Gyro set 0 or 1; anything else reads set 0.
+int gyro_set(int set) { return set == 1 ? 1 : 0; }
+}  // namespace
 
-float AP_alt_ft()
-{
-	float h = (float)flt[0].dob_ele * con.mtrstoft;
-	if (nav.baro_setting_HG > 0.0f) h += 1000.0f * (nav.baro_setting_HG - con.sl_P_pas * con.pasto_hg);
-	return h;
-}
+float AP_kias() { return flt[0].v_ind_kts; }
 
-float AP_vvi_fpm() { return flt[0].Vh_fpm; }
+float AP_alt_ft() { return flt[0].h_ind_ft; }
 
-float AP_the_ind(int) { return fltlim(flt[0].the, -55.0f, 55.0f); }
+float AP_vvi_fpm() { return flt[0].vvi_ind_fpm; }
 
-float AP_phi_ind(int) { return flt[0].phi; }
+float AP_the_ind(int set) { return flt[0].the_ind[gyro_set(set)]; }
 
-float AP_psi_ind_mag(int) { return fltwrap(flt[0].psi + env.mag_var, 0.0f, 360.0f); }
+float AP_phi_ind(int set) { return flt[0].phi_ind[gyro_set(set)]; }
+
+float AP_psi_ind_mag(int set) { return flt[0].psi_ind_mag[gyro_set(set)]; }

@@ -1,6 +1,6 @@
-// The instrument readings the control step and the autopilot fly by. Until the instrument
-// and gyro values are computed each sub-step, these read the flight state itself: the
-// indicated values as they would read with healthy instruments and fully spun gyros.
+// The instrument readings the control step and the autopilot fly by: the indicated values of
+// the user's aircraft as the instrument step and the gyros leave them, so a failed or blocked
+// instrument misleads the autopilot just as it misleads the pilot.
 #pragma once
 
 float AP_kias();              // indicated airspeed, knots

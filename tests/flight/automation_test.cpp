@@ -134,7 +134,7 @@ TEST_F(Automation, HighSpeedAugmentationFadesOutBelowFiveKnotsLowSpeedLawKeepsFu
 	f.g_nrml = 0.0f;
 	mnw.YK_ptch = 0.5f;
 	for (float kias : {0.0f, 2.5f, 5.0f, 20.0f}) {
-		f.AV_sig_kts = kias / f.cos_alph;
+		f.v_ind_kts = kias;
 		pass();
 		EXPECT_NEAR(mnw.AS_ptch, 0.5f * fminf(kias / 5.0f, 1.0f), 1e-4f) << kias;
 	}
@@ -143,7 +143,7 @@ TEST_F(Automation, HighSpeedAugmentationFadesOutBelowFiveKnotsLowSpeedLawKeepsFu
 	v.ASlo_max_thedot = 10.0f;
 	v.ASlo_thedot_k = 0.1f;
 	f.Q = 0.0f;
-	f.AV_sig_kts = 20.0f / f.cos_alph;
+	f.v_ind_kts = 20.0f;
 	pass();
 	EXPECT_NEAR(mnw.AS_ptch, 0.5f, 1e-4f);
 	stg.art_stab_on = 0;
@@ -351,7 +351,7 @@ TEST_F(Automation, SlatsComeOutNearTheStall)
 	for (auto c : cases) {
 		f.alpha_el[8][0][0] = c.alpha;
 		f.fail_stat[30] = c.failed ? 6 : 0;
-		f.AV_sig_kts = c.kias / f.cos_alph;
+		f.v_ind_kts = c.kias;
 		pass();
 		EXPECT_FLOAT_EQ(f.slat_rqst, c.expect) << c.what;
 	}

@@ -6,6 +6,7 @@
 
 #include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
+#include "flight/INSTRUMENTS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/control_support.h"
@@ -248,6 +249,65 @@ TEST_F(Autopilot, RunningMeansServosAndAModeAndMachGivesIndicatedKnots)
 	con.lcl_sig = 0.25f;
 	con.lcl_a = 300.0f;
 	EXPECT_NEAR(kias_with_mach(0.8f), 0.5f * 0.8f * 300.0f * con.msctokts, 1e-3f);
+}
+
+// The laws fly what the instruments show. The aircraft climbs, turns or pitches up under a
+// holding mode; a healthy instrument shows it and the law answers, a failed or blocked one
+// hides it (the law answers as if nothing happened) or, a blocked pitot, shows a climb as
+// speed, and the autothrottle pulls the power back though the true airspeed is unchanged.
+TEST_F(Autopilot, FailedInstrumentsMisleadTheLaws)
+{
+	auto climb = [](flt_struct& f) { f.dob_ele += 300.0 * con.fttomtrs; };
+	auto turn_right = [](flt_struct& f) {
+		f.psi += 20.0f;
+		init_quaternion(f.psi, f.the, f.phi, f.q);
+	};
+	auto pitch_up = [](flt_struct& f) {
+		f.the += 10.0f;
+		init_quaternion(f.psi, f.the, f.phi, f.q);
+	};
+	const struct {
+		const char* what;
+		int slot;
+		int thro, hdng, alt;
+		void (*change)(flt_struct&);
+		float (*out)(const flt_struct&);
+		int healthy, failed;  // the output against the undisturbed flight: -1 lower, 0 same, 1 higher
+		float tol;            // "same" within this (the directional gyro's own drift)
+	} cases[] = {
+	    {"altimeter failed: altitude hold", 3, 9, 9, 15, climb,
+	     [](const flt_struct&) { return nav.fd_ptch; }, -1, 0, 0.01f},
+	    {"static port blocked: altitude hold", 53, 9, 9, 15, climb,
+	     [](const flt_struct&) { return nav.fd_ptch; }, -1, 0, 0.01f},
+	    {"directional gyro failed: heading hold", 5, 9, 11, 9, turn_right,
+	     [](const flt_struct&) { return nav.fd_roll; }, -1, 0, 0.1f},
+	    {"attitude indicator failed: pitch hold", 2, 9, 9, 17, pitch_up,
+	     [](const flt_struct& f) { return f.FC_ptch; }, -1, 0, 0.01f},
+	    {"pitot blocked: autothrottle", 52, 10, 9, 9, climb,
+	     [](const flt_struct& f) { return f.CONT_thro_ref[0]; }, 0, -1, 1e-4f},
+	};
+	for (auto c : cases) {
+		float out[3];  // undisturbed, disturbed with the instrument working, with it failed
+		for (int run = 0; run < 3; run++) {
+			ctl::leave_at_rest();
+			ctl::trainer_for_autopilot(90.0f, 0);
+			for (int e = 0; e < 8; e++) f.CONT_thro_ref[e] = 0.5f;
+			update_instruments(mnw.prd_FM);
+			nav.mode_fdir = 2;
+			nav.mode_thro = c.thro;
+			nav.mode_hdng = c.hdng;
+			nav.mode_alt_ = c.alt;
+			pass();  // engaging without selectors takes the readings as targets
+			if (run == 2) f.fail_stat[c.slot] = 6;
+			if (run > 0) c.change(f);
+			update_instruments(mnw.prd_FM);
+			pass();
+			out[run] = c.out(f);
+		}
+		auto side = [&](float x) { return fabsf(x - out[0]) <= c.tol ? 0 : (x > out[0] ? 1 : -1); };
+		EXPECT_EQ(side(out[1]), c.healthy) << c.what << ": " << out[1] << " against " << out[0];
+		EXPECT_EQ(side(out[2]), c.failed) << c.what << ": " << out[2] << " against " << out[0];
+	}
 }
 
 // Custom tuning values of 0, out-of-range gyro selectors and a zero reference speed leave

@@ -70,6 +70,7 @@ struct Scenario : ::testing::Test {
 	void TearDown() override
 	{
 		ctl::leave_at_rest();
+		stg.art_stab_on = stg.yaw_damper_on = 0;
 		if (sound_ok) SOUND_close();
 		ALERT_SetTestHook(nullptr);
 	}
@@ -86,6 +87,7 @@ struct Scenario : ::testing::Test {
 		f.m_fixed = fmaxf(0.0f, v.m_max - v.m_empty - fuel);
 		fh::engines_running();
 		ctl::systems_on();
+		stg.art_stab_on = stg.yaw_damper_on = 1;  // as a running start in the air leaves them
 		ctl::axes_clear();
 		ctl::autopilot_at_rest();
 		fh::run_frame();
@@ -108,6 +110,7 @@ struct Scenario : ::testing::Test {
 		nav.mode_alt_ = alt;
 		fh::run_frame();
 	}
+	void altitude_hold_from_500_below(float target_ft, float kts_true);
 	void disconnect()
 	{
 		KEY_autopilot_disconnect();
@@ -223,34 +226,50 @@ TEST_F(Scenario, TrainerStallsAtItsPublishedSpeed)
 	EXPECT_NEAR(stall_kias, 53.0f, 5.3f);
 }
 
-// Altitude hold from 500 ft below: the climb never faster than the law's limit plus 100 ft/min,
-// within 50 ft after 120 s and staying there.
-// Disabled: at maximum weight and 243 kt indicated the airliner runs its elevator trim to the
-// nose-up limit (0.5) within 20 s and settles about 900 ft below the target, sinking 80 ft/min
-// at 6.2 deg pitch against a 7.0 deg bar: the aircraft cannot be trimmed there.
-TEST_F(Scenario, DISABLED_AltitudeHoldClimbsAtItsLimitAndSettles)
+// Altitude hold from 500 ft below its target, trimmed level there first (the aircraft is
+// placed untrimmed): the climb never faster than the law's limit plus 100 ft/min, within 50 ft
+// after 120 s and staying there.
+void Scenario::altitude_hold_from_500_below(float target_ft, float kts_true)
 {
-	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
-	fly_at(9500.0f, 280.0f, 0);
+	fly_at(target_ft - 500.0f, kts_true, 0);
 	engage(10, 12, 15);
-	nav.alt_hold_ft_use = 10000.0f;
+	nav.alt_hold_ft_use = target_ft - 500.0f;
 	nav.asi_hold_kts_mac = AP_kias();
+	fh::run_seconds(120.0f);
+	nav.alt_hold_ft_use = target_ft;
 	float limit = fmaxf(fabsf(nav.vvi_hold_fpm), 500.0f) + 100.0f;
 	float max_vvi = 0.0f, worst_after = 0.0f;
 	for (int k = 0; k < 240 * 20; k++) {
 		fh::run_frame();
 		max_vvi = fmaxf(max_vvi, f.Vh_fpm);
-		if (k >= 120 * 20) worst_after = fmaxf(worst_after, fabsf(alt_ft() - 10000.0f));
+		if (k >= 120 * 20) worst_after = fmaxf(worst_after, fabsf(alt_ft() - target_ft));
 	}
 	EXPECT_LE(max_vvi, limit);
 	EXPECT_LE(worst_after, 50.0f);
 }
 
+TEST_F(Scenario, AltitudeHoldClimbsAtItsLimitAndSettles)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	altitude_hold_from_500_below(3000.0f, 90.0f);
+}
+
+// Disabled: the law's two leaky integrators (with the bar fed forward to the elevator while
+// the trim follows) settle the aircraft below its target by about V sin(theta / 7.2) / 0.04,
+// theta its level pitch attitude, and its 500 ft/min climb overshoots more the faster it
+// flies. The airliner at maximum weight towards 10,000 ft: at 292 kt indicated the climb peaks
+// at 479 ft/min and it is 104 ft low at 120 s; 310 kt: 543 ft/min, 66 ft low; 327 kt:
+// 642 ft/min, 34 ft low; 344 kt: 736 ft/min, 6 ft low. At 243 kt (6.5 deg pitch) it settles
+// about 190 ft low. No speed meets both figures.
+TEST_F(Scenario, DISABLED_AirlinerAltitudeHoldClimbsAtItsLimitAndSettles)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	altitude_hold_from_500_below(10000.0f, 380.0f);
+}
+
 // Heading hold turning 90 degrees: bank within the standard-rate limit plus 3 degrees, on the
 // heading within 2 degrees 30 s after a standard-rate turn would have ended.
-// Disabled: the airliner at 189 kt indicated with half flaps banks only 17 deg against a 29 deg
-// bar (the default roll gain of 60 deg per full aileron) and is still 8.5 deg short 60 s in.
-TEST_F(Scenario, DISABLED_HeadingHoldTurnsAtStandardRateAndRollsOut)
+TEST_F(Scenario, HeadingHoldTurnsAtStandardRateAndRollsOut)
 {
 	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
 	fly_at(3000.0f, 200.0f, 0);
@@ -272,9 +291,11 @@ TEST_F(Scenario, DISABLED_HeadingHoldTurnsAtStandardRateAndRollsOut)
 }
 
 // The airliner's autothrottle at 35,000 ft: speed within 5 kt after 300 s, altitude within 50 ft.
-// Disabled: at maximum weight at 35,000 ft the airliner's thrust at full throttle does not hold
-// Mach 0.87 (269 kt indicated): the speed decays to 249..251 kt with the levers at full, and
-// the altitude settles 165..170 ft low with the elevator trim at its nose-up limit.
+// Disabled: at maximum weight 35,000 ft lies above the airliner's thrust-limited ceiling (as
+// for its type, which cruises that heavy near 31,000 ft): with the levers at full from 20 s
+// Mach 0.83 (267 kt indicated) decays to 251 kt at 300 s, still falling. The altitude holds
+// 165 to 170 ft low: at 3 to 3.7 deg of level pitch the altitude law settles that far below
+// its target (see the altitude hold above).
 TEST_F(Scenario, DISABLED_AirlinerAutothrottleHoldsSpeedAt35000Feet)
 {
 	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";

@@ -289,14 +289,15 @@ static void fill_airliner()
 	fuselage(70.6f, 3.25f, 6.0f, 16.0f, 0.8f, 1.6f);
 	wing(9, -1.0f, 24.0f, 64.4f, 525.0f, 0.30f, 37.5f, 7.0f, 2.0f, 8, SUPERCRIT, SUPERCRIT);
 	flag(&veh_struct::flap, 9, 0, 4);
-	flag(&veh_struct::ail1, 9, 6, 7);
+	flag(&veh_struct::ail1, 9, 5, 7);
 	flag(&veh_struct::slat, 9, 1, 7);
 	flag(&veh_struct::spo1, 9, 2, 5);
 	flag(&veh_struct::sbrk, 9, 2, 5);
 	foil(17, 0.0f, 1.0f, 64.0f, 12.3f, 8.0f, 2.6f, 32.0f, 7.0f, 0.0f, 4, THIN, THIN);
 	flag(&veh_struct::elev, 17, 0, 3);
 	flag(&veh_struct::inc_trim, 17, 0, 3);
-	foil(18, 0.0f, 2.5f, 60.5f, 11.0f, 10.0f, 3.7f, 45.0f, 90.0f, 0.0f, 4, THIN, THIN);
+	// Fin of about 77 m2 standing about 10.6 m above the fuselage.
+	foil(18, 0.0f, 2.5f, 60.5f, 15.0f, 11.0f, 3.6f, 45.0f, 90.0f, 0.0f, 4, THIN, THIN);
 	flag(&veh_struct::rudd, 18, 0, 3);
 
 	jets(4, 5, 262000.0f, 2.36f, 0.36f);
@@ -313,7 +314,7 @@ static void fill_airliner()
 	v.sbrk_on_td_EQ = 1;
 	v.sbrk_up = 45.0f;
 	v.spo1_up = 45.0f;
-	v.roll_to_eng_spo1 = 0.3f;
+	v.roll_to_eng_spo1 = 0.05f;
 	v.slat_inc = 8.0f;
 
 	v.gear_retract = 1;
@@ -330,6 +331,18 @@ static void fill_airliner()
 	tanks(3, 9.0f, -1.0f, 33.0f, 0.3f);
 	speeds(112.0f, 140.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f);
 	controls(20.0f, 25.0f, 25.0f, 0.25f);
+	// The whole stabiliser trims (its elements carry the trim incidence), so the pitch trim
+	// acts only through its travel: about 12 degrees leading edge down for nose-up trim and
+	// 3 degrees leading edge up for nose-down trim.
+	v.hstb_trim_up = 12.0f;
+	v.hstb_trim_dn = 3.0f;
+	// Yaw dampers that also coordinate turns: rudder against sideslip (full pedal asks for
+	// 10 degrees of it) with a little yaw-rate damping, from 100 kt up.
+	v.ASlo_psi_V = 60.0f;
+	v.AShi_psi_V = 100.0f;
+	v.AShi_max_beta = 10.0f;
+	v.AShi_beta_k = 0.18f;
+	v.AShi_betadot_k = 0.02f;
 	flaps(10.0f, 20.0f, 30.0f, 3, 1.6f, 0.1f, -0.46f);
 }
 

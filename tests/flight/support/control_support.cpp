@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "flight/AUTOPILOT.h"
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
 
@@ -54,6 +55,19 @@ void autopilot_at_rest()
 	update_autopilot(0);
 }
 
+void instruments_show_truth()
+{
+	flt_struct& f = flt[0];
+	f.v_ind_kts = f.AV_sig_kts * f.cos_alph;
+	f.h_ind_ft = (float)f.dob_ele * con.mtrstoft;
+	f.vvi_ind_fpm = f.Vh_fpm;
+	for (int s = 0; s < 2; s++) {
+		f.the_ind[s] = fltlim(f.the, -55.0f, 55.0f);
+		f.phi_ind[s] = f.phi;
+		f.psi_ind_mag[s] = fltwrap(f.psi + env.mag_var, 0.0f, 360.0f);
+	}
+}
+
 void axes_clear()
 {
 	for (int f = 0; f < 27; f++) {
@@ -84,6 +98,7 @@ void trainer_for_autopilot(float psi, int on_ground)
 	fh::place(0, 0.0, 1000.0, 0.0, psi, 0.0f, 0.0f, 50.0f, on_ground);
 	flt[0].AV_sig_kts = 97.0f;
 	systems_on();
+	instruments_show_truth();
 	axes_clear();
 	autopilot_at_rest();
 }

@@ -15,6 +15,9 @@ void autopilot_tuning(veh_struct* v, float v_ref_ms);
 // Every mode off, director off, targets zero, no network input, and one pass so that the
 // autopilot has seen the modes off (no edge on the next pass).
 void autopilot_at_rest();
+// The instruments read the flight state as healthy instruments with spun-up gyros would:
+// indicated airspeed, altitude, vertical speed and both gyro sets' attitude and heading.
+void instruments_show_truth();
 // Joystick axes: nothing assigned.
 void axes_clear();
 
@@ -22,7 +25,8 @@ void axes_clear();
 // record zeroed, hydraulics 0, pilot equipment flags off, the computer pilot off, no axes.
 void leave_at_rest();
 // The autopilot fixture: the trainer tuned for 30 m/s, placed at 1,000 m heading psi at
-// 50 m/s (on_ground as fh::place takes it), systems on, axes clear, autopilot at rest.
+// 50 m/s (on_ground as fh::place takes it), systems on, instruments reading that state,
+// axes clear, autopilot at rest.
 void trainer_for_autopilot(float psi, int on_ground);
 
 }  // namespace ctl
