@@ -24,5 +24,14 @@ int border_is_land_bridge(int i, int j, int pattern);
 // Makes alpha texture tex from quadrant (qx, qy) of the mask image in the scratch image (rows
 // w pixels long, alpha in the fourth byte).
 void border_make_texture(int tex, int w, int qw, int qh, int qx, int qy, std::string path);
+// Steps of the mesh: the in-range flags of the window's cells (every one with all; else the
+// cells whose corner B lies in the ground view cone and within reach of the fog), and the
+// water texture's drift with the waves (3-D) or its placement on the map (dim 2).
+void TERRAIN_cells_in_range(int all);
+void TERRAIN_place_water(int dim);
+// Steps of mode 4: vertex normals and plain cell codes (marking the textures used), then the
+// border cells; stand_in gives the texture each texture's cells draw with (null: itself).
+void TERRAIN_normals_and_codes(char used[49]);
+void TERRAIN_border_cells(const int* stand_in);
 // Forgets which images the land-use textures hold (the next mode 4 loads every used one).
 void TERRAIN_reset_loaded();

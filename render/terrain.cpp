@@ -128,8 +128,10 @@ void border_make_texture(int tex, int w, int qw, int qh, int qx, int qy, std::st
 // ---------------------------------------------------------------- mode 4
 
 // Normals (heights weighted four times, so slopes shade clearly) and the plain cell codes.
-static void make_normals_and_codes(int imax, int jmax, char used[LANDUSE_TEX_MAX])
+void TERRAIN_normals_and_codes(char used[LANDUSE_TEX_MAX])
 {
+	int p = env.planet == 1 ? 1 : 0;
+	int imax = regn_imax[p], jmax = regn_jmax[p];
 	for (int i = 0; i <= imax; i++)
 		for (int j = 0; j <= jmax; j++) {
 			int i2 = i + 1 < imax ? i + 1 : imax, j2 = j + 1 < jmax ? j + 1 : jmax;
@@ -261,12 +263,28 @@ static void make_border_cell(int i, int j, const int tx[4])
 	for (int k = 0; k < 4; k++) planest[i][j][k][0] = st[k][0], planest[i][j][k][1] = st[k][1];
 }
 
-void init_region_textures()
+void TERRAIN_border_cells(const int* stand_in)
 {
 	int p = env.planet == 1 ? 1 : 0;
 	int imax = regn_imax[p], jmax = regn_jmax[p];
+	auto draws_as = [&](int t) { return stand_in && t < LANDUSE_TEX_MAX ? stand_in[t] : t; };
+	auto tex_of = [&](int i, int j) { return draws_as(landuse_to_tex(landuse[i][j])); };
+	for (int i = 0; i < imax; i++)
+		for (int j = 0; j < jmax; j++) {
+			PLOT_planetex[i][j] = (unsigned short)draws_as(PLOT_planetex[i][j]);
+			int tx[4] = {tex_of(i, j), tex_of(i, j + 1), tex_of(i + 1, j + 1), tex_of(i + 1, j)};
+			if (tx[0] == tx[1] && tx[0] == tx[2] && tx[0] == tx[3]) continue;
+			if (landuse[i][j] >= 97 || landuse[i][j + 1] >= 97 || landuse[i + 1][j + 1] >= 97 ||
+			    landuse[i + 1][j] >= 97)
+				continue;
+			make_border_cell(i, j, tx);
+		}
+}
+
+void init_region_textures()
+{
 	char used[LANDUSE_TEX_MAX] = {};
-	make_normals_and_codes(imax, jmax, used);
+	TERRAIN_normals_and_codes(used);
 
 	int res_changed = mnw.tex_res != o_tres;
 	o_tres = mnw.tex_res;
@@ -275,19 +293,5 @@ void init_region_textures()
 	for (int t = 0; t < LANDUSE_TEX_MAX; t++) stand_in[t] = t;
 	for (int t = 0; t < count; t++)
 		if (used[t] && !load_land_texture(t, res_changed)) stand_in[t] = 0;
-
-	auto tex_of = [&](int i, int j) {
-		int t = landuse_to_tex(landuse[i][j]);
-		return t < LANDUSE_TEX_MAX ? stand_in[t] : t;
-	};
-	for (int i = 0; i < imax; i++)
-		for (int j = 0; j < jmax; j++) {
-			if (PLOT_planetex[i][j] < LANDUSE_TEX_MAX) PLOT_planetex[i][j] = (unsigned short)stand_in[PLOT_planetex[i][j]];
-			int tx[4] = {tex_of(i, j), tex_of(i, j + 1), tex_of(i + 1, j + 1), tex_of(i + 1, j)};
-			if (tx[0] == tx[1] && tx[0] == tx[2] && tx[0] == tx[3]) continue;
-			if (landuse[i][j] >= 97 || landuse[i][j + 1] >= 97 || landuse[i + 1][j + 1] >= 97 ||
-			    landuse[i + 1][j] >= 97)
-				continue;
-			make_border_cell(i, j, tx);
-		}
+	TERRAIN_border_cells(stand_in);
 }

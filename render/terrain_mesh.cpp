@@ -56,7 +56,9 @@ void vertex(const mesh_call& c, int i, int j)
 
 // ---------------------------------------------------------------- cells in range
 
-void cells_in_range(int all)
+}  // namespace
+
+void TERRAIN_cells_in_range(int all)
 {
 	if (all) {
 		for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
@@ -95,7 +97,7 @@ void cells_in_range(int all)
 
 // ---------------------------------------------------------------- water placement
 
-void place_water(int dim)
+void TERRAIN_place_water(int dim)
 {
 	float e = dim == 3 ? 100.0f : 100.0f * mnw.map_pix_per_meter;
 	float psi = (float)atm.wave_dir * con.degtorad;
@@ -115,6 +117,8 @@ void place_water(int dim)
 	ren.sin_wave_psi_tpu = s / e;
 	ren.cos_wave_psi_tpu = c / e;
 }
+
+namespace {
 
 // ---------------------------------------------------------------- pass 1: base textures
 
@@ -292,8 +296,8 @@ void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all
 	for (int k = 0; k < 3; k++) wat_rgb_use[k] = ren.wat_rgb[k];
 	if (dim == 3 && ren.plot_lan_litemap) turn_lite_on();
 	mesh_call c{xyz, dim, dim == 2 ? 1 : 0, dim == 3 ? 8 : 9, dim == 3 ? 10 : 11};
-	place_water(dim);
-	cells_in_range(all);
+	TERRAIN_place_water(dim);
+	TERRAIN_cells_in_range(all);
 
 	if (ren.sha_or_lit_or_sun) {
 		set_water_land_color_state(0, 0, 2, c.fog_off, c.depth, c.depth_write);
