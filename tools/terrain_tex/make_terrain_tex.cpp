@@ -4,9 +4,10 @@
 // and a PNG of the same name (what the image loader prefers), and for forest, farm and town
 // textures the spec file 0_000.txt of their automatic scenery.
 //
-// The base images are ground seen from the air at about 2.3 m a pixel (a 256-pixel repeat spans
-// one region cell of some 600 m); every image tiles seamlessly. An image twice as wide as high
-// spans two cells along the grid rows.
+// The base images are ground seen from the air at about 2.3 m a pixel (256 pixels span one
+// region cell of some 600 m); every image tiles seamlessly. The natural ground is twice as wide
+// as high: it spans two cells along the grid rows, and the mesh shifts each column of cells by
+// whole cells at random, so the repeat does not show as a regular pattern.
 //
 // Usage: vl_make_terrain_tex <land_use.txt> <terrain output folder>
 #include <zlib.h>
@@ -132,10 +133,14 @@ static float noise(float u, float v, int px, int py, uint32_t seed)
 	return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
 }
 
-// Fractal noise 0..1 of a few octaves from base x base cells; aspect widens the cells in u for
-// images wider than high, so features stay round.
+// Width over height of the image being painted: the noise has that many more cells along u,
+// so features stay round on wide images.
+static int g_aspect = 1;
+
+// Fractal noise 0..1 of a few octaves from base x base cells (aspect widens as g_aspect).
 static float fractal(float u, float v, int base, int octaves, uint32_t seed, int aspect = 1)
 {
+	aspect *= g_aspect;
 	float sum = 0, amp = 0.5f, norm = 0;
 	for (int o = 0; o < octaves; o++) {
 		int p = base << o;
@@ -150,6 +155,7 @@ static float fractal(float u, float v, int base, int octaves, uint32_t seed, int
 // units; id is the point's cell hash.
 static float cells(float u, float v, int n, int m, uint32_t seed, uint32_t* id, float* second = nullptr)
 {
+	n *= g_aspect;
 	float x = u * (float)n, y = v * (float)m;
 	int cx = (int)std::floor(x), cy = (int)std::floor(y);
 	float best = 9, next = 9;
@@ -195,8 +201,8 @@ static rgb mottled(float u, float v, rgb a, rgb b, uint32_t seed, int aspect = 1
 {
 	float patch = fractal(u, v, 3, 4, seed, aspect);
 	float grain = fractal(u, v, 32, 2, seed + 7, aspect);
-	rgb c = mix(a, b, smooth(0.35f, 0.7f, patch));
-	return scale(c, 0.88f + 0.24f * grain);
+	rgb c = mix(a, b, 0.8f * smooth(0.3f, 0.75f, patch));
+	return scale(c, 0.9f + 0.2f * grain);
 }
 
 // Tree crowns on a ground: round crowns lit from one side with dark gaps between them.
@@ -230,19 +236,18 @@ static rgb grass_dry(float u, float v, int, int)
 	return mix(c, {128, 128, 74}, smooth(0.62f, 0.8f, green) * 0.6f);
 }
 
-// Chaparral: dense dark shrubs in clumps over pale dry ground.
+// Chaparral: shrubs in clumps over pale dry ground, dense in some places and open in others;
+// seen from a few kilometres the clumps blend into an olive-brown mottle.
 static rgb shrub_chaparral(float u, float v, int, int)
 {
-	rgb ground = mottled(u, v, {168, 150, 108}, {146, 128, 92}, 31);
+	rgb ground = mottled(u, v, {164, 148, 110}, {146, 132, 98}, 31);
 	uint32_t id;
-	float d = cells(u, v, 40, 40, 33, &id);
-	float clump = fractal(u, v, 4, 3, 35);
-	bool bush = (float)(id & 255) / 255.0f < 0.35f + 0.6f * clump;
-	if (bush && d < 0.55f) {
-		rgb leaf = mix(rgb{68, 78, 46}, rgb{92, 94, 58}, (float)((id >> 8) & 255) / 255.0f);
-		return scale(leaf, 1.0f - 0.35f * d);
-	}
-	return ground;
+	float d = cells(u, v, 48, 48, 33, &id);
+	float clump = fractal(u, v, 5, 4, 35);
+	bool bush = (float)(id & 255) / 255.0f < 0.15f + 0.8f * smooth(0.3f, 0.7f, clump);
+	rgb leaf = mix(rgb{96, 100, 66}, rgb{118, 116, 78}, (float)((id >> 8) & 255) / 255.0f);
+	if (bush && d < 0.6f) return mix(ground, scale(leaf, 1.0f - 0.25f * d), 0.75f);
+	return mix(ground, leaf, 0.25f * clump);
 }
 
 // Sand with wind ripples that wander a little.
@@ -334,7 +339,8 @@ static rgb orchard(float u, float v, int, int)
 {
 	rgb ground = mottled(u, v, {132, 120, 80}, {112, 118, 70}, 171);
 	// Trees in straight rows, 24 rows to a repeat.
-	float fx = u * 24.0f - std::floor(u * 24.0f) - 0.5f, fy = v * 32.0f - std::floor(v * 32.0f) - 0.5f;
+	float rows = 24.0f * (float)g_aspect;
+	float fx = u * rows - std::floor(u * rows) - 0.5f, fy = v * 32.0f - std::floor(v * 32.0f) - 0.5f;
 	float d = std::sqrt(fx * fx + fy * fy * 0.56f);
 	if (d < 0.3f) return scale(rgb{58, 90, 42}, 1.05f - d);
 	return ground;
@@ -463,15 +469,12 @@ static rgb urban_residential(float u, float v, int, int) { return town(u, v, 1, 
 static rgb urban_commercial(float u, float v, int, int) { return town(u, v, 2, 221); }
 static rgb urban_industrial(float u, float v, int, int) { return town(u, v, 3, 231); }
 
-// Airport ground: mown grass in broad stripes with a service road and a few paved aprons.
+// Airport ground: mown grass in broad stripes (the runways and aprons are drawn on top).
 static rgb airport_premises(float u, float v, int, int)
 {
 	rgb c = mottled(u, v, {96, 126, 60}, {110, 134, 66}, 241);
 	float stripe = u * 8.0f - std::floor(u * 8.0f);
-	c = scale(c, stripe < 0.5f ? 1.0f : 0.92f);
-	if (std::fabs(v - 0.3f) < 0.012f) return {110, 110, 112};
-	if (u > 0.55f && u < 0.85f && v > 0.62f && v < 0.9f) return scale(rgb{178, 176, 170}, 0.95f + 0.05f * fractal(u, v, 16, 2, 243));
-	return c;
+	return scale(c, stripe < 0.5f ? 1.0f : 0.94f);
 }
 
 static rgb mars_dust(float u, float v, int, int)
@@ -569,32 +572,32 @@ static const char* const SPEC_INDUSTRIAL =
 static const texture_kind kinds[] = {
     {"water_inland", 256, 256, water_inland, nullptr},
     {"water_sea", 256, 256, water_sea, nullptr},
-    {"beach", 256, 256, beach, nullptr},
-    {"desert_sand", 256, 256, desert_sand, nullptr},
-    {"desert_rock", 256, 256, desert_rock, nullptr},
-    {"grass_dry", 256, 256, grass_dry, nullptr},
-    {"shrub_chaparral", 256, 256, shrub_chaparral, nullptr},
-    {"grass_green", 256, 256, grass_green, nullptr},
-    {"savanna", 256, 256, savanna, nullptr},
+    {"beach", 512, 256, beach, nullptr},
+    {"desert_sand", 512, 256, desert_sand, nullptr},
+    {"desert_rock", 512, 256, desert_rock, nullptr},
+    {"grass_dry", 512, 256, grass_dry, nullptr},
+    {"shrub_chaparral", 512, 256, shrub_chaparral, nullptr},
+    {"grass_green", 512, 256, grass_green, nullptr},
+    {"savanna", 512, 256, savanna, nullptr},
     {"farm_green", 512, 256, farm_green, SPEC_FARM},
     {"farm_brown", 512, 256, farm_brown, SPEC_FARM},
     {"orchard", 256, 256, orchard, SPEC_FARM},
-    {"wetland", 256, 256, wetland, nullptr},
-    {"forest_broadleaf", 256, 256, forest_broadleaf, SPEC_FOREST},
-    {"forest_conifer", 256, 256, forest_conifer, SPEC_FOREST},
-    {"forest_mixed", 256, 256, forest_mixed, SPEC_FOREST},
-    {"tundra", 256, 256, tundra, nullptr},
-    {"rock", 256, 256, rock, nullptr},
-    {"snow", 256, 256, snow, nullptr},
-    {"glacier", 256, 256, glacier, nullptr},
-    {"lava", 256, 256, lava, nullptr},
+    {"wetland", 512, 256, wetland, nullptr},
+    {"forest_broadleaf", 512, 256, forest_broadleaf, SPEC_FOREST},
+    {"forest_conifer", 512, 256, forest_conifer, SPEC_FOREST},
+    {"forest_mixed", 512, 256, forest_mixed, SPEC_FOREST},
+    {"tundra", 512, 256, tundra, nullptr},
+    {"rock", 512, 256, rock, nullptr},
+    {"snow", 512, 256, snow, nullptr},
+    {"glacier", 512, 256, glacier, nullptr},
+    {"lava", 512, 256, lava, nullptr},
     {"urban_outlay", 256, 256, urban_outlay, SPEC_OUTLAY},
     {"urban_residential", 256, 256, urban_residential, SPEC_RESIDENTIAL},
     {"urban_commercial", 256, 256, urban_commercial, SPEC_COMMERCIAL},
     {"urban_industrial", 256, 256, urban_industrial, SPEC_INDUSTRIAL},
     {"airport_premises", 256, 256, airport_premises, nullptr},
-    {"mars_dust", 256, 256, mars_dust, nullptr},
-    {"mars_rock", 256, 256, mars_rock, nullptr},
+    {"mars_dust", 512, 256, mars_dust, nullptr},
+    {"mars_rock", 512, 256, mars_rock, nullptr},
 };
 
 // ---------------------------------------------------------------- corner masks
@@ -702,7 +705,10 @@ int main(int argc, char** argv)
 		}
 		fs::path folder = fs::path(argv[2]) / name;
 		fs::create_directories(folder);
+		// Farm fields place their parcels on the wide image themselves.
+		g_aspect = k->paint == farm_green || k->paint == farm_brown ? 1 : k->w / k->h;
 		bool ok = write_image(folder / "0_000", paint(k->w, k->h, k->paint));
+		g_aspect = 1;
 		for (int c = 0; c < 4; c++)
 			ok = ok && write_image(folder / ("0_000_C" + std::to_string(c + 1)), mask_image(c, seed * 7 + 100));
 		if (k->spec) ok = ok && write_file(folder / "0_000.txt", std::string("A\n1 version\n") + k->spec + "end\n");
