@@ -28,6 +28,7 @@
 #include "render/hl_scene.h"
 #include "render/hl_terrain.h"
 #include "render/hl_world_render.h"
+#include "render/light.h"
 #include "shell/hl_shell.h"
 
 namespace fs = std::filesystem;
@@ -98,7 +99,7 @@ void place(int view)
 	flt[0].psi = g_start_psi, flt[0].the = g_start_the;
 	if (view == 1) {
 		flt[0].dob_y = g_start_y + 3000.0;
-		flt[0].psi = 10.0f;
+		flt[0].psi = getenv("VL_TERRAIN_PSI") ? (float)atof(getenv("VL_TERRAIN_PSI")) : 10.0f;
 		flt[0].the = -12.0f;
 	}
 	flt[0].sin_psi = sinf(flt[0].psi * (float)M_PI / 180.0f);
@@ -137,6 +138,26 @@ void BM_DrawDefaultRegion(benchmark::State& state)
 	state.SetLabel(view == 0 ? "from the runway of KSBD" : "from 3,000 m towards the mountains");
 }
 
+// The terrain mesh alone, in the projection of the full render before it.
+void BM_TerrainOnly(benchmark::State& state)
+{
+	start();
+	int view = (int)state.range(0);
+	place(view);
+	draw();
+	for (auto _ : state) {
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		SCN_prepare_render();
+		SCN_projection();
+		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+		LGT_light0_and_fog();
+		terrain_grid_2d_3d(planexyz, 3, 0, 1);
+		glFinish();
+	}
+	state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+	state.SetLabel(view == 0 ? "terrain only, runway" : "terrain only, 3,000 m");
+}
+
 void BM_RegionTextures(benchmark::State& state)
 {
 	start();
@@ -151,6 +172,7 @@ void BM_RegionTextures(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_DrawDefaultRegion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_TerrainOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_RegionTextures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

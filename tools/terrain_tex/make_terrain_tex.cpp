@@ -388,18 +388,19 @@ static rgb town(float u, float v, int kind, uint32_t seed)
 	int bx = (int)x, by = (int)y;
 	float fx = x - (float)bx, fy = y - (float)by;
 	float px = 256.0f / (float)n;  // pixels a block
-	float street = (kind == 0 ? 2.5f : kind == 1 ? 3.0f : 4.0f) / px;
+	float street = (kind <= 1 ? 2.2f : 4.0f) / px;
 	float ex = std::min(fx, 1 - fx), ey = std::min(fy, 1 - fy);
-	rgb asphalt = scale(rgb{96, 96, 98}, 0.92f + 0.16f * fractal(u, v, 32, 2, seed));
+	// Streets of houses are narrow and half hidden by the trees along them.
+	rgb asphalt = scale(kind <= 1 ? rgb{112, 114, 108} : rgb{96, 96, 98}, 0.92f + 0.16f * fractal(u, v, 32, 2, seed));
 	if (ex < street || ey < street) {
 		// A centre line on the wider streets.
 		if (kind >= 2 && (std::fabs(ex) < 0.25f / px || std::fabs(ey) < 0.25f / px)) return {170, 168, 150};
 		return asphalt;
 	}
-	if (ex < street + 1.0f / px || ey < street + 1.0f / px) return {150, 148, 140};  // kerb and pavement
+	if (kind >= 2 && (ex < street + 1.0f / px || ey < street + 1.0f / px)) return {150, 148, 140};  // pavement
 	uint32_t block = hash3(bx, by, seed);
-	float lx = (fx - street - 1.0f / px) / (1 - 2 * (street + 1.0f / px));
-	float ly = (fy - street - 1.0f / px) / (1 - 2 * (street + 1.0f / px));
+	float edge = street + (kind >= 2 ? 1.0f / px : 0.0f);
+	float lx = (fx - edge) / (1 - 2 * edge), ly = (fy - edge) / (1 - 2 * edge);
 	rgb yard = mottled(u, v, {92, 118, 62}, {118, 126, 72}, seed + 5);
 	if (kind <= 1) {
 		// Houses in two rows facing the streets, trees in the yards behind.
@@ -418,8 +419,8 @@ static rgb town(float u, float v, int kind, uint32_t seed)
 		}
 		if (depth < 0.06f && lxx > 0.3f && lxx < 0.45f) return {160, 158, 150};  // driveway
 		uint32_t id;
-		float d = cells(u, v, 64, 64, seed + 9, &id);
-		if ((id & 3) == 0 && d < 0.45f) return scale(rgb{58, 90, 44}, 1.05f - d);
+		float d = cells(u, v, 72, 72, seed + 9, &id);
+		if ((id % 5) < 2 && d < 0.5f) return scale(rgb{58, 90, 44}, 1.05f - d);
 		if (kind == 1 && (hh & 7) == 0 && depth > 0.42f && lxx > 0.25f && lxx < 0.65f) return {90, 160, 190};
 		return yard;
 	}
@@ -440,8 +441,8 @@ static rgb town(float u, float v, int kind, uint32_t seed)
 			return c;
 		}
 		rgb roof = mix(rgb{176, 176, 172}, rgb{140, 142, 146}, (float)((block >> 8) & 255) / 255.0f);
-		float edge = std::min(std::min(lx, 1 - lx), std::min(ly, 1 - ly));
-		if (edge < 0.02f) return scale(roof, 0.7f);
+		float rim = std::min(std::min(lx, 1 - lx), std::min(ly, 1 - ly));
+		if (rim < 0.02f) return scale(roof, 0.7f);
 		// Roof plant: small boxes on the roof.
 		uint32_t box = hash3((int)(lx * 10), (int)(ly * 10), seed + 8);
 		if ((box & 7) == 0) return scale(roof, 0.8f);
