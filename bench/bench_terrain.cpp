@@ -155,6 +155,17 @@ void BM_TerrainOnly(benchmark::State& state)
 		glFinish();
 	}
 	state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+	// What the mesh drew: cells in range, and blended overlays on border cells.
+	int cells = 0, overlays = 0;
+	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
+		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+			if (!ter_inrange[i][j]) continue;
+			cells++;
+			if (PLOT_planetex[i][j] >= 7000)
+				for (int n = 1; n <= 3; n++) overlays += BORD_planetex[i][j][n] < 49;
+		}
+	state.counters["cells"] = cells;
+	state.counters["overlays"] = overlays;
 	state.SetLabel(view == 0 ? "terrain only, runway" : "terrain only, 3,000 m");
 }
 

@@ -64,8 +64,9 @@ void border_get_tex_paths(int t, std::string* base, std::string* c1, std::string
 	for (int e = 0; e < n; e++) {
 		const std::string& entry = g_file[e];
 		if (g_file_type[e] != 1 || entry.compare(0, leaf.size(), leaf) != 0) continue;
+		// The rest of the folder's name is its tag and nothing more.
 		std::string rest = entry.substr(leaf.size()) + ":";
-		if (rest.size() < 16) continue;
+		if (rest.size() != 16) continue;
 		int south, north, west, east;
 		// A tag that does not read as one fits nowhere, so the default folder stays.
 		if (!tag_edge(rest, 0, 2, &south) || !tag_edge(rest, 3, 2, &north) || rest[6] != ' ' ||

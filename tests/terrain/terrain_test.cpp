@@ -226,6 +226,7 @@ TEST_F(TerrainFolders, SmallestFittingFolderWins)
 	folder("grass+30+60 -010+040");
 	folder("grass_dry+40+50 +000+010");  // another texture's folder
 	folder("grass+4x+50 +000+010");      // a tag that does not read
+	folder("grass+40+50 +000+010 old");  // more than a tag
 	EXPECT_EQ(chosen(45, 5), "terrain:grass+30+60 -010+040:0_000.bmp");
 	EXPECT_EQ(chosen(45, 45), "terrain:grass-90+90 -180+180:0_000.bmp");
 	std::string b, c1, c2, c3, c4;
