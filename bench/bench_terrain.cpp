@@ -99,7 +99,7 @@ void place(int view)
 	flt[0].psi = g_start_psi, flt[0].the = g_start_the;
 	if (view == 1) {
 		flt[0].dob_y = g_start_y + 3000.0;
-		flt[0].psi = getenv("VL_TERRAIN_PSI") ? (float)atof(getenv("VL_TERRAIN_PSI")) : 10.0f;
+		flt[0].psi = 10.0f;
 		flt[0].the = -12.0f;
 	}
 	flt[0].sin_psi = sinf(flt[0].psi * (float)M_PI / 180.0f);
