@@ -3,6 +3,8 @@
 // texture then simply has no automatic scenery, and the region load goes on.
 #include "render/tex_specs.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -94,6 +96,16 @@ struct spec_reader {
 	}
 };
 
+// Keywords are compared in full and without regard to case.
+bool same_word(const std::string& w, const char* key)
+{
+	size_t n = strlen(key);
+	if (w.size() != n) return false;
+	for (size_t k = 0; k < n; k++)
+		if (tolower((unsigned char)w[k]) != key[k]) return false;
+	return true;
+}
+
 bool in_unit(float v) { return v >= 0.0f && v <= 1.0f; }
 
 void check_ratios(const ag_obj_struct& r)
@@ -168,14 +180,14 @@ void read_records(spec_reader& in, ag_struct* lists)
 	for (;;) {
 		std::string w = in.word();
 		if (w.empty()) break;
-		if (strcasecmp(w.c_str(), "com") == 0) {
+		if (same_word(w, "com")) {
 			in.skip_line();
 			continue;
 		}
-		if (strcasecmp(w.c_str(), "end") == 0) break;
+		if (same_word(w, "end")) break;
 		int k = -1;
 		for (int i = 0; i < 8; i++)
-			if (strcasecmp(w.c_str(), keys[i]) == 0) k = i;
+			if (same_word(w, keys[i])) k = i;
 		if (k < 0) continue;  // a stray word
 
 		if (k == 7) {  // "ran": one more model for the object rule just read
