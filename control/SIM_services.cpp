@@ -10,7 +10,9 @@
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_MOVIE.h"
 #include "plugins/VLPluginGlue.h"
+#include "framework/hl_landuse.h"
 #include "render/hl_clouds.h"
+#include "render/hl_terrain.h"
 #include "render/hl_world_render.h"
 #include "shell/hl_shell.h"
 #include "windows/DO_MAPS.h"
@@ -62,5 +64,6 @@ void SIM_connect_services()
 	ren_calls.prefs = render_prefs;
 	ren_calls.restart_flight = render_restart_flight;
 	acf_build_cockpit = build_cockpit_obs;
+	LANDUSE_border_paths = border_get_tex_paths;  // the start-up image check asks the terrain
 }
 

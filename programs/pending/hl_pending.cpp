@@ -137,9 +137,6 @@ WEAK void read_key_map() {}
 #include "windows/hl_data_out.h"
 WEAK int VLPDoDrawingHook(int) { return 1; }
 WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
-WEAK void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int) {}
-WEAK void init_region_textures() {}
-WEAK void init_tex_specs() {}
 WEAK void APPLICATION_cover_terrain() {}
 WEAK void APPLICATION_fill_sky() {}
 WEAK void APPLICATION_fill_screen() {}

@@ -1,0 +1,316 @@
+// The terrain mesh: the cells of the terrain window, in range of the view, drawn in three
+// passes (base textures as strips along the grid columns, custom textures over their cells,
+// blended border overlays), with an optional extra layer (landing light, sun reflection or
+// cloud shadow) on a second texture unit.
+#include <cmath>
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "render/hl_terrain.h"
+#include "render/terrain_layers.h"
+
+#define EMPTY_LAYER 9999
+
+namespace {
+
+// What one call draws with, fixed at its start.
+struct mesh_call {
+	float (*xyz)[REGION_JDIM][3];
+	int dim;
+	int fog_off, depth, depth_write;
+};
+
+void tex_coord(int unit, const float st[2])
+{
+	if (glMultiTexCoord2fvARB_ptr)
+		glMultiTexCoord2fvARB_ptr(GL_TEXTURE0_ARB + (unsigned)unit, st);
+	else if (unit == 0)
+		glTexCoord2fv(st);
+}
+
+void unit_modulate(int unit)
+{
+	if (!glActiveTextureARB_ptr || ren.num_tex_units <= unit) return;
+	glActiveTextureARB_ptr(GL_TEXTURE0_ARB + (unsigned)unit);
+	glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+	glActiveTextureARB_ptr(GL_TEXTURE0_ARB);
+}
+
+// The extra layer's coordinates of a point: shadow, then landing light, then reflection (a
+// later one replaces an earlier one; the scene sets at most one).
+void extra_st(const float* p, float st[2], int with_reflect)
+{
+	st[0] = st[1] = 0.0f;
+	if (ren.shadow_final_tex) ret_shadow_st(p, st);
+	if (ren.plot_lan_litemap) ret_lite_st(p, st);
+	if (with_reflect && ren.plot_sun_reflect) ret_reflect_st(p, st);
+}
+
+void vertex(const mesh_call& c, int i, int j)
+{
+	glNormal3fv(planenrml[i][j]);
+	glVertex3fv(c.xyz[i][j]);
+}
+
+// ---------------------------------------------------------------- cells in range
+
+}  // namespace
+
+void TERRAIN_cells_in_range(int all)
+{
+	if (all) {
+		for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
+			for (int j = ren.j1_plot; j <= ren.j2_plot; j++) ter_inrange[i][j] = 1;
+		return;
+	}
+	int p = env.planet == 1 ? 1 : 0;
+	float dx = (env.hi_x - env.lo_x) / (float)file_imax[p], dz = (env.hi_z - env.lo_z) / (float)file_jmax[p];
+	float buf = sqrtf(dx * dx + dz * dz);
+	ren.cone_buffer_ground = buf;
+	ren.cone_dissqr_ground = (buf + atm.vis_ground) * (buf + atm.vis_ground);
+	float x0 = ren.x0_cone_ground, x1 = ren.x1_cone_ground, x2 = ren.x2_cone_ground, x3 = ren.x3_cone_ground;
+	float z0 = ren.z0_cone_ground, z1 = ren.z1_cone_ground, z2 = ren.z2_cone_ground, z3 = ren.z3_cone_ground;
+	ren.xyz_lo_cone_ground[0] = fltlim(fltmin4(x0, x1, x2, x3) - buf, env.lo_x, env.hi_x);
+	ren.xyz_hi_cone_ground[0] = fltlim(fltmax4(x0, x1, x2, x3) + buf, env.lo_x, env.hi_x);
+	ren.xyz_lo_cone_ground[2] = fltlim(fltmin4(z0, z1, z2, z3) - buf, env.lo_z, env.hi_z);
+	ren.xyz_hi_cone_ground[2] = fltlim(fltmax4(z0, z1, z2, z3) + buf, env.lo_z, env.hi_z);
+	float lx = ren.xyz_lo_cone_ground[0], hx = ren.xyz_hi_cone_ground[0];
+	float lz = ren.xyz_lo_cone_ground[2], hz = ren.xyz_hi_cone_ground[2];
+	float vx = ren.view_xyz[0], vz = ren.view_xyz[2];
+	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
+		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+			// The cell is judged by its corner B.
+			float x = planexyz[i][j + 1][0], z = planexyz[i][j + 1][2];
+			int in = x >= lx && x <= hx && z >= lz && z <= hz && inside_cw_reg(x0, z0, x1, z1, x, z, buf) &&
+			         inside_cw_reg(x2, z2, x3, z3, x, z, buf);
+			if (in) {
+				if (dis_fog_avail)
+					in = (vx - x) * (vx - x) + (vz - z) * (vz - z) <= ren.cone_dissqr_ground;
+				else
+					in = inside_cw_reg(x1, z1, x2, z2, x, z, buf) && inside_cw_reg(x3, z3, x0, z0, x, z, buf);
+			}
+			ter_inrange[i][j] = (char)in;
+		}
+}
+
+// ---------------------------------------------------------------- water placement
+
+void TERRAIN_place_water(int dim)
+{
+	float e = dim == 3 ? 100.0f : 100.0f * mnw.map_pix_per_meter;
+	float psi = (float)atm.wave_dir * con.degtorad;
+	float s = sinf(psi), c = cosf(psi);
+	if (dim == 3) {
+		ren.wave_osx_units += atm.wave_speed * s * mnw.prd_FM;
+		ren.wave_osz_units -= atm.wave_speed * c * mnw.prd_FM;
+		for (float* w : {&ren.wave_osx_units, &ren.wave_osz_units}) {
+			while (*w < -1000.0f) *w += 2000.0f;
+			while (*w > 1000.0f) *w -= 2000.0f;
+		}
+	} else {
+		ren.wave_osx_units = -mnw.map_os_x * mnw.map_pix_per_meter;
+		ren.wave_osz_units = mnw.map_os_z * mnw.map_pix_per_meter;
+	}
+	if (e == 0.0f) e = 100.0f;
+	ren.sin_wave_psi_tpu = s / e;
+	ren.cos_wave_psi_tpu = c / e;
+}
+
+namespace {
+
+// ---------------------------------------------------------------- pass 1: base textures
+
+int cell_shows(int k, int j, int t)
+{
+	int code = PLOT_planetex[k][j];
+	if (code == t) return 1;
+	if (code >= 7000 && BORD_planetex[k][j][0] == t) return 1;
+	return t == 0 && code >= 1000 && code < 7000;
+}
+
+void row_pair(const mesh_call& c, int k, int j, int water, float s, int extra)
+{
+	for (int v = 0; v < 2; v++) {
+		const float* p = c.xyz[k][j + v];
+		float st0[2] = {s, (float)v}, st1[2];
+		if (water) {
+			if (c.dim == 3) {
+				ret_water_st(p, st0);
+			} else {
+				const float q[3] = {p[0], 0.0f, p[1]};
+				ret_water_st(q, st0);
+			}
+		}
+		if (extra) {
+			extra_st(planexyz[k][j + v], st1, 1);
+			tex_coord(0, st0);
+			tex_coord(1, st1);
+		} else {
+			glTexCoord2fv(st0);
+		}
+		vertex(c, k, j + v);
+	}
+}
+
+void base_pass(const mesh_call& c)
+{
+	int period = env.planet == 0 ? 200 : 64;
+	int count = ren.num_land_texes < 49 ? ren.num_land_texes : 49;
+	// Which textures the window shows at all, so that the others cost no strip walk.
+	char shows[49] = {};
+	int custom = 0;
+	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
+		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+			int code = PLOT_planetex[i][j];
+			if (code < 49) shows[code] = 1;
+			else if (code >= 7000 && BORD_planetex[i][j][0] < 49) shows[BORD_planetex[i][j][0]] = 1;
+			else if (code >= 1000 && code < 7000) custom = 1;
+		}
+	if (custom) shows[0] = 1;
+
+	for (int t = 0; t < count; t++) {
+		int water = ren.tex_is_water[t];
+		if (!(ren.tex_vram[t] > 0 || water)) continue;
+		float tiles_f = ren.tex_tiles[t] > 0.0f ? ren.tex_tiles[t] : 1.0f;
+		int tiles = (int)tiles_f;
+		float step = 1.0f / tiles_f;
+		int tex = t;
+		if (water) {
+			tex = water_tex();
+		} else if (ren.plot_sun_reflect) {
+			// The reflection is for water only; water textures come first.
+			ren.plot_sun_reflect = 0;
+			ren.sha_or_lit_or_sun = 0;
+		}
+		int extra = ren.sha_or_lit_or_sun;
+		set_water_land_color_state(water, 0, extra ? 2 : 1, c.fog_off, c.depth, c.depth_write);
+		OGL_bind(tex, 0);
+		if (!shows[t]) continue;
+
+		int n = tiles ? (int)lroundf((float)ren.ic_plot / (float)tiles) : 0;
+		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+			float offset = floorf((float)(tiles + 1) * randrat[j % period]) - (float)(tiles * n);
+			int open = 0;
+			for (int k = ren.i1_plot; k <= ren.i2_plot + 1; k++) {
+				if (!ter_inrange[k][j] && (k == 0 || !ter_inrange[k - 1][j])) continue;
+				float s = ((float)k + offset) * step;
+				if (k <= ren.i2_plot && ter_inrange[k][j] && cell_shows(k, j, t)) {
+					if (!open) glBegin(GL_TRIANGLE_STRIP);
+					open = 1;
+					row_pair(c, k, j, water, s, extra);
+				} else if (open) {
+					row_pair(c, k, j, water, s, extra);
+					glEnd();
+					open = 0;
+				}
+			}
+			if (open) glEnd();
+		}
+	}
+}
+
+// ---------------------------------------------------------------- passes 2 and 3
+
+// The corners A, B, C, D of cell (i, j) and the order of its two triangles B, D, A and B, C, D.
+const int corner_di[4] = {0, 0, 1, 1}, corner_dj[4] = {0, 1, 1, 0};
+const int tri_order[6] = {1, 3, 0, 1, 2, 3};
+
+void custom_pass(const mesh_call& c)
+{
+	int extra = ren.sha_or_lit_or_sun;
+	set_water_land_color_state(0, 1, extra ? 2 : 1, c.fog_off, c.depth, 11);
+	OGL_poly_offset(1);
+	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
+		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+			int code = PLOT_planetex[i][j];
+			if (!ter_inrange[i][j] || code < 1000 || code >= 7000) continue;
+			OGL_bind(code, 0);
+			glBegin(GL_TRIANGLES);
+			for (int v : tri_order) {
+				int ci = i + corner_di[v], cj = j + corner_dj[v];
+				if (extra) {
+					float st1[2];
+					extra_st(planexyz[ci][cj], st1, 0);
+					tex_coord(0, planest[i][j][v]);
+					tex_coord(1, st1);
+				} else {
+					glTexCoord2fv(planest[i][j][v]);
+				}
+				vertex(c, ci, cj);
+			}
+			glEnd();
+		}
+	glDepthMask(GL_TRUE);
+	OGL_poly_offset(0);
+}
+
+void border_pass(const mesh_call& c)
+{
+	int three = ren.sha_or_lit_or_sun && ren.num_tex_units >= 3;
+	set_water_land_color_state(0, 1, three ? 3 : 2, c.fog_off, c.depth, 11);
+	unit_modulate(1);
+	if (three) {
+		unit_modulate(2);
+		if (ren.shadow_final_tex) OGL_bind(ren.shadow_final_tex, 2);
+		if (ren.plot_lan_litemap) OGL_bind(224, 2);
+	}
+	OGL_poly_offset(1);
+	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
+		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+			if (!ter_inrange[i][j] || PLOT_planetex[i][j] < 7000) continue;
+			for (int n = 1; n <= 3; n++) {
+				int tex = BORD_planetex[i][j][n];
+				if (n > 1 && tex >= EMPTY_LAYER) break;
+				if (tex >= 49) break;
+				OGL_bind(tex, 0);
+				OGL_bind(BORD_alphatex[i][j][n], 1);
+				float r = 1.0f / (ren.tex_tiles[tex] > 0.0f ? ren.tex_tiles[tex] : 1.0f);
+				const float st0[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
+				const float st1[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+				glBegin(GL_TRIANGLES);
+				for (int v : tri_order) {
+					int ci = i + corner_di[v], cj = j + corner_dj[v];
+					tex_coord(0, st0[v]);
+					tex_coord(1, st1[v]);
+					if (three) {
+						float st2[2];
+						extra_st(planexyz[ci][cj], st2, 0);
+						tex_coord(2, st2);
+					}
+					vertex(c, ci, cj);
+				}
+				glEnd();
+			}
+		}
+	glDepthMask(GL_TRUE);
+	OGL_poly_offset(0);
+}
+
+}  // namespace
+
+void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all, int borders)
+{
+	map_dimensions = dim;
+	for (int k = 0; k < 3; k++) wat_rgb_use[k] = ren.wat_rgb[k];
+	if (dim == 3 && ren.plot_lan_litemap) turn_lite_on();
+	mesh_call c{xyz, dim, dim == 2 ? 1 : 0, dim == 3 ? 8 : 9, dim == 3 ? 10 : 11};
+	TERRAIN_place_water(dim);
+	TERRAIN_cells_in_range(all);
+
+	if (ren.sha_or_lit_or_sun) {
+		set_water_land_color_state(0, 0, 2, c.fog_off, c.depth, c.depth_write);
+		unit_modulate(1);
+		if (ren.shadow_final_tex)
+			OGL_bind(ren.shadow_final_tex, 1);
+		else if (ren.plot_sun_reflect)
+			OGL_bind(227, 1);
+		else if (ren.plot_lan_litemap)
+			OGL_bind(224, 1);
+	}
+	base_pass(c);
+	custom_pass(c);
+	if (borders) border_pass(c);
+	if (dim == 3 && ren.plot_lan_litemap) turn_lite_off();
+}
