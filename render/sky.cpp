@@ -313,7 +313,14 @@ void SKY_draw_sun_moon()
 			float g_hi = ramp(E0, 2.0f, 0.0f, 4.0f, 1.0f);
 			float g = v < 5.0f ? g_hi * fltlim(0.2f * v, 0.0f, 1.0f)
 			                   : g_hi * ramp(v, max_vis_ter_nm[planet()], 0.0f, 5.0f, 1.0f);
-			if (g > 0.0f) disc(226, 43, g, 7.0f * sm_dx[0], 7.0f * sm_dy[0], 0.0f, 1.0f, 0.0f, 1.0f);
+			if (g > 0.0f) {
+				// The glow's alpha is its brightness (mean-alpha image), so with the usual blend
+				// it would pull the sky towards its own dimmer colour wherever it is fainter than
+				// the sky, a grey ring around the sun. Added to the sky it can only brighten it.
+				glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+				disc(226, 43, g, 7.0f * sm_dx[0], 7.0f * sm_dy[0], 0.0f, 1.0f, 0.0f, 1.0f);
+				glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+			}
 			if (ren.glare_rat > 0.01f)
 				disc(225, 43, ren.glare_rat, 5.0f * sm_dx[0], 5.0f * sm_dy[0], 0.5f, 1.0f, 0.0f, 1.0f);
 		}

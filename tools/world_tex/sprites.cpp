@@ -61,12 +61,16 @@ ART_image lights_atlas()
 	return im;
 }
 
+// The sun's glow, added over the sky (its alpha is its mean brightness, so the light it adds
+// goes with the square of the colour): a wide soft halo with a brighter core, falling to nothing
+// with zero slope at the rim so that no edge or ring shows.
 ART_image sun_glow()
 {
 	ART_image im(256, 256);
 	cell_sprite(im, 0, 0, 256, 256, [](float r, float) {
-		float k = ART_clamp(0.9f * fall(r, 1.6f) + 0.2f * fall(r, 0.7f), 0, 1);
-		return ART_rgb{k, k * 0.93f, k * 0.78f};
+		float rim = r >= 1 ? 0.0f : (1 - r * r) * (1 - r * r);
+		float k = ART_clamp(rim * (0.55f + 0.45f * std::exp(-r * r / 0.03f)), 0, 1);
+		return ART_rgb{k, k * 0.94f, k * 0.82f};
 	});
 	ART_alpha_from_mean(im);
 	return im;
