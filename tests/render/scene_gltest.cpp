@@ -259,7 +259,7 @@ TEST_F(Scene, WorldPointOnItsExpectedPixel)
 		SCN_prepare_render();
 		SCN_projection();
 		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
-		OGL_setstate(0, 0, 3, 4, 8, 10);
+		OGL_setstate(1, 0, 3, 4, 9, 11);  // no fog, no depth test
 		glClearColor(0, 0, 0, 1);
 		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 		glPointSize(5.0f);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -12,6 +13,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "platform/sys_files.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
@@ -95,6 +97,7 @@ void DS_solar_time(float hour)
 void DS_frames(int n, float dt)
 {
 	for (int i = 0; i < n; i++) {
+		if (mnw.top_win == -1) mnw.top_win = 0;  // as the frame loop's first pass does
 		mnw.prd_FM = dt;
 		APPLICATION_update();
 		mnw.first_miss_cycle = 0;

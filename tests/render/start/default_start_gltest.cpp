@@ -14,12 +14,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/render/start/default_start.h"
+#include "framework/hl_types.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ void draw_in_child()
 	for (auto& h : hours) {
 		DS_solar_time(h.hour);
 		DS_frames(5, 0.05f);
+		std::printf("DEBUG top_win %d view %d res %d %d paused %d\n", mnw.top_win, ren.view_type_act, mnw.x_res_now, mnw.y_res_now, mnw.paused);
 		picture p;
 		p.rgb = DS_read_rgb(&p.w, &p.h);
 		ASSERT_TRUE(write_png(std::string("default_start_") + h.name + ".png", p));
