@@ -113,6 +113,7 @@ void compare(const std::string& name, const picture& got_full)
 		if (worst > 24) differing++;
 	}
 	double share = (double)differing / (double)(ref.w * ref.h), mean = sum / (double)ref.rgb.size();
+	std::printf("%s: %.3f %% of the pixels differ, mean difference %.3f\n", name.c_str(), share * 100, mean);
 	EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
 	EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
 }
