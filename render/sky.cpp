@@ -306,9 +306,19 @@ void SKY_draw_sun_moon()
 		OGL_assigncolor(92, c[0], c[1], c[2]);
 		float sz = fltlim(1.0f - 0.1f * (B.E - 5.0f), 1.0f, 1.5f);
 		float hw = sm_dx[b] * sz, hh = sm_dy[b] * sz;
-		if (b == 0) disc(225, 92, a[b], hw, hh, 0.0f, 0.25f, 0.5f, 1.0f);
-		else disc(rv.moon_tex, 92, a[b], hw, hh, 0.0f, 1.0f, 0.0f, 1.0f);
-		if (b == 0) {
+		if (b == 1) {
+			disc(rv.moon_tex, 92, a[b], hw, hh, 0.0f, 1.0f, 0.0f, 1.0f);
+		} else {
+			// The sun's images take their alpha from their brightness: their colour is already
+			// weighed by their alpha. Blended by that alpha once more, their fainter rims would
+			// pull the sky below both their own colour and the sky's, a grey ring round the sun.
+			// The disc goes over the sky with its colour as it stands (weighed by its strength),
+			// so its rim runs from the sun's colour to the sky's; the glow and the glare are
+			// light added to the sky, which can only brighten it.
+			OGL_assigncolor(92, c[0] * a[b], c[1] * a[b], c[2] * a[b]);
+			glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+			disc(225, 92, a[b], hw, hh, 0.0f, 0.25f, 0.5f, 1.0f);
+			glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 			float E0 = rv.body[0].E, v = rv.v;
 			float g_hi = ramp(E0, 2.0f, 0.0f, 4.0f, 1.0f);
 			float g = v < 5.0f ? g_hi * fltlim(0.2f * v, 0.0f, 1.0f)
@@ -316,6 +326,7 @@ void SKY_draw_sun_moon()
 			if (g > 0.0f) disc(226, 43, g, 7.0f * sm_dx[0], 7.0f * sm_dy[0], 0.0f, 1.0f, 0.0f, 1.0f);
 			if (ren.glare_rat > 0.01f)
 				disc(225, 43, ren.glare_rat, 5.0f * sm_dx[0], 5.0f * sm_dy[0], 0.5f, 1.0f, 0.0f, 1.0f);
+			glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 		}
 		glPopMatrix();
 	}

@@ -180,6 +180,108 @@ TEST_F(Scene, SunDiscAtItsProjectedPixel)
 	EXPECT_LT(at(520, 392).g, away.g + 10);
 }
 
+// The sun's glow over a sky brighter than the glow's own fainter parts: it may only brighten
+// the sky, from its core out to its rim (a glow blended over the sky by its own alpha would
+// leave a grey ring there).
+TEST_F(Scene, SunGlowOnlyBrightensTheSky)
+{
+	auto glow_image = [&](bool lit) {
+		std::vector<unsigned char> rgb(64 * 64 * 3, 0);
+		for (int y = 0; y < 64; y++)
+			for (int x = 0; x < 64; x++) {
+				float r = std::hypot(x + 0.5f - 32.0f, y + 0.5f - 32.0f) / 32.0f;
+				unsigned char k = lit ? (unsigned char)(255.0f * std::max(0.0f, 1.0f - r)) : 0;
+				for (int c = 0; c < 3; c++) rgb[(y * 64 + x) * 3 + c] = k;
+			}
+		GFXT_write_bytes(tmp + "world/lites/sun_glow.bmp", GFXT_bmp_bytes(64, 64, rgb));
+		ASSERT_EQ(OGL_texbmp(-100, 226, -112, "world:lites:sun_glow.bmp"), 1);
+	};
+	atm.vis_rep = 5.0f * con.nmtomtrs;  // the strongest glow
+	set_time(171, 15.0f);
+	SKY_place_bodies();
+	flt[0].psi = rv.body[0].A;
+	flt[0].the = rv.body[0].E;
+	auto row = [&] {
+		std::vector<unsigned char> p(1024 * 4);
+		glReadPixels(0, 384, 1024, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+		return p;
+	};
+	glow_image(false);
+	frame();
+	std::vector<unsigned char> plain = row();
+	glow_image(true);
+	frame();
+	dump("glow");
+	std::vector<unsigned char> glow = row();
+	// Beyond the sun disc, out to the glow's rim (7 sun radii, about 290 pixels).
+	int brighter = 0;
+	for (int x = 512 + 80; x < 512 + 300; x++)
+		for (int c = 0; c < 3; c++) {
+			int a = plain[x * 4 + c], b = glow[x * 4 + c];
+			EXPECT_GE(b, a - 1) << "pixel " << x << " channel " << c;
+			if (b > a + 10) brighter++;
+		}
+	EXPECT_GT(brighter, 100) << "the glow shows";
+}
+
+// A known world point drawn through the scene's projection lands where the camera's own
+// geometry puts it: heading clockwise from north, pitch up, roll to the right, the pilot's eye
+// offset turned with the aircraft, the field of view's FOV/90 frustum and the zoom.
+TEST_F(Scene, WorldPointOnItsExpectedPixel)
+{
+	const float DEG = (float)(M_PI / 180.0);
+	const float k = 45.0f / 90.0f;  // frustum half-width at unit distance for a 45 degree field
+	struct Case {
+		const char* what;
+		float psi, the, phi, zoom;
+		float eye[3];     // pilot's eye in the aircraft's axes (x right, y up, z back)
+		float point[3];   // the point relative to the aircraft, world axes (x east, y up, z south)
+		float px, py;     // expected pixel
+	} cases[] = {
+	    {"straight ahead, north", 0, 0, 0, 1, {0, 0, 0}, {0, 0, -1000}, 512, 384},
+	    {"10 degrees right of the nose", 30, 0, 0, 1, {0, 0, 0},
+	     {1000 * std::sin(40 * DEG), 0, -1000 * std::cos(40 * DEG)}, 512 + 512 * std::tan(10 * DEG) / k, 384},
+	    {"5 degrees above a nose 10 up", 0, 10, 0, 1, {0, 0, 0},
+	     {0, 1000 * std::sin(15 * DEG), -1000 * std::cos(15 * DEG)}, 512, 384 + 384 * std::tan(5 * DEG) / (0.75f * k)},
+	    {"above the nose, rolled 30 right", 0, 0, 30, 1, {0, 0, 0},
+	     {0, 1000 * std::sin(8 * DEG), -1000 * std::cos(8 * DEG)},
+	     512 - 512 * std::tan(8 * DEG) * std::sin(30 * DEG) / k, 384 + 384 * std::tan(8 * DEG) * std::cos(30 * DEG) / (0.75f * k)},
+	    {"zoomed twice", 0, 0, 0, 2, {0, 0, 0},
+	     {1000 * std::sin(5 * DEG), 0, -1000 * std::cos(5 * DEG)}, 512 + 2 * 512 * std::tan(5 * DEG) / k, 384},
+	    {"eye 20 m right, heading east: the eye sits south", 90, 0, 0, 1, {20, 0, 0}, {1000, 0, 20}, 512, 384},
+	    {"eye 15 m up, looking west", 270, 0, 0, 1, {0, 15, 0}, {-1000, 15, 0}, 512, 384},
+	};
+	flt[0].dob_x = 1200, flt[0].dob_y = 800, flt[0].dob_z = -3000;
+	for (const Case& c : cases) {
+		flt[0].psi = c.psi, flt[0].the = c.the, flt[0].phi = c.phi;
+		ren.zoom_req = ren.zoom_act = c.zoom;
+		for (int i = 0; i < 3; i++) veh[0].pe_xyz[i] = c.eye[i];
+		SCN_prepare_render();
+		SCN_projection();
+		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+		OGL_setstate(1, 0, 3, 4, 9, 11);  // no fog, no depth test
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		glPointSize(5.0f);
+		glColor4f(0, 1, 0, 1);
+		glBegin(GL_POINTS);
+		glVertex3f((float)flt[0].dob_x + c.point[0], (float)flt[0].dob_y + c.point[1], (float)flt[0].dob_z + c.point[2]);
+		glEnd();
+		glFinish();
+		// The centre of the green spot.
+		std::vector<unsigned char> p((size_t)1024 * 768 * 4);
+		glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+		double sx = 0, sy = 0;
+		int n = 0;
+		for (int y = 0; y < 768; y++)
+			for (int x = 0; x < 1024; x++)
+				if (p[((size_t)y * 1024 + x) * 4 + 1] > 128) sx += x + 0.5, sy += y + 0.5, n++;
+		ASSERT_GT(n, 0) << c.what;
+		EXPECT_NEAR(sx / n, c.px, 1.5) << c.what;
+		EXPECT_NEAR(sy / n, c.py, 1.5) << c.what;
+	}
+}
+
 TEST_F(Scene, FogRampOnFlatGround)
 {
 	flt[0].dob_y = 100.0;

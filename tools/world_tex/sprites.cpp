@@ -42,7 +42,7 @@ ART_image lights_atlas()
 		return ART_rgb{k, k, k};
 	});
 	cell_sprite(im, 0, 128, 64, 256, [](float r, float) {
-		float k = r < 0.55f ? 1.0f : 0.9f * fall((r - 0.55f) / 0.45f, 2.0f);
+		float k = r < 0.55f ? 1.0f : fall((r - 0.55f) / 0.45f, 2.0f);  // no step at the rim
 		return ART_rgb{k, k, k * 0.97f};
 	});
 	cell_sprite(im, 64, 128, 128, 256, [](float r, float a) {
@@ -61,12 +61,18 @@ ART_image lights_atlas()
 	return im;
 }
 
+// The sun's glow, added over the sky. Its alpha is its mean brightness, so the light it adds
+// goes with the square of its colour: the colour is the square root of the light wanted, a
+// small bright core round the sun's disc and a wide faint halo that falls to nothing with zero
+// slope at the rim, so that no edge or ring shows.
 ART_image sun_glow()
 {
 	ART_image im(256, 256);
 	cell_sprite(im, 0, 0, 256, 256, [](float r, float) {
-		float k = ART_clamp(0.9f * fall(r, 1.6f) + 0.2f * fall(r, 0.7f), 0, 1);
-		return ART_rgb{k, k * 0.93f, k * 0.78f};
+		float rim = r >= 1 ? 0.0f : (1 - r * r) * (1 - r * r) * (1 - r * r);
+		float light = 0.45f * std::exp(-r * r / 0.015f) + 0.12f * rim;
+		float k = ART_clamp(std::sqrt(light / 0.9f), 0, 1);
+		return ART_rgb{k, k * 0.94f, k * 0.82f};
 	});
 	ART_alpha_from_mean(im);
 	return im;

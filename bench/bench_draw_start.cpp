@@ -1,0 +1,72 @@
+// Drawing speed of the default start ("KSBD", the trainer on the runway) at 1024 x 768, by day
+// and by night: the simulator's frame work (flight, world scene, panel, overlay) and the buffer
+// swap, in a private installation (see tests/render/start/default_start.h). Frames per second
+// are printed beside the target of 60 as a ratio from the same run. Needs a display: run it
+// under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "render/hl_scene.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+void draw_at(benchmark::State& state, float hour)
+{
+	static int started = 0;
+	if (!started) DS_start(), started = 1;
+	DS_solar_time(hour);
+	DS_frames(5, 1.0f / 60.0f);  // the smoothed camera and colours settle
+	long frames = 0;
+	double frame_s = 0.0, work_s = 0.0;
+	for (auto _ : state) {
+		auto t0 = clock_type::now();
+		mnw.prd_FM = 1.0f / 60.0f;
+		APPLICATION_update();
+		glFinish();
+		auto t1 = clock_type::now();
+		OGL_sbuf();
+		glFinish();
+		auto t2 = clock_type::now();
+		double s = std::chrono::duration<double>(t2 - t0).count();
+		state.SetIterationTime(s);
+		frame_s += s;
+		work_s += std::chrono::duration<double>(t1 - t0).count();
+		frames++;
+	}
+	double fps = frame_s > 0.0 ? (double)frames / frame_s : 0.0;
+	state.counters["fps"] = fps;
+	state.counters["target_fps"] = 60.0;
+	state.counters["x_target"] = fps / 60.0;
+	state.counters["frame_work_ms"] = frames ? 1000.0 * work_s / (double)frames : 0.0;
+}
+
+void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }
+void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
+
+}  // namespace
+
+BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+	if (!DS_is_child()) {
+		std::string dir = DS_make_installation("bench_draw_start");
+		int status = DS_run_copy(dir, argc, argv);
+		DS_remove_installation(dir);
+		return status;
+	}
+	benchmark::Initialize(&argc, argv);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -1,0 +1,27 @@
+// The simulator's default start drawn in process, for the reference pictures and the drawing
+// benchmark. The simulator finds its installation beside its executable, so the calling
+// program makes a private installation (the assembled one linked, the written folders copied),
+// copies itself into it and runs the copy as a child, which starts the simulator there.
+#pragma once
+#include <string>
+#include <vector>
+
+// The private installation: a fresh folder under the system's temporary folder, ending in '/'.
+std::string DS_make_installation(const char* tag);
+// Removes it with everything in it.
+void DS_remove_installation(const std::string& dir);
+// Copies the running program into dir and runs the copy there (working folder dir) with the
+// given arguments and the environment variable DS_CHILD set; returns its exit status.
+int DS_run_copy(const std::string& dir, int argc, char** argv);
+// 1 inside that copy.
+int DS_is_child();
+
+// Starts the simulator as the user's first start does (the default aircraft at "KSBD"), in a
+// 1024 x 768 window; the language is known, so that nothing waits for a choice.
+void DS_start();
+// Sets the clock so that the given solar hour stands at the aircraft (12 noon, 0 midnight).
+void DS_solar_time(float hour);
+// Runs n frames of the simulator's frame work with the frame period dt (no buffer swap).
+void DS_frames(int n, float dt);
+// Reads the drawn frame (back buffer) as RGB rows from the top; sets w and h.
+std::vector<unsigned char> DS_read_rgb(int* w, int* h);

@@ -1,0 +1,140 @@
+// The default start ("KSBD", the trainer on the runway) drawn by the whole simulator at noon
+// and at midnight, compared with the reviewed reference pictures in tests/fixtures/render.
+//
+// The simulator runs in a copy of this program inside a private installation (it finds its
+// data beside its executable); the copy writes its two pictures there and this process
+// compares them. The pictures are compared at half size (2 x 2 pixel means, which hides
+// single-pixel rasterisation differences between drivers): a pixel differs when any channel
+// is more than 24 levels off; the picture matches when at most 1 % of its pixels differ and
+// the mean difference over all channels stays under 3 levels.
+//
+// New references, after a reviewed change of the picture (terrain, airports, panel): run this
+// test with VL_WRITE_REFERENCES=1; it writes the pictures into tests/fixtures/render and passes.
+// Look at them before committing.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/render/start/default_start.h"
+#include "framework/hl_types.h"
+
+namespace {
+
+struct picture {
+	int w = 0, h = 0;
+	std::vector<unsigned char> rgb;
+};
+
+bool write_png(const std::string& path, const picture& p)
+{
+	png_image im{};
+	im.version = PNG_IMAGE_VERSION;
+	im.width = (png_uint_32)p.w, im.height = (png_uint_32)p.h;
+	im.format = PNG_FORMAT_RGB;
+	return png_image_write_to_file(&im, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
+}
+
+bool read_png(const std::string& path, picture* p)
+{
+	png_image im{};
+	im.version = PNG_IMAGE_VERSION;
+	if (!png_image_begin_read_from_file(&im, path.c_str())) return false;
+	im.format = PNG_FORMAT_RGB;
+	p->w = (int)im.width, p->h = (int)im.height;
+	p->rgb.resize(PNG_IMAGE_SIZE(im));
+	if (!png_image_finish_read(&im, nullptr, p->rgb.data(), 0, nullptr)) return false;
+	return true;
+}
+
+picture half(const picture& p)
+{
+	picture o;
+	o.w = p.w / 2, o.h = p.h / 2;
+	o.rgb.resize((size_t)o.w * o.h * 3);
+	for (int y = 0; y < o.h; y++)
+		for (int x = 0; x < o.w; x++)
+			for (int c = 0; c < 3; c++) {
+				int s = 0;
+				for (int dy = 0; dy < 2; dy++)
+					for (int dx = 0; dx < 2; dx++) s += p.rgb[((size_t)(2 * y + dy) * p.w + 2 * x + dx) * 3 + c];
+				o.rgb[((size_t)y * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
+			}
+	return o;
+}
+
+const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/render/";
+
+// In the copy: start, let the smoothed camera and colours settle, draw each hour.
+void draw_in_child()
+{
+	DS_start();
+	const struct {
+		const char* name;
+		float hour;
+	} hours[] = {{"noon", 12.0f}, {"night", 0.0f}};
+	for (auto& h : hours) {
+		DS_solar_time(h.hour);
+		DS_frames(5, 0.05f);
+		std::printf("DEBUG top_win %d view %d res %d %d paused %d\n", mnw.top_win, ren.view_type_act, mnw.x_res_now, mnw.y_res_now, mnw.paused);
+		picture p;
+		p.rgb = DS_read_rgb(&p.w, &p.h);
+		ASSERT_TRUE(write_png(std::string("default_start_") + h.name + ".png", p));
+	}
+}
+
+void compare(const std::string& name, const picture& got_full)
+{
+	std::string ref_path = std::string(kFixtures) + "default_start_" + name + ".png";
+	picture got = half(got_full);
+	if (getenv("VL_WRITE_REFERENCES")) {
+		ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
+		std::printf("wrote %s\n", ref_path.c_str());
+		return;
+	}
+	picture ref;
+	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path << " (VL_WRITE_REFERENCES=1 makes it)";
+	ASSERT_EQ(ref.w, got.w) << name;
+	ASSERT_EQ(ref.h, got.h) << name;
+	long differing = 0;
+	double sum = 0;
+	for (size_t i = 0; i < ref.rgb.size(); i += 3) {
+		int worst = 0;
+		for (int c = 0; c < 3; c++) {
+			int d = std::abs((int)ref.rgb[i + c] - (int)got.rgb[i + c]);
+			worst = std::max(worst, d);
+			sum += d;
+		}
+		if (worst > 24) differing++;
+	}
+	double share = (double)differing / (double)(ref.w * ref.h), mean = sum / (double)ref.rgb.size();
+	std::printf("%s: %.3f %% of the pixels differ, mean difference %.3f\n", name.c_str(), share * 100, mean);
+	EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
+	EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
+}
+
+}  // namespace
+
+TEST(DefaultStart, NoonAndMidnightMatchTheirReferences)
+{
+	if (DS_is_child()) {
+		draw_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("default_start");
+	std::string self_args[] = {"self", "--gtest_filter=DefaultStart.NoonAndMidnightMatchTheirReferences"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	int status = DS_run_copy(dir, 2, argv);
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	for (const char* name : {"noon", "night"}) {
+		picture p;
+		if (status == 0 && read_png(dir + "default_start_" + name + ".png", &p)) compare(name, p);
+		else ADD_FAILURE() << "no picture " << name;
+	}
+	DS_remove_installation(dir);
+}
