@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "aircraft/INITPLN.h"
-#include "devices/HL_SOUND.h"
 #include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/TOUCHDOWN.h"
-#include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "platform/sys_sound.h"
 #include "tests/flight/support/control_support.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/installed_aircraft.h"
 
 namespace {
 
 const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
 const char* AIRLINER = "Aircraft/Reviv Azoro/B747-400/B747-400.acf";
-
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
 
 // Running statistics of one quantity over a window of the flight.
 struct stat {
@@ -48,30 +39,17 @@ struct stat {
 struct Scenario : ::testing::Test {
 	flt_struct& f = flt[0];
 	veh_struct& v = veh[0];
-	bool sound_ok = false;
 
 	bool load(const char* rel)
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		if (!std::filesystem::exists(folder + rel)) return false;
-		fh::reset_world();
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);
-		sound_ok = SOUND_init();
-		app_kind = APP_VOLARIN;
-		HL_set_paths(folder);
-		std::string path = folder + rel;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		EXPECT_TRUE(alerts.empty()) << alerts[0];
+		if (!ia::load_installed(rel)) return false;
+		EXPECT_TRUE(ia::alerts().empty()) << ia::alerts()[0];
 		return true;
 	}
 	void TearDown() override
 	{
 		ctl::leave_at_rest();
-		if (sound_ok) SOUND_close();
-		ALERT_SetTestHook(nullptr);
+		ia::unload_installed();
 	}
 	// In flight at the height (ft) and true airspeed (kt), heading north, engines running at
 	// maximum weight with full tanks, systems on and the autopilot at rest.
@@ -178,9 +156,7 @@ TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
 }
 
 // 75 % of rated power at 8,000 ft under altitude hold: 124 kt true within 10 %.
-// Disabled: at 75 % power (held within 3 %) the trainer cruises at 144 kt true, 16 % above
-// the published 124 kt.
-TEST_F(Scenario, DISABLED_TrainerCruiseAt8000FeetIsItsPublishedSpeed)
+TEST_F(Scenario, TrainerCruiseAt8000FeetIsItsPublishedSpeed)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fly_at(8000.0f, 115.0f, 1);
