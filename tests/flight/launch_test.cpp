@@ -204,9 +204,10 @@ TEST_F(Launch, CatapultReachesFlyingSpeedOnTheTrack)
 	EXPECT_LT(max_off, 1.0f) << "the nose wheel stays on the track";
 	// The pull at the nose wheel, below the centre of gravity, rotates the nose up and the
 	// wing lifts the main wheels near the stroke's top speed; the shuttle's hold-down, which
-	// only pulls down, keeps the nose wheel within about a metre of the track until its end.
-	EXPECT_LT(max_lift, 1.2f) << "held down to the track";
-	EXPECT_LT(max_cg, 1.5f) << "the aircraft does not climb away before the end";
+	// only pulls down, keeps the nose wheel within about half a metre of the track until its
+	// end (0.47 m at most, the centre of gravity 0.44 m above its resting height).
+	EXPECT_LT(max_lift, 0.6f) << "held down to the track";
+	EXPECT_LT(max_cg, 0.6f) << "the aircraft does not climb away before the end";
 }
 
 }  // namespace
