@@ -95,9 +95,11 @@ struct Scenario : ::testing::Test {
 
 // Trimmed at 74 kt by speed-on-pitch with the wings held level, then hands-off for 240 s: the
 // last 60 s steady in speed, climb rate and bank; at full throttle and at 75 % power.
-// Disabled: with the wings held level the autopilot needs +0.015 aileron at 78 kt and full
-// throttle; released, the trainer rolls off to the left (11 deg bank after 10 s, 26 deg after
-// 20 s) into a steady spiral dive at 67 deg bank and 164 kt.
+// Disabled: with the wings held level the autopilot needs +0.026 aileron at 79 kt and full
+// throttle (+0.020 at 75 %), against the propeller's torque and swirl; released, the trainer
+// rolls off to the left (13 deg bank after 10 s, 26 deg after 20 s) into a steady spiral dive
+// at 65 deg bank and 150 kt (62 deg and 139 kt at 75 %). Without power the same airframe
+// settles into a steady glide (TrainerGlide.SettlesIntoASteadyGlideHandsOff).
 TEST_F(Scenario, DISABLED_TrainerTrimmedHandsOffHoldsSteady)
 {
 	const struct {
@@ -276,11 +278,11 @@ TEST_F(Scenario, DISABLED_AirlinerAutothrottleHoldsSpeedAt35000Feet)
 }
 
 // The computer pilot takes the trainer off the runway and flies 5 minutes without a restart.
-// Disabled: the 10 deg pitch hold rotates the trainer at 20 kt (17 deg nose-up on the main
-// wheels), it lifts off at 41 kt, and above 10 m altitude hold's minimum 500 ft/min climb
-// pulls it to 23 deg pitch at 40 kt with full throttle: it stalls, rolls past 80 deg left
-// and strikes the propeller (failure 54), which restarts the flight after 45 s.
-TEST_F(Scenario, DISABLED_ComputerPilotFliesTheTrainerFiveMinutes)
+// Its 10 deg pitch hold lifts the nose wheel at about 20 kt and the trainer leaves the ground
+// near 49 kt; altitude hold then asks at least 500 ft/min, which holds it slow and nose-high
+// (41 to 45 kt, 18 deg angle of attack) for about a minute before it gathers speed and climbs
+// at 76 kt.
+TEST_F(Scenario, ComputerPilotFliesTheTrainerFiveMinutes)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fh::place(0, 0.0, v.h_eqlbm, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 1);
