@@ -98,8 +98,12 @@ struct Scenario : ::testing::Test {
 // Disabled: with the wings held level the autopilot needs +0.026 aileron at 79 kt and full
 // throttle (+0.020 at 75 %), against the propeller's torque and swirl; released, the trainer
 // rolls off to the left (13 deg bank after 10 s, 26 deg after 20 s) into a steady spiral dive
-// at 65 deg bank and 150 kt (62 deg and 139 kt at 75 %). Without power the same airframe
-// settles into a steady glide (TrainerGlide.SettlesIntoASteadyGlideHandsOff).
+// at 65 deg bank and 150 kt (62 deg and 139 kt at 75 %). The cause is yaw: the propeller's
+// yaw under power leaves 0.7 deg of sideslip with the wings held level and no rudder, which
+// the dihedral turns into the roll (with 12 deg of dihedral the aileron needed rises to 0.044
+// and the dive still settles at 55 deg); the type's pilot holds right rudder in the climb.
+// Without power the same airframe settles into a steady glide
+// (TrainerGlide.SettlesIntoASteadyGlideHandsOff).
 TEST_F(Scenario, DISABLED_TrainerTrimmedHandsOffHoldsSteady)
 {
 	const struct {
