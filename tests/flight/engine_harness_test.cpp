@@ -4,51 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
 
-#include "aircraft/INITPLN.h"
-#include "devices/HL_SOUND.h"
 #include "flight/ENG_levers.h"
 #include "flight/PROPEL.h"
-#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "platform/sys_sound.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/installed_aircraft.h"
 
 namespace {
-
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
 
 struct InstalledEngines : ::testing::Test {
 	flt_struct& f = flt[0];
 
 	bool load(const char* rel)
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		if (!std::filesystem::exists(folder + rel)) return false;
-		fh::reset_world();
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);
-		sound_ok = SOUND_init();
-		app_kind = APP_VOLARIN;
-		HL_set_paths(folder);
-		std::string path = folder + rel;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		EXPECT_TRUE(alerts.empty()) << alerts[0];
+		if (!ia::load_installed(rel)) return false;
+		EXPECT_TRUE(ia::alerts().empty()) << ia::alerts()[0];
 		return true;
 	}
-	void TearDown() override
-	{
-		if (sound_ok) SOUND_close();
-		ALERT_SetTestHook(nullptr);
-	}
-	bool sound_ok = false;
+	void TearDown() override { ia::unload_installed(); }
 	float fuel() const { return f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2]; }
 };
 

@@ -4,62 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "aircraft/INITPLN.h"
-#include "devices/HL_SOUND.h"
 #include "flight/FLTGEAR.h"
 #include "flight/FLTGRND.h"
-#include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "platform/sys_sound.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/installed_aircraft.h"
 
 namespace {
 
 const char* TRAINER = "Aircraft:General Aviation:172SP:172SP.acf";
 
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
-
 struct Launch : ::testing::Test {
 	flt_struct& f = flt[0];
-	bool sound_ok = false;
 
 	void SetUp() override
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		std::string native = folder + TRAINER;
-		for (char& c : native)
-			if (c == ':') c = '/';
-		if (!std::filesystem::exists(native)) GTEST_SKIP() << "trainer not installed";
-		fh::reset_world();
-		// No stick, pedals or toe brakes left over from another test.
-		mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
-		mnw.eq_ped_nobrk = mnw.eq_ped_wibrk = 0;
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);
-		sound_ok = SOUND_init();
-		app_kind = APP_VOLARIN;
-		HL_set_paths(folder);
-		std::string path = folder + TRAINER;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		ASSERT_TRUE(alerts.empty()) << alerts[0];
-		stg.numacf = 1;
-		GEAR_reset_gains();
+		if (!ia::load_installed(TRAINER)) GTEST_SKIP() << "trainer not installed";
+		ASSERT_TRUE(ia::alerts().empty()) << ia::alerts()[0];
 	}
 	void TearDown() override
 	{
 		stg.tow_inprog = stg.cat_inprog = stg.cat_waiting = 0;
 		env.over_carr = 0;
-		if (sound_ok) SOUND_close();
-		ALERT_SetTestHook(nullptr);
+		ia::unload_installed();
 	}
 	// Engine off: no fuel, no throttle.
 	void engine_off()
@@ -234,9 +204,10 @@ TEST_F(Launch, CatapultReachesFlyingSpeedOnTheTrack)
 	EXPECT_LT(max_off, 1.0f) << "the nose wheel stays on the track";
 	// The pull at the nose wheel, below the centre of gravity, rotates the nose up and the
 	// wing lifts the main wheels near the stroke's top speed; the shuttle's hold-down, which
-	// only pulls down, keeps the nose wheel within about a metre of the track until its end.
-	EXPECT_LT(max_lift, 1.2f) << "held down to the track";
-	EXPECT_LT(max_cg, 1.5f) << "the aircraft does not climb away before the end";
+	// only pulls down, keeps the nose wheel within about half a metre of the track until its
+	// end (0.47 m at most, the centre of gravity 0.44 m above its resting height).
+	EXPECT_LT(max_lift, 0.6f) << "held down to the track";
+	EXPECT_LT(max_cg, 0.6f) << "the aircraft does not climb away before the end";
 }
 
 }  // namespace

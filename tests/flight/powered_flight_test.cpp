@@ -4,62 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
 
-#include "aircraft/INITPLN.h"
-#include "devices/HL_SOUND.h"
 #include "flight/FLTGEAR.h"
 #include "flight/FLTGRND.h"
-#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "platform/sys_sound.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/installed_aircraft.h"
 
 namespace {
 
 const char* TRAINER = "Aircraft:General Aviation:172SP:172SP.acf";
 const char* AIRLINER = "Aircraft:Reviv Azoro:B747-400:B747-400.acf";
 
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
-
 struct PoweredFlight : ::testing::Test {
 	flt_struct& f = flt[0];
-	bool sound_ok = false;
 
-	void TearDown() override
-	{
-		if (sound_ok) SOUND_close();
-		ALERT_SetTestHook(nullptr);
-	}
+	void TearDown() override { ia::unload_installed(); }
 	// The installed aircraft as the user's, standing on the runway with its engines running
 	// at idle and its parking brake set; false when it is not installed.
 	bool on_runway(const char* file)
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		std::string native = folder + file;
-		for (char& c : native)
-			if (c == ':') c = '/';
-		if (!std::filesystem::exists(native)) return false;
-		fh::reset_world();
-		// No stick, pedals or toe brakes left over from another test.
-		mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
-		mnw.eq_ped_nobrk = mnw.eq_ped_wibrk = 0;
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);
-		sound_ok = SOUND_init();
-		app_kind = APP_VOLARIN;
-		HL_set_paths(folder);
-		std::string path = folder + file;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		EXPECT_TRUE(alerts.empty()) << alerts[0];
-		stg.numacf = 1;
-		GEAR_reset_gains();
+		if (!ia::load_installed(file)) return false;
+		EXPECT_TRUE(ia::alerts().empty()) << ia::alerts()[0];
 		const veh_struct& v = veh[0];
 		fh::place(0, 0, v.h_eqlbm + 0.05, 0, 0, v.the_eqlbm, 0, 0, 1);
 		GRND_reset();

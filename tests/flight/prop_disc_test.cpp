@@ -270,9 +270,9 @@ TEST_F(BladeElements, ADiscWithoutAreaKeepsItsSlipstream)
 // The installed trainer at full power, held still: the engine at its maximum torque turns
 // the propeller up until the drag torque balances it, and the static thrust is a fixed-pitch
 // light aircraft's share of the ideal (2 rho A P^2)^(1/3). Published figures run 40 to 55%;
-// the blade model lands the shipped trainer at about 57% (its static slipstream of some 28 kt
-// takes the dirty-air factor down to 1.19, so the blades meet 0.84 of the momentum-theory
-// inflow), so the band here reaches 60%.
+// the blade model lands the shipped trainer (60-inch pitch) at about 58% and 2,720 rpm (its
+// static slipstream of some 28 kt takes the dirty-air factor down to 1.19, so the blades meet
+// 0.84 of the momentum-theory inflow), so the band here reaches 60%.
 TEST(InstalledTrainerProp, StaticThrustAtFullPower)
 {
 	fh::reset_world();

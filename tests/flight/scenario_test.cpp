@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "aircraft/INITPLN.h"
-#include "devices/HL_SOUND.h"
 #include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/TOUCHDOWN.h"
-#include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "platform/sys_sound.h"
 #include "tests/flight/support/control_support.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/installed_aircraft.h"
 
 namespace {
 
 const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
 const char* AIRLINER = "Aircraft/Reviv Azoro/B747-400/B747-400.acf";
-
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
 
 // Running statistics of one quantity over a window of the flight.
 struct stat {
@@ -48,31 +39,18 @@ struct stat {
 struct Scenario : ::testing::Test {
 	flt_struct& f = flt[0];
 	veh_struct& v = veh[0];
-	bool sound_ok = false;
 
 	bool load(const char* rel)
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		if (!std::filesystem::exists(folder + rel)) return false;
-		fh::reset_world();
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);
-		sound_ok = SOUND_init();
-		app_kind = APP_VOLARIN;
-		HL_set_paths(folder);
-		std::string path = folder + rel;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		EXPECT_TRUE(alerts.empty()) << alerts[0];
+		if (!ia::load_installed(rel)) return false;
+		EXPECT_TRUE(ia::alerts().empty()) << ia::alerts()[0];
 		return true;
 	}
 	void TearDown() override
 	{
 		ctl::leave_at_rest();
 		stg.art_stab_on = stg.yaw_damper_on = 0;
-		if (sound_ok) SOUND_close();
-		ALERT_SetTestHook(nullptr);
+		ia::unload_installed();
 	}
 	// In flight at the height (ft) and true airspeed (kt), heading north, engines running at
 	// maximum weight with full tanks, systems on and the autopilot at rest.
@@ -120,9 +98,15 @@ struct Scenario : ::testing::Test {
 
 // Trimmed at 74 kt by speed-on-pitch with the wings held level, then hands-off for 240 s: the
 // last 60 s steady in speed, climb rate and bank; at full throttle and at 75 % power.
-// Disabled: with the wings held level the autopilot needs +0.015 aileron at 78 kt and full
-// throttle; released, the trainer rolls off to the left (11 deg bank after 10 s, 26 deg after
-// 20 s) into a steady spiral dive at 67 deg bank and 164 kt.
+// Disabled: with the wings held level the autopilot needs +0.026 aileron at 79 kt and full
+// throttle (+0.020 at 75 %), against the propeller's torque and swirl; released, the trainer
+// rolls off to the left (13 deg bank after 10 s, 26 deg after 20 s) into a steady spiral dive
+// at 65 deg bank and 150 kt (62 deg and 139 kt at 75 %). The cause is yaw: the propeller's
+// yaw under power leaves 0.7 deg of sideslip with the wings held level and no rudder, which
+// the dihedral turns into the roll (with 12 deg of dihedral the aileron needed rises to 0.044
+// and the dive still settles at 55 deg); the type's pilot holds right rudder in the climb.
+// Without power the same airframe settles into a steady glide
+// (TrainerGlide.SettlesIntoASteadyGlideHandsOff).
 TEST_F(Scenario, DISABLED_TrainerTrimmedHandsOffHoldsSteady)
 {
 	const struct {
@@ -181,9 +165,7 @@ TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
 }
 
 // 75 % of rated power at 8,000 ft under altitude hold: 124 kt true within 10 %.
-// Disabled: at 75 % power (held within 3 %) the trainer cruises at 144 kt true, 16 % above
-// the published 124 kt.
-TEST_F(Scenario, DISABLED_TrainerCruiseAt8000FeetIsItsPublishedSpeed)
+TEST_F(Scenario, TrainerCruiseAt8000FeetIsItsPublishedSpeed)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fly_at(8000.0f, 115.0f, 1);
@@ -321,11 +303,11 @@ TEST_F(Scenario, DISABLED_AirlinerAutothrottleHoldsSpeedAt35000Feet)
 }
 
 // The computer pilot takes the trainer off the runway and flies 5 minutes without a restart.
-// Disabled: the 10 deg pitch hold rotates the trainer at 20 kt (17 deg nose-up on the main
-// wheels), it lifts off at 41 kt, and above 10 m altitude hold's minimum 500 ft/min climb
-// pulls it to 23 deg pitch at 40 kt with full throttle: it stalls, rolls past 80 deg left
-// and strikes the propeller (failure 54), which restarts the flight after 45 s.
-TEST_F(Scenario, DISABLED_ComputerPilotFliesTheTrainerFiveMinutes)
+// Its 10 deg pitch hold lifts the nose wheel at about 20 kt and the trainer leaves the ground
+// near 49 kt; altitude hold then asks at least 500 ft/min, which holds it slow and nose-high
+// (41 to 45 kt, 18 deg angle of attack) for about a minute before it gathers speed and climbs
+// at 76 kt.
+TEST_F(Scenario, ComputerPilotFliesTheTrainerFiveMinutes)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fh::place(0, 0.0, v.h_eqlbm, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 1);

@@ -3,58 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
 
-#include "aircraft/INITPLN.h"
-#include "devices/HL_SOUND.h"
-#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "platform/sys_sound.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/installed_aircraft.h"
 
 namespace {
 
 const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
-
-// Alerts raised while loading, kept instead of shown.
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
 
 struct TrainerGlide : ::testing::Test {
 	flt_struct& f = flt[0];
 
 	void SetUp() override
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		if (!std::filesystem::exists(folder + TRAINER)) GTEST_SKIP() << "trainer not installed";
-		fh::reset_world();
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);
-		sound_ok = SOUND_init();
-		app_kind = APP_VOLARIN;
-		HL_set_paths(folder);
-		std::string path = folder + TRAINER;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		ASSERT_TRUE(alerts.empty()) << alerts[0];
+		if (!ia::load_installed(TRAINER)) GTEST_SKIP() << "trainer not installed";
+		ASSERT_TRUE(ia::alerts().empty()) << ia::alerts()[0];
 		ASSERT_GT(veh[0].els[8], 0) << "the trainer has no wing";
 		fh::place(0, 0.0, 1500.0, 0.0, 0.0f, 0.0f, 0.0f, 38.0f, 1);
 		// Engine off: no fuel to the engine, no throttle.
 		for (int e = 0; e < 8; e++) f.CONT_mixt[e] = f.CONT_thro_use[e] = 0.0f;
 		// The airframe alone: without its thrust point the propeller neither windmills nor
 		// couples the lightly damped pitch oscillation into yaw through its spin.
+		thrustpoints = veh[0].num_thrustpoints;
 		veh[0].num_thrustpoints = 0;
 	}
-	void TearDown() override
-	{
-		if (sound_ok) SOUND_close();
-		ALERT_SetTestHook(nullptr);
-	}
-	bool sound_ok = false;
+	void TearDown() override { ia::unload_installed(); }
+	int thrustpoints = 0;  // as loaded
 	// Flight-path angle of the aircraft (deg, negative descending).
 	float path_angle() const
 	{
@@ -87,6 +62,35 @@ TEST_F(TrainerGlide, GlidesAtItsLiftToDragAngle)
 	EXPECT_LT(max_bank, 1.0f);
 	EXPECT_GT(f.V_msc, 25.0f);
 	EXPECT_LT(f.V_msc, 50.0f);
+}
+
+// The whole trainer, its propeller windmilling, released hands-off near its gliding speed:
+// once the long-period pitch oscillation has died away it glides steadily at the angle its
+// lift-to-drag ratio gives, in every sample, and holds its bank instead of rolling off into a
+// spiral (the windmilling propeller's swirl leaves it in a gentle steady turn).
+TEST_F(TrainerGlide, SettlesIntoASteadyGlideHandsOff)
+{
+	veh[0].num_thrustpoints = thrustpoints;
+	ASSERT_GT(thrustpoints, 0);
+	fh::place(0, 0.0, 4000.0, 0.0, 0.0f, -1.0f, 0.0f, 44.0f, 1);
+	for (int e = 0; e < 8; e++) f.CONT_mixt[e] = f.CONT_thro_use[e] = 0.0f;
+	fh::run_seconds(420.0f);
+	float bank_lo = 1e9f, bank_hi = -1e9f, v_lo = 1e9f, v_hi = -1e9f;
+	for (int k = 0; k < 120; k++) {
+		fh::run_seconds(0.5f);
+		ASSERT_TRUE(std::isfinite(f.l_o_d));
+		float want = -atanf(1.0f / f.l_o_d) * 180.0f / (float)M_PI;
+		ASSERT_NEAR(path_angle(), want, 0.5f) << "at " << 420.0f + 0.5f * (float)(k + 1) << " s";
+		bank_lo = fminf(bank_lo, f.phi);
+		bank_hi = fmaxf(bank_hi, f.phi);
+		v_lo = fminf(v_lo, f.V_msc);
+		v_hi = fmaxf(v_hi, f.V_msc);
+	}
+	EXPECT_GT(f.l_o_d, 8.0f);
+	EXPECT_LT(fmaxf(fabsf(bank_lo), fabsf(bank_hi)), 10.0f);
+	EXPECT_LT(bank_hi - bank_lo, 1.0f) << "still rolling";
+	EXPECT_LT(v_hi - v_lo, 1.5f) << "speed still swinging";
+	EXPECT_GT(f.y_agl_mtr, 500.0f) << "the glide was judged in free air";
 }
 
 TEST_F(TrainerGlide, ControlsTurnItTheRightWay)

@@ -354,7 +354,14 @@ static void fill_trainer()
 	veh_struct& v = veh[0];
 	identity("N172VL", "C172", "Four-seat high-wing trainer and tow plane, 172S class.", 0);
 	fuselage(8.28f, 0.60f, 1.2f, 4.0f, 0.15f, 0.35f);
-	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 1.7f, 1.5f, 6, GA12, GA12);
+	// The type's wing has 1.7 degrees of dihedral and sits on top of the cabin. The element
+	// model sees only the geometric dihedral, not the fuselage's cross-flow around a high wing,
+	// which for this wing height and cabin depth rolls the aircraft away from a sideslip as
+	// about 4 degrees more dihedral would: the wing carries both, 5.7 degrees. With the
+	// geometric 1.7 alone the hands-off glide rolls off into a spiral dive.
+	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 5.7f, 1.5f, 6, GA12, GA12);
+	// Washout: 1.5 degrees of incidence at the root, -1.5 at the tip (element centres between).
+	for (int e = 0; e < 6; e++) v.incidence[9][e] = 1.5f - 3.0f * ((float)e + 0.5f) / 6.0f;
 	flag(&veh_struct::flap, 9, 0, 2);
 	flag(&veh_struct::ail1, 9, 3, 5);
 	foil(17, 0.0f, 0.1f, 7.3f, 1.7f, 1.15f, 0.8f, 5.0f, 0.0f, -2.0f, 4, THIN, THIN);
@@ -378,9 +385,10 @@ static void fill_trainer()
 	v.Croot[0] = ft(0.14f);
 	v.Ctip[0] = ft(0.08f);
 	set_foils(0, PROP, PROP);
-	v.des_rpm_prp[0] = 2400.0f;
+	// A 60-inch pitch: the helix of 133 kt at the rated 2,700 rpm.
+	v.des_rpm_prp[0] = 2700.0f;
 	v.des_kts_prp[0] = 600.0f;
-	v.des_kts_acf[0] = 110.0f;
+	v.des_kts_acf[0] = 133.0f;
 	v.trans_loss = 0.0f;
 	v.has_mixture = 1;
 
@@ -394,13 +402,18 @@ static void fill_trainer()
 	v.tow_hook_Y = ft(-0.2f);
 	v.tow_hook_Z = ft(7.9f);
 
-	masses(754.0f, 1157.0f, 145.0f, 0.4f, 2.55f);
+	// Engine, occupants and cabin sit low, fuel and wing high: the centre of gravity is near
+	// the cabin's centre line, some 1.45 m above the ground.
+	masses(754.0f, 1157.0f, 145.0f, 0.1f, 2.55f);
 	tanks(2, 2.5f, 1.2f, 2.6f, 0.0f);
 	speeds(48.0f, 53.0f, 85.0f, 163.0f, 129.0f, 163.0f, 0.0f);
 	controls(20.0f, 28.0f, 24.0f, 0.25f);
 	flaps(10.0f, 20.0f, 30.0f, 1, 1.0f, 0.08f, -0.35f);
 	v.Gpos = 3.8f;
 	v.Gneg = -1.52f;
+	// The cabin's drag on its frontal area: the box cabin with its windshield, the cowling with
+	// the engine's cooling air, and the wing struts, steps and antennas the parts do not list.
+	v.fuse_cd = 0.13f;
 }
 
 // Three-engine tanker of the KC-10A class: 50.4 m span, 367.7 m2, three high-bypass engines
