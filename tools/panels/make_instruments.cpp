@@ -1,4 +1,4 @@
-// Writes the default instrument spec files: the numbers that belong to the default instrument
+// Writes the default instrument pictures and spec files: the numbers that belong to the default instrument
 // pictures (tape rows and values, drum digit columns, needle pivots, scale radii, lever
 // travels, card centres, pixels per dot). Every number comes from the geometry tables below,
 // the same tables the pictures are drawn from. Deterministic: the same bytes on every run.
@@ -11,6 +11,8 @@
 
 #include "panel/hl_tapes.h"
 #include "tools/panels/instrument_geometry.h"
+
+bool ART_draw_all(const std::string& folder, void (*make_dirs)(const std::string&));
 
 namespace {
 
@@ -108,6 +110,10 @@ int main(int argc, char** argv)
 		bad += !write_spec(folder, g.name, GEO_gauge_note(g.kind), r);
 	}
 	if (bad) std::fprintf(stderr, "%d spec files could not be written\n", bad);
+	if (!ART_draw_all(folder, make_dirs)) {
+		std::fprintf(stderr, "instrument pictures could not be written\n");
+		bad++;
+	}
 	// The stamp the build waits for.
 	FILE* f = std::fopen((folder + "cockpit/specs.stamp").c_str(), "wb");
 	if (f) std::fclose(f);
