@@ -10,6 +10,7 @@
 #include "aircraft/INITPLN.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_inline.h"
 #include "panel/p_update.h"
@@ -66,6 +67,7 @@ static void BM_PanelPassDrawn(benchmark::State& state)
 		state.SkipWithError("no OpenGL window");
 		return;
 	}
+	OGL_fixed_state();
 	OGL_init_colors();
 	g_OGL_inited = 1;
 	if (!load_airliner()) {

@@ -52,8 +52,11 @@ void slider_bar(float x, float y_a, float y_b, float h, int cell, float cells)
 	float y1 = mnw.win_y + s * ((y_a + y_b) * 0.5f + h) * 0.5f, y2 = mnw.win_y + h * s;
 	float px[4] = {X - hw, X - hw, X + hw, X + hw}, py[4] = {y1, y2, y2, y1};
 	float st[4] = {u1, u1, u2, u2}, tt[4] = {v, v, v, v};
-	if (!PANEL_recorder) glDisable(GL_CULL_FACE);
+	// The bar is drawn whatever its winding; culling is restored for the rest of the scene.
+	GLboolean culling = PANEL_recorder ? GL_FALSE : glIsEnabled(GL_CULL_FACE);
+	if (culling) glDisable(GL_CULL_FACE);
 	PANEL_quad_win(tex, 0, px, py, st, tt);
+	if (culling) glEnable(GL_CULL_FACE);
 }
 
 // The engine slot of a counter handed in from outside, within the eight engine slots.

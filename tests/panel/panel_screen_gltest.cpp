@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "aircraft/INITPLN.h"
+#include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_update.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
+#include "platform/sys_sound.h"
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
 #include "tools/common/png_write.h"
@@ -47,12 +50,17 @@ protected:
 		mnw.menu_up = -1;
 		app_kind = APP_VOLARIN;
 		ASSERT_NE(SYS_CreateGLWindow("panel test", W, H, 32), nullptr);
+		OGL_fixed_state();
 		OGL_init_colors();
 		OGL_reset_bind_cache();
 		g_OGL_inited = 1;
 		alerts.clear();
 		ALERT_SetTestHook(keep_alert);
+		SYS_SoundUseLoopback(22050);
+		sound_ok = SOUND_init();
 		HL_set_paths(folder);
+		CON_set_conversions();
+		std::memset(&stg, 0, sizeof(stg));
 		std::memset(&veh[0], 0, sizeof(veh_struct));
 		std::memset(&flt[0], 0, sizeof(flt_struct));
 		std::string path = folder + TRAINER;
@@ -69,10 +77,12 @@ protected:
 	void TearDown() override
 	{
 		SYS_FlushEvents();
+		if (sound_ok) SOUND_close();
 		ALERT_SetTestHook(nullptr);
 		g_OGL_inited = 0;
 		SYS_DestroyGLWindow();
 	}
+	bool sound_ok = false;
 	// One frame of the panel: the pump, the mouse timing, the panel picture and the panel pass.
 	void frame()
 	{

@@ -85,8 +85,10 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind == 347 || kind == 352 || kind == 353) return {{0, -30}};
 	if (kind == 453) return {{0, 0}};
 	if ((kind >= 324 && kind <= 328) || kind == 412 || kind == 585 || kind == 606) return {{0, -30}};
-	if (kind >= 196 && kind <= 205) return {{0, 0, 30, 20}};  // engine page dials
-	return {{0, 0, 40, 28}};  // round dials: centre, tick radius, numeral radius
+	if (kind >= 196 && kind <= 205) return {{0, 0, 20, 13}};  // engine page dials
+	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)
+		return {{0, 0, 46, 36}};  // the large dials: centre, tick radius, numeral radius
+	return {{0, 0, 20, 13}};  // the small engine dials
 }
 
 inline const char* GEO_gauge_note(int kind)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/hl_types.h"
+#include "panel/hl_tapes.h"
 #include "tools/common/png_write.h"
 #include "tools/panels/instrument_art.h"
 #include "tools/panels/instrument_geometry.h"
@@ -14,10 +15,9 @@ namespace {
 const unsigned char WHITE[4] = {240, 240, 236, 255}, BLACK[4] = {8, 8, 10, 255},
                     CLEAR[4] = {0, 0, 0, 0}, AMBER[4] = {255, 176, 40, 255},
                     GREEN[4] = {90, 255, 110, 255}, DARK[4] = {40, 40, 42, 255},
-                    RED[4] = {220, 40, 30, 255}, BLUE[4] = {40, 90, 230, 255},
-                    GLASS[4] = {200, 220, 255, 24};
+                    RED[4] = {220, 40, 30, 255}, BLUE[4] = {40, 90, 230, 255};
 
-enum art_class { SWITCH, LAMP, LEVER, KNOB, DIAL, TAPE, DRUM, CLEAR_TAPE, COMPASS, HEADING, TEXT };
+enum art_class { SWITCH, LAMP, LEVER, KNOB, DIAL, TAPE, DRUM, CLEAR_TAPE, COMPASS, HEADING, TEXT, RADIO, SLIP };
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -35,11 +35,14 @@ art_class class_of(int k, const std::string& path)
 	if (k == 87 || k == 88 || k == 89 || k == 94 || k == 130 || k == 330 || k == 335) return TAPE;
 	if (k == 100 || (k >= 97 && k <= 99) || k == 526 || k == 137 || (k >= 286 && k <= 289) || k == 418)
 		return DRUM;
+	if (k == 134 || k == 135 || k == 354 || k == 485) return DRUM;  // counters of equal columns
 	if (k == 170 || k == 171 || k == 555 || k == 556 || k == 188) return CLEAR_TAPE;
 	if (k >= 106 && k <= 108) return COMPASS;
 	if (k == 167 || k == 558) return HEADING;
 	if (k == 0 || has(path, "ECAM")) return TEXT;
 	if (has(path, ":rhe_") || (k >= 39 && k <= 46)) return KNOB;
+	if (has(path, "radios:")) return RADIO;
+	if (has(path, "turn slip:slip_")) return SLIP;
 	if (has(path, "annunciators") || has(path, "light") || has(path, ":ann_")) return LAMP;
 	if (has(path, ":but_") || has(path, "buttons") || has(path, "de-ice")) return SWITCH;
 	return DIAL;
@@ -83,15 +86,19 @@ std::string layer_name(const std::string& path, int layer)
 	return path.substr(0, path.size() - 4) + "-" + std::to_string(layer) + ".png";
 }
 
-ART_canvas dial_face(const unsigned char bezel[4])
+// A round face of the given size: the ticks stand outward from the tick radius of the kind's
+// spec file (the geometry table), every 10 degrees, long every 30.
+ART_canvas dial_face(int size, float tick_radius, const unsigned char bezel[4])
 {
-	ART_canvas c(128, 128);
-	c.ring(64, 64, 0, 60, BLACK);
-	c.ring(64, 64, 60, 64, bezel);
+	ART_canvas c(size, size);
+	float m = size * 0.5f, rim = size / 32.0f;
+	c.ring(m, m, 0, m - rim, BLACK);
+	c.ring(m, m, m - rim, m, bezel);
+	float len = size / 12.0f;
 	for (int a = 0; a < 360; a += 10) {
-		float r = a * 3.14159265f / 180.0f, r1 = a % 30 == 0 ? 44.0f : 50.0f;
-		c.line(64 + r1 * std::sin(r), 64 + r1 * std::cos(r), 64 + 56 * std::sin(r),
-		       64 + 56 * std::cos(r), a % 30 == 0 ? 1.5f : 0.8f, WHITE);
+		float r = a * 3.14159265f / 180.0f, r2 = tick_radius + (a % 30 == 0 ? len : len * 0.5f);
+		c.line(m + tick_radius * std::sin(r), m + tick_radius * std::cos(r), m + r2 * std::sin(r),
+		       m + r2 * std::cos(r), a % 30 == 0 ? size / 80.0f : size / 160.0f, WHITE);
 	}
 	return c;
 }
@@ -144,9 +151,10 @@ ART_canvas tape_strip(int i)
 }
 
 // A drum strip: every digit column holds fourteen cells; cell k shows position k - 1.
-ART_canvas drum_strip(int drum)
+// A drum of no drum file has `equal` columns of equal width.
+ART_canvas drum_strip(int drum, int equal)
 {
-	int n = drum < 0 ? 6 : SPEC_drum_records(drum);
+	int n = drum < 0 ? equal : SPEC_drum_records(drum);
 	double right = 0;
 	for (int k = 0; k < n; k++) right = std::fmax(right, GEO_drum_column(drum < 0 ? 6 : drum, k).right);
 	ART_canvas c((int)right, GEO_DRUM_H);
@@ -204,8 +212,8 @@ bool draw_kind(const std::string& folder, int k)
 	switch (cls) {
 	case SWITCH: case LAMP: {
 		int n = switch_cells(k);
-		base = ART_canvas(40, 40);
-		base.rect(0, 0, 40, 40, bezel);
+		base = ART_canvas(32, 32);
+		base.rect(0, 0, 32, 32, bezel);
 		l1 = ART_canvas(32 * n, 32);
 		for (int i = 0; i < n; i++) {
 			int x = 32 * i;
@@ -246,18 +254,43 @@ bool draw_kind(const std::string& folder, int k)
 		l1.ring(12, 12, 0, 11, DARK);
 		l1.line(12, 12, 12, 22, 1.2f, WHITE);
 		break;
-	case DIAL:
-		base = dial_face(bezel);
-		l2 = ART_canvas(24, 100);  // needles centred on their pivot, pointing up
+	case DIAL: {
+		GEO_gauge g = GEO_gauge_numbers(k);
+		bool big = g.v[2] > 30 || has(path, "standard six") || has(path, "nav displays") ||
+		           has(path, "EFIS") || has(path, "HUD");
+		int size = big ? 128 : 64;
+		float tick = big ? (g.v[2] > 30 ? (float)g.v[2] : 46.0f) : (g.v[2] > 0 ? (float)g.v[2] : 20.0f);
+		base = dial_face(size, tick, bezel);
+		// Needles centred on their pivot, pointing up at angle 0: white, red, and a short one.
+		int len = (int)(tick + size / 24), nh = 2 * len + 2;
+		l2 = ART_canvas(24, nh);
 		for (int i = 0; i < 3; i++) {
-			l2.line(8 * i + 4, 50, 8 * i + 4, 94, 1.6f, i == 1 ? RED : WHITE);
-			l2.ring(8 * i + 4, 50, 0, 3, WHITE);
+			l2.line(8 * i + 4, nh * 0.5f, 8 * i + 4, nh * 0.5f + (i == 2 ? len * 0.6f : len), 1.4f,
+			        i == 1 ? RED : WHITE);
+			l2.ring(8 * i + 4, nh * 0.5f, 0, 2.5f, WHITE);
 		}
-		l1 = ART_canvas(128, 128);
-		l1.ring(64, 64, 56, 58, WHITE);  // the card's ring
-		l3 = ART_canvas(128, 128);
-		l3.ring(64, 64, 0, 59, GLASS);
-		l3.ring(64, 64, 60, 64, bezel);
+		l1 = ART_canvas(size, size);
+		l1.ring(size * 0.5f, size * 0.5f, tick - 2, tick - 1, WHITE);  // the card's ring
+		l3 = ART_canvas(size, size);  // the cover: a bezel about a clear window
+		l3.ring(size * 0.5f, size * 0.5f, size * 0.5f - size / 32.0f, size * 0.5f, bezel);
+		break;
+	}
+	case RADIO:
+		base = ART_canvas(160, 44);
+		base.rect(0, 0, 160, 44, bezel);
+		base.rect(6, 10, 154, 38, BLACK);
+		l1 = ART_canvas(24, 24);  // the concentric knob
+		l1.ring(12, 12, 0, 11, DARK);
+		l1.ring(12, 12, 0, 6, bezel);
+		l3 = frame(160, 44, bezel);
+		break;
+	case SLIP:
+		base = ART_canvas(64, 24);
+		base.rect(0, 0, 64, 24, bezel);
+		base.rect(4, 6, 60, 18, BLACK);
+		l2 = ART_canvas(24, 12);  // the ball, two cells
+		l2.ring(6, 6, 0, 5, WHITE);
+		l2.ring(18, 6, 0, 5, WHITE);
 		break;
 	case TAPE: {
 		static const int kinds[7] = {89, 87, 330, 88, 335, 130, 94};
@@ -274,7 +307,7 @@ bool draw_kind(const std::string& folder, int k)
 		int d = -1;
 		for (int i = 0; i < 15; i++)
 			if (kinds[i] == k) d = i;
-		l1 = drum_strip(d);
+		l1 = drum_strip(d, (k == 134 || k == 135) ? 3 : 4);
 		l3 = frame(70, 20, bezel);
 		if (cls == CLEAR_TAPE) {
 			l4 = digit_strip(6, true);
