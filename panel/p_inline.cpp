@@ -56,6 +56,39 @@ void emit(int tex, int col, const float x[4], const float y[4], const float s[4]
 
 }  // namespace
 
+void PANEL_quad_win(int tex, int col, const float x[4], const float y[4], const float s[4],
+                    const float t[4])
+{
+	emit(tex, col, x, y, s, t);
+}
+
+void PANEL_fill(int col, float alpha, float x, float y, float dx, float dy)
+{
+	if (PANEL_recorder) {
+		float X = x * ins_size + mnw.win_x, Y = y * ins_size + mnw.win_y;
+		float W = dx * ins_size, H = dy * ins_size;
+		float px[4] = {X, X, X + W, X + W}, py[4] = {Y, Y + H, Y + H, Y};
+		float st[4] = {0, 0, 0, 0};
+		record(0, col, px, py, st, st);
+		PANEL_recorder->back().rgba[3] *= alpha;
+		return;
+	}
+	OGL_setstate(0, 0, 0, 1, 0, 0);
+	OGL_fillrect(col, alpha, x * ins_size, y * ins_size, dx * ins_size, dy * ins_size);
+}
+
+void PANEL_clip(float x, float y, float dx, float dy)
+{
+	if (PANEL_recorder) return;
+	OGL_scissors(x * ins_size, y * ins_size, dx * ins_size, dy * ins_size);
+}
+
+void PANEL_clip_end()
+{
+	if (PANEL_recorder) return;
+	OGL_scissors_end();
+}
+
 void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int lit, int rotated,
                       int layer)
 {

@@ -20,6 +20,14 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
 void TEXT_plot_string(float x, float y, std::string input, float row, float num_rows);
 // The text-strip cell of a character; a character without a cell gets the blank cell 0.
 int TEXT_cell(char c);
+// One textured quad in window coordinates with the kit's state (recorded when recording).
+void PANEL_quad_win(int tex, int col, const float x[4], const float y[4], const float s[4],
+                    const float t[4]);
+// An untextured filled rectangle, slot-relative and scaled by the slot size (recorded as tex 0).
+void PANEL_fill(int col, float alpha, float x, float y, float dx, float dy);
+// Clips drawing to a slot-relative rectangle, scaled by the slot size; nothing while recording.
+void PANEL_clip(float x, float y, float dx, float dy);
+void PANEL_clip_end();  // ends the clipping
 // The user aircraft's tail number, read within its 40 characters.
 std::string PANEL_tailnum();
 

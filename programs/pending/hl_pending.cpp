@@ -84,10 +84,9 @@ WEAK void LSO_respond() {}
 // The controller calls start without a call sign until the controller phrases are built.
 WEAK void start_command_string(std::string*, int) {}
 
-// Aircraft load: no plug-in to tell, no instrument spec files to read yet.
+// Aircraft load: no plug-in to tell.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
-WEAK void init_tapes_specs() {}
 // Smoke, dust and spray puffs: nothing is drawn until the particle list exists.
 WEAK void spawn_puff(float, float, float, float, float, float, float, int, float) {}
 
@@ -153,7 +152,6 @@ WEAK void in_out_dat(int, int, int) {}
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
-WEAK void update_econs(int) {}
 WEAK void update_flaps() {}
 WEAK void update_eng_asi(int, int) {}
 WEAK void update_num_eng(int) {}
@@ -172,7 +170,6 @@ WEAK void update_HSI() {}
 WEAK void update_VVI() {}
 WEAK void update_VOR(int) {}
 WEAK void update_RMI_ADF() {}
-WEAK void plot_solid_0_10_vert(float, float, float, int, int, int, int) {}
 WEAK void update_baro_pressdig() {}
 WEAK void update_EFIS_element() {}
 WEAK void update_EFIS_map() {}

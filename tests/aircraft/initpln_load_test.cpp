@@ -34,6 +34,7 @@ protected:
 		wav_path = string(VL_INSTALL_DIR) + "/Resources/sounds/";
 		bmp_path = folder + "Resources/bitmaps/";
 		fs::create_directories(folder + "Resources/bitmaps");
+		copy_spec_files();
 		initpln_write_airfoil(folder, "test.afl");
 		initpln_part_names();
 		for (int p = 0; p < 2; p++) initpln_clear(p);
@@ -52,6 +53,17 @@ protected:
 		if (cyc.is_open()) cyc.close();
 		std::error_code ec;
 		fs::remove_all(folder, ec);
+	}
+	// Loading the user's aircraft reads the instrument spec files: the installed ones, copied.
+	void copy_spec_files()
+	{
+		fs::path from = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps";
+		for (const auto& e : fs::recursive_directory_iterator(from / "cockpit")) {
+			if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+			fs::path to = fs::path(bmp_path) / fs::relative(e.path(), from);
+			fs::create_directories(to.parent_path());
+			fs::copy_file(e.path(), to);
+		}
 	}
 	// Writes the trainer to Aircraft/<sub> and points slot p at it.
 	void write_trainer(int p, const string& sub)

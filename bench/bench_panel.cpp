@@ -1,0 +1,86 @@
+// One pass of the panel loop over the default airliner's panel: recorded (no OpenGL), and drawn
+// in a real window when a display is there (Xvfb).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "aircraft/INITPLN.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GRAPH.h"
+#include "panel/p_inline.h"
+#include "panel/p_update.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+
+static void quiet_alert(int, const std::string*, int, const char*, int) {}
+
+// Loads the default airliner as the user's aircraft; false when it is not installed.
+static bool load_airliner()
+{
+	app_kind = APP_VOLARIN;
+	CON_set_conversions();
+	ALERT_SetTestHook(quiet_alert);
+	HL_set_paths(string(VL_INSTALL_DIR) + "/");
+	INITPLN_default_paths();
+	std::string file = veh[0].path;
+	for (char& c : file)
+		if (c == ':') c = '/';
+	if (!std::filesystem::exists(file)) return false;
+	load_plane(0);
+	mnw.menu_up = -1;
+	return true;
+}
+
+static void BM_PanelPassRecorded(benchmark::State& state)
+{
+	if (!load_airliner()) {
+		state.SkipWithError("the default airliner is not installed");
+		return;
+	}
+	std::vector<PANEL_quad> quads;
+	quads.reserve(4096);
+	PANEL_recorder = &quads;
+	for (auto _ : state) {
+		quads.clear();
+		APPLICATION_update_panel();
+		benchmark::DoNotOptimize(quads.data());
+	}
+	PANEL_recorder = nullptr;
+	state.counters["quads"] = (double)quads.size();
+}
+BENCHMARK(BM_PanelPassRecorded)->Unit(benchmark::kMicrosecond);
+
+static void BM_PanelPassDrawn(benchmark::State& state)
+{
+	if (!std::getenv("DISPLAY")) {
+		state.SkipWithError("no display");
+		return;
+	}
+	MNW_set_startup_values(&mnw);
+	MNW_set_geometry(&mnw, 1024, 768);
+	if (!SYS_CreateGLWindow("panel bench", 1024, 768, 32)) {
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	OGL_fixed_state();
+	OGL_init_colors();
+	g_OGL_inited = 1;
+	if (!load_airliner()) {
+		state.SkipWithError("the default airliner is not installed");
+		SYS_DestroyGLWindow();
+		return;
+	}
+	for (auto _ : state) {
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		APPLICATION_update_panel();
+		glFinish();
+	}
+	g_OGL_inited = 0;
+	SYS_DestroyGLWindow();
+}
+BENCHMARK(BM_PanelPassDrawn)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,252 @@
+// Tape and drum drawers: scale pictures sliding behind a window, rolling digit drums and the
+// electronic tapes built from tick and digit glyphs. Geometry comes from the spec-file tables.
+#include <cmath>
+#include <string>
+
+#include "flight/AUTOPILOT.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "panel/hl_tapes.h"
+#include "panel/p_inline.h"
+#include "panel/p_instruments.h"
+
+namespace {
+
+float trunc_f(float v) { return (float)(int)v; }
+float round_out(float v) { return (float)(int)(v < 0.0f ? v - 0.5f : v + 0.5f); }
+float lo_of(float a, float b) { return a < b ? a : b; }
+float hi_of(float a, float b) { return a > b ? a : b; }
+float lim(float v, float a, float b) { return v < lo_of(a, b) ? lo_of(a, b) : (v > hi_of(a, b) ? hi_of(a, b) : v); }
+
+int layer_tex(int layer) { return 7942 + 300 * (layer - 1) + ins_index; }
+float W(int layer) { return ren.tex_dx_vis[layer_tex(layer)]; }
+float H(int layer) { return ren.tex_dy_vis[layer_tex(layer)]; }
+float tot_x(int tex) { return ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f; }
+float tot_y(int tex) { return ren.tex_dy_tot[tex] > 0.0f ? ren.tex_dy_tot[tex] : 1.0f; }
+
+// A quad of picture pixels [p1, p2] x [r1, r2] of a texture at slot-relative [x1, x2] x [y1, y2].
+void pix_quad(int tex, int col, float x1, float y1, float x2, float y2, float p1, float r1,
+              float p2, float r2)
+{
+	float s = ins_size, ox = mnw.win_x, oy = mnw.win_y;
+	float px[4] = {ox + x1 * s, ox + x1 * s, ox + x2 * s, ox + x2 * s};
+	float py[4] = {oy + y1 * s, oy + y2 * s, oy + y2 * s, oy + y1 * s};
+	float a = p1 / tot_x(tex), b = p2 / tot_x(tex), c = r1 / tot_y(tex), d = r2 / tot_y(tex);
+	float st[4] = {a, a, b, b}, tt[4] = {c, d, d, c};
+	PANEL_quad_win(tex, col, px, py, st, tt);
+}
+
+int tape_index(int kind)
+{
+	switch (kind) {
+	case 89: return 0;
+	case 87: return 1;
+	case 330: return 2;
+	case 88: return 3;
+	case 335: return 4;
+	case 130: return 5;
+	case 94: return 6;
+	}
+	return -1;
+}
+
+int drum_index(int kind)
+{
+	static const int kinds[15] = {100, 97, 98, 99, 526, 137, 286, 287, 289, 288, 171, 170, 556, 555, 418};
+	for (int i = 0; i < 15; i++)
+		if (kinds[i] == kind) return i;
+	return -1;
+}
+
+}  // namespace
+
+void plot_solid_tape_vert(float x, float y, float value, int col, int cells)
+{
+	int e = tape_index(ins_type);
+	if (e < 0) {
+		std::string path = (ins_type >= 0 && ins_type < INS_KIND_MAX) ? ins_path[ins_type] : "";
+		MACIBM_alert(0, "Bad plot_solid_tape_vert type!", path, "", "", 17);
+		return;
+	}
+	col = col == 1 && e == 6 ? 1 : 0;  // only the altimeter's picture holds a second tape
+	int tex = layer_tex(1);
+	float left = 0.0f, right = W(1);
+	if (e == 6) {
+		left = W(1) * 0.5f * (float)col;
+		right = W(1) * 0.5f * (float)(col + 1);
+	}
+	float w = right - left;
+	float tb = t_bot_tape[e][col], tt = t_top_tape[e][col];
+	float vb = v_bot_tape[e][col], vt = v_top_tape[e][col];
+	float t = (vb == vt) ? (tb + tt) * 0.5f : lim(tb + (tt - tb) / (vt - vb) * (value - vb), tb, tt);
+	float hh = trunc_f(H(3) * 0.5f), hw = trunc_f(w * 0.5f);
+	pix_quad(tex, 0, x - hw, y - hh, x - hw + w, y + hh, left, t - hh, right, t + hh);
+	if (ins_type == 335) {
+		float dv = v_top_tape[4][0] - v_bot_tape[4][0];
+		if (dv <= 0.01f) dv = 0.01f;
+		float k = (t_top_tape[4][0] - t_bot_tape[4][0]) / dv;
+		PANEL_clip(x - hw, y - hh, 2.0f * hw, 2.0f * hh);
+		plot_ins_overlay(-16, round_out((nav.radalt_bug_ft - value) * k), 0, 1, 2, 0, 0, 2);
+		PANEL_clip_end();
+	}
+	plot_ins_overlay(x, y, 0, col, (float)cells, 0, 0, 3);
+}
+
+void plot_solid_tape_horz(float x, float y, float value, int cell, int cells, int lit)
+{
+	int tex = layer_tex(1);
+	float Wp = W(1), Hp = H(1);
+	float s = (ins_type == 167 || ins_type == 558) ? Wp + (value - 395.0f) * Wp / 430.0f
+	                                               : Wp - (value + 52.0f) * Wp / 464.0f;
+	s = lim(s, 0.0f, Wp);
+	float hw = trunc_f(W(3) * 0.5f), hh = trunc_f(Hp * 0.5f);
+	pix_quad(tex, lit ? 42 : 0, x - hw, y - hh, x + hw, y - hh + Hp, s - hw, 0.0f, s + hw, Hp);
+	if (cell >= 0) plot_ins_overlay(x, y, 0, cell, (float)cells, 0, 0, 3);
+}
+
+void plot_solid_0_10_vert(float x, float y, float value, int digits, int cell, int cells, int lit)
+{
+	if (digits < 1 || digits > 6) return;  // six drums at most; none is nothing to draw
+	float v = std::fabs(value);
+	if (!(v < 1e9f)) v = 0.0f;  // beyond the drums (or not a number): nothing turns
+	int n = (int)v;
+	float d[6];  // d5 .. d0, most significant first
+	d[0] = (float)((n / 100000) % 10);
+	d[1] = (float)((n / 10000) % 10);
+	d[2] = (float)((n / 1000) % 10);
+	d[3] = (float)((n / 100) % 10);
+	d[4] = (float)((n / 10) % 10);
+	d[5] = v - 100000.0f * d[0] - 10000.0f * d[1] - 1000.0f * d[2] - 100.0f * d[3] - 10.0f * d[4];
+	// A drum starts to turn while the one below it rolls from 9 to 10.
+	for (int i = 5; i > 0; i--)
+		if (d[i] > 9.0f) d[i - 1] += d[i] - 9.0f;
+	// A zero with a non-zero digit above sits at position 10, so the roll stays continuous.
+	for (int i = 1; i < 6; i++)
+		if (d[i] == 0.0f && d[i - 1] > 0.0f) d[i] = 10.0f;
+
+	int kind = ins_type;
+	int strip = kind == 335 ? 4 : 1;
+	int win = (kind == 170 || kind == 171) ? 2 : 3;
+	int tex = layer_tex(strip);
+	float lft[6], rgt[6], bot[6], top[6];
+	int di = drum_index(kind);
+	if (di >= 0) {
+		int first = 0;
+		if (di <= 5) {
+			if (y > 5.0f || kind == 100) first = 0;
+			if (y < -5.0f && x < -5.0f) first = 4;
+			if (y < -5.0f && x > 5.0f) first = 8;
+		}
+		for (int i = 0; i < digits; i++) {
+			int r = first + i < 13 ? first + i : 12;
+			lft[i] = s_lft_scroll[di][r];
+			rgt[i] = s_rgt_scroll[di][r];
+			bot[i] = t_bot_scroll[di][r];
+			top[i] = t_top_scroll[di][r];
+		}
+	} else {
+		for (int i = 0; i < digits; i++) {
+			lft[i] = W(strip) * (float)i / (float)digits;
+			rgt[i] = W(strip) * (float)(i + 1) / (float)digits;
+			bot[i] = 0.0f;
+			top[i] = H(strip);
+		}
+	}
+	float X0 = round_out(mnw.win_x + (x - lft[0] - (rgt[digits - 1] - lft[0]) * 0.5f) * ins_size);
+	float Y0 = round_out(mnw.win_y + y * ins_size);
+	float hh = round_out(H(win) * 0.5f) - 1.0f;
+	for (int i = 0; i < digits; i++) {
+		float D = d[6 - digits + i];
+		float r = bot[i] + (D + 1.5f) * (top[i] - bot[i]) / 14.0f;
+		float px[4] = {X0 + lft[i] * ins_size, X0 + lft[i] * ins_size, X0 + rgt[i] * ins_size,
+		               X0 + rgt[i] * ins_size};
+		float py[4] = {Y0 - hh * ins_size, Y0 + hh * ins_size, Y0 + hh * ins_size, Y0 - hh * ins_size};
+		float a = lft[i] / tot_x(tex), b = rgt[i] / tot_x(tex);
+		float c = (r - hh) / tot_y(tex), e = (r + hh) / tot_y(tex);
+		float st[4] = {a, a, b, b}, tt[4] = {c, e, e, c};
+		PANEL_quad_win(tex, lit ? 42 : 0, px, py, st, tt);
+	}
+	if (cell >= 0) plot_ins_overlay(x, y, 0, cell, (float)cells, lit, 0, 3);
+}
+
+void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, float value,
+                     int cells, float step, int big_mod, int lab_mod, float scale, int mode,
+                     int rows)
+{
+	// A step or a glyph grid of nothing would never end the tick loop or divide by zero.
+	if (!(step > 0.0f) || rows <= 0 || !std::isfinite(value)) return;
+	float sc = ins_size;
+	bool horz = mode == 0;
+	if (horz)
+		PANEL_clip(ctr - half_len + 1.0f, tic_pos - 100.0f, 2.0f * half_len - 2.0f, 200.0f);
+	else
+		PANEL_clip(tic_pos - 100.0f, ctr - half_len + 1.0f, 200.0f, 2.0f * half_len - 2.0f);
+
+	float m = scale * sc;
+	if (m <= 0.01f) m = 0.01f;
+	float h = (half_len * sc + 12.0f) / m;
+	float lo = round_out((value - h) / step) * step;
+	float hi = round_out((value + h) / step) * step;
+	if (mode == 1 && lo < 0.0f) lo = 0.0f;
+
+	int tex = layer_tex(4);
+	float cw = W(4) / 16.0f, rh = H(4) / (float)rows;
+	auto glyph = [&](float gx, float gy, int column, int row) {
+		pix_quad(tex, 42, gx, gy, gx + cw, gy + rh, cw * column, rh * row, cw * (column + 1),
+		         rh * (row + 1));
+	};
+	int drawn = 0;
+	for (float v = lo; v <= hi && drawn < 4000; v += step, drawn++) {
+		float pos = (v - value) * scale + ctr;
+		int k = (int)round_out(std::fabs(v));
+		int tick_row = (big_mod > 0 && k % big_mod == 0) ? 0 : 1;
+		if (horz) glyph(pos, tic_pos - 6.0f, 15, tick_row);
+		else glyph(tic_pos, pos - 6.0f, 15, tick_row);
+		if (lab_mod <= 0 || k % lab_mod != 0 || std::fabs((float)k - std::fabs(v)) >= 0.01f)
+			continue;
+		float num = std::fabs(v);
+		if (horz) {
+			num = v;
+			while (num < 0.0f) num += 360.0f;
+			while (num > 360.0f) num -= 360.0f;
+		}
+		int N = (int)round_out(num);
+		float pen = horz ? pos - cw : lab_pos - cw;
+		float base = horz ? lab_pos - 6.0f : pos - 6.0f;
+		static const int place[6] = {100000, 10000, 1000, 100, 10, 1};
+		for (int p = 0; p < 6; p++) {
+			int row = 5 - p;
+			if (N > place[p] - 1 || p == 5) {
+				glyph(pen, base, (N / place[p]) % 10, row);
+			}
+			if (p < 5 && cells > row) pen += cw;
+		}
+	}
+
+	int kind = ins_type;
+	auto Y = [&](float s) { return ctr + (s - value) * scale; };
+	if (kind == 170 || kind == 555) {
+		float bug = nav.km_is_mach ? kias_with_mach(nav.asi_hold_kts_mac) : nav.asi_hold_kts_mac;
+		const veh_struct& a = veh[0];
+		int et = a.engn_type[0];
+		bool prop = et == 0 || et == 1 || et == 2 || et == 3 || et == 8;
+		if (kind == 170 && prop) {
+			float al = ren.ins_brt;
+			PANEL_fill(51, al, 9, Y(20), 6, Y(a.Vso_kts) - Y(20));
+			PANEL_fill(50, al, 9, Y(a.Vs_kts), 6, Y(a.Vno_kts) - Y(a.Vs_kts));
+			PANEL_fill(52, al, 9, Y(a.Vno_kts), 6, Y(a.Vne_kts) - Y(a.Vno_kts));
+			PANEL_fill(43, al, 9, Y(a.Vso_kts), 3, Y(a.Vfe_kts) - Y(a.Vso_kts));
+			PANEL_fill(51, al, 9, Y(a.Vne_kts), 6, Y(999) - Y(a.Vne_kts));
+		} else {
+			plot_ins_overlay(0, Y(a.Vso_kts) - H(2) / 2.0f, 0, 4, 5, 1, 1, 2);
+			plot_ins_overlay(0, Y(a.Vne_kts) + H(2) / 2.0f, 0, 3, 5, 1, 1, 2);
+		}
+		plot_ins_overlay(0, Y(bug), 0, 2, 5, 1, 1, 2);
+	}
+	if (kind == 171 || kind == 556) {
+		float agl = flt[0].y_agl_mtr * con.mtrstoft;
+		plot_ins_overlay(0, ctr - agl * scale, 0, 3, 6, 1, 1, 2);
+		plot_ins_overlay(0, ctr + (nav.alt_hold_ft_dial - value) * scale, 0, 2, 6, 1, 1, 2);
+	}
+	PANEL_clip_end();
+}

@@ -1,0 +1,252 @@
+// Tape and drum drawers, through the recording layer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "panel/hl_tapes.h"
+#include "panel/p_inline.h"
+#include "panel/p_instruments.h"
+
+namespace {
+
+std::vector<std::string> fatal;
+
+void record_alert(int, const std::string lines[4], int type, const char*, int)
+{
+	if (type == 17) fatal.push_back(lines[0]);
+}
+
+class Tapes : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		ins_index = 3;
+		ins_size = 1.0f;
+		mnw.win_x = 100.0f;
+		mnw.win_y = 200.0f;
+		memset(&veh[0], 0, sizeof(veh_struct));
+		memset(&nav, 0, sizeof(nav));
+		fatal.clear();
+		ALERT_SetTestHook(record_alert);
+		PANEL_recorder = &quads;
+	}
+	void TearDown() override
+	{
+		PANEL_recorder = nullptr;
+		ALERT_SetTestHook(nullptr);
+	}
+	// Size of layer (1-4) of the slot: visible and texture size.
+	void layer(int l, float w, float h)
+	{
+		int tex = 7942 + 300 * (l - 1) + ins_index;
+		ren.tex_dx_vis[tex] = w;
+		ren.tex_dy_vis[tex] = h;
+		ren.tex_dx_tot[tex] = w;
+		ren.tex_dy_tot[tex] = h;
+	}
+	// The picture row at the middle of a quad, in pixels of a texture h high.
+	static float mid_row(const PANEL_quad& q, float h) { return (q.t[0] + q.t[1]) * 0.5f * h; }
+	std::vector<PANEL_quad> quads;
+};
+
+TEST_F(Tapes, DrumPositionsCarryAndZeroAsTen)
+{
+	ins_type = 300;  // no drum file: equal columns over the strip
+	layer(1, 42, 224);
+	layer(3, 60, 20);
+	struct { float value; int digits; std::vector<float> pos; } cases[] = {
+	    {19.5f, 3, {0, 1.5f, 9.5f}}, {20, 3, {0, 2, 10}},     {9.7f, 3, {0, 0.7f, 9.7f}},
+	    {-1234, 4, {1, 2, 3, 4}},    {100, 3, {1, 10, 10}},    {5, 1, {5}},
+	};
+	for (auto& c : cases) {
+		quads.clear();
+		plot_solid_0_10_vert(0, 0, c.value, c.digits, -1, 1, 0);
+		ASSERT_EQ(quads.size(), c.pos.size()) << c.value;
+		float colw = 42.0f / c.digits;
+		for (size_t i = 0; i < c.pos.size(); i++) {
+			// Cell k of fourteen shows position k - 1 at its centre.
+			EXPECT_NEAR(mid_row(quads[i], 224) / 16.0f - 1.5f, c.pos[i], 1e-3f) << c.value << " " << i;
+			EXPECT_NEAR(quads[i].s[0] * 42.0f, colw * i, 1e-3f);
+		}
+	}
+	quads.clear();
+	plot_solid_0_10_vert(0, 0, 12, 7, -1, 1, 0);  // more drums than there are: nothing drawn
+	plot_solid_0_10_vert(0, 0, 12, 0, -1, 1, 0);
+	EXPECT_TRUE(quads.empty());
+}
+
+TEST_F(Tapes, AltimeterDrumGroupsByPlace)
+{
+	ins_type = 100;
+	layer(1, 256, 224);
+	layer(3, 60, 20);
+	for (int r = 0; r < 13; r++) {
+		s_lft_scroll[0][r] = 10.0f * r;
+		s_rgt_scroll[0][r] = 10.0f * r + 10.0f;
+		t_bot_scroll[0][r] = 0.0f;
+		t_top_scroll[0][r] = 224.0f;
+	}
+	struct { float x, y; int first; } cases[] = {{0, 10, 0}, {-10, -10, 4}, {10, -10, 8}};
+	for (auto c : cases) {
+		quads.clear();
+		plot_solid_0_10_vert(c.x, c.y, 1234, 4, 0, 2, 1);
+		ASSERT_EQ(quads.size(), 5u);  // four drums and the frame
+		EXPECT_NEAR(quads[0].s[0] * 256.0f, 10.0f * c.first, 1e-3f) << c.x << " " << c.y;
+		EXPECT_EQ(quads[0].color, 42);
+		// The block of columns is centred on x.
+		float left = quads[0].x[0], right = quads[3].x[2];
+		EXPECT_NEAR((left + right) / 2, 100.0f + c.x, 0.51f);
+	}
+}
+
+TEST_F(Tapes, VerticalTapeRowsPinnedAndMiddleForEqualValues)
+{
+	ins_type = 87;
+	layer(1, 40, 840);
+	layer(3, 50, 100);
+	t_bot_tape[1][0] = 20;
+	t_top_tape[1][0] = 820;
+	v_bot_tape[1][0] = 0;
+	v_top_tape[1][0] = 400;
+	struct { float value, row; } cases[] = {{100, 220}, {0, 20}, {-50, 20}, {900, 820}};
+	for (auto c : cases) {
+		quads.clear();
+		plot_solid_tape_vert(0, 0, c.value, 0, 1);
+		ASSERT_EQ(quads.size(), 2u);
+		EXPECT_NEAR(mid_row(quads[0], 840), c.row, 1e-3f) << c.value;
+		EXPECT_FLOAT_EQ(quads[0].y[1] - quads[0].y[0], 100.0f);  // the frame's height
+	}
+	v_top_tape[1][0] = 0;
+	quads.clear();
+	plot_solid_tape_vert(0, 0, 250, 0, 1);
+	EXPECT_NEAR(mid_row(quads[0], 840), 420, 1e-3f);
+	EXPECT_TRUE(fatal.empty());
+	ins_type = 90;
+	plot_solid_tape_vert(0, 0, 250, 0, 1);
+	ASSERT_EQ(fatal.size(), 1u);
+	EXPECT_EQ(fatal[0], "Bad plot_solid_tape_vert type!");
+}
+
+TEST_F(Tapes, CompassAndHeadingStripColumns)
+{
+	layer(1, 928, 30);
+	layer(3, 100, 30);
+	struct { int kind; float heading, column; } cases[] = {
+	    {106, 0, 824}, {106, 360, 104}, {106, 500, 0},  // 52 degrees beyond each end
+	    {167, -35, 0}, {167, 395, 928}, {558, 180, 464},  // 35 degrees beyond each end
+	};
+	for (auto c : cases) {
+		quads.clear();
+		ins_type = c.kind;
+		plot_solid_tape_horz(0, 0, c.heading, -1, 1, 0);
+		ASSERT_EQ(quads.size(), 1u);
+		// The column at the window's centre, held within the strip.
+		float mid = (quads[0].s[0] + quads[0].s[2]) * 0.5f * 928.0f;
+		EXPECT_NEAR(mid, c.column, 1e-2f) << c.kind << " " << c.heading;
+	}
+}
+
+struct glyph {
+	int col, row;
+	float x, y;
+};
+
+// The glyphs of a clear tape: column and row of the 16-column glyph picture, and the position.
+std::vector<glyph> glyphs(const std::vector<PANEL_quad>& q, int rows)
+{
+	std::vector<glyph> out;
+	for (const PANEL_quad& p : q) {
+		if (p.tex == 0) continue;
+		out.push_back({(int)std::lround(p.s[0] * 16.0f), (int)std::lround(p.t[0] * rows),
+		               p.x[0], p.y[0]});
+	}
+	return out;
+}
+
+TEST_F(Tapes, ClearTapeTicksAndLabels)
+{
+	ins_type = 188;
+	layer(4, 96, 36);  // glyphs of 6 x 6 pixels, six rows
+	// Mode 1: nothing below 0.
+	plot_clear_tape(-20, 10, 0, 30, 5, 4, 10, 50, 0, 1, 1, 6);
+	for (auto& g : glyphs(quads, 6)) EXPECT_GE(g.y, 200.0f - 6.0f - 5.0f - 0.01f);
+	std::vector<glyph> g = glyphs(quads, 6);
+	ASSERT_FALSE(g.empty());
+	EXPECT_EQ(g[0].col, 15);
+	EXPECT_EQ(g[0].row, 0);  // 0 is a multiple of the big-tick step
+	EXPECT_EQ(g[1].row, 1);
+
+	// Labels in four cells: 120 in cells 2 to 4; 12000 puts two digits in cell 1.
+	struct { float value; std::vector<int> cells, digits; } cases[] = {
+	    {120, {1, 2, 3}, {1, 2, 0}}, {12000, {0, 0, 1, 2, 3}, {1, 2, 0, 0, 0}}};
+	for (auto& c : cases) {
+		quads.clear();
+		plot_clear_tape(-20, 10, 0, 5, c.value, 4, c.value, 0, 1, 1, 2, 6);  // one tick
+		std::vector<glyph> l;
+		for (auto& x : glyphs(quads, 6))
+			if (x.col != 15) l.push_back(x);
+		ASSERT_EQ(l.size(), c.cells.size()) << c.value;
+		for (size_t i = 0; i < l.size(); i++) {
+			EXPECT_FLOAT_EQ(l[i].x, 100.0f - 20.0f - 6.0f + 6.0f * c.cells[i]) << c.value << " " << i;
+			EXPECT_EQ(l[i].col, c.digits[i]) << c.value << " " << i;
+		}
+	}
+
+	// Mode 0 wraps the labels into 0..360.
+	struct { float value; int shown; } wraps[] = {{-10, 350}, {370, 10}};
+	for (auto w : wraps) {
+		quads.clear();
+		plot_clear_tape(0, 0, 0, 2, w.value, 3, 10, 0, 10, 10, 0, 6);  // one tick
+		std::vector<glyph> l;
+		for (auto& x : glyphs(quads, 6))
+			if (x.col != 15) l.push_back(x);
+		int n = 0;
+		for (auto& x : l) n = n * 10 + x.col;
+		EXPECT_EQ(n, w.shown) << w.value;
+	}
+
+	// A step or a glyph grid of nothing draws nothing rather than looping or dividing.
+	quads.clear();
+	plot_clear_tape(0, 0, 0, 50, 100, 3, 0, 0, 10, 1, 2, 6);
+	plot_clear_tape(0, 0, 0, 50, 100, 3, -5, 0, 10, 1, 2, 6);
+	plot_clear_tape(0, 0, 0, 50, 100, 3, 10, 0, 10, 1, 2, 0);
+	EXPECT_TRUE(quads.empty());
+}
+
+TEST_F(Tapes, AirspeedTapeBandsOrMarkers)
+{
+	ins_type = 170;
+	layer(2, 20, 10);
+	layer(4, 96, 36);
+	veh[0].Vso_kts = 50;
+	veh[0].Vs_kts = 55;
+	veh[0].Vfe_kts = 85;
+	veh[0].Vno_kts = 130;
+	veh[0].Vne_kts = 160;
+	nav.asi_hold_kts_mac = 100;
+	struct { int engine_type; int fills; std::vector<int> cells; } cases[] = {
+	    {0, 5, {2}}, {2, 5, {2}}, {4, 0, {4, 3, 2}}, {6, 0, {4, 3, 2}}};
+	for (auto& c : cases) {
+		quads.clear();
+		veh[0].engn_type[0] = c.engine_type;
+		plot_clear_tape(-20, 10, 0, 100, 100, 3, 10, 50, 20, 2, 1, 6);
+		int fills = 0;
+		std::vector<int> cells;
+		for (auto& q : quads) {
+			if (q.tex == 0) fills++;
+			if (q.tex == 8242 + ins_index) cells.push_back((int)std::lround(q.s[0] * 5.0f));
+		}
+		EXPECT_EQ(fills, c.fills) << c.engine_type;
+		EXPECT_EQ(cells, c.cells) << c.engine_type;
+	}
+	// The speed bug sits at the bug speed: 100 knots is the tape's centre.
+	const PANEL_quad& bug = quads.back();
+	EXPECT_NEAR((bug.y[0] + bug.y[1] + bug.y[2] + bug.y[3]) / 4, 200.0f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Drawing helpers of the instrument picture generator: an RGBA canvas (rows bottom-up, as the
+// textures are read), discs, rings, lines, rectangles and our own 5 x 7 glyphs.
+#pragma once
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+struct ART_canvas {
+	int w, h;
+	std::vector<unsigned char> px;  // RGBA, row 0 at the bottom
+	ART_canvas(int w_, int h_) : w(w_), h(h_), px((size_t)w_ * h_ * 4, 0) {}
+	void put(int x, int y, const unsigned char c[4])
+	{
+		if (x < 0 || y < 0 || x >= w || y >= h) return;
+		unsigned char* p = &px[((size_t)y * w + x) * 4];
+		memcpy(p, c, 4);
+	}
+	void rect(int x1, int y1, int x2, int y2, const unsigned char c[4])
+	{
+		for (int y = y1; y < y2; y++)
+			for (int x = x1; x < x2; x++) put(x, y, c);
+	}
+	// A ring (or a disc with r_in 0) about (cx, cy), pixel centres tested.
+	void ring(float cx, float cy, float r_in, float r_out, const unsigned char c[4])
+	{
+		for (int y = 0; y < h; y++)
+			for (int x = 0; x < w; x++) {
+				float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+				if (d >= r_in && d <= r_out) put(x, y, c);
+			}
+	}
+	// A thick line from (x1, y1) to (x2, y2).
+	void line(float x1, float y1, float x2, float y2, float half, const unsigned char c[4])
+	{
+		float dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+		int a = (int)std::floor(std::fmin(x1, x2) - half - 1), b = (int)std::ceil(std::fmax(x1, x2) + half + 1);
+		int e = (int)std::floor(std::fmin(y1, y2) - half - 1), f = (int)std::ceil(std::fmax(y1, y2) + half + 1);
+		for (int y = e; y <= f; y++)
+			for (int x = a; x <= b; x++) {
+				float px_ = x + 0.5f - x1, py_ = y + 0.5f - y1;
+				float t = len2 > 0 ? (px_ * dx + py_ * dy) / len2 : 0.0f;
+				t = t < 0 ? 0 : (t > 1 ? 1 : t);
+				float qx = px_ - t * dx, qy = py_ - t * dy;
+				if (qx * qx + qy * qy <= half * half) put(x, y, c);
+			}
+	}
+};
+
+// Our 5 x 7 glyphs, top row first; '#' is ink.
+inline const char* ART_glyph(char ch)
+{
+	static const struct { char c; const char* rows; } font[] = {
+	    {'0', ".###.#...##..###.#.###..##...#.###."}, {'1', "..#...##....#....#....#....#...###."},
+	    {'2', ".###.#...#....#...#...#...#...#####"}, {'3', "####.....#....#..##.....#....#####."},
+	    {'4', "...#...##..#.#.#..#.#####...#....#."}, {'5', "######....####.....#....##...#.###."},
+	    {'6', "..##..#...#....####.#...##...#.###."}, {'7', "#####....#...#...#...#....#....#..."},
+	    {'8', ".###.#...##...#.###.#...##...#.###."}, {'9', ".###.#...##...#.####....#...#..##.."},
+	    {'A', ".###.#...##...#######...##...##...#"}, {'B', "####.#...##...#####.#...##...#####."},
+	    {'C', ".###.#...##....#....#....#...#.###."}, {'D', "###..#..#.#...##...##...##..#.###.."},
+	    {'E', "######....#....####.#....#....#####"}, {'F', "######....#....####.#....#....#...."},
+	    {'G', ".###.#...##....#.####...##...#.####"}, {'H', "#...##...##...#######...##...##...#"},
+	    {'I', ".###...#....#....#....#....#...###."}, {'J', "..###...#....#....#....#.#..#..##.."},
+	    {'K', "#...##..#.#.#..##...#.#..#..#.#...#"}, {'L', "#....#....#....#....#....#....#####"},
+	    {'M', "#...###.###.#.##...##...##...##...#"}, {'N', "#...##...###..##.#.##..###...##...#"},
+	    {'O', ".###.#...##...##...##...##...#.###."}, {'P', "####.#...##...#####.#....#....#...."},
+	    {'Q', ".###.#...##...##...##.#.##..#..##.#"}, {'R', "####.#...##...#####.#.#..#..#.#...#"},
+	    {'S', ".#####....#.....###.....#....#####."}, {'T', "#####..#....#....#....#....#....#.."},
+	    {'U', "#...##...##...##...##...##...#.###."}, {'V', "#...##...##...##...##...#.#.#...#.."},
+	    {'W', "#...##...##...##.#.##.#.##.#.#.#.#."}, {'X', "#...##...#.#.#...#...#.#.#...##...#"},
+	    {'Y', "#...##...#.#.#...#....#....#....#.."}, {'Z', "#####....#...#...#...#...#....#####"},
+	    {'%', "##...##..#...#...#...#...#..##...##"}, {'(', "...#...#...#....#....#.....#.....#."},
+	    {')', ".#.....#.....#....#....#...#...#..."}, {'-', "................###................"},
+	    {'_', "..............................#####"}, {'+', ".......#....#..#####..#....#......."},
+	    {'=', "..........#####.....#####.........."}, {'|', "..#....#....#....#....#....#....#.."},
+	    {':', "......##...##........##...##......."}, {'<', "...#...#...#...#.....#.....#.....#."},
+	    {'.', "..........................##...##.."}, {'>', ".#.....#.....#.....#...#...#...#..."},
+	    {',', "....................##...##....#..."}, {'/', "....#...#....#...#...#....#...#...."},
+	    {'`', ".#.....#.....#....................."}, {'*', ".......#.#.#.###.#####.###.#.#.#..."},
+	};
+	for (const auto& g : font)
+		if (g.c == ch) return g.rows;
+	return nullptr;
+}
+
+// Draws a glyph with its lower-left corner at (x, y), each dot scale x scale pixels.
+inline void ART_char(ART_canvas& c, int x, int y, char ch, int scale, const unsigned char col[4])
+{
+	const char* g = ART_glyph(ch);
+	if (!g) return;
+	int n = (int)strlen(g);
+	for (int r = 0; r < 7; r++)
+		for (int k = 0; k < 5; k++) {
+			int i = r * 5 + k;
+			if (i < n && g[i] == '#')
+				c.rect(x + k * scale, y + (6 - r) * scale, x + (k + 1) * scale, y + (7 - r) * scale, col);
+		}
+}
+
+inline void ART_text(ART_canvas& c, int x, int y, const std::string& s, int scale,
+                     const unsigned char col[4])
+{
+	for (char ch : s) {
+		ART_char(c, x, y, ch, scale, col);
+		x += 6 * scale;
+	}
+}

@@ -1,0 +1,100 @@
+// Geometry of the default instrument pictures, in picture pixels (slot units at size 1): the
+// single source of the numbers written to the spec files and of the pictures drawn from them.
+#pragma once
+
+// A vertical tape picture: pixel rows (from the bottom) and the values they show, per column.
+struct GEO_tape {
+	int width, height;        // picture size
+	double row_bot[2], row_top[2], val_bot[2], val_top[2];
+	double x_pos[2];          // where the altimeter draws each of its two tapes
+};
+
+inline const GEO_tape GEO_tapes[21] = {
+    {40, 340, {20, 0}, {320, 0}, {-5, 0}, {25, 0}, {0, 0}},        // angle of attack, degrees
+    {40, 840, {20, 0}, {820, 0}, {0, 0}, {400, 0}, {0, 0}},        // airspeed, knots
+    {40, 520, {20, 0}, {500, 0}, {-4, 0}, {8, 0}, {0, 0}},         // load factor, g
+    {40, 540, {20, 0}, {520, 0}, {0, 0}, {1, 0}, {0, 0}},          // Mach
+    {40, 790, {20, 0}, {770, 0}, {0, 0}, {2500, 0}, {0, 0}},       // radio altitude, feet
+    {40, 760, {20, 0}, {740, 0}, {-6000, 0}, {6000, 0}, {0, 0}},   // vertical speed, ft/min
+    {80, 840, {20, 20}, {820, 770}, {950, 28}, {1050, 31}, {-30, 30}},  // millibars, inches
+    // Attitude pictures: 5 pixels per degree of pitch.
+    {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
+    {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
+    {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
+    {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
+    {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
+    {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
+    {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
+};
+
+// One digit column of a drum picture: pixel columns and the rows of its fourteen cells.
+struct GEO_column {
+	double left, right, bottom, top;
+};
+
+constexpr int GEO_DRUM_W = 14;        // width of one digit column
+constexpr int GEO_DRUM_CELL = 16;     // height of one of the fourteen cells
+constexpr int GEO_DRUM_H = 14 * GEO_DRUM_CELL;
+
+// Column k of drum file i. The altimeter drums hold three groups of four columns side by side
+// (64 pixels apart) and, in record 12, the columns of the combined altimeter's airspeed tape.
+inline GEO_column GEO_drum_column(int i, int k)
+{
+	if (i <= 5) {
+		if (k == 12) return {192, 232, 0, GEO_DRUM_H};
+		double x = 64.0 * (k / 4) + GEO_DRUM_W * (k % 4);
+		return {x, x + GEO_DRUM_W, 0, GEO_DRUM_H};
+	}
+	double x = (double)GEO_DRUM_W * k;
+	return {x, x + GEO_DRUM_W, 0, GEO_DRUM_H};
+}
+
+// Ticks of the electronic tapes (drum files 10 to 13).
+struct GEO_ticks {
+	double step;
+	int big, label;
+	double scale;  // units per unit of value
+};
+
+inline const GEO_ticks& GEO_drum_ticks(int i)
+{
+	static const GEO_ticks alt = {100, 500, 500, 0.2}, spd = {5, 10, 20, 2};
+	return (i == 10 || i == 12) ? alt : spd;
+}
+
+// The numbers of a gauge spec file, record r in v[2r], v[2r+1].
+struct GEO_gauge {
+	double v[8];
+};
+
+inline GEO_gauge GEO_gauge_numbers(int kind)
+{
+	if ((kind >= 47 && kind <= 57) || kind == 60 || kind == 61 || (kind >= 62 && kind <= 64))
+		return {{-60, 60}};                           // lever travel: bottom, top
+	if (kind == 58 || kind == 59 || kind == 458) return {{-60, 60, 50, -50}};  // + indicator
+	if (kind == 65) return {{-40, 40}};               // flap pointer at full and at no flap
+	if (kind == 101 || kind == 102) return {{60, -25}};  // ball arc radius, lowest point
+	if ((kind >= 110 && kind <= 121) || kind == 583 || kind == 168 || kind == 169 || kind == 557)
+		return {{0, 0, 0, -60, 70, 0, 20, 20}};       // card, arc card, glide-slope scale, px/dot
+	if ((kind >= 185 && kind <= 187) || (kind >= 371 && kind <= 373)) return {{0, 0, 0, -80}};
+	if (kind == 482 || kind == 483) return {{0, 80, -80, 0}};  // wiper pivots
+	if (kind == 544 || kind == 545) return {{0, 80}};
+	if (kind == 172) return {{40, 0, 10, 0}};         // needle pivot, target marker
+	if (kind == 554) return {{0, -100}};              // sideslip reference
+	if (kind == 349) return {{20, 0}};                // right needle pivot
+	if (kind == 347 || kind == 352 || kind == 353) return {{0, -30}};
+	if (kind == 453) return {{0, 0}};
+	if ((kind >= 324 && kind <= 328) || kind == 412 || kind == 585 || kind == 606) return {{0, -30}};
+	if (kind >= 196 && kind <= 205) return {{0, 0, 20, 13}};  // engine page dials
+	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)
+		return {{0, 0, 46, 36}};  // the large dials: centre, tick radius, numeral radius
+	return {{0, 0, 20, 13}};  // the small engine dials
+}
+
+inline const char* GEO_gauge_note(int kind)
+{
+	if (kind >= 47 && kind <= 64) return "lever: bottom and top of the travel";
+	if (kind == 58 || kind == 59 || kind == 458) return "lever: travel, indicator heights";
+	if (kind == 101 || kind == 102) return "ball: arc radius, lowest point";
+	return "dial: centre, then radii or positions";
+}
