@@ -46,6 +46,8 @@ struct Band {
 	double min_land;     // share of land vertices every tile holds at least
 };
 
+void PrintTo(const Band& b, std::ostream* os) { *os << b.folder; }
+
 class InstalledTiles : public RegionTest, public ::testing::WithParamInterface<Band> {
 protected:
 	void SetUp() override
@@ -53,6 +55,9 @@ protected:
 		RegionTest::SetUp();
 		inst_ = std::string(VL_INSTALL_DIR) + "/";
 		HL_set_paths(inst_);
+		// Left by the tests that refuse tiles on purpose.
+		TILE_refused_reason.clear();
+		TILE_refused_path.clear();
 	}
 	std::string inst_;
 };

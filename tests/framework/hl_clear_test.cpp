@@ -1,0 +1,31 @@
+// Clearing large blocks piece by piece gives what memset gives, whatever the start, length and
+// place of the bytes that were not zero.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/hl_clear.h"
+
+TEST(MemClear, EndsLikeMemsetWhereverTheBytesWere)
+{
+	struct Case {
+		size_t start, len;
+		std::vector<size_t> set;  // offsets from the start that hold a byte
+	} cases[] = {
+	    {0, 4096 * 3, {0, 4095, 4096, 3 * 4096 - 1}},
+	    {3, 10000, {0, 7, 8, 4093, 4096, 9999}},  // unaligned start, a short last piece
+	    {1, 5, {0, 4}},                           // shorter than one word
+	    {0, 20000, {}},                           // clear already: stays clear
+	};
+	for (const Case& c : cases) {
+		std::vector<unsigned char> buf(c.start + c.len + 16, 0xAB);
+		for (size_t i = 0; i < c.len; i++) buf[c.start + i] = 0;
+		for (size_t s : c.set) buf[c.start + s] = (unsigned char)(s % 255 + 1);
+		EXPECT_EQ(MEM_is_clear(&buf[c.start], c.len), c.set.empty() ? 1 : 0) << c.start << " " << c.len;
+		MEM_clear(&buf[c.start], c.len);
+		EXPECT_EQ(MEM_is_clear(&buf[c.start], c.len), 1) << c.start << " " << c.len;
+		// The bytes around the block are left alone.
+		for (size_t i = 0; i < c.start; i++) ASSERT_EQ(buf[i], 0xAB);
+		for (size_t i = c.start + c.len; i < buf.size(); i++) ASSERT_EQ(buf[i], 0xAB);
+	}
+}
