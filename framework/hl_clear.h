@@ -2,9 +2,10 @@
 #pragma once
 #include <cstddef>
 
-// Sets n bytes at p to zero, writing only the 4-kilobyte pieces that are not zero yet. Static
-// records that nothing has written since the program started stay untouched, so the system
-// never has to give them memory of their own; the result is that of memset(p, 0, n).
+// Sets n bytes at p to zero, writing only the pages that are not zero yet and skipping those
+// the system reports as never touched. Static records that nothing has used since the program
+// started stay untouched, so the system never has to give them memory of their own; the
+// result is that of memset(p, 0, n).
 void MEM_clear(void* p, size_t n);
 
 // 1 when the n bytes at p are all zero.

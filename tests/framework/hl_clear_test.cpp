@@ -29,3 +29,18 @@ TEST(MemClear, EndsLikeMemsetWhereverTheBytesWere)
 		for (size_t i = c.start + c.len; i < buf.size(); i++) ASSERT_EQ(buf[i], 0xAB);
 	}
 }
+
+// A large block of static storage: the pages never touched are skipped, the written ones
+// cleared, and the result is the same as memset's.
+alignas(4096) static unsigned char g_large[512 * 4096 + 100];
+
+TEST(MemClear, LargeStaticBlockPartlyWritten)
+{
+	for (size_t at : {(size_t)5, (size_t)4096 * 7 + 3, (size_t)4096 * 300, sizeof(g_large) - 1}) g_large[at] = 7;
+	MEM_clear(g_large + 5, sizeof(g_large) - 5);
+	EXPECT_EQ(g_large[4096 * 7 + 3], 0);
+	EXPECT_EQ(MEM_is_clear(g_large, sizeof(g_large)), 1);
+	g_large[0] = 3;  // before the block: left alone
+	MEM_clear(g_large + 1, 4096 * 100);
+	EXPECT_EQ(g_large[0], 3);
+}
