@@ -115,7 +115,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 WEAK void SPECIAL_tow_plane(int) {}
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-WEAK void WORLD_math_in_flight() {}
 WEAK void init_hardware_out() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
 WEAK void build_a_carr() {}
