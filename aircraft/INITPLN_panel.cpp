@@ -8,6 +8,7 @@
 #include "aircraft/ACF_parts.h"
 #include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
+#include "framework/hl_clear.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "panel/hl_tapes.h"
@@ -123,8 +124,12 @@ static void load_panel_views(const string& folder)
 			lay_out_forward_panel(f1, folder);
 			OGL_texbmp(BMP_KIND_OVERLAY, INS_TEX_BASE, -109, swap_ext(last, "-1.png"));
 		}
+		// Most views have no picture: their buffer is cleared only where it is not clear
+		// already, so the untouched static blocks cost the start nothing.
 		unsigned char* dst = panel_buffer(v);
-		if (dst) memcpy(dst, scratch_array, PANEL_BYTES);
+		if (!dst) continue;
+		if (MEM_is_clear(scratch_array, PANEL_BYTES)) MEM_clear(dst, PANEL_BYTES);
+		else memcpy(dst, scratch_array, PANEL_BYTES);
 	}
 }
 

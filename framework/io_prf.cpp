@@ -1,6 +1,8 @@
 // Preferences files, written and read field by field with the primitives of the file layer.
 #include "framework/io_prf.h"
 
+#include <cmath>
+
 #include "framework/io_utils.h"
 #include "framework/hl_types.h"
 
@@ -122,6 +124,20 @@ static void reserved(int n, int mode)
 	}
 }
 
+// A physical constant of the planet: a value read that is not a number or not above its
+// floor (a zeroed or damaged file) keeps the one in use. A planet radius of 0 would put every
+// local position at another latitude and longitude, and the region would move every frame.
+static void planet_constant(int apply, float* v, float floor, int mode)
+{
+	if (mode != IO_READ) {
+		flt_io(apply, v, mode);
+		return;
+	}
+	float read = *v;
+	flt_io(apply, &read, mode);
+	if (std::isfinite(read) && read > floor) *v = read;
+}
+
 // a: apply flag of the fields a situation carries; o: of the fields of the general
 // preferences alone.
 static void general_record(int a, int o, int mode)
@@ -222,13 +238,13 @@ static void general_record(int a, int o, int mode)
 	flt_io(a, &atm.therm_vvi_fpm, mode);
 	int_io(a, &atm.plot_aurora, mode);
 
-	flt_io(a, &con.sl_P_pas, mode);
-	flt_io(a, &con.sl_T_cel, mode);
-	flt_io(a, &con.sl_r_met, mode);
-	flt_io(a, &con.planet_rad, mode);
-	flt_io(a, &con.planet_mu_air, mode);
-	flt_io(a, &con.planet_rho_water, mode);
-	flt_io(a, &con.planet_mu, mode);
+	planet_constant(a, &con.sl_P_pas, 0.0f, mode);
+	planet_constant(a, &con.sl_T_cel, -273.15f, mode);
+	planet_constant(a, &con.sl_r_met, 0.0f, mode);
+	planet_constant(a, &con.planet_rad, 0.0f, mode);
+	planet_constant(a, &con.planet_mu_air, 0.0f, mode);
+	planet_constant(a, &con.planet_rho_water, 0.0f, mode);
+	planet_constant(a, &con.planet_mu, 0.0f, mode);
 	int_io(a, &con.metric_temp, mode);
 	int_io(a, &con.metric_press, mode);
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/hl_alert.h"
@@ -97,10 +99,26 @@ static string with_ext(const string& path, const char* ext)
 	return SYS_ResolvePath(p);
 }
 
+// File bytes: the read fills them, so growing the buffer leaves them uninitialised instead of
+// clearing megabytes that are overwritten at once.
+template <typename T> struct read_into_allocator : std::allocator<T> {
+	template <typename U> struct rebind {
+		using other = read_into_allocator<U>;
+	};
+	read_into_allocator() = default;
+	template <typename U> read_into_allocator(const read_into_allocator<U>&) {}
+	template <typename U> void construct(U* p) { ::new ((void*)p) U; }
+	template <typename U, typename... A> void construct(U* p, A&&... a)
+	{
+		::new ((void*)p) U(std::forward<A>(a)...);
+	}
+};
+using file_bytes = std::vector<unsigned char, read_into_allocator<unsigned char>>;
+
 // The whole file, or an empty vector when it cannot be read (or is beyond any picture's size).
-static std::vector<unsigned char> read_file(const string& native)
+static file_bytes read_file(const string& native)
 {
-	std::vector<unsigned char> data;
+	file_bytes data;
 	if (SYS_PathKind(native) != 1) return data;
 	std::ifstream f(native, std::ios::binary | std::ios::ate);
 	if (!f) return data;
@@ -265,7 +283,7 @@ static void composite_into_scratch(int dx, int dy, float iscale, int os_x, int o
 // ---- PNG --------------------------------------------------------------------------------
 
 // libpng's read callback has no user pointer of ours, hence the two statics.
-static const std::vector<unsigned char>* png_mapped_file;
+static const file_bytes* png_mapped_file;
 static const unsigned char* png_current_pos;
 static char png_error_text[200];
 
@@ -328,7 +346,7 @@ int load_png_into_scratch(string path, int index, int type, int bytes, int* full
 	if (!check_index(index, path) || !check_type(type, path) || !check_bytes(bytes, path)) return -1;
 	OGL_init_scratch();
 	string native = with_ext(path, ".png");
-	std::vector<unsigned char> file = read_file(native);
+	file_bytes file = read_file(native);
 	if (file.size() < 8) return 0;
 	if (png_sig_cmp(file.data(), 0, 8) != 0)
 		return refuse("PING-FILE ERROR!", "is_png=!png_sig_cmp(png_io_buf,0,8)", native, "");
@@ -392,7 +410,7 @@ int load_png_into_scratch(string path, int index, int type, int bytes, int* full
 // ---- BMP --------------------------------------------------------------------------------
 
 // Little-endian fields; a field past the end of the file reads as 0.
-static uint32_t le_field(const std::vector<unsigned char>& f, size_t at, int width)
+static uint32_t le_field(const file_bytes& f, size_t at, int width)
 {
 	if (at + (size_t)width > f.size()) return 0;
 	uint32_t v = 0;
@@ -430,7 +448,7 @@ int load_bmp_into_scratch(string path, int index, int type, int bytes, int filte
 		return -1;
 	OGL_init_scratch();
 	string native = with_ext(path, ".bmp");
-	std::vector<unsigned char> f = read_file(native);
+	file_bytes f = read_file(native);
 	if (f.empty()) return 0;
 
 	if (le_field(f, 0, 2) != 0x4D42)

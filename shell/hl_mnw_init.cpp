@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "framework/hl_clear.h"
 #include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -26,10 +27,19 @@
 
 static int shell_finished;
 
+// Plain records are cleared piece by piece, writing only what is not zero yet: in a fresh
+// process they are untouched static storage, and writing tens of megabytes of it would cost
+// the start a page fault for every 4 kilobytes.
 template <typename T> static void zero(T& x)
 {
-	if constexpr (std::is_trivially_copyable_v<T>) std::memset((void*)&x, 0, sizeof(T));
+	if constexpr (std::is_trivially_copyable_v<T>) MEM_clear((void*)&x, sizeof(T));
 	else x = T{};
+}
+
+// Empties a list; one that is empty already is only read, for the same reason.
+template <typename V> static void empty(V& v)
+{
+	if (!v.empty()) v.clear();
 }
 
 static void zero_records()
@@ -62,14 +72,14 @@ static void clear_lists()
 	for (int i = 0; i < REGION_IDIM; i++)
 		for (int j = 0; j < REGION_JDIM; j++) {
 			buc_struct& b = buc[i][j];
-			b.vec_roads.clear();
-			b.vec_trail.clear();
-			b.vec_rails.clear();
-			b.vec_power.clear();
-			b.vec_taxis.clear();
-			b.vec_river.clear();
-			b.vec_hwy_car.clear();
-			b.vec_ins.clear();
+			empty(b.vec_roads);
+			empty(b.vec_trail);
+			empty(b.vec_rails);
+			empty(b.vec_power);
+			empty(b.vec_taxis);
+			empty(b.vec_river);
+			empty(b.vec_hwy_car);
+			empty(b.vec_ins);
 		}
 	vec_awy.clear();
 	vec_fix.clear();
@@ -80,7 +90,7 @@ static void clear_lists()
 	vec_puf.clear();
 	vec_bro.clear();
 	vec_mod.clear();
-	std::memset(landuse, 0, sizeof(landuse));
+	MEM_clear(landuse, sizeof(landuse));
 }
 
 // Draws from the run-time generator a number of times that depends on the clock, so that what

@@ -24,6 +24,7 @@ void rot_quat(const float* q, float x, float y, float z, float* out_x, float* ou
 
 #include <cmath>
 
+#include "framework/hl_clear.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "plugins/VLPluginGlue.h"
@@ -140,17 +141,22 @@ static void SHIFT_carry(const float* Q)
 
 void REGION_reset_grids()
 {
-	memset(is_apt, 0, sizeof(is_apt));
+	MEM_clear(is_apt, sizeof(is_apt));
+	// Lists empty already are only read: most cells hold no line or object, and writing the
+	// whole grid of lists (35 megabytes) would touch memory the region never uses.
+	auto empty = [](auto& v) {
+		if (!v.empty()) v.clear();
+	};
 	for (auto& col : buc)
 		for (buc_struct& b : col) {
-			b.vec_roads.clear();
-			b.vec_trail.clear();
-			b.vec_rails.clear();
-			b.vec_power.clear();
-			b.vec_taxis.clear();
-			b.vec_river.clear();
-			b.vec_hwy_car.clear();
-			b.vec_ins.clear();
+			empty(b.vec_roads);
+			empty(b.vec_trail);
+			empty(b.vec_rails);
+			empty(b.vec_power);
+			empty(b.vec_taxis);
+			empty(b.vec_river);
+			empty(b.vec_hwy_car);
+			empty(b.vec_ins);
 		}
 	int p = env.planet == 1 ? 1 : 0;
 	for (int i = 0; i <= regn_imax[p]; i++)

@@ -9,6 +9,7 @@
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT.h"
 #include "devices/HL_SOUND.h"
+#include "flight/MATH_utils.h"
 #include "framework/con_struct.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_thread.h"
@@ -95,6 +96,32 @@ void StartOnKSBD()
 		EXPECT_GT(flt[0].ENGN_N1_[e], 0.0f) << e;
 	}
 	EXPECT_EQ(ps::calls.back(), "event 4");
+
+	// The region around the airport came from the installed tiles: the terrain under the
+	// aircraft, and under the centre and both ends of every runway, lies at field elevation.
+	EXPECT_LE(env.lat_sou, r.lat);
+	EXPECT_GE(env.lat_sou + 2.0f, r.lat);
+	EXPECT_LE(env.lon_wes, r.lon);
+	EXPECT_GE(env.lon_wes + 3.0f, r.lon);
+	auto ground_ele = [](double x, double z) {
+		float vx, vy, vz;
+		int i = 0, j = 0;
+		float y = find_local_y((float)x, (float)z, &vx, &vy, &vz, &i, &j, 0);
+		double lat, lon, ele;
+		xdob_latlonel_with_xyz(&lat, &lon, &ele, x, y, z);
+		return ele;
+	};
+	EXPECT_NEAR(ground_ele(flt[0].dob_x, flt[0].dob_z), a.h, 1.0) << "under the aircraft";
+	for (const vec_rwy_struct& w : a.rwy) {
+		if (w.num_str[0] == 'x' || w.num_str[0] == 'H') continue;
+		double wx, wy, wz;
+		xdob_xyz_with_latlonel(&wx, &wy, &wz, w.lat, w.lon, a.h);
+		float psi = (w.psi_true + z_north_os(w.lat, w.lon)) * con.degtorad;
+		for (double along : {-0.45, 0.0, 0.45}) {
+			double x = wx + along * w.len * std::sin(psi), z = wz - along * w.len * std::cos(psi);
+			EXPECT_NEAR(ground_ele(x, z), a.h, 1.0) << std::string(w.num_str, 3) << " at " << along;
+		}
+	}
 	HL_set_paths(saved_app);
 }
 

@@ -2,6 +2,7 @@
 // situation and replay files, the marker and the reset header.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "framework/io_prf.h"
@@ -253,6 +254,41 @@ TEST_F(Prefs, GeneralRecordReadsBackEveryField)
 	EXPECT_EQ(rel.real_MTBF_hours, 1000.0f);
 	EXPECT_EQ(net.mp_dig[3], 7);
 	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+// The planet's physical constants in a zeroed or damaged file keep the values in use: with a
+// planet radius of 0 every position maps to another place and the scenery region was loaded
+// again in every frame. The other fields of the file are read as they stand.
+TEST_F(Prefs, UnusablePlanetConstantsKeepTheValuesInUse)
+{
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "gen.prf"), 1);
+	const std::string gen = IO_ReadFile(dir + "gen.prf");
+	// Each constant with the value in use and the floor a read value must lie above.
+	struct Field {
+		size_t off;
+		float* v;
+		float in_use, floor;
+	} fields[] = {
+	    {6586, &con.sl_P_pas, 101325.0f, 0.0f},      {6590, &con.sl_T_cel, 15.0f, -273.15f},
+	    {6594, &con.sl_r_met, 1.225f, 0.0f},         {6598, &con.planet_rad, 6378145.0f, 0.0f},
+	    {6602, &con.planet_mu_air, 1.7894e-5f, 0.0f}, {6606, &con.planet_rho_water, 1000.0f, 0.0f},
+	    {6610, &con.planet_mu, 3.986012e14f, 0.0f},
+	};
+	const float values[] = {0.0f, -5.0f, -274.0f, -273.0f, std::nanf(""), INFINITY, 20.0f};
+	for (float value : values) {
+		SCOPED_TRACE(value);
+		std::string b = gen;
+		for (const Field& f : fields) memcpy(&b[f.off], &value, 4);
+		memcpy(&b[1005], "LOWI", 4);
+		IO_WriteFile(dir + "bad.prf", b);
+		for (const Field& f : fields) *f.v = f.in_use;
+		ASSERT_EQ(PRF_sim_record(1, IO_READ, dir + "bad.prf"), 1);
+		for (const Field& f : fields) {
+			bool usable = std::isfinite(value) && value > f.floor;
+			EXPECT_EQ(*f.v, usable ? value : f.in_use) << f.off;
+		}
+		EXPECT_STREQ(msc.apt_id_str, "LOWI");  // the rest of the file is read
+	}
 }
 
 TEST_F(Prefs, SituationAppliesOnlyTheSituationFields)

@@ -1,0 +1,135 @@
+// The default scenery as installed, read back through the tile reader: every shipped tile of
+// both planets loads without a notice and holds land of plausible heights, and the runways of
+// the shipped airports lie on flat ground at their field elevation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "framework/hl_types.h"
+#include "support/region_support.h"
+#include "world/INITNAV.h"
+#include "world/INITNAV_tile.h"
+#include "world/IO_apt.h"
+#include "world/REGION.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Tile = std::pair<int, int>;  // south edge, west edge
+
+// The tiles the installation ships for the planet, by their file names ("+34-118.env").
+std::set<Tile> ShippedTiles(const fs::path& folder)
+{
+	std::set<Tile> tiles;
+	std::error_code ec;
+	for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+		if (it->path().extension() != ".env") continue;
+		int lat = 0, lon = 0;
+		char tail = 0;
+		if (std::sscanf(it->path().filename().c_str(), "%d%d.en%c", &lat, &lon, &tail) == 3)
+			tiles.insert({lat, lon});
+	}
+	return tiles;
+}
+
+struct Band {
+	int planet;
+	const char* folder;
+	size_t tiles;        // how many the generator ships
+	double lo, hi;       // heights the terrain keeps to, metres
+	double min_land;     // share of land vertices every tile holds at least
+};
+
+void PrintTo(const Band& b, std::ostream* os) { *os << b.folder; }
+
+class InstalledTiles : public RegionTest, public ::testing::WithParamInterface<Band> {
+protected:
+	void SetUp() override
+	{
+		RegionTest::SetUp();
+		inst_ = std::string(VL_INSTALL_DIR) + "/";
+		HL_set_paths(inst_);
+		// Left by the tests that refuse tiles on purpose.
+		TILE_refused_reason.clear();
+		TILE_refused_path.clear();
+	}
+	std::string inst_;
+};
+
+// Loads regions until every shipped tile has been read once, checking each tile in its region.
+TEST_P(InstalledTiles, EveryTileLoadsWithoutANoticeWithPlausibleGround)
+{
+	const Band& b = GetParam();
+	std::set<Tile> left = ShippedTiles(fs::path(inst_) / "Resources" / b.folder);
+	if (left.empty()) GTEST_SKIP() << "no assembled installation";
+	EXPECT_EQ(left.size(), b.tiles);
+
+	set_planet_specs(b.planet);
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	const int p = b.planet;
+	int loads = 0, runways = 0;
+	while (!left.empty()) {
+		Tile corner = *left.begin();
+		LoadAt((float)corner.first, (float)corner.second);
+		ASSERT_LT(++loads, 40) << "regions do not cover the tiles";
+		EXPECT_EQ(g_alert_count, 0) << g_last_alert.lines[0] << " " << g_last_alert.lines[1];
+		EXPECT_EQ(TILE_refused_reason, "") << TILE_refused_path;
+
+		for (int r = 0; r < lat_secs[p]; r++)
+			for (int c = 0; c < lon_secs[p]; c++) {
+				Tile t{corner.first + r, corner.second + c};
+				if (!left.erase(t)) continue;
+				SCOPED_TRACE(std::to_string(t.first) + " " + std::to_string(t.second));
+				int land = 0, count = 0;
+				double lo = 1e9, hi = -1e9;
+				for (int i = c * file_imax[p]; i <= (c + 1) * file_imax[p]; i++)
+					for (int j = r * file_jmax[p]; j <= (r + 1) * file_jmax[p]; j++) {
+						double e = VertexElevation(i, j);
+						ASSERT_TRUE(std::isfinite(e)) << i << " " << j;
+						lo = std::fmin(lo, e);
+						hi = std::fmax(hi, e);
+						land += landuse[i][j] != 14 && landuse[i][j] != 15;
+						count++;
+					}
+				EXPECT_GE(lo, b.lo);
+				EXPECT_LE(hi, b.hi);
+				EXPECT_GT(hi - lo, 10.0) << "flat as the sea reset: the tile was not read";
+				EXPECT_GE((double)land / count, b.min_land);
+			}
+
+		// Every land runway of the region: the vertex nearest its centre lies at the field
+		// elevation, and the cell holding the centre is airport ground.
+		for (const vec_apt_struct& a : vec_apt) {
+			if (a.apt_type != 1) continue;
+			for (const vec_rwy_struct& w : a.rwy) {
+				if (w.num_str[0] == 'x' || w.num_str[0] == 'H') continue;
+				double fi = (w.lon - env.lon_wes) * file_imax[p], fj = (w.lat - env.lat_sou) * file_jmax[p];
+				if (fi < 1 || fj < 1 || fi > regn_imax[p] - 1 || fj > regn_jmax[p] - 1) continue;
+				int i = (int)std::lround(fi), j = (int)std::lround(fj);
+				EXPECT_NEAR(VertexElevation(i, j), a.h, 1.0) << a.apt_id;
+				EXPECT_NE(landuse[i][j], 15) << a.apt_id;
+				EXPECT_EQ(is_apt[(int)fi][(int)fj], 1) << a.apt_id << ": the cell of the centre";
+				runways++;
+			}
+		}
+	}
+	EXPECT_GT(runways, 0);
+}
+
+// Earth: from the Coachella valley and the Salton Sea below sea level to the high ranges, with
+// coast tiles that are part sea and island tiles that are nearly all sea. Mars: dust and rock everywhere, from a deep basin to a high
+// volcano's flank.
+INSTANTIATE_TEST_SUITE_P(BothPlanets, InstalledTiles,
+                         ::testing::Values(Band{0, "Earth nav data", 26, -90.0, 3600.0, 0.005},
+                                           Band{1, "Mars nav data", 64, -9000.0, 22000.0, 0.99}),
+                         [](const ::testing::TestParamInfo<Band>& i) {
+	                         return std::string(i.param.planet ? "Mars" : "Earth");
+                         });
+
+}  // namespace
