@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/io_utils.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
@@ -47,20 +48,6 @@ void APT_rebuild_hash()
 	for (int a = 0; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
 }
 
-void finish_apt()
-{
-	if (vec_apt.empty()) return;
-	apt_wrl = (int)vec_apt.size() - 1;
-	vec_apt_struct& apt = vec_apt[apt_wrl];
-	if (!apt.sta.empty() || apt.rwy.empty()) return;  // an airport without runways has no place
-	apt.sta.push_back(zero_sta);
-	vec_sta_struct& sta = apt.sta.back();
-	sta.lat = apt.rwy[0].lat;
-	sta.lon = apt.rwy[0].lon;
-	sta.psi = 0.0f;
-	sta.sta_name = "Default";
-}
-
 // ------------------------------------------------------------------------- reading
 
 // Rows of one airport of a file, counted ahead (apt_count_rows).
@@ -68,17 +55,27 @@ struct apt_sizes {
 	uint16_t rwy, sta, soc;
 };
 
-// One pass over a mapped airport file.
+// One pass over a mapped airport file, or over one part of it: a large file is read in two
+// parts at once, the second on a worker, each into its own list (see IO_apt). A reader
+// touches no shared record while it runs: its airports go to its own list, its alert is
+// held, and the ids enter apt_hash once the parts are joined.
 struct apt_reader {
 	const unsigned char* buf;
 	int pos, end;
 	int version;      // 715, 703 (read as 702), 702, 701 or 600
 	int sim;          // 1: the simulator's units and completions; 0: the editors' file units
 	const std::string* path;
-	int first_new;    // index of this file's first airport in vec_apt
+	std::vector<vec_apt_struct>* out;  // the list the airports go to
+	int first_new;    // index of this reader's first airport in *out
 	int row_pos;      // where the row being read begins, for alerts
+	int split;        // the first part stops at a row that begins here (INT32_MAX: read to the end)
+	int met_split;    // 1 when the first part stopped at the split, in step with the second part
+	int last_rwy;     // the list index the last runway row took; -1 before any
 	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
-	std::vector<apt_sizes> sizes;  // rows of each airport of the file, counted ahead
+	std::vector<apt_sizes> sizes;  // rows of each airport of the part, counted ahead
+	int failed;       // 1 when a fatal alert stopped the reading; its lines wait in alert
+	std::string alert[4];
+	int alert_line;
 };
 
 static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
@@ -97,17 +94,56 @@ static std::string apt_where(apt_reader* r)
 	return "(file " + *r->path + ", line " + std::to_string(line) + ")";
 }
 
-static void apt_fatal(apt_reader* r, const char* c1, const char* c2, const char* c3,
-                      const std::string& c4, int line)
+// Holds a fatal alert until the reading ends (the reader may run on a worker); always 0.
+static int apt_fatal(apt_reader* r, const char* c1, const char* c2, const char* c3,
+                     const std::string& c4, int line)
 {
-	__MACIBM_alert(0, c1, c2, c3, c4 + " " + apt_where(r), 17, "IO_ENV", line);
+	r->failed = 1;
+	r->alert[0] = c1;
+	r->alert[1] = c2;
+	r->alert[2] = c3;
+	r->alert[3] = c4 + " " + apt_where(r);
+	r->alert_line = line;
+	return 0;
 }
 
-// The airport that rows refer to: this file's last one, or the scratch record before it has one.
+// The refusal of an airport that ends without a runway, at its end or at the next airport.
+static int apt_refuse_runwayless(apt_reader* r)
+{
+	return apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:", r->out->back().apt_name,
+	                 __LINE__);
+}
+
+// 1 when this reader has begun an airport.
+static int apt_has_airport(apt_reader* r)
+{
+	return (int)r->out->size() > r->first_new;
+}
+
+// The airport that rows refer to: this reader's last one, or the scratch record before it has one.
 static vec_apt_struct* apt_current(apt_reader* r)
 {
-	if ((int)vec_apt.size() > r->first_new) return &vec_apt.back();
+	if (apt_has_airport(r)) return &r->out->back();
 	return &r->scratch;
+}
+
+// Gives an airport its "Default" start-up location at its first runway when its file named none.
+static void apt_add_default_start(vec_apt_struct& apt)
+{
+	if (!apt.sta.empty() || apt.rwy.empty()) return;  // an airport without runways has no place
+	apt.sta.push_back(zero_sta);
+	vec_sta_struct& sta = apt.sta.back();
+	sta.lat = apt.rwy[0].lat;
+	sta.lon = apt.rwy[0].lon;
+	sta.psi = 0.0f;
+	sta.sta_name = "Default";
+}
+
+void finish_apt()
+{
+	if (vec_apt.empty()) return;
+	apt_wrl = (int)vec_apt.size() - 1;
+	apt_add_default_start(vec_apt[apt_wrl]);
 }
 
 static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k);
@@ -115,18 +151,13 @@ static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k);
 // Reads the airport row after its code; returns 0 when a fatal alert stopped the reading.
 static int apt_read_airport(apt_reader* r, int row_code)
 {
-	if ((int)vec_apt.size() > r->first_new) {
-		if (vec_apt.back().rwy.empty()) {
-			apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:",
-			          vec_apt.back().apt_name, __LINE__);
-			return 0;
-		}
-		if (r->sim) finish_apt();
+	if (apt_has_airport(r)) {
+		if (r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
+		if (r->sim) apt_add_default_start(r->out->back());
 	}
-	vec_apt.emplace_back();  // value-initialised: the same all-zero record as zero_apt
-	apt_wrl = (int)vec_apt.size() - 1;
-	vec_apt_struct& apt = vec_apt.back();
-	apt_reserve_lists(r, &apt, apt_wrl - r->first_new);
+	r->out->emplace_back();  // value-initialised: the same all-zero record as zero_apt
+	vec_apt_struct& apt = r->out->back();
+	apt_reserve_lists(r, &apt, (int)r->out->size() - 1 - r->first_new);
 	apt.apt_type = row_code;
 	float h_ft = apt_flt(r);
 	apt.atc_twr = (char)apt_int(r);
@@ -141,7 +172,6 @@ static int apt_read_airport(apt_reader* r, int row_code)
 		apt.twr_lat = apt.twr_lon = 0.0f;
 	} else
 		apt.h = h_ft;
-	apt_hash.emplace(APT_key(apt.apt_id), apt_wrl);
 	return 1;
 }
 
@@ -150,7 +180,7 @@ static int apt_read_runway(apt_reader* r)
 {
 	vec_apt_struct* apt = apt_current(r);
 	apt->rwy.push_back(zero_rwy);
-	rwy_wrl = (int)apt->rwy.size() - 1;
+	r->last_rwy = (int)apt->rwy.size() - 1;
 	vec_rwy_struct& rw = apt->rwy.back();
 	rw.lat = apt_flt(r);
 	rw.lon = apt_flt(r);
@@ -176,11 +206,9 @@ static int apt_read_runway(apt_reader* r)
 		if (rw.num_str[0] != 'x') {
 			for (int k = 0; k + 1 < (int)apt->rwy.size(); k++) {
 				const char* other = apt->rwy[k].num_str;
-				if (other[0] != 'x' && memcmp(other, rw.num_str, 3) == 0) {
-					apt_fatal(r, "Oops!", "I found duplicate runways at the following airport:",
-					          apt->apt_name.c_str(), "You better delete the dup runways!", __LINE__);
-					return 0;
-				}
+				if (other[0] != 'x' && memcmp(other, rw.num_str, 3) == 0)
+					return apt_fatal(r, "Oops!", "I found duplicate runways at the following airport:",
+					                 apt->apt_name.c_str(), "You better delete the dup runways!", __LINE__);
 			}
 		}
 	} else {
@@ -195,16 +223,12 @@ static int apt_read_runway(apt_reader* r)
 		rw.dis_left = rw.num_str[0] == 'x' ? 0 : 1;
 	}
 	if (r->sim) {
-		if (rw.width < 1.0f) {
-			apt_fatal(r, "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
-			          "Fix this airport!", apt->apt_name, __LINE__);
-			return 0;
-		}
-		if (rw.len < 1.0f) {
-			apt_fatal(r, "The apt data file has a runway length of less than 1 foot!", "NOT ACCEPTABLE!",
-			          "Fix this airport!", apt->apt_name, __LINE__);
-			return 0;
-		}
+		if (rw.width < 1.0f)
+			return apt_fatal(r, "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
+			                 "Fix this airport!", apt->apt_name, __LINE__);
+		if (rw.len < 1.0f)
+			return apt_fatal(r, "The apt data file has a runway length of less than 1 foot!", "NOT ACCEPTABLE!",
+			                 "Fix this airport!", apt->apt_name, __LINE__);
 		rw.len *= con.fttomtrs;
 		rw.width *= con.fttomtrs;
 	}
@@ -221,11 +245,21 @@ static float apt_wrap_360(float psi)
 	return psi;
 }
 
-// The rows each airport of the file holds, counted ahead so that every list is allocated
-// once at its final size: airports in vec_apt, and each airport's runways, start-up
-// locations and windsocks. An airport row is a line that begins with 1, 16, 17 or 20 and a
-// blank; rows before the first airport are not counted. The counts only size the lists: a
-// damaged file that the reader takes apart differently is read the same.
+// 1 when the line at p begins an airport row: 1, 16, 17 or 20 and a blank.
+static int apt_is_airport_line(const unsigned char* buf, int p, int end)
+{
+	if (p + 2 >= end) return 0;
+	unsigned char c0 = buf[p], c1 = buf[p + 1], c2 = buf[p + 2];
+	if (c0 == '1' && c1 == ' ') return 1;
+	if (c2 != ' ') return 0;
+	return (c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0');
+}
+
+// The rows each airport of the part holds, counted ahead so that every list is allocated
+// once at its final size: airports in the reader's list, and each airport's runways,
+// start-up locations and windsocks. An airport row is a line that begins with 1, 16, 17 or 20
+// and a blank; rows before the first airport are not counted. The counts only size the lists:
+// a damaged file that the reader takes apart differently is read the same.
 static void apt_count_rows(const unsigned char* buf, int pos, int end, std::vector<apt_sizes>* sizes)
 {
 	sizes->clear();
@@ -254,7 +288,7 @@ static void apt_count_rows(const unsigned char* buf, int pos, int end, std::vect
 	}
 }
 
-// Sizes the lists of the file's k-th airport as counted ahead.
+// Sizes the lists of the part's k-th airport as counted ahead.
 static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k)
 {
 	if (k < 0 || k >= (int)r->sizes.size()) return;
@@ -264,13 +298,20 @@ static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k)
 	if (z.soc) apt->soc.reserve(z.soc);
 }
 
-// Reads every row of the file; returns 0 when a fatal alert stopped the reading.
+// Reads the rows of the part; returns 0 when a fatal alert stopped the reading. A first part
+// stops at the first row that begins at or past its split: exactly there it is in step with
+// the second part, which began reading there; a row running across it means the file is
+// taken apart differently than the split assumed, and this part reads on to the end.
 static int apt_read_rows(apt_reader* r)
 {
-	apt_count_rows(r->buf, r->pos, r->end, &r->sizes);
-	vec_apt.reserve(vec_apt.size() + r->sizes.size());
-	apt_hash.reserve(vec_apt.size() + r->sizes.size());
 	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
+		if (r->pos >= r->split) {
+			if (r->pos == r->split) {
+				r->met_split = 1;
+				break;
+			}
+			r->split = INT32_MAX;
+		}
 		r->row_pos = r->pos;
 		int row = apt_int(r);
 		vec_apt_struct* apt = apt_current(r);
@@ -324,14 +365,120 @@ static int apt_read_rows(apt_reader* r)
 		}
 		if (apt == &r->scratch) r->scratch = zero_apt;
 	}
-	// The last airport is finished like the others, and refused like them when it has no runway.
-	if ((int)vec_apt.size() > r->first_new && vec_apt.back().rwy.empty()) {
-		apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:", vec_apt.back().apt_name,
-		          __LINE__);
-		return 0;
-	}
-	if (r->sim) finish_apt();
+	// The last airport is finished like the others, and refused like them when it has no
+	// runway; at the split the next row, an airport row, is where the reading stands.
+	if (r->met_split) r->row_pos = r->pos;
+	if (apt_has_airport(r) && r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
+	if (r->sim && apt_has_airport(r)) apt_add_default_start(r->out->back());
 	return 1;
+}
+
+// A large file is read in two parts at once; a smaller one is not worth the hand-over.
+static const int apt_split_min_bytes = 64 * 1024;
+
+// Where the second part of a file begins: the first airport row at or after the middle of the
+// data, or INT32_MAX when there is none (or the file is small).
+static int apt_split_point(const unsigned char* buf, int pos, int end)
+{
+	if (end - pos < apt_split_min_bytes) return INT32_MAX;
+	int p = pos + (end - pos) / 2;
+	while (p < end) {
+		const unsigned char* eol = (const unsigned char*)memchr(buf + p, 10, end - p);
+		if (!eol) break;
+		p = (int)(eol - buf) + 1;
+		if (apt_is_airport_line(buf, p, end)) return p;
+	}
+	return INT32_MAX;
+}
+
+// The second part, read on a worker by apt_read_part.
+static apt_reader* apt_second_part;
+
+static int apt_read_part(int)
+{
+	apt_reader* r = apt_second_part;
+	apt_count_rows(r->buf, r->pos, r->end, &r->sizes);
+	r->out->reserve(r->sizes.size());
+	return apt_read_rows(r);
+}
+
+// Takes the airports of the second part onto the end of vec_apt.
+static void apt_join(std::vector<vec_apt_struct>* second)
+{
+	vec_apt.reserve(vec_apt.size() + second->size());
+	for (vec_apt_struct& apt : *second) vec_apt.push_back(std::move(apt));
+	second->clear();
+}
+
+// Reads the file's rows into vec_apt, in two parts at once when the file is large and the
+// worker pool runs; the result is the same as one pass would give, alerts included.
+static int apt_read_file(apt_reader* r)
+{
+	r->out = &vec_apt;
+	r->first_new = (int)vec_apt.size();
+	r->met_split = 0;
+	r->last_rwy = -1;
+	r->failed = 0;
+	r->split = THREAD_IsInited() && THREAD_IsMainThread() ? apt_split_point(r->buf, r->pos, r->end) : INT32_MAX;
+
+	std::vector<vec_apt_struct> second_list;
+	apt_reader second;
+	int call = -1;
+	if (r->split != INT32_MAX) {
+		second.buf = r->buf;
+		second.pos = r->split;
+		second.end = r->end;
+		second.version = r->version;
+		second.sim = r->sim;
+		second.path = r->path;
+		second.out = &second_list;
+		second.first_new = 0;
+		second.row_pos = r->split;
+		second.split = INT32_MAX;
+		second.met_split = 0;
+		second.last_rwy = -1;
+		second.failed = 0;
+		apt_second_part = &second;
+		call = THREAD_RunAsync(apt_read_part, 0, 1);
+	}
+
+	int ok;
+	try {
+		apt_count_rows(r->buf, r->pos, r->split < r->end ? r->split : r->end, &r->sizes);
+		// The second part holds about as many airports per byte as the first.
+		size_t first = r->sizes.size();
+		size_t guess = r->split < r->end ? first + first * (size_t)(r->end - r->split) /
+		                                                (size_t)(r->split - r->pos + 1) * 5 / 4 : first;
+		vec_apt.reserve(vec_apt.size() + guess);
+		ok = apt_read_rows(r);
+	} catch (...) {
+		if (call >= 0) {
+			while (!THREAD_IsDone(call, 1.0f)) {}
+			THREAD_Cleanup(call);
+		}
+		throw;
+	}
+	if (call >= 0) {
+		// The worker's part is bounded work on mapped bytes: it always ends.
+		try {
+			while (!THREAD_IsDone(call, 1.0f)) {}
+		} catch (...) {
+			THREAD_Cleanup(call);
+			throw;
+		}
+		THREAD_Cleanup(call);
+		if (ok && r->met_split) {
+			apt_join(&second_list);
+			if (second.last_rwy >= 0) r->last_rwy = second.last_rwy;
+			if (second.failed) {
+				r->failed = 1;
+				for (int k = 0; k < 4; k++) r->alert[k] = second.alert[k];
+				r->alert_line = second.alert_line;
+				ok = 0;
+			}
+		}
+	}
+	return ok;
 }
 
 static int apt_write(const std::string& stored);
@@ -366,10 +513,21 @@ int IO_apt(int type, std::string path)
 	}
 	r.sim = app_kind == APP_VOLARIN;
 	r.path = &native;
-	r.first_new = (int)vec_apt.size();
 	r.row_pos = r.pos;
 	r.scratch = zero_apt;
-	if (!apt_read_rows(&r)) return 0;
+	int first_new = (int)vec_apt.size();
+	int ok = apt_read_file(&r);
+
+	// The shared records as one pass leaves them: every id read (the first airport of an id
+	// keeps it), the last airport and the last runway row as the current ones.
+	apt_hash.reserve(vec_apt.size());
+	for (int a = first_new; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
+	if ((int)vec_apt.size() > first_new || (r.sim && !vec_apt.empty())) apt_wrl = (int)vec_apt.size() - 1;
+	if (r.last_rwy >= 0) rwy_wrl = r.last_rwy;
+	if (!ok) {
+		__MACIBM_alert(0, r.alert[0], r.alert[1], r.alert[2], r.alert[3], 17, "IO_ENV", r.alert_line);
+		return 0;
+	}
 	return 1;
 }
 
