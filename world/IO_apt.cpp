@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "framework/io_utils.h"
@@ -50,11 +52,6 @@ void APT_rebuild_hash()
 
 // ------------------------------------------------------------------------- reading
 
-// Rows of one airport of a file, counted ahead (apt_count_rows).
-struct apt_sizes {
-	uint16_t rwy, sta, soc;
-};
-
 // One pass over a mapped airport file, or over one part of it: a large file is read in two
 // parts at once, the second on a worker, each into its own list (see IO_apt). A reader
 // touches no shared record while it runs: its airports go to its own list, its alert is
@@ -68,11 +65,18 @@ struct apt_reader {
 	std::vector<vec_apt_struct>* out;  // the list the airports go to
 	int first_new;    // index of this reader's first airport in *out
 	int row_pos;      // where the row being read begins, for alerts
+	int start;        // where the part begins
+	int grow_upto;    // the list is sized for the airports up to here
 	int split;        // the first part stops at a row that begins here (INT32_MAX: read to the end)
 	int met_split;    // 1 when the first part stopped at the split, in step with the second part
 	int last_rwy;     // the list index the last runway row took; -1 before any
 	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
-	std::vector<apt_sizes> sizes;  // rows of each airport of the part, counted ahead
+	// The runways, start-up locations and windsocks of the airport being read: gathered here
+	// and copied into the airport once it ends, so that each of its lists is allocated once
+	// at its final size (the lists here keep their storage from airport to airport).
+	std::vector<vec_rwy_struct> rwy;
+	std::vector<vec_sta_struct> sta;
+	std::vector<vec_soc_struct> soc;
 	int failed;       // 1 when a fatal alert stopped the reading; its lines wait in alert
 	std::string alert[4];
 	int alert_line;
@@ -146,18 +150,47 @@ void finish_apt()
 	apt_add_default_start(vec_apt[apt_wrl]);
 }
 
-static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k);
+// Hands the gathered lists to the airport being read; a list gathered empty leaves the
+// airport's list as it is.
+static void apt_close(apt_reader* r)
+{
+	vec_apt_struct& apt = r->out->back();
+	if (!r->rwy.empty()) apt.rwy.assign(r->rwy.begin(), r->rwy.end());
+	if (!r->sta.empty())
+		apt.sta.assign(std::make_move_iterator(r->sta.begin()), std::make_move_iterator(r->sta.end()));
+	if (!r->soc.empty()) apt.soc.assign(r->soc.begin(), r->soc.end());
+	r->rwy.clear();
+	r->sta.clear();
+	r->soc.clear();
+}
+
+// Makes room for more airports in the reader's list when it is full: as many as the bytes
+// still to read hold at the rate of the bytes read so far (an eighth more), or half the list
+// again when that guess is short, so that a world-sized list is moved about once.
+static void apt_grow(apt_reader* r, int upto)
+{
+	std::vector<vec_apt_struct>& out = *r->out;
+	size_t have = out.size() - (size_t)r->first_new;
+	size_t want = out.size() + 64;
+	if (have >= 64 && r->pos > r->start) {
+		double per_byte = (double)have / (double)(r->pos - r->start);
+		size_t guess = (size_t)r->first_new + (size_t)(per_byte * (double)(upto - r->start) * 1.125) + 64;
+		want = std::max(guess, out.size() + out.size() / 2 + 1);
+	}
+	out.reserve(want);
+}
 
 // Reads the airport row after its code; returns 0 when a fatal alert stopped the reading.
 static int apt_read_airport(apt_reader* r, int row_code)
 {
 	if (apt_has_airport(r)) {
+		apt_close(r);
 		if (r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
 		if (r->sim) apt_add_default_start(r->out->back());
 	}
+	if (r->out->size() == r->out->capacity()) apt_grow(r, r->grow_upto);
 	r->out->emplace_back();  // value-initialised: the same all-zero record as zero_apt
 	vec_apt_struct& apt = r->out->back();
-	apt_reserve_lists(r, &apt, (int)r->out->size() - 1 - r->first_new);
 	apt.apt_type = row_code;
 	float h_ft = apt_flt(r);
 	apt.atc_twr = (char)apt_int(r);
@@ -179,9 +212,9 @@ static int apt_read_airport(apt_reader* r, int row_code)
 static int apt_read_runway(apt_reader* r)
 {
 	vec_apt_struct* apt = apt_current(r);
-	apt->rwy.push_back(zero_rwy);
-	r->last_rwy = (int)apt->rwy.size() - 1;
-	vec_rwy_struct& rw = apt->rwy.back();
+	r->rwy.push_back(zero_rwy);
+	r->last_rwy = (int)r->rwy.size() - 1;
+	vec_rwy_struct& rw = r->rwy.back();
 	rw.lat = apt_flt(r);
 	rw.lon = apt_flt(r);
 	int s, n;
@@ -204,8 +237,8 @@ static int apt_read_runway(apt_reader* r)
 		rw.roughness = apt_clampf(apt_flt(r), 0.0f, 1.0f);
 		rw.dis_left = (char)apt_clamp(apt_int(r), 0, 1);
 		if (rw.num_str[0] != 'x') {
-			for (int k = 0; k + 1 < (int)apt->rwy.size(); k++) {
-				const char* other = apt->rwy[k].num_str;
+			for (int k = 0; k + 1 < (int)r->rwy.size(); k++) {
+				const char* other = r->rwy[k].num_str;
 				if (other[0] != 'x' && memcmp(other, rw.num_str, 3) == 0)
 					return apt_fatal(r, "Oops!", "I found duplicate runways at the following airport:",
 					                 apt->apt_name.c_str(), "You better delete the dup runways!", __LINE__);
@@ -255,54 +288,11 @@ static int apt_is_airport_line(const unsigned char* buf, int p, int end)
 	return (c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0');
 }
 
-// The rows each airport of the part holds, counted ahead so that every list is allocated
-// once at its final size: airports in the reader's list, and each airport's runways,
-// start-up locations and windsocks. An airport row is a line that begins with 1, 16, 17 or 20
-// and a blank; rows before the first airport are not counted. The counts only size the lists:
-// a damaged file that the reader takes apart differently is read the same.
-static void apt_count_rows(const unsigned char* buf, int pos, int end, std::vector<apt_sizes>* sizes)
-{
-	sizes->clear();
-	while (pos < end) {
-		const unsigned char* eol = (const unsigned char*)memchr(buf + pos, 10, end - pos);
-		int next = eol ? (int)(eol - buf) + 1 : end;
-		int p = pos;
-		while (p < next && (buf[p] == ' ' || buf[p] == 13)) p++;
-		pos = next;
-		if (p + 1 >= next) continue;
-		unsigned char c0 = buf[p], c1 = buf[p + 1], c2 = p + 2 < next ? buf[p + 2] : 0;
-		if (c0 == '1' && c1 == ' ') {
-			sizes->push_back(apt_sizes{0, 0, 0});
-			continue;
-		}
-		if (c2 != ' ') continue;
-		if ((c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0')) {
-			sizes->push_back(apt_sizes{0, 0, 0});
-			continue;
-		}
-		if (sizes->empty() || c0 != '1') continue;
-		apt_sizes& z = sizes->back();
-		if (c1 == '0' && z.rwy < 65535) z.rwy++;
-		if (c1 == '5' && z.sta < 65535) z.sta++;
-		if (c1 == '9' && z.soc < 65535) z.soc++;
-	}
-}
-
-// Sizes the lists of the part's k-th airport as counted ahead.
-static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k)
-{
-	if (k < 0 || k >= (int)r->sizes.size()) return;
-	const apt_sizes& z = r->sizes[k];
-	if (z.rwy) apt->rwy.reserve(z.rwy);
-	if (z.sta) apt->sta.reserve(z.sta);
-	if (z.soc) apt->soc.reserve(z.soc);
-}
-
 // Reads the rows of the part; returns 0 when a fatal alert stopped the reading. A first part
 // stops at the first row that begins at or past its split: exactly there it is in step with
 // the second part, which began reading there; a row running across it means the file is
 // taken apart differently than the split assumed, and this part reads on to the end.
-static int apt_read_rows(apt_reader* r)
+static int apt_read_row_loop(apt_reader* r)
 {
 	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
 		if (r->pos >= r->split) {
@@ -337,8 +327,8 @@ static int apt_read_rows(apt_reader* r)
 			apt_rest(r, nullptr);
 			break;
 		case 19: {
-			apt->soc.push_back(zero_soc);
-			vec_soc_struct& soc = apt->soc.back();
+			r->soc.push_back(zero_soc);
+			vec_soc_struct& soc = r->soc.back();
 			soc.lat = apt_flt(r);
 			soc.lon = apt_flt(r);
 			soc.lit = (char)apt_int(r);
@@ -346,8 +336,8 @@ static int apt_read_rows(apt_reader* r)
 			break;
 		}
 		case 15: {
-			apt->sta.push_back(zero_sta);
-			vec_sta_struct& sta = apt->sta.back();
+			r->sta.push_back(zero_sta);
+			vec_sta_struct& sta = r->sta.back();
 			sta.lat = apt_flt(r);
 			sta.lon = apt_flt(r);
 			sta.psi = apt_wrap_360(apt_flt(r));
@@ -363,13 +353,31 @@ static int apt_read_rows(apt_reader* r)
 		case 56: apt->int_departure = apt_int(r); apt_rest(r, &apt->str_departure); break;
 		default: break;  // an unknown code starts nothing: the next token is the next code
 		}
-		if (apt == &r->scratch) r->scratch = zero_apt;
+		if (apt == &r->scratch) {
+			r->scratch = zero_apt;
+			r->rwy.clear();
+			r->sta.clear();
+			r->soc.clear();
+		}
+	}
+	return 1;
+}
+
+// Reads the rows of the part; returns 0 when a fatal alert stopped the reading. The airport
+// being read keeps the rows read up to a fatal alert.
+static int apt_read_rows(apt_reader* r)
+{
+	if (!apt_read_row_loop(r)) {
+		if (apt_has_airport(r)) apt_close(r);
+		return 0;
 	}
 	// The last airport is finished like the others, and refused like them when it has no
 	// runway; at the split the next row, an airport row, is where the reading stands.
 	if (r->met_split) r->row_pos = r->pos;
-	if (apt_has_airport(r) && r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
-	if (r->sim && apt_has_airport(r)) apt_add_default_start(r->out->back());
+	if (!apt_has_airport(r)) return 1;
+	apt_close(r);
+	if (r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
+	if (r->sim) apt_add_default_start(r->out->back());
 	return 1;
 }
 
@@ -396,10 +404,7 @@ static apt_reader* apt_second_part;
 
 static int apt_read_part(int)
 {
-	apt_reader* r = apt_second_part;
-	apt_count_rows(r->buf, r->pos, r->end, &r->sizes);
-	r->out->reserve(r->sizes.size());
-	return apt_read_rows(r);
+	return apt_read_rows(apt_second_part);
 }
 
 // Takes the airports of the second part onto the end of vec_apt.
@@ -416,6 +421,8 @@ static int apt_read_file(apt_reader* r)
 {
 	r->out = &vec_apt;
 	r->first_new = (int)vec_apt.size();
+	r->start = r->pos;
+	r->grow_upto = r->end;  // the second part's airports join this list
 	r->met_split = 0;
 	r->last_rwy = -1;
 	r->failed = 0;
@@ -434,6 +441,8 @@ static int apt_read_file(apt_reader* r)
 		second.out = &second_list;
 		second.first_new = 0;
 		second.row_pos = r->split;
+		second.start = r->split;
+		second.grow_upto = r->end;
 		second.split = INT32_MAX;
 		second.met_split = 0;
 		second.last_rwy = -1;
@@ -444,12 +453,6 @@ static int apt_read_file(apt_reader* r)
 
 	int ok;
 	try {
-		apt_count_rows(r->buf, r->pos, r->split < r->end ? r->split : r->end, &r->sizes);
-		// The second part holds about as many airports per byte as the first.
-		size_t first = r->sizes.size();
-		size_t guess = r->split < r->end ? first + first * (size_t)(r->end - r->split) /
-		                                                (size_t)(r->split - r->pos + 1) * 5 / 4 : first;
-		vec_apt.reserve(vec_apt.size() + guess);
 		ok = apt_read_rows(r);
 	} catch (...) {
 		if (call >= 0) {
