@@ -399,6 +399,12 @@ static int apt_split_point(const unsigned char* buf, int pos, int end)
 	return INT32_MAX;
 }
 
+int APT_second_part(const unsigned char* buf, int pos, int end)
+{
+	int split = apt_split_point(buf, pos, end);
+	return split == INT32_MAX ? -1 : split;
+}
+
 // The second part, read on a worker by apt_read_part.
 static apt_reader* apt_second_part;
 
