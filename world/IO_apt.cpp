@@ -288,8 +288,8 @@ static int apt_is_airport_line(const unsigned char* buf, int p, int end)
 	return (c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0');
 }
 
-// Reads the rows of the part; returns 0 when a fatal alert stopped the reading. A first part
-// stops at the first row that begins at or past its split: exactly there it is in step with
+// The row loop of apt_read_rows; 0 when a fatal alert stopped it. A first part stops at the
+// first row that begins at or past its split: exactly there it is in step with
 // the second part, which began reading there; a row running across it means the file is
 // taken apart differently than the split assumed, and this part reads on to the end.
 static int apt_read_row_loop(apt_reader* r)
@@ -532,6 +532,8 @@ int IO_apt(int type, std::string path)
 	apt_hash.reserve(vec_apt.size());
 	for (int a = first_new; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
 	if ((int)vec_apt.size() > first_new || (r.sim && !vec_apt.empty())) apt_wrl = (int)vec_apt.size() - 1;
+	// A file without airports still finishes the last airport before it.
+	if (ok && r.sim && (int)vec_apt.size() == first_new && !vec_apt.empty()) apt_add_default_start(vec_apt.back());
 	if (r.last_rwy >= 0) rwy_wrl = r.last_rwy;
 	if (!ok) {
 		__MACIBM_alert(0, r.alert[0], r.alert[1], r.alert[2], r.alert[3], 17, "IO_ENV", r.alert_line);
