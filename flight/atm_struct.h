@@ -2,6 +2,8 @@
 // Fields are added by the modules that fill them.
 #pragma once
 
+class HTTPClient;
+
 struct atm_struct {
 	float wind_tbl;  // 0 to 1, how windy the weather is
 	float set_wind_alt_mtrs[3];
@@ -55,4 +57,12 @@ struct atm_struct {
 	float strike_stop_time;          // when the current strike ends, s of mnw.totl_time
 	float strike_distance;           // distance of the last strike, nm
 	float strike_alpha;              // strength of the strike's flash this render, 0..1
+
+	// ---- added by the weather download ----
+	float wxd_next_check_time;          // mnw.real_time of the next check, s; 0 forces one
+	HTTPClient* wxd_download_object;    // the running transfer, or none
+	float wxd_percent_downloaded;       // 0 to 100
+	int has_wxd;                        // a report was found for the aircraft
+	float rate_change;                  // drift rate of the weather; 0 while a report applies
+	float dewp_sea_C;                   // dew point at sea level, deg C
 };

@@ -6,8 +6,10 @@
 
 #include "devices/HL_NET.h"
 #include "devices/HL_NET_WIRE.h"
+#include "devices/HL_SOUND.h"
 #include "framework/hl_types.h"
 #include "net_support.h"
+#include "platform/sys_sound.h"
 #include "windows/DATA_IO.h"
 
 namespace fs = std::filesystem;
@@ -347,4 +349,60 @@ TEST(NetPaths, ReceivedPathsStayInsideTheirFolder)
 	EXPECT_EQ(NET_path_inside(folder, string(500, 'a')), 0);
 	fs::remove_all(dir);
 	fs::remove_all(outside);
+}
+
+// A short 22050 Hz mono 16-bit tone, the kind of file a peer asks the simulator to play.
+static void write_tone(const fs::path& p)
+{
+	const int frames = 2205;
+	std::vector<unsigned char> w;
+	auto put = [&](uint32_t v, int n) { for (int i = 0; i < n; i++) w.push_back((unsigned char)(v >> (8 * i))); };
+	w.insert(w.end(), {'R', 'I', 'F', 'F'});
+	put(36 + frames * 2, 4);
+	w.insert(w.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+	put(16, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2);
+	w.insert(w.end(), {'d', 'a', 't', 'a'});
+	put(frames * 2, 4);
+	for (int i = 0; i < frames; i++) put((uint16_t)(int16_t)((i % 50 < 25) ? 8000 : -8000), 2);
+	std::ofstream(p, std::ios::binary).write((const char*)w.data(), (std::streamsize)w.size());
+}
+
+TEST_F(NetHandlers, ASoundIsLoadedOnceAndPlayedEachTimeItIsAsked)
+{
+	fs::path dir = fs::path(::testing::TempDir()) / "net_soun_play";
+	fs::create_directories(dir / "Sounds");
+	write_tone(dir / "Sounds" / "chime.wav");
+	string keep = app_path;
+	app_path = dir.string() + "/";
+	for (auto& s : sound_string) s[0] = 0;
+	SYS_SoundUseLoopback(22050);
+	ASSERT_EQ(SOUND_init(), 1);
+	auto keep_on = mnw.sound_on, keep_avail = mnw.sound_avail;
+	auto keep_time = mnw.real_time;
+	mnw.sound_on = mnw.sound_avail = 1;
+	mnw.track_net = 1;
+
+	soun_struct s{};
+	std::snprintf(s.path, 500, "%s", "Sounds:chime.wav");
+	for (int time = 0; time < 2; time++) {
+		send("SOUN", 20, rec("SOUN", &s));
+		EXPECT_STREQ(sound_string[0], "Sounds:chime.wav") << time;
+		EXPECT_EQ(sound_string[1][0], 0) << "a repeated sound takes no second cache slot";
+		EXPECT_EQ(SYS_SoundIsPlaying(121), 1) << time;
+		SOUND_stop_buffer(121);
+		mnw.real_time += 1.0f;  // the tone has ended: its channel is free again
+	}
+	std::string log = log_text();
+	size_t first = log.find("OK we will load this sound: Sounds:chime.wav into index: 0");
+	ASSERT_NE(first, std::string::npos);
+	EXPECT_EQ(log.find("OK we will load this sound", first + 1), std::string::npos);
+	EXPECT_NE(log.find("OK the index that already holds this sound is: 0"), std::string::npos);
+
+	SOUND_close();
+	SYS_SoundUseLoopback(0);
+	for (auto& x : sound_string) x[0] = 0;
+	mnw.sound_on = keep_on, mnw.sound_avail = keep_avail, mnw.real_time = keep_time;
+	mnw.track_net = 0;
+	app_path = keep;
+	fs::remove_all(dir);
 }

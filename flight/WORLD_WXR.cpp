@@ -1,0 +1,169 @@
+#include "flight/WORLD_WXR.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "flight/atm_struct.h"
+#include "framework/hl_http.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "platform/sys_files.h"
+#include "world/IO_wxd.h"
+
+static int o_lat, o_lon;
+static bool wxr_taken;  // the report values below were seeded from the record
+static float wxr_baseMSL[2], wxr_topsMSL[2], wxr_vis, wxr_rain, wxr_tstm;
+
+void WORLD_wxr_reset()
+{
+	delete atm.wxd_download_object;
+	atm.wxd_download_object = nullptr;
+	o_lat = o_lon = 0;
+	wxr_taken = false;
+}
+
+wxr_server WORLD_wxr_server()
+{
+	wxr_server s;
+	std::ifstream in(SYS_ResolvePath(app_path + "Resources:settings:weather server.txt"));
+	std::string line;
+	while (std::getline(in, line)) {
+		std::istringstream w(line);
+		std::string key, value;
+		if (!(w >> key >> value) || key[0] == '#') continue;
+		if (key == "host" && value.size() < 256) s.host = value;
+		if (key == "port") {
+			int p = std::atoi(value.c_str());
+			if (p > 0 && p < 65536) s.port = p;
+		}
+		if (key == "path" && value[0] == '/' && value.size() < 500) s.path = value;
+	}
+	return s;
+}
+
+// The transfer writes beside the report and replaces it only once a whole 2xx body is in,
+// so a cut or failed download never spoils the report already there.
+static std::string report_file() { return SYS_ResolvePath(app_path + "METAR.wxd"); }
+static std::string partial_file() { return SYS_ResolvePath(app_path + "METAR.wxd.part"); }
+
+static void drop_transfer()
+{
+	delete atm.wxd_download_object;
+	atm.wxd_download_object = nullptr;
+	std::remove(partial_file().c_str());
+}
+
+static void start_transfer()
+{
+	if (!g_SOC_inited) {
+		QuorlSocket::StartupNetworking(true);
+		g_OT_inited = g_SOC_inited = 1;
+	}
+	wxr_server s = WORLD_wxr_server();
+	std::map<std::string, std::string> fields{{"Host", s.host}};
+	atm.wxd_download_object = new HTTPClient(s.host.c_str(), (unsigned short)s.port, s.path.c_str(), false, fields,
+	                                         nullptr, 0, partial_file().c_str());
+}
+
+// One poll of the transfer; true when it ended well and the report is to be read now.
+static bool poll_transfer()
+{
+	HTTPClient* c = atm.wxd_download_object;
+	atm.wxd_percent_downloaded = fltlim(c->GetPercentDone(), 0.0f, 100.0f);
+	if (!c->IsDone()) {
+		c->DoProcessing();
+		return false;
+	}
+	c->DoProcessing();  // closes the destination once the connection is over
+	int n = c->GetResponseNum();
+	// 304 "Not Modified" is a success too: the report on disk is current and is read again.
+	bool ok = c->GetStatus() != httpstatus_Error && ((n >= 200 && n <= 300) || n == 304);
+	if (ok && n < 300 && c->IsComplete()) {
+		// A reply with a body replaces the report; one without (204, 304) keeps it.
+		std::ifstream part(partial_file(), std::ios::binary | std::ios::ate);
+		if (part && part.tellg() > 0) {
+			part.close();
+			std::rename(partial_file().c_str(), report_file().c_str());
+		}
+	} else if (ok && n < 300) {
+		ok = false;  // the body was cut short
+	}
+	// A failed transfer is dropped; the next due check tries again.
+	drop_transfer();
+	return ok;
+}
+
+static void read_report()
+{
+	// Items a report leaves out keep what the record holds; no precipitation, the present pressure.
+	float ztime = 0.0f, baro = con.sl_P_pas * con.pasto_hg;
+	int obsvis = 0, obsden = 0;
+	atm.has_wxd = get_METAR((float)flt[0].dob_lat, (float)flt[0].dob_lon, &ztime, atm.cld_type, wxr_baseMSL,
+	                        wxr_topsMSL, &wxr_vis, &obsvis, &obsden, &con.sl_T_cel, &atm.dewp_sea_C,
+	                        &atm.set_wind_dir_mag[0], &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0],
+	                        &baro) >= 0;
+	wxr_vis = fltlim(wxr_vis, 0.0f, atm.wxd_max_vis_nm * con.nmtomtrs);
+	con.sl_P_pas = baro * con.hg_topas;
+	atm.rate_change = 0.0f;
+	if (atm.has_wxd) {
+		static const float ratio[4] = {0.0f, 0.25f, 0.5f, 0.75f};
+		float r = obsden >= 1 && obsden <= 3 ? ratio[obsden] : 0.0f;
+		atm.rway_fric_code = 0;
+		atm.burst_prob = wxr_tstm = wxr_rain = 0.0f;
+		if (obsvis == 2) atm.burst_prob = wxr_tstm = r;
+		if (obsvis == 1) wxr_rain = r;
+		if (obsvis == 1 || obsvis == 2) atm.rway_fric_code = 2;
+	}
+	// Layers above the surface wind: doubled speeds, gusts fading with height.
+	float terrain = flt[0].terrain_y_cg;
+	float g0 = atm.set_shear_spd_kts[0], g1 = 0.5f * g0;
+	atm.set_shear_dir[0] = g0;
+	atm.set_turb_inc[0] = 0.05f * atm.set_wind_spd_kts[0];
+	atm.set_wind_alt_mtrs[0] = terrain + 4000.0f;
+	atm.set_wind_dir_mag[1] = atm.set_wind_dir_mag[0];
+	atm.set_wind_spd_kts[1] = 2.0f * atm.set_wind_spd_kts[0];
+	atm.set_shear_spd_kts[1] = g1;
+	atm.set_shear_dir[1] = g1;
+	atm.set_turb_inc[1] = 0.025f * g1;
+	atm.set_wind_alt_mtrs[1] = terrain + 8000.0f;
+	atm.set_wind_dir_mag[2] = atm.set_wind_dir_mag[1];
+	atm.set_wind_spd_kts[2] = 2.0f * atm.set_wind_spd_kts[1];
+	atm.set_shear_spd_kts[2] = atm.set_shear_dir[2] = atm.set_turb_inc[2] = 0.0f;
+	atm.set_wind_alt_mtrs[2] = terrain + 12000.0f;
+	atm.wind_tbl = 0.0f;
+}
+
+void WORLD_real_weather()
+{
+	if (!atm.use_wxd) return;
+	if (!wxr_taken) {
+		for (int l = 0; l < 2; l++) wxr_baseMSL[l] = atm.base_h_MSL[l], wxr_topsMSL[l] = atm.tops_h_MSL[l];
+		wxr_vis = atm.vis_rep;
+		wxr_rain = atm.rain_set;
+		wxr_tstm = atm.tstm_set;
+		wxr_taken = true;
+	}
+	int lat = (int)flt[0].dob_lat, lon = (int)flt[0].dob_lon;
+	if (lat != o_lat || lon != o_lon) {
+		o_lat = lat;
+		o_lon = lon;
+		atm.wxd_next_check_time = 0.0f;
+	}
+	bool running = atm.wxd_download_object != nullptr;
+	bool due = mnw.real_time >= atm.wxd_next_check_time && !running;
+	bool start_download = due && atm.download_wxd;
+	bool scan_download = due && !atm.download_wxd;
+	if (due) atm.wxd_next_check_time = mnw.real_time + 60.0f * atm.wxd_check_minutes;
+	if (start_download) start_transfer();
+	if (atm.wxd_download_object && mnw.puff20 && poll_transfer()) scan_download = true;
+	if (scan_download) read_report();
+	if (atm.has_wxd) {
+		float k = 0.005f * mnw.prd_FM;
+		atm.vis_rep = (1.0f - k) * atm.vis_rep + k * wxr_vis;
+		for (int l = 0; l < 2; l++) atm.base_h_MSL[l] = wxr_baseMSL[l], atm.tops_h_MSL[l] = wxr_topsMSL[l];
+		atm.rain_set = wxr_rain;
+		atm.tstm_set = wxr_tstm;
+	}
+}

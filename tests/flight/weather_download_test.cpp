@@ -1,0 +1,199 @@
+// Real weather: the report file downloaded from a server on loopback while frames go on, and
+// the nearest report applied to the weather record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "flight/WORLD_WXR.h"
+#include "flight/atm_struct.h"
+#include "framework/hl_http.h"
+#include "framework/hl_types.h"
+#include "tests/support/loop_http_server.h"
+#include "tests/support/temp_folders.h"
+#include "world/IO_apt.h"
+
+namespace fs = std::filesystem;
+using vl_test::LoopServer;
+
+static const std::string kOldReport = "WXAA 121651Z 09005KT 10SM SCT040 15/05 A3001\n";
+static const std::string kNewReport = "WXAA 121751Z 27010G30KT 5SM TS BKN020 20/10 A2992\n";
+
+class WeatherDownload : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		root_ = vl_test::make_temp_folder("vl_wxr_" + std::to_string(::getpid()));
+		keep_app_ = app_path;
+		app_path = root_.string() + "/";
+		CON_set_conversions();
+		atm = atm_struct{};
+		mnw.real_time = 1000.0f;
+		flt[0].dob_lat = 34.1;
+		flt[0].dob_lon = -117.2;
+		flt[0].terrain_y_cg = 300.0f;
+		atm.use_wxd = 1;
+		atm.download_wxd = 1;
+		atm.wxd_check_minutes = 10.0f;
+		atm.wxd_max_vis_nm = 20.0f;
+		atm.vis_rep = 30000.0f;
+		con.sl_P_pas = 101325.0f;
+		keep_apts_ = vec_apt;
+		vec_apt.clear();
+		vec_apt.push_back(zero_apt);
+		std::snprintf(vec_apt[0].apt_id, sizeof(vec_apt[0].apt_id), "%s", "WXAA");
+		vec_apt[0].rwy.push_back(zero_rwy);
+		vec_apt[0].rwy[0].lat = 34.0f;
+		vec_apt[0].rwy[0].lon = -117.0f;
+		APT_rebuild_hash();
+		WORLD_wxr_reset();
+		write("METAR.wxd", kOldReport);
+	}
+	void TearDown() override
+	{
+		WORLD_wxr_reset();
+		atm = atm_struct{};
+		vec_apt = keep_apts_;
+		APT_rebuild_hash();
+		app_path = keep_app_;
+	}
+	void write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel, std::ios::binary) << text; }
+	std::string report()
+	{
+		std::ifstream f(root_ / "METAR.wxd", std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(f), {});
+	}
+	void serve_at(unsigned short port)
+	{
+		fs::create_directories(root_ / "Resources" / "settings");
+		write("Resources/settings/weather server.txt",
+		      "host 127.0.0.1\nport " + std::to_string(port) + "\npath /wx/METAR.wxd\n");
+	}
+	// Frames of a twentieth of a second until the transfer has ended (bounded).
+	void frames_until_transfer_ends()
+	{
+		for (int i = 0; i < 20000; i++) {
+			frame(0.05f);
+			if (!atm.wxd_download_object) return;
+			std::this_thread::sleep_for(std::chrono::microseconds(300));
+		}
+		FAIL() << "the transfer never ended";
+	}
+	void frame(float dt)
+	{
+		mnw.real_time += dt;
+		mnw.prd_FM = dt;
+		mnw.puff20 = 1;
+		WORLD_real_weather();
+	}
+	fs::path root_;
+	std::string keep_app_;
+	std::vector<vec_apt_struct> keep_apts_;
+};
+
+TEST_F(WeatherDownload, ANewReportReplacesTheFileAndShapesTheWeather)
+{
+	LoopServer s({"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kNewReport.size()) + "\r\n\r\n", kNewReport});
+	serve_at(s.port);
+	frame(0.05f);
+	ASSERT_NE(atm.wxd_download_object, nullptr) << "the first frame is a due check";
+	frames_until_transfer_ends();
+	EXPECT_EQ(s.request(), "GET /wx/METAR.wxd HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+	EXPECT_EQ(report(), kNewReport);
+	EXPECT_FALSE(fs::exists(root_ / "METAR.wxd.part"));
+	ASSERT_EQ(atm.has_wxd, 1);
+	// 10 kt gusting 20 more; a thunderstorm of the strongest kind.
+	const float dir[3] = {270, 270, 270}, spd[3] = {10, 20, 40}, gust[3] = {20, 10, 0}, turb[3] = {0.5f, 0.25f, 0};
+	for (int l = 0; l < 3; l++) {
+		EXPECT_FLOAT_EQ(atm.set_wind_dir_mag[l], dir[l]) << l;
+		EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[l], spd[l]) << l;
+		EXPECT_FLOAT_EQ(atm.set_shear_spd_kts[l], gust[l]) << l;
+		EXPECT_FLOAT_EQ(atm.set_shear_dir[l], gust[l]) << l;
+		EXPECT_FLOAT_EQ(atm.set_turb_inc[l], turb[l]) << l;
+		EXPECT_FLOAT_EQ(atm.set_wind_alt_mtrs[l], 300.0f + 4000.0f * (l + 1)) << l;
+	}
+	EXPECT_FLOAT_EQ(atm.burst_prob, 0.75f);
+	EXPECT_FLOAT_EQ(atm.tstm_set, 0.75f);
+	EXPECT_FLOAT_EQ(atm.rain_set, 0.0f);
+	EXPECT_EQ(atm.rway_fric_code, 2);
+	EXPECT_NEAR(con.sl_P_pas, 29.92f * con.hg_topas, 1.0f);
+	// Visibility drifts towards the report's 5 miles with a 200-second lag.
+	float before = atm.vis_rep;
+	frame(1.0f);
+	EXPECT_NEAR(atm.vis_rep, 0.995f * before + 0.005f * 5.0f * 1609.344f, 1.0f);
+}
+
+TEST_F(WeatherDownload, AFailedTransferKeepsTheOldReportAndIsTriedAgainWhenDue)
+{
+	struct Ending {
+		const char* what;
+		std::vector<std::string> pieces;
+	} endings[] = {
+	    {"server error", {"HTTP/1.1 500 Oops\r\nContent-Length: 5\r\n\r\nerror"}},
+	    {"body cut short", {"HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\nWXAA 12"}},
+	    {"not modified", {"HTTP/1.1 304 Not Modified\r\n\r\n"}},
+	};
+	for (const auto& f : endings) {
+		SetUp();
+		{
+			LoopServer s(f.pieces);
+			serve_at(s.port);
+			frame(0.05f);
+			frames_until_transfer_ends();
+		}
+		EXPECT_EQ(report(), kOldReport) << f.what;
+		EXPECT_FALSE(fs::exists(root_ / "METAR.wxd.part")) << f.what;
+		// A 304 counts as success: the file there is read again.
+		EXPECT_EQ(atm.has_wxd, std::string(f.what) == "not modified" ? 1 : 0) << f.what;
+
+		// Nothing starts before the next check is due; then a new transfer gets the report.
+		LoopServer good({"HTTP/1.1 200 OK\r\n\r\n" + kNewReport});
+		serve_at(good.port);
+		frame(0.05f);
+		EXPECT_EQ(atm.wxd_download_object, nullptr) << f.what;
+		mnw.real_time += 600.0f;
+		frame(0.05f);
+		ASSERT_NE(atm.wxd_download_object, nullptr) << f.what;
+		frames_until_transfer_ends();
+		EXPECT_EQ(report(), kNewReport) << f.what;
+		EXPECT_EQ(atm.has_wxd, 1) << f.what;
+		TearDown();
+	}
+}
+
+TEST_F(WeatherDownload, RefusedConnectionLeavesTheReportAlone)
+{
+	serve_at(vl_test::closed_port());
+	frame(0.05f);
+	frames_until_transfer_ends();
+	EXPECT_EQ(report(), kOldReport);
+	EXPECT_EQ(atm.has_wxd, 0);
+}
+
+TEST_F(WeatherDownload, WithoutDownloadingTheFileIsReReadAtEachCheck)
+{
+	atm.download_wxd = 0;
+	write("metar.wxd", "");  // the report is found whatever the case of its name
+	fs::remove(root_ / "metar.wxd");
+	write("metar.wxd", kOldReport);
+	fs::remove(root_ / "METAR.wxd");
+	frame(0.05f);
+	EXPECT_EQ(atm.wxd_download_object, nullptr);
+	EXPECT_EQ(atm.has_wxd, 1);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+	write("metar.wxd", "WXAA 121751Z 09012KT 10SM -RA 15/05 A3001\n");
+	frame(0.05f);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f) << "not yet due";
+	mnw.real_time += 600.0f;
+	frame(0.05f);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 12.0f);
+	EXPECT_EQ(atm.rway_fric_code, 2);
+	EXPECT_GT(atm.rain_set, 0.0f);
+	EXPECT_FLOAT_EQ(atm.tstm_set, 0.0f);
+	EXPECT_EQ(atm.wxd_download_object, nullptr);
+	// Crossing a whole degree makes the next frame a check.
+	flt[0].dob_lon = -116.99;
+	write("metar.wxd", kOldReport);
+	frame(0.05f);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+}
