@@ -166,15 +166,18 @@ static void apt_close(apt_reader* r)
 
 // Makes room for more airports in the reader's list when it is full: as many as the bytes
 // still to read hold at the rate of the bytes read so far (an eighth more), or half the list
-// again when that guess is short, so that a world-sized list is moved about once.
+// again when that guess is short, so that a world-sized list is moved about once. The guess
+// allows no more than one airport per 64 bytes still to read, so that a file of tiny
+// airports at its start reserves no more than its size calls for.
 static void apt_grow(apt_reader* r, int upto)
 {
 	std::vector<vec_apt_struct>& out = *r->out;
 	size_t have = out.size() - (size_t)r->first_new;
 	size_t want = out.size() + 64;
-	if (have >= 64 && r->pos > r->start) {
+	if (have >= 64 && r->pos > r->start && upto > r->pos) {
 		double per_byte = (double)have / (double)(r->pos - r->start);
-		size_t guess = (size_t)r->first_new + (size_t)(per_byte * (double)(upto - r->start) * 1.125) + 64;
+		size_t left = (size_t)(upto - r->pos);
+		size_t guess = out.size() + std::min((size_t)(per_byte * (double)left * 1.125), left / 64) + 64;
 		want = std::max(guess, out.size() + out.size() / 2 + 1);
 	}
 	out.reserve(want);
