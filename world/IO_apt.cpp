@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <vector>
 
@@ -408,11 +409,25 @@ int APT_second_part(const unsigned char* buf, int pos, int end)
 	return split == INT32_MAX ? -1 : split;
 }
 
-// The second part, read on a worker by apt_read_part.
+// The second part, read by whoever takes it first: the worker it was handed to or, when that
+// worker has not begun by the time the first part is read, the main thread itself (on a busy
+// machine a worker may wait long for a processor). The ticket holds the part's number times
+// two plus one while it is open; taking it clears the low bit, so a late worker call finds it
+// taken and returns without touching the part.
+static std::atomic<int> apt_part_ticket{0};
+static int apt_part_number;
 static apt_reader* apt_second_part;
 
-static int apt_read_part(int)
+// 1 when the caller took part number n and is to read it (or to drop it).
+static int apt_take_part(int n)
 {
+	int open = n * 2 + 1;
+	return apt_part_ticket.compare_exchange_strong(open, n * 2, std::memory_order_acq_rel);
+}
+
+static int apt_read_part(int n)
+{
+	if (!apt_take_part(n)) return 0;
 	return apt_read_rows(apt_second_part);
 }
 
@@ -439,7 +454,7 @@ static int apt_read_file(apt_reader* r)
 
 	std::vector<vec_apt_struct> second_list;
 	apt_reader second;
-	int call = -1;
+	int call = -1, part = 0;
 	if (r->split != INT32_MAX) {
 		second.buf = r->buf;
 		second.pos = r->split;
@@ -457,7 +472,9 @@ static int apt_read_file(apt_reader* r)
 		second.last_rwy = -1;
 		second.failed = 0;
 		apt_second_part = &second;
-		call = THREAD_RunAsync(apt_read_part, 0, 1);
+		part = apt_part_number = (apt_part_number + 1) & 0x3fffffff;
+		apt_part_ticket.store(part * 2 + 1, std::memory_order_release);
+		call = THREAD_RunAsync(apt_read_part, part, 1);
 	}
 
 	int ok;
@@ -465,20 +482,28 @@ static int apt_read_file(apt_reader* r)
 		ok = apt_read_rows(r);
 	} catch (...) {
 		if (call >= 0) {
-			while (!THREAD_IsDone(call, 1.0f)) {}
+			if (!apt_take_part(part))
+				while (!THREAD_IsDone(call, 1.0f)) {}
 			THREAD_Cleanup(call);
 		}
 		throw;
 	}
 	if (call >= 0) {
-		// The worker's part is bounded work on mapped bytes: it always ends.
-		try {
-			while (!THREAD_IsDone(call, 1.0f)) {}
-		} catch (...) {
+		if (apt_take_part(part)) {
+			// The worker has not begun: the part is read here when it is wanted, and the
+			// worker's call, whenever it runs, finds the part taken.
 			THREAD_Cleanup(call);
-			throw;
+			if (ok && r->met_split) apt_read_rows(&second);
+		} else {
+			// The worker's part is bounded work on mapped bytes: it always ends.
+			try {
+				while (!THREAD_IsDone(call, 1.0f)) {}
+			} catch (...) {
+				THREAD_Cleanup(call);
+				throw;
+			}
+			THREAD_Cleanup(call);
 		}
-		THREAD_Cleanup(call);
 		if (ok && r->met_split) {
 			apt_join(&second_list);
 			if (second.last_rwy >= 0) r->last_rwy = second.last_rwy;

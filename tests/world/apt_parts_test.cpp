@@ -3,11 +3,13 @@
 // current airport and runway, and any fatal alert are those of one pass over the file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/hl_thread.h"
@@ -265,4 +267,35 @@ TEST_F(AptParts, CustomFileAppendsInTwoPartsAsInOnePass)
 	EXPECT_EQ(vec_apt.size(), 920u);
 	EXPECT_EQ(apt_hash.at(APT_key("A005")), 5);
 	EXPECT_EQ(apt_wrl, 919);
+}
+
+// With the only worker busy, the main thread reads the second part itself once its own part
+// is read, and the worker's late call leaves the lists alone.
+static std::atomic<int> g_hold_worker;
+
+TEST_F(AptParts, BusyWorkerLeavesTheSecondPartToTheMainThread)
+{
+	std::vector<AptBlock> blocks = make_blocks(900);
+	blocks[600].rows[1] = with_token(blocks[600].rows[1], 8, "0.5");  // a fatal alert after the split
+	Write(kApt, join(blocks, false));
+	AptOutcome one = read_with([] { IO_apt(0, ""); });
+	ASSERT_TRUE(one.fatal);
+
+	THREAD_InitCount(1);
+	g_hold_worker = 1;
+	int blocker = THREAD_RunAsync([](int) {
+		while (g_hold_worker) std::this_thread::yield();
+		return 1;
+	}, 0, 1);
+	AptOutcome two = read_with([] { IO_apt(0, ""); });
+	g_hold_worker = 0;
+	ASSERT_TRUE(THREAD_IsDone(blocker, 10.0f));
+	THREAD_Cleanup(blocker);
+	THREAD_Cleanup();  // runs the late call of the second part: it finds the part taken
+	EXPECT_TRUE(two.fatal);
+	for (int k = 0; k < 4; k++) EXPECT_EQ(two.alert[k], one.alert[k]);
+	EXPECT_EQ(two.airports, one.airports);
+	EXPECT_EQ(two.lists, one.lists);
+	EXPECT_EQ(hash_airports(), one.lists);
+	EXPECT_EQ(two.rwy_wrl, one.rwy_wrl);
 }
