@@ -14,6 +14,8 @@
 #include "render/hl_world_render.h"
 #include "shell/hl_shell.h"
 #include "windows/DO_MAPS.h"
+#include "aircraft/IO_ACF.h"
+#include "world/OBJ_BUILD.h"
 
 // The rendering set-up's preference read and flight restart go through the start-up calls,
 // so that a run that replaces those sees the rendering's calls too.
@@ -24,6 +26,11 @@ static int render_prefs(int type, int mode, std::string path)
 static void render_restart_flight(int command, int kind)
 {
 	if (sim_calls.init_flt_0) sim_calls.init_flt_0(command, kind);
+}
+// An aircraft's cockpit object: read from its own folder, never placed in the region.
+static int build_cockpit_obs(std::string path)
+{
+	return build_obs(0, 0, 0, 0, path, 106, 13);
 }
 
 void SIM_connect_services()
@@ -54,5 +61,6 @@ void SIM_connect_services()
 	BTN_map_zoom = handle_pan_zoom;
 	ren_calls.prefs = render_prefs;
 	ren_calls.restart_flight = render_restart_flight;
+	acf_build_cockpit = build_cockpit_obs;
 }
 

@@ -165,7 +165,8 @@ void handle_OBJN()
 		xer << "Refused the object file " << path << ": missing or outside the program folder.\n";
 		return;
 	}
-	arr_obj7[k].model_index = build_obs(0, 0, 0, 0, path, 8, 12);
+	// The file checked above is the one loaded, wherever the program was started from.
+	arr_obj7[k].model_index = build_obs(0, 0, 0, 0, app_path + path, 8, 12);
 	if (mnw.track_net)
 		xer << "OK we will now read object #" << k << " with path " << path
 		    << " to Volarin object index " << arr_obj7[k].model_index << "\n";

@@ -4,6 +4,7 @@
 
 #include "devices/HL_NET.h"
 #include "flight/INTEG_acf.h"
+#include "flight/WORLD_WEATHER.h"
 #include "flight/WORLD_WXR.h"
 #include "framework/hl_types.h"
 #include "windows/DATA_IO.h"
@@ -74,5 +75,6 @@ void WORLD_data_output()
 void WORLD_math_all_cases()
 {
 	WORLD_real_weather();
+	WORLD_weather_evolution();
 	WORLD_data_output();
 }

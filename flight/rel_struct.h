@@ -7,4 +7,6 @@ struct rel_struct {
 	int fail_key_hit;       // set by the failure key or button, cleared by the failure clock
 	// ---- added by ctl19 ----
 	float hyd_rat;          // hydraulic pressure ratio 0..1
+	// ---- added by the systems checks ----
+	int RAT_on;             // the ram-air turbine is out
 };

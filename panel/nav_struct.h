@@ -65,4 +65,12 @@ struct nav_struct {
 	// ---- added by panel26 ----
 	float card_psi_mag[6];   // compass-card setting of each receiver (2, 3: the ADFs), degrees
 	float ah_adjust;         // attitude-indicator adjustment knob, -5 to 5
+	// ---- added by the radio reception ----
+	float dme_offset[6];         // DME range bias of the received station, nm
+	char nav_id[6][500];         // identifier of the received station
+	float X_nav[6], Y_nav[6], Z_nav[6];  // station position, local m
+	float X_gls[6], Y_gls[6], Z_gls[6];  // glide-slope antenna position, local m
+	float h_gs[6];               // glide-slope antenna elevation, m
+	float X_dme[6], Y_dme[6], Z_dme[6];  // DME position, local m
+	float gps_crnt_course_true;  // true course to the GPS destination, 0 to 360
 };

@@ -2,7 +2,7 @@
 #include "world/INITNAV_obs.h"
 
 #include "framework/hl_types.h"
-#include "world/RWY_OBJ.h"
+#include "world/OBJ_BUILD.h"
 
 std::vector<obs_lis_struct> obs_lis;
 const obs_lis_struct zero_obs_lis{};

@@ -1,12 +1,6 @@
-// Objects, runways and airports of the region: the services the region load calls. Built with
-// the object and runway geometry builders.
+// Runways and airports of the region: the services the region load calls (objects: OBJ_BUILD.h).
 #pragma once
 #include <string>
-
-// Finds or builds the model of a name and kind (1 to 106) and, in build mode 10, places one
-// instance at local (x, z) with the heading on the terrain; dh enters generated models' size.
-void build_obs(float x, float z, float psi, float dh, const std::string& name, int kind,
-               int build_mode);
 
 // 1 when local (x, z) lies inside the outline of one of the airport's runways: records whose
 // number begins with 'x' count only with include_x 1; the record whose geometry index is
@@ -18,3 +12,8 @@ void set_up_runway_geo(int apt, int rwy, int geo);
 
 // Fills the light points of the runway's geometry record geo.
 void set_up_runway_lit(int apt, int rwy, int geo);
+
+// Appends one light at local ground (x, z), y metres above the airport, with base colour code
+// color: endvis 0 seen from the first end (+1000), 1 from the far end (+2000), 2 everywhere; with
+// can_nuke a light falling on another runway or taxiway of the airport is dropped.
+void as_light_xyz(float x, float y, float z, int color, int apt, int geo, char endvis, int can_nuke);

@@ -115,7 +115,6 @@ WEAK void SPECIAL_place_user(int* command, int* kind)
 WEAK void SPECIAL_tow_plane(int) {}
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-WEAK void WORLD_math_in_flight() {}
 WEAK void init_hardware_out() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
 WEAK void build_a_carr() {}
@@ -125,16 +124,6 @@ WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 WEAK void read_key_map() {}
 
-// ---- added by region21 ----
-// Objects, runways and airports of the region: no model is built, no point lies on a runway,
-// and each runway gets an empty geometry record (so the indices stay those of the real one).
-#include "world/RWY_OBJ.h"
-#include "framework/hl_types.h"
-WEAK void build_obs(float, float, float, float, const std::string&, int, int) {}
-WEAK int in_runway(int, int, int, float, float) { return 0; }
-WEAK void set_up_runway_geo(int, int, int) { vec_rwy_geo.push_back(zero_rwy_geo); }
-WEAK void set_up_runway_lit(int, int, int) {}
-// ---- end region21 ----
 
 // ---- added by render22 ----
 // Stages of the scene that later subsystems draw, the plug-in drawing and camera hooks, and
@@ -221,10 +210,4 @@ WEAK void update_water_quan() {}
 WEAK void update_dme_dig_disp() {}
 WEAK void update_engine_sync() {}
 
-// ---- added by net28 ----
-// Object models for the network-placed objects: none is built or drawn until the world
-// objects exist.
-#include "world/OBJ_BUILD.h"
-WEAK int build_obs(float, float, float, float, std::string, int, int) { return 0; }
-WEAK void plot_build_obj(int, int, float, float, float, float, float, float, int, int, int) {}
 

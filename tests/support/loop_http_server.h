@@ -15,6 +15,18 @@
 
 namespace vl_test {
 
+// Binds a TCP socket to a free loopback port and returns the port.
+inline unsigned short bind_loopback(int fd)
+{
+	sockaddr_in a{};
+	a.sin_family = AF_INET;
+	a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	bind(fd, (sockaddr*)&a, sizeof a);
+	socklen_t n = sizeof a;
+	getsockname(fd, (sockaddr*)&a, &n);
+	return ntohs(a.sin_port);
+}
+
 // Accepts one connection, records the request (header and announced body), then sends each
 // piece and closes (or, with close_after false, waits for the client to close).
 class LoopServer {
@@ -22,13 +34,7 @@ public:
 	explicit LoopServer(std::vector<std::string> pieces, bool close_after = true)
 	{
 		fd_ = socket(AF_INET, SOCK_STREAM, 0);
-		sockaddr_in a{};
-		a.sin_family = AF_INET;
-		a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-		bind(fd_, (sockaddr*)&a, sizeof a);
-		socklen_t n = sizeof a;
-		getsockname(fd_, (sockaddr*)&a, &n);
-		port = ntohs(a.sin_port);
+		port = bind_loopback(fd_);
 		listen(fd_, 1);
 		th_ = std::thread([this, pieces, close_after] { serve(pieces, close_after); });
 	}
@@ -88,14 +94,9 @@ private:
 inline unsigned short closed_port()
 {
 	int probe = socket(AF_INET, SOCK_STREAM, 0);
-	sockaddr_in a{};
-	a.sin_family = AF_INET;
-	a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-	bind(probe, (sockaddr*)&a, sizeof a);
-	socklen_t n = sizeof a;
-	getsockname(probe, (sockaddr*)&a, &n);
+	unsigned short port = bind_loopback(probe);
 	close(probe);
-	return ntohs(a.sin_port);
+	return port;
 }
 
 }  // namespace vl_test

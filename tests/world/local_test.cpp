@@ -13,15 +13,17 @@
 #include "world/INITNAV_finish.h"
 #include "world/INITNAV_local.h"
 #include "world/INITNAV_obs.h"
+#include "world/OBJ_BUILD.h"
 #include "world/RWY_OBJ.h"
 
 // The object builder, as the custom object list calls it: names and packages in call order.
 static std::vector<std::string> g_built;
 
-void build_obs(float, float, float, float, const std::string& name, int kind, int mode)
+int build_obs(float, float, float, float, std::string name, int kind, int mode)
 {
 	g_built.push_back(name + "|" + std::to_string(kind) + "|" + std::to_string(mode) + "|" +
 	                  stl.custom_scene_path);
+	return 0;
 }
 
 namespace {

@@ -306,6 +306,31 @@ TEST_F(NetHandlers, ObjectsAreNamedThenPlaced)
 	EXPECT_NO_THROW(plot_OBJ7());
 }
 
+TEST_F(NetHandlers, ANamedObjectFileBuildsItsModel)
+{
+	fs::path dir = fs::path(::testing::TempDir()) / "net_objn_app";
+	fs::create_directories(dir / "Objects");
+	std::ofstream(dir / "Objects" / "mast.obj") << "I\n700\n\nmast\nquad_hard\n0 0 0 0 0\n0 0 1 0 0\n1 0 1 0 0\n1 0 0 0 0\nend\n";
+	string keep = app_path;
+	app_path = dir.string() + "/";
+	size_t models = vec_mod.size();
+	objN_struct n{};
+	n.index = 7;
+	std::snprintf(n.path, sizeof n.path, "%s", "Objects:mast.obj");
+	send("OBJN", 12, rec("OBJN", &n));
+	int M = arr_obj7[7].model_index;
+	ASSERT_EQ(M, (int)models);
+	EXPECT_EQ(vec_mod[(size_t)M].mod_type, 2);
+	// Only the per-frame commands stay: the hard quad with its normal and corners.
+	EXPECT_EQ(vec_mod[(size_t)M].vec_lod[0].vec_act.size(), 6u);
+	// The same path again gives the same model.
+	n.index = 8;
+	send("OBJN", 12, rec("OBJN", &n));
+	EXPECT_EQ(arr_obj7[8].model_index, M);
+	app_path = keep;
+	fs::remove_all(dir);
+}
+
 TEST_F(NetHandlers, SoundsOutsideTheSoundsFolderOrNotPlayableAreRefused)
 {
 	fs::path dir = fs::path(::testing::TempDir()) / "net_soun_app";

@@ -1,0 +1,168 @@
+// The world checks of a flight: clocks, logbook, limits, slow frames and crashes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flight/INTEG_acf.h"
+#include "flight/WORLD_CHECKS.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "world/INITNAV.h"
+
+static std::vector<std::string> g_alerts;
+static void record_alert(int, const std::string lines[4], int, const char*, int) { g_alerts.push_back(lines[0]); }
+
+class WorldChecks : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		CON_set_conversions();
+		set_planet_specs(0);
+		flt[0] = flt_struct{};
+		atm = atm_struct{};
+		mnw.miss_time = mnw.totl_time = mnw.zulu_time = 0.0f;
+		mnw.prd_FM = 0.02f;
+		mnw.prd_max = 0.05f;
+		mnw.menu_up = -1;
+		mnw.sys_offset_hours = 0.0f;
+		msc.log_index = 0;
+		msc.log_numb_land[0] = 0;
+		msc.log_xcnt_time[0] = 0.0f;
+		msc.loc_apt_wrl = -1;
+		msc.crash_damp_timeout = 0.0f;
+		stg.reset_on_crash = 0;
+		stg.warn_oG = stg.warn_oV = stg.warn_oVfe = stg.warn_oVle = 1;
+		stg.warn_frame = 1;
+		veh[0].Gpos = 3.8f, veh[0].Gneg = 1.5f, veh[0].Vne_kts = 160.0f, veh[0].Vfe_kts = 85.0f;
+		flt[0].dob_y = 100.0, flt[0].terrain_y_cg = 0.0f;
+		atm.vis_frmult = 1.0f;
+		WORLD_checks_reset();
+		g_alerts.clear();
+		ALERT_SetTestHook(record_alert);
+	}
+	void TearDown() override
+	{
+		ALERT_SetTestHook(nullptr);
+		WORLD_checks_reset();
+		flt[0] = flt_struct{};
+		atm = atm_struct{};
+		msc.log_index = -1;
+	}
+	void frames(int n)
+	{
+		for (int i = 0; i < n; i++) WORLD_math_in_flight();
+	}
+	void land(float vy)
+	{
+		flt[0].onground_any = 1;
+		flt[0].vy = vy;
+		frames(1);
+	}
+	void lift_off()
+	{
+		flt[0].onground_any = 0;
+		flt[0].vy = 0.0f;
+		frames(1);
+	}
+};
+
+TEST_F(WorldChecks, ClocksWrapAtMidnight)
+{
+	mnw.zulu_time = 86399.99f;
+	frames(1);
+	EXPECT_NEAR(mnw.zulu_time, 0.01f, 0.008f);  // float seconds near a day step by 1/128
+	EXPECT_NEAR(mnw.locl_time, 0.01f, 0.008f);
+	// Local time follows the longitude in whole hours.
+	flt[0].dob_lon = -117.0;
+	frames(1);
+	EXPECT_NEAR(mnw.locl_time, 86400.0f - 8.0f * 3600.0f + 0.03f, 0.01f);
+}
+
+TEST_F(WorldChecks, LandingsAndCrossCountryTime)
+{
+	vec_apt.resize(2);
+	mnw.miss_time = 0.0f;  // no crash judged in the first seconds
+	msc.loc_apt_wrl = 0;
+	land(-1.0f);
+	lift_off();
+	mnw.totl_time += 30.0f;
+	land(-1.0f);
+	EXPECT_EQ(msc.log_numb_land[0], 1) << "two touchdowns 30 s apart are one landing";
+	lift_off();
+	frames(3600 * 50);  // an hour in the air
+	mnw.totl_time += 60.0f;
+	msc.loc_apt_wrl = 1;
+	land(-1.0f);
+	EXPECT_EQ(msc.log_numb_land[0], 2);
+	EXPECT_NEAR(msc.log_xcnt_time[0], 1.0f, 0.01f) << "the trip to another airport is cross-country";
+	vec_apt.clear();
+}
+
+TEST_F(WorldChecks, LimitsBreakTheAirframeOnce)
+{
+	mnw.miss_time = 10.0f;
+	flt[0].g_nrml = 4.0f;
+	frames(1);
+	EXPECT_EQ(flt[0].over_g, 1);
+	for (int slot : {62, 63, 134, 136, 138, 140}) EXPECT_EQ(flt[0].fail_stat[slot], 6) << slot;
+	flt[0].AV_sig_kts = 200.0f;
+	frames(1);
+	EXPECT_EQ(flt[0].over_vne, 0) << "the load flag already stands";
+	// A flap overspeed fails one flap or both.
+	flt[0].flap_rqst = 0.5f;
+	frames(1);
+	EXPECT_EQ(flt[0].over_vfe, 1);
+	EXPECT_TRUE(flt[0].fail_stat[28] == 6 || flt[0].fail_stat[29] == 6);
+	// Nothing is judged in the first five seconds of a flight.
+	SetUp();
+	mnw.miss_time = 0.0f;
+	flt[0].g_nrml = 9.0f;
+	frames(10);
+	EXPECT_EQ(flt[0].over_g, 0);
+}
+
+TEST_F(WorldChecks, SlowFramesThinTheVisibilityAndWarnOnce)
+{
+	mnw.puff1 = 1;
+	mnw.prd_FM = 0.05f;  // every frame a slow second
+	frames(200);
+	EXPECT_GE(atm.vis_frmult, 0.096f);
+	EXPECT_LT(atm.vis_frmult, 0.1f);
+	EXPECT_EQ(g_alerts.size(), 1u) << "the notice shows once per run";
+	mnw.prd_FM = 0.02f;  // fast again
+	frames(200);
+	EXPECT_GE(atm.vis_frmult, 0.99f);
+}
+
+TEST_F(WorldChecks, CrashesByDescentSpeedOrBelowTheGround)
+{
+	struct Case {
+		const char* what;
+		float vy, miss_time, terrain;
+		bool crash;
+	} cases[] = {
+	    {"hard landing", -16.0f, 10.0f, 0.0f, true},
+	    {"firm landing", -14.0f, 10.0f, 0.0f, false},
+	    {"below the terrain", -1.0f, 10.0f, 200.0f, true},
+	    {"first seconds", -30.0f, 2.0f, 0.0f, false},
+	};
+	for (const auto& c : cases) {
+		SetUp();
+		mnw.miss_time = c.miss_time;
+		mnw.totl_time = 100.0f;
+		flt[0].terrain_y_cg = c.terrain;
+		land(c.vy);
+		EXPECT_EQ(msc.crash_damp_timeout > 100.0f, c.crash) << c.what;
+		EXPECT_EQ(WORLD_crash_restart_pending(), 0) << c.what;
+	}
+	// With restarts on, the flight goes on for a few seconds with the crash sound first.
+	SetUp();
+	stg.reset_on_crash = 1;
+	mnw.miss_time = 10.0f;
+	land(-20.0f);
+	EXPECT_EQ(WORLD_crash_restart_pending(), 1);
+	frames(5);  // frames keep running while the restart waits
+	EXPECT_EQ(WORLD_crash_restart_pending(), 1);
+	stg.reset_on_crash = 0;
+}

@@ -1,0 +1,166 @@
+// Object models on a real OpenGL context: every level compiled into its day and night lists,
+// the instance drawn where it stands, nothing beyond its last level, lights only at night.
+#include <gtest/gtest.h>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GRAPH.h"
+#include "obj_fixture.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "world/OBJ_BUILD.h"
+#include "world/OBJ_DRAW.h"
+
+namespace {
+
+const int kSize = 100;  // window pixels; the view spans 100 m, so one pixel per metre
+
+class ObjGL : public ObjTest {
+protected:
+	void SetUp() override
+	{
+		ObjTest::SetUp();
+		ASSERT_NE(SYS_CreateGLWindow("objects", kSize, kSize, 32), nullptr);
+		g_OGL_inited = 1;
+		OGL_probe_and_report();
+		OGL_reset_bind_cache();
+		OGL_init_colors();
+		OBJ_forget_state();
+		ren.current_alpha = 1.0f;
+		ren.night_vision_on = 0;
+		ren.zoom_act = 1.0f;
+		ren.deg_per_mtr_x = ren.deg_per_mtr_z = 0.0f;
+		ren.view_xyz[0] = ren.view_xyz[1] = ren.view_xyz[2] = 0.0f;
+		ren.lite_rat_on = 1.0f;
+		stg.drawtexlites = 0;
+		veh[0].cockpit_M = -1;
+		for (int& v : ren.tex_vram) v = 0;
+	}
+	void TearDown() override
+	{
+		g_OGL_inited = 0;
+		SYS_DestroyGLWindow();
+		ObjTest::TearDown();
+	}
+	// A side view from +z: x from -50 to 50 m, y from -10 to 90 m, blue background.
+	void Frame()
+	{
+		glViewport(0, 0, kSize, kSize);
+		glMatrixMode(GL_PROJECTION);
+		glLoadIdentity();
+		glOrtho(-50, 50, -10, 90, -1000, 1000);
+		glMatrixMode(GL_MODELVIEW);
+		glLoadIdentity();
+		glClearColor(0, 0, 1, 1);
+		glClearDepth(1.0);
+		glDepthMask(GL_TRUE);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		glFogf(GL_FOG_DENSITY, 0.0f);
+		glDisable(GL_CULL_FACE);
+	}
+	// 1 when the pixel at model (x, y) metres is not the background.
+	static int Drawn(float x, float y)
+	{
+		unsigned char p[4];
+		glReadPixels((int)(x + 50), (int)(y + 10), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+		return !(p[0] == 0 && p[1] == 0 && p[2] == 255);
+	}
+};
+
+TEST_F(ObjGL, EveryLevelGetsBothListsAndTheStateIsKnownAfter)
+{
+	std::string path = WriteObj("Objects/two.obj",
+	                            "I\n700\n\ntwo\nATTR_LOD 0 100\ntri\n0 0 0 0 0\n1 0 0 0 0\n0 1 0 0 0\n"
+	                            "ATTR_LOD 100 1000\nquad_hard\n0 0 0 0 0\n0 0 1 0 0\n1 0 1 0 0\n1 0 0 0 0\nend\n");
+	int M = build_obs(0, 0, 0, 0, path, 8, 12);
+	ASSERT_GE(M, 0);
+	ASSERT_EQ(vec_mod[(size_t)M].vec_lod.size(), 2u);
+	for (const vec_lod_struct& l : vec_mod[(size_t)M].vec_lod) {
+		EXPECT_TRUE(glIsList((GLuint)l.dl_day));
+		EXPECT_TRUE(glIsList((GLuint)l.dl_nit));
+		EXPECT_NE(l.dl_day, l.dl_nit);
+	}
+	EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+	EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+	EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+	EXPECT_FALSE(glIsEnabled(GL_BLEND));
+	GLint unit = 0;
+	glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+	EXPECT_EQ(unit, GL_TEXTURE0);
+	// The first level's triangle went to the lists; only the hard quad stays for each frame.
+	EXPECT_TRUE(vec_mod[(size_t)M].vec_lod[0].vec_act.empty());
+	EXPECT_EQ(vec_mod[(size_t)M].vec_lod[1].vec_act.size(), 6u);
+}
+
+TEST_F(ObjGL, AnInstanceCoversItsBoxAndNothingBeyondItsLastLevel)
+{
+	// A block 40 m high: 24 m square.
+	int M = build_obs(0, 0, 0, 40.0f, "block", 2, 12);
+	ASSERT_GE(M, 0);
+	Frame();
+	GLint depth_before = 0;
+	glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth_before);
+	plot_build_obj(M, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+	EXPECT_TRUE(Drawn(0, 20));
+	EXPECT_TRUE(Drawn(-10, 2));
+	EXPECT_TRUE(Drawn(10, 38));
+	EXPECT_FALSE(Drawn(-14, 20));
+	EXPECT_FALSE(Drawn(14, 20));
+	EXPECT_FALSE(Drawn(0, 43));
+	// Turned by 45 degrees the box shows its diagonal, 34 m across.
+	Frame();
+	plot_build_obj(M, 0, 0, 0, 0, 45, 0, 0, 0, 1, 0);
+	EXPECT_TRUE(Drawn(-15, 20));
+	EXPECT_TRUE(Drawn(15, 20));
+	EXPECT_FALSE(Drawn(-19, 20));
+
+	// Beyond 10 km the only level ends: nothing is drawn and the matrix stack is as it was.
+	Frame();
+	ren.view_xyz[2] = 10001.0f;
+	plot_build_obj(M, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+	EXPECT_FALSE(Drawn(0, 20));
+	GLint depth_after = 0;
+	glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth_after);
+	EXPECT_EQ(depth_after, depth_before);
+	// The user's own cockpit object is always at distance 0.
+	veh[0].cockpit_M = M;
+	plot_build_obj(M, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+	EXPECT_TRUE(Drawn(0, 20));
+}
+
+TEST_F(ObjGL, LightsShowOnlyAtNightAndWhenTheirModelIsOn)
+{
+	std::string path = WriteObj("Objects/lamp.obj", "I\n700\n\nlamp\nlight\n0 30 0 10 10 10\nend\n");
+	int M = build_obs(0, 0, 0, 0, path, 8, 12);
+	ASSERT_GE(M, 0);
+	Frame();
+	plot_build_obj(M, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+	EXPECT_FALSE(Drawn(0, 30));
+	Frame();
+	plot_build_obj(M, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+	EXPECT_TRUE(Drawn(0, 30));
+	// While the share of lights that are on stays below the model's own value, it stays dark.
+	Frame();
+	ren.lite_rat_on = -1.0f;
+	plot_build_obj(M, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+	EXPECT_FALSE(Drawn(0, 30));
+}
+
+TEST_F(ObjGL, DrawingAHardQuadReportsTheGroundUnderTheAircraft)
+{
+	std::string path = WriteObj("Objects/deck.obj",
+	                            "I\n700\n\ndeck\nquad_hard\n-10 5 10 0 0\n-10 5 -10 0 0\n10 5 -10 0 0\n10 5 10 0 0\nend\n");
+	int M = build_obs(0, 0, 0, 0, path, 8, 12);
+	ASSERT_GE(M, 0);
+	Frame();
+	env.over_obs = 0;
+	flt[0].dob_x = 1003.0;
+	flt[0].dob_z = 2004.0;
+	plot_build_obj(M, 0, 1000, 100, 2000, 0, 0, 0, 0, 1, 0);
+	EXPECT_EQ(env.over_obs, 0);  // not asked to check
+	plot_build_obj(M, 0, 1000, 100, 2000, 0, 0, 0, 0, 1, 1);
+	EXPECT_EQ(env.over_obs, 1);
+	EXPECT_FLOAT_EQ(env.obj_y_top, 105.0f);
+}
+
+}  // namespace
