@@ -5,7 +5,8 @@
 // Each file kind is read by its reader and, in the same run, counted line by line over the
 // same mapped bytes (the memory-speed reference): both report bytes per second, and the
 // reader's row prints "x_lines", how many times longer it takes than the line count (best
-// run of each). The whole load then runs as the simulator runs it, on a pool of 2 workers.
+// run of each). The readers run beside a pool of 2 workers, as in the simulator (the airport
+// reader also once without it), and the whole load runs as the simulator runs it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -117,6 +118,8 @@ static void bench_generate()
 	CON_set_conversions();
 	env.planet = 0;
 	app_kind = APP_VOLARIN;
+	// The simulator's pool on 2 cores: the airport reader hands half its file to a worker.
+	if (!THREAD_IsInited()) THREAD_InitCount(2);
 }
 
 // The reference: the file mapped as the readers map it, and its line ends counted.
@@ -169,7 +172,18 @@ static void BM_ReadAirports(benchmark::State& state)
 	bench_reader(state, "apt.dat", [] { return IO_apt(0, ""); });
 	state.counters["airports"] = (double)vec_apt.size();
 }
-BENCHMARK(BM_ReadAirports)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAirports)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same file in one pass, without the pool, for the reader's own speed.
+static void BM_ReadAirportsOnePass(benchmark::State& state)
+{
+	bench_generate();
+	THREAD_Cleanup();
+	bench_reader(state, "apt.dat", [] { return IO_apt(0, ""); });
+	THREAD_InitCount(2);
+	state.counters["airports"] = (double)vec_apt.size();
+}
+BENCHMARK(BM_ReadAirportsOnePass)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadNavaids(benchmark::State& state)
 {
@@ -208,7 +222,6 @@ BENCHMARK_CAPTURE(BM_CountLines, awy, "awy.dat")->Unit(benchmark::kMillisecond);
 static void BM_ReadPlanetNav(benchmark::State& state)
 {
 	bench_generate();
-	if (!THREAD_IsInited()) THREAD_InitCount(2);
 	double best = 1e9;
 	for (auto _ : state) best = std::min(best, bench_seconds([] { read_planet_nav(); }));
 	size_t bytes = bench_file_size("apt.dat") + bench_file_size("nav.dat") + bench_file_size("fix.dat") +

@@ -8,9 +8,13 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <vector>
 
 #include "framework/io_utils.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
@@ -47,38 +51,36 @@ void APT_rebuild_hash()
 	for (int a = 0; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
 }
 
-void finish_apt()
-{
-	if (vec_apt.empty()) return;
-	apt_wrl = (int)vec_apt.size() - 1;
-	vec_apt_struct& apt = vec_apt[apt_wrl];
-	if (!apt.sta.empty() || apt.rwy.empty()) return;  // an airport without runways has no place
-	apt.sta.push_back(zero_sta);
-	vec_sta_struct& sta = apt.sta.back();
-	sta.lat = apt.rwy[0].lat;
-	sta.lon = apt.rwy[0].lon;
-	sta.psi = 0.0f;
-	sta.sta_name = "Default";
-}
-
 // ------------------------------------------------------------------------- reading
 
-// Rows of one airport of a file, counted ahead (apt_count_rows).
-struct apt_sizes {
-	uint16_t rwy, sta, soc;
-};
-
-// One pass over a mapped airport file.
+// One pass over a mapped airport file, or over one part of it: a large file is read in two
+// parts at once, the second on a worker, each into its own list (see IO_apt). A reader
+// touches no shared record while it runs: its airports go to its own list, its alert is
+// held, and the ids enter apt_hash once the parts are joined.
 struct apt_reader {
 	const unsigned char* buf;
 	int pos, end;
 	int version;      // 715, 703 (read as 702), 702, 701 or 600
 	int sim;          // 1: the simulator's units and completions; 0: the editors' file units
 	const std::string* path;
-	int first_new;    // index of this file's first airport in vec_apt
+	std::vector<vec_apt_struct>* out;  // the list the airports go to
+	int first_new;    // index of this reader's first airport in *out
 	int row_pos;      // where the row being read begins, for alerts
+	int start;        // where the part begins
+	int grow_upto;    // the list is sized for the airports up to here
+	int split;        // the first part stops at a row that begins here (INT32_MAX: read to the end)
+	int met_split;    // 1 when the first part stopped at the split, in step with the second part
+	int last_rwy;     // the list index the last runway row took; -1 before any
 	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
-	std::vector<apt_sizes> sizes;  // rows of each airport of the file, counted ahead
+	// The runways, start-up locations and windsocks of the airport being read: gathered here
+	// and copied into the airport once it ends, so that each of its lists is allocated once
+	// at its final size (the lists here keep their storage from airport to airport).
+	std::vector<vec_rwy_struct> rwy;
+	std::vector<vec_sta_struct> sta;
+	std::vector<vec_soc_struct> soc;
+	int failed;       // 1 when a fatal alert stopped the reading; its lines wait in alert
+	std::string alert[4];
+	int alert_line;
 };
 
 static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
@@ -97,36 +99,102 @@ static std::string apt_where(apt_reader* r)
 	return "(file " + *r->path + ", line " + std::to_string(line) + ")";
 }
 
-static void apt_fatal(apt_reader* r, const char* c1, const char* c2, const char* c3,
-                      const std::string& c4, int line)
+// Holds a fatal alert until the reading ends (the reader may run on a worker); always 0.
+static int apt_fatal(apt_reader* r, const char* c1, const char* c2, const char* c3,
+                     const std::string& c4, int line)
 {
-	__MACIBM_alert(0, c1, c2, c3, c4 + " " + apt_where(r), 17, "IO_ENV", line);
+	r->failed = 1;
+	r->alert[0] = c1;
+	r->alert[1] = c2;
+	r->alert[2] = c3;
+	r->alert[3] = c4 + " " + apt_where(r);
+	r->alert_line = line;
+	return 0;
 }
 
-// The airport that rows refer to: this file's last one, or the scratch record before it has one.
+// The refusal of an airport that ends without a runway, at its end or at the next airport.
+static int apt_refuse_runwayless(apt_reader* r)
+{
+	return apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:", r->out->back().apt_name,
+	                 __LINE__);
+}
+
+// 1 when this reader has begun an airport.
+static int apt_has_airport(apt_reader* r)
+{
+	return (int)r->out->size() > r->first_new;
+}
+
+// The airport that rows refer to: this reader's last one, or the scratch record before it has one.
 static vec_apt_struct* apt_current(apt_reader* r)
 {
-	if ((int)vec_apt.size() > r->first_new) return &vec_apt.back();
+	if (apt_has_airport(r)) return &r->out->back();
 	return &r->scratch;
 }
 
-static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k);
+// Gives an airport its "Default" start-up location at its first runway when its file named none.
+static void apt_add_default_start(vec_apt_struct& apt)
+{
+	if (!apt.sta.empty() || apt.rwy.empty()) return;  // an airport without runways has no place
+	apt.sta.push_back(zero_sta);
+	vec_sta_struct& sta = apt.sta.back();
+	sta.lat = apt.rwy[0].lat;
+	sta.lon = apt.rwy[0].lon;
+	sta.psi = 0.0f;
+	sta.sta_name = "Default";
+}
+
+void finish_apt()
+{
+	if (vec_apt.empty()) return;
+	apt_wrl = (int)vec_apt.size() - 1;
+	apt_add_default_start(vec_apt[apt_wrl]);
+}
+
+// Hands the gathered lists to the airport being read; a list gathered empty leaves the
+// airport's list as it is.
+static void apt_close(apt_reader* r)
+{
+	vec_apt_struct& apt = r->out->back();
+	if (!r->rwy.empty()) apt.rwy.assign(r->rwy.begin(), r->rwy.end());
+	if (!r->sta.empty())
+		apt.sta.assign(std::make_move_iterator(r->sta.begin()), std::make_move_iterator(r->sta.end()));
+	if (!r->soc.empty()) apt.soc.assign(r->soc.begin(), r->soc.end());
+	r->rwy.clear();
+	r->sta.clear();
+	r->soc.clear();
+}
+
+// Makes room for more airports in the reader's list when it is full: as many as the bytes
+// still to read hold at the rate of the bytes read so far (an eighth more), or half the list
+// again when that guess is short, so that a world-sized list is moved about once. The guess
+// allows no more than one airport per 64 bytes still to read, so that a file of tiny
+// airports at its start reserves no more than its size calls for.
+static void apt_grow(apt_reader* r, int upto)
+{
+	std::vector<vec_apt_struct>& out = *r->out;
+	size_t have = out.size() - (size_t)r->first_new;
+	size_t want = out.size() + 64;
+	if (have >= 64 && r->pos > r->start && upto > r->pos) {
+		double per_byte = (double)have / (double)(r->pos - r->start);
+		size_t left = (size_t)(upto - r->pos);
+		size_t guess = out.size() + std::min((size_t)(per_byte * (double)left * 1.125), left / 64) + 64;
+		want = std::max(guess, out.size() + out.size() / 2 + 1);
+	}
+	out.reserve(want);
+}
 
 // Reads the airport row after its code; returns 0 when a fatal alert stopped the reading.
 static int apt_read_airport(apt_reader* r, int row_code)
 {
-	if ((int)vec_apt.size() > r->first_new) {
-		if (vec_apt.back().rwy.empty()) {
-			apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:",
-			          vec_apt.back().apt_name, __LINE__);
-			return 0;
-		}
-		if (r->sim) finish_apt();
+	if (apt_has_airport(r)) {
+		apt_close(r);
+		if (r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
+		if (r->sim) apt_add_default_start(r->out->back());
 	}
-	vec_apt.emplace_back();  // value-initialised: the same all-zero record as zero_apt
-	apt_wrl = (int)vec_apt.size() - 1;
-	vec_apt_struct& apt = vec_apt.back();
-	apt_reserve_lists(r, &apt, apt_wrl - r->first_new);
+	if (r->out->size() == r->out->capacity()) apt_grow(r, r->grow_upto);
+	r->out->emplace_back();  // value-initialised: the same all-zero record as zero_apt
+	vec_apt_struct& apt = r->out->back();
 	apt.apt_type = row_code;
 	float h_ft = apt_flt(r);
 	apt.atc_twr = (char)apt_int(r);
@@ -141,7 +209,6 @@ static int apt_read_airport(apt_reader* r, int row_code)
 		apt.twr_lat = apt.twr_lon = 0.0f;
 	} else
 		apt.h = h_ft;
-	apt_hash.emplace(APT_key(apt.apt_id), apt_wrl);
 	return 1;
 }
 
@@ -149,9 +216,9 @@ static int apt_read_airport(apt_reader* r, int row_code)
 static int apt_read_runway(apt_reader* r)
 {
 	vec_apt_struct* apt = apt_current(r);
-	apt->rwy.push_back(zero_rwy);
-	rwy_wrl = (int)apt->rwy.size() - 1;
-	vec_rwy_struct& rw = apt->rwy.back();
+	r->rwy.push_back(zero_rwy);
+	r->last_rwy = (int)r->rwy.size() - 1;
+	vec_rwy_struct& rw = r->rwy.back();
 	rw.lat = apt_flt(r);
 	rw.lon = apt_flt(r);
 	int s, n;
@@ -174,13 +241,11 @@ static int apt_read_runway(apt_reader* r)
 		rw.roughness = apt_clampf(apt_flt(r), 0.0f, 1.0f);
 		rw.dis_left = (char)apt_clamp(apt_int(r), 0, 1);
 		if (rw.num_str[0] != 'x') {
-			for (int k = 0; k + 1 < (int)apt->rwy.size(); k++) {
-				const char* other = apt->rwy[k].num_str;
-				if (other[0] != 'x' && memcmp(other, rw.num_str, 3) == 0) {
-					apt_fatal(r, "Oops!", "I found duplicate runways at the following airport:",
-					          apt->apt_name.c_str(), "You better delete the dup runways!", __LINE__);
-					return 0;
-				}
+			for (int k = 0; k + 1 < (int)r->rwy.size(); k++) {
+				const char* other = r->rwy[k].num_str;
+				if (other[0] != 'x' && memcmp(other, rw.num_str, 3) == 0)
+					return apt_fatal(r, "Oops!", "I found duplicate runways at the following airport:",
+					                 apt->apt_name.c_str(), "You better delete the dup runways!", __LINE__);
 			}
 		}
 	} else {
@@ -195,16 +260,12 @@ static int apt_read_runway(apt_reader* r)
 		rw.dis_left = rw.num_str[0] == 'x' ? 0 : 1;
 	}
 	if (r->sim) {
-		if (rw.width < 1.0f) {
-			apt_fatal(r, "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
-			          "Fix this airport!", apt->apt_name, __LINE__);
-			return 0;
-		}
-		if (rw.len < 1.0f) {
-			apt_fatal(r, "The apt data file has a runway length of less than 1 foot!", "NOT ACCEPTABLE!",
-			          "Fix this airport!", apt->apt_name, __LINE__);
-			return 0;
-		}
+		if (rw.width < 1.0f)
+			return apt_fatal(r, "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
+			                 "Fix this airport!", apt->apt_name, __LINE__);
+		if (rw.len < 1.0f)
+			return apt_fatal(r, "The apt data file has a runway length of less than 1 foot!", "NOT ACCEPTABLE!",
+			                 "Fix this airport!", apt->apt_name, __LINE__);
 		rw.len *= con.fttomtrs;
 		rw.width *= con.fttomtrs;
 	}
@@ -221,56 +282,30 @@ static float apt_wrap_360(float psi)
 	return psi;
 }
 
-// The rows each airport of the file holds, counted ahead so that every list is allocated
-// once at its final size: airports in vec_apt, and each airport's runways, start-up
-// locations and windsocks. An airport row is a line that begins with 1, 16, 17 or 20 and a
-// blank; rows before the first airport are not counted. The counts only size the lists: a
-// damaged file that the reader takes apart differently is read the same.
-static void apt_count_rows(const unsigned char* buf, int pos, int end, std::vector<apt_sizes>* sizes)
+// 1 when the line at p begins an airport row: 1, 16, 17 or 20 and a blank.
+static int apt_is_airport_line(const unsigned char* buf, int p, int end)
 {
-	sizes->clear();
-	while (pos < end) {
-		const unsigned char* eol = (const unsigned char*)memchr(buf + pos, 10, end - pos);
-		int next = eol ? (int)(eol - buf) + 1 : end;
-		int p = pos;
-		while (p < next && (buf[p] == ' ' || buf[p] == 13)) p++;
-		pos = next;
-		if (p + 1 >= next) continue;
-		unsigned char c0 = buf[p], c1 = buf[p + 1], c2 = p + 2 < next ? buf[p + 2] : 0;
-		if (c0 == '1' && c1 == ' ') {
-			sizes->push_back(apt_sizes{0, 0, 0});
-			continue;
-		}
-		if (c2 != ' ') continue;
-		if ((c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0')) {
-			sizes->push_back(apt_sizes{0, 0, 0});
-			continue;
-		}
-		if (sizes->empty() || c0 != '1') continue;
-		apt_sizes& z = sizes->back();
-		if (c1 == '0' && z.rwy < 65535) z.rwy++;
-		if (c1 == '5' && z.sta < 65535) z.sta++;
-		if (c1 == '9' && z.soc < 65535) z.soc++;
-	}
+	if (p + 2 >= end) return 0;
+	unsigned char c0 = buf[p], c1 = buf[p + 1], c2 = buf[p + 2];
+	if (c0 == '1' && c1 == ' ') return 1;
+	if (c2 != ' ') return 0;
+	return (c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0');
 }
 
-// Sizes the lists of the file's k-th airport as counted ahead.
-static void apt_reserve_lists(apt_reader* r, vec_apt_struct* apt, int k)
+// The row loop of apt_read_rows; 0 when a fatal alert stopped it. A first part stops at the
+// first row that begins at or past its split: exactly there it is in step with
+// the second part, which began reading there; a row running across it means the file is
+// taken apart differently than the split assumed, and this part reads on to the end.
+static int apt_read_row_loop(apt_reader* r)
 {
-	if (k < 0 || k >= (int)r->sizes.size()) return;
-	const apt_sizes& z = r->sizes[k];
-	if (z.rwy) apt->rwy.reserve(z.rwy);
-	if (z.sta) apt->sta.reserve(z.sta);
-	if (z.soc) apt->soc.reserve(z.soc);
-}
-
-// Reads every row of the file; returns 0 when a fatal alert stopped the reading.
-static int apt_read_rows(apt_reader* r)
-{
-	apt_count_rows(r->buf, r->pos, r->end, &r->sizes);
-	vec_apt.reserve(vec_apt.size() + r->sizes.size());
-	apt_hash.reserve(vec_apt.size() + r->sizes.size());
 	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
+		if (r->pos >= r->split) {
+			if (r->pos == r->split) {
+				r->met_split = 1;
+				break;
+			}
+			r->split = INT32_MAX;
+		}
 		r->row_pos = r->pos;
 		int row = apt_int(r);
 		vec_apt_struct* apt = apt_current(r);
@@ -296,8 +331,8 @@ static int apt_read_rows(apt_reader* r)
 			apt_rest(r, nullptr);
 			break;
 		case 19: {
-			apt->soc.push_back(zero_soc);
-			vec_soc_struct& soc = apt->soc.back();
+			r->soc.push_back(zero_soc);
+			vec_soc_struct& soc = r->soc.back();
 			soc.lat = apt_flt(r);
 			soc.lon = apt_flt(r);
 			soc.lit = (char)apt_int(r);
@@ -305,8 +340,8 @@ static int apt_read_rows(apt_reader* r)
 			break;
 		}
 		case 15: {
-			apt->sta.push_back(zero_sta);
-			vec_sta_struct& sta = apt->sta.back();
+			r->sta.push_back(zero_sta);
+			vec_sta_struct& sta = r->sta.back();
 			sta.lat = apt_flt(r);
 			sta.lon = apt_flt(r);
 			sta.psi = apt_wrap_360(apt_flt(r));
@@ -322,16 +357,165 @@ static int apt_read_rows(apt_reader* r)
 		case 56: apt->int_departure = apt_int(r); apt_rest(r, &apt->str_departure); break;
 		default: break;  // an unknown code starts nothing: the next token is the next code
 		}
-		if (apt == &r->scratch) r->scratch = zero_apt;
+		if (apt == &r->scratch) {
+			r->scratch = zero_apt;
+			r->rwy.clear();
+			r->sta.clear();
+			r->soc.clear();
+		}
 	}
-	// The last airport is finished like the others, and refused like them when it has no runway.
-	if ((int)vec_apt.size() > r->first_new && vec_apt.back().rwy.empty()) {
-		apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:", vec_apt.back().apt_name,
-		          __LINE__);
+	return 1;
+}
+
+// Reads the rows of the part; returns 0 when a fatal alert stopped the reading. The airport
+// being read keeps the rows read up to a fatal alert.
+static int apt_read_rows(apt_reader* r)
+{
+	if (!apt_read_row_loop(r)) {
+		if (apt_has_airport(r)) apt_close(r);
 		return 0;
 	}
-	if (r->sim) finish_apt();
+	// The last airport is finished like the others, and refused like them when it has no
+	// runway; at the split the next row, an airport row, is where the reading stands.
+	if (r->met_split) r->row_pos = r->pos;
+	if (!apt_has_airport(r)) return 1;
+	apt_close(r);
+	if (r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
+	if (r->sim) apt_add_default_start(r->out->back());
 	return 1;
+}
+
+// A large file is read in two parts at once; a smaller one is not worth the hand-over.
+static const int apt_split_min_bytes = 64 * 1024;
+
+// Where the second part of a file begins: the first airport row at or after the middle of the
+// data, or INT32_MAX when there is none (or the file is small).
+static int apt_split_point(const unsigned char* buf, int pos, int end)
+{
+	if (end - pos < apt_split_min_bytes) return INT32_MAX;
+	int p = pos + (end - pos) / 2;
+	while (p < end) {
+		const unsigned char* eol = (const unsigned char*)memchr(buf + p, 10, end - p);
+		if (!eol) break;
+		p = (int)(eol - buf) + 1;
+		if (apt_is_airport_line(buf, p, end)) return p;
+	}
+	return INT32_MAX;
+}
+
+int APT_second_part(const unsigned char* buf, int pos, int end)
+{
+	int split = apt_split_point(buf, pos, end);
+	return split == INT32_MAX ? -1 : split;
+}
+
+// The second part, read by whoever takes it first: the worker it was handed to or, when that
+// worker has not begun by the time the first part is read, the main thread itself (on a busy
+// machine a worker may wait long for a processor). The ticket holds the part's number times
+// two plus one while it is open; taking it clears the low bit, so a late worker call finds it
+// taken and returns without touching the part.
+static std::atomic<int> apt_part_ticket{0};
+static int apt_part_number;
+static apt_reader* apt_second_part;
+
+// 1 when the caller took part number n and is to read it (or to drop it).
+static int apt_take_part(int n)
+{
+	int open = n * 2 + 1;
+	return apt_part_ticket.compare_exchange_strong(open, n * 2, std::memory_order_acq_rel);
+}
+
+static int apt_read_part(int n)
+{
+	if (!apt_take_part(n)) return 0;
+	return apt_read_rows(apt_second_part);
+}
+
+// Takes the airports of the second part onto the end of vec_apt.
+static void apt_join(std::vector<vec_apt_struct>* second)
+{
+	vec_apt.reserve(vec_apt.size() + second->size());
+	for (vec_apt_struct& apt : *second) vec_apt.push_back(std::move(apt));
+	second->clear();
+}
+
+// Reads the file's rows into vec_apt, in two parts at once when the file is large and the
+// worker pool runs; the result is the same as one pass would give, alerts included.
+static int apt_read_file(apt_reader* r)
+{
+	r->out = &vec_apt;
+	r->first_new = (int)vec_apt.size();
+	r->start = r->pos;
+	r->grow_upto = r->end;  // the second part's airports join this list
+	r->met_split = 0;
+	r->last_rwy = -1;
+	r->failed = 0;
+	r->split = THREAD_IsInited() && THREAD_IsMainThread() ? apt_split_point(r->buf, r->pos, r->end) : INT32_MAX;
+
+	std::vector<vec_apt_struct> second_list;
+	apt_reader second;
+	int call = -1, part = 0;
+	if (r->split != INT32_MAX) {
+		second.buf = r->buf;
+		second.pos = r->split;
+		second.end = r->end;
+		second.version = r->version;
+		second.sim = r->sim;
+		second.path = r->path;
+		second.out = &second_list;
+		second.first_new = 0;
+		second.row_pos = r->split;
+		second.start = r->split;
+		second.grow_upto = r->end;
+		second.split = INT32_MAX;
+		second.met_split = 0;
+		second.last_rwy = -1;
+		second.failed = 0;
+		apt_second_part = &second;
+		part = apt_part_number = (apt_part_number + 1) & 0x3fffffff;
+		apt_part_ticket.store(part * 2 + 1, std::memory_order_release);
+		call = THREAD_RunAsync(apt_read_part, part, 1);
+	}
+
+	int ok;
+	try {
+		ok = apt_read_rows(r);
+	} catch (...) {
+		if (call >= 0) {
+			if (!apt_take_part(part))
+				while (!THREAD_IsDone(call, 1.0f)) {}
+			THREAD_Cleanup(call);
+		}
+		throw;
+	}
+	if (call >= 0) {
+		if (apt_take_part(part)) {
+			// The worker has not begun: the part is read here when it is wanted, and the
+			// worker's call, whenever it runs, finds the part taken.
+			THREAD_Cleanup(call);
+			if (ok && r->met_split) apt_read_rows(&second);
+		} else {
+			// The worker's part is bounded work on mapped bytes: it always ends.
+			try {
+				while (!THREAD_IsDone(call, 1.0f)) {}
+			} catch (...) {
+				THREAD_Cleanup(call);
+				throw;
+			}
+			THREAD_Cleanup(call);
+		}
+		if (ok && r->met_split) {
+			apt_join(&second_list);
+			if (second.last_rwy >= 0) r->last_rwy = second.last_rwy;
+			if (second.failed) {
+				r->failed = 1;
+				for (int k = 0; k < 4; k++) r->alert[k] = second.alert[k];
+				r->alert_line = second.alert_line;
+				ok = 0;
+			}
+		}
+	}
+	return ok;
 }
 
 static int apt_write(const std::string& stored);
@@ -366,10 +550,23 @@ int IO_apt(int type, std::string path)
 	}
 	r.sim = app_kind == APP_VOLARIN;
 	r.path = &native;
-	r.first_new = (int)vec_apt.size();
 	r.row_pos = r.pos;
 	r.scratch = zero_apt;
-	if (!apt_read_rows(&r)) return 0;
+	int first_new = (int)vec_apt.size();
+	int ok = apt_read_file(&r);
+
+	// The shared records as one pass leaves them: every id read (the first airport of an id
+	// keeps it), the last airport and the last runway row as the current ones.
+	apt_hash.reserve(vec_apt.size());
+	for (int a = first_new; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
+	if ((int)vec_apt.size() > first_new || (r.sim && !vec_apt.empty())) apt_wrl = (int)vec_apt.size() - 1;
+	// A file without airports still finishes the last airport before it.
+	if (ok && r.sim && (int)vec_apt.size() == first_new && !vec_apt.empty()) apt_add_default_start(vec_apt.back());
+	if (r.last_rwy >= 0) rwy_wrl = r.last_rwy;
+	if (!ok) {
+		__MACIBM_alert(0, r.alert[0], r.alert[1], r.alert[2], r.alert[3], 17, "IO_ENV", r.alert_line);
+		return 0;
+	}
 	return 1;
 }
 

@@ -26,5 +26,9 @@ int APT_code_of_surf_tex(int surf_tex);
 // file, else the notice that the file is incomplete (naming the stored path) and 0.
 int APT_close_written(const std::string& stored);
 
+// Where a second worker starts reading the mapped airport rows buf[pos, end): the first
+// airport row at or after their middle; -1 when there is none or they are too few to share.
+int APT_second_part(const unsigned char* buf, int pos, int end);
+
 // Lays apt_hash anew from vec_apt: every id maps to the first airport that carries it.
 void APT_rebuild_hash();
