@@ -119,7 +119,12 @@ TEST_F(Http, OversizedRepliesAreAbandoned)
 	      std::vector<std::string>{"HTTP/1.1 200 OK\r\n\r\n", big}}) {
 		LoopServer s(pieces, false);
 		HTTPClient c("127.0.0.1", s.port, "/", false, {}, nullptr, 0, dest_.c_str());
-		for (int i = 0; i < 100000 && !c.IsDone(); i++) c.DoProcessing();
+		// Reads go as fast as the server writes; pauses now and then let a busy machine's server
+		// thread catch up (the bound only keeps a fault from hanging the test).
+		for (int i = 0; i < 5000000 && !c.IsDone(); i++) {
+			c.DoProcessing();
+			if (i % 32 == 31) std::this_thread::sleep_for(50us);
+		}
 		EXPECT_TRUE(c.IsDone());
 		EXPECT_TRUE(c.WasAbandoned());
 		EXPECT_FALSE(c.IsComplete());
