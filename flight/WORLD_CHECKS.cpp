@@ -43,23 +43,15 @@ void WORLD_checks_reset()
 
 int WORLD_crash_restart_pending() { return crash_restart_at >= 0.0f; }
 
-// Into 0..period by whole periods.
-static float wrap_period(float t, float period)
-{
-	while (t >= period) t -= period;
-	while (t < 0.0f) t += period;
-	return t;
-}
-
 static void clocks()
 {
 	float dt = mnw.prd_FM;
 	mnw.miss_time += dt;
 	mnw.totl_time += dt;
-	mnw.zulu_time = wrap_period(mnw.zulu_time + dt, 86400.0f);
+	mnw.zulu_time = fltwrap(mnw.zulu_time + dt, 0.0f, 86400.0f);
 	float lon = (float)flt[0].dob_lon;
-	mnw.locl_time = wrap_period(mnw.zulu_time - 3600.0f * mnw.sys_offset_hours + 3600.0f * (float)intround(lon / 15.0f), 86400.0f);
-	if (mnw.timer_running) mnw.timr_time = wrap_period(mnw.timr_time + dt, 3600.0f);
+	mnw.locl_time = fltwrap(mnw.zulu_time - 3600.0f * mnw.sys_offset_hours + 3600.0f * (float)intround(lon / 15.0f), 0.0f, 86400.0f);
+	if (mnw.timer_running) mnw.timr_time = fltwrap(mnw.timr_time + dt, 0.0f, 3600.0f);
 	mnw.hobs_time += dt;
 }
 
