@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "control/EVENT.h"
 #include "control/SIM_MENU.h"
 #include "devices/HL_NET.h"
 #include "framework/hl_alert.h"
@@ -96,7 +97,8 @@ static float unit_draw() { return (float)menu_calls.draw() / 32767.0f; }
 
 void MENU_start_commands(int item)
 {
-	if (item == 608) menu_calls.startwind(2, "from APPLICATION_handlemenu");
+	// The airport window opens once its procedure is built.
+	if (item == 608 && EVENT_window_proc[2]) menu_calls.startwind(2, "from APPLICATION_handlemenu");
 	if (starts_special(item)) menu_calls.init_flt_0(item, 0);
 	if (item == 614) {
 		float r1 = unit_draw(), r2 = unit_draw(), r3 = unit_draw(), r4 = unit_draw();

@@ -43,7 +43,9 @@ protected:
 	{
 		int kind = 0;
 		SPECIAL_place_user(&command, &kind);
-		if (command == 608) EXPECT_EQ(kind, 601);
+		if (command == 608) {
+			EXPECT_EQ(kind, 601);
+		}
 		return command;
 	}
 	int apt_;
