@@ -282,6 +282,13 @@ TEST_F(MenuTest, WindowItemsOpenTheirWindowsOnlyOnceBuilt)
 		SIM_handlemenu(c.code);
 		EXPECT_EQ(Log(), std::vector<std::string>{"window " + std::to_string(c.window)}) << c.code;
 	}
+	EVENT_window_proc[2] = nullptr;  // the airport window
+	log_.clear();
+	SIM_handlemenu(608);
+	EXPECT_TRUE(log_.empty());
+	EVENT_window_proc[2] = dummy_window;
+	SIM_handlemenu(608);
+	EXPECT_EQ(Log(), std::vector<std::string>{"window 2"});
 	for (int code : {901, 904, 907, 910, 915, 1204, 2400, 2700}) {
 		log_.clear();
 		SIM_handlemenu(code);
