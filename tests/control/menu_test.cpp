@@ -345,6 +345,14 @@ protected:
 		std::ifstream in(p, std::ios::binary);
 		return std::string(std::istreambuf_iterator<char>(in), {});
 	}
+	// The nested calls of the program's menu hook, without the plug-in events.
+	std::vector<std::string> MenuCalls()
+	{
+		std::vector<std::string> m;
+		for (const std::string& c : ps::calls)
+			if (c.rfind("menu ", 0) == 0) m.push_back(c);
+		return m;
+	}
 	std::string saved_app_ = app_path;
 };
 
@@ -373,7 +381,7 @@ TEST_F(SitmovTest, SituationSavedRelativeAndLoadedFullAtTheEarliestSnapshotAbove
 	                                           "shift 0.020 0.000"}));
 	EXPECT_EQ(full, veh[0].path);
 	EXPECT_NEAR(flt[0].dob_lat, 0.02, 1e-6);
-	EXPECT_EQ(ps::calls, std::vector<std::string>{"menu 1500"});
+	EXPECT_EQ(MenuCalls(), std::vector<std::string>{"menu 1500"});
 
 	// Without it, the file's own snapshot below the ground is raised to the resting height.
 	memset(&pat.snap[7], 0, sizeof pat.snap[7]);
@@ -394,7 +402,7 @@ TEST_F(SitmovTest, ReplayLoadSwitchesReplayModeAfterTheView)
 	EXPECT_EQ(Log(), std::vector<std::string>{"dialog 999 7"});
 	ps::calls.clear();
 	SIM_handlemenu(306);
-	EXPECT_EQ(ps::calls, (std::vector<std::string>{"menu 1500", "menu 1534"}));
+	EXPECT_EQ(MenuCalls(), (std::vector<std::string>{"menu 1500", "menu 1534"}));
 }
 
 TEST_F(SitmovTest, UnreadableOrEscapingFilesAreRefusedWithTheFormatNotice)

@@ -78,16 +78,17 @@ TEST_F(SpecialTest, CarrierApproachNinetySecondsOutOnTheAngledDeck)
 
 TEST_F(SpecialTest, OpenWaterTakesTheLastWetBlockInScanOrder)
 {
-	// Two wet patches; the scan runs i outward, j inward from the edge margins 178 and 118.
+	// Two wet patches; the scan keeps 178 vertices from the east and west edges and 118 from
+	// the north and south ones.
 	auto wet = [](int i0, int i1, int j0, int j1) {
 		for (int i = i0; i <= i1; i++)
 			for (int j = j0; j <= j1; j++) landuse[i][j] = 14;
 	};
 	wet(200, 207, 150, 157);  // holds the candidate (203, 153)
-	wet(295, 302, 245, 252);  // holds the candidate (298, 248)
+	wet(260, 267, 245, 252);  // holds the candidate (263, 248)
 	EXPECT_EQ(PlaceUser(4205), 4205);
-	EXPECT_EQ(flt[0].dob_x, planexyz[298][248][0]);
-	EXPECT_EQ(flt[0].dob_z, planexyz[298][248][2]);
+	EXPECT_EQ(flt[0].dob_x, planexyz[263][248][0]);
+	EXPECT_EQ(flt[0].dob_z, planexyz[263][248][2]);
 	EXPECT_FLOAT_EQ(flt[0].V_msc, 0.1f);
 
 	fh::reset_world(0);  // dry again
@@ -274,6 +275,7 @@ TEST_F(SpecialTest, FormationPartnerHeightByItsEngines)
 	for (const auto& c : cases)
 		for (int n = 0; n < 20; n++) {
 			flt[0].terrain_y_cg = 100.0f;
+			veh[1].V_ref_ms = 30.0f;
 			veh[1].num_engines = c.engines;
 			veh[1].engn_type[0] = c.type;
 			SPECIAL_place_companion(4500);
