@@ -60,7 +60,8 @@ float GAUGE_compressed_ang(float L, float H, float D, float a_lo, float a_hi, fl
 	float delval_2 = dob_hi_val - dob_lo_val;
 	float delval_1 = (H - L) - delval_2;
 	float denom = delval_1 / 2.0f + delval_2;
-	if (denom == 0.0f) return mean_or_zero(a_lo, a_hi);
+	// An inverted full-rate band (D below zero, or a low end above D) has no sound reading.
+	if (delval_2 < 0.0f || !(denom != 0.0f)) return mean_or_zero(a_lo, a_hi);
 	volatile float scale_2 = (a_hi - a_lo) / denom;  // 32-bit degrees per unit at full rate
 	volatile float scale_1 = scale_2 / 2.0f;
 	float dob_hi_ang = a_hi - (H - dob_hi_val) * scale_1;

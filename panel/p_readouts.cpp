@@ -19,8 +19,9 @@ void GAUGE_readout(float x0, float y0, float shown, int cells, int dec, int tex,
 	float w = ren.tex_dx_vis[tex] / (float)NUM_DIM * ins_size;
 	// Not a number or endless: nothing to show but the leading-zero cells.
 	if (!std::isfinite(shown)) shown = 0.0f;
-	// Scaled in single precision, as the value is kept: 5.04 gives 504, not 503.
-	double k = std::trunc((double)(std::fabs(shown) * std::pow(10.0f, (float)dec)));
+	// Scaled in single precision, as the value is kept (5.04 gives 504), with a thousandth of
+	// the last digit added before truncating, so that 1.05, stored as 1.0499999, reads 1.05.
+	double k = std::trunc((double)(std::fabs(shown) * std::pow(10.0f, (float)dec)) + 0.001);
 	double top = std::pow(10.0, cells) - 1.0;
 	if (!(k <= top)) k = top;  // too large for its cells: all nines, never its lowest digits
 	long long n = (long long)k;
