@@ -230,7 +230,8 @@ void GAUGE_draw_scale(GAUGE_desc& g, int en, int is_round, int is_asi, int is_ma
 
 	int col = lit_scale ? 42 : 0;
 	float val = lo_val_lab;
-	for (int n = 0; val < hi_val_lab + step && n < 400; val += step, n++) {
+	// At most a few hundred marks, and none repeated where a step is lost against a huge value.
+	for (int n = 0; val < hi_val_lab + step && n < 400 && (n == 0 || val != val - step); val += step, n++) {
 		float q = val / modnum;
 		float nn = truncf(q + (val < 0 ? -0.00001f : 0.00001f));
 		bool major = fabsf(nn - q) < 0.00002f;

@@ -118,22 +118,25 @@ TEST_F(EngAsi, LowEndRoundedToMajorTicksExceptOnVerticalSpeed)
 	draw(80, [] { update_eng_asi(0, 0); });
 	ASSERT_EQ(needles(3).size(), 1u);
 	EXPECT_NEAR(needles(3)[0], 0.0f, 0.01f);
+	ASSERT_FALSE(numerals().empty());
 	EXPECT_EQ(numerals()[0], "40");
 
-	// A vertical speed indicator keeps its low end: -1,750 stays at the low angle.
+	// A vertical speed indicator keeps its low end: -1,800 stays at the low angle (rounded to
+	// the major ticks it would become -2,000).
 	veh[0].cus_rnd_use[2] = 1;
-	veh[0].cus_rnd_lo_val[2] = -1750;
-	veh[0].cus_rnd_hi_val[2] = 1750;
+	veh[0].cus_rnd_lo_val[2] = -1800;
+	veh[0].cus_rnd_hi_val[2] = 1800;
 	veh[0].cus_rnd_lo_ang[2] = 110;
 	veh[0].cus_rnd_hi_ang[2] = 430;
 	scale(440, 36);
-	flt[0].vvi_ind_fpm = -1750;
-	nav.vvi_hold_fpm = 1750;
+	flt[0].vvi_ind_fpm = -1800;
+	nav.vvi_hold_fpm = 1800;
 	draw(440, [] { update_eng_asi(0, 0); });
 	ASSERT_EQ(needles(3, 0).size(), 1u);
 	EXPECT_NEAR(probe_turn(needles(3, 0)[0], 110), 0.0f, 0.01f);
 	EXPECT_NEAR(probe_turn(needles(3, 2)[0], 430), 0.0f, 0.01f);  // the target marker
 	EXPECT_NEAR(needles(3, 1)[0], -90.0f, 0.01f);
+	ASSERT_FALSE(numerals().empty());
 	EXPECT_EQ(numerals()[0], "15");  // magnitudes only
 }
 
@@ -327,6 +330,37 @@ TEST_F(EngAsi, RotorGauges)
 	flt[0].fail_stat[63] = 6;
 	draw(323, [] { update_eng_asi(0, 0); });
 	EXPECT_EQ(needles().size(), 3u);
+}
+
+TEST_F(EngAsi, SharedAircraftWithBrokenCustomScales)
+{
+	// Custom scales come with aircraft that users share: a needle and a bounded scale whatever
+	// the settings, never an endless loop or an angle that is not a number.
+	const float NaN = std::nanf("");
+	struct {
+		float lo, hi, a_lo, a_hi;
+		int non_lin;
+		float D;
+	} cases[] = {
+	    {-1e30f, 1e30f, -135, 135, 0, 0}, {1e8f, 1e8f + 8, -135, 135, 0, 0}, {NaN, 100, -135, 135, 0, 0},
+	    {0, 100, NaN, 135, 0, 0},         {50, 50, -135, 135, 1, 20},        {0, 100, -135, 135, 1, NaN},
+	    {0, 100, 135, 135, 0, 0},
+	};
+	scale(295, 30);
+	flt[0].ENGN_N1_[0] = 60;
+	for (auto c : cases) {
+		veh[0].cus_rnd_use[5] = 1;
+		veh[0].cus_rnd_lo_val[5] = c.lo;
+		veh[0].cus_rnd_hi_val[5] = c.hi;
+		veh[0].cus_rnd_lo_ang[5] = c.a_lo;
+		veh[0].cus_rnd_hi_ang[5] = c.a_hi;
+		veh[0].cus_non_lin[5] = c.non_lin;
+		veh[0].cus_doub_val[5] = c.D;
+		draw(295, [] { update_eng_asi(0, 0); });
+		ASSERT_EQ(needles().size(), 1u) << c.lo << ".." << c.hi;
+		EXPECT_TRUE(std::isfinite(needles()[0])) << c.lo << ".." << c.hi;
+		EXPECT_LT(layer(4).size(), 2000u) << c.lo << ".." << c.hi;
+	}
 }
 
 }  // namespace
