@@ -76,10 +76,9 @@ ART_canvas needles(int cells, int len)
 ART_canvas scale_strip()
 {
 	ART_canvas c(128, 48);
-	static const char cells[] = "0123456789.?-";
+	static const char cells[] = "0123456789._-:";
 	for (int r = 0; r < 4; r++) {
-		for (int i = 0; i < 13; i++)
-			if (cells[i] != '?') ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, F_WHITE);
+		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, F_WHITE);
 		// The glyph quad starts 6 units below its anchor: the tick rises from there outward.
 		c.rect(15 * 8, 12 * r + 6, 15 * 8 + 2, 12 * r + (r == 0 ? 12 : 9), F_WHITE);
 	}
@@ -123,6 +122,75 @@ void square_face(ART_canvas& base, ART_canvas& l2, ART_canvas& l3, const unsigne
 	l3.rect(3, 3, 61, 61, F_CLEAR);
 }
 
+
+// Engine tapes and engine-page bars, with the digit places of their readouts.
+int tape_digits(int k)
+{
+	switch (k) {
+	case 308: case 313: case 314: case 463: case 573: case 574: case 580: case 581: case 582: return 4;
+	case 309: case 311: case 312: case 543: case 575: case 576: case 577: case 578: case 579: return 3;
+	}
+	return 0;
+}
+
+// Rolling counters: the digits of the counter each dial kind carries (0: none).
+int counter_digits(int k)
+{
+	if (k == 77 || k == 79 || k == 81 || k == 83 || k == 85) return 3;
+	switch (k) {
+	case 301: case 306: case 307: case 462: case 540: case 542: case 196: case 197: case 203: case 204:
+	case 205: return 4;
+	case 302: case 303: case 304: case 305: case 541: case 198: case 199: case 200: case 201: case 202:
+		return 3;
+	}
+	return 0;
+}
+
+// A drum strip of equal columns: fourteen cells a column, cell k showing position k - 1.
+ART_canvas drum_columns(int n)
+{
+	ART_canvas c(14 * n, 14 * 16);
+	c.rect(0, 0, c.w, c.h, F_BLACK);
+	for (int k = 0; k < n; k++)
+		for (int cell = 0; cell < 14; cell++)
+			ART_char(c, 14 * k + 2, cell * 16 + 4, (char)('0' + ((cell - 1) % 10 + 10) % 10), 1, F_WHITE);
+	return c;
+}
+
+// A frame about a clear window.
+ART_canvas window_frame(int w, int h, const unsigned char bezel[4])
+{
+	ART_canvas c(w, h);
+	c.rect(0, 0, w, h, bezel);
+	c.rect(2, 2, w - 2, h - 2, F_CLEAR);
+	return c;
+}
+
+// A readout strip of 16 cells of 8 x 12, one row per digit place.
+ART_canvas place_strip(int rows)
+{
+	ART_canvas c(128, 12 * rows);
+	static const char cells[] = "0123456789.";
+	for (int r = 0; r < rows; r++)
+		for (int i = 0; i < 11; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, F_GREEN);
+	return c;
+}
+
+// An engine tape: the bar grows from 50 units below the slot origin to 34 above it, the
+// cover frames it 8 units lower, the readout sits 44 units up, the numerals to the right.
+void tape_face(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canvas& l3,
+               ART_canvas& l4, const unsigned char bezel[4])
+{
+	base = ART_canvas(48, 120);  // centred on the slot origin: row 60 is the origin
+	base.rect(0, 0, 48, 120, bezel);
+	base.rect(2, 2, 46, 118, F_BLACK);
+	l1 = ART_canvas(10, 4);
+	l1.rect(0, 0, 10, 4, F_GREEN);
+	l2 = window_frame(16, 96, bezel);  // centred 8 below the origin: -56 to 40
+	l3 = place_strip(tape_digits(k));
+	l4 = scale_strip();
+}
+
 }  // namespace
 
 // The faces of the kinds drawn here; false leaves the kind to the general drawing.
@@ -134,9 +202,13 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		base = blank_face(128, bezel);
 		preset_marks(base, k, 46);
 		l2 = needles(3, 46 + 5);
+		if (k == 77 || k == 79) {  // the speed's three drums behind a window below the pivot
+			l1 = drum_columns(3);
+			l3 = window_frame(14 * 3 + 4, 20, bezel);
+		}
 		return true;
 	}
-	if (self_scaled(k)) {
+	if (self_scaled(k) || in(k, 196, 205)) {
 		GEO_gauge g = GEO_gauge_numbers(k);
 		bool big = g.v[2] > 30;
 		int size = big ? 128 : 64;
@@ -146,6 +218,22 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		l3 = ART_canvas(size, size);
 		l3.ring(size * 0.5f, size * 0.5f, size * 0.5f - size / 32.0f, size * 0.5f, bezel);
 		l4 = scale_strip();
+		if (int n = counter_digits(k)) {  // drums behind a window below the pivot
+			l1 = drum_columns(n);
+			l3 = window_frame(14 * n + 4, 20, bezel);
+		}
+		return true;
+	}
+	if (tape_digits(k)) {
+		tape_face(k, base, l1, l2, l3, l4, bezel);
+		return true;
+	}
+	if (k == 453) {  // round flap indicator: the needle on layer 1, from flaps up to fully down
+		GEO_gauge g = GEO_gauge_numbers(k);
+		base = blank_face(64, bezel);
+		mark(base, 32, 32, (float)g.v[0], 17, 27, 1.0f, F_WHITE);
+		mark(base, 32, 32, (float)g.v[1], 17, 27, 1.0f, F_WHITE);
+		l1 = needles(1, 24);
 		return true;
 	}
 	if (square(k)) {

@@ -328,6 +328,7 @@ bool draw_kind(const std::string& folder, int k)
 		l3.rect(49, 0, 51, 34, RED);  // the lubber line
 		break;
 	case TEXT:
+		if (ART_gauge_faces(k, bezel, base, l1, l2, l3, l4)) break;  // the engine page's gauges
 		l4 = text_strip();
 		break;
 	}
