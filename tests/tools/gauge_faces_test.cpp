@@ -103,4 +103,25 @@ TEST(GaugeFaces, SelfScaledFacesAreBlankWithAFourRowStrip)
 	EXPECT_EQ(face(80, 2).w, 24);
 }
 
+TEST(GaugeFaces, TapesCountersAndEnginePageStrips)
+{
+	// A tape's readout strip holds one row per digit place; its numerals strip four rows.
+	struct {
+		int kind, places;
+	} tapes[] = {{308, 4}, {311, 3}, {313, 4}, {543, 3}, {575, 3}, {582, 4}};
+	for (auto t : tapes) {
+		EXPECT_EQ(face(t.kind, 3).h, 12 * t.places) << t.kind;
+		EXPECT_EQ(face(t.kind, 4).h, 48) << t.kind;
+	}
+	// Counters roll one drum column per digit; the engine page's dials read the scale strip.
+	EXPECT_EQ(face(301, 1).w, 4 * 14);
+	EXPECT_EQ(face(77, 1).w, 3 * 14);
+	EXPECT_EQ(face(198, 4).h, 48);
+	// The round flap indicator's needle (layer 1) ends on its up and down marks.
+	TT_image flap = face(453);
+	for (float a : {0.0f, 90.0f}) EXPECT_TRUE(ink_at(flap, 32, 32, a, 22)) << a;
+	TT_image n = face(453, 1);
+	EXPECT_TRUE(ink(n, 4, n.h * 0.5f + 21));
+}
+
 }  // namespace
