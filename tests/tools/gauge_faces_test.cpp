@@ -30,7 +30,7 @@ bool ink(const TT_image& im, float x, float y)
 {
 	int ix = (int)std::floor(x), iy = (int)std::floor(y);
 	if (ix < 0 || iy < 0 || ix >= im.w || iy >= im.h) return false;
-	return im.at(ix, iy)[3] > 0 && im.lum(ix, iy) > 0.4f;
+	return im.at(ix, iy)[3] > 0 && im.lum(ix, iy) > 0.2f;  // white or red on the black face
 }
 
 // Some ink within a pixel of the point at angle a, radius r from (cx, cy).
@@ -61,10 +61,11 @@ TEST(GaugeFaces, PresetAirspeedNeedleEndsOnItsMark)
 		float a = 0;
 		ASSERT_TRUE(GAUGE_preset_asi_ang(c.kind, c.kts, &a));
 		EXPECT_TRUE(ink_at(im, im.w * 0.5f, im.h * 0.5f, a, 48)) << c.kind << " at " << c.kts;
-		// Between two marks of 10 units there is none.
+		// Between two marks of 10 units there is none, where the curve leaves room between them.
 		float b = 0;
 		GAUGE_preset_asi_ang(c.kind, c.kts + 5, &b);
-		EXPECT_FALSE(ink_at(im, im.w * 0.5f, im.h * 0.5f, b, 50)) << c.kind << " at " << c.kts + 5;
+		if (50.0f * (b - a) * 0.01745329f > 4.0f)
+			EXPECT_FALSE(ink_at(im, im.w * 0.5f, im.h * 0.5f, b, 50)) << c.kind << " at " << c.kts + 5;
 		EXPECT_TRUE(needle_reaches(c.kind, 48)) << c.kind;
 	}
 }
