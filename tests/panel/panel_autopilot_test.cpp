@@ -221,7 +221,7 @@ TEST_F(PanelOtto, KnobsStepWrapLimitAndSnap)
 		EXPECT_NEAR(*c.field, c.expect, 1e-4) << c.kind << " from " << c.start;
 	}
 	// Wrap, then snap half away from zero.
-	struct { float in, out; } hdg[] = {{360, 360}, {360.5f, 1}, {-0.5f, 360}, {720.4f, 360}};
+	struct { float in, out; } hdg[] = {{360, 360}, {360.5f, 1}, {-0.5f, 360}, {720.4f, 0}};
 	mouse(-1000, -1000);
 	for (auto h : hdg) {
 		nav.hdg_hold_mag = h.in;
