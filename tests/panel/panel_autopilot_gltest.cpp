@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "aircraft/INITPLN.h"
+#include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_update.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
+#include "platform/sys_sound.h"
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
 #include "support/panel_hooks.h"
@@ -49,6 +52,8 @@ protected:
 		g_OGL_inited = 1;
 		alerts.clear();
 		ALERT_SetTestHook(keep_alert);
+		SYS_SoundUseLoopback(22050);  // the aircraft's sounds load into a device of no noise
+		sound_ok = SOUND_init();
 		HL_set_paths(folder);
 		CON_set_conversions();
 		std::memset(&stg, 0, sizeof(stg));
@@ -71,10 +76,13 @@ protected:
 	void TearDown() override
 	{
 		SYS_FlushEvents();
+		if (sound_ok) SOUND_close();
+		SYS_SoundUseLoopback(0);
 		ALERT_SetTestHook(nullptr);
 		g_OGL_inited = 0;
 		SYS_DestroyGLWindow();
 	}
+	bool sound_ok = false;
 	void frame()
 	{
 		mnw.mouse_clicked = mnw.mouse_lifted = 0;
