@@ -154,7 +154,7 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 			mark(base, a, 46, g % 2 == 0 ? 56 : 52, g % 2 == 0 ? 1.6f : 0.8f, g == 1 ? A_ : W_);
 			if (g % 2 == 0) label(base, a, 36, std::to_string(g), W_);
 		}
-		text_at(base, 64, 36, "G", 2, W_);
+		text_at(base, 84, 42, "G", 2, W_);
 		l2 = one_needle(52);
 		l3 = cover(128, bezel);
 		return true;
