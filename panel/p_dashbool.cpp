@@ -8,6 +8,7 @@
 #include "framework/hl_types.h"
 #include "panel/p_inline.h"
 #include "panel/p_mouse.h"
+#include "panel/p_selectors.h"
 #include "panel/p_update.h"
 #include "panel/p_utils.h"
 
@@ -170,18 +171,6 @@ void knots_mach(call_state& cs)
 	}
 }
 
-// The kinds of this routine that belong to the selectors and keys, drawn once they are built.
-bool is_selector(int k)
-{
-	switch (k) {
-	case 5: case 6: case 24: case 25: case 26: case 27: case 28: case 34: case 35: case 37:
-	case 38: case 369: case 370: case 393: case 394: case 395: case 396: case 398: case 403:
-	case 415: case 416: case 438: case 439: case 488:
-		return true;
-	}
-	return k >= 422 && k <= 433;
-}
-
 // Runs the branch of kind k; false when no branch handles it.
 bool run_branch(call_state& cs, int k)
 {
@@ -249,7 +238,12 @@ bool run_branch(call_state& cs, int k)
 	case 22: case 23: case 487: case 530: case 531: gear_lamp(cs, k); return true;
 	case 457: clutch_lamp(cs); return true;
 	}
-	return is_selector(k);
+	if (SEL_is_selector(k)) {
+		// Selectors and keys take the mouse only: a press by kind does nothing for them.
+		if (cs.panel_call) SEL_update(k, cs.en, &cs.val, &cs.val_max);
+		return true;
+	}
+	return false;
 }
 
 }  // namespace

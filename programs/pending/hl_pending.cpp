@@ -136,13 +136,11 @@ WEAK void in_out_dat(int, int, int) {}
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
 WEAK void update_annunciator(int) {}
-WEAK void update_AOA() {}
 WEAK void update_art_horiz() {}
 WEAK void update_altitude() {}
 WEAK void update_turn() {}
 WEAK void update_needle() {}
 WEAK void update_slip() {}
-WEAK void update_compass() {}
 WEAK void update_DG() {}
 WEAK void update_HSI() {}
 WEAK void update_VVI() {}
@@ -166,16 +164,9 @@ WEAK void update_XPNDR(int) {}
 WEAK void update_FMS() {}
 WEAK void update_avidyne_PFD() {}
 WEAK void update_avidyne_MFD() {}
-WEAK void update_otto() {}
-WEAK void update_Gmeter() {}
 WEAK void update_stormscope() {}
 WEAK void update_radalt() {}
-WEAK void update_totenergy() {}
 WEAK void update_suction() {}
-WEAK void update_stall() {}
-WEAK void update_clock() {}
-WEAK void update_HM_chrono() {}
-WEAK void update_timer() {}
 WEAK void update_cabin_press() {}
 WEAK void update_water_quan() {}
 WEAK void update_dme_dig_disp() {}
