@@ -14,6 +14,9 @@ int f_body_s_DIM(int p, int en, int is_wpn);
 // Points around each station: 14 foil parts, 18 bodies and weapons, 10 fairings, 0 gear.
 int f_body_r_DIM(int en, int is_wpn);
 
+// The rectangle of part en on its paint bitmap, in pixels: columns s1 to s2, rows t1 to t2.
+void plane_paint_rect(int en, float* s1, float* s2, float* t1, float* t2);
+
 // Unit normal of the cross product a x b into n; (0, 1, 0) when that product has no length.
 void find_normal_vects(const float a[3], const float b[3], float n[3]);
 

@@ -96,8 +96,6 @@ WEAK void spawn_puff(float, float, float, float, float, float, float, int, float
 #include "world/REGION.h"
 
 
-// Snapshot restore: carried weapons are not re-placed until the weapon placing is built.
-WEAK void attach_weapon(int, int) {}
 
 // Flight start: the special starts (none placed: each falls back to a runway start), the
 // flight record, logbook, data output, network peers and engine computers.
@@ -205,3 +203,7 @@ WEAK void update_dme_dig_disp() {}
 WEAK void update_engine_sync() {}
 
 
+
+// ---- added by acf25 ----
+// Weapon parachutes: nothing is drawn until the weapon flight draws its canopy.
+WEAK void plot_chute(float*, float*, float, float) {}
