@@ -48,6 +48,8 @@ int OGL_make_png(string path, int dx, int dy);
 enum { IMG_NONE = 0, IMG_PNG = 1, IMG_BMP = 2, IMG_BAD = -1 };
 int OGL_image_probe(const string& hard_path);
 
+// Told of every base-level upload (with or without a context): tests record the loads.
+extern void (*OGL_upload_hook)(const string& path, int index, int dx, int dy);
 // Uploads array as level reduction of texture index (size from ren.tex_dx_tot/tex_dy_tot).
 void OGL_load_tex(string path, int index, int reduction, int filter_type, int rgb_type,
                   unsigned char* array);

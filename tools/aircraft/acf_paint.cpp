@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "aircraft/ACF_parts.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BMPFILE.h"
 #include "platform/sys_files.h"
@@ -37,8 +38,8 @@ const livery liveries[5] = {
     // airliner: white over pale grey, a deep teal line and tail with a gold emblem
     {{0.95f, 0.95f, 0.96f}, {0.72f, 0.74f, 0.77f}, {0.05f, 0.33f, 0.38f}, {0.05f, 0.33f, 0.38f},
      {0.93f, 0.75f, 0.25f}, {0.80f, 0.81f, 0.83f}, 0.42f, 0.50f, 58, 0.10f, 0.86f},
-    // trainer: white with a sunset orange line and a navy tail
-    {{0.97f, 0.97f, 0.97f}, {0.90f, 0.90f, 0.90f}, {0.93f, 0.42f, 0.12f}, {0.12f, 0.18f, 0.42f},
+    // trainer: white with a sunset orange line and a dark red tail
+    {{0.97f, 0.97f, 0.97f}, {0.90f, 0.90f, 0.90f}, {0.93f, 0.42f, 0.12f}, {0.50f, 0.10f, 0.12f},
      {0.97f, 0.97f, 0.97f}, {0.94f, 0.94f, 0.94f}, 0.38f, 0.48f, 4, 0.30f, 0.55f},
     // tanker: two light greys with a dark band and a small emblem
     {{0.66f, 0.69f, 0.71f}, {0.58f, 0.61f, 0.63f}, {0.36f, 0.38f, 0.40f}, {0.55f, 0.58f, 0.60f},
@@ -228,7 +229,7 @@ void paint_part(canvas& day, canvas& lit, int en, const livery& L)
 			if (fin) day.set(i + 252, j, skin_pixel(skin, g));
 		}
 	if (!fin) return;
-	// The emblem: a ring with a rising chevron, on each face of the fin.
+	// The emblem: a four-pointed compass star, on each face of the fin.
 	float s1, s2, t1, t2;
 	plane_paint_rect(en, &s1, &s2, &t1, &t2);
 	for (int face = 0; face < 2; face++) {
@@ -237,10 +238,9 @@ void paint_part(canvas& day, canvas& lit, int en, const livery& L)
 			for (int i = (int)(ci - R) - 2; i <= (int)(ci + R) + 2; i++) {
 				int i_face = i - 252 * face;
 				if (i_face < 0 || i_face >= day.w || j < 0 || j >= day.h || m[(size_t)j * day.w + i_face] < 0) continue;
-				float dx = ((float)i - ci) / R, dy = ((float)j - cj) / R, r = std::sqrt(dx * dx + dy * dy);
-				int ring = r > 0.78f && r < 1.0f;
-				int chevron = std::fabs(dy - 0.6f * std::fabs(dx) + 0.1f) < 0.16f && std::fabs(dx) < 0.7f;
-				if (ring || chevron) {
+				float dx = std::fabs(((float)i - ci) / R), dy = std::fabs(((float)j - cj) / R);
+				int star = dx + 3.5f * dy < 1.0f || 3.5f * dx + dy < 1.0f;
+				if (star) {
 					day.set(i, j, L.emblem);
 					lit.set(i, j, shade(L.emblem, 0.9f));
 				}
