@@ -283,7 +283,7 @@ void PTEX_load(int p, const plane_tex_names& n)
 		get_wpn_path(p, string(v.wpn_name[en], strnlen(v.wpn_name[en], sizeof v.wpn_name[en])), &path);
 		if (path.size() > 4) path = path.substr(0, path.size() - 4) + ".bmp";
 		int index = 7701 + 24 * p + en;
-		if (!PTEX_load_own(path, index, -110)) OGL_texbmp(-100, index, -110, "blank.bmp");
+		if (path.empty() || !PTEX_load_own(path, index, -110)) OGL_texbmp(-100, index, -110, "blank.bmp");
 	}
 }
 

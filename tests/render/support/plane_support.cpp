@@ -125,6 +125,7 @@ void PS_clear_aircraft(int p)
 		veh[p].lat_sign[i] = 1.0f;
 	}
 	flt[p].cos_the = flt[p].cos_phi = flt[p].cos_psi = 1.0f;
+	veh[p].cockpit_M = -1;
 	std::string path = app_path + "Aircraft:Test:test.acf";
 	strncpy(veh[p].path, path.c_str(), sizeof veh[p].path - 1);
 }
