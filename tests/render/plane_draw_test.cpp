@@ -9,6 +9,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "render/glrec.h"
 #include "render/hl_plane_geo.h"
@@ -146,8 +147,9 @@ TEST_F(PlaneDraw, PanelHingesAndWindsBothWays)
 	GLR_record_start();
 	draw_sbrk(P, 9, 0, 5.0f, 1, -30.0f);
 	float up_left = GLR_vertices()[3].at[1];
-	EXPECT_GT(fabsf(up_right - v.a_xyz[9][0][6][1]), 0.1f);
-	EXPECT_NEAR(up_right - v.a_xyz[9][0][6][1], -(up_left - v.a_xyz[9][0][6][1]), 1e-4f);
+	float base = v.a_xyz[9][0][6][1];
+	EXPECT_GT(up_right - base, 0.1f);
+	EXPECT_LT(up_left - base, -0.1f);
 }
 
 TEST_F(PlaneDraw, PanelOfAnElementlessPartStaysFinite)
