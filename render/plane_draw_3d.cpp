@@ -141,12 +141,14 @@ static void fin_lights(int p, int* f1, int* f2)
 static void aircraft_lights(int p)
 {
 	// The user's battery powers the user's aircraft only: other aircraft keep their lights.
-	if (p == 0 && !(tot_volt_avail() > 0.1f)) return;
+	// The aircraft editor shows the lights unpowered and at full strength.
+	int sim = app_kind == APP_VOLARIN;
+	if (sim && p == 0 && !(tot_volt_avail() > 0.1f)) return;
 	const veh_struct& v = veh[p];
 	const flt_struct& f = flt[p];
 	util_point_lite_init(1);
 	util_point_lite_setref((float)f.dob_x, (float)f.dob_y, (float)f.dob_z, f.the, f.psi, f.phi);
-	float fa = flt_seedrand(0.35f, 1.0f, 0);
+	float fa = sim ? flt_seedrand(0.35f, 1.0f, 0) : 1.0f;
 	float bea = pulse(1.5f * (float)p);
 	if (f.lan_lite && v.has_lanlite1) util_point_lite_draw(v.lanlite1_xyz[0], v.lanlite1_xyz[1], v.lanlite1_xyz[2], 1, 1, 1, fa, 4, 108);
 	if (f.lan_lite && v.has_lanlite2) util_point_lite_draw(v.lanlite2_xyz[0], v.lanlite2_xyz[1], v.lanlite2_xyz[2], 1, 1, 1, fa, 4, 108);
@@ -352,7 +354,7 @@ static void unit1_env(int mode_add)
 static void gear_doors(int p)
 {
 	const veh_struct& v = veh[p];
-	if (p == 0 && flt[0].over_vle) return;
+	if (p == 0 && flt[0].over_vle && app_kind == APP_VOLARIN) return;
 	for (int d = 0; d < 10; d++) {
 		if (v.gear_door_typ[d] == 0) continue;
 		GLR_PushMatrix();
@@ -516,7 +518,9 @@ void plot_plane_3D(int p, int mode)
 	int night1 = night && v.has_litemap_tex_1 && mode != 3;
 	int night2 = night && v.has_litemap_tex_2 && mode != 3;
 	int full = mode == 1 || mode == 2;
-	if (full) draw_shadow(p, mode);
+	// The aircraft editor draws no shadow, flames, discs or force arrows.
+	int sim = app_kind == APP_VOLARIN;
+	if (full && sim) draw_shadow(p, mode);
 	if (mode != 2) {
 		GLR_PushMatrix();
 		GLR_Translatef((float)f.dob_x, (float)f.dob_y, (float)f.dob_z);
@@ -527,11 +531,11 @@ void plot_plane_3D(int p, int mode)
 	if (full) cockpit_object(p, night);
 	if (mode != 0) airframe(p, mode, night1, night2);
 	if (mode != 3) aircraft_lights(p);
-	if (full && p == 0 && stg.jato_on) {
+	if (full && sim && p == 0 && stg.jato_on) {
 		float s = root0(v.jato_thrust);
 		draw_flame(211, p, -1, 0.0f, v.jato_Y, v.jato_Z, v.jato_theta, 0.0f, 0.0f, 0.01f * s, 0.001f * s, 1.0f);
 	}
-	if (full) thrust_points(p);
-	if (p == 0) force_pass();
+	if (full && sim) thrust_points(p);
+	if (p == 0 && sim) force_pass();
 	if (mode != 2) GLR_PopMatrix();
 }

@@ -364,7 +364,8 @@ static void draw_body(int p, int part)
 	}
 	part_angles(p, part);
 	int S = f_body_s_DIM(p, part, 0), N = f_body_r_DIM(part, 0);
-	if (part == 44 && !plg.disable_twosided_fuselage) {
+	// The aircraft editor never shows the fuselage's inside.
+	if (part == 44 && !plg.disable_twosided_fuselage && app_kind == APP_VOLARIN) {
 		int vt = ren.view_type_act, forward = vt == 1500 || vt == 1520;
 		if (ren.view_is_external || (v.draw_in_geo_frnt_views && forward) || (v.draw_in_geo_side_views && !forward))
 			body_strips(p, part, S, N, 1);
