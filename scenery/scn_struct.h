@@ -12,6 +12,6 @@ struct scn_struct {
 	int fire_avail;              // 1 when the region has a fire site
 	float xlast[6], zlast[6];    // boats' previous positions, local m
 	float cp[6][30][3][2];       // boats' path points: three entries of x and z each
-	// ---- added by acf25 ----
-	int vis_math_level;  // visible forces: 1 thrust, 2 wing elements, 4 blade air flow
+	// ---- added by menu30 ----
+	int vis_math_level;  // 0 to 5: how much of the flight model is drawn with the aircraft
 };

@@ -9,7 +9,6 @@
 #include "control/SIM_MAIN.h"
 #include "control/SNAP.h"
 #include "control/INITFLT.h"
-#include "control/INITFLT_special.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
 #include "flight/ENG_kind.h"
@@ -94,19 +93,6 @@ WEAK void spawn_puff(float, float, float, float, float, float, float, int, float
 
 
 
-// Flight start: the special starts (none placed: each falls back to a runway start), the
-// flight record, logbook, data output, network peers and engine computers.
-WEAK void SPECIAL_scene_switches(int) {}
-WEAK int SPECIAL_aircraft_to_load(int) { return -1; }
-WEAK void SPECIAL_start_states(int) {}
-WEAK void SPECIAL_nearest_runway(int*, int*) {}
-WEAK void SPECIAL_place_companion(int) {}
-WEAK void SPECIAL_place_user(int* command, int* kind)
-{
-	*command = 608;
-	*kind = 601;
-}
-WEAK void SPECIAL_tow_plane(int) {}
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
 WEAK void init_hardware_out() {}
