@@ -40,7 +40,16 @@ float get_scale(string path, int index, int type, int* dx, int* dy, int* os_x, i
                 int* full_width);
 // Writes the first dx x dy RGB pixels of the scratch image as a 24-bit BMP file.
 void OGL_make_bmp(string path, int dx, int dy);
+// The same pixels as an RGB PNG file; 1 when written in full.
+int OGL_make_png(string path, int dx, int dy);
 
+// What OGL_texbmp would find under a path (PNG form first, then the bitmap): no file, a usable
+// PNG or bitmap, or a file that exists but that the loader would refuse.
+enum { IMG_NONE = 0, IMG_PNG = 1, IMG_BMP = 2, IMG_BAD = -1 };
+int OGL_image_probe(const string& hard_path);
+
+// Told of every base-level upload (with or without a context): tests record the loads.
+extern void (*OGL_upload_hook)(const string& path, int index, int dx, int dy);
 // Uploads array as level reduction of texture index (size from ren.tex_dx_tot/tex_dy_tot).
 void OGL_load_tex(string path, int index, int reduction, int filter_type, int rgb_type,
                   unsigned char* array);

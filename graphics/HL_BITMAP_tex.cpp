@@ -129,6 +129,8 @@ void OGL_box_reduce(unsigned char* a, int w, int h, int bytes, int* nw, int* nh)
 	*nh = H;
 }
 
+void (*OGL_upload_hook)(const string& path, int index, int dx, int dy);
+
 void OGL_load_tex(string path, int index, int reduction, int filter_type, int rgb_type,
                   unsigned char* array)
 {
@@ -145,6 +147,7 @@ void OGL_load_tex(string path, int index, int reduction, int filter_type, int rg
 	int bytes = bytes_of(rgb_type);
 	if (!args_ok(path, index, filter_type, rgb_type) || !size_ok(X, path) || !size_ok(Y, path)) return;
 	if (!array) return;
+	if (OGL_upload_hook && reduction == 0) OGL_upload_hook(path, index, X, Y);
 
 	// Transparent edges would filter towards black without the bleed.
 	if (bytes == 4 && index != 480 && !in_range(index, 180, 190)) OGL_bleed(array, X, Y);

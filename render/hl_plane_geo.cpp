@@ -12,6 +12,7 @@
 #include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "render/plane_tex.h"
 
 #define PRESENT 6  // presence question of the build: the part is there and has not come off
 
@@ -338,6 +339,15 @@ static paint_rect part_rect(int en)
 	return {0, 0, 0, 0};
 }
 
+void plane_paint_rect(int en, float* s1, float* s2, float* t1, float* t2)
+{
+	paint_rect q = part_rect(en);
+	*s1 = q.s1;
+	*s2 = q.s2;
+	*t1 = q.t1;
+	*t2 = q.t2;
+}
+
 // Parts 20 to 27 and 47 to 52 are painted on the second, 256-row bitmap.
 static float part_texdy(int en)
 {
@@ -481,57 +491,22 @@ static void texture_coords(int p)
 		if (wpn_can_exist(p, w)) body_tex(p, w, 1);
 }
 
-// ---------------------------------------------------------------- extent
-
-// Half-width and half-length of the aircraft seen from above, over the foil parts and bodies
-// that are present; at least 0.01.
-static void measure_extent(int p)
-{
-	veh_struct& v = veh[p];
-	float size_x = 0.01f, size_z = 0.01f;
-	for (int en = 8; en <= 66; en++) {
-		if (!have_this_part(p, en, PRESENT)) continue;
-		if (en <= 43) {
-			float xr = get_el_base_loc(p, en, 0.0f, 'X'), zr = get_el_base_loc(p, en, 0.0f, 'Z');
-			float n = (float)v.els[en];
-			float xt = get_el_base_loc(p, en, n, 'X'), zt = get_el_base_loc(p, en, n, 'Z');
-			size_x = fltmax2(fltmax2(fabsf(xt), fabsf(xr)), size_x);
-			size_z = fltmax2(fltmax2(fabsf(zt - 0.25f * v.Ctip[en]), fabsf(zr - 0.25f * v.Croot[en])), size_z);
-			size_z = fltmax2(fltmax2(fabsf(zt + 0.75f * v.Ctip[en]), fabsf(zr + 0.75f * v.Croot[en])), size_z);
-			continue;
-		}
-		float sin_c = 0.0f, cos_c = 1.0f;
-		if (en >= 53 && en <= 60) {
-			sin_c = sinf(v.side_cant_init[en - 53] * con.degtorad);
-			cos_c = cosf(v.side_cant_init[en - 53] * con.degtorad);
-		}
-		int sdim = f_body_s_DIM(p, en, 0), rdim = f_body_r_DIM(en, 0);
-		for (int s = 0; s < sdim; s++)
-			for (int r = 0; r < rdim; r++) {
-				float bx = v.body_X[en][s][r], bz = v.body_Z[en][s][r];
-				size_x = fltmax2(fabsf(cos_c * bx + v.Xarm[en] - sin_c * bz), size_x);
-				size_z = fltmax2(fabsf(cos_c * bz + v.Zarm[en] + sin_c * bx), size_z);
-			}
-	}
-	v.size_x = size_x;
-	v.size_z = size_z;
-}
-
 // ---------------------------------------------------------------- the build
 
 void load_plane_geo(int load_tex, int dump_start, int touch_up, int p)
 {
-	(void)load_tex;
-	(void)dump_start;
-	(void)touch_up;
 	if (p < 0 || p >= ACF_MAX) return;
 	build_foils(p);
 	copy_bodies(p);
 	part_normals(p);
 	weapon_normals(p);
 	texture_coords(p);
-	measure_extent(p);
-	veh[p].size_tot = sqrtf(veh[p].size_z * veh[p].size_z + veh[p].size_x * veh[p].size_x);
+	plane_tex_names names;
+	PTEX_names(p, &names);
+	PTEX_templates(p, dump_start, touch_up, names);
+	if (load_tex) PTEX_load(p, names);
+	// The aircraft editor only measures; the shadow image is the simulator's.
+	PTEX_shadow(p, load_tex && app_kind == APP_VOLARIN);
 }
 
 // ---------------------------------------------------------------- panel pictures

@@ -14,6 +14,9 @@ int f_body_s_DIM(int p, int en, int is_wpn);
 // Points around each station: 14 foil parts, 18 bodies and weapons, 10 fairings, 0 gear.
 int f_body_r_DIM(int en, int is_wpn);
 
+// The rectangle of part en on its paint bitmap, in pixels: columns s1 to s2, rows t1 to t2.
+void plane_paint_rect(int en, float* s1, float* s2, float* t1, float* t2);
+
 // Unit normal of the cross product a x b into n; (0, 1, 0) when that product has no length.
 void find_normal_vects(const float a[3], const float b[3], float n[3]);
 
@@ -26,3 +29,9 @@ float control_crat(int p, int en, float el, int control);
 // (0 to 8), t 1 its own single picture, t 2 the default picture of its cockpit kind. Other
 // kinds, views or cockpit kinds leave path as described by each kind.
 void panel_path(int t, int view_sel, std::string* path);
+
+// Draws aircraft p in the world (geo_vis 1 near, with its detail; 0 far; 2 in its own axes for
+// the cockpit view).
+void plot_plane_3D(int p, int geo_vis);
+// Draws weapon slot w of aircraft p, carried or in flight.
+void plot_weapon(int p, int w);

@@ -9,3 +9,7 @@ void integ_weapons(int p);
 // Places weapon station w of aircraft p, still on its mount, at the aircraft's position and
 // attitude.
 void attach_weapon(int p, int w);
+// ---- added by acf25 ----
+// A parachute trailing from chute_xyz along the unit vector chute_vec: canopy area S, deploy
+// ratio rat (1 fully open).
+void plot_chute(float* chute_xyz, float* chute_vec, float S, float rat);

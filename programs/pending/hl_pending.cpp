@@ -92,8 +92,6 @@ WEAK void spawn_puff(float, float, float, float, float, float, float, int, float
 #include "world/REGION.h"
 
 
-// Snapshot restore: carried weapons are not re-placed until the weapon placing is built.
-WEAK void attach_weapon(int, int) {}
 
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
@@ -173,3 +171,7 @@ WEAK void update_dme_dig_disp() {}
 WEAK void update_engine_sync() {}
 
 
+
+// ---- added by acf25 ----
+// Weapon parachutes: nothing is drawn until the weapon flight draws its canopy.
+WEAK void plot_chute(float*, float*, float, float) {}

@@ -10,6 +10,7 @@
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
 #include "tools/aircraft/acf_designs.h"
+#include "tools/aircraft/acf_paint.h"
 
 static int alerts = 0;
 
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
 			std::fprintf(stderr, "%s: the resting state did not settle\n", d.stored_path);
 			return 1;
 		}
-		if (!ACFGEN_write(d, folder) || alerts) {
+		if (!ACFGEN_write(d, folder) || !ACFGEN_paint((int)(&d - acf_designs), folder) || alerts) {
 			std::fprintf(stderr, "%s: not written cleanly\n", d.stored_path);
 			return 1;
 		}

@@ -1,0 +1,117 @@
+// Looks at an image file before a load, so that a caller with a stand-in can refuse an image
+// that the loader would stop the program over; and writes the scratch image as a PNG.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "platform/sys_files.h"
+
+namespace {
+
+std::string lower_of(std::string s)
+{
+	for (char& c : s)
+		if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+	return s;
+}
+
+// The first n bytes of a file (fewer when it is shorter); empty when it cannot be read.
+std::vector<unsigned char> head_of(const std::string& native, size_t n, long long* size)
+{
+	std::vector<unsigned char> b;
+	*size = 0;
+	if (SYS_PathKind(native) != 1) return b;
+	std::ifstream f(native, std::ios::binary | std::ios::ate);
+	if (!f) return b;
+	*size = (long long)f.tellg();
+	f.seekg(0);
+	b.resize(n);
+	f.read((char*)b.data(), (std::streamsize)n);
+	b.resize((size_t)f.gcount());
+	return b;
+}
+
+uint32_t le(const std::vector<unsigned char>& b, size_t at, int w)
+{
+	uint32_t v = 0;
+	for (int k = w - 1; k >= 0; k--) v = (v << 8) | (at + (size_t)k < b.size() ? b[at + (size_t)k] : 0);
+	return v;
+}
+
+uint32_t be(const std::vector<unsigned char>& b, size_t at)
+{
+	uint32_t v = 0;
+	for (int k = 0; k < 4; k++) v = (v << 8) | (at + (size_t)k < b.size() ? b[at + (size_t)k] : 0);
+	return v;
+}
+
+int side_ok(long long v)
+{
+	return v >= 1 && v <= 1024;
+}
+
+// A PNG the reader takes: its signature, a header chunk and a size of 1 to 1024 each way.
+int png_usable(const std::vector<unsigned char>& b)
+{
+	static const unsigned char sig[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+	if (b.size() < 33) return 0;
+	for (int k = 0; k < 8; k++)
+		if (b[(size_t)k] != sig[k]) return 0;
+	if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return 0;
+	return side_ok(be(b, 16)) && side_ok(be(b, 20));
+}
+
+// An uncompressed 24-bit bitmap of 1 to 1024 pixels each way, with all its rows present.
+int bmp_usable(const std::vector<unsigned char>& b, long long size)
+{
+	if (le(b, 0, 2) != 0x4D42) return 0;
+	long long w = (int32_t)le(b, 18, 4), h = (int32_t)le(b, 22, 4);
+	if (!side_ok(w) || !side_ok(h)) return 0;
+	if (le(b, 28, 2) != 24 || le(b, 30, 4) != 0) return 0;
+	long long stride = (w * 3 + 3) & ~3LL;
+	return size >= 54 + stride * h;
+}
+
+}  // namespace
+
+int OGL_image_probe(const string& hard_path)
+{
+	string path = hard_path;
+	if (lower_of(hard_path.substr(0, app_path.size())) != lower_of(app_path)) path = bmp_path + hard_path;
+	if (path.size() <= 4) return IMG_NONE;
+	string stem = path.substr(0, path.size() - 4);
+	long long size = 0;
+	std::vector<unsigned char> b = head_of(SYS_ResolvePath(stem + ".png"), 64, &size);
+	if (size >= 8) return png_usable(b) ? IMG_PNG : IMG_BAD;
+	b = head_of(SYS_ResolvePath(stem + ".bmp"), 64, &size);
+	if (size <= 0) return IMG_NONE;
+	return bmp_usable(b, size) ? IMG_BMP : IMG_BAD;
+}
+
+int OGL_make_png(string path, int dx, int dy)
+{
+	if (dx < 1 || dy < 1 || dx > 1024 || dy > 1024) return 0;
+	OGL_init_scratch();
+	FILE* f = std::fopen(SYS_ResolvePath(path).c_str(), "wb");
+	if (!f) return 0;
+	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+	png_infop info = png ? png_create_info_struct(png) : nullptr;
+	if (!png || !info || setjmp(png_jmpbuf(png))) {
+		png_destroy_write_struct(&png, info ? &info : nullptr);
+		std::fclose(f);
+		return 0;
+	}
+	png_init_io(png, f);
+	png_set_IHDR(png, info, (png_uint_32)dx, (png_uint_32)dy, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+	             PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+	png_write_info(png, info);
+	for (int y = dy - 1; y >= 0; y--) png_write_row(png, (png_const_bytep)(scratch_array + (size_t)y * dx * 3));
+	png_write_end(png, info);
+	png_destroy_write_struct(&png, &info);
+	return std::fclose(f) == 0;
+}

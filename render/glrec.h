@@ -1,0 +1,56 @@
+// The immediate-mode calls of the aircraft drawing, through one thin layer: each call goes to
+// OpenGL and, while a recording is on, is also kept with the position it lands on under the
+// matrices set through this layer, so that tests without a display can read what was drawn.
+#pragma once
+#include <vector>
+
+// One recorded call: a vertex with its normal and texture coordinates, or a begin/end mark.
+struct glr_item {
+	int kind;            // GLR_VERTEX, GLR_BEGIN, GLR_END or GLR_MARK
+	int prim;            // primitive of its batch (GL_TRIANGLE_STRIP, ...); a mark's tag
+	int batch;           // counts the batches of the recording
+	float xyz[3];        // vertex as sent
+	float at[3];         // vertex under the matrices of this layer
+	float n[3];          // current normal as sent
+	float st[4][2];      // current texture coordinate of each unit
+	int front_cw;        // 1 while clockwise faces are the front ones
+	float rgba[4];       // current colour
+};
+enum { GLR_VERTEX = 1, GLR_BEGIN = 2, GLR_END = 3, GLR_MARK = 4 };
+
+// Starts a fresh recording (the layer's matrix stack starts at the identity).
+void GLR_record_start();
+// Stops recording; what was kept stays readable until the next start.
+void GLR_record_stop();
+// Everything kept by the current or last recording.
+const std::vector<glr_item>& GLR_items();
+// The vertices kept, in order.
+std::vector<glr_item> GLR_vertices();
+
+void GLR_Begin(int prim);
+void GLR_End();
+void GLR_Vertex3f(float x, float y, float z);
+void GLR_Vertex3fv(const float* v);
+void GLR_Normal3f(float x, float y, float z);
+void GLR_Normal3fv(const float* n);
+// Texture coordinate of unit 0 alone (glTexCoord2f).
+void GLR_TexCoord2f(float s, float t);
+void GLR_TexCoord2fv(const float* st);
+// Texture coordinate of one unit (0 to 3).
+void GLR_MultiTexCoord2fv(int unit, const float* st);
+// Sends st to every enabled texture unit: unit 0 alone with one unit, units 0 to num_texes - 1
+// with two to four, nothing with any other count.
+void OGL_multi_stv(const float st[2]);
+void OGL_multi_st(float s, float t);
+void GLR_PushMatrix();
+void GLR_PopMatrix();
+void GLR_Translatef(float x, float y, float z);
+void GLR_Rotatef(float deg, float x, float y, float z);
+// Keeps a named point (no drawing): where a shape drawn by another module is placed.
+void GLR_Mark(int tag, float x, float y, float z);
+// Front faces: 1 clockwise, 0 counter-clockwise.
+void GLR_FrontFace(int cw);
+// Face culling on or off.
+void GLR_Cull(int on);
+// Keeps the colour that the drawing state set (the colour calls go through the graphics kit).
+void GLR_Color4fv(const float rgba[4]);

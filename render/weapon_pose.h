@@ -1,0 +1,15 @@
+// Where a weapon that still hangs on its aircraft is, and the frame conversions it uses.
+// attach_weapon itself is declared with the other weapon services in scenery/WPN.h.
+#pragma once
+
+// Extra pitch, heading and roll (degrees) that the moving part of slot en of aircraft p adds.
+float wpn_att_the(int p, int en);
+float wpn_att_psi(int p, int en);
+float wpn_att_phi(int p, int en);
+// The single attitude equal to set 1 turned by set 2, then by set 3 (degrees).
+void get_euler_from_eulers(float psi1, float psi2, float psi3, float* psi, float the1, float the2, float the3,
+                           float* the, float phi1, float phi2, float phi3, float* phi);
+// A vector from the axes of weapon en of aircraft p into aircraft axes.
+void att_to_veh(float x_att, float y_att, float z_att, float* x_veh, float* y_veh, float* z_veh, int p, int en);
+// A vector from the axes of aircraft w into world axes.
+void veh_to_wrl(float x_lcl, float y_lcl, float z_lcl, float* x_psi, float* y_psi, float* z_psi, int w);
