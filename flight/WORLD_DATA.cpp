@@ -69,12 +69,3 @@ void WORLD_data_output()
 		send_rows(n);
 	}
 }
-
-// The world work of a frame; its other steps (clock, sound, joysticks, weather, air,
-// recording) join here as they are built.
-void WORLD_math_all_cases()
-{
-	WORLD_real_weather();
-	WORLD_weather_evolution();
-	WORLD_data_output();
-}
