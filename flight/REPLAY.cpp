@@ -69,7 +69,13 @@ static int restore_from_record(float clock)
 	return got_dat;
 }
 
-static int crossed(float t, float a, float b) { return (a <= t && t <= b) || (b <= t && t <= a); }
+// Between two clocks, in either order. The earlier end is left out: a pass that ends exactly
+// on an event and the next one that starts there would otherwise both play it.
+static int crossed(float t, float a, float b)
+{
+	float lo = a < b ? a : b, hi = a < b ? b : a;
+	return lo < t && t <= hi;
+}
 
 // Warnings and spoken texts between the last replay clock and this one. A warning whose
 // sound would lie past the last warning slot has no sound to play and is passed over.

@@ -14,6 +14,7 @@
 #include "framework/hl_types.h"
 #include "platform/sys_sound.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/sound_loop.h"
 
 class CockpitAudio : public ::testing::Test {
 protected:
@@ -22,39 +23,16 @@ protected:
 		fh::reset_world();
 		nav = nav_struct{};
 		AUDIO_reset();
-		mnw.sound_on = mnw.sound_avail = 1;
-		mnw.vol_rat = 1.0f;
-		ext_fac_frq = ext_fac_vol = 1.0f;
-		for (float& c : chan_expiration) c = 0.0f;
-		SYS_SoundUseLoopback(22050);
-		ASSERT_EQ(SOUND_init(), 1);
-		// Every cockpit slot holds a click of a few samples that takes no time on its channel,
-		// so each request the audio makes is heard.
-		std::vector<short> click(16, 8000);
-		for (int s = 34; s <= 120; s++) {
-			ASSERT_EQ(SYS_SoundFill(s, (const unsigned char*)click.data(), (int)(click.size() * 2), 1, 16, 22050), 1);
-			buffer_inited[s] = 1;
-			sound_duration[s] = 0.0f;
-		}
+		ASSERT_TRUE(sl::open(34, 120));
 	}
 	void TearDown() override
 	{
-		SOUND_close();
-		SYS_SoundUseLoopback(0);
+		sl::close();
 		AUDIO_reset();
 		nav = nav_struct{};
 		fh::reset_world();
 	}
-	// The one-shot slots that started since the last look; they are then played out.
-	std::vector<int> heard()
-	{
-		std::vector<int> slots;
-		for (int s = 36; s <= 120; s++)
-			if (SYS_SoundIsPlaying(s)) slots.push_back(s);
-		std::vector<short> out(2 * 512);
-		SYS_SoundRender(out.data(), 512);
-		return slots;
-	}
+	std::vector<int> heard() { return sl::heard(36, 120); }
 };
 
 TEST_F(CockpitAudio, MorseIdentifierOfTheSelectedReceiver)
