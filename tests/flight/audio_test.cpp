@@ -65,8 +65,8 @@ TEST_F(CockpitAudio, MorseIdentifierOfTheSelectedReceiver)
 		}
 		ASSERT_EQ(got.size(), c.starts.size()) << c.id;
 		for (size_t i = 0; i < got.size(); i++) {
-			// A symbol sounds in the first frame after its start.
-			EXPECT_NEAR(got[i].first, c.starts[i] + 0.01f, 0.006f) << c.id << " symbol " << i;
+			// A symbol sounds in the first frame after its start (or at it, as float sums fall).
+			EXPECT_NEAR(got[i].first, c.starts[i] + 0.005f, 0.0065f) << c.id << " symbol " << i;
 			EXPECT_EQ(got[i].second, c.slots[i]) << c.id << " symbol " << i;
 		}
 	}
@@ -94,17 +94,23 @@ TEST_F(CockpitAudio, CalloutsOnTheWayDownSilentOnTheGround)
 		PLANE_alerts_and_tones();
 		EXPECT_EQ(heard(), s.slots) << s.h_ft << " ft";
 	}
-	// Between the 2-second evaluations nothing is called.
-	mnw.puff05 = 0;
-	flt[0].y_agl_mtr = 5.0f;
-	PLANE_alerts_and_tones();
-	EXPECT_TRUE(heard().empty());
-
 	// The voice alerts come first, the strongest alone.
-	mnw.puff05 = 1;
 	stg.BB_pullup = stg.BB_sinkrate = 1;
 	PLANE_alerts_and_tones();
 	EXPECT_EQ(heard(), std::vector<int>{47});
+	stg.BB_pullup = 0;
+	PLANE_alerts_and_tones();
+	EXPECT_EQ(heard(), std::vector<int>{46});
+	stg.BB_sinkrate = 0;
+
+	// Between the 2-second evaluations nothing is called; the next one catches up.
+	mnw.puff05 = 0;
+	flt[0].y_agl_mtr = 250.0f * con.fttomtrs;
+	PLANE_alerts_and_tones();
+	EXPECT_TRUE(heard().empty());
+	mnw.puff05 = 1;
+	PLANE_alerts_and_tones();
+	EXPECT_EQ(heard(), (std::vector<int>{54, 55, 56}));
 }
 
 TEST_F(CockpitAudio, GroundProximityLimitsOfEitherOption)

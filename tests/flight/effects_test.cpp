@@ -209,6 +209,7 @@ TEST_F(Effects, StrobeFlashesOncePerSecondAndEarlierForHigherSlots)
 	}
 	ASSERT_EQ(flash0.size(), 1u);
 	EXPECT_NEAR(flash0[0] - flash3[0], 0.2f, 0.011f);
+	PLANE_lights_and_discs(3);
 	EXPECT_NEAR(flt[3].bea_alpha, 0.5f + 0.5f * sinf(4.0f * (mnw.totl_time + 4.5f)), 1e-5f);
 }
 
