@@ -83,6 +83,8 @@ void WORLD_math_all_cases()
 	JOY_get();
 	WORLD_real_weather();
 	WORLD_weather_evolution();
+	// Air, gravity and sea waves at the user's aircraft: the force build-up of every sub-step
+	// reads them.
 	ATMO_air_at_aircraft();
 	WORLD_record_path();
 	WORLD_data_output();
