@@ -32,7 +32,6 @@ static void BM_ReplayFrameFullRecord(benchmark::State& state)
 		update_with_replay();
 		benchmark::DoNotOptimize(flt[0].dob_z);
 	}
-	state.SetLabel("us per frame");
 	zero_path();
 	fh::reset_world();
 }
