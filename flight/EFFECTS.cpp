@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flight/ATMO.h"
+#include "flight/FAILED.h"
 #include "flight/INTEG_acf.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -12,7 +13,6 @@
 #include "render/hl_puffs.h"
 #include "scenery/WASH.h"
 
-#define FAILED 6
 #define PI_F 3.14159265f
 
 static int engine_count(int p) { return intlim(veh[p].num_engines, 0, 8); }
@@ -96,7 +96,7 @@ static void engine_smoke(int p, int e)
 	const flt_struct& f = flt[p];
 	if (v.engn_type[e] == 3 || v.engn_type[e] == 7) return;
 	if (v.prop_type[e] == 5 || v.prop_type[e] == 6) return;
-	if (f.fail_stat[62 + e] == FAILED) return;
+	if (failed(p, 62 + e)) return;
 
 	float P = (float)f.ENGN_burning_fuel[e] * (0.5f * f.CONT_thro_use[e] + 0.5f);
 	smoke s = exhaust_by_type(p, e, P);
@@ -113,7 +113,7 @@ static void engine_smoke(int p, int e)
 			s.kind = 20;
 			s.density = P;
 		}
-		if (f.fail_stat[54 + e] == FAILED) {
+		if (failed(p, 54 + e)) {
 			s.kind = 19;
 			s.density = 0.5f;
 		}
