@@ -12,6 +12,6 @@ struct scn_struct {
 	int fire_avail;              // 1 when the region has a fire site
 	float xlast[6], zlast[6];    // boats' previous positions, local m
 	float cp[6][30][3][2];       // boats' path points: three entries of x and z each
-	// ---- added by wld29 ----
-	int vis_math_level;  // flight-model visualisation level 0 to 5; 5 also shows the visible wash
+	// ---- added by menu30 ----
+	int vis_math_level;  // 0 to 5: how much of the flight model is drawn with the aircraft
 };
