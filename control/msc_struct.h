@@ -33,4 +33,12 @@ struct msc_struct {
 
 	// ---- added by render22 ----
 	int checklist_now, checklist_max;  // current and last checklist line
+
+	// ---- added by wld29 ----
+	// Airport, runway and landing direction of the computer-flown traffic (the airport nearest
+	// the user's aircraft, chosen by the airport drawing); indices outside the lists leave the
+	// traffic cruising.
+	int ai_apt_wrl_use;  // index in vec_apt
+	int ai_rwy_wrl_use;  // index in that airport's runway list
+	int ai_directn_use;  // +1 lands on the runway's heading, -1 on the reciprocal
 };

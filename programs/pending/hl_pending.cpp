@@ -64,15 +64,6 @@ WEAK void update_hardware_out() {}
 WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}
 
-WEAK void update_with_AI(int) {}
-WEAK void update_with_net(int) {}
-WEAK void update_with_replay() {}
-WEAK void PLANE_smoke_and_wash(int) {}
-WEAK void PLANE_lights_and_discs(int) {}
-WEAK void PLANE_morse_and_chatter() {}
-WEAK void PLANE_alerts_and_tones() {}
-WEAK void PLANE_stall_warning() {}
-WEAK void PLANE_gpws_flags() {}
 
 WEAK void handle_plan(int) {}
 WEAK void controller_respond(std::string) {}
@@ -175,3 +166,8 @@ WEAK void update_engine_sync() {}
 // ---- added by acf25 ----
 // Weapon parachutes: nothing is drawn until the weapon flight draws its canopy.
 WEAK void plot_chute(float*, float*, float, float) {}
+
+// ---- added by wld29 ----
+// Visible wash behind propellers and jets: nothing is drawn until the scenery effects exist.
+#include "scenery/WASH.h"
+WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float, float, int) {}

@@ -184,8 +184,12 @@ TEST_F(Flight, CarriedAircraftFollowsAircraftOne)
 	EXPECT_EQ(f.vz, c.vz);
 	EXPECT_EQ(f.P, 0.0f);
 	EXPECT_EQ(f.Rdot, 0.0f);
-	EXPECT_NEAR(f.psi, 30.0f, 1e-3);
-	EXPECT_NEAR(f.the, 5.0f, 1e-3);
+	// Aircraft 1 is computer-flown traffic and moves on its own: the carried one takes its
+	// attitude.
+	EXPECT_NEAR(f.psi, c.psi, 1e-3);
+	EXPECT_NEAR(f.the, c.the, 1e-3);
+	EXPECT_NEAR(c.psi, 30.0f, 0.5f);
+	EXPECT_NEAR(c.the, 5.0f, 0.5f);
 	float wx, wy, wz;
 	any_to_wrl(0, -3, 0, &wx, &wy, &wz, c.sin_psi, c.cos_psi, c.sin_the, c.cos_the, c.sin_phi, c.cos_phi);
 	EXPECT_NEAR(f.dob_x, c.dob_x + wx, 1e-4);

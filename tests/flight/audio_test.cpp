@@ -1,0 +1,217 @@
+// Cockpit audio of the user's aircraft, heard on the sound loopback device: the Morse
+// identifier, call-outs and voice alerts, marker tones and horns.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devices/HL_SOUND.h"
+#include "flight/AUDIO.h"
+#include "flight/INTEG_acf.h"
+#include "framework/hl_types.h"
+#include "platform/sys_sound.h"
+#include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/sound_loop.h"
+
+class CockpitAudio : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		fh::reset_world();
+		nav = nav_struct{};
+		AUDIO_reset();
+		ASSERT_TRUE(sl::open(34, 120));
+	}
+	void TearDown() override
+	{
+		sl::close();
+		AUDIO_reset();
+		nav = nav_struct{};
+		fh::reset_world();
+	}
+	std::vector<int> heard() { return sl::heard(36, 120); }
+};
+
+TEST_F(CockpitAudio, MorseIdentifierOfTheSelectedReceiver)
+{
+	struct morse_case {
+		const char* id;
+		int receiver, selected;
+		std::vector<float> starts;  // seconds after the sequence began
+		std::vector<int> slots;     // 64 dot, 65 dash
+	};
+	const morse_case cases[] = {
+	    {"SEA", 0, 0, {0.0f, 0.4f, 0.8f, 1.8f, 2.8f, 3.2f}, {64, 64, 64, 64, 64, 65}},
+	    // The digit is only a gap; the R after it would start past 5 s and is dropped.
+	    {"VOR1", 5, 5, {0.0f, 0.4f, 0.8f, 1.2f, 2.6f, 3.4f, 4.2f}, {64, 64, 64, 65, 65, 65, 65}},
+	    {"ADF", 2, 3, {}, {}},  // another receiver selected
+	    {"GPS", 4, 4, {}, {}},  // the GPS has no identifier
+	};
+	for (const morse_case& c : cases) {
+		TearDown();
+		SetUp();
+		veh[0].beaconEQ = 1;
+		nav.nav_type[c.receiver] = 3;
+		nav.audio_sel = c.selected;
+		std::snprintf(nav.nav_id[c.receiver], sizeof(nav.nav_id[0]), "%s", c.id);
+		std::vector<std::pair<float, int>> got;
+		for (int k = 0; k <= 495; k++) {
+			mnw.real_time = (float)(10.0 + 0.01 * k);
+			PLANE_morse_and_chatter();
+			for (int s : heard()) got.push_back({mnw.real_time - 10.0f, s});
+		}
+		ASSERT_EQ(got.size(), c.starts.size()) << c.id;
+		for (size_t i = 0; i < got.size(); i++) {
+			// A symbol sounds in the first frame after its start (or at it, as float sums fall).
+			EXPECT_NEAR(got[i].first, c.starts[i] + 0.005f, 0.0065f) << c.id << " symbol " << i;
+			EXPECT_EQ(got[i].second, c.slots[i]) << c.id << " symbol " << i;
+		}
+	}
+}
+
+TEST_F(CockpitAudio, CalloutsOnTheWayDownSilentOnTheGround)
+{
+	veh[0].warn1_EQ = 1;
+	veh[0].h_eqlbm = 30.0f;  // already out of the height above ground: not taken off again
+	stg.warn_bb = 1;
+	mnw.puff05 = 1;
+	struct step {
+		float h_ft;
+		int on_ground;
+		std::vector<int> slots;
+	};
+	const step steps[] = {
+	    {1200, 0, {}},       {1050, 0, {}},  {900, 0, {53}},  {350, 0, {54, 55}},
+	    {0, 1, {}},          {1500, 0, {}},  // touchdown sets every flag without a sound
+	    {950, 0, {53}},                     // a new descent calls again
+	};
+	for (const step& s : steps) {
+		flt[0].y_agl_mtr = s.h_ft * con.fttomtrs;
+		flt[0].onground_all = s.on_ground;
+		PLANE_alerts_and_tones();
+		EXPECT_EQ(heard(), s.slots) << s.h_ft << " ft";
+	}
+	// The voice alerts come first, the strongest alone.
+	stg.BB_pullup = stg.BB_sinkrate = 1;
+	PLANE_alerts_and_tones();
+	EXPECT_EQ(heard(), std::vector<int>{47});
+	stg.BB_pullup = 0;
+	PLANE_alerts_and_tones();
+	EXPECT_EQ(heard(), std::vector<int>{46});
+	stg.BB_sinkrate = 0;
+
+	// Between the 2-second evaluations nothing is called; the next one catches up.
+	mnw.puff05 = 0;
+	flt[0].y_agl_mtr = 250.0f * con.fttomtrs;
+	PLANE_alerts_and_tones();
+	EXPECT_TRUE(heard().empty());
+	mnw.puff05 = 1;
+	PLANE_alerts_and_tones();
+	EXPECT_EQ(heard(), (std::vector<int>{54, 55, 56}));
+}
+
+TEST_F(CockpitAudio, GroundProximityLimitsOfEitherOption)
+{
+	struct gpws_case {
+		int eq1, eq2;
+		float h_ft, fpm;
+		int pull, sink, gear;
+	};
+	const gpws_case cases[] = {
+	    {1, 0, 1000, -2700, 0, 1, 0},  // sink limit -2600, pull-up -3700
+	    {1, 0, 1000, -3800, 1, 0, 0},
+	    {1, 1, 1000, -3800, 0, 0, 0},  // the second option's limits: -5000 and -7000
+	    {0, 1, 1000, -5100, 0, 1, 0},
+	    {1, 0, 400, -100, 0, 0, 1},    // low, descending, gear up, slow
+	    {1, 0, 2600, -9000, 0, 0, 0},  // too high for any alert
+	};
+	veh[0].Vfe_kts = 100.0f;
+	flt[0].v_ind_kts = 90.0f;
+	stg.warn_bb = 1;
+	mnw.puff05 = 1;
+	for (const gpws_case& c : cases) {
+		veh[0].warn1_EQ = c.eq1;
+		veh[0].warn2_EQ = c.eq2;
+		flt[0].y_agl_mtr = c.h_ft * con.fttomtrs;
+		flt[0].vy = c.fpm * con.fttomtrs / 60.0f;
+		stg.BB_pullup = stg.BB_sinkrate = stg.BB_gear = 1;
+		PLANE_gpws_flags();
+		EXPECT_EQ(stg.BB_pullup, c.pull) << c.eq1 << c.eq2 << " " << c.h_ft << " " << c.fpm;
+		EXPECT_EQ(stg.BB_sinkrate, c.sink) << c.eq1 << c.eq2 << " " << c.h_ft << " " << c.fpm;
+		EXPECT_EQ(stg.BB_gear, c.gear) << c.eq1 << c.eq2 << " " << c.h_ft << " " << c.fpm;
+	}
+}
+
+TEST_F(CockpitAudio, MarkerTonesOnTheirCycle)
+{
+	struct marker_case {
+		int om, mm, im;
+		std::vector<std::pair<int, int>> tones;  // cycle position n and slot, one 0.9 s cycle
+	};
+	const marker_case cases[] = {
+	    {1, 0, 0, {{0, 66}}},
+	    {0, 1, 0, {{0, 67}, {3, 68}}},
+	    {0, 0, 1, {{0, 69}, {3, 69}, {6, 69}}},
+	};
+	for (const marker_case& c : cases) {
+		TearDown();
+		SetUp();
+		nav.marker_aud = 1;
+		nav.marker_audio_working = 1;
+		nav.ovr_OM = c.om;
+		nav.ovr_MM = c.mm;
+		nav.ovr_IM = c.im;
+		for (int cycle = 0; cycle < 2; cycle++) {
+			std::vector<std::pair<int, int>> got;
+			for (int k = 0; k < 9; k++) {
+				mnw.totl_time = 0.9f * cycle + 0.1f * k;
+				PLANE_alerts_and_tones();
+				for (int s : heard()) got.push_back({k, s});
+			}
+			EXPECT_EQ(got, c.tones) << c.om << c.mm << c.im << " cycle " << cycle;
+		}
+	}
+	// With the marker audio off the lights still flash, silently.
+	TearDown();
+	SetUp();
+	nav.ovr_MM = 1;
+	nav.marker_audio_working = 1;
+	mnw.totl_time = 0.0f;
+	PLANE_alerts_and_tones();
+	EXPECT_EQ(nav.MM_lit, 1);
+	EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(CockpitAudio, HornsStartAndStopOnEdgesAndAMutedGearHornStaysQuiet)
+{
+	veh[0].has_stallwarn = 1;
+	flt[0].stall_warning = 1;
+	PLANE_alerts_and_tones();
+	EXPECT_TRUE(SYS_SoundIsPlaying(34));
+	flt[0].stall_warning = 0;
+	PLANE_alerts_and_tones();
+	EXPECT_FALSE(SYS_SoundIsPlaying(34));
+
+	veh[0].warn_gear_EQ = 1;
+	veh[0].gear_retract = 1;
+	veh[0].num_engines = 1;
+	flt[0].gear_handle = 0;
+	flt[0].CONT_thro_use[0] = 0.0f;  // throttle closed with the gear up
+	nav.gear_audio_working = 1;
+	PLANE_alerts_and_tones();
+	EXPECT_TRUE(SYS_SoundIsPlaying(35));
+	nav.gear_audio_working = 0;  // muted from the cockpit
+	for (int k = 0; k < 3; k++) {
+		PLANE_alerts_and_tones();
+		EXPECT_FALSE(SYS_SoundIsPlaying(35));
+	}
+	flt[0].CONT_thro_use[0] = 0.5f;  // the condition ends: the mute is re-armed
+	PLANE_alerts_and_tones();
+	EXPECT_EQ(nav.gear_audio_working, 1);
+	flt[0].flap_rqst = 1.0f;  // full flap with the gear up warns again
+	PLANE_alerts_and_tones();
+	EXPECT_TRUE(SYS_SoundIsPlaying(35));
+}
