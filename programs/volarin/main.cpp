@@ -16,12 +16,6 @@
 #define MENU_MOVIE_SETTINGS 913
 #define MENU_MOVIE_TOGGLE 1806
 
-void APPLICATION_handlekey(int kind, int code)
-{
-	(void)kind;
-	(void)code;
-}
-
 void APPLICATION_handlemenu(int code)
 {
 	if (code == MENU_QUIT) SIM_quit();
