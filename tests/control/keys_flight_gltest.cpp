@@ -202,6 +202,8 @@ TEST(KeyboardFlight, TrainerTakesOffAndClimbsOnKeysAlone)
 	int chosen = DS_run_copy(dir, 2, argv);
 	unsetenv("KEYS_STEP");
 	EXPECT_EQ(chosen, 0) << "choosing the trainer in " << dir;
-	if (chosen == 0) EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the keyboard flight in " << dir;
+	if (chosen == 0) {
+		EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the keyboard flight in " << dir;
+	}
 	DS_remove_installation(dir);
 }

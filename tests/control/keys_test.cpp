@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ KEY_service_calls recording()
 	return k;
 }
 
+// The records are large: cleared in place, never through a temporary on the stack.
+template <class T> void zero(T& x) { std::memset((void*)&x, 0, sizeof x); }
+
 // A key map with a distinct character per command, from 33 ('!') on: never NUL, Space or
 // Return.
 char key_of(int n) { return (char)(33 + n); }
@@ -72,16 +76,16 @@ protected:
 		calls.clear();
 		sent.clear();
 		multiplayer = 0;
-		mnw = mnw_struct{};
-		flt[0] = flt_struct{};
-		veh[0] = veh_struct{};
-		nav = nav_struct{};
-		stg = stg_struct{};
-		ren = ren_struct{};
-		stl = stl_struct{};
-		atc = atc_struct{};
-		net = inet_struct{};
-		rel = rel_struct{};
+		zero(mnw);
+		zero(flt[0]);
+		zero(veh[0]);
+		zero(nav);
+		zero(stg);
+		zero(ren);
+		stl.show_text_disp = stl.show_checklist = 0;
+		zero(atc);
+		zero(net);
+		zero(rel);
 		for (int n = 0; n < KEY_COMMANDS; n++) mnw.key[n] = key_of(n);
 		return_hit = 0;
 		g_cs_input[0] = 0;
@@ -206,8 +210,10 @@ TEST_F(KeyMapFile, ShippedMapBindsEachCommandOnce)
 		}
 		EXPECT_GT(c, ' ');
 		EXPECT_LT(c, 127);
-		for (int m = 0; m < n; m++)
-			if (mnw.key[m] == c) EXPECT_TRUE(m == 26 && n == 94) << "shares with " << m;
+		for (int m = 0; m < n; m++) {
+			if (mnw.key[m] != c) continue;
+			EXPECT_TRUE(m == 26 && n == 94) << "shares with " << m;
+		}
 	}
 }
 
@@ -550,17 +556,17 @@ TEST_F(Keys, CommandsWithoutActionChangeNothing)
 {
 	mnw.zulu_time = 5.0f;
 	nav.mode_hdng = 11;
-	nav_struct nav_before = nav;
-	flt_struct flt_before = flt[0];
-	stg_struct stg_before = stg;
-	mnw_struct mnw_before = mnw;
+	auto nav_before = std::make_unique<nav_struct>(nav);
+	auto flt_before = std::make_unique<flt_struct>(flt[0]);
+	auto stg_before = std::make_unique<stg_struct>(stg);
+	auto mnw_before = std::make_unique<mnw_struct>(mnw);
 	press(19);
 	press(21);
 	EXPECT_TRUE(calls.empty());
-	EXPECT_EQ(std::memcmp(&nav, &nav_before, sizeof nav), 0);
-	EXPECT_EQ(std::memcmp(&flt[0], &flt_before, sizeof flt_before), 0);
-	EXPECT_EQ(std::memcmp(&stg, &stg_before, sizeof stg), 0);
-	EXPECT_EQ(std::memcmp(&mnw, &mnw_before, sizeof mnw), 0);
+	EXPECT_EQ(std::memcmp(&nav, nav_before.get(), sizeof nav), 0);
+	EXPECT_EQ(std::memcmp(&flt[0], flt_before.get(), sizeof flt[0]), 0);
+	EXPECT_EQ(std::memcmp(&stg, stg_before.get(), sizeof stg), 0);
+	EXPECT_EQ(std::memcmp(&mnw, mnw_before.get(), sizeof mnw), 0);
 }
 
 TEST_F(Keys, WeaponsTargetStaysAValidAircraft)
