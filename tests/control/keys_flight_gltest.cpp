@@ -142,9 +142,14 @@ int fly_the_trainer()
 	            f.parkbrake, f.y_agl_mtr);
 	CHECK(std::string(veh[0].path).find("172SP.acf") != std::string::npos);
 	CHECK(std::string(msc.apt_id_str) == "KSBD");
+	for (int i = 0; i < 8; i++) {
+		DS_frames(10, kDt);  // settle on the gear; the first pass takes the world view
+		std::printf("  agl %.2f y %.2f terrain %.2f vy %.2f ground %d type %d ai %d replay %d n %d\n", f.y_agl_mtr, f.dob_y, f.terrain_y_cg, f.vy, f.onground_any, f.update_type, msc.ai_flys, mnw.replay_mode, stg.numacf); std::printf("  g %.3f lcl_g %.3f mu %g rad %g planet %d\n", con.g, con.lcl_g, con.planet_mu, con.planet_rad, env.planet); std::printf("  m %.1f empty %.1f eng %d prd %.3f g_nrml %.3f ay %.3f rpm %.1f thro %.2f\n", f.m_total, veh[0].m_empty, veh[0].num_engines, mnw.prd_FM, f.g_nrml, f.ay, f.CONT_prop_rsc[0], f.CONT_thro_ref[0]);
+	}
+	std::printf("settled: on ground %d, brake %.2f, %.2f m, %.1f kt, paused %d\n", f.onground_any, f.parkbrake,
+	            f.y_agl_mtr, f.v_ind_kts, mnw.paused);
 	CHECK(mnw.top_win == 0);
 	CHECK(f.onground_any && f.parkbrake > 0.5f);
-	DS_frames(20, kDt);  // settle on the gear
 
 	Pilot pilot;
 	pilot.heading = f.psi;
