@@ -56,43 +56,57 @@ const int VK_PAD1 = 0x61, VK_PAD2 = 0x62, VK_PAD3 = 0x63, VK_PAD4 = 0x64, VK_PAD
 
 // ---------------------------------------------------------------- the pilot
 
-// Runs frames for the given seconds; every quarter second a hand on the keypad: keeps the
-// wings level (on the ground the same keys steer the nose wheel) and the heading with the
-// rudder, and, once pitch_deg is above 0, holds that pitch attitude.
+// Taps the keys of one yoke axis (0.05 a tap) until it is within a tap of the wanted value.
+void move_axis(const float* axis, float want, int vk_down, int vk_up)
+{
+	for (int i = 0; i < 10 && std::fabs(*axis - want) > 0.03f; i++) tap(*axis < want ? vk_up : vk_down);
+}
+
+// Flies with the keypad alone, ten times a second: on the ground the roll keys steer the nose
+// wheel and the rudder keys hold the runway heading; in the air the roll keys bank toward the
+// runway heading, the rudder keys hold the propeller's slip away, and the pitch keys hold an
+// attitude that gives the climb speed.
 struct Pilot {
 	float heading = 0.0f;  // the runway's true heading
-	float pitch_deg = 0.0f;
+	bool climbing = false;
 	float clock = 0.0f;
+	float next_trace = 0.0f;
 
 	void hand()
 	{
 		const flt_struct& f = flt[0];
 		float dpsi = fltwrap(heading - f.psi, -180.0f, 180.0f);
 		if (f.onground_any) {
-			if (dpsi > 0.5f) tap(VK_PAD6);
-			if (dpsi < -0.5f) tap(VK_PAD4);
+			move_axis(&mnw.YK_roll, fltlim(0.1f * dpsi - 0.05f * f.R, -0.5f, 0.5f), VK_PAD4, VK_PAD6);
+			move_axis(&mnw.YK_hdng, fltlim(0.5f * (dpsi - 0.1f * f.R), -1.0f, 1.0f), VK_PAD1, VK_PAD3);
 		} else {
 			float want_phi = fltlim(2.0f * dpsi, -10.0f, 10.0f);
-			if (f.phi < want_phi - 1.0f && mnw.YK_roll < 0.3f) tap(VK_PAD6);
-			if (f.phi > want_phi + 1.0f && mnw.YK_roll > -0.3f) tap(VK_PAD4);
-			if (std::fabs(f.phi - want_phi) < 1.0f && std::fabs(mnw.YK_roll) > 0.01f)
-				tap(mnw.YK_roll > 0.0f ? VK_PAD4 : VK_PAD6);
+			move_axis(&mnw.YK_roll, fltlim(0.04f * (want_phi - f.phi) - 0.02f * f.P, -0.4f, 0.4f), VK_PAD4, VK_PAD6);
+			move_axis(&mnw.YK_hdng, fltlim(-0.05f * (f.beta + f.R), -0.5f, 0.5f), VK_PAD1, VK_PAD3);
 		}
-		// The propeller yaws the aircraft: the rudder keys hold the slip away.
-		if (!f.onground_any) {
-			if (dpsi > 1.0f && mnw.YK_hdng < 0.4f) tap(VK_PAD3);
-			if (dpsi < -1.0f && mnw.YK_hdng > -0.4f) tap(VK_PAD1);
+		if (climbing) {
+			float want_the = fltlim(8.0f + 0.3f * (f.v_ind_kts - 70.0f), 2.0f, 12.0f);
+			move_axis(&mnw.YK_ptch, fltlim(0.08f * (want_the - f.the) - 0.03f * f.Q, -0.5f, 0.8f), VK_PAD8, VK_PAD2);
 		}
-		if (pitch_deg > 0.0f) {
-			if (f.the < pitch_deg - 1.0f && mnw.YK_ptch < 0.8f) tap(VK_PAD2);
-			if (f.the > pitch_deg + 1.0f && mnw.YK_ptch > -0.8f) tap(VK_PAD8);
-		}
+	}
+
+	void trace()
+	{
+		const flt_struct& f = flt[0];
+		std::printf("  t %5.1f  %5.1f kt  %6.1f ft  pitch %5.1f roll %5.1f off %5.1f  yoke %5.2f %5.2f %5.2f  ground %d\n",
+		            clock, f.v_ind_kts, f.y_agl_mtr * con.mtrstoft, f.the, f.phi,
+		            fltwrap(f.psi - heading, -180.0f, 180.0f), mnw.YK_ptch, mnw.YK_roll, mnw.YK_hdng,
+		            f.onground_any);
 	}
 
 	void fly(float seconds)
 	{
 		for (float t = 0.0f; t < seconds; t += kDt) {
-			if (std::fmod(clock, 0.25f) < kDt * 0.5f) hand();
+			if (std::fmod(clock + 0.001f, 0.1f) < kDt) hand();
+			if (clock >= next_trace) {
+				trace();
+				next_trace += 5.0f;
+			}
 			DS_frames(1, kDt);
 			clock += kDt;
 		}
@@ -138,16 +152,11 @@ int fly_the_trainer()
 {
 	DS_start();
 	flt_struct& f = flt[0];
-	std::printf("aircraft %s, top_win %d, parkbrake %.2f, agl %.1f m\n", veh[0].path, mnw.top_win,
-	            f.parkbrake, f.y_agl_mtr);
 	CHECK(std::string(veh[0].path).find("172SP.acf") != std::string::npos);
 	CHECK(std::string(msc.apt_id_str) == "KSBD");
-	for (int i = 0; i < 8; i++) {
-		DS_frames(10, kDt);  // settle on the gear; the first pass takes the world view
-		std::printf("  agl %.2f y %.2f terrain %.2f vy %.2f ground %d type %d ai %d replay %d n %d\n", f.y_agl_mtr, f.dob_y, f.terrain_y_cg, f.vy, f.onground_any, f.update_type, msc.ai_flys, mnw.replay_mode, stg.numacf); std::printf("  g %.3f lcl_g %.3f mu %g rad %g planet %d\n", con.g, con.lcl_g, con.planet_mu, con.planet_rad, env.planet); std::printf("  m %.1f empty %.1f eng %d prd %.3f g_nrml %.3f ay %.3f rpm %.1f thro %.2f\n", f.m_total, veh[0].m_empty, veh[0].num_engines, mnw.prd_FM, f.g_nrml, f.ay, f.CONT_prop_rsc[0], f.CONT_thro_ref[0]);
-	}
-	std::printf("settled: on ground %d, brake %.2f, %.2f m, %.1f kt, paused %d\n", f.onground_any, f.parkbrake,
-	            f.y_agl_mtr, f.v_ind_kts, mnw.paused);
+	DS_frames(80, kDt);  // settle on the gear; the first pass takes the world view
+	std::printf("%s at %s: on the ground %d, brake %.2f\n", veh[0].path, msc.apt_id_str, f.onground_any,
+	            f.parkbrake);
 	CHECK(mnw.top_win == 0);
 	CHECK(f.onground_any && f.parkbrake > 0.5f);
 
@@ -166,9 +175,9 @@ int fly_the_trainer()
 	std::printf("rotation at %.1f kt after %.1f s, %.1f deg off the runway heading\n", f.v_ind_kts, pilot.clock,
 	            fltwrap(f.psi - pilot.heading, -180.0f, 180.0f));
 	CHECK(rolled);
-	for (int i = 0; i < 4; i++) tap(VK_PAD2);  // rotate
-	CHECK(mnw.YK_ptch > 0.15f);
-	pilot.pitch_deg = 8.0f;
+	for (int i = 0; i < 6; i++) tap(VK_PAD2);  // rotate
+	CHECK(mnw.YK_ptch > 0.25f);
+	pilot.climbing = true;
 	bool climbed = pilot.fly_until(150.0f, [&] { return f.y_agl_mtr * con.mtrstoft > 550.0f; });
 	std::printf("%.0f ft above the ground after %.1f s at %.1f kt, pitch %.1f, roll %.1f\n",
 	            f.y_agl_mtr * con.mtrstoft, pilot.clock, f.v_ind_kts, f.the, f.phi);
