@@ -10,4 +10,8 @@ struct atc_struct {
 	int menu_up;  // the ATC menu is open over the world view
 	// ---- added by nav14 ----
 	int plan_apt_wrl;           // the filed plan's destination airport in vec_apt
+	// ---- added by key30 ----
+	int menu_level;  // level of the open ATC menu, 0 the top
+	int sel_i;       // column of the highlighted ATC option
+	int sel_j;       // row of the highlighted ATC option
 };

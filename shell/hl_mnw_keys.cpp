@@ -47,6 +47,10 @@ static int positional_code(unsigned int vk, int shift)
 
 static int key_character(unsigned int vk, int shift, int lang)
 {
+	// The numeric keypad types its own digits and signs: its key codes would otherwise read as
+	// letters, and keypad 7 would work the key command bound to "g".
+	static const char keypad[] = "0123456789*+ -./";
+	if (vk >= 0x60 && vk <= 0x6F && keypad[vk - 0x60] != ' ') return keypad[vk - 0x60];
 	int c = vk & 0xFF;
 	static const unsigned char punct_vk[] = {0xBD, 0xBB, 0xDB, 0xDD, 0xBA,
 	                                         0xBC, 0xBE, 0xBF, 0xC0, 0xDC};

@@ -93,7 +93,6 @@ WEAK void build_a_frig() {}
 WEAK void build_a_opla() {}
 WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
-WEAK void read_key_map() {}
 
 
 // ---- added by render22 ----

@@ -13,12 +13,6 @@
 #include "graphics/HL_MOVIE.h"
 #include "shell/hl_shell.h"
 
-void APPLICATION_handlekey(int kind, int code)
-{
-	(void)kind;
-	(void)code;
-}
-
 void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
 
 int handle_prefs(int type, int mode, string path)

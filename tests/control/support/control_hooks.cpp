@@ -9,7 +9,6 @@
 
 void (*control_menu_spy)(int code) = nullptr;
 
-void APPLICATION_handlekey(int, int) {}
 void APPLICATION_handlemenu(int code)
 {
 	if (control_menu_spy) control_menu_spy(code);
