@@ -33,4 +33,10 @@ struct msc_struct {
 
 	// ---- added by render22 ----
 	int checklist_now, checklist_max;  // current and last checklist line
+
+	// ---- added by scn24 ----
+	int loc_apt_lcl;     // local index of the closest airport (with loc_apt_wrl)
+	int ai_apt_wrl_use;  // airport and runway the computer-flown traffic uses
+	int ai_rwy_wrl_use;
+	int ai_directn_use;  // 1 along the runway record's heading, -1 the other way
 };

@@ -9,3 +9,7 @@ void integ_weapons(int p);
 // Places weapon station w of aircraft p, still on its mount, at the aircraft's position and
 // attitude.
 void attach_weapon(int p, int w);
+// Draws the released weapons in flight.
+void plot_weapons();
+// Draws the explosions of the weapons.
+void plot_explosions();

@@ -136,9 +136,6 @@ WEAK void read_key_map() {}
 #include "windows/hl_data_out.h"
 WEAK int VLPDoDrawingHook(int) { return 1; }
 WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
-WEAK void APPLICATION_cover_terrain() {}
-WEAK void APPLICATION_fill_sky() {}
-WEAK void APPLICATION_fill_screen() {}
 WEAK void cloud_plot() {}
 WEAK void plot_puffs() {}
 WEAK void OGL_rain() {}
@@ -204,4 +201,25 @@ WEAK void update_water_quan() {}
 WEAK void update_dme_dig_disp() {}
 WEAK void update_engine_sync() {}
 
-
+// ---- added by scn24 ----
+// Stages the world-drawing hooks call whose owners are not built yet: roads and rivers, traffic,
+// ships, fires and wash, weapons and explosions, the aircraft drawing, the flight path, the
+// person figure and the head-up hoops. Each draws nothing.
+#include "panel/p_hud.h"
+#include "render/hl_path3d.h"
+#include "render/hl_plane_geo.h"
+#include "scenery/SCN_VECTORS.h"
+#include "scenery/WASH.h"
+WEAK void plot_vectors1() {}
+WEAK void plot_vectors2() {}
+WEAK void plot_explosions() {}
+WEAK void plot_weapons() {}
+WEAK void plot_fires() {}
+WEAK void plot_vis_wash() {}
+WEAK void manage_ships() {}
+WEAK void plot_cars() {}
+WEAK void plot_plane_3D(int, int) {}
+WEAK void plot_weapon(int, int) {}
+WEAK void plot_flight_path_3d() {}
+WEAK void OGL_person(float, float, float, float, int) {}
+WEAK void HUD_HOOPS_plot() {}
