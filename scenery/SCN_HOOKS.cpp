@@ -1,7 +1,6 @@
-// The three world-drawing hooks the renderer calls in every scene pass: what lies on the ground,
-// what flies, and the user's aircraft in its own viewport; and the small things they draw
-// themselves (balloons, approach beams and marker gates, wind streamers, tow and sling lines,
-// the slung load, parachutes, the refuelling boom).
+// The world-drawing hooks of what flies and of the user's aircraft in its own viewport, and the
+// small things they draw themselves (approach beams and marker gates, wind streamers, tow and
+// sling lines, the slung load, parachutes, the refuelling boom).
 #include "scenery/hl_scenery_hooks.h"
 
 #include <cmath>
@@ -30,7 +29,6 @@
 
 namespace {
 
-const float NM_SQR = 3429904.0f;  // one nautical mile, squared (m²)
 float loc_rat = 0.0f, gls_rat = 0.0f, fuel_rate = 0.0f;
 const int dmax = 4, dr = 20;
 
@@ -43,37 +41,6 @@ void acf_to_world(int p, const float in[3], float out[3])
 	out[0] = x1 * f.cos_psi - z1 * f.sin_psi + (float)f.dob_x;
 	out[1] = y2 + (float)f.dob_y;
 	out[2] = x1 * f.sin_psi + z1 * f.cos_psi + (float)f.dob_z;
-}
-
-void balloons()
-{
-	float max_dis = 3.0f * con.nmtomtrs;
-	for (int b = 0; b < 4; b++) {
-		float &x = scn.balloon_x[b], &y = scn.balloon_y[b], &z = scn.balloon_z[b];
-		float dx = x - (float)flt[0].dob_x, dz = z - (float)flt[0].dob_z;
-		float dis = std::sqrt(dx * dx + dz * dz);
-		if ((x == 0.0f && z == 0.0f) || dis > max_dis) {
-			float brg = (float)(SYS_rand() % 32768) * 360.0f / 32767.0f * con.degtorad;
-			x = (float)flt[0].dob_x + max_dis * std::sin(brg);
-			z = (float)flt[0].dob_z - max_dis * std::cos(brg);
-			scn.balloon_i[b] = scn.balloon_j[b] = 0;
-		}
-		x += atm.wind_X_msc * mnw.prd_FM;
-		z += atm.wind_Z_msc * mnw.prd_FM;
-		float vx, vy, vz;
-		y = find_local_y(x, z, &vx, &vy, &vz, &scn.balloon_i[b], &scn.balloon_j[b], 0) + 100.0f;
-		OGL_setstate(0, 1, 2, 4, 8, 10);
-		OGL_setcolorINDEX(43, 1.0f);
-		OGL_bind(199 + b, 0);
-		glPushMatrix();
-		glTranslatef(x, y, z);
-		if (ren.DL_balloon) glCallList((GLuint)ren.DL_balloon);
-		OGL_person(0.0f, -17.0f, -0.6f, 0.0f, 1);
-		OGL_person(0.6f, -17.0f, 0.0f, 90.0f, 2);
-		OGL_person(0.0f, -17.0f, 0.6f, 180.0f, 3);
-		OGL_person(-0.6f, -17.0f, 0.0f, 270.0f, 4);
-		glPopMatrix();
-	}
 }
 
 void line_strip(const float (*v)[3], int n)
@@ -229,32 +196,6 @@ int weapon_drawn(int p, int w)
 }
 
 }  // namespace
-
-int SCN_balloons_fly()
-{
-	return stg.drawobjects && con.sl_T_cel >= 15.0f && con.sl_T_cel <= 25.0f && ren.lite_rat_on < 0.01f &&
-	       atm.vis_rep * con.mtrstonm > 5.0f;
-}
-
-void APPLICATION_cover_terrain()
-{
-	if (!ren.ground_is_vis) return;
-	ren.car_size = 0;
-	scn.sqr_max_dis_moving = ren.lite_rat_on > 0.3f ? sqr_max_dis_lite : NM_SQR;
-	scn.sqr_max_dis_parked = NM_SQR;
-	if (stg.drawvectors || stg.drawtlines) plot_vectors1();
-	plot_airports();
-	if (stg.drawvectors || stg.drawtlines) plot_vectors2();
-	if (VLPDoDrawingHook(8)) {
-		plot_cus_spec();
-		plot_explosions();
-		if (scn.fire_avail && con.sl_T_cel > 0.0f && atm.rain_set < 0.01f && stg.drawfires) plot_fires();
-		manage_ships();
-		plot_cars();
-		if (SCN_balloons_fly()) balloons();
-	}
-	VLPDoDrawingHook(9);
-}
 
 void plot_planes_ext()
 {
