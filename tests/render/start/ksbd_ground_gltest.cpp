@@ -1,12 +1,21 @@
 // The default start stands on the pavement: drawing the airports reports the runway under the
 // user's aircraft at "KSBD" to the flight model at the field elevation, following the planet's
-// curvature, with the runway's surface.
+// curvature, with the runway's surface. And "KSBD" seen from the runway end by day and by night
+// (pavement and markings, edge and approach lights, slope indicators), compared with reviewed
+// reference pictures like the default start's (half size, a pixel differs beyond 24 levels, at
+// most 1 % differing and a mean under 3 levels); VL_WRITE_REFERENCES=1 writes new ones.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "framework/hl_types.h"
+#include "render/camera.h"
 #include "scenery/APT_LOCAL.h"
 #include "tests/render/start/default_start.h"
 
@@ -37,7 +46,106 @@ void check_in_child()
 	EXPECT_NEAR((float)flt[0].dob_y, env.obj_y_top, 4.0f);
 }
 
+struct rgb_picture {
+	int w = 0, h = 0;
+	std::vector<unsigned char> rgb;
+};
+
+bool save_png(const std::string& path, const rgb_picture& p)
+{
+	png_image im{};
+	im.version = PNG_IMAGE_VERSION;
+	im.width = (png_uint_32)p.w, im.height = (png_uint_32)p.h;
+	im.format = PNG_FORMAT_RGB;
+	return png_image_write_to_file(&im, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
+}
+
+bool load_png(const std::string& path, rgb_picture* p)
+{
+	png_image im{};
+	im.version = PNG_IMAGE_VERSION;
+	if (!png_image_begin_read_from_file(&im, path.c_str())) return false;
+	im.format = PNG_FORMAT_RGB;
+	p->w = (int)im.width, p->h = (int)im.height;
+	p->rgb.resize(PNG_IMAGE_SIZE(im));
+	return png_image_finish_read(&im, nullptr, p->rgb.data(), 0, nullptr) != 0;
+}
+
+rgb_picture half_size(const rgb_picture& p)
+{
+	rgb_picture o;
+	o.w = p.w / 2, o.h = p.h / 2;
+	o.rgb.resize((size_t)o.w * o.h * 3);
+	for (int y = 0; y < o.h; y++)
+		for (int x = 0; x < o.w; x++)
+			for (int c = 0; c < 3; c++) {
+				int s = 0;
+				for (int dy = 0; dy < 2; dy++)
+					for (int dx = 0; dx < 2; dx++) s += p.rgb[((size_t)(2 * y + dy) * p.w + 2 * x + dx) * 3 + c];
+				o.rgb[((size_t)y * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
+			}
+	return o;
+}
+
+void pictures_in_child()
+{
+	DS_start();
+	CAM_view_action(1516);  // from the nearest runway end
+	for (float hour : {12.0f, 0.0f}) {
+		DS_solar_time(hour);
+		DS_frames(5, 0.05f);
+		rgb_picture p;
+		p.rgb = DS_read_rgb(&p.w, &p.h);
+		ASSERT_TRUE(save_png(hour > 6.0f ? "ksbd_day.png" : "ksbd_night.png", p));
+	}
+}
+
 }  // namespace
+
+TEST(KsbdPictures, DayAndNightFromTheRunwayEndMatchTheirReferences)
+{
+	if (DS_is_child()) {
+		pictures_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("ksbd_pictures");
+	std::string self_args[] = {"self", "--gtest_filter=KsbdPictures.DayAndNightFromTheRunwayEndMatchTheirReferences"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	int status = DS_run_copy(dir, 2, argv);
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	for (const char* name : {"ksbd_day", "ksbd_night"}) {
+		rgb_picture full;
+		if (status != 0 || !load_png(dir + name + ".png", &full)) {
+			ADD_FAILURE() << "no picture " << name;
+			continue;
+		}
+		rgb_picture got = half_size(full);
+		std::string ref_path = std::string(VL_SOURCE_DIR "/tests/fixtures/render/") + name + ".png";
+		if (getenv("VL_WRITE_REFERENCES")) {
+			EXPECT_TRUE(save_png(ref_path, got)) << ref_path;
+			continue;
+		}
+		rgb_picture ref;
+		ASSERT_TRUE(load_png(ref_path, &ref)) << "no reference " << ref_path;
+		ASSERT_EQ(ref.w, got.w);
+		ASSERT_EQ(ref.h, got.h);
+		long differing = 0;
+		double sum = 0;
+		for (size_t i = 0; i < ref.rgb.size(); i += 3) {
+			int worst = 0;
+			for (int c = 0; c < 3; c++) {
+				int d = std::abs((int)ref.rgb[i + c] - (int)got.rgb[i + c]);
+				worst = std::max(worst, d);
+				sum += d;
+			}
+			differing += worst > 24;
+		}
+		double share = (double)differing / (double)(ref.w * ref.h), mean = sum / (double)ref.rgb.size();
+		EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
+		EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
+	}
+	DS_remove_installation(dir);
+}
 
 TEST(DefaultStartGround, TheAircraftStandsOnRunway06AtFieldElevation)
 {
