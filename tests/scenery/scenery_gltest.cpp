@@ -66,6 +66,7 @@ protected:
 		atm.vis_ground = 50000;
 		dis_fog_avail = 1;
 		mnw.first_miss_cycle = 1;
+		for (float& r : randrat) r = 0.9999f;  // every light at full brightness
 		one_airport();
 		APT_reset();
 	}
@@ -115,6 +116,10 @@ protected:
 		glMatrixMode(GL_MODELVIEW);
 		glLoadIdentity();
 		glRotatef(90, 1, 0, 0);
+		// Fog as far away as the scene's fog would be for a clear day.
+		glFogi(GL_FOG_MODE, GL_LINEAR);
+		glFogf(GL_FOG_START, 50000.0f);
+		glFogf(GL_FOG_END, 100000.0f);
 		glClearColor(0, 0, 0, 1);
 		glDepthMask(GL_TRUE);
 		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -243,6 +248,11 @@ TEST_F(SceneryGL, RunwayLightsOnlyAtNightSlopeIndicatorsAlwaysRedBelowTheirAngle
 	int far_only[3];
 	pixel_at(-40, 0, far_only);
 	EXPECT_EQ(far_only[0] + far_only[1] + far_only[2], 0);
+	top_view();
+	ren.final_psi = 270;  // turned round: now it shows
+	APT_lites();
+	pixel_at(-40, 0, far_only);
+	EXPECT_GT(far_only[0], 60);
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ struct box {
 // Share of the region's pixels for which the test holds.
 template <class F> float share(const TT_image& im, box b, F test)
 {
-	int n = 0, hit = 0;
+	int n = 0;
+	double hit = 0;  // a test may give a value (a mean) as well as a yes or no
 	for (int y = (int)(b.t0 * im.h); y < (int)(b.t1 * im.h); y++)
 		for (int x = (int)(b.s0 * im.w); x < (int)(b.s1 * im.w); x++, n++) hit += test(im.at(x, y), im.lum(x, y));
-	return n ? (float)hit / (float)n : 0.0f;
+	return n ? (float)(hit / n) : 0.0f;
 }
 
 bool white(const unsigned char* p, float l) { return l > 0.85f && p[2] > 200; }
