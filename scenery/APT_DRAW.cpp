@@ -416,6 +416,9 @@ void APT_sweep()
 		}
 	}
 	if (apt2 == max) publish();
+	// After evaluating every airport at once the next sweep starts again at the first window:
+	// starting at the second would publish the closest of the rest, without the first ten.
+	if (mnw.first_miss_cycle) apt1 = -10;
 }
 
 void APT_sign_cells(const char num_str[3], int j, int cells[3])

@@ -95,6 +95,12 @@ TEST_F(Sweep, FirstFrameOfAFlightEvaluatesEveryAirportAtOnce)
 	mnw.first_miss_cycle = 1;
 	APT_sweep();
 	EXPECT_EQ(msc.loc_apt_wrl, 12);
+	// The sweeps that follow cover the whole list again, first window included.
+	aircraft_at(34.03);
+	mnw.first_miss_cycle = 0;
+	APT_sweep();
+	APT_sweep();
+	EXPECT_EQ(msc.loc_apt_wrl, 3);
 }
 
 TEST_F(Sweep, SeaplaneBasesHeliportsAndType20AreNeverClosest)

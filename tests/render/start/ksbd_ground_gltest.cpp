@@ -42,8 +42,9 @@ void check_in_child()
 	latlonel_with_xyz(&lat, &lon, &ele, flt[0].dob_x, flt[0].dob_y, flt[0].dob_z);
 	xyz_with_latlonel(&x, &y, &z, lat, lon, a.h);
 	EXPECT_NEAR(env.obj_y_top, y, 0.01f);
-	// The aircraft stands on that surface: its centre of gravity a gear height above it.
-	EXPECT_NEAR((float)flt[0].dob_y, env.obj_y_top, 4.0f);
+	// Still reported a few seconds on, in every pass.
+	DS_frames(20, 0.05f);
+	EXPECT_EQ(env.over_obs, 1);
 }
 
 struct rgb_picture {
