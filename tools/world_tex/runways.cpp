@@ -188,7 +188,7 @@ ART_image skids()
 			float track = std::fmin(std::fabs(s - 0.4f), std::fabs(s - 0.6f));
 			if (track > 0.07f) continue;
 			float streak = ART_noise(x * 0.9f, y / 24.0f, 115, 5, 730);
-			float k = 1.0f - (0.75f * (1 - track / 0.07f)) * ART_smooth(0.3f, 0.7f, streak);
+			float k = 1.0f - (0.45f * (1 - track / 0.07f)) * ART_smooth(0.35f, 0.75f, streak);
 			im.set(x, y, {k, k, k});
 		}
 	ART_alpha_from_mean(im);

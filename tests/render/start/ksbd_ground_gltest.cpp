@@ -1,6 +1,6 @@
 // The default start stands on the pavement: drawing the airports reports the runway under the
 // user's aircraft at "KSBD" to the flight model at the field elevation, following the planet's
-// curvature, with the runway's surface. And "KSBD" seen from the runway end by day and by night
+// curvature, with the runway's surface. And "KSBD" ahead of the aircraft on its runway (forward view without the panel) by day and by night
 // (pavement and markings, edge and approach lights, slope indicators), compared with reviewed
 // reference pictures like the default start's (half size, a pixel differs beyond 24 levels, at
 // most 1 % differing and a mean under 3 levels); VL_WRITE_REFERENCES=1 writes new ones.
@@ -91,7 +91,7 @@ rgb_picture half_size(const rgb_picture& p)
 void pictures_in_child()
 {
 	DS_start();
-	CAM_view_action(1516);  // from the nearest runway end
+	ren.view_menu_TYPE = 1525;  // the forward view without the panel, chosen as the menu does
 	for (float hour : {12.0f, 0.0f}) {
 		DS_solar_time(hour);
 		DS_frames(5, 0.05f);
@@ -103,14 +103,14 @@ void pictures_in_child()
 
 }  // namespace
 
-TEST(KsbdPictures, DayAndNightFromTheRunwayEndMatchTheirReferences)
+TEST(KsbdPictures, DayAndNightDownTheRunwayMatchTheirReferences)
 {
 	if (DS_is_child()) {
 		pictures_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("ksbd_pictures");
-	std::string self_args[] = {"self", "--gtest_filter=KsbdPictures.DayAndNightFromTheRunwayEndMatchTheirReferences"};
+	std::string self_args[] = {"self", "--gtest_filter=KsbdPictures.DayAndNightDownTheRunwayMatchTheirReferences"};
 	char* argv[] = {self_args[0].data(), self_args[1].data()};
 	int status = DS_run_copy(dir, 2, argv);
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
