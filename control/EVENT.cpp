@@ -122,6 +122,7 @@ int SIM_menu_enabled(int menu, int item)
 		// The airport maps of the local-airport menu open window 23.
 		int code = mnw.item_code[menu][item];
 		if (code >= 2100 && code < 2400 && !EVENT_window_proc[23]) return 0;
+		if (code == 608 && !EVENT_window_proc[2]) return 0;  // the airport window
 	}
 	return VLPMenuItemEnabled(menu, item);
 }

@@ -1,6 +1,6 @@
 // The special starts' steps inside the flight start (ship, fire, strips, tow, winch,
-// formation, refuelling, drop, helipad, approaches, re-entries). The special-start module
-// fills them; until it is linked every special start falls back to a runway start.
+// formation, refuelling, drop, helipad, approaches, re-entries), in the order init_flt_0
+// calls them.
 #pragma once
 
 // Scene switches of the ship and fire starts.
@@ -19,3 +19,5 @@ void SPECIAL_place_companion(int command);
 void SPECIAL_place_user(int* command, int* kind);
 // The tow plane of the glider-tow start, 55 m ahead of the glider on the runway.
 void SPECIAL_tow_plane(int command);
+// Re-centres the scenery region for the starts that move far (check_for_shift; tests follow it).
+extern void (*SPECIAL_shift)(double lat, double lon);

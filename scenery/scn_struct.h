@@ -12,8 +12,9 @@ struct scn_struct {
 	int fire_avail;              // 1 when the region has a fire site
 	float xlast[6], zlast[6];    // boats' previous positions, local m
 	float cp[6][30][3][2];       // boats' path points: three entries of x and z each
+	// ---- added by menu30 ----
+	int vis_math_level;  // 0 to 5: how much of the flight model is drawn with the aircraft
 	// ---- added by scn24 ----
-	int vis_math_level;                     // flight-model visualisation level 0 to 5
 	float sqr_max_dis_moving;               // squared range of moving vehicles this frame, m²
 	float sqr_max_dis_parked;               // squared range of parked vehicles, m²
 	float balloon_x[4], balloon_y[4], balloon_z[4];  // hot-air balloons, local m (x = z = 0 unplaced)

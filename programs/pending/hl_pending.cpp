@@ -9,7 +9,6 @@
 #include "control/SIM_MAIN.h"
 #include "control/SNAP.h"
 #include "control/INITFLT.h"
-#include "control/INITFLT_special.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
 #include "flight/ENG_kind.h"
@@ -53,10 +52,7 @@ WEAK void cloud_update_vars() {}
 
 
 
-// Panel switches, trims, rockets and the serial console output: the joystick commands call
-// them; the panel and console fill them.
-WEAK void update_trims(int, int) {}
-WEAK void update_rocket(int, int, float) {}
+// The serial console output: the joystick commands call it; the console fills it.
 WEAK void update_hardware_out() {}
 
 // ---------------------------------------------------------------- flight model services
@@ -99,19 +95,6 @@ WEAK void spawn_puff(float, float, float, float, float, float, float, int, float
 // Snapshot restore: carried weapons are not re-placed until the weapon placing is built.
 WEAK void attach_weapon(int, int) {}
 
-// Flight start: the special starts (none placed: each falls back to a runway start), the
-// flight record, logbook, data output, network peers and engine computers.
-WEAK void SPECIAL_scene_switches(int) {}
-WEAK int SPECIAL_aircraft_to_load(int) { return -1; }
-WEAK void SPECIAL_start_states(int) {}
-WEAK void SPECIAL_nearest_runway(int*, int*) {}
-WEAK void SPECIAL_place_companion(int) {}
-WEAK void SPECIAL_place_user(int* command, int* kind)
-{
-	*command = 608;
-	*kind = 601;
-}
-WEAK void SPECIAL_tow_plane(int) {}
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
 WEAK void init_hardware_out() {}
@@ -149,11 +132,6 @@ WEAK void in_out_dat(int, int, int) {}
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
-WEAK void update_flaps() {}
-WEAK void update_eng_asi(int, int) {}
-WEAK void update_num_eng(int) {}
-WEAK void update_sqr_eng(int) {}
-WEAK void update_fuel(int*) {}
 WEAK void update_annunciator(int) {}
 WEAK void update_AOA() {}
 WEAK void update_art_horiz() {}
@@ -195,7 +173,6 @@ WEAK void update_stall() {}
 WEAK void update_clock() {}
 WEAK void update_HM_chrono() {}
 WEAK void update_timer() {}
-WEAK void update_thermo() {}
 WEAK void update_cabin_press() {}
 WEAK void update_water_quan() {}
 WEAK void update_dme_dig_disp() {}

@@ -5,6 +5,7 @@
 #include "control/EVENT.h"
 #include "control/LOGBOOK.h"
 #include "control/SIM_MAIN.h"
+#include "control/SIM_MENU.h"
 #include "devices/HL_NET.h"
 #include "framework/io_prf.h"
 #include "graphics/HL_DISPLAY.h"
@@ -12,23 +13,13 @@
 #include "graphics/HL_MOVIE.h"
 #include "shell/hl_shell.h"
 
-#define MENU_QUIT 308
-#define MENU_MOVIE_SETTINGS 913
-#define MENU_MOVIE_TOGGLE 1806
-
 void APPLICATION_handlekey(int kind, int code)
 {
 	(void)kind;
 	(void)code;
 }
 
-void APPLICATION_handlemenu(int code)
-{
-	if (code == MENU_QUIT) SIM_quit();
-	if (SIM_view_item(code)) return;
-	if (code == MENU_MOVIE_SETTINGS) MACIBM_startwind(12, "movie settings");
-	if (code == MENU_MOVIE_TOGGLE) MOV_toggle();
-}
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
 
 int handle_prefs(int type, int mode, string path)
 {

@@ -10,6 +10,9 @@
 #include "tools/panels/instrument_art.h"
 #include "tools/panels/instrument_geometry.h"
 
+bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1,
+                     ART_canvas& l2, ART_canvas& l3, ART_canvas& l4);
+
 namespace {
 
 const unsigned char WHITE[4] = {240, 240, 236, 255}, BLACK[4] = {8, 8, 10, 255},
@@ -255,6 +258,7 @@ bool draw_kind(const std::string& folder, int k)
 		l1.line(12, 12, 12, 22, 1.2f, WHITE);
 		break;
 	case DIAL: {
+		if (ART_gauge_faces(k, bezel, base, l1, l2, l3, l4)) break;  // gauges drawn by their laws
 		GEO_gauge g = GEO_gauge_numbers(k);
 		bool big = g.v[2] > 30 || has(path, "standard six") || has(path, "nav displays") ||
 		           has(path, "EFIS") || has(path, "HUD");
@@ -324,6 +328,7 @@ bool draw_kind(const std::string& folder, int k)
 		l3.rect(49, 0, 51, 34, RED);  // the lubber line
 		break;
 	case TEXT:
+		if (ART_gauge_faces(k, bezel, base, l1, l2, l3, l4)) break;  // the engine page's gauges
 		l4 = text_strip();
 		break;
 	}

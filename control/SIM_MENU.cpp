@@ -1,0 +1,222 @@
+// The simulator's menu-command handler: the order of its blocks, and the commands of the
+// credits box, the aircraft, situation and replay files and Quit.
+#include "control/SIM_MENU.h"
+
+#include <cstring>
+
+#include "aircraft/INITPLN.h"
+#include "control/INITFLT.h"
+#include "control/SIM_MAIN.h"
+#include "control/SNAP.h"
+#include "devices/HL_NET.h"
+#include "flight/MATH_utils.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "graphics/HL_GRAPH.h"
+#include "graphics/HL_MOVIE.h"
+#include "platform/sys_rand.h"
+#include "shell/hl_shell.h"
+#include "world/INITNAV.h"
+#include "world/REGION.h"
+
+SIM_menu_calls menu_calls = {
+    static_cast<int (*)(int, int, std::string*, std::string*)>(dialog_opensave),
+    static_cast<int (*)(int, int, char*, char*)>(dialog_opensave),
+    handle_prefs,
+    load_plane,
+    init_flt_0,
+    check_for_shift,
+    NET_send,
+    set_planet_specs,
+    read_planet_nav,
+    MACIBM_startwind,
+    OGL_screenshot,
+    MOV_toggle,
+    SIM_quit,
+    SYS_rand};
+
+void SIM_handlemenu(int item)
+{
+	MENU_files(item);            // 0, 300, 302, 303, 305, 306, 308
+	MENU_forward_special(item);  // before the start itself
+	MENU_airport_start(item);
+	MENU_navaid_start(item);
+	MENU_start_commands(item);   // 608, special starts, 614
+	MENU_planets(item);          // 616, 617
+	MENU_windows(item);
+	SIM_view_item(item);         // 1500 to 1539
+	MENU_functions(item);
+}
+
+// ---------------------------------------------------------------- situations and replays
+
+static void notice(const char* l1, const char* l2, const char* l3, const char* l4)
+{
+	__MACIBM_alert(0, l1, l2, l3, l4, 16, "MENUS", __LINE__);
+}
+
+static void wrong_format_notice()
+{
+	notice("This movie or situation is the wrong file format for this version of Volarin!",
+	       "The file format of Volarin changes from time to time as new features are added, and this movie or situation was probably created with an older format.",
+	       "I cannot open this movie or situation.", "");
+}
+
+int MENU_path_stays_inside(const char* rel)
+{
+	if (rel[0] == '/' || rel[0] == '\\' || rel[0] == ':') return 0;
+	// Every step between separators; ".." climbs out of the folder.
+	const char* p = rel;
+	while (*p) {
+		const char* e = p;
+		while (*e && !is_a_dir_char(*e)) e++;
+		if (e - p == 2 && p[0] == '.' && p[1] == '.') return 0;
+		p = *e ? e + 1 : e;
+	}
+	return 1;
+}
+
+// The records a situation or replay read replaces, kept so that a refused file changes
+// nothing.
+struct loaded_records {
+	char name[500], path[500];
+	stg_struct stg;
+	mnw_struct mnw;
+	msc_struct msc;
+	atm_struct atm;
+	con_struct con;
+	env_struct env;
+	nav_struct nav;
+	rel_struct rel;
+	ren_struct ren;
+	inet_struct net;
+	snap_struct snap[PATH_SNAPS];
+};
+static loaded_records* kept_records()
+{
+	static loaded_records* k = new loaded_records;
+	return k;
+}
+
+static void keep_loaded_records()
+{
+	loaded_records& k = *kept_records();
+	memcpy(k.name, veh[0].name, 500);
+	memcpy(k.path, veh[0].path, 500);
+	k.stg = stg;
+	k.mnw = mnw;
+	k.msc = msc;
+	k.atm = atm;
+	k.con = con;
+	k.env = env;
+	k.nav = nav;
+	k.rel = rel;
+	k.ren = ren;
+	k.net = net;
+	memcpy(k.snap, pat.snap, sizeof k.snap);
+}
+
+static void restore_loaded_records()
+{
+	const loaded_records& k = *kept_records();
+	memcpy(veh[0].name, k.name, 500);
+	memcpy(veh[0].path, k.path, 500);
+	stg = k.stg;
+	mnw = k.mnw;
+	msc = k.msc;
+	atm = k.atm;
+	con = k.con;
+	env = k.env;
+	nav = k.nav;
+	rel = k.rel;
+	ren = k.ren;
+	net = k.net;
+	memcpy(pat.snap, k.snap, sizeof k.snap);
+}
+
+// The filled snapshot with the smallest total time; slot 0 when none is filled.
+static int earliest_snapshot()
+{
+	float lowest_time = 9.9e9f;
+	int lowest_n = 0;
+	for (int n = 0; n < PATH_SNAPS; n++)
+		if (pat.snap[n].chr_dat[0] != 0 && pat.snap[n].lcl_tot_time[1] < lowest_time) {
+			lowest_time = pat.snap[n].lcl_tot_time[1];
+			lowest_n = n;
+		}
+	return lowest_n;
+}
+
+static void load_sitmov(int item, int prf_type, std::string* file, std::string* path)
+{
+	if (!menu_calls.open_save(998, item == 303 ? 6 : 7, file, path)) return;
+	keep_loaded_records();
+	if (!menu_calls.prefs(prf_type, 6, *path)) {
+		wrong_format_notice();
+		return;
+	}
+	// The file holds the aircraft below the program folder; one that climbs out of it is
+	// refused whole, as a file of another format.
+	char stl_path[500];
+	C_to_C(veh[0].path, stl_path);
+	if (!MENU_path_stays_inside(stl_path)) {
+		restore_loaded_records();
+		wrong_format_notice();
+		return;
+	}
+	if (net.use_ip[17]) menu_calls.net_send("LSIT", (void*)file->data(), (int)file->size(), 17);
+	checklen(app_path.c_str());
+	C_to_C((app_path + stl_path).c_str(), veh[0].path);
+	menu_calls.load_plane(0);
+
+	int n = earliest_snapshot();
+	snap_recall(pat.snap[n], pat.snap[n], 0.5f);
+	menu_calls.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
+	float vx, vy, vz;
+	float gnd_y = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &flt[0].i,
+	                           &flt[0].j, 1);
+	float raised = gnd_y + veh[0].h_eqlbm;
+	if ((float)flt[0].dob_y < raised) flt[0].dob_y = raised;
+
+	APPLICATION_handlemenu(1500);
+	if (item == 306) APPLICATION_handlemenu(1534);
+}
+
+static void save_sitmov(int item, int prf_type, std::string* file, std::string* path)
+{
+	if (!menu_calls.open_save(999, item == 302 ? 6 : 7, file, path)) return;
+	char stl_path[500];
+	C_to_C(veh[0].path, stl_path);
+	// Stored relative to the program folder; a path elsewhere is stored as it stands (the
+	// load refuses it).
+	size_t n = app_path.size();
+	if (n > 0 && n < 500 && strncmp(veh[0].path, app_path.c_str(), n) == 0) {
+		memmove(veh[0].path, veh[0].path + n, 500 - n);
+		memset(veh[0].path + 500 - n, 0, n);
+	}
+	menu_calls.prefs(prf_type, 7, *path);
+	C_to_C(stl_path, veh[0].path);
+}
+
+static void open_aircraft()
+{
+	if (!menu_calls.open_save_buf(998, 4, veh[0].name, veh[0].path)) return;
+	menu_calls.load_plane(0);
+	menu_calls.init_flt_0(608, stg.start_ramp == 0 ? 601 : 600);
+}
+
+void MENU_files(int item)
+{
+	if (item == 0) __MACIBM_alert(0, "", "", "", "", 15, "MENUS", __LINE__);
+	if (item == 300) open_aircraft();
+	if (item == 302 || item == 303 || item == 305 || item == 306) {
+		int situation = item == 302 || item == 303;
+		int prf_type = situation ? 2 : 3;
+		std::string file = situation ? "Untitled.sit" : "Untitled.smo";
+		std::string path = file;
+		if (item == 303 || item == 306) load_sitmov(item, prf_type, &file, &path);
+		if (item == 302 || item == 305) save_sitmov(item, prf_type, &file, &path);
+	}
+	if (item == 308) menu_calls.quit();
+}

@@ -1,0 +1,110 @@
+// The situation menu under the whole simulator: the default start at "KSBD" saves a situation
+// through the save window (name typed, Return), and the file loads again through the open
+// window with the aircraft, its full path and its position back. The simulator runs in a copy
+// of this program inside a private installation, as the default-start pictures do.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/SIM_MENU.h"
+#include "control/SNAP.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "platform/sys_events.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+
+namespace fs = std::filesystem;
+
+// The simulator's own hooks: every menu code goes to its handler.
+void APPLICATION_handlekey(int, int) {}
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
+int APPLICATION_menu_check(int) { return -1; }
+int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
+
+namespace {
+
+std::vector<std::string> alerts;
+void record_alert(int, const string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
+
+// Steps given to the open and save window, one per frame; a window outliving them is left.
+std::vector<std::function<void()>> script;
+int script_frame;
+void run_script(int)
+{
+	if (script_frame < (int)script.size() && script[script_frame]) script[script_frame]();
+	if (++script_frame > 300) g_done = 1;
+}
+
+void key(int vk)
+{
+	SYS_InjectKey(vk, 1);
+	SYS_InjectKey(vk, 0);
+}
+void type(const char* text)
+{
+	for (const char* k = text; *k; k++) key(*k == '.' ? 0xBE : (*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k);
+}
+
+void run_in_child()
+{
+	DS_start();
+	DS_frames(5, 0.05f);
+	ALERT_SetTestHook(record_alert);
+	DLG_SetFrameHook(run_script);
+	fs::path folder = fs::path(app_path) / "Output" / "situations";
+	fs::remove_all(folder);
+	fs::create_directories(folder);
+
+	// The recorder's newest slot holds the aircraft as it stands.
+	snap_save(&pat.snap[pat.cntr_record], 0);
+	const std::string full = veh[0].path;
+	const double lat = flt[0].dob_lat, lon = flt[0].dob_lon;
+	ASSERT_EQ(full.rfind(app_path, 0), 0u);
+
+	script = {[] {
+		          for (int i = 0; i < 12; i++) key(SYS_VK_BACK);  // "Untitled.sit"
+	          },
+	          [] { type("menutest.sit"); }, [] { key(SYS_VK_RETURN); }};
+	script_frame = 0;
+	APPLICATION_handlemenu(302);
+	ASSERT_TRUE(fs::exists(folder / "menutest.sit"));
+	EXPECT_EQ(veh[0].path, full);
+	EXPECT_EQ(mnw.top_win, 0);
+
+	// Elsewhere, with another path in memory and no recording: the file brings both back.
+	flt[0].dob_lat += 0.3;
+	flt[0].dob_x += 20000.0;
+	std::snprintf(veh[0].path, 500, "%s", (app_path + "Aircraft:none.acf").c_str());
+	std::memset(pat.snap, 0, sizeof pat.snap);
+	script = {nullptr, [] { key(SYS_VK_RETURN); }};  // the one file listed
+	script_frame = 0;
+	APPLICATION_handlemenu(303);
+	EXPECT_TRUE(alerts.empty()) << alerts[0];
+	EXPECT_EQ(veh[0].path, full);
+	EXPECT_NEAR(flt[0].dob_lat, lat, 1e-4);
+	EXPECT_NEAR(flt[0].dob_lon, lon, 1e-4);
+	EXPECT_GE(flt[0].dob_y, flt[0].terrain_y_cg);
+	EXPECT_EQ(ren.view_menu_TYPE, 1500);
+	DLG_SetFrameHook(nullptr);
+}
+
+}  // namespace
+
+TEST(SituationMenu, SavedFileLoadsAgain)
+{
+	if (DS_is_child()) {
+		run_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("sitmenu");
+	std::string self_args[] = {"self", "--gtest_filter=SituationMenu.SavedFileLoadsAgain"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
