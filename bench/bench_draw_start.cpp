@@ -1,6 +1,6 @@
 // Drawing speed of the default start ("KSBD", the trainer on the runway) at 1024 x 768, by day
 // and by night: the simulator's frame work (flight, world scene, panel, overlay) and the buffer
-// swap, in a private installation (see tests/render/start/default_start.h). Frames per second
+// swap, and the airports and placed objects alone, in a private installation (see tests/render/start/default_start.h). Frames per second
 // are printed beside the target of 60 as a ratio from the same run. Needs a display: run it
 // under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
 #include <benchmark/benchmark.h>
@@ -11,7 +11,9 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
+#include "render/hl_cus_spec.h"
 #include "render/hl_scene.h"
+#include "scenery/APT_DRAW.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 
@@ -52,10 +54,43 @@ void draw_at(benchmark::State& state, float hour)
 void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }
 void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
+// The airports (pavement, signs, lights, beacons, windsocks) and the placed objects alone, in the
+// default start's view: their share of the 60 fps frame budget.
+void airports_at(benchmark::State& state, float hour)
+{
+	static int started = 0;
+	if (!started) DS_start(), started = 1;
+	DS_solar_time(hour);
+	DS_frames(5, 1.0f / 60.0f);
+	long frames = 0;
+	double stage_s = 0.0;
+	for (auto _ : state) {
+		auto t0 = clock_type::now();
+		SCN_projection();
+		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+		plot_airports();
+		plot_cus_spec();
+		glFinish();
+		double s = std::chrono::duration<double>(clock_type::now() - t0).count();
+		state.SetIterationTime(s);
+		stage_s += s;
+		frames++;
+	}
+	double ms = frames ? 1000.0 * stage_s / (double)frames : 0.0;
+	state.counters["stage_ms"] = ms;
+	state.counters["budget_ms_at_60fps"] = 1000.0 / 60.0;
+	state.counters["stage_share_of_budget"] = ms / (1000.0 / 60.0);
+}
+
+void BM_AirportsAndObjectsNoon(benchmark::State& state) { airports_at(state, 12.0f); }
+void BM_AirportsAndObjectsNight(benchmark::State& state) { airports_at(state, 0.0f); }
+
 }  // namespace
 
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

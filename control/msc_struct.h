@@ -41,4 +41,6 @@ struct msc_struct {
 	int ai_apt_wrl_use;  // index in vec_apt
 	int ai_rwy_wrl_use;  // index in that airport's runway list
 	int ai_directn_use;  // +1 lands on the runway's heading, -1 on the reciprocal
+	// ---- added by scn24 ----
+	int loc_apt_lcl;     // local index of the closest airport (with loc_apt_wrl)
 };

@@ -6,3 +6,5 @@ void build_a_carr();  // the aircraft carrier
 void build_a_frig();  // the frigate
 void build_a_opla();  // the first sea platform
 void build_a_orig();  // the second sea platform
+// Moves, rocks and draws the vessels with their wakes and decks (once per scene pass).
+void manage_ships();

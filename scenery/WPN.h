@@ -9,7 +9,10 @@ void integ_weapons(int p);
 // Places weapon station w of aircraft p, still on its mount, at the aircraft's position and
 // attitude.
 void attach_weapon(int p, int w);
-// ---- added by acf25 ----
 // A parachute trailing from chute_xyz along the unit vector chute_vec: canopy area S, deploy
 // ratio rat (1 fully open).
-void plot_chute(float* chute_xyz, float* chute_vec, float S, float rat);
+void plot_chute(const float chute_xyz[3], const float chute_vec[3], float S, float rat);
+// Draws the released weapons in flight.
+void plot_weapons();
+// Draws the explosions of the weapons.
+void plot_explosions();

@@ -14,4 +14,9 @@ struct scn_struct {
 	float cp[6][30][3][2];       // boats' path points: three entries of x and z each
 	// ---- added by menu30 ----
 	int vis_math_level;  // 0 to 5: how much of the flight model is drawn with the aircraft
+	// ---- added by scn24 ----
+	float sqr_max_dis_moving;               // squared range of moving vehicles this frame, m²
+	float sqr_max_dis_parked;               // squared range of parked vehicles, m²
+	float balloon_x[4], balloon_y[4], balloon_z[4];  // hot-air balloons, local m (x = z = 0 unplaced)
+	int balloon_i[4], balloon_j[4];         // grid-cell hints of the ground under each balloon
 };

@@ -107,9 +107,6 @@ WEAK void init_a_car_geo(int) {}
 #include "windows/hl_data_out.h"
 WEAK int VLPDoDrawingHook(int) { return 1; }
 WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
-WEAK void APPLICATION_cover_terrain() {}
-WEAK void APPLICATION_fill_sky() {}
-WEAK void APPLICATION_fill_screen() {}
 WEAK void cloud_plot() {}
 WEAK void plot_puffs() {}
 WEAK void OGL_rain() {}
@@ -160,13 +157,27 @@ WEAK void update_water_quan() {}
 WEAK void update_dme_dig_disp() {}
 WEAK void update_engine_sync() {}
 
-
-
-// ---- added by acf25 ----
-// Weapon parachutes: nothing is drawn until the weapon flight draws its canopy.
-WEAK void plot_chute(float*, float*, float, float) {}
-
 // ---- added by wld29 ----
 // Visible wash behind propellers and jets: nothing is drawn until the scenery effects exist.
 #include "scenery/WASH.h"
 WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float, float, int) {}
+
+// ---- added by scn24 ----
+// Stages the world-drawing hooks call whose owners are not built yet: roads and rivers, traffic,
+// ships, fires and wash, weapons and explosions, the flight path, the
+// person figure and the head-up hoops. Each draws nothing.
+#include "panel/p_hud.h"
+#include "render/hl_path3d.h"
+#include "scenery/SCN_VECTORS.h"
+#include "scenery/WASH.h"
+WEAK void plot_vectors1() {}
+WEAK void plot_vectors2() {}
+WEAK void plot_explosions() {}
+WEAK void plot_weapons() {}
+WEAK void plot_fires() {}
+WEAK void plot_vis_wash() {}
+WEAK void manage_ships() {}
+WEAK void plot_cars() {}
+WEAK void plot_flight_path_3d() {}
+WEAK void OGL_person(float, float, float, float, int) {}
+WEAK void HUD_HOOPS_plot() {}

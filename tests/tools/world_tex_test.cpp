@@ -620,7 +620,7 @@ TEST(WorldTexGenerator, RegeneratesByteIdenticalFiles)
 		EXPECT_TRUE(installed == slurp(e.path().string())) << rel.string() << " differs from the installed file";
 		files++;
 	}
-	EXPECT_EQ(files, 216 + (stars ? 2 : 0));
+	EXPECT_EQ(files, 216 + 128 + (stars ? 2 : 0));  // 128 runway images
 	fs::remove_all(dir);
 }
 

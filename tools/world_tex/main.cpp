@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 		std::string b = argv[2];
 		bool ok = WT_make_planets(b) && WT_make_moon(b) && WT_make_lites(b) && WT_make_clouds(b) &&
 		          WT_make_overlays(b) && WT_make_sea(b) && WT_make_trees(b) && WT_make_objects(b) &&
-		          WT_make_prop_disc(b);
+		          WT_make_prop_disc(b) && WT_make_runways(b);
 		return ok ? 0 : 1;
 	}
 	fprintf(stderr, "usage: %s sky|images <bitmap folder> | astro <resources folder> <star list>\n", argv[0]);

@@ -230,7 +230,8 @@ void buildings(ART_image& day, ART_image& night)
 				}
 			}
 	}
-	// Roofs: the tall roof (s 0-0.5) with plant rooms, the low roof (s 0.5-1) gravel and vents.
+	// Roofs: the tall roof (s 0-0.5) with its helipad (a ring and an H), the low roof (s 0.5-1)
+	// gravel and vents.
 	for (int y = S / 2; y < S; y++)
 		for (int x = 0; x < S; x++) {
 			bool tall = x < S / 2;
@@ -238,10 +239,14 @@ void buildings(ART_image& day, ART_image& night)
 			ART_rgb c = tall ? ART_rgb{g, g, g * 1.02f} : ART_rgb{g * 0.9f, g * 0.85f, g * 0.8f};
 			int lx = x % (S / 2), ly = y - S / 2;
 			bool edge = lx < 6 || lx >= S / 2 - 6 || ly < 6 || ly >= S / 2 - 6;
-			bool plant = tall && lx > 90 && lx < 170 && ly > 100 && ly < 160;
+			float pr = std::hypot(lx - 127.5f, ly - 127.5f);
+			bool ring = tall && pr > 70 && pr < 78;
+			bool aitch = tall && ly > 88 && ly < 168 &&
+			             ((lx > 98 && lx < 112) || (lx > 143 && lx < 157) || (lx >= 112 && lx <= 143 && ly > 121 && ly < 135));
 			bool vent = !tall && ((lx / 40) % 2 == 1) && ((ly / 40) % 2 == 1) && lx % 40 < 14 && ly % 40 < 14;
 			if (edge) c = {0.55f, 0.55f, 0.55f};
-			if (plant) c = {0.6f, 0.6f, 0.62f};
+			if (ring) c = {0.95f, 0.8f, 0.1f};
+			if (aitch) c = {0.93f, 0.93f, 0.9f};
 			if (vent) c = {0.3f, 0.3f, 0.32f};
 			day.set(x, y, c);
 			// Warning lamps on the corners of the tall roof at night.

@@ -30,3 +30,4 @@ bool WT_make_sea(const std::string& bitmaps);        // 7 sea states of 16 frame
 bool WT_make_trees(const std::string& bitmaps);      // tree side atlas and forest layers
 bool WT_make_objects(const std::string& bitmaps);    // buildings, surfaces, deck, vehicles, figures, fire, film, roads
 bool WT_make_prop_disc(const std::string& bitmaps);  // the stock propeller disc
+bool WT_make_runways(const std::string& bitmaps);    // runway strips, shoulders, helipads, skid marks, taxi line

@@ -1,0 +1,44 @@
+// What stands on the terrain cells besides airports, roads, ships and aircraft: the 3-D object
+// instances the scenery placed in the region grid, drawn in every scene pass.
+#include "render/hl_cus_spec.h"
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "world/OBJ_BUILD.h"
+
+int CUS_night_flag()
+{
+	if (ren.lite_rat_on > 0.0f) return 1;
+	if (atm.vis_rep < 5.0f * con.nmtomtrs) return 1;
+	float h = (msc.loc_apt_wrl >= 0 && msc.loc_apt_wrl < (int)vec_apt.size()) ? vec_apt[msc.loc_apt_wrl].h : 0.0f;
+	return atm.cld_type[0] == 5 && atm.base_h_MSL[0] < h + 2000.0f * con.fttomtrs;
+}
+
+void plot_cus_spec()
+{
+	int nite = CUS_night_flag();
+	OGL_poly_offset(1);
+	if (nite && glActiveTextureARB_ptr && ren.num_tex_units >= 2) {
+		glActiveTextureARB_ptr(GL_TEXTURE1_ARB);
+		glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);
+		glActiveTextureARB_ptr(GL_TEXTURE0_ARB);
+	}
+	glShadeModel(GL_FLAT);
+	int i1 = intlim(ren.i1_plot, 0, REGION_IDIM - 1), i2 = intlim(ren.i2_plot, 0, REGION_IDIM - 1);
+	int j1 = intlim(ren.j1_plot, 0, REGION_JDIM - 1), j2 = intlim(ren.j2_plot, 0, REGION_JDIM - 1);
+	for (int i = i1; i <= i2; i++)
+		for (int j = j1; j <= j2; j++) {
+			if (!ter_inrange[i][j]) continue;
+			for (const vec_ins_struct& s : buc[i][j].vec_ins)
+				plot_build_obj(s.mod, 0, s.xyzpsi[0], s.xyzpsi[1], s.xyzpsi[2], s.xyzpsi[3], 0.0f, 0.0f, nite, 1, 1);
+		}
+	if (nite && glActiveTextureARB_ptr && ren.num_tex_units >= 2) {
+		glActiveTextureARB_ptr(GL_TEXTURE1_ARB);
+		glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+		glActiveTextureARB_ptr(GL_TEXTURE0_ARB);
+	}
+	glShadeModel(GL_SMOOTH);
+	OGL_poly_offset(0);
+}

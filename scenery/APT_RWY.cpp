@@ -1,0 +1,321 @@
+// Runway static geometry: shoulders, marking strips with the mirror flip at mid-runway, skid
+// marks that fade in and out along the runway, the landing-light pool and the shadow map on
+// extra texture units, taxiways with a world-anchored texture; and the airport fence.
+#include "scenery/APT_RWY.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "render/terrain_layers.h"
+
+unsigned TU_pave = GL_TEXTURE0_ARB, TU_skid = GL_TEXTURE0_ARB, TU_lite = GL_TEXTURE0_ARB,
+         TU_shad = GL_TEXTURE0_ARB;
+float taxi_dx = 0.0f, taxi_dz = 0.0f;
+
+namespace {
+
+const float zero_st[2] = {0.0f, 0.0f};
+
+void multi_st(unsigned unit, const float st[2])
+{
+	if (glMultiTexCoord2fvARB_ptr)
+		glMultiTexCoord2fvARB_ptr(unit, st);
+	else if (unit == GL_TEXTURE0_ARB)
+		glTexCoord2fv(st);
+}
+
+void select_unit(unsigned unit)
+{
+	if (glActiveTextureARB_ptr) glActiveTextureARB_ptr(unit);
+}
+
+void unit_modulate(unsigned unit)
+{
+	select_unit(unit);
+	glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+// The flags of one call.
+struct pave_call {
+	int has_skid, has_litemap, has_shadows;
+};
+
+// Landing-light and shadow coordinates of a vertex, then the vertex.
+void layered_vertex(const pave_call& c, const float* p)
+{
+	float st[2];
+	if (c.has_litemap) {
+		ret_lite_st(p, st);
+		multi_st(TU_lite, st);
+	}
+	if (c.has_shadows) {
+		ret_shadow_st(p, st);
+		multi_st(TU_shad, st);
+	}
+	glVertex3fv(p);
+}
+
+void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& pol, int ablnd)
+{
+	glNormal3f(0, 1, 0);
+	OGL_setstate(0, c.has_litemap + 1 + c.has_shadows, 2, ablnd ? 5 : 4, 8, 11);
+	OGL_setcolorINDEX(43, 1.0f);
+	TU_pave = GL_TEXTURE0_ARB;
+	unsigned next = GL_TEXTURE1_ARB;
+	if (c.has_litemap) {
+		TU_lite = next++;
+		OGL_bind(224, (int)(TU_lite - GL_TEXTURE0_ARB));
+		unit_modulate(TU_lite);
+	}
+	if (c.has_shadows) {
+		TU_shad = next++;
+		OGL_bind(ren.shadow_final_tex, (int)(TU_shad - GL_TEXTURE0_ARB));
+		unit_modulate(TU_shad);
+	}
+	unit_modulate(GL_TEXTURE0_ARB);
+	const float* L0 = pol[0].xyz[0];
+	const float* R0 = pol[0].xyz[1];
+	float d[3] = {(L0[0] - R0[0]) * 0.25f, (L0[1] - R0[1]) * 0.25f, (L0[2] - R0[2]) * 0.25f};
+	for (int side = 0; side < 2; side++) {
+		if (r.shoulder == 1) OGL_bind(side == 0 ? 158 : 160, 0);
+		if (r.shoulder == 2) OGL_bind(side == 0 ? 159 : 161, 0);
+		glBegin(GL_QUAD_STRIP);
+		float t = 0.0f;
+		for (const vec_rwy_pol_struct& p : pol) {
+			float a[3], b[3];
+			for (int k = 0; k < 3; k++) {
+				a[k] = side == 0 ? p.xyz[0][k] : p.xyz[1][k] - d[k];
+				b[k] = side == 0 ? p.xyz[0][k] + d[k] : p.xyz[1][k];
+			}
+			float s0[2] = {0.0f, t}, s1[2] = {1.0f, t};
+			multi_st(TU_pave, s0);
+			layered_vertex(c, a);
+			multi_st(TU_pave, s1);
+			layered_vertex(c, b);
+			t += 1.0f;
+		}
+		glEnd();
+	}
+}
+
+// The runway branch, drawn from its plan.
+void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& pol, int ablnd)
+{
+	const std::vector<rwy_emit>& plan = RWY_plan(pol, c.has_skid, ablnd);
+	int open = 0;
+	for (const rwy_emit& e : plan) {
+		if (e.begin) {
+			if (open) glEnd();
+			OGL_bind(e.tex, 0);
+			glBegin(GL_QUAD_STRIP);
+			open = 1;
+			continue;
+		}
+		multi_st(TU_pave, e.st);
+		if (c.has_skid) multi_st(TU_skid, e.skid);
+		layered_vertex(c, pol[e.s].xyz[e.side]);
+	}
+	if (open) glEnd();
+}
+
+void taxiway_strip(const pave_call& c, const std::vector<vec_rwy_pol_struct>& pol)
+{
+	OGL_bind(pol[0].tex, 0);
+	glBegin(GL_QUAD_STRIP);
+	for (const vec_rwy_pol_struct& p : pol)
+		for (int side = 1; side >= 0; side--) {
+			const float* v = p.xyz[side];
+			float st[2] = {(v[0] - taxi_dx) * 0.05f, (v[2] - taxi_dz) * 0.05f};
+			multi_st(TU_pave, st);
+			layered_vertex(c, v);
+		}
+	glEnd();
+}
+
+}  // namespace
+
+int RWY_unpaved(int t) { return t == 164 || t == 165 || t == 166 || t == 167 || t == 170 || t == 171; }
+
+void RWY_skid_start(const std::vector<vec_rwy_pol_struct>& pol, float* skid_dt, int* skid_fade)
+{
+	int pol_hi = (int)pol.size() - 1, pol_ctr = pol_hi / 2;
+	float dt = 4.0f / (float)(pol_hi <= 1 ? 1 : pol_hi);
+	if (dt < 0.025f) dt = 0.025f;
+	int fade = (int)((float)pol_hi - 1.0f / dt - 2.0f);
+	for (int s = pol_ctr; s <= pol_hi; s++)
+		if (intrange(pol[s].tex, 50, 57)) fade--;
+	*skid_dt = dt;
+	*skid_fade = fade;
+}
+
+const std::vector<rwy_emit>& RWY_plan(const std::vector<vec_rwy_pol_struct>& pol, int has_skid, int ablnd)
+{
+	static std::vector<rwy_emit> plan;
+	plan.clear();
+	if (pol.empty()) return plan;
+	int pol_hi = (int)pol.size() - 1, pol_ctr = pol_hi / 2;
+	float slo = 0.0f, shi = 1.0f, runw_t = 0.0f, runw_dt = 1.0f, skid_t = 0.0f, skid_dt = 0.025f;
+	int skid_fade = 0, skid_seg = 0;
+	if (!ablnd) RWY_skid_start(pol, &skid_dt, &skid_fade);
+	auto vertex = [&](int s, int side, float sc) {
+		rwy_emit e{};
+		e.s = s;
+		e.side = side;
+		e.st[0] = sc;
+		e.st[1] = runw_t;
+		e.skid[0] = skid_seg ? (float)side : zero_st[0];
+		e.skid[1] = skid_seg ? skid_t : zero_st[1];
+		plan.push_back(e);
+	};
+	rwy_emit first{};
+	first.begin = 1;
+	first.tex = pol[0].tex;
+	plan.push_back(first);
+	int t_inuse = pol[0].tex;
+	for (int s = 0; s <= pol_hi; s++) {
+		runw_t += runw_dt;
+		if (skid_seg) {
+			int tx = pol[s].tex;
+			float use = skid_dt * (intrange(tx, 64, 143) ? 0.25f : intrange(tx, 144, 145) ? 0.5f : 1.0f);
+			skid_t += use;
+			if (skid_t > 1.0f) skid_t -= 2.0f * use;
+			if (skid_dt > 0.0f && s > skid_fade) skid_dt = -use;
+		}
+		if (pol[s].tex != t_inuse) {
+			if (s > 0) {
+				vertex(s, 1, shi);
+				vertex(s, 0, slo);
+			}
+			if (s > pol_ctr && slo < shi) {
+				float k = slo;
+				slo = shi;
+				shi = k;
+				runw_dt = -runw_dt;
+			}
+			t_inuse = pol[s].tex;
+			rwy_emit b{};
+			b.begin = 1;
+			b.tex = t_inuse;
+			plan.push_back(b);
+			if (has_skid) skid_seg = intrange(t_inuse, 60, 163);
+		}
+		vertex(s, 1, shi);
+		vertex(s, 0, slo);
+	}
+	return plan;
+}
+
+void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
+{
+	if (apt_wrl < 0 || apt_wrl >= (int)vec_apt.size()) return;
+	const vec_apt_struct& a = vec_apt[apt_wrl];
+	if (rwy_wrl < 0 || rwy_wrl >= (int)a.rwy.size()) return;
+	if (rwy_geo < 0 || rwy_geo >= (int)vec_rwy_geo.size()) return;
+	const vec_rwy_struct& r = a.rwy[rwy_wrl];
+	const std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[rwy_geo].vec_rwy_pol;
+	if (pol.empty()) return;
+	int is_rwy = r.num_str[0] != 'x';
+	int ablnd = RWY_unpaved(r.surf_tex);
+	pave_call c;
+	c.has_skid = real && is_rwy && !ablnd;
+	c.has_litemap = real && ren.plot_lan_litemap;
+	c.has_shadows = real && ren.shadow_final_tex != 0;
+	// Two texture units: the landing-light pool wins over the skid marks, shadows never fit.
+	if (ren.num_tex_units == 2) {
+		if (c.has_litemap) c.has_skid = 0;
+		c.has_shadows = 0;
+	}
+	// One unit (or none reported): the pavement alone.
+	if (ren.num_tex_units > 0 && ren.num_tex_units < 2) c.has_skid = c.has_litemap = c.has_shadows = 0;
+	if (real && r.shoulder != 0) shoulders(c, r, pol, ablnd);
+
+	glNormal3f(0, 1, 0);
+	OGL_setstate(0, c.has_skid + 1 + c.has_litemap + c.has_shadows, 2, ablnd ? 5 : 4, 8, 11);
+	OGL_setcolorINDEX(43, 1.0f);
+	TU_pave = GL_TEXTURE0_ARB;
+	unsigned next = GL_TEXTURE1_ARB;
+	if (c.has_skid) {
+		TU_skid = next++;
+		OGL_bind(176, (int)(TU_skid - GL_TEXTURE0_ARB));
+		unit_modulate(TU_skid);
+	}
+	if (c.has_litemap) {
+		TU_lite = next++;
+		OGL_bind(224, (int)(TU_lite - GL_TEXTURE0_ARB));
+		unit_modulate(TU_lite);
+	}
+	if (c.has_shadows) {
+		TU_shad = next++;
+		OGL_bind(ren.shadow_final_tex, (int)(TU_shad - GL_TEXTURE0_ARB));
+		unit_modulate(TU_shad);
+	}
+	unit_modulate(GL_TEXTURE0_ARB);
+	if (is_rwy || ablnd)
+		runway_strips(c, pol, ablnd);
+	else
+		taxiway_strip(c, pol);
+}
+
+// ---------------------------------------------------------------- fence
+
+float FNC_alpha(float d) { return fltlim(1.0f - 0.0004f * d, 0.0f, 1.0f); }
+
+int FNC_edge(int i, int j, int e)
+{
+	// Neighbours off the grid (first row or column) count as outside the airport: the fence
+	// closes the airport there too.
+	switch (e) {
+	case 0: return j + 1 >= REGION_JDIM || !is_apt[i][j + 1];
+	case 1: return i + 1 >= REGION_IDIM || !is_apt[i + 1][j];
+	case 2: return j - 1 < 0 || !is_apt[i][j - 1];
+	default: return i - 1 < 0 || !is_apt[i - 1][j];
+	}
+}
+
+void plot_fence()
+{
+	OGL_setstate(0, 1, 3, 5, 8, 10);
+	OGL_setcolorINDEX(43, 1.0f);
+	OGL_bind(216, 0);
+	glDisable(GL_CULL_FACE);
+	glBegin(GL_QUADS);
+	int i_lo = intmax2(ren.ic_plot - 5, ren.i1_plot), i_hi = std::min(ren.ic_plot + 5, ren.i2_plot);
+	int j_lo = intmax2(ren.jc_plot - 5, ren.j1_plot), j_hi = std::min(ren.jc_plot + 5, ren.j2_plot);
+	i_lo = intmax2(i_lo, 0);
+	j_lo = intmax2(j_lo, 0);
+	i_hi = std::min(i_hi, REGION_IDIM - 2);
+	j_hi = std::min(j_hi, REGION_JDIM - 2);
+	static const int ends[4][2][2] = {{{0, 1}, {1, 1}}, {{1, 1}, {1, 0}}, {{1, 0}, {0, 0}}, {{0, 0}, {0, 1}}};
+	for (int i = i_lo; i <= i_hi; i++)
+		for (int j = j_lo; j <= j_hi; j++) {
+			if (!ter_inrange[i][j] || !is_apt[i][j]) continue;
+			int wet = 0;
+			for (int c = 0; c < 4; c++) {
+				int lu = landuse[i + (c == 2 || c == 3)][j + (c == 1 || c == 2)];
+				if (lu == 14 || lu == 15) wet = 1;
+			}
+			if (wet) continue;
+			for (int e = 0; e < 4; e++) {
+				if (!FNC_edge(i, j, e)) continue;
+				const float* A = planexyz[i + ends[e][0][0]][j + ends[e][0][1]];
+				const float* B = planexyz[i + ends[e][1][0]][j + ends[e][1][1]];
+				float dx = A[0] - ren.view_xyz[0], dz = A[2] - ren.view_xyz[2];
+				float d = (float)std::sqrt((double)dx * dx + (double)dz * dz);
+				OGL_setcolorINDEX(0, FNC_alpha(d));
+				glTexCoord2f(0, 0);
+				glVertex3f(A[0], A[1], A[2]);
+				glTexCoord2f(0, 1);
+				glVertex3f(A[0], A[1] + 4.0f, A[2]);
+				glTexCoord2f(180, 1);
+				glVertex3f(B[0], B[1] + 4.0f, B[2]);
+				glTexCoord2f(180, 0);
+				glVertex3f(B[0], B[1], B[2]);
+			}
+		}
+	glEnd();
+	glEnable(GL_CULL_FACE);
+}

@@ -1,0 +1,38 @@
+// Runway, taxiway and apron pavement from the generated cross-sections, and the airport fence.
+#pragma once
+#include <vector>
+
+#include "world/navdb_struct.h"
+
+// Texture units of the pavement layers chosen by the last plot_runway_static (GL enumerants).
+extern unsigned TU_pave, TU_skid, TU_lite, TU_shad;
+
+// One step of a runway's strip plan: a new strip with its texture, or one vertex.
+struct rwy_emit {
+	int begin;      // 1: end the running strip (if any) and begin one with texture tex
+	int tex;
+	int s;          // cross-section of the vertex
+	int side;       // 1 the right point, 0 the left point
+	float st[2];    // unit-0 texture coordinates
+	float skid[2];  // skid-mark coordinates ((0, 0) outside the skid zones)
+};
+
+// Starting skid step and the cross-section after which the marks fade out, for a paved runway.
+void RWY_skid_start(const std::vector<vec_rwy_pol_struct>& pol, float* skid_dt, int* skid_fade);
+// The strips and vertices of the runway branch (runways and unpaved records): textures change
+// only where the cross-section's texture does, mirrored from the first change past the middle.
+const std::vector<rwy_emit>& RWY_plan(const std::vector<vec_rwy_pol_struct>& pol, int has_skid, int ablnd);
+// 1 when the surface texture is one of the unpaved ones (grass, dirt, gravel, lake bed, helipads).
+int RWY_unpaved(int surf_tex);
+// Draws record rwy_wrl of airport apt_wrl with geometry rwy_geo; real 0 draws the bare pavement.
+void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real);
+
+// Alpha of a fence edge whose first vertex is d metres from the viewpoint.
+float FNC_alpha(float d);
+// 1 when grid edge e (0 to 3) of airport cell (i, j) gets a fence panel.
+int FNC_edge(int i, int j, int e);
+// Draws the fence panels on the airport edges of the cells near the camera.
+void plot_fence();
+
+// Texture anchor of taxiway pavement, kept by the airport drawing.
+extern float taxi_dx, taxi_dz;

@@ -1,0 +1,162 @@
+// The default start stands on the pavement: drawing the airports reports the runway under the
+// user's aircraft at "KSBD" to the flight model at the field elevation, following the planet's
+// curvature, with the runway's surface. And "KSBD" ahead of the aircraft on its runway (forward view without the panel) by day and by night
+// (pavement and markings, edge and approach lights, slope indicators), compared with reviewed
+// reference pictures like the default start's (half size, a pixel differs beyond 24 levels, at
+// most 1 % differing and a mean under 3 levels); VL_WRITE_REFERENCES=1 writes new ones.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/hl_types.h"
+#include "render/camera.h"
+#include "scenery/APT_LOCAL.h"
+#include "tests/render/start/default_start.h"
+
+namespace {
+
+void check_in_child()
+{
+	DS_start();
+	DS_solar_time(12.0f);
+	DS_frames(5, 0.05f);
+	ASSERT_GE(msc.loc_apt_wrl, 0);
+	ASSERT_LT(msc.loc_apt_wrl, (int)vec_apt.size());
+	const vec_apt_struct& a = vec_apt[msc.loc_apt_wrl];
+	EXPECT_STREQ(a.apt_id, "KSBD");
+	EXPECT_EQ(std::string(msc.apt_id_str, 4), "KSBD");
+	EXPECT_EQ(env.over_obs, 1);
+	ASSERT_GE(env.rwy_wrl_over, 0);
+	ASSERT_LT(env.rwy_wrl_over, (int)a.rwy.size());
+	const vec_rwy_struct& r = a.rwy[env.rwy_wrl_over];
+	std::string num(r.num_str, 2);
+	EXPECT_TRUE(num == "06" || num == "24") << "on runway " << std::string(r.num_str, 3);
+	EXPECT_EQ(env.surf_tex, r.surf_tex);
+	float lat, lon, ele, x, y, z;
+	latlonel_with_xyz(&lat, &lon, &ele, flt[0].dob_x, flt[0].dob_y, flt[0].dob_z);
+	xyz_with_latlonel(&x, &y, &z, lat, lon, a.h);
+	EXPECT_NEAR(env.obj_y_top, y, 0.01f);
+	// Still reported a few seconds on, in every pass.
+	DS_frames(20, 0.05f);
+	EXPECT_EQ(env.over_obs, 1);
+}
+
+struct rgb_picture {
+	int w = 0, h = 0;
+	std::vector<unsigned char> rgb;
+};
+
+bool save_png(const std::string& path, const rgb_picture& p)
+{
+	png_image im{};
+	im.version = PNG_IMAGE_VERSION;
+	im.width = (png_uint_32)p.w, im.height = (png_uint_32)p.h;
+	im.format = PNG_FORMAT_RGB;
+	return png_image_write_to_file(&im, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
+}
+
+bool load_png(const std::string& path, rgb_picture* p)
+{
+	png_image im{};
+	im.version = PNG_IMAGE_VERSION;
+	if (!png_image_begin_read_from_file(&im, path.c_str())) return false;
+	im.format = PNG_FORMAT_RGB;
+	p->w = (int)im.width, p->h = (int)im.height;
+	p->rgb.resize(PNG_IMAGE_SIZE(im));
+	return png_image_finish_read(&im, nullptr, p->rgb.data(), 0, nullptr) != 0;
+}
+
+rgb_picture half_size(const rgb_picture& p)
+{
+	rgb_picture o;
+	o.w = p.w / 2, o.h = p.h / 2;
+	o.rgb.resize((size_t)o.w * o.h * 3);
+	for (int y = 0; y < o.h; y++)
+		for (int x = 0; x < o.w; x++)
+			for (int c = 0; c < 3; c++) {
+				int s = 0;
+				for (int dy = 0; dy < 2; dy++)
+					for (int dx = 0; dx < 2; dx++) s += p.rgb[((size_t)(2 * y + dy) * p.w + 2 * x + dx) * 3 + c];
+				o.rgb[((size_t)y * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
+			}
+	return o;
+}
+
+void pictures_in_child()
+{
+	DS_start();
+	ren.view_menu_TYPE = 1525;  // the forward view without the panel, chosen as the menu does
+	for (float hour : {12.0f, 0.0f}) {
+		DS_solar_time(hour);
+		DS_frames(5, 0.05f);
+		rgb_picture p;
+		p.rgb = DS_read_rgb(&p.w, &p.h);
+		ASSERT_TRUE(save_png(hour > 6.0f ? "ksbd_day.png" : "ksbd_night.png", p));
+	}
+}
+
+}  // namespace
+
+TEST(KsbdPictures, DayAndNightDownTheRunwayMatchTheirReferences)
+{
+	if (DS_is_child()) {
+		pictures_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("ksbd_pictures");
+	std::string self_args[] = {"self", "--gtest_filter=KsbdPictures.DayAndNightDownTheRunwayMatchTheirReferences"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	int status = DS_run_copy(dir, 2, argv);
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	for (const char* name : {"ksbd_day", "ksbd_night"}) {
+		rgb_picture full;
+		if (status != 0 || !load_png(dir + name + ".png", &full)) {
+			ADD_FAILURE() << "no picture " << name;
+			continue;
+		}
+		rgb_picture got = half_size(full);
+		std::string ref_path = std::string(VL_SOURCE_DIR "/tests/fixtures/render/") + name + ".png";
+		if (getenv("VL_WRITE_REFERENCES")) {
+			EXPECT_TRUE(save_png(ref_path, got)) << ref_path;
+			continue;
+		}
+		rgb_picture ref;
+		ASSERT_TRUE(load_png(ref_path, &ref)) << "no reference " << ref_path;
+		ASSERT_EQ(ref.w, got.w);
+		ASSERT_EQ(ref.h, got.h);
+		long differing = 0;
+		double sum = 0;
+		for (size_t i = 0; i < ref.rgb.size(); i += 3) {
+			int worst = 0;
+			for (int c = 0; c < 3; c++) {
+				int d = std::abs((int)ref.rgb[i + c] - (int)got.rgb[i + c]);
+				worst = std::max(worst, d);
+				sum += d;
+			}
+			differing += worst > 24;
+		}
+		double share = (double)differing / (double)(ref.w * ref.h), mean = sum / (double)ref.rgb.size();
+		EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
+		EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
+	}
+	DS_remove_installation(dir);
+}
+
+TEST(DefaultStartGround, TheAircraftStandsOnRunway06AtFieldElevation)
+{
+	if (DS_is_child()) {
+		check_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("ksbd_ground");
+	std::string self_args[] = {"self", "--gtest_filter=DefaultStartGround.TheAircraftStandsOnRunway06AtFieldElevation"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
