@@ -159,17 +159,7 @@ WEAK void update_sqr_eng(int) {}
 WEAK void update_fuel(int*) {}
 WEAK void update_annunciator(int) {}
 WEAK void update_AOA() {}
-WEAK void update_art_horiz() {}
-WEAK void update_altitude() {}
-WEAK void update_turn() {}
-WEAK void update_needle() {}
-WEAK void update_slip() {}
 WEAK void update_compass() {}
-WEAK void update_DG() {}
-WEAK void update_HSI() {}
-WEAK void update_VVI() {}
-WEAK void update_VOR(int) {}
-WEAK void update_RMI_ADF() {}
 WEAK void update_baro_pressdig() {}
 WEAK void update_EFIS_element() {}
 WEAK void update_EFIS_map() {}
