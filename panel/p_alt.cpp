@@ -9,6 +9,7 @@
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
+#include "panel/p_std_laws.h"
 
 namespace {
 
@@ -103,9 +104,7 @@ void ALT_needle_angles(float h, float a[3])
 		a[2] = lo + (hi - lo) * h * 0.01f / span;
 		return;
 	}
-	a[0] = 0.36f * h;
-	a[1] = 0.036f * h;
-	a[2] = 0.0036f * h;
+	for (int n = 0; n < 3; n++) a[n] = ALT_default_angle(h, n);
 }
 
 void update_altitude()

@@ -9,34 +9,12 @@
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
+#include "panel/p_std_laws.h"
 
 namespace {
 
-const float ang_max = 63.0f;  // full-scale angle of the electronic element without a custom dial
-
-// Shared with the face generator: the dial law of kind k (false for a kind without one).
-struct dial_law {
-	float x1, y1, x2, y2, e;
-	bool knob;
-};
-
-bool law_of(int k, dial_law* d)
-{
-	switch (k) {
-	case 122: case 124: case 127: *d = {0, 0, 2000, 160, 1.0f, k == 124}; return true;
-	case 125: case 128: *d = {0, 0, 5000, 160, 1.0f, k == 125}; return true;
-	case 123: *d = {1000, 70, 3000, 150, 1.0f, false}; return true;
-	case 126: case 129: case 529: *d = {1000, 60, 6000, 170, 0.65f, k == 126}; return true;
-	}
-	return false;
-}
-
-float law_angle(const dial_law& d, float u)
-{
-	float w = fabsf(u);
-	float a = w < d.x1 ? w / d.x1 * d.y1 : d.y1 + (d.y2 - d.y1) * powf((w - d.x1) / (d.x2 - d.x1), d.e);
-	return u < 0.0f ? -a : a;
-}
+// Knob kinds set the autopilot's target vertical speed.
+bool has_knob(int k) { return k == 124 || k == 125 || k == 126; }
 
 // The electronic element's angle of u: the aircraft's custom dial when it has one, else the
 // compressed default scale.
@@ -60,9 +38,7 @@ float element_angle(float u)
 		if (u < hi_in) return interp(lo_in, a_lo, hi_in, a_hi, u, 0);
 		return interp(hi_in, a_hi, hi_val, hi_ang, u, 0);
 	}
-	float r = powf(fabsf(u) / 3000.0f, 0.25f);
-	float g = fltlim(0.1f + (ang_max / 3000.0f - 0.1f) * r, ang_max / 3000.0f, 0.1f);
-	return fltlim(u * g, -ang_max, ang_max);
+	return VVI_element_law(u);
 }
 
 void update_element()
@@ -105,21 +81,21 @@ void target_knob()
 
 float VVI_dial_angle(int kind, float fpm)
 {
-	dial_law d;
-	if (!law_of(kind, &d)) return kind == 172 ? element_angle(fpm) : 0.0f;
-	return fltlim(law_angle(d, fpm), -d.y2, d.y2);
+	float a = 0.0f;
+	if (VVI_dial_law(kind, fpm, &a)) return a;
+	return kind == 172 ? element_angle(fpm) : 0.0f;
 }
 
 void update_VVI()
 {
 	int k = ins_type;
-	dial_law d;
-	if (law_of(k, &d)) {
-		float n = VVI_dial_angle(k, flt[0].vvi_ind_fpm), m = VVI_dial_angle(k, nav.vvi_hold_fpm);
+	float n = 0.0f, m = 0.0f;
+	if (VVI_dial_law(k, flt[0].vvi_ind_fpm, &n)) {
+		VVI_dial_law(k, nav.vvi_hold_fpm, &m);
 		plot_ins_overlay(0, 0, n - 90.0f, 0, 3, 0, 1, 2);
 		plot_ins_overlay(0, 0, m - 90.0f, 2, 3, 0, 1, 2);
 		plot_ins_overlay(0, 0, -90.0f, 1, 3, 0, 1, 2);
-		if (d.knob) target_knob();
+		if (has_knob(k)) target_knob();
 		return;
 	}
 	if (k == 130) return plot_solid_tape_vert(0, 0, flt[0].vvi_ind_fpm, 0, 1);
