@@ -10,6 +10,9 @@
 #include "tools/panels/instrument_art.h"
 #include "tools/panels/instrument_geometry.h"
 
+bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                       ART_canvas& l3, ART_canvas& l4);
+
 namespace {
 
 const unsigned char WHITE[4] = {240, 240, 236, 255}, BLACK[4] = {8, 8, 10, 255},
@@ -327,6 +330,7 @@ bool draw_kind(const std::string& folder, int k)
 		l4 = text_strip();
 		break;
 	}
+	ART_standard_face(k, bezel, base, l1, l2, l3, l4);
 	bool ok = save(folder, name, base);
 	ok &= save(folder, layer_name(name, 1), l1);
 	ok &= save(folder, layer_name(name, 2), l2);
