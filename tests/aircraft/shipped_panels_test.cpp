@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The aircraft whose panels the generator lays out (the orbiter keeps the editor's layout of
+// its cockpit kind).
 const char* const shipped[] = {
     "Aircraft/General Aviation/172SP/172SP.acf",
     "Aircraft/Reviv Azoro/B747-400/B747-400.acf",

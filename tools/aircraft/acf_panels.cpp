@@ -94,7 +94,7 @@ void airliner(int engines)
 	float size = n <= 4 ? 0.9f : 0.7f, step = 64.0f * size + 4.0f;
 	const int gauges[5] = {295, 297, 538, 539, 299};  // N1, EPR, EGT, N2, fuel flow
 	for (int g = 0; g < 5; g++)
-		for (int e = 0; e < n; e++) put(gauges[g], 580 + step * e, 440 - 62.0f * g, size);
+		for (int e = 0; e < n; e++) put(gauges[g], 600 + step * e, 440 - 62.0f * g, size);
 	// Autopilot: engage buttons with their annunciators above, then the selectors with windows.
 	const int engage[8] = {243, 246, 252, 255, 258, 261, 264, 267};
 	const int lamps[8] = {272, 273, 275, 276, 277, 278, 279, 280};
