@@ -191,7 +191,7 @@ std::string reference_path() { return std::string(VL_SOURCE_DIR) + "/tests/fixtu
 TEST_F(PanelScreen, TrainerPanelMatchesTheReviewedPicture)
 {
 	known_state();
-	for (int i = 0; i < 20; i++) frame();  // the lags move on from rest for a second
+	for (int i = 0; i < 100; i++) frame();  // the lags settle from rest over five seconds
 	std::vector<unsigned char> shot = grab();
 	std::vector<unsigned char> small = reduce(shot);
 	// With VL_PANEL_SHOT set to a folder, the picture is written there for review, with a new

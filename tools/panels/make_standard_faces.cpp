@@ -13,7 +13,8 @@ namespace {
 const unsigned char WHITE[4] = {240, 240, 236, 255}, BLACK[4] = {8, 8, 10, 255},
                     CLEAR[4] = {0, 0, 0, 0}, AMBER[4] = {255, 176, 40, 255},
                     SKY[4] = {48, 112, 196, 255}, EARTH[4] = {120, 78, 40, 255},
-                    MAGENTA[4] = {230, 60, 210, 255}, RED[4] = {220, 40, 30, 255};
+                    MAGENTA[4] = {230, 60, 210, 255}, RED[4] = {220, 40, 30, 255},
+                    GREEN_[4] = {90, 255, 110, 255}, DARK_[4] = {30, 30, 32, 255};
 const float PI = 3.14159265358979f;
 
 // Text centred on (x, y).
@@ -121,7 +122,8 @@ ART_canvas roll_scale()
 	return c;
 }
 
-// Bezel over everything, with the fixed roll index at the top: opaque outside radius 58.
+// Bezel over everything (the card slides in a square clip), with the fixed roll index at the
+// top: opaque outside radius 58.
 ART_canvas horizon_bezel(const unsigned char bezel[4])
 {
 	ART_canvas c(128, 128);
@@ -151,7 +153,7 @@ ART_canvas horizon_cells()
 	c.line(384 + 64, cy - 40, 384 + 64, cy + 40, 1.2f, MAGENTA);
 	c.line(512 + 64 - 40, cy, 512 + 64 + 40, cy, 1.2f, MAGENTA);
 	// 5: the flag.
-	for (int d = 50; d <= 76; d++)
+	for (int d = 56; d <= 80; d++)
 		for (int s = -7; s <= 7; s++) {
 			float a = -45.0f * PI / 180.0f;
 			float x = 640 + 64 + d * std::sin(a) + s * std::cos(a), y = cy + d * std::cos(a) - s * std::sin(a);
@@ -242,6 +244,151 @@ ART_canvas vsi_cells()
 	return c;
 }
 
+// ---- heading cards and navigation indicators -------------------------------------------
+
+// A compass card of radius r on a 128 x 128 canvas: ticks every 5 degrees, long every 10,
+// headings every 30 (N, E, S, W and tens of degrees), upright.
+ART_canvas compass_card(float r)
+{
+	ART_canvas c(128, 128);
+	for (int a = 0; a < 360; a += 5) tick(c, r - (a % 10 ? 4 : 7), r, (float)a, a % 10 ? 0.5f : 0.9f, WHITE);
+	for (int a = 0; a < 360; a += 30) {
+		std::string t = a == 0 ? "N" : a == 90 ? "E" : a == 180 ? "S" : a == 270 ? "W" : std::to_string(a / 10);
+		float x, y;
+		polar(c, r - 15, (float)a, &x, &y);
+		centred(c, x, y, t, 1, WHITE);
+	}
+	return c;
+}
+
+// The fixed cover of heading instruments: the lubber mark at the top and the aircraft.
+ART_canvas heading_cover(float r)
+{
+	ART_canvas c(128, 128);
+	for (int i = 0; i < 6; i++) c.line(64 - 5 + i, 64 + r + 2 - i, 64 + 5 - i, 64 + r + 2 - i, 0.6f, AMBER);
+	c.line(64, 52, 64, 76, 1.2f, AMBER);
+	c.line(52, 68, 76, 68, 1.2f, AMBER);
+	c.line(58, 55, 70, 55, 1.0f, AMBER);
+	return c;
+}
+
+// n cells of w x h.
+ART_canvas cells(int n, int w, int h) { return ART_canvas(n * w, h); }
+
+// A triangle of half base b pointing along (dx, dy) with its tip at (x, y).
+void arrow_head(ART_canvas& c, float x, float y, float dx, float dy, float len, float b, const unsigned char col[4])
+{
+	for (float t = 0; t <= len; t += 0.5f) {
+		float w = b * t / len, cx = x - dx * t, cy = y - dy * t;
+		c.line(cx - dy * w, cy + dx * w, cx + dy * w, cy - dx * w, 0.5f, col);
+	}
+}
+
+// A digit strip of `rows` rows like the read-outs use: 16 cells of 8 x 12 per row.
+ART_canvas digits(int rows)
+{
+	ART_canvas c(128, 12 * rows);
+	static const char glyphs[] = "0123456789._-:";
+	for (int r = 0; r < rows; r++)
+		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, glyphs[i], 1, WHITE);
+	return c;
+}
+
+void heading_faces(int k, const std::string& path, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1,
+                   ART_canvas& l2, ART_canvas& l3, ART_canvas& l4)
+{
+	bool hsi = k >= 110 && k <= 118;
+	bool vor = k == 131 || k == 132 || k == 480 || k == 481;
+	float r = hsi ? 52.0f : 56.0f;
+	base = face(bezel);
+	l1 = compass_card(r);
+	l3 = heading_cover(r);
+	if (k == 109 || k == 479 || k == 528) {
+		l2 = ART_canvas(128, 128);  // the heading bug: a notch on the rim
+		l2.rect(58, 64 + 53, 70, 64 + 60, AMBER);
+		l2.rect(62, 64 + 53, 66, 64 + 60, CLEAR);
+		return;
+	}
+	if (vor) {
+		l3 = ART_canvas(128, 128);
+		for (int d = -5; d <= 5; d++) {
+			if (!d) continue;
+			l3.ring(64 + 12.0f * d, 64, 0, 1.6f, WHITE);
+			l3.ring(64, 64 + 12.0f * d, 0, 1.6f, WHITE);
+		}
+		for (int i = 0; i < 6; i++) l3.line(64 - 5 + i, 64 + r + 2 - i, 64 + 5 - i, 64 + r + 2 - i, 0.6f, AMBER);
+		l2 = cells(6, 128, 128);
+		l2.line(64, 64 - 40, 64, 64 + 40, 1.2f, WHITE);        // the localizer bar
+		l2.line(192, 64 - 40, 192, 64 + 40, 1.2f, WHITE);      // the glideslope bar, turned to lie flat
+		centred(l2, 256 + 64, 64, "TO", 1, WHITE);
+		centred(l2, 384 + 64, 64, "FR", 1, WHITE);
+		l2.rect(512 + 56, 58, 512 + 72, 70, RED);
+		centred(l2, 512 + 64, 64, "GS", 1, WHITE);
+		l2.rect(640 + 52, 58, 640 + 76, 70, RED);
+		centred(l2, 640 + 64, 64, "NAV", 1, WHITE);
+		return;
+	}
+	if (hsi) {
+		// Ten cells of 100 x 128: the course arrow over the first two, the deviation bar, TO and
+		// FROM, the bug, the two source lights, the glideslope pointer and its flag.
+		l2 = cells(10, 100, 128);
+		l2.line(100, 64 - 48, 100, 64 - 28, 1.3f, AMBER);
+		l2.line(100, 64 + 28, 100, 64 + 40, 1.3f, AMBER);
+		arrow_head(l2, 100, 64 + 52, 0, 1, 12, 5, AMBER);
+		l2.line(250, 64 - 26, 250, 64 + 26, 1.3f, AMBER);
+		arrow_head(l2, 350, 64 + 26, 0, 1, 8, 5, WHITE);
+		arrow_head(l2, 450, 64 - 26, 0, -1, 8, 5, WHITE);
+		l2.rect(544, 64 + 46, 556, 64 + 52, AMBER);
+		l2.ring(650, 64, 0, 4, GREEN_);
+		centred(l2, 750, 64, "2", 1, AMBER);
+		arrow_head(l2, 856, 64, 1, 0, 8, 4, AMBER);
+		l2.rect(894, 58, 906, 70, RED);
+		l4 = digits(6);
+		return;
+	}
+	// ADF and RMI needles: a single bar and a double bar with arrow heads.
+	l2 = cells(2, 128, 128);
+	l2.line(64, 64 - 48, 64, 64 + 40, 1.3f, AMBER);
+	arrow_head(l2, 64, 64 + 50, 0, 1, 10, 5, AMBER);
+	l2.line(192 - 3, 64 - 48, 192 - 3, 64 + 40, 0.8f, GREEN_);
+	l2.line(192 + 3, 64 - 48, 192 + 3, 64 + 40, 0.8f, GREEN_);
+	arrow_head(l2, 192, 64 + 50, 0, 1, 10, 6, GREEN_);
+	if (k >= 154 && k <= 156) {  // the source buttons: VOR and ADF for each needle
+		l4 = cells(4, 28, 16);
+		const char* t[4] = {"VOR", "ADF", "VOR", "ADF"};
+		for (int i = 0; i < 4; i++) {
+			l4.rect(28 * i, 0, 28 * i + 28, 16, bezel);
+			centred(l4, 28 * i + 14, 8, t[i], 1, i % 2 ? AMBER : WHITE);
+		}
+	}
+	(void)path;
+}
+
+// The turn coordinator: the aircraft symbol stored with its wings upright (the routine turns
+// it a quarter turn), the ball, and the level and standard-rate marks.
+void turn_face(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l2, ART_canvas& l3)
+{
+	base = face(bezel);
+	for (int a : {90, 105, 270, 255}) tick(base, 46, 58, (float)a, 1.2f, WHITE);
+	centred(base, 40, 40, "L", 1, WHITE);
+	centred(base, 88, 40, "R", 1, WHITE);
+	// The ball's tube along its arc (radius 60 about (0, 35), lowest at -25).
+	for (float s = -20; s <= 20; s += 0.5f) {
+		float x = 64 - 60 * std::sin(s * PI / 180.0f), y = 64 + 60 - 60 * std::cos(s * PI / 180.0f) - 25;
+		base.ring(x, y, 0, 7, DARK_);
+	}
+	l2 = cells(2, 128, 128);
+	l2.line(64, 64 - 44, 64, 64 + 44, 1.5f, WHITE);
+	l2.line(64, 64, 64 - 10, 64, 1.5f, WHITE);
+	l2.ring(64, 64, 0, 4, WHITE);
+	l2.ring(192, 64, 0, 5.5f, BLACK);
+	l2.ring(192, 64, 0, 4.8f, WHITE);
+	l3 = ART_canvas(128, 128);
+	l3.line(64 - 1, 64 - 25 - 8, 64 - 1, 64 - 25 + 8, 0.5f, WHITE);
+	l3.line(64 + 7, 64 - 25 - 8, 64 + 7, 64 - 25 + 8, 0.5f, WHITE);
+	l3.line(64 - 8, 64 - 25 - 8, 64 - 8, 64 - 25 + 8, 0.5f, WHITE);
+}
+
 }  // namespace
 
 // The standard faces: replaces the pictures of the kinds drawn here, leaving the tape and drum
@@ -274,6 +421,15 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
 			l3.rect(3, 3, 37, 17, CLEAR);
 			l3.rect(43, 3, 77, 17, CLEAR);
 		}
+		return true;
+	}
+	if ((k >= 109 && k <= 118) || k == 479 || k == 528 || k == 131 || k == 132 || k == 480 || k == 481 ||
+	    k == 133 || k == 136 || k == 139 || (k >= 142 && k <= 156)) {
+		heading_faces(k, "", bezel, base, l1, l2, l3, l4);
+		return true;
+	}
+	if (k == 101) {
+		turn_face(bezel, base, l2, l3);
 		return true;
 	}
 	float a;
