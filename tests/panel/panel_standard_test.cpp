@@ -190,6 +190,15 @@ TEST_F(Standard, HsiSourcesLightsAndReadouts)
 	EXPECT_ANGLE(find(2, 0).ang, 45.0f);
 	EXPECT_FALSE(has(2, 6));
 	EXPECT_FALSE(has(2, 7));
+	// Its course knob (lower left on GA kinds) still turns the NAV2 course.
+	nav.OBS_mag[1] = 10.0f;
+	mnw.mx = mnw.win_x - 52.0f;
+	mnw.my = mnw.win_y - 56.0f;
+	mnw.mouse_clicked = 1;
+	draw(116, update_HSI);
+	EXPECT_FLOAT_EQ(nav.OBS_mag[1], 11.0f);
+	EXPECT_FLOAT_EQ(nav.OBS_mag[4], 45.0f);
+	mnw.mouse_clicked = 0;
 	nav.HSIsel = 1;
 	draw(116, update_HSI);
 	EXPECT_NEAR(find(2, 7).x, -54.0f, 0.51f);
