@@ -10,10 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "control/SIM_MAIN.h"
@@ -21,50 +19,15 @@
 #include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "shell/hl_shell.h"
+#include "tests/support/private_install.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path g_dir;
-
 std::string SYS_folder_of_self()
 {
 	return fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
-}
-
-// Removes the copied installation when the run ends.
-struct BenchFolder {
-	~BenchFolder()
-	{
-		if (g_dir.empty()) return;
-		std::error_code ec;
-		fs::remove_all(g_dir, ec);
-	}
-} g_folder;
-
-// The installation for one start: what start-up writes (aircraft, output, preferences) is
-// copied, every other folder is linked to the assembled one.
-void make_installation()
-{
-	fs::path src = VL_INSTALL_DIR;
-	g_dir = fs::temp_directory_path() / ("vl_bench_init_sim_" + std::to_string(std::random_device{}()));
-	fs::create_directories(g_dir / "Resources" / "Preferences");
-	for (const auto& e : fs::directory_iterator(src)) {
-		std::string n = e.path().filename().string();
-		if (n == "Resources" || e.is_regular_file()) continue;
-		if (n == "Aircraft" || n == "Output")
-			fs::copy(e.path(), g_dir / n, fs::copy_options::recursive);
-		else
-			fs::create_directory_symlink(e.path(), g_dir / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources")) {
-		std::string n = e.path().filename().string();
-		if (n != "Preferences") fs::create_directory_symlink(e.path(), g_dir / "Resources" / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources" / "Preferences"))
-		if (e.path().filename().string().find("EULA") != std::string::npos)
-			fs::copy_file(e.path(), g_dir / "Resources" / "Preferences" / e.path().filename());
 }
 
 using clock_type = std::chrono::steady_clock;
@@ -139,22 +102,11 @@ BENCHMARK(BM_FirstFlyingFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::
 // times the start; the parent then removes the copy.
 int main(int argc, char** argv)
 {
-	if (!getenv("VL_BENCH_INIT_SIM_CHILD")) {
-		make_installation();
-		fs::path self = g_dir / "bench_init_sim";
-		fs::copy_file(fs::read_symlink("/proc/self/exe"), self);
-		setenv("VL_BENCH_INIT_SIM_CHILD", "1", 1);
-		pid_t pid = fork();
-		if (pid == 0) {
-			// The program's logs open in the working folder: the copy's own.
-			if (chdir(g_dir.c_str()) != 0) _exit(127);
-			argv[0] = (char*)self.c_str();
-			execv(self.c_str(), argv);
-			_exit(127);
-		}
-		int status = 1;
-		if (pid > 0) waitpid(pid, &status, 0);
-		return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+	if (!DS_is_child()) {
+		std::string dir = DS_make_installation("bench_init_sim");
+		int status = DS_run_copy(dir, argc, argv);
+		DS_remove_installation(dir);
+		return status;
 	}
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();

@@ -9,15 +9,14 @@
 // views are also written there as PPM pictures.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "control/SIM_MAIN.h"
@@ -30,44 +29,11 @@
 #include "render/hl_world_render.h"
 #include "render/light.h"
 #include "shell/hl_shell.h"
+#include "tests/support/private_install.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path g_dir;
-
-struct BenchFolder {
-	~BenchFolder()
-	{
-		if (g_dir.empty()) return;
-		std::error_code ec;
-		fs::remove_all(g_dir, ec);
-	}
-} g_folder;
-
-// The installation for one start: what start-up writes is copied, the rest linked.
-void make_installation()
-{
-	fs::path src = VL_INSTALL_DIR;
-	g_dir = fs::temp_directory_path() / ("vl_bench_terrain_" + std::to_string(std::random_device{}()));
-	fs::create_directories(g_dir / "Resources" / "Preferences");
-	for (const auto& e : fs::directory_iterator(src)) {
-		std::string n = e.path().filename().string();
-		if (n == "Resources" || e.is_regular_file()) continue;
-		if (n == "Aircraft" || n == "Output")
-			fs::copy(e.path(), g_dir / n, fs::copy_options::recursive);
-		else
-			fs::create_directory_symlink(e.path(), g_dir / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources")) {
-		std::string n = e.path().filename().string();
-		if (n != "Preferences") fs::create_directory_symlink(e.path(), g_dir / "Resources" / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources" / "Preferences"))
-		if (e.path().filename().string().find("EULA") != std::string::npos)
-			fs::copy_file(e.path(), g_dir / "Resources" / "Preferences" / e.path().filename());
-}
 
 bool g_started = false;
 double g_start_x, g_start_y, g_start_z;
@@ -188,21 +154,11 @@ BENCHMARK(BM_RegionTextures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char** argv)
 {
-	if (!getenv("VL_BENCH_TERRAIN_CHILD")) {
-		make_installation();
-		fs::path self = g_dir / "bench_terrain";
-		fs::copy_file(fs::read_symlink("/proc/self/exe"), self);
-		setenv("VL_BENCH_TERRAIN_CHILD", "1", 1);
-		pid_t pid = fork();
-		if (pid == 0) {
-			if (chdir(g_dir.c_str()) != 0) _exit(127);
-			argv[0] = (char*)self.c_str();
-			execv(self.c_str(), argv);
-			_exit(127);
-		}
-		int status = 1;
-		if (pid > 0) waitpid(pid, &status, 0);
-		return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+	if (!DS_is_child()) {
+		std::string dir = DS_make_installation("bench_terrain");
+		int status = DS_run_copy(dir, argc, argv);
+		DS_remove_installation(dir);
+		return status;
 	}
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();

@@ -5,12 +5,11 @@
 #include "devices/net_struct.h"
 #include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
+#include "flight/FAILED.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 
 namespace {
-
-int failed(int p, int slot) { return flt[p].fail_stat[slot] == 6; }
 
 void artificial_stability(int p, const ap_pass& ap)
 {

@@ -8,12 +8,11 @@
 #include "devices/net_struct.h"
 #include "flight/ENG_kind.h"
 #include "flight/ENG_levers.h"
+#include "flight/FAILED.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 
 namespace {
-
-int failed(int p, int slot) { return flt[p].fail_stat[slot] == 6; }
 
 void per_engine(int p, int e)
 {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "flight/FAILED.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "panel/p_utils.h"
@@ -15,8 +16,6 @@ namespace {
 // Attitude a tumbled indicator of each set settles to, drawn at each flight's first frame.
 float the_fail_err[2];
 float phi_fail_err[2];
-
-bool failed(int slot) { return flt[0].fail_stat[slot] == 6; }
 
 // Uniform over -span..span, pushed out of -15..15 (to -15 when negative, else to +15).
 float draw_offset(float span)

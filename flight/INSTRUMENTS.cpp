@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "flight/FAILED.h"
 #include "flight/GYROS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -16,8 +17,6 @@ float pitot_ref_spd;         // knots
 float pitot_ref_alt_pitot;   // feet
 float pitot_ref_alt_static;  // feet
 float pitot_ref_vvi;         // ft/min
-
-bool failed(int slot) { return flt[0].fail_stat[slot] == 6; }
 
 // First-order lag of r toward target over the factor k (k = 2 dt: half a second).
 float lag(float r, float target, float k) { return k * target + (1.0f - k) * r; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "devices/HL_SOUND.h"
+#include "flight/FAILED.h"
 #include "flight/SYSTEMS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -22,7 +23,6 @@ void RADIO_reset()
 	o_type = o_indx = o_lat = o_lon = -1;
 }
 
-static bool failed(int slot) { return flt[0].fail_stat[slot] == 6; }
 static bool avionics_powered() { return stg.avionics && bus_powered(); }
 
 // Into -180..180.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flight/AUTOPILOT.h"
+#include "flight/FAILED.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
@@ -19,7 +20,6 @@ void SYSTEMS_reset()
 	hyd_fail_time = mnw.totl_time;
 }
 
-static bool failed(int slot) { return flt[0].fail_stat[slot] == 6; }
 static int engines() { return intlim(veh[0].num_engines, 0, 8); }
 static bool drives_prop(int kind) { return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 8; }
 

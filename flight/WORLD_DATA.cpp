@@ -3,6 +3,7 @@
 #include "flight/WORLD_DATA.h"
 
 #include "devices/HL_NET.h"
+#include "flight/ATMO.h"
 #include "flight/INTEG_acf.h"
 #include "flight/WORLD_WEATHER.h"
 #include "flight/WORLD_WXR.h"
@@ -76,5 +77,8 @@ void WORLD_math_all_cases()
 {
 	WORLD_real_weather();
 	WORLD_weather_evolution();
+	// Air, gravity and sea waves at the user's aircraft: the force build-up of every sub-step
+	// reads them.
+	ATMO_air_at_aircraft();
 	WORLD_data_output();
 }

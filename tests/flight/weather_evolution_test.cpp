@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "flight/INTEG_acf.h"
 #include "flight/WORLD_WEATHER.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
@@ -134,4 +135,17 @@ TEST_F(WeatherEvolution, CloudAroundTheAircraftIsSampledAcrossTheFieldsEdge)
 	EXPECT_NEAR(atm.level_rat_amb, 1.0f, 0.01f);
 	EXPECT_NEAR(atm.rain_rat_amb, 1.0f, 0.01f) << "warm air: rain";
 	EXPECT_NEAR(atm.snow_rat_amb, 0.0f, 0.01f);
+}
+
+// Nothing else sets the air and the gravity at the aircraft in the running simulator: without
+// this step of the frame's world work an aircraft weighs nothing and floats off its runway.
+TEST_F(WeatherEvolution, TheFramesWorldWorkSetsGravityAndAirAtTheAircraft)
+{
+	con.lcl_g = 0.0f;
+	con.lcl_r_met = 0.0f;
+	flt[0].dob_y = 1000.0;
+	WORLD_math_all_cases();
+	EXPECT_NEAR(con.lcl_g, 9.80f * 6378145.0f * 6378145.0f / (6379145.0f * 6379145.0f), 0.01f);
+	EXPECT_NEAR(con.lcl_r_met, 1.112f, 0.01f);  // standard air at 1,000 m
+	EXPECT_NEAR(con.lcl_sig, con.lcl_r_met / 1.225f, 1e-5f);
 }

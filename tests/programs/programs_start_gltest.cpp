@@ -16,36 +16,16 @@
 // Last: Xlib defines short macro names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include "tests/support/private_install.h"
 
 namespace fs = std::filesystem;
 
-// A private installation folder: the program copied in (it finds its folder from its own
-// path), the data linked (the aircraft copied), the preferences folder its own.
+// A private installation folder with the program copied in (it finds its folder from its own
+// path).
 static fs::path make_install(const std::string& prog)
 {
-	fs::path src = VL_INSTALL_DIR;
-	fs::path dst = fs::temp_directory_path() / ("vl_start_" + prog + "_" + std::to_string(getpid()));
-	fs::remove_all(dst);
-	fs::create_directories(dst / "Resources" / "Preferences");
-	for (const auto& e : fs::directory_iterator(src)) {
-		std::string n = e.path().filename().string();
-		if (n == "Resources" || e.is_regular_file()) continue;
-		// Aircraft files are read only from inside the program folder: they are copied. The
-		// output folders are written: each run has its own.
-		if (n == "Aircraft" || n == "Output")
-			fs::copy(e.path(), dst / n, fs::copy_options::recursive);
-		else
-			fs::create_directory_symlink(e.path(), dst / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources")) {
-		std::string n = e.path().filename().string();
-		if (n == "Preferences") continue;
-		fs::create_directory_symlink(e.path(), dst / "Resources" / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources" / "Preferences"))
-		if (e.path().filename().string().find("EULA") != std::string::npos)
-			fs::copy_file(e.path(), dst / "Resources" / "Preferences" / e.path().filename());
-	fs::copy_file(src / prog, dst / prog);
+	fs::path dst = DS_make_installation(("start_" + prog).c_str());
+	fs::copy_file(fs::path(VL_INSTALL_DIR) / prog, dst / prog);
 	return dst;
 }
 

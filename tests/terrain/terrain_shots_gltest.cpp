@@ -27,36 +27,13 @@
 #include "platform/sys_gl.h"
 #include "render/hl_scene.h"
 #include "shell/hl_shell.h"
+#include "tests/support/private_install.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const int BW = 64, BH = 48;  // blocks of 16 x 16 pixels of the 1024 x 768 view
-
-// The installation for the child: what start-up writes is copied, the rest linked.
-fs::path make_installation()
-{
-	fs::path src = VL_INSTALL_DIR;
-	fs::path dir = fs::temp_directory_path() / ("vl_terrain_shots_" + std::to_string(std::random_device{}()));
-	fs::create_directories(dir / "Resources" / "Preferences");
-	for (const auto& e : fs::directory_iterator(src)) {
-		std::string n = e.path().filename().string();
-		if (n == "Resources" || e.is_regular_file()) continue;
-		if (n == "Aircraft" || n == "Output")
-			fs::copy(e.path(), dir / n, fs::copy_options::recursive);
-		else
-			fs::create_directory_symlink(e.path(), dir / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources")) {
-		std::string n = e.path().filename().string();
-		if (n != "Preferences") fs::create_directory_symlink(e.path(), dir / "Resources" / n);
-	}
-	for (const auto& e : fs::directory_iterator(src / "Resources" / "Preferences"))
-		if (e.path().filename().string().find("EULA") != std::string::npos)
-			fs::copy_file(e.path(), dir / "Resources" / "Preferences" / e.path().filename());
-	return dir;
-}
 
 // The back buffer reduced to block means, rows from the top, as a binary PPM.
 void write_blocks(const std::string& path)
@@ -129,18 +106,12 @@ TEST(TerrainShots, DefaultStartMatchesTheReferences)
 	if (getenv("VL_TERRAIN_SHOTS_OUT")) GTEST_SKIP();
 	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "terrain" / "land_use.txt"))
 		GTEST_SKIP() << "installation not assembled";
-	fs::path dir = make_installation();
-	fs::path self = dir / "terrain_shots";
-	fs::copy_file(fs::read_symlink("/proc/self/exe"), self);
-	pid_t pid = fork();
-	if (pid == 0) {
-		if (chdir(dir.c_str()) != 0) _exit(127);
-		setenv("VL_TERRAIN_SHOTS_OUT", dir.c_str(), 1);
-		execl(self.c_str(), self.c_str(), "--gtest_filter=TerrainShots.ChildDrawsTheViews", (char*)nullptr);
-		_exit(127);
-	}
-	int status = 1;
-	waitpid(pid, &status, 0);
+	fs::path dir = DS_make_installation("terrain_shots");
+	setenv("VL_TERRAIN_SHOTS_OUT", dir.c_str(), 1);
+	std::string self_args[] = {"self", "--gtest_filter=TerrainShots.ChildDrawsTheViews"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	int status = DS_run_copy(dir, 2, argv);
+	unsetenv("VL_TERRAIN_SHOTS_OUT");
 	std::vector<unsigned char> shot[2] = {read_blocks((dir / "runway.ppm").string()),
 	                                      read_blocks((dir / "basin.ppm").string())};
 	const char* names[2] = {"runway", "basin"};
@@ -150,7 +121,7 @@ TEST(TerrainShots, DefaultStartMatchesTheReferences)
 		                                          fs::copy_options::overwrite_existing);
 	std::error_code ec;
 	fs::remove_all(dir, ec);
-	ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the simulator's start";
+	ASSERT_EQ(status, 0) << "the simulator's start";
 	for (int v = 0; v < 2; v++) {
 		SCOPED_TRACE(names[v]);
 		std::vector<unsigned char> ref = read_blocks(ref_dir + names[v] + ".ppm");

@@ -6,15 +6,7 @@
 #include <string>
 #include <vector>
 
-// The private installation: a fresh folder under the system's temporary folder, ending in '/'.
-std::string DS_make_installation(const char* tag);
-// Removes it with everything in it.
-void DS_remove_installation(const std::string& dir);
-// Copies the running program into dir and runs the copy there (working folder dir) with the
-// given arguments and the environment variable DS_CHILD set; returns its exit status.
-int DS_run_copy(const std::string& dir, int argc, char** argv);
-// 1 inside that copy.
-int DS_is_child();
+#include "tests/support/private_install.h"
 
 // Starts the simulator as the user's first start does (the default aircraft at "KSBD"), in a
 // 1024 x 768 window; the language is known, so that nothing waits for a choice.

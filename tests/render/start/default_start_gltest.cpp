@@ -81,7 +81,6 @@ void draw_in_child()
 	for (auto& h : hours) {
 		DS_solar_time(h.hour);
 		DS_frames(5, 0.05f);
-		std::printf("DEBUG top_win %d view %d res %d %d paused %d\n", mnw.top_win, ren.view_type_act, mnw.x_res_now, mnw.y_res_now, mnw.paused);
 		picture p;
 		p.rgb = DS_read_rgb(&p.w, &p.h);
 		ASSERT_TRUE(write_png(std::string("default_start_") + h.name + ".png", p));
@@ -136,5 +135,30 @@ TEST(DefaultStart, NoonAndMidnightMatchTheirReferences)
 		if (status == 0 && read_png(dir + "default_start_" + name + ".png", &p)) compare(name, p);
 		else ADD_FAILURE() << "no picture " << name;
 	}
+	DS_remove_installation(dir);
+}
+
+// Parked with the brakes set, the aircraft stays on its wheels: it neither floats away (no
+// gravity at the aircraft) nor sinks, rolls or tips over in the first ten seconds.
+TEST(DefaultStart, TheAircraftStaysParkedOnTheRunway)
+{
+	if (DS_is_child()) {
+		DS_start();
+		DS_frames(20, 0.05f);
+		double ele0 = flt[0].dob_ele, x0 = flt[0].dob_x, z0 = flt[0].dob_z;
+		float the0 = flt[0].the;
+		DS_frames(200, 0.05f);
+		EXPECT_NEAR(flt[0].dob_ele, ele0, 0.05);
+		EXPECT_NEAR(flt[0].dob_x, x0, 0.05);
+		EXPECT_NEAR(flt[0].dob_z, z0, 0.05);
+		EXPECT_NEAR(flt[0].the, the0, 0.2f);
+		EXPECT_LT(std::fabs(flt[0].vy), 0.05f);
+		EXPECT_LT(flt[0].y_agl_mtr, 3.0f);
+		return;
+	}
+	std::string dir = DS_make_installation("parked");
+	std::string self_args[] = {"self", "--gtest_filter=DefaultStart.TheAircraftStaysParkedOnTheRunway"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
