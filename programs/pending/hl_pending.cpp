@@ -53,10 +53,7 @@ WEAK void cloud_update_vars() {}
 
 
 
-// Panel switches, trims, rockets and the serial console output: the joystick commands call
-// them; the panel and console fill them.
-WEAK void update_trims(int, int) {}
-WEAK void update_rocket(int, int, float) {}
+// The serial console output: the joystick commands call it; the console fills it.
 WEAK void update_hardware_out() {}
 
 // ---------------------------------------------------------------- flight model services
@@ -152,11 +149,6 @@ WEAK void in_out_dat(int, int, int) {}
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
-WEAK void update_flaps() {}
-WEAK void update_eng_asi(int, int) {}
-WEAK void update_num_eng(int) {}
-WEAK void update_sqr_eng(int) {}
-WEAK void update_fuel(int*) {}
 WEAK void update_annunciator(int) {}
 WEAK void update_AOA() {}
 WEAK void update_compass() {}
@@ -188,7 +180,6 @@ WEAK void update_stall() {}
 WEAK void update_clock() {}
 WEAK void update_HM_chrono() {}
 WEAK void update_timer() {}
-WEAK void update_thermo() {}
 WEAK void update_cabin_press() {}
 WEAK void update_water_quan() {}
 WEAK void update_dme_dig_disp() {}

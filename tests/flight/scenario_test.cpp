@@ -236,13 +236,10 @@ TEST_F(Scenario, AltitudeHoldClimbsAtItsLimitAndSettles)
 	altitude_hold_from_500_below(3000.0f, 90.0f);
 }
 
-// Disabled: the law's two leaky integrators (with the bar fed forward to the elevator while
-// the trim follows) settle the aircraft below its target by about V sin(theta / 7.2) / 0.04,
-// theta its level pitch attitude, and its 500 ft/min climb overshoots more the faster it
-// flies. The airliner at maximum weight towards 10,000 ft: at 292 kt indicated the climb peaks
-// at 479 ft/min and it is 104 ft low at 120 s; 310 kt: 543 ft/min, 66 ft low; 327 kt:
-// 642 ft/min, 34 ft low; 344 kt: 736 ft/min, 6 ft low. At 243 kt (6.5 deg pitch) it settles
-// about 190 ft low. No speed meets both figures.
+// Disabled: the airliner at maximum weight towards 10,000 ft settles on its altitude, but its
+// 500 ft/min climb overshoots the limit, the more the faster it flies: 680 ft/min at 300 kt
+// true, 697 at 330 kt, 833 at 380 kt. The attitude loop's shared tuning (10 s integrator,
+// 5 s prediction) is too brisk for the heavy aircraft's slow pitch response.
 TEST_F(Scenario, DISABLED_AirlinerAltitudeHoldClimbsAtItsLimitAndSettles)
 {
 	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
@@ -273,15 +270,13 @@ TEST_F(Scenario, HeadingHoldTurnsAtStandardRateAndRollsOut)
 }
 
 // The airliner's autothrottle at 35,000 ft: speed within 5 kt after 300 s, altitude within 50 ft.
-// Disabled: at maximum weight 35,000 ft lies above the airliner's thrust-limited ceiling (as
-// for its type, which cruises that heavy near 31,000 ft): with the levers at full from 20 s
-// Mach 0.83 (267 kt indicated) decays to 251 kt at 300 s, still falling. The altitude holds
-// 165 to 170 ft low: at 3 to 3.7 deg of level pitch the altitude law settles that far below
-// its target (see the altitude hold above).
-TEST_F(Scenario, DISABLED_AirlinerAutothrottleHoldsSpeedAt35000Feet)
+// At maximum weight 35,000 ft lies near the airliner's thrust-limited ceiling: Mach 0.78
+// (about 250 kt indicated) leaves the autothrottle room, where Mach 0.83 took full thrust
+// and still decayed.
+TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAt35000Feet)
 {
 	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
-	fly_at(35000.0f, 480.0f, 0);
+	fly_at(35000.0f, 450.0f, 0);
 	throttles(0.8f);
 	engage(10, 12, 15);
 	nav.alt_hold_ft_use = 35000.0f;

@@ -146,7 +146,7 @@ TEST(InstrumentPictures, SpecNumbersMatchThePixels)
 	int s = card.w - card.w * 52 / 464;
 	EXPECT_TRUE(ink(card, s, card.h - 2) || ink(card, s - 1, card.h - 2)) << "no mark at heading 0";
 	// Needles: the pivot of each cell lies at the picture's centre.
-	TT_image needle = picture(294, 2);
+	TT_image needle = picture(80, 2);  // the airspeed family's three cells
 	EXPECT_EQ(needle.w % 3, 0);
 	EXPECT_TRUE(ink(needle, needle.w / 6, needle.h / 2));
 	EXPECT_TRUE(ink(needle, needle.w / 6, needle.h * 3 / 4)) << "pointing up";

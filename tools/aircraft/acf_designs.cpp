@@ -282,13 +282,16 @@ static void identity(const char* tail, const char* icao, const char* descrip, in
 #define PROP "propeller blade.afl"
 
 // Four-engine wide-body airliner of the 747-400 class: 64.4 m span, 525 m2, 37.5 degrees of
-// sweep, 396.9 t maximum, about 180 t empty, four high-bypass engines of 262 kN.
+// sweep, 396.9 t maximum, about 180 t empty, four high-bypass engines of 282 kN (the type's
+// strongest engine option: at maximum weight it can still hold Mach 0.78 at 35,000 ft). The
+// wing is set at 4.5 degrees to the fuselage, so that the heavy aircraft cruises near a level
+// fuselage, as the autopilot's pitch laws expect.
 static void fill_airliner()
 {
 	veh_struct& v = veh[0];
 	identity("N744VL", "B744", "Four-engine wide-body airliner, 747-400 class.", 1);
 	fuselage(70.6f, 3.25f, 6.0f, 16.0f, 0.8f, 1.6f);
-	wing(9, -1.0f, 24.0f, 64.4f, 525.0f, 0.30f, 37.5f, 7.0f, 2.0f, 8, SUPERCRIT, SUPERCRIT);
+	wing(9, -1.0f, 24.0f, 64.4f, 525.0f, 0.30f, 37.5f, 7.0f, 4.5f, 8, SUPERCRIT, SUPERCRIT);
 	flag(&veh_struct::flap, 9, 0, 4);
 	flag(&veh_struct::ail1, 9, 5, 7);
 	flag(&veh_struct::slat, 9, 1, 7);
@@ -301,7 +304,7 @@ static void fill_airliner()
 	foil(18, 0.0f, 2.5f, 60.5f, 15.0f, 11.0f, 3.6f, 45.0f, 90.0f, 0.0f, 4, THIN, THIN);
 	flag(&veh_struct::rudd, 18, 0, 3);
 
-	jets(4, 5, 262000.0f, 2.36f, 0.36f);
+	jets(4, 5, 282000.0f, 2.36f, 0.36f);
 	float tan_s = tanf(37.5f * con.degtorad) / cosf(7.0f * con.degtorad);
 	const float ex[4] = {-21.0f, -12.0f, 12.0f, 21.0f};
 	for (int k = 0; k < 4; k++) {

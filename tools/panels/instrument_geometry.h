@@ -85,7 +85,7 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind == 554) return {{0, -100}};              // sideslip reference
 	if (kind == 349) return {{20, 0}};                // right needle pivot
 	if (kind == 347 || kind == 352 || kind == 353) return {{0, -30}};
-	if (kind == 453) return {{0, 0}};
+	if (kind == 453) return {{0, 90}};            // needle at flaps up, at fully down
 	if ((kind >= 324 && kind <= 328) || kind == 412 || kind == 585 || kind == 606) return {{0, -30}};
 	if (kind >= 196 && kind <= 205) return {{0, 0, 20, 13}};  // engine page dials
 	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)

@@ -12,6 +12,8 @@
 
 bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
                        ART_canvas& l3, ART_canvas& l4);
+bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1,
+                     ART_canvas& l2, ART_canvas& l3, ART_canvas& l4);
 
 namespace {
 
@@ -258,6 +260,7 @@ bool draw_kind(const std::string& folder, int k)
 		l1.line(12, 12, 12, 22, 1.2f, WHITE);
 		break;
 	case DIAL: {
+		if (ART_gauge_faces(k, bezel, base, l1, l2, l3, l4)) break;  // gauges drawn by their laws
 		GEO_gauge g = GEO_gauge_numbers(k);
 		bool big = g.v[2] > 30 || has(path, "standard six") || has(path, "nav displays") ||
 		           has(path, "EFIS") || has(path, "HUD");
@@ -327,6 +330,7 @@ bool draw_kind(const std::string& folder, int k)
 		l3.rect(49, 0, 51, 34, RED);  // the lubber line
 		break;
 	case TEXT:
+		if (ART_gauge_faces(k, bezel, base, l1, l2, l3, l4)) break;  // the engine page's gauges
 		l4 = text_strip();
 		break;
 	}
