@@ -11,6 +11,7 @@
 #include "platform/sys_gl.h"
 
 std::vector<PANEL_quad>* PANEL_recorder = nullptr;
+std::vector<PANEL_clip_mark>* PANEL_clip_recorder = nullptr;
 
 namespace {
 
@@ -79,13 +80,19 @@ void PANEL_fill(int col, float alpha, float x, float y, float dx, float dy)
 
 void PANEL_clip(float x, float y, float dx, float dy)
 {
-	if (PANEL_recorder) return;
+	if (PANEL_recorder) {
+		if (PANEL_clip_recorder) PANEL_clip_recorder->push_back({x, y, dx, dy, PANEL_recorder->size(), false});
+		return;
+	}
 	OGL_scissors(x * ins_size, y * ins_size, dx * ins_size, dy * ins_size);
 }
 
 void PANEL_clip_end()
 {
-	if (PANEL_recorder) return;
+	if (PANEL_recorder) {
+		if (PANEL_clip_recorder) PANEL_clip_recorder->push_back({0, 0, 0, 0, PANEL_recorder->size(), true});
+		return;
+	}
 	OGL_scissors_end();
 }
 

@@ -40,3 +40,10 @@ struct PANEL_quad {
 	float x[4], y[4], s[4], t[4];  // corners in drawing order
 };
 extern std::vector<PANEL_quad>* PANEL_recorder;
+// While recording, clips are noted here too (when set): the box and the quad count at the call.
+struct PANEL_clip_mark {
+	float x, y, dx, dy;  // slot units; all 0 for the end of a clip
+	size_t at;           // number of quads recorded before the call
+	bool end;
+};
+extern std::vector<PANEL_clip_mark>* PANEL_clip_recorder;

@@ -63,3 +63,13 @@ void OLD_ins_loop();                                     // the legacy layered p
 // Engine gauge helpers.
 int get_next_eng(int* counter);              // next engine that suits the gauge kind in ins_type
 int get_ann_code_eng(int code, int engine);  // 1 when bit `engine` of the code word is set
+
+// ---- added by ins27c ----
+// The laws and the memory of the standard instruments, for the face generator and the tests.
+float VVI_dial_angle(int kind, float fpm);   // needle angle of a vertical speed kind, degrees
+void ALT_needle_angles(float h_ft, float a[3]);  // 100, 1,000 and 10,000 ft needle angles
+float RMI_needle(int receiver);              // displayed bearing of a receiver's RMI needle
+void RMI_reset();                            // RMI needles back to 0 (tests)
+void ADI_fd_bars(float* roll, float* pitch); // the lagged flight-director bar positions
+float ADI_flag_angle(int gyro);              // the gyro-off flag angle of gyro 0 or 1
+void ADI_reset();                            // flight-director bars and flags back to 0 (tests)

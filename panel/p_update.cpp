@@ -385,8 +385,11 @@ void PANEL_run(const PANEL_call& c)
 	}
 }
 
+int PANEL_pass = 0;
+
 void APPLICATION_update_panel()
 {
+	PANEL_pass++;
 	float save_x = mnw.win_x, save_y = mnw.win_y;
 	set_lit_ins(0);
 	if (veh[0].old_cus_layers) {

@@ -3,6 +3,8 @@
 
 void update_dashbool(int kind, int index);  // operates a panel control by instrument kind
 void APPLICATION_update_panel();            // draws and operates every used panel slot (one frame)
+// Count of panel passes: instrument lags that several slots share advance once per pass.
+extern int PANEL_pass;
 
 // Which routine a slot's kind reaches, with the exact arguments, for the loop and its tests.
 enum PANEL_routine {

@@ -121,16 +121,6 @@ WEAK void in_out_dat(int, int, int) {}
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
 WEAK void update_annunciator(int) {}
-WEAK void update_art_horiz() {}
-WEAK void update_altitude() {}
-WEAK void update_turn() {}
-WEAK void update_needle() {}
-WEAK void update_slip() {}
-WEAK void update_DG() {}
-WEAK void update_HSI() {}
-WEAK void update_VVI() {}
-WEAK void update_VOR(int) {}
-WEAK void update_RMI_ADF() {}
 WEAK void update_baro_pressdig() {}
 WEAK void update_EFIS_element() {}
 WEAK void update_EFIS_map() {}

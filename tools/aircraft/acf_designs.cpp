@@ -3,6 +3,7 @@
 // aircraft file's feet, pounds and pounds of thrust. The reference point is the nose, y up
 // from the fuselage centre line, z aft.
 #include "tools/aircraft/acf_designs.h"
+#include "tools/aircraft/acf_panels.h"
 
 #include <cmath>
 #include <cstddef>
@@ -621,6 +622,7 @@ int ACFGEN_build(const acf_design& d)
 	setup_base_acf();
 	d.fill();
 	set_default_instruments();
+	ACFGEN_panel();
 	mnw.prd_FM = 0.05f;
 	for (int step = 1; step <= 100000; step++)
 		if (ACFGEN_step_change() < 0.001f && step > 20) return step;

@@ -74,7 +74,9 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind == 58 || kind == 59 || kind == 458) return {{-60, 60, 50, -50}};  // + indicator
 	if (kind == 65) return {{-40, 40}};               // flap pointer at full and at no flap
 	if (kind == 101 || kind == 102) return {{60, -25}};  // ball arc radius, lowest point
-	if ((kind >= 110 && kind <= 121) || kind == 583 || kind == 168 || kind == 169 || kind == 557)
+	if (kind >= 110 && kind <= 118)  // mechanical: no arc card, the pointers inside the bezel
+		return {{0, 0, 0, 0, 56, 0, 20, 20}};
+	if ((kind >= 119 && kind <= 121) || kind == 583 || kind == 168 || kind == 169 || kind == 557)
 		return {{0, 0, 0, -60, 70, 0, 20, 20}};       // card, arc card, glide-slope scale, px/dot
 	if ((kind >= 185 && kind <= 187) || (kind >= 371 && kind <= 373)) return {{0, 0, 0, -80}};
 	if (kind == 482 || kind == 483) return {{0, 80, -80, 0}};  // wiper pivots

@@ -1,0 +1,128 @@
+// Cockpit panels of the shipped aircraft. Coordinates are slot centres in panel units (the
+// 1024 x 768 panel picture, origin lower left); the instrument pictures are 128 units across
+// for the flight instruments, 64 for the engine dials and autopilot controls, 32 for switches
+// and lamps, 40 x 140 for levers and 120 x 48 for the compass.
+#include "tools/aircraft/acf_panels.h"
+
+#include "framework/hl_types.h"
+
+namespace {
+
+int slot = 0;
+
+void put(int kind, float x, float y, float size = 1.0f)
+{
+	if (slot >= 300) return;
+	veh_struct& v = veh[0];
+	v.ins_type[slot] = kind;
+	v.ins_x[slot] = x;
+	v.ins_y[slot] = y;
+	v.ins_size[slot] = size;
+	slot++;
+}
+
+void clear_panel()
+{
+	veh_struct& v = veh[0];
+	for (int s = 0; s < 300; s++) {
+		v.ins_type[s] = -1;
+		v.ins_size[s] = 1.0f;
+		v.ins_x[s] = v.ins_y[s] = 0.0f;
+	}
+	slot = 0;
+}
+
+// The trainer: the basic six in two rows with the navigation indicators at their right, clock
+// and timer at the left, engine gauges at the right, switches, key and fuel selector along
+// the bottom left and the levers, flaps and trim at the bottom right.
+void trainer()
+{
+	const float row1 = 400, row2 = 258, col[4] = {250, 390, 530, 670};
+	put(74, col[0], row1);   // airspeed
+	put(90, col[1], row1);   // attitude, with its pitch-adjust knob
+	put(94, col[2], row1);   // altimeter with its setting window and knob
+	put(131, col[3], row1);  // VOR/ILS indicator with glideslope, course knob
+	put(101, col[0], row2);  // turn coordinator
+	put(109, col[1], row2);  // heading indicator with bug
+	put(122, col[2], row2);  // vertical speed
+	put(133, col[3], row2);  // ADF
+	put(106, col[1], 520);   // compass on the glare shield
+	put(340, 90, 420);       // clock
+	put(343, 90, 330);       // timer
+	put(339, 90, 250);       // stall warning
+	// Engine and system gauges.
+	put(294, 810, 430);      // tachometer
+	put(598, 880, 430);      // oil pressure
+	put(599, 950, 430);      // oil temperature
+	put(538, 810, 355);      // exhaust gas temperature
+	put(349, 880, 355);      // fuel, both tanks
+	put(585, 950, 355);      // ammeter
+	put(352, 810, 280);      // outside air temperature
+	// Switches, ignition key and fuel selector.
+	const int switches[9] = {29, 30, 31, 33, 1, 387, 388, 456, 3};
+	for (int i = 0; i < 9; i++) put(switches[i], 40 + 40.0f * i, 150);
+	put(34, 40, 90);   // ignition key
+	put(38, 100, 90);  // fuel selector
+	// Levers, flaps with indicator, trim.
+	put(47, 560, 100);  // throttle
+	put(51, 610, 100);  // mixture
+	put(53, 660, 100);  // carburettor heat
+	put(62, 720, 100);  // flap handle
+	put(65, 790, 100);  // flap indicator
+	put(66, 870, 100);  // elevator trim wheel
+	put(67, 940, 100);  // elevator trim indicator
+}
+
+// The airliners: attitude director, airspeed with its maximum-speed needle, drum altimeter,
+// HSI, vertical speed and RMI; one column of N1, EPR, EGT, N2 and fuel flow per engine; the
+// autopilot panel along the bottom; chronometer, flaps, gear, speed brake and fuel quantity.
+void airliner(int engines)
+{
+	const float row1 = 406, row2 = 266, col[3] = {190, 330, 470};
+	put(76, col[0], row1);    // airspeed with the maximum-speed needle
+	put(92, col[1], row1);    // attitude director
+	put(98, col[2], row1);    // drum altimeter
+	put(155, col[0], row2);   // RMI
+	put(117, col[1], row2);   // HSI
+	put(126, col[2], row2);   // vertical speed with its target knob
+	put(342, 60, 410);        // chronometer
+	put(29, 40, 320);         // battery
+	put(30, 80, 320);         // avionics
+	put(403, 40, 270);        // flight director mode: double cue
+	// Engine gauges: a column per engine, narrower as the engines grow in number.
+	int n = engines < 1 ? 1 : (engines > 8 ? 8 : engines);
+	float size = n <= 4 ? 0.9f : 0.7f, step = 64.0f * size + 4.0f;
+	const int gauges[5] = {295, 297, 538, 539, 299};  // N1, EPR, EGT, N2, fuel flow
+	for (int g = 0; g < 5; g++)
+		for (int e = 0; e < n; e++) put(gauges[g], 600 + step * e, 440 - 62.0f * g, size);
+	// Autopilot: engage buttons with their annunciators above, then the selectors with windows.
+	const int engage[8] = {243, 246, 252, 255, 258, 261, 264, 267};
+	const int lamps[8] = {272, 273, 275, 276, 277, 278, 279, 280};
+	for (int i = 0; i < 8; i++) {
+		put(engage[i], 60 + 70.0f * i, 130);
+		put(lamps[i], 60 + 70.0f * i, 184);
+	}
+	for (int i = 0; i < 4; i++) put(290 + i, 60 + 70.0f * i, 50);  // speed, heading, altitude, vertical speed
+	// Flaps with indicator, gear handle and lights, speed brake, throttles, fuel quantity.
+	put(48, 640, 90);     // throttles
+	put(56, 700, 90);     // speed brake
+	put(63, 760, 90);     // flap handle
+	put(65, 830, 100);    // flap indicator
+	put(486, 900, 130);   // gear handle
+	put(487, 900, 80);    // gear lights
+	put(350, 960, 110);   // fuel quantity
+}
+
+}  // namespace
+
+void ACFGEN_panel()
+{
+	const veh_struct& v = veh[0];
+	if (v.cockpit_type == 0 && v.num_engines == 1) {
+		clear_panel();
+		trainer();
+	} else if (v.cockpit_type == 1) {
+		clear_panel();
+		airliner(v.num_engines);
+	}
+}
