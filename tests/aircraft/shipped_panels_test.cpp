@@ -68,14 +68,16 @@ TEST(ShippedPanels, NoTwoSlotsOverlap)
 		EXPECT_GT(boxes.size(), 20u) << rel;
 		for (size_t i = 0; i < boxes.size(); i++) {
 			const box& a = boxes[i];
-			EXPECT_GE(a.x1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel";
+			EXPECT_GE(a.x1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel (" << a.x1 << ".." << a.x2 << ")";
 			EXPECT_LE(a.x2, 1024.0f) << rel << ": kind " << a.kind << " leaves the panel";
 			EXPECT_GE(a.y1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel";
 			for (size_t j = i + 1; j < boxes.size(); j++) {
 				const box& b = boxes[j];
 				bool overlap = a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-				EXPECT_FALSE(overlap) << rel << ": slot " << a.slot << " (kind " << a.kind << ") and slot "
-				                      << b.slot << " (kind " << b.kind << ")";
+				EXPECT_FALSE(overlap) << rel << ": slot " << a.slot << " (kind " << a.kind << ", " << a.x1 << ".."
+				                      << a.x2 << " x " << a.y1 << ".." << a.y2 << ") and slot " << b.slot
+				                      << " (kind " << b.kind << ", " << b.x1 << ".." << b.x2 << " x " << b.y1
+				                      << ".." << b.y2 << ")";
 			}
 		}
 		checked++;

@@ -47,8 +47,8 @@ void trainer()
 	put(122, col[2], row2);  // vertical speed
 	put(133, col[3], row2);  // ADF
 	put(106, col[1], 520);   // compass on the glare shield
-	put(340, 90, 420);       // clock
-	put(343, 90, 330);       // timer
+	put(340, 90, 428);       // clock
+	put(343, 90, 322);       // timer
 	put(339, 90, 250);       // stall warning
 	// Engine and system gauges.
 	put(294, 810, 430);      // tachometer
@@ -85,7 +85,7 @@ void airliner(int engines)
 	put(155, col[0], row2);   // RMI
 	put(117, col[1], row2);   // HSI
 	put(126, col[2], row2);   // vertical speed with its target knob
-	put(342, 60, 410);        // chronometer
+	put(342, 62, 410, 0.9f);  // chronometer
 	put(29, 40, 320);         // battery
 	put(30, 80, 320);         // avionics
 	put(403, 40, 270);        // flight director mode: double cue
@@ -102,7 +102,7 @@ void airliner(int engines)
 		put(engage[i], 60 + 70.0f * i, 130);
 		put(lamps[i], 60 + 70.0f * i, 184);
 	}
-	for (int i = 0; i < 4; i++) put(290 + i, 60 + 70.0f * i, 50);  // speed, heading, altitude, vertical speed
+	for (int i = 0; i < 4; i++) put(290 + i, 60 + 90.0f * i, 50);  // speed, heading, altitude, vertical speed
 	// Flaps with indicator, gear handle and lights, speed brake, throttles, fuel quantity.
 	put(48, 640, 90);     // throttles
 	put(56, 700, 90);     // speed brake
