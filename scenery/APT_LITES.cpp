@@ -9,6 +9,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
+#include "render/plane_draw.h"
 #include "scenery/APT_DRAW.h"
 
 namespace {
@@ -21,16 +22,7 @@ struct lite {
 
 void light_setup()
 {
-	ren.tex_lites = stg.drawtexlites;
-	if (ren.tex_lites) {
-		OGL_setstate(0, 1, 3, 5, 8, 11);
-		OGL_bind(225, 0);
-	} else {
-		OGL_setstate(0, 0, 3, 5, 8, 11);
-		glBegin(GL_POINTS);
-	}
-	ren.size_prv = -999.0f;
-	ren.size_mult = 0.02f / (ren.zoom_act != 0.0f ? ren.zoom_act : 1.0f);
+	util_point_lite_init(0);
 	if (ren.tex_lites) {
 		ren.x_matrix = -ren.view_xyz[0];
 		ren.y_matrix = -ren.view_xyz[1];

@@ -9,6 +9,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "render/hl_puffs.h"
+#include "render/plane_draw.h"
 #include "world/OBJ_BUILD.h"
 #include "world/OBJ_CMD.h"
 
@@ -216,19 +217,7 @@ static void compile_level(int M, int L, int nite)
 
 // ------------------------------------------------------------------ per-frame pass
 
-static void light_begin()
-{
-	ren.tex_lites = stg.drawtexlites;
-	if (ren.tex_lites) {
-		OGL_setstate(0, 1, 3, 5, 8, 11);
-		OGL_bind(225, 0);
-	} else {
-		OGL_setstate(0, 0, 3, 5, 8, 11);
-		glBegin(GL_POINTS);
-	}
-	ren.size_prv = -999.0f;
-	ren.size_mult = 0.02f / (ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f);
-}
+static void light_begin() { util_point_lite_init(0); }
 
 static void light_point(int M, int C, const float* d, float x, float z)
 {

@@ -12,7 +12,6 @@
 // test with VL_WRITE_REFERENCES=1; it writes the pictures into tests/fixtures/render and passes.
 // Look at them before committing.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,34 +22,11 @@
 
 #include "tests/render/start/default_start.h"
 #include "framework/hl_types.h"
+#include "tests/support/rgb_png.h"
 
 namespace {
 
-struct picture {
-	int w = 0, h = 0;
-	std::vector<unsigned char> rgb;
-};
-
-bool write_png(const std::string& path, const picture& p)
-{
-	png_image im{};
-	im.version = PNG_IMAGE_VERSION;
-	im.width = (png_uint_32)p.w, im.height = (png_uint_32)p.h;
-	im.format = PNG_FORMAT_RGB;
-	return png_image_write_to_file(&im, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
-}
-
-bool read_png(const std::string& path, picture* p)
-{
-	png_image im{};
-	im.version = PNG_IMAGE_VERSION;
-	if (!png_image_begin_read_from_file(&im, path.c_str())) return false;
-	im.format = PNG_FORMAT_RGB;
-	p->w = (int)im.width, p->h = (int)im.height;
-	p->rgb.resize(PNG_IMAGE_SIZE(im));
-	if (!png_image_finish_read(&im, nullptr, p->rgb.data(), 0, nullptr)) return false;
-	return true;
-}
+using picture = rgb_picture;
 
 picture half(const picture& p)
 {

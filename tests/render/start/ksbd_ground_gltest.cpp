@@ -5,7 +5,6 @@
 // reference pictures like the default start's (half size, a pixel differs beyond 24 levels, at
 // most 1 % differing and a mean under 3 levels); VL_WRITE_REFERENCES=1 writes new ones.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "render/camera.h"
 #include "scenery/APT_LOCAL.h"
 #include "tests/render/start/default_start.h"
+#include "tests/support/rgb_png.h"
 
 namespace {
 
@@ -47,31 +47,6 @@ void check_in_child()
 	EXPECT_EQ(env.over_obs, 1);
 }
 
-struct rgb_picture {
-	int w = 0, h = 0;
-	std::vector<unsigned char> rgb;
-};
-
-bool save_png(const std::string& path, const rgb_picture& p)
-{
-	png_image im{};
-	im.version = PNG_IMAGE_VERSION;
-	im.width = (png_uint_32)p.w, im.height = (png_uint_32)p.h;
-	im.format = PNG_FORMAT_RGB;
-	return png_image_write_to_file(&im, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
-}
-
-bool load_png(const std::string& path, rgb_picture* p)
-{
-	png_image im{};
-	im.version = PNG_IMAGE_VERSION;
-	if (!png_image_begin_read_from_file(&im, path.c_str())) return false;
-	im.format = PNG_FORMAT_RGB;
-	p->w = (int)im.width, p->h = (int)im.height;
-	p->rgb.resize(PNG_IMAGE_SIZE(im));
-	return png_image_finish_read(&im, nullptr, p->rgb.data(), 0, nullptr) != 0;
-}
-
 rgb_picture half_size(const rgb_picture& p)
 {
 	rgb_picture o;
@@ -97,7 +72,7 @@ void pictures_in_child()
 		DS_frames(5, 0.05f);
 		rgb_picture p;
 		p.rgb = DS_read_rgb(&p.w, &p.h);
-		ASSERT_TRUE(save_png(hour > 6.0f ? "ksbd_day.png" : "ksbd_night.png", p));
+		ASSERT_TRUE(write_png(hour > 6.0f ? "ksbd_day.png" : "ksbd_night.png", p));
 	}
 }
 
@@ -116,18 +91,18 @@ TEST(KsbdPictures, DayAndNightDownTheRunwayMatchTheirReferences)
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	for (const char* name : {"ksbd_day", "ksbd_night"}) {
 		rgb_picture full;
-		if (status != 0 || !load_png(dir + name + ".png", &full)) {
+		if (status != 0 || !read_png(dir + name + ".png", &full)) {
 			ADD_FAILURE() << "no picture " << name;
 			continue;
 		}
 		rgb_picture got = half_size(full);
 		std::string ref_path = std::string(VL_SOURCE_DIR "/tests/fixtures/render/") + name + ".png";
 		if (getenv("VL_WRITE_REFERENCES")) {
-			EXPECT_TRUE(save_png(ref_path, got)) << ref_path;
+			EXPECT_TRUE(write_png(ref_path, got)) << ref_path;
 			continue;
 		}
 		rgb_picture ref;
-		ASSERT_TRUE(load_png(ref_path, &ref)) << "no reference " << ref_path;
+		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
 		ASSERT_EQ(ref.w, got.w);
 		ASSERT_EQ(ref.h, got.h);
 		long differing = 0;
