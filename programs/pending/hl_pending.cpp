@@ -111,7 +111,6 @@ WEAK void cloud_plot() {}
 WEAK void plot_puffs() {}
 WEAK void OGL_rain() {}
 WEAK void OGL_windshield_effects(int, float, float) {}
-WEAK void set_lit_ins(int) {}
 WEAK void HUD_reg_plot(int) {}
 WEAK void plot_atc_options(int) {}
 WEAK void in_out_dat(int, int, int) {}

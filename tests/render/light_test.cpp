@@ -10,6 +10,8 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "render/hl_instr_light.h"
 #include "render/light.h"
 #include "render/scene_vals.h"
 #include "render/sky_colors.h"
@@ -217,3 +219,28 @@ TEST_F(SkyBitmaps, MarsStatesReadTheCleanPairExceptHighAltitude)
 }
 
 }  // namespace
+
+// The lit-instrument colour: the panel takes the brighter of the instrument light and the panel
+// lighting per channel, a self-lit display its own brightness, the head-up display its own.
+TEST(InstrumentLight, ColourFortyTwoFollowsTheKindOfDisplay)
+{
+	float keep[5] = {ren.ins_brt, ren.hud_brt, r_manual_lighting, g_manual_lighting, b_manual_lighting};
+	ren.ins_brt = 0.3f;
+	ren.hud_brt = 0.8f;
+	r_manual_lighting = 0.1f, g_manual_lighting = 0.5f, b_manual_lighting = 0.9f;
+	const struct {
+		int kind;
+		float r, g, b;
+	} cases[] = {{0, 0.3f, 0.5f, 0.9f}, {1, 0.3f, 0.3f, 0.3f}, {2, 0.8f, 0.8f, 0.8f}};
+	for (auto c : cases) {
+		OGL_assigncolor(42, 0.0f, 0.0f, 0.0f);
+		set_lit_ins(c.kind);
+		float rgba[4];
+		OGL_index_rgba(42, 1.0f, rgba);
+		EXPECT_NEAR(rgba[0], c.r, 1e-4f) << c.kind;
+		EXPECT_NEAR(rgba[1], c.g, 1e-4f) << c.kind;
+		EXPECT_NEAR(rgba[2], c.b, 1e-4f) << c.kind;
+	}
+	ren.ins_brt = keep[0], ren.hud_brt = keep[1];
+	r_manual_lighting = keep[2], g_manual_lighting = keep[3], b_manual_lighting = keep[4];
+}
