@@ -29,3 +29,21 @@ inline bool read_png(const std::string& path, rgb_picture* p)
 	p->rgb.resize(PNG_IMAGE_SIZE(im));
 	return png_image_finish_read(&im, nullptr, p->rgb.data(), 0, nullptr) != 0;
 }
+
+// The picture at half size, each pixel the rounded mean of a 2 x 2 block (hides single-pixel
+// rasterisation differences between drivers).
+inline rgb_picture half_size(const rgb_picture& p)
+{
+	rgb_picture o;
+	o.w = p.w / 2, o.h = p.h / 2;
+	o.rgb.resize((size_t)o.w * o.h * 3);
+	for (int y = 0; y < o.h; y++)
+		for (int x = 0; x < o.w; x++)
+			for (int c = 0; c < 3; c++) {
+				int s = 0;
+				for (int dy = 0; dy < 2; dy++)
+					for (int dx = 0; dx < 2; dx++) s += p.rgb[((size_t)(2 * y + dy) * p.w + 2 * x + dx) * 3 + c];
+				o.rgb[((size_t)y * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
+			}
+	return o;
+}

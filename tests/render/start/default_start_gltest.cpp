@@ -28,22 +28,6 @@ namespace {
 
 using picture = rgb_picture;
 
-picture half(const picture& p)
-{
-	picture o;
-	o.w = p.w / 2, o.h = p.h / 2;
-	o.rgb.resize((size_t)o.w * o.h * 3);
-	for (int y = 0; y < o.h; y++)
-		for (int x = 0; x < o.w; x++)
-			for (int c = 0; c < 3; c++) {
-				int s = 0;
-				for (int dy = 0; dy < 2; dy++)
-					for (int dx = 0; dx < 2; dx++) s += p.rgb[((size_t)(2 * y + dy) * p.w + 2 * x + dx) * 3 + c];
-				o.rgb[((size_t)y * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
-			}
-	return o;
-}
-
 const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/render/";
 
 // In the copy: start, let the smoothed camera and colours settle, draw each hour.
@@ -66,7 +50,7 @@ void draw_in_child()
 void compare(const std::string& name, const picture& got_full)
 {
 	std::string ref_path = std::string(kFixtures) + "default_start_" + name + ".png";
-	picture got = half(got_full);
+	picture got = half_size(got_full);
 	if (getenv("VL_WRITE_REFERENCES")) {
 		ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
 		std::printf("wrote %s\n", ref_path.c_str());

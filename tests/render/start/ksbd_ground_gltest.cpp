@@ -47,22 +47,6 @@ void check_in_child()
 	EXPECT_EQ(env.over_obs, 1);
 }
 
-rgb_picture half_size(const rgb_picture& p)
-{
-	rgb_picture o;
-	o.w = p.w / 2, o.h = p.h / 2;
-	o.rgb.resize((size_t)o.w * o.h * 3);
-	for (int y = 0; y < o.h; y++)
-		for (int x = 0; x < o.w; x++)
-			for (int c = 0; c < 3; c++) {
-				int s = 0;
-				for (int dy = 0; dy < 2; dy++)
-					for (int dx = 0; dx < 2; dx++) s += p.rgb[((size_t)(2 * y + dy) * p.w + 2 * x + dx) * 3 + c];
-				o.rgb[((size_t)y * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
-			}
-	return o;
-}
-
 void pictures_in_child()
 {
 	DS_start();
