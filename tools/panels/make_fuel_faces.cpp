@@ -99,7 +99,7 @@ void thermometer(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 	for (int t = -40; t <= 80; t += 10) {
 		float a = GAUGE_line_ang(-40, -30, 80, 30, (float)t);
 		bool big = t % 40 == 0;
-		radial(base, px, py, a, THERMO_R - (big ? 10.0f : 7.0f), THERMO_R - 3.5f, big ? 0.9f : 0.7f, T_WHITE);
+		radial(base, px, py, a, THERMO_R - (big ? 11.0f : 8.0f), THERMO_R - 3.5f, big ? 0.9f : 0.7f, T_WHITE);
 		if (big) {
 			float r = THERMO_R - 16.0f;
 			centred(base, px + r * std::sin(a * T_D2R), py + r * std::cos(a * T_D2R), std::to_string(t), T_WHITE);
@@ -109,7 +109,7 @@ void thermometer(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 	// The pointer: only its head, across the tube, shows; the rest of the image is clear.
 	int nh = 2 * (int)THERMO_R + 10;
 	l2 = ART_canvas(8, nh);
-	l2.line(4, nh * 0.5f + THERMO_R - 4.0f, 4, nh * 0.5f + THERMO_R + 4.0f, 1.6f, T_RED);
+	l2.line(4, nh * 0.5f + THERMO_R - 2.0f, 4, nh * 0.5f + THERMO_R + 3.0f, 1.6f, T_RED);
 	l3 = glass(THERMO_W, THERMO_H, bezel);
 }
 
