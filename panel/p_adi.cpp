@@ -91,7 +91,7 @@ void step_flag(int g)
 }
 
 // The textured unit sphere of the ball and the globe (skipped while the kit records).
-void draw_sphere(int kind, int lit, float hw, float hh)
+void draw_sphere(int kind, float hw, float hh)
 {
 	if (PANEL_recorder) return;
 	int tex = 7942 + ins_index;
@@ -102,7 +102,7 @@ void draw_sphere(int kind, int lit, float hw, float hh)
 	OGL_setstate(1, 1, 3, 5, 9, 11);
 	OGL_bind(tex, 0);
 	float a = ren.current_alpha > 0.99f ? 1.0f : ren.current_alpha;
-	OGL_setcolorINDEX(lit ? 42 : 0, a);
+	OGL_setcolorINDEX(42, a);  // the lit-lamp colour, whatever the kind's own lighting
 	float L = mnw.win_x - hw * ins_size, R = mnw.win_x + hw * ins_size;
 	float B = mnw.win_y - hh * ins_size, T = mnw.win_y + hh * ins_size;
 	OGL_viewport(3, -1, -1, 1, 1, L, B, R, T, nearDIM, clipDIM, 10.0f);
@@ -178,7 +178,7 @@ void update_art_horiz()
 	float the = flt[0].the_ind[g], phi = flt[0].phi_ind[g];
 	bool sphere = K->kind == 477 || K->kind == 532;
 	if (sphere) {
-		draw_sphere(K->kind, lit, hw, hh);
+		draw_sphere(K->kind, hw, hh);
 		plot_ins_overlay(0, 0, -flt[0].phi_ind[1], 0, 1, lit, 1, 3);
 	} else {
 		float sp = sinf(phi * DEG), cp = cosf(phi * DEG);

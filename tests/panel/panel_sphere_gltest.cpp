@@ -216,6 +216,19 @@ TEST_F(Sphere, TheBallsHorizonTurnsWithRoll)
 TEST_F(Sphere, TheGlobeTurnsWithPositionAndTheShadowWithHeading)
 {
 	load(477);
+	// The installed globe carries the map; here its northern half is sky and its southern half
+	// earth, so that the equator shows as the ball's horizon does (same size: same visible part).
+	ASSERT_EQ(ren.tex_dx_vis[7942 + SLOT], 256.0f);
+	ASSERT_EQ(ren.tex_dy_vis[7942 + SLOT], 128.0f);
+	std::vector<unsigned char> halves((size_t)256 * 128 * 4);
+	for (int y = 0; y < 128; y++)
+		for (int x = 0; x < 256; x++) {
+			unsigned char* p = &halves[((size_t)y * 256 + x) * 4];
+			bool north = y >= 64;
+			p[0] = north ? 60 : 150, p[1] = north ? 120 : 90, p[2] = north ? 220 : 40, p[3] = 255;
+		}
+	glBindTexture(GL_TEXTURE_2D, 7942 + SLOT);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 128, 0, GL_RGBA, GL_UNSIGNED_BYTE, halves.data());
 	// The shadow: a picture whose upper half (the nose) is opaque, the lower half clear.
 	unsigned char shadow[4 * 4 * 4];
 	for (int i = 0; i < 16; i++) {
