@@ -13,6 +13,7 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
+#include "render/hl_instr_light.h"
 #include "panel/hl_tapes.h"
 #include "panel/p_gauge_law.h"
 #include "panel/p_inline.h"
@@ -56,6 +57,7 @@ public:
 		ren.current_alpha = 1.0f;
 		ren.night_vision_on = 0;
 		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+		set_lit_ins(0);  // the lit-lamp colour, as the panel sets it every frame
 		init_tapes_specs();
 		mnw.prd_FM = 0.05f;
 		ADI_reset();
