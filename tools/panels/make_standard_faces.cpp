@@ -162,13 +162,14 @@ ART_canvas horizon_cells()
 	return c;
 }
 
-// The ball of the all-attitude indicator, longitude across and colatitude up: sky, horizon,
-// earth and a ladder every 30 degrees.
+// The ball of the all-attitude indicator, longitude across and colatitude up from the lowest
+// point (the ball's first row wraps its bottom): earth below the horizon, sky above it, and a
+// ladder every 30 degrees.
 ART_canvas ball_texture()
 {
 	ART_canvas c(256, 128);
-	c.rect(0, 0, 256, 64, SKY);
-	c.rect(0, 64, 256, 128, EARTH);
+	c.rect(0, 0, 256, 64, EARTH);
+	c.rect(0, 64, 256, 128, SKY);
 	c.rect(0, 63, 256, 65, WHITE);
 	for (int p = 1; p < 6; p++) c.rect(0, p * 128 / 6, 256, p * 128 / 6 + 1, WHITE);
 	for (int l = 0; l < 12; l++) c.rect(l * 256 / 12, 0, l * 256 / 12 + 1, 128, WHITE);
