@@ -265,11 +265,14 @@ void vertical_law(int p, int w_nav, const derived& d, float dt, ap_pass& ap)
 	// pitch when the mode engages). Holding a vertical speed or an altitude it keeps it: a leak
 	// towards 0 would let the aircraft settle below its altitude by an amount growing with its
 	// level attitude (a hundred feet and more for an airliner).
-	// While an altitude change climbs or descends at the limit the leak stays, so that the
-	// integrator does not wind up into an overshoot of the limit.
-	bool holds = m == 14 || (m == 15 && fabsf(des_vvi) < vvi_lim);
+	// While an altitude change climbs or descends at the limit the integrator is held as it was:
+	// integrating there winds it up into an overshoot of the limit, and a leak towards 0 moves
+	// the flight path by a quarter of the level attitude (an aircraft cruising nose-down, as
+	// the heavy airliner does at high speed, climbed 300 ft/min faster than the limit).
+	bool at_limit = m == 15 && fabsf(des_vvi) >= vvi_lim;
+	bool holds = m == 14 || m == 15;
 	float leak = holds ? 0.0f : safe_div(0.25f * dt, tt);
-	FDIR_tune = fltlim(FDIR_tune + safe_div(corr * dt, tt), -10.0f, 10.0f) * (1.0f - leak);
+	if (!at_limit) FDIR_tune = fltlim(FDIR_tune + safe_div(corr * dt, tt), -10.0f, 10.0f) * (1.0f - leak);
 	if (!net.getting_FD) nav.fd_ptch = fltlim(targ + corr + FDIR_tune, -20.0f, 20.0f);
 	float OTTO_corr = nav.fd_ptch - (AP_the_ind(ah_set()) + d.the_dot * v.ott_the_sec_into_future);
 	OTTO_tune = fltlim(OTTO_tune + safe_div(OTTO_corr * dt, tt), -10.0f, 10.0f) * (1.0f - safe_div(0.25f * dt, tt));

@@ -121,6 +121,33 @@ TEST_F(Autopilot, LevelChangeBecomesAltitudeHoldWithin150Feet)
 	EXPECT_EQ(nav.mode_thro, 10);
 }
 
+// Altitude hold far from its altitude climbs at the vertical-speed limit with the flight-path
+// integrator held, so the bar stays where it is although the climb rate falls short; within
+// the band where the asked climb rate is below the limit the integrator works on the error.
+TEST_F(Autopilot, AltitudeHoldHoldsItsIntegratorWhileClimbingAtTheLimit)
+{
+	const struct {
+		const char* what;
+		float below_ft;
+		bool moves;
+	} cases[] = {{"1,000 ft below: at the limit", 1000.0f, false}, {"100 ft below: within the band", 100.0f, true}};
+	for (auto c : cases) {
+		ctl::leave_at_rest();
+		ctl::trainer_for_autopilot(90.0f, 0);
+		update_instruments(mnw.prd_FM);
+		nav.mode_fdir = 2;
+		nav.mode_alt_ = 15;
+		pass();
+		nav.alt_hold_ft_use = AP_alt_ft() + c.below_ft;
+		pass();
+		float first = nav.fd_ptch;
+		for (int k = 0; k < 100; k++) pass();
+		float moved = nav.fd_ptch - first;
+		if (c.moves) EXPECT_GT(moved, 0.1f) << c.what;
+		else EXPECT_NEAR(moved, 0.0f, 1e-4f) << c.what;
+	}
+}
+
 TEST_F(Autopilot, AutothrottleRetardsBelowFifteenMetresOnTheGlideslope)
 {
 	nav.mode_fdir = 1;

@@ -19,6 +19,8 @@ namespace {
 
 const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
 const char* AIRLINER = "Aircraft/Reviv Azoro/B747-400/B747-400.acf";
+const char* TANKER = "Aircraft/Reviv Azoro/KC-10/KC-10.acf";
+const char* BOMBER = "Aircraft/Reviv Azoro/B-52G/B-52G.acf";
 
 // Running statistics of one quantity over a window of the flight.
 struct stat {
@@ -230,11 +232,11 @@ TEST_F(Scenario, AltitudeHoldClimbsAtItsLimitAndSettles)
 	altitude_hold_from_500_below(3000.0f, 90.0f);
 }
 
-// Disabled: the airliner at maximum weight towards 10,000 ft settles on its altitude, but its
-// 500 ft/min climb overshoots the limit, the more the faster it flies: 680 ft/min at 300 kt
-// true, 697 at 330 kt, 833 at 380 kt. The attitude loop's shared tuning (10 s integrator,
-// 5 s prediction) is too brisk for the heavy aircraft's slow pitch response.
-TEST_F(Scenario, DISABLED_AirlinerAltitudeHoldClimbsAtItsLimitAndSettles)
+// The airliner at maximum weight and high speed cruises nose-down (about -2 deg at 380 kt
+// true): its climb to the new altitude stays within the limit only with the flight-path
+// integrator held during the climb, and its pitch channel's own tuning (20 s of pitch-rate
+// prediction) keeps the attitude from overshooting.
+TEST_F(Scenario, AirlinerAltitudeHoldClimbsAtItsLimitAndSettles)
 {
 	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
 	altitude_hold_from_500_below(10000.0f, 380.0f);
@@ -289,6 +291,39 @@ TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAt35000Feet)
 	EXPECT_NEAR(kias.hi, want, 5.0f);
 	EXPECT_NEAR(alt.lo, 35000.0f, 50.0f);
 	EXPECT_NEAR(alt.hi, 35000.0f, 50.0f);
+}
+
+// The tanker and the bomber trim with their whole stabiliser, so the elevator command leaves
+// the trim out: at a cruise speed under altitude hold and autothrottle, the autopilot's trim
+// follow-up moves the pitch load onto the stabiliser (the trim short of its stops, the
+// elevator near neutral), and released hands-off each stays nearly level.
+TEST_F(Scenario, HeavyAircraftTrimTheirStabiliserToLevelFlight)
+{
+	const struct {
+		const char* path;
+		float ft, kts_true;
+	} cases[] = {{TANKER, 15000.0f, 320.0f}, {BOMBER, 15000.0f, 320.0f}};
+	for (auto c : cases) {
+		if (!load(c.path)) GTEST_SKIP() << c.path << " not installed";
+		fly_at(c.ft, c.kts_true, 0);
+		engage(10, 12, 15);
+		nav.alt_hold_ft_use = c.ft;
+		nav.asi_hold_kts_mac = AP_kias();
+		fh::run_seconds(180.0f);
+		EXPECT_GT(fabsf(f.elev_trim), 0.01f) << c.path;
+		EXPECT_GT(f.elev_trim, -v.min_trim_elev + 0.01f) << c.path << ": at its nose-down stop";
+		EXPECT_LT(f.elev_trim, v.max_trim_elev - 0.01f) << c.path << ": at its nose-up stop";
+		EXPECT_LT(fabsf(f.FC_ptch), 0.05f) << c.path << ": the elevator holds the pitch";
+		EXPECT_NEAR(alt_ft(), c.ft, 50.0f) << c.path;
+		disconnect();
+		stat vvi;
+		for (int k = 0; k < 30 * 20; k++) {
+			fh::run_frame();
+			vvi.add(f.Vh_fpm);
+		}
+		EXPECT_LT(fmaxf(fabsf(vvi.lo), fabsf(vvi.hi)), 300.0f) << c.path << " released";
+		ctl::leave_at_rest();
+	}
 }
 
 // The computer pilot takes the trainer off the runway and flies 5 minutes without a restart.

@@ -273,6 +273,31 @@ static void identity(const char* tail, const char* icao, const char* descrip, in
 	v.has_navlites = 1;
 }
 
+// Stores the autopilot tuning with the aircraft (custom_autopilot set): the loader's default
+// set, which a design then changes where its type needs it. Every value must be set, since the
+// stored values replace the whole default set.
+static void autopilot_tuning()
+{
+	veh_struct& v = veh[0];
+	v.custom_autopilot = 1;
+	v.ott_asi_ratio = 0.04f;
+	v.ott_asi_sec_into_future = 20.0f;
+	v.ott_asi_kts_off_for_full_def = 10.0f;
+	v.ott_phi_ratio = 1.0f;
+	v.ott_phi_sec_into_future = 1.0f;
+	v.ott_phi_deg_off_for_full_def = 60.0f;
+	v.ott_phi_sec_to_tune = 20.0f;
+	v.ott_def_sec_into_future = 60.0f;
+	v.ott_def_dot_off_for_full_def = 4.0f;
+	v.ott_def_sec_to_tune = 20.0f;
+	v.ott_the_ratio = 1.0f;
+	v.ott_the_sec_into_future = 5.0f;
+	v.ott_the_deg_off_for_full_def = 30.0f;
+	v.ott_the_sec_to_tune = 10.0f;
+	v.ott_the_deg_per_kt = 0.5f;
+	v.ott_vvi_sec_into_future = 5.0f;
+}
+
 // ---------------------------------------------------------------- the aircraft
 
 #define SUPERCRIT "supercritical 11 percent.afl"
@@ -347,6 +372,11 @@ static void fill_airliner()
 	v.AShi_max_beta = 10.0f;
 	v.AShi_beta_k = 0.18f;
 	v.AShi_betadot_k = 0.02f;
+	// The heavy aircraft answers its elevator slowly: the pitch channel looks 20 s ahead on the
+	// pitch rate (5 s by default), so that a climb commanded by altitude hold does not
+	// overshoot its vertical-speed limit.
+	autopilot_tuning();
+	v.ott_the_sec_into_future = 20.0f;
 	flaps(10.0f, 20.0f, 30.0f, 3, 1.6f, 0.1f, -0.46f);
 }
 
@@ -488,6 +518,10 @@ static void fill_tanker()
 	tanks(3, 7.5f, -1.0f, 25.5f, 0.4f);
 	speeds(115.0f, 140.0f, 240.0f, 260.0f, 330.0f, 375.0f, 0.88f);
 	controls(20.0f, 25.0f, 25.0f, 0.25f);
+	// The whole stabiliser trims: about 12 degrees leading edge down for nose-up trim and
+	// 2 degrees leading edge up for nose-down trim.
+	v.hstb_trim_up = 12.0f;
+	v.hstb_trim_dn = 2.0f;
 	flaps(15.0f, 25.0f, 35.0f, 3, 1.6f, 0.1f, -0.46f);
 }
 
@@ -540,6 +574,10 @@ static void fill_carrier()
 	tanks(3, 10.0f, 0.5f, 24.5f, 0.5f);
 	speeds(120.0f, 140.0f, 220.0f, 250.0f, 350.0f, 390.0f, 0.84f);
 	controls(15.0f, 20.0f, 25.0f, 0.15f);
+	// The whole stabiliser trims: about 9 degrees leading edge down for nose-up trim and
+	// 4 degrees leading edge up for nose-down trim.
+	v.hstb_trim_up = 9.0f;
+	v.hstb_trim_dn = 4.0f;
 	flaps(15.0f, 25.0f, 35.0f, 0, 0.83f, 0.14f, -0.25f);
 }
 
