@@ -64,7 +64,61 @@ float table_index(float r)
 // Downwash each lifting part sheds in this sub-step (deg), spread in the next.
 float downwash_from[73];
 
+// What the element model takes of a part that cannot change while one stage runs through its
+// elements: which airfoils repeat the one before them, and the aspect ratio the sideslip leaves.
+struct part_consts {
+	unsigned pass = 0;
+	bool tip0_is_root0 = false, root1_is_root0 = false, tip1_is_tip0 = false;
+	float ar_eff = 0.0f;
+};
+part_consts consts_memo[73];
+unsigned consts_pass = 0;  // pass the memo belongs to; 0 outside a pass
+bool in_pass = false;
+
+part_consts consts_now(int en)
+{
+	const veh_struct& v = veh[0];
+	const flt_struct& f = flt[0];
+	part_consts c;
+	c.tip0_is_root0 = same_name(v.Tafl0[en], v.Rafl0[en]);
+	c.root1_is_root0 = same_name(v.Rafl1[en], v.Rafl0[en]);
+	c.tip1_is_tip0 = same_name(v.Tafl1[en], v.Tafl0[en]);
+	// Aspect ratio seen by the flow: full without sideslip, its reciprocal along the span.
+	float A = v.AR[en];
+	float ar_eff = A;
+	if (en >= 8 && en <= 43 && A > 0.0f) {
+		float cs = fabsf(cosf(f.beta * cosf(v.dihednow[en] * con.degtorad) * con.degtorad));
+		ar_eff = 1.0f / A + (A - 1.0f / A) * cs;
+		ar_eff = fltlim(ar_eff, fltmin2(A, 1.0f / A), fltmax2(A, 1.0f / A));
+	}
+	c.ar_eff = ar_eff;
+	return c;
+}
+
+// The part's constants: taken once per pass inside one, else each time.
+part_consts part_consts_of(int en)
+{
+	if (!in_pass) return consts_now(en);
+	part_consts& m = consts_memo[en];
+	if (m.pass != consts_pass) {
+		m = consts_now(en);
+		m.pass = consts_pass;
+	}
+	return m;
+}
+
 }  // namespace
+
+void FLTWING_begin_parts()
+{
+	if (++consts_pass == 0) {
+		for (part_consts& m : consts_memo) m.pass = 0;
+		consts_pass = 1;
+	}
+	in_pass = true;
+}
+
+void FLTWING_end_parts() { in_pass = false; }
 
 // ---------------------------------------------------------------- element coefficients
 
@@ -116,17 +170,18 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 
 	// Lookups, skipping airfoils that repeat the one before them.
 	float alpha = f.alpha_el[en][el][bld];
+	part_consts pc = part_consts_of(en);
 	float c[2][2][3];
 	subsonic_co_lookup(alpha, &c[0][0][0], &c[0][0][1], &c[0][0][2], en, 0, 0, el, bld);
-	if (!same_name(v.Tafl0[en], v.Rafl0[en]))
+	if (!pc.tip0_is_root0)
 		subsonic_co_lookup(alpha, &c[1][0][0], &c[1][0][1], &c[1][0][2], en, 1, 0, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[1][0][k] = c[0][0][k];
-	if (!same_name(v.Rafl1[en], v.Rafl0[en]))
+	if (!pc.root1_is_root0)
 		subsonic_co_lookup(alpha, &c[0][1][0], &c[0][1][1], &c[0][1][2], en, 0, 1, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[0][1][k] = c[0][0][k];
-	if (!same_name(v.Tafl1[en], v.Tafl0[en]))
+	if (!pc.tip1_is_tip0)
 		subsonic_co_lookup(alpha, &c[1][1][0], &c[1][1][1], &c[1][1][2], en, 1, 1, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[1][1][k] = c[1][0][k];
@@ -154,14 +209,7 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 	*cl *= machfac;
 	*cm *= machfac;
 
-	// Aspect ratio seen by the flow: full without sideslip, its reciprocal along the span.
-	float A = v.AR[en];
-	float ar_eff = A;
-	if (en >= 8 && en <= 43 && A > 0.0f) {
-		float cs = fabsf(cosf(f.beta * cosf(v.dihednow[en] * con.degtorad) * con.degtorad));
-		ar_eff = 1.0f / A + (A - 1.0f / A) * cs;
-		ar_eff = fltlim(ar_eff, fltmin2(A, 1.0f / A), fltmax2(A, 1.0f / A));
-	}
+	float ar_eff = pc.ar_eff;
 
 	// Induced drag; a part without aspect ratio or span efficiency induces none.
 	float Q = fltlim(f.Q_centroid_MULT[en][bld], 0.5f, 2.0f);
@@ -347,34 +395,57 @@ inline vec3 cross(vec3 a, vec3 b)
 }
 inline float len3(vec3 a) { return sqrtf(a.x * a.x + a.y * a.y + a.z * a.z); }
 
-// Slipstream and swirl of every turning disc ahead of element e of part n at (x, y, z),
-// added to the element's in-plane axial and normal air speeds.
-void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv)
+// A turning disc whose slipstream the wing elements may meet, with the trig of its cant that
+// every element would otherwise take again.
+struct wash_source {
+	int k;
+	float D, sin_s, cos_s, sin_vc, cos_vc;
+};
+wash_source wash[8];
+int num_wash;
+
+// The discs with a slipstream this sub-step: not a tail rotor or lift fan, and moving air.
+void find_wash_sources()
 {
 	const veh_struct& v = veh[0];
 	const flt_struct& f = flt[0];
+	num_wash = 0;
 	int nk = (int)fltlim((float)v.num_thrustpoints, 0.0f, 8.0f);
 	for (int k = 0; k < nk; k++) {
 		if (!have_this_part(0, k, 5)) continue;
 		if (v.prop_type[k] == 5 || v.prop_type[k] == 6) continue;  // tail rotor, lift fan
 		float D = f.POINT_DVinc[k];
 		if (fabsf(D) < 0.01f) continue;
-
 		float s = f.side_disc_cant_cyclic[k] * con.degtorad;
 		float vc = f.vert_disc_cant_cyclic[k] * con.degtorad;
-		vec3 inc = {-D * sinf(s), -D * cosf(s) * sinf(vc), D * cosf(s) * cosf(vc)};
+		wash[num_wash++] = {k, D, sinf(s), cosf(s), sinf(vc), cosf(vc)};
+	}
+}
+
+// Slipstream and swirl of every turning disc ahead of element e of part n at (x, y, z),
+// added to the element's in-plane axial and normal air speeds.
+void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv)
+{
+	const veh_struct& v = veh[0];
+	const flt_struct& f = flt[0];
+	for (int w_i = 0; w_i < num_wash; w_i++) {
+		const wash_source& ws = wash[w_i];
+		int k = ws.k;
+		float D = ws.D;
+		vec3 inc = {-D * ws.sin_s, -D * ws.cos_s * ws.sin_vc, D * ws.cos_s * ws.cos_vc};
 		vec3 geo = {x - f.POINT_XYZ[k][0], y - f.POINT_XYZ[k][1], z - f.POINT_XYZ[k][2]};
 		vec3 was = {f.vx_air_on_acf + inc.x, f.vy_air_on_acf + inc.y, f.vz_air_on_acf + inc.z};
+		// An element ahead of the disc is out of its slipstream (asked first: it is cheap).
+		bool use_y = fabsf(geo.z) <= fabsf(geo.y);
+		float g = use_y ? geo.y : geo.z, w = use_y ? was.y : was.z;
+		bool behind = (g >= 0.0f) == (w >= 0.0f);
+		if (!behind) continue;
 		float geo_len = len3(geo), was_len = len3(was);
 		// No flow through the disc has no axis to follow.
 		if (was_len <= 0.0f) continue;
 		float side_dis_mtr = len3(cross(geo, was)) / was_len;
 		float wash_rad_mtr = v.semilen_SEG[k];
-
-		bool use_y = fabsf(geo.z) <= fabsf(geo.y);
-		float g = use_y ? geo.y : geo.z, w = use_y ? was.y : was.z;
-		bool behind = (g >= 0.0f) == (w >= 0.0f);
-		if (!behind || !(side_dis_mtr < wash_rad_mtr)) continue;
+		if (!(side_dis_mtr < wash_rad_mtr)) continue;
 
 		float prop_wash_rat = fltlim(1.0f - 2.0f * (side_dis_mtr / wash_rad_mtr - 0.75f), 0.0f, 1.0f);
 		float spir_wash_rat = side_dis_mtr / wash_rad_mtr;
@@ -392,7 +463,7 @@ void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv
 		} else {
 			if (rel.x * f.cos_act_dihed[n] > 0.0f) spir_wash_rat = -spir_wash_rat;
 		}
-		*axilv += prop_wash_rat * D * cosf(s) * cosf(vc);
+		*axilv += prop_wash_rat * D * ws.cos_s * ws.cos_vc;
 		*normv += spir_wash_rat * f.POINT_side_wash[k];
 	}
 }
@@ -413,9 +484,34 @@ void control_increments(int n, int e, float* al, float* cl, float* cd, float* cm
 	if (v.flap[n][e]) set_con_eff(n, e, 7, f.flap_def[n], al, cl, cd, cm, "FLAPS", 0);
 }
 
+// The air an element meets, before the rotation's share: its angles to the aircraft's axes
+// (deg) and its speed in the element's plane.
+struct element_air {
+	float a, b, Vinplane;
+};
+
+// 2. Air at the element at (x, y, z) of part n and the speed in its plane.
+element_air air_at(int n, float x, float y, float z)
+{
+	const veh_struct& v = veh[0];
+	const flt_struct& f = flt[0];
+	float wx = 0.0f, wy = 0.0f, wz = 0.0f;
+	ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
+	element_air r;
+	r.a = atan2f(wy, wz) * con.radtodeg;
+	r.b = atan2f(wx, fabsf(wz)) * con.radtodeg;
+	float sw = r.b * (v.is_left[n] ? -1.0f : 1.0f) * f.cos_act_dihed[n] + v.sweepnow[n];
+	float V = sqrtf(wx * wx + wy * wy + wz * wz);
+	float c = cosf(sw * con.degtorad);
+	float fac = fltlim(c + v.delta_fac[n] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
+	r.Vinplane = V * fac;
+	return r;
+}
+
 // One element: local air, angle of attack, control increments, force into the totals, and
-// its share of the part's downwash.
-void wing_element(int n, int e)
+// its share of the part's downwash. In uniform air the part's air is given: it is the same
+// at every element.
+void wing_element(int n, int e, const element_air* part_air)
 {
 	const veh_struct& v = veh[0];
 	flt_struct& f = flt[0];
@@ -426,16 +522,9 @@ void wing_element(int n, int e)
 	float y = r * f.cos_act_sweep[n] * f.sin_act_dihed[n] + v.Yarm[n];
 	float z = r * f.sin_act_sweep[n] + v.Zarm[n];
 
-	// 2. Air at the element and the speed in its plane.
-	float wx = 0.0f, wy = 0.0f, wz = 0.0f;
-	ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
-	float a = atan2f(wy, wz) * con.radtodeg;
-	float b = atan2f(wx, fabsf(wz)) * con.radtodeg;
-	float sw = b * (v.is_left[n] ? -1.0f : 1.0f) * f.cos_act_dihed[n] + v.sweepnow[n];
-	float V = sqrtf(wx * wx + wy * wy + wz * wz);
-	float c = cosf(sw * con.degtorad);
-	float fac = fltlim(c + v.delta_fac[n] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
-	float Vinplane = V * fac;
+	// 2.
+	element_air air = part_air ? *part_air : air_at(n, x, y, z);
+	float a = air.a, b = air.b, Vinplane = air.Vinplane;
 
 	// 3. Geometric angle of attack.
 	float alpha = v.incidence[n][e] + v.incnow[n] + a * f.cos_act_dihed[n] -
@@ -495,13 +584,19 @@ void spread_downwash()
 	flt_struct& f = flt[0];
 	for (int n = 8; n <= 27; n++) {
 		int els = part_els(n);
+		// The dihedral factor of each shedding part, taken once for all elements of n.
+		float dih_cos[28];
+		bool have_cos[28] = {};
 		for (int e = 0; e < els; e++) {
 			f.downwash_deg[n][e] = 0.0f;
 			if (!(f.Mach < 1.0f)) continue;
 			for (int q = 8; q <= 27; q++) {
 				if (!v.in_downwash[n][q][e]) continue;
-				f.downwash_deg[n][e] -=
-				    downwash_from[q] * cosf((v.dihednow[q] - v.dihednow[n]) * con.degtorad);
+				if (!have_cos[q]) {
+					dih_cos[q] = cosf((v.dihednow[q] - v.dihednow[n]) * con.degtorad);
+					have_cos[q] = true;
+				}
+				f.downwash_deg[n][e] -= downwash_from[q] * dih_cos[q];
 			}
 		}
 	}
@@ -541,11 +636,17 @@ void pressure_centroids()
 void wing_element_stage()
 {
 	for (float& d : downwash_from) d = 0.0f;
+	find_wash_sources();
+	bool uniform = wind_is_uniform();
+	FLTWING_begin_parts();
 	for (int n = 8; n <= 43; n++) {
 		if (!have_this_part(0, n, 6)) continue;
 		int els = part_els(n);
-		for (int e = 0; e < els; e++) wing_element(n, e);
+		element_air part_air{};
+		if (uniform && els > 0) part_air = air_at(n, 0.0f, 0.0f, 0.0f);
+		for (int e = 0; e < els; e++) wing_element(n, e, uniform ? &part_air : nullptr);
 	}
+	FLTWING_end_parts();
 	spread_downwash();
 	pressure_centroids();
 }

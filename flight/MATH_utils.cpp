@@ -68,24 +68,6 @@ void addFnprop(int w, float fnrml, float X, float Z)
 	f.M -= fnrml * Z;
 }
 
-void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N)
-{
-	*M += faxil * Y;
-	*N += faxil * X;
-}
-
-void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N)
-{
-	*L += fside * Y;
-	*N -= fside * Z;
-}
-
-void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M)
-{
-	*L -= fnrml * X;
-	*M -= fnrml * Z;
-}
-
 // ---------------------------------------------------------------- aerodynamic forces
 
 void addFaero(float faxil_path, float fside_path, float fnrml_path, float X, float Y, float Z,
@@ -138,7 +120,7 @@ static void cyc_num(float v)
 	cyc << std::setw(10) << std::setprecision(2) << v;
 }
 
-void inc_mass_mi(float x, float y, float z, float m, std::string comment)
+void inc_mass_mi(float x, float y, float z, float m, const char* comment)
 {
 	flt_struct& f = flt[0];
 	float g = con.g;
@@ -341,8 +323,24 @@ float undulation(float x, float z)
 
 }  // namespace
 
+namespace {
+
+// Highest the undulations can raise the surface above its plane, with room for rounding.
+float undulation_bound()
+{
+	return 0.081f * fabsf(env.roughness) + 0.11f;
+}
+
+}  // namespace
+
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
                    int fullcheck)
+{
+	return find_local_y_under(x, z, -INFINITY, vx, vy, vz, i, j, fullcheck);
+}
+
+float find_local_y_under(float x, float z, float y_top, float* vx, float* vy, float* vz, int* i,
+                         int* j, int fullcheck)
 {
 	int pl = planet_index();
 	int imax = regn_imax[pl], jmax = regn_jmax[pl];
@@ -408,6 +406,10 @@ float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, in
 	// 6. Height on the plane; 7. undulations off objects and decks.
 	float y = env.terrain_ctr[1] - (x - env.terrain_ctr[0]) * env.terrain_nrm[0] -
 	          (z - env.terrain_ctr[2]) * env.terrain_nrm[2];
-	if (fullcheck && !env.over_obs && !env.over_frig && !env.over_carr) y += undulation(x, z);
+	if (fullcheck && !env.over_obs && !env.over_frig && !env.over_carr) {
+		// Far below the point asked about, the undulations (many sines) cannot matter.
+		if (y + undulation_bound() < y_top) return y;
+		y += undulation(x, z);
+	}
 	return y;
 }
