@@ -70,10 +70,18 @@ struct part_consts {
 	unsigned pass = 0;
 	bool tip0_is_root0 = false, root1_is_root0 = false, tip1_is_tip0 = false;
 	float ar_eff = 0.0f;
+	float al_zero_l[2][2] = {};  // zero-lift angle of each airfoil (root/tip, Reynolds)
 };
 part_consts consts_memo[73];
 unsigned consts_pass = 0;  // pass the memo belongs to; 0 outside a pass
 bool in_pass = false;
+
+// A flat lift curve has no zero-lift angle of its own: take 0.
+float zero_lift_angle(const airfoil_struct& a, int RT, int Re)
+{
+	if (a.clM[RT][Re] != 0.0f) return -a.clB[RT][Re] / a.clM[RT][Re];
+	return 0.0f;
+}
 
 part_consts consts_now(int en)
 {
@@ -92,13 +100,20 @@ part_consts consts_now(int en)
 		ar_eff = fltlim(ar_eff, fltmin2(A, 1.0f / A), fltmax2(A, 1.0f / A));
 	}
 	c.ar_eff = ar_eff;
+	const airfoil_struct& a = v.afl[en];
+	for (int RT = 0; RT < 2; RT++)
+		for (int Re = 0; Re < 2; Re++) c.al_zero_l[RT][Re] = zero_lift_angle(a, RT, Re);
 	return c;
 }
 
 // The part's constants: taken once per pass inside one, else each time.
-part_consts part_consts_of(int en)
+const part_consts& part_consts_of(int en)
 {
-	if (!in_pass) return consts_now(en);
+	static part_consts now;
+	if (!in_pass) {
+		now = consts_now(en);
+		return now;
+	}
 	part_consts& m = consts_memo[en];
 	if (m.pass != consts_pass) {
 		m = consts_now(en);
@@ -134,11 +149,10 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
 	// A slat multiplier of zero would divide by zero below: such a slat does nothing.
 	if (slat_effect == 0.0f) slat_effect = 1.0f;
 
-	// A flat lift curve has no zero-lift angle of its own: take 0.
-	float al_zero_l = 0.0f;
-	if (a.clM[RT][Re] != 0.0f) al_zero_l = -a.clB[RT][Re] / a.clM[RT][Re];
-	float reduced_alpha = al_zero_l + (alpha - al_zero_l) * v.al_D_al0[en] *
-	                                      f.Q_centroid_MULT[en][bld] / slat_effect;
+	float al_zero_l = in_pass ? part_consts_of(en).al_zero_l[RT][Re] : zero_lift_angle(a, RT, Re);
+	float reduced = (alpha - al_zero_l) * v.al_D_al0[en] * f.Q_centroid_MULT[en][bld];
+	if (slat_effect != 1.0f) reduced /= slat_effect;  // (a quotient by 1 is the value itself)
+	float reduced_alpha = al_zero_l + reduced;
 
 	// Past 20 degrees the reduction fades out, gone at 90.
 	float r = reduced_alpha + (alpha - reduced_alpha) * (fabsf(alpha) - 20.0f) / 70.0f;
@@ -170,7 +184,7 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 
 	// Lookups, skipping airfoils that repeat the one before them.
 	float alpha = f.alpha_el[en][el][bld];
-	part_consts pc = part_consts_of(en);
+	const part_consts& pc = part_consts_of(en);
 	float c[2][2][3];
 	subsonic_co_lookup(alpha, &c[0][0][0], &c[0][0][1], &c[0][0][2], en, 0, 0, el, bld);
 	if (!pc.tip0_is_root0)
@@ -272,14 +286,15 @@ float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag
 
 	// No speed of sound (an unset atmosphere) is taken as incompressible flow.
 	float mach_el = con.lcl_a > 0.0f ? vel / con.lcl_a : 0.0f;
-	float trat = span_blend(a.t_rat[0], a.t_rat[1], en, el);
-	float drag_div = span_blend(a.mach_div[0], a.mach_div[1], en, el);
-
+	// The thickness ratio only shapes the supersonic panels; the subsonic model ignores it.
 	float cl = 0.0f, cd = 0.0f, cm = 0.0f;
-	if (mach_el < 1.0f)
-		Fco_subsonic(trat, drag_div, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
-	else
+	if (mach_el < 1.0f) {
+		float drag_div = span_blend(a.mach_div[0], a.mach_div[1], en, el);
+		Fco_subsonic(0.0f, drag_div, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+	} else {
+		float trat = span_blend(a.t_rat[0], a.t_rat[1], en, el);
 		Fco_supersonic(trat, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+	}
 
 	float dl = f.del_dir[en][el][bld] * con.degtorad;
 	float cn = cl * cosf(dl) + cd * sinf(dl);
@@ -582,15 +597,23 @@ void spread_downwash()
 {
 	const veh_struct& v = veh[0];
 	flt_struct& f = flt[0];
+	// Parts that shed nothing add nothing: a zero term (its dihedral factor a number) leaves
+	// the sum as it is, the sum starting at +0 and so never being -0.
+	int shed[20], num_shed = 0;
+	for (int q = 8; q <= 27; q++)
+		if (downwash_from[q] != 0.0f || !std::isfinite(v.dihednow[q])) shed[num_shed++] = q;
 	for (int n = 8; n <= 27; n++) {
 		int els = part_els(n);
 		// The dihedral factor of each shedding part, taken once for all elements of n.
 		float dih_cos[28];
 		bool have_cos[28] = {};
+		bool all_terms = !std::isfinite(v.dihednow[n]);
 		for (int e = 0; e < els; e++) {
 			f.downwash_deg[n][e] = 0.0f;
 			if (!(f.Mach < 1.0f)) continue;
-			for (int q = 8; q <= 27; q++) {
+			int nq = all_terms ? 20 : num_shed;
+			for (int k = 0; k < nq; k++) {
+				int q = all_terms ? 8 + k : shed[k];
 				if (!v.in_downwash[n][q][e]) continue;
 				if (!have_cos[q]) {
 					dih_cos[q] = cosf((v.dihednow[q] - v.dihednow[n]) * con.degtorad);

@@ -476,6 +476,13 @@ void do_a_prop(int en)
 	int els = intlim(v.els[en], 0, 10);
 	float nb = v.num_blades[en] * 0.25f;
 	long k_rand = lroundf(2.0f * mnw.totl_time);
+	// The random-table entry of each blade position, alike for every element.
+	long rand_idx[4];
+	for (int bld = 0; bld < 4; bld++) {
+		long idx = ((long)bld + k_rand) % 10000;
+		if (idx < 0) idx += 10000;
+		rand_idx[bld] = idx;
+	}
 	bool tip_rocket = en < v.num_engines && v.engn_type[en] == 7;
 	blade_geometry geo = blade_geometry_of(en, els);
 	cyclic_sines sn = cyclic_sines_of(en);
@@ -504,9 +511,7 @@ void do_a_prop(int en)
 			float wx = uwx, wy = uwy, wz = uwz;
 			if (!uniform) ret_wind_spds_acf(X_cent_acf, Y_cent_acf, Z_cent_acf, &wx, &wy, &wz, 0);
 			float wind_z_dis = dot(a.aft, wx, wy, wz);
-			long idx = ((long)bld + k_rand) % 10000;
-			if (idx < 0) idx += 10000;
-			float DVnormal = wind_z_dis + vz_inc + dv_disc + dv_disc * air_rand * randrat[idx];
+			float DVnormal = wind_z_dis + vz_inc + dv_disc + dv_disc * air_rand * randrat[rand_idx[bld]];
 			float rotationspeed = f.POINT_tac_rad[en] * blade_r + cross_flow(bld, cw, v_rgt, v_up);
 			float cyclic = 0.0f;
 			sample_cyclic(en, bld, st.cyclic, X_arm_mtr, sn, &cyclic, &DVnormal);
