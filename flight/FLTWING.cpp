@@ -3,6 +3,7 @@
 #include "flight/FLTWING.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iomanip>
 
@@ -27,6 +28,8 @@ inline float span_blend(float r, float t, int en, int el)
 {
 	int els = veh[0].els[en];
 	if (els == 0) return 0.5f * (r + t);
+	// Equal ends blend to r: the increment is a zero and r, not itself a zero, stays as it is.
+	if (r == t && r != 0.0f && std::isfinite(r)) return r;
 	return r + (t - r) * ((float)el + 0.5f) / (float)els;
 }
 
@@ -35,6 +38,10 @@ inline float span_blend(float r, float t, int en, int el)
 inline float re_blend(float a, float b, float re0, float re1, float re)
 {
 	if (re1 == re0) return 0.5f * (a + b);
+	// Equal values blend to a where the increment is a zero (finite factors): a, not itself a
+	// zero, stays as it is.
+	if (a == b && a != 0.0f && std::isfinite(a) && std::isfinite(re - re0) && std::isfinite(re1 - re0))
+		return a;
 	return a + (b - a) * (re - re0) / (re1 - re0);
 }
 
@@ -49,6 +56,31 @@ inline float re_hold(float re, float re0, float re1)
 
 // Power of a magnitude with its sign restored.
 inline float signed_pow(float x, float p) { return x < 0.0f ? -powf(-x, p) : powf(x, p); }
+
+// The last results of a function of one value, by the value's bits: the control surfaces'
+// chord shares and deflections come back alike step after step, and their powers and sines
+// need not be taken again.
+struct value_memo {
+	uint32_t key[64];
+	float val[64];
+	bool used[64] = {};
+};
+
+template <class F>
+float remembered(value_memo& m, float x, F fn)
+{
+	uint32_t b;
+	std::memcpy(&b, &x, sizeof b);
+	unsigned slot = (b ^ (b >> 9) ^ (b >> 18)) & 63u;
+	if (m.used[slot] && m.key[slot] == b) return m.val[slot];
+	float r = fn(x);
+	m.key[slot] = b;
+	m.val[slot] = r;
+	m.used[slot] = true;
+	return r;
+}
+
+value_memo crat_pow_memo, def_sin_memo;
 
 // Same airfoil file name (compared as text, within the 40-character field).
 inline bool same_name(const char* a, const char* b) { return strncmp(a, b, 40) == 0; }
@@ -357,12 +389,12 @@ void set_con_eff(int en, int el, int con_type, float def, float* al_inc_tot, flo
 	float lift_slope = 0.25f * (a.clM[0][0] + a.clM[0][1] + a.clM[1][0] + a.clM[1][1]) * al_D_al0;
 
 	float al_inc = 0.0f, cl_inc = 0.0f, cd_inc = 0.0f, cm_inc = 0.0f;
-	float sin_def = sinf(fabsf(def) * con.degtorad);
+	float sin_def = remembered(def_sin_memo, fabsf(def) * con.degtorad, [](float x) { return sinf(x); });
 	bool fin_brake = con_type == 8 && (en == 18 || en == 19);
 	if (fin_brake || con_type == 4) {
 		cd_inc = 2.0f * 1.23f * crat * sin_def;
 	} else if (con_type <= 3 || con_type == 5 || con_type == 6 || con_type == 8) {
-		al_inc = -def * signed_pow(crat, 0.9f) * con_mult;
+		al_inc = -def * remembered(crat_pow_memo, crat, [](float x) { return signed_pow(x, 0.9f); }) * con_mult;
 		cl_inc = al_inc * 0.9f * lift_slope * al_D_al0;
 		cd_inc = def * def * crat * 0.000015f;
 		cm_inc = -0.5f * cl_inc;

@@ -2,6 +2,7 @@
 #include "flight/MATH_utils.h"
 
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 
 #include "framework/hl_math_fun.h"
@@ -331,6 +332,44 @@ float undulation_bound()
 	return 0.081f * fabsf(env.roughness) + 0.11f;
 }
 
+// The slopes and normal of the plane through the last triangle asked about, kept because
+// the contact points of a sub-step mostly fall in the same triangle one after another.
+struct plane_memo {
+	bool have = false, flat = false;  // flat: a degenerate triangle, no plane
+	float corners[9];
+	float nrm[3];
+};
+plane_memo last_plane;
+
+// The plane through p1, p2, p3 into env.terrain_ctr and terrain_nrm; false (nothing written)
+// for a degenerate triangle.
+bool triangle_plane(const float* p1, const float* p2, const float* p3)
+{
+	float corners[9] = {p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], p3[0], p3[1], p3[2]};
+	plane_memo& m = last_plane;
+	if (!m.have || std::memcmp(corners, m.corners, sizeof corners) != 0) {
+		std::memcpy(m.corners, corners, sizeof corners);
+		m.have = true;
+		float dx12 = p2[0] - p1[0], dz12 = p2[2] - p1[2];
+		float dx13 = p3[0] - p1[0], dz13 = p3[2] - p1[2];
+		float E = dx12 * dz13 - dx13 * dz12;
+		m.flat = fabsf(E) < 1.0f;
+		if (!m.flat) {
+			float a = ((p2[1] - p1[1]) * dz13 - (p3[1] - p1[1]) * dz12) / E;
+			float b = ((p3[1] - p1[1]) * dx12 - (p2[1] - p1[1]) * dx13) / E;
+			m.nrm[0] = -a;
+			m.nrm[2] = -b;
+			m.nrm[1] = signed_sqrt(1.0f - a * a - b * b);
+		}
+	}
+	if (m.flat) return false;
+	env.terrain_ctr[0] = p1[0];
+	env.terrain_ctr[1] = p1[1];
+	env.terrain_ctr[2] = p1[2];
+	for (int k = 0; k < 3; k++) env.terrain_nrm[k] = m.nrm[k];
+	return true;
+}
+
 }  // namespace
 
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
@@ -389,18 +428,7 @@ float find_local_y_under(float x, float z, float y_top, float* vx, float* vy, fl
 			p2 = vtx(*i, *j + 1);
 			p3 = vtx(*i + 1, *j);
 		}
-		float dx12 = p2[0] - p1[0], dz12 = p2[2] - p1[2];
-		float dx13 = p3[0] - p1[0], dz13 = p3[2] - p1[2];
-		float E = dx12 * dz13 - dx13 * dz12;
-		if (fabsf(E) < 1.0f) return p1[1];  // degenerate triangle: its anchor's height
-		float a = ((p2[1] - p1[1]) * dz13 - (p3[1] - p1[1]) * dz12) / E;
-		float b = ((p3[1] - p1[1]) * dx12 - (p2[1] - p1[1]) * dx13) / E;
-		env.terrain_ctr[0] = p1[0];
-		env.terrain_ctr[1] = p1[1];
-		env.terrain_ctr[2] = p1[2];
-		env.terrain_nrm[0] = -a;
-		env.terrain_nrm[2] = -b;
-		env.terrain_nrm[1] = signed_sqrt(1.0f - a * a - b * b);
+		if (!triangle_plane(p1, p2, p3)) return p1[1];  // degenerate triangle: its anchor's height
 	}
 
 	// 6. Height on the plane; 7. undulations off objects and decks.
