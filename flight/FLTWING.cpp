@@ -232,16 +232,29 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 	else
 		for (int k = 0; k < 3; k++) c[1][1][k] = c[1][0][k];
 
-	// Reynolds blend at root and tip, then along the span.
+	// Reynolds blend at root and tip, then along the span. The Reynolds number is taken only
+	// when a blend needs it: equal values blend to themselves whatever (finite) number it is.
+	float mu = con.planet_mu_air, vel = f.v_el[en][el][bld], chord = v.mac[en][el];
+	bool re_is_number = mu == 0.0f || (std::isfinite(con.lcl_r_met) && std::isfinite(vel) &&
+	                                   std::isfinite(chord) && std::isfinite(mu));
 	float Re_meg = 0.0f;
-	if (con.planet_mu_air != 0.0f)
-		Re_meg = (float)(con.lcl_r_met * f.v_el[en][el][bld] * v.mac[en][el] / con.planet_mu_air /
-		                 1000000.0f);
+	bool have_re = false;
 	float RT_co[2][3];
 	for (int RT = 0; RT < 2; RT++) {
 		float re0 = a.re_num[RT][0], re1 = a.re_num[RT][1];
-		float re = re_hold(Re_meg, re0, re1);
-		for (int k = 0; k < 3; k++) RT_co[RT][k] = re_blend(c[RT][0][k], c[RT][1][k], re0, re1, re);
+		bool span_finite = std::isfinite(re0) && std::isfinite(re1) && std::isfinite(re1 - re0);
+		for (int k = 0; k < 3; k++) {
+			float lo = c[RT][0][k], hi = c[RT][1][k];
+			if (re1 != re0 && lo == hi && lo != 0.0f && std::isfinite(lo) && re_is_number && span_finite) {
+				RT_co[RT][k] = lo;
+				continue;
+			}
+			if (!have_re && re1 != re0) {
+				if (mu != 0.0f) Re_meg = (float)(con.lcl_r_met * vel * chord / mu / 1000000.0f);
+				have_re = true;
+			}
+			RT_co[RT][k] = re_blend(lo, hi, re0, re1, re_hold(Re_meg, re0, re1));
+		}
 	}
 	*cl = span_blend(RT_co[0][0], RT_co[1][0], en, el) + modcl;
 	*cd = span_blend(RT_co[0][1], RT_co[1][1], en, el) + modcd;
