@@ -138,8 +138,9 @@ part_consts consts_now(int en)
 	return c;
 }
 
-// The part's constants: taken once per pass inside one, else each time.
-const part_consts& part_consts_of(int en)
+// The part's constants when they are not at hand: taken into the memo inside a pass, else
+// each time.
+[[gnu::noinline]] const part_consts& take_part_consts(int en)
 {
 	static part_consts now;
 	if (!in_pass) {
@@ -147,11 +148,17 @@ const part_consts& part_consts_of(int en)
 		return now;
 	}
 	part_consts& m = consts_memo[en];
-	if (m.pass != consts_pass) {
-		m = consts_now(en);
-		m.pass = consts_pass;
-	}
+	m = consts_now(en);
+	m.pass = consts_pass;
 	return m;
+}
+
+// The part's constants: taken once per pass inside one, else each time.
+inline const part_consts& part_consts_of(int en)
+{
+	const part_consts& m = consts_memo[en];
+	if (in_pass && m.pass == consts_pass) return m;
+	return take_part_consts(en);
 }
 
 }  // namespace
