@@ -467,6 +467,8 @@ inline float len3(vec3 a) { return sqrtf(a.x * a.x + a.y * a.y + a.z * a.z); }
 struct wash_source {
 	int k;
 	float D, sin_s, cos_s, sin_vc, cos_vc;
+	vec3 was;      // the air through the disc, in the aircraft's axes
+	float was_len;
 };
 wash_source wash[8];
 int num_wash;
@@ -485,7 +487,11 @@ void find_wash_sources()
 		if (fabsf(D) < 0.01f) continue;
 		float s = f.side_disc_cant_cyclic[k] * con.degtorad;
 		float vc = f.vert_disc_cant_cyclic[k] * con.degtorad;
-		wash[num_wash++] = {k, D, sinf(s), cosf(s), sinf(vc), cosf(vc)};
+		wash_source& ws = wash[num_wash++];
+		ws = {k, D, sinf(s), cosf(s), sinf(vc), cosf(vc), {}, 0.0f};
+		vec3 inc = {-D * ws.sin_s, -D * ws.cos_s * ws.sin_vc, D * ws.cos_s * ws.cos_vc};
+		ws.was = {f.vx_air_on_acf + inc.x, f.vy_air_on_acf + inc.y, f.vz_air_on_acf + inc.z};
+		ws.was_len = len3(ws.was);
 	}
 }
 
@@ -499,20 +505,25 @@ void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv
 		const wash_source& ws = wash[w_i];
 		int k = ws.k;
 		float D = ws.D;
-		vec3 inc = {-D * ws.sin_s, -D * ws.cos_s * ws.sin_vc, D * ws.cos_s * ws.cos_vc};
 		vec3 geo = {x - f.POINT_XYZ[k][0], y - f.POINT_XYZ[k][1], z - f.POINT_XYZ[k][2]};
-		vec3 was = {f.vx_air_on_acf + inc.x, f.vy_air_on_acf + inc.y, f.vz_air_on_acf + inc.z};
+		const vec3& was = ws.was;
+		float was_len = ws.was_len;
 		// An element ahead of the disc is out of its slipstream (asked first: it is cheap).
 		bool use_y = fabsf(geo.z) <= fabsf(geo.y);
 		float g = use_y ? geo.y : geo.z, w = use_y ? was.y : was.z;
 		bool behind = (g >= 0.0f) == (w >= 0.0f);
 		if (!behind) continue;
-		float geo_len = len3(geo), was_len = len3(was);
 		// No flow through the disc has no axis to follow.
 		if (was_len <= 0.0f) continue;
-		float side_dis_mtr = len3(cross(geo, was)) / was_len;
+		vec3 cr = cross(geo, was);
 		float wash_rad_mtr = v.semilen_SEG[k];
+		// Clearly beside the slipstream (by a margin far above rounding): out, without the root.
+		double cr2 = (double)cr.x * cr.x + (double)cr.y * cr.y + (double)cr.z * cr.z;
+		double lim = (double)wash_rad_mtr * was_len;
+		if (cr2 > 1e-30 && cr2 > lim * lim * 1.0002) continue;
+		float side_dis_mtr = len3(cr) / was_len;
 		if (!(side_dis_mtr < wash_rad_mtr)) continue;
+		float geo_len = len3(geo);
 
 		float prop_wash_rat = fltlim(1.0f - 2.0f * (side_dis_mtr / wash_rad_mtr - 0.75f), 0.0f, 1.0f);
 		float spir_wash_rat = side_dis_mtr / wash_rad_mtr;

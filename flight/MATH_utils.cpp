@@ -339,7 +339,7 @@ struct plane_memo {
 	float corners[9];
 	float nrm[3];
 };
-plane_memo last_plane;
+thread_local plane_memo last_plane;
 
 // The plane through p1, p2, p3 into env.terrain_ctr and terrain_nrm; false (nothing written)
 // for a degenerate triangle.
