@@ -82,6 +82,25 @@ float remembered(value_memo& m, float x, F fn)
 
 value_memo crat_pow_memo, def_sin_memo;
 
+// Sine and cosine of an angle in radians, kept for the last angle: the elements of a part
+// mostly share their incidence and so their angle of attack.
+void remembered_sin_cos(float rad, float* s, float* c)
+{
+	static uint32_t last_bits;
+	static float last_s, last_c;
+	static bool have = false;
+	uint32_t b;
+	std::memcpy(&b, &rad, sizeof b);
+	if (!have || b != last_bits) {
+		last_s = sinf(rad);
+		last_c = cosf(rad);
+		last_bits = b;
+		have = true;
+	}
+	*s = last_s;
+	*c = last_c;
+}
+
 // Same airfoil file name (compared as text, within the 40-character field).
 inline bool same_name(const char* a, const char* b) { return strncmp(a, b, 40) == 0; }
 
@@ -612,7 +631,8 @@ void wing_element(int n, int e, const element_air* part_air)
 	// 4. Rotation.
 	float vx_inc = 0.0f, vy_inc = 0.0f, vz_inc = 0.0f;
 	inc_v(&vx_inc, &vy_inc, &vz_inc, x, y, z);
-	float sa = sinf(alpha * con.degtorad), ca = cosf(alpha * con.degtorad);
+	float sa, ca;
+	remembered_sin_cos(alpha * con.degtorad, &sa, &ca);
 	float axilv = Vinplane * ca + vz_inc;
 	float normv = Vinplane * sa + vy_inc * f.cos_act_dihed[n] -
 	              vx_inc * f.sin_act_dihed[n] * v.lat_sign[n];
