@@ -48,10 +48,14 @@ void ground_effect_ratios()
 		if (!have_this_part(0, n, 6)) continue;
 		float h = ret_ge_hgt_mtrs(n);
 		if (!(h > 0.0f)) continue;
+		// A part clearly higher than its chord (span) feels no ground: the fourth root is then
+		// above 1 and both factors hold at 1, as set, without taking it.
 		float c = fltmax2(v.average_MAC[n], 0.1f * h);
-		f.CL_grndeffect[n] = fltlim(2.0f - powf(h / c, 0.25f), 1.0f, 2.0f);
+		float hc = h / c;
+		if (!(hc >= 1.001f)) f.CL_grndeffect[n] = fltlim(2.0f - powf(hc, 0.25f), 1.0f, 2.0f);
 		float c2 = fltmax2(2.0f * v.semilen_JND[n], 0.1f * h);
-		f.CD_grndeffect[n] = fltlim(powf(h / c2, 0.25f), 0.0f, 1.0f);
+		float hc2 = h / c2;
+		if (!(hc2 >= 1.001f)) f.CD_grndeffect[n] = fltlim(powf(hc2, 0.25f), 0.0f, 1.0f);
 	}
 }
 

@@ -208,25 +208,31 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 	int castors = en >= 0 && en <= 72 && v.gear_steers[en] && v.nw_steerdeg1 < 0.01f;
 	int steers = en >= 0 && en <= 72 && v.gear_steers[en];
 
-	// 2, 3. Point velocity with the rotation; world position and velocity.
-	vx_veh += y_veh * f.Prad - z_veh * f.Rrad;
-	vy_veh += -x_veh * f.Prad - z_veh * f.Qrad;
-	vz_veh += y_veh * f.Qrad + x_veh * f.Rrad;
+	// 2, 3. World position of the point.
 	float sp = f.sin_psi, cp = f.cos_psi, st = f.sin_the, ct = f.cos_the, sf = f.sin_phi, cf = f.cos_phi;
-	float px, py, pz, wvx, wvy, wvz;
+	float px, py, pz;
 	any_to_wrl(x_veh, y_veh, z_veh, &px, &py, &pz, sp, cp, st, ct, sf, cf);
-	any_to_wrl(vx_veh, vy_veh, vz_veh, &wvx, &wvy, &wvz, sp, cp, st, ct, sf, cf);
 	float x_glo = px + x_glo_ctr, y_glo = py + y_glo_ctr, z_glo = pz + z_glo_ctr;
 
-	// 4, 5. Surface, velocity relative to it, compression and its rate.
+	// 4, 5. Surface and compression.
 	float svx, svy, svz;
-	float y_grnd = find_local_y(x_glo, z_glo, &svx, &svy, &svz, &f.i, &f.j, 1);
+	float y_grnd = find_local_y_under(x_glo, z_glo, y_glo, &svx, &svy, &svz, &f.i, &f.j, 1);
 	contact_out c;
-	c.vrel_glo[0] = wvx + vx_glo_ctr - svx;
-	c.vrel_glo[1] = wvy + vy_glo_ctr - svy;
-	c.vrel_glo[2] = wvz + vz_glo_ctr - svz;
 	c.def = y_grnd - y_glo;
 	if (!(c.def > 0.0f)) c.def = 0.0f;
+
+	// The point's velocity with the rotation, relative to the surface, and the compression's
+	// rate: needed only where the point touches (or a catapult holds it).
+	if (c.def > 0.0f || is_cat) {
+		vx_veh += y_veh * f.Prad - z_veh * f.Rrad;
+		vy_veh += -x_veh * f.Prad - z_veh * f.Qrad;
+		vz_veh += y_veh * f.Qrad + x_veh * f.Rrad;
+		float wvx, wvy, wvz;
+		any_to_wrl(vx_veh, vy_veh, vz_veh, &wvx, &wvy, &wvz, sp, cp, st, ct, sf, cf);
+		c.vrel_glo[0] = wvx + vx_glo_ctr - svx;
+		c.vrel_glo[1] = wvy + vy_glo_ctr - svy;
+		c.vrel_glo[2] = wvz + vz_glo_ctr - svz;
+	}
 	const float* n = env.terrain_nrm;
 	c.def_dot = c.def > 0.0f ? -(c.vrel_glo[0] * n[0] + c.vrel_glo[1] * n[1] + c.vrel_glo[2] * n[2]) : 0.0f;
 

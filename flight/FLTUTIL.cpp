@@ -159,6 +159,8 @@ void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* 
 	*rz += t10 * (cosf(W(0.6f, dy)) + sinf(W(0.7f, dx)) - sinf(W(0.7f, dz)));
 }
 
+bool wind_is_uniform() { return 10.0f * trb_rat == 0.0f; }
+
 void ret_wind_spds_acf(float x_acf, float y_acf, float z_acf, float* wind_x_acf,
                        float* wind_y_acf, float* wind_z_acf, int init_cycle)
 {

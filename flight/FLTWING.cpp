@@ -3,6 +3,7 @@
 #include "flight/FLTWING.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iomanip>
 
@@ -27,6 +28,8 @@ inline float span_blend(float r, float t, int en, int el)
 {
 	int els = veh[0].els[en];
 	if (els == 0) return 0.5f * (r + t);
+	// Equal ends blend to r: the increment is a zero and r, not itself a zero, stays as it is.
+	if (r == t && r != 0.0f && std::isfinite(r)) return r;
 	return r + (t - r) * ((float)el + 0.5f) / (float)els;
 }
 
@@ -35,6 +38,10 @@ inline float span_blend(float r, float t, int en, int el)
 inline float re_blend(float a, float b, float re0, float re1, float re)
 {
 	if (re1 == re0) return 0.5f * (a + b);
+	// Equal values blend to a where the increment is a zero (finite factors): a, not itself a
+	// zero, stays as it is.
+	if (a == b && a != 0.0f && std::isfinite(a) && std::isfinite(re - re0) && std::isfinite(re1 - re0))
+		return a;
 	return a + (b - a) * (re - re0) / (re1 - re0);
 }
 
@@ -50,6 +57,50 @@ inline float re_hold(float re, float re0, float re1)
 // Power of a magnitude with its sign restored.
 inline float signed_pow(float x, float p) { return x < 0.0f ? -powf(-x, p) : powf(x, p); }
 
+// The last results of a function of one value, by the value's bits: the control surfaces'
+// chord shares and deflections come back alike step after step, and their powers and sines
+// need not be taken again.
+struct value_memo {
+	uint32_t key[64];
+	float val[64];
+	bool used[64] = {};
+};
+
+template <class F>
+float remembered(value_memo& m, float x, F fn)
+{
+	uint32_t b;
+	std::memcpy(&b, &x, sizeof b);
+	unsigned slot = (b ^ (b >> 9) ^ (b >> 18)) & 63u;
+	if (m.used[slot] && m.key[slot] == b) return m.val[slot];
+	float r = fn(x);
+	m.key[slot] = b;
+	m.val[slot] = r;
+	m.used[slot] = true;
+	return r;
+}
+
+value_memo crat_pow_memo, def_sin_memo;
+
+// Sine and cosine of an angle in radians, kept for the last angle: the elements of a part
+// mostly share their incidence and so their angle of attack.
+void remembered_sin_cos(float rad, float* s, float* c)
+{
+	static uint32_t last_bits;
+	static float last_s, last_c;
+	static bool have = false;
+	uint32_t b;
+	std::memcpy(&b, &rad, sizeof b);
+	if (!have || b != last_bits) {
+		last_s = sinf(rad);
+		last_c = cosf(rad);
+		last_bits = b;
+		have = true;
+	}
+	*s = last_s;
+	*c = last_c;
+}
+
 // Same airfoil file name (compared as text, within the 40-character field).
 inline bool same_name(const char* a, const char* b) { return strncmp(a, b, 40) == 0; }
 
@@ -64,7 +115,83 @@ float table_index(float r)
 // Downwash each lifting part sheds in this sub-step (deg), spread in the next.
 float downwash_from[73];
 
+// What the element model takes of a part that cannot change while one stage runs through its
+// elements: which airfoils repeat the one before them, and the aspect ratio the sideslip leaves.
+struct part_consts {
+	unsigned pass = 0;
+	bool tip0_is_root0 = false, root1_is_root0 = false, tip1_is_tip0 = false;
+	float ar_eff = 0.0f;
+	float al_zero_l[2][2] = {};  // zero-lift angle of each airfoil (root/tip, Reynolds)
+};
+part_consts consts_memo[73];
+unsigned consts_pass = 0;  // pass the memo belongs to; 0 outside a pass
+bool in_pass = false;
+
+// A flat lift curve has no zero-lift angle of its own: take 0.
+float zero_lift_angle(const airfoil_struct& a, int RT, int Re)
+{
+	if (a.clM[RT][Re] != 0.0f) return -a.clB[RT][Re] / a.clM[RT][Re];
+	return 0.0f;
+}
+
+part_consts consts_now(int en)
+{
+	const veh_struct& v = veh[0];
+	const flt_struct& f = flt[0];
+	part_consts c;
+	c.tip0_is_root0 = same_name(v.Tafl0[en], v.Rafl0[en]);
+	c.root1_is_root0 = same_name(v.Rafl1[en], v.Rafl0[en]);
+	c.tip1_is_tip0 = same_name(v.Tafl1[en], v.Tafl0[en]);
+	// Aspect ratio seen by the flow: full without sideslip, its reciprocal along the span.
+	float A = v.AR[en];
+	float ar_eff = A;
+	if (en >= 8 && en <= 43 && A > 0.0f) {
+		float cs = fabsf(cosf(f.beta * cosf(v.dihednow[en] * con.degtorad) * con.degtorad));
+		ar_eff = 1.0f / A + (A - 1.0f / A) * cs;
+		ar_eff = fltlim(ar_eff, fltmin2(A, 1.0f / A), fltmax2(A, 1.0f / A));
+	}
+	c.ar_eff = ar_eff;
+	const airfoil_struct& a = v.afl[en];
+	for (int RT = 0; RT < 2; RT++)
+		for (int Re = 0; Re < 2; Re++) c.al_zero_l[RT][Re] = zero_lift_angle(a, RT, Re);
+	return c;
+}
+
+// The part's constants when they are not at hand: taken into the memo inside a pass, else
+// each time.
+[[gnu::noinline]] const part_consts& take_part_consts(int en)
+{
+	static part_consts now;
+	if (!in_pass) {
+		now = consts_now(en);
+		return now;
+	}
+	part_consts& m = consts_memo[en];
+	m = consts_now(en);
+	m.pass = consts_pass;
+	return m;
+}
+
+// The part's constants: taken once per pass inside one, else each time.
+inline const part_consts& part_consts_of(int en)
+{
+	const part_consts& m = consts_memo[en];
+	if (in_pass && m.pass == consts_pass) return m;
+	return take_part_consts(en);
+}
+
 }  // namespace
+
+void FLTWING_begin_parts()
+{
+	if (++consts_pass == 0) {
+		for (part_consts& m : consts_memo) m.pass = 0;
+		consts_pass = 1;
+	}
+	in_pass = true;
+}
+
+void FLTWING_end_parts() { in_pass = false; }
 
 // ---------------------------------------------------------------- element coefficients
 
@@ -80,11 +207,10 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
 	// A slat multiplier of zero would divide by zero below: such a slat does nothing.
 	if (slat_effect == 0.0f) slat_effect = 1.0f;
 
-	// A flat lift curve has no zero-lift angle of its own: take 0.
-	float al_zero_l = 0.0f;
-	if (a.clM[RT][Re] != 0.0f) al_zero_l = -a.clB[RT][Re] / a.clM[RT][Re];
-	float reduced_alpha = al_zero_l + (alpha - al_zero_l) * v.al_D_al0[en] *
-	                                      f.Q_centroid_MULT[en][bld] / slat_effect;
+	float al_zero_l = in_pass ? part_consts_of(en).al_zero_l[RT][Re] : zero_lift_angle(a, RT, Re);
+	float reduced = (alpha - al_zero_l) * v.al_D_al0[en] * f.Q_centroid_MULT[en][bld];
+	if (slat_effect != 1.0f) reduced /= slat_effect;  // (a quotient by 1 is the value itself)
+	float reduced_alpha = al_zero_l + reduced;
 
 	// Past 20 degrees the reduction fades out, gone at 90.
 	float r = reduced_alpha + (alpha - reduced_alpha) * (fabsf(alpha) - 20.0f) / 70.0f;
@@ -116,31 +242,45 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 
 	// Lookups, skipping airfoils that repeat the one before them.
 	float alpha = f.alpha_el[en][el][bld];
+	const part_consts& pc = part_consts_of(en);
 	float c[2][2][3];
 	subsonic_co_lookup(alpha, &c[0][0][0], &c[0][0][1], &c[0][0][2], en, 0, 0, el, bld);
-	if (!same_name(v.Tafl0[en], v.Rafl0[en]))
+	if (!pc.tip0_is_root0)
 		subsonic_co_lookup(alpha, &c[1][0][0], &c[1][0][1], &c[1][0][2], en, 1, 0, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[1][0][k] = c[0][0][k];
-	if (!same_name(v.Rafl1[en], v.Rafl0[en]))
+	if (!pc.root1_is_root0)
 		subsonic_co_lookup(alpha, &c[0][1][0], &c[0][1][1], &c[0][1][2], en, 0, 1, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[0][1][k] = c[0][0][k];
-	if (!same_name(v.Tafl1[en], v.Tafl0[en]))
+	if (!pc.tip1_is_tip0)
 		subsonic_co_lookup(alpha, &c[1][1][0], &c[1][1][1], &c[1][1][2], en, 1, 1, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[1][1][k] = c[1][0][k];
 
-	// Reynolds blend at root and tip, then along the span.
+	// Reynolds blend at root and tip, then along the span. The Reynolds number is taken only
+	// when a blend needs it: equal values blend to themselves whatever (finite) number it is.
+	float mu = con.planet_mu_air, vel = f.v_el[en][el][bld], chord = v.mac[en][el];
+	bool re_is_number = mu == 0.0f || (std::isfinite(con.lcl_r_met) && std::isfinite(vel) &&
+	                                   std::isfinite(chord) && std::isfinite(mu));
 	float Re_meg = 0.0f;
-	if (con.planet_mu_air != 0.0f)
-		Re_meg = (float)(con.lcl_r_met * f.v_el[en][el][bld] * v.mac[en][el] / con.planet_mu_air /
-		                 1000000.0f);
+	bool have_re = false;
 	float RT_co[2][3];
 	for (int RT = 0; RT < 2; RT++) {
 		float re0 = a.re_num[RT][0], re1 = a.re_num[RT][1];
-		float re = re_hold(Re_meg, re0, re1);
-		for (int k = 0; k < 3; k++) RT_co[RT][k] = re_blend(c[RT][0][k], c[RT][1][k], re0, re1, re);
+		bool span_finite = std::isfinite(re0) && std::isfinite(re1) && std::isfinite(re1 - re0);
+		for (int k = 0; k < 3; k++) {
+			float lo = c[RT][0][k], hi = c[RT][1][k];
+			if (re1 != re0 && lo == hi && lo != 0.0f && std::isfinite(lo) && re_is_number && span_finite) {
+				RT_co[RT][k] = lo;
+				continue;
+			}
+			if (!have_re && re1 != re0) {
+				if (mu != 0.0f) Re_meg = (float)(con.lcl_r_met * vel * chord / mu / 1000000.0f);
+				have_re = true;
+			}
+			RT_co[RT][k] = re_blend(lo, hi, re0, re1, re_hold(Re_meg, re0, re1));
+		}
 	}
 	*cl = span_blend(RT_co[0][0], RT_co[1][0], en, el) + modcl;
 	*cd = span_blend(RT_co[0][1], RT_co[1][1], en, el) + modcd;
@@ -154,14 +294,7 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 	*cl *= machfac;
 	*cm *= machfac;
 
-	// Aspect ratio seen by the flow: full without sideslip, its reciprocal along the span.
-	float A = v.AR[en];
-	float ar_eff = A;
-	if (en >= 8 && en <= 43 && A > 0.0f) {
-		float cs = fabsf(cosf(f.beta * cosf(v.dihednow[en] * con.degtorad) * con.degtorad));
-		ar_eff = 1.0f / A + (A - 1.0f / A) * cs;
-		ar_eff = fltlim(ar_eff, fltmin2(A, 1.0f / A), fltmax2(A, 1.0f / A));
-	}
+	float ar_eff = pc.ar_eff;
 
 	// Induced drag; a part without aspect ratio or span efficiency induces none.
 	float Q = fltlim(f.Q_centroid_MULT[en][bld], 0.5f, 2.0f);
@@ -224,14 +357,15 @@ float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag
 
 	// No speed of sound (an unset atmosphere) is taken as incompressible flow.
 	float mach_el = con.lcl_a > 0.0f ? vel / con.lcl_a : 0.0f;
-	float trat = span_blend(a.t_rat[0], a.t_rat[1], en, el);
-	float drag_div = span_blend(a.mach_div[0], a.mach_div[1], en, el);
-
+	// The thickness ratio only shapes the supersonic panels; the subsonic model ignores it.
 	float cl = 0.0f, cd = 0.0f, cm = 0.0f;
-	if (mach_el < 1.0f)
-		Fco_subsonic(trat, drag_div, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
-	else
+	if (mach_el < 1.0f) {
+		float drag_div = span_blend(a.mach_div[0], a.mach_div[1], en, el);
+		Fco_subsonic(0.0f, drag_div, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+	} else {
+		float trat = span_blend(a.t_rat[0], a.t_rat[1], en, el);
 		Fco_supersonic(trat, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+	}
 
 	float dl = f.del_dir[en][el][bld] * con.degtorad;
 	float cn = cl * cosf(dl) + cd * sinf(dl);
@@ -294,12 +428,12 @@ void set_con_eff(int en, int el, int con_type, float def, float* al_inc_tot, flo
 	float lift_slope = 0.25f * (a.clM[0][0] + a.clM[0][1] + a.clM[1][0] + a.clM[1][1]) * al_D_al0;
 
 	float al_inc = 0.0f, cl_inc = 0.0f, cd_inc = 0.0f, cm_inc = 0.0f;
-	float sin_def = sinf(fabsf(def) * con.degtorad);
+	float sin_def = remembered(def_sin_memo, fabsf(def) * con.degtorad, [](float x) { return sinf(x); });
 	bool fin_brake = con_type == 8 && (en == 18 || en == 19);
 	if (fin_brake || con_type == 4) {
 		cd_inc = 2.0f * 1.23f * crat * sin_def;
 	} else if (con_type <= 3 || con_type == 5 || con_type == 6 || con_type == 8) {
-		al_inc = -def * signed_pow(crat, 0.9f) * con_mult;
+		al_inc = -def * remembered(crat_pow_memo, crat, [](float x) { return signed_pow(x, 0.9f); }) * con_mult;
 		cl_inc = al_inc * 0.9f * lift_slope * al_D_al0;
 		cd_inc = def * def * crat * 0.000015f;
 		cm_inc = -0.5f * cl_inc;
@@ -347,34 +481,68 @@ inline vec3 cross(vec3 a, vec3 b)
 }
 inline float len3(vec3 a) { return sqrtf(a.x * a.x + a.y * a.y + a.z * a.z); }
 
-// Slipstream and swirl of every turning disc ahead of element e of part n at (x, y, z),
-// added to the element's in-plane axial and normal air speeds.
-void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv)
+// A turning disc whose slipstream the wing elements may meet, with the trig of its cant that
+// every element would otherwise take again.
+struct wash_source {
+	int k;
+	float D, sin_s, cos_s, sin_vc, cos_vc;
+	vec3 was;      // the air through the disc, in the aircraft's axes
+	float was_len;
+};
+wash_source wash[8];
+int num_wash;
+
+// The discs with a slipstream this sub-step: not a tail rotor or lift fan, and moving air.
+void find_wash_sources()
 {
 	const veh_struct& v = veh[0];
 	const flt_struct& f = flt[0];
+	num_wash = 0;
 	int nk = (int)fltlim((float)v.num_thrustpoints, 0.0f, 8.0f);
 	for (int k = 0; k < nk; k++) {
 		if (!have_this_part(0, k, 5)) continue;
 		if (v.prop_type[k] == 5 || v.prop_type[k] == 6) continue;  // tail rotor, lift fan
 		float D = f.POINT_DVinc[k];
 		if (fabsf(D) < 0.01f) continue;
-
 		float s = f.side_disc_cant_cyclic[k] * con.degtorad;
 		float vc = f.vert_disc_cant_cyclic[k] * con.degtorad;
-		vec3 inc = {-D * sinf(s), -D * cosf(s) * sinf(vc), D * cosf(s) * cosf(vc)};
-		vec3 geo = {x - f.POINT_XYZ[k][0], y - f.POINT_XYZ[k][1], z - f.POINT_XYZ[k][2]};
-		vec3 was = {f.vx_air_on_acf + inc.x, f.vy_air_on_acf + inc.y, f.vz_air_on_acf + inc.z};
-		float geo_len = len3(geo), was_len = len3(was);
-		// No flow through the disc has no axis to follow.
-		if (was_len <= 0.0f) continue;
-		float side_dis_mtr = len3(cross(geo, was)) / was_len;
-		float wash_rad_mtr = v.semilen_SEG[k];
+		wash_source& ws = wash[num_wash++];
+		ws = {k, D, sinf(s), cosf(s), sinf(vc), cosf(vc), {}, 0.0f};
+		vec3 inc = {-D * ws.sin_s, -D * ws.cos_s * ws.sin_vc, D * ws.cos_s * ws.cos_vc};
+		ws.was = {f.vx_air_on_acf + inc.x, f.vy_air_on_acf + inc.y, f.vz_air_on_acf + inc.z};
+		ws.was_len = len3(ws.was);
+	}
+}
 
+// Slipstream and swirl of every turning disc ahead of element e of part n at (x, y, z),
+// added to the element's in-plane axial and normal air speeds.
+void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv)
+{
+	const veh_struct& v = veh[0];
+	const flt_struct& f = flt[0];
+	for (int w_i = 0; w_i < num_wash; w_i++) {
+		const wash_source& ws = wash[w_i];
+		int k = ws.k;
+		float D = ws.D;
+		vec3 geo = {x - f.POINT_XYZ[k][0], y - f.POINT_XYZ[k][1], z - f.POINT_XYZ[k][2]};
+		const vec3& was = ws.was;
+		float was_len = ws.was_len;
+		// An element ahead of the disc is out of its slipstream (asked first: it is cheap).
 		bool use_y = fabsf(geo.z) <= fabsf(geo.y);
 		float g = use_y ? geo.y : geo.z, w = use_y ? was.y : was.z;
 		bool behind = (g >= 0.0f) == (w >= 0.0f);
-		if (!behind || !(side_dis_mtr < wash_rad_mtr)) continue;
+		if (!behind) continue;
+		// No flow through the disc has no axis to follow.
+		if (was_len <= 0.0f) continue;
+		vec3 cr = cross(geo, was);
+		float wash_rad_mtr = v.semilen_SEG[k];
+		// Clearly beside the slipstream (by a margin far above rounding): out, without the root.
+		double cr2 = (double)cr.x * cr.x + (double)cr.y * cr.y + (double)cr.z * cr.z;
+		double lim = (double)wash_rad_mtr * was_len;
+		if (cr2 > 1e-30 && cr2 > lim * lim * 1.0002) continue;
+		float side_dis_mtr = len3(cr) / was_len;
+		if (!(side_dis_mtr < wash_rad_mtr)) continue;
+		float geo_len = len3(geo);
 
 		float prop_wash_rat = fltlim(1.0f - 2.0f * (side_dis_mtr / wash_rad_mtr - 0.75f), 0.0f, 1.0f);
 		float spir_wash_rat = side_dis_mtr / wash_rad_mtr;
@@ -392,7 +560,7 @@ void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv
 		} else {
 			if (rel.x * f.cos_act_dihed[n] > 0.0f) spir_wash_rat = -spir_wash_rat;
 		}
-		*axilv += prop_wash_rat * D * cosf(s) * cosf(vc);
+		*axilv += prop_wash_rat * D * ws.cos_s * ws.cos_vc;
 		*normv += spir_wash_rat * f.POINT_side_wash[k];
 	}
 }
@@ -413,9 +581,34 @@ void control_increments(int n, int e, float* al, float* cl, float* cd, float* cm
 	if (v.flap[n][e]) set_con_eff(n, e, 7, f.flap_def[n], al, cl, cd, cm, "FLAPS", 0);
 }
 
+// The air an element meets, before the rotation's share: its angles to the aircraft's axes
+// (deg) and its speed in the element's plane.
+struct element_air {
+	float a, b, Vinplane;
+};
+
+// 2. Air at the element at (x, y, z) of part n and the speed in its plane.
+element_air air_at(int n, float x, float y, float z)
+{
+	const veh_struct& v = veh[0];
+	const flt_struct& f = flt[0];
+	float wx = 0.0f, wy = 0.0f, wz = 0.0f;
+	ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
+	element_air r;
+	r.a = atan2f(wy, wz) * con.radtodeg;
+	r.b = atan2f(wx, fabsf(wz)) * con.radtodeg;
+	float sw = r.b * (v.is_left[n] ? -1.0f : 1.0f) * f.cos_act_dihed[n] + v.sweepnow[n];
+	float V = sqrtf(wx * wx + wy * wy + wz * wz);
+	float c = cosf(sw * con.degtorad);
+	float fac = fltlim(c + v.delta_fac[n] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
+	r.Vinplane = V * fac;
+	return r;
+}
+
 // One element: local air, angle of attack, control increments, force into the totals, and
-// its share of the part's downwash.
-void wing_element(int n, int e)
+// its share of the part's downwash. In uniform air the part's air is given: it is the same
+// at every element.
+void wing_element(int n, int e, const element_air* part_air)
 {
 	const veh_struct& v = veh[0];
 	flt_struct& f = flt[0];
@@ -426,16 +619,9 @@ void wing_element(int n, int e)
 	float y = r * f.cos_act_sweep[n] * f.sin_act_dihed[n] + v.Yarm[n];
 	float z = r * f.sin_act_sweep[n] + v.Zarm[n];
 
-	// 2. Air at the element and the speed in its plane.
-	float wx = 0.0f, wy = 0.0f, wz = 0.0f;
-	ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
-	float a = atan2f(wy, wz) * con.radtodeg;
-	float b = atan2f(wx, fabsf(wz)) * con.radtodeg;
-	float sw = b * (v.is_left[n] ? -1.0f : 1.0f) * f.cos_act_dihed[n] + v.sweepnow[n];
-	float V = sqrtf(wx * wx + wy * wy + wz * wz);
-	float c = cosf(sw * con.degtorad);
-	float fac = fltlim(c + v.delta_fac[n] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
-	float Vinplane = V * fac;
+	// 2.
+	element_air air = part_air ? *part_air : air_at(n, x, y, z);
+	float a = air.a, b = air.b, Vinplane = air.Vinplane;
 
 	// 3. Geometric angle of attack.
 	float alpha = v.incidence[n][e] + v.incnow[n] + a * f.cos_act_dihed[n] -
@@ -445,7 +631,8 @@ void wing_element(int n, int e)
 	// 4. Rotation.
 	float vx_inc = 0.0f, vy_inc = 0.0f, vz_inc = 0.0f;
 	inc_v(&vx_inc, &vy_inc, &vz_inc, x, y, z);
-	float sa = sinf(alpha * con.degtorad), ca = cosf(alpha * con.degtorad);
+	float sa, ca;
+	remembered_sin_cos(alpha * con.degtorad, &sa, &ca);
 	float axilv = Vinplane * ca + vz_inc;
 	float normv = Vinplane * sa + vy_inc * f.cos_act_dihed[n] -
 	              vx_inc * f.sin_act_dihed[n] * v.lat_sign[n];
@@ -493,15 +680,29 @@ void spread_downwash()
 {
 	const veh_struct& v = veh[0];
 	flt_struct& f = flt[0];
+	// Parts that shed nothing add nothing: a zero term (its dihedral factor a number) leaves
+	// the sum as it is, the sum starting at +0 and so never being -0.
+	int shed[20], num_shed = 0;
+	for (int q = 8; q <= 27; q++)
+		if (downwash_from[q] != 0.0f || !std::isfinite(v.dihednow[q])) shed[num_shed++] = q;
 	for (int n = 8; n <= 27; n++) {
 		int els = part_els(n);
+		// The dihedral factor of each shedding part, taken once for all elements of n.
+		float dih_cos[28];
+		bool have_cos[28] = {};
+		bool all_terms = !std::isfinite(v.dihednow[n]);
 		for (int e = 0; e < els; e++) {
 			f.downwash_deg[n][e] = 0.0f;
 			if (!(f.Mach < 1.0f)) continue;
-			for (int q = 8; q <= 27; q++) {
+			int nq = all_terms ? 20 : num_shed;
+			for (int k = 0; k < nq; k++) {
+				int q = all_terms ? 8 + k : shed[k];
 				if (!v.in_downwash[n][q][e]) continue;
-				f.downwash_deg[n][e] -=
-				    downwash_from[q] * cosf((v.dihednow[q] - v.dihednow[n]) * con.degtorad);
+				if (!have_cos[q]) {
+					dih_cos[q] = cosf((v.dihednow[q] - v.dihednow[n]) * con.degtorad);
+					have_cos[q] = true;
+				}
+				f.downwash_deg[n][e] -= downwash_from[q] * dih_cos[q];
 			}
 		}
 	}
@@ -541,11 +742,17 @@ void pressure_centroids()
 void wing_element_stage()
 {
 	for (float& d : downwash_from) d = 0.0f;
+	find_wash_sources();
+	bool uniform = wind_is_uniform();
+	FLTWING_begin_parts();
 	for (int n = 8; n <= 43; n++) {
 		if (!have_this_part(0, n, 6)) continue;
 		int els = part_els(n);
-		for (int e = 0; e < els; e++) wing_element(n, e);
+		element_air part_air{};
+		if (uniform && els > 0) part_air = air_at(n, 0.0f, 0.0f, 0.0f);
+		for (int e = 0; e < els; e++) wing_element(n, e, uniform ? &part_air : nullptr);
 	}
+	FLTWING_end_parts();
 	spread_downwash();
 	pressure_centroids();
 }

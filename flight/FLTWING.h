@@ -24,6 +24,11 @@ void set_con_eff(int en, int el, int con_type, float def, float* al_inc_tot, flo
 // Lift ratio of a flap deflected def_deg degrees: 0.7 at 20, 0.8 at 45, 1.0 from 90 on.
 float flap_cl_rat(float def_deg);
 
+// Between these two calls the element model takes once per part what cannot change while a
+// stage runs through the part's elements (airfoil pairing, the aspect ratio in sideslip).
+void FLTWING_begin_parts();
+void FLTWING_end_parts();
+
 // Stage 15 of the sub-step: forces of every wing element of parts 8 to 43, the downwash for
 // the next sub-step and the dynamic-pressure centroids of every part.
 void wing_element_stage();

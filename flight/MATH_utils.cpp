@@ -2,6 +2,7 @@
 #include "flight/MATH_utils.h"
 
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 
 #include "framework/hl_math_fun.h"
@@ -68,24 +69,6 @@ void addFnprop(int w, float fnrml, float X, float Z)
 	f.M -= fnrml * Z;
 }
 
-void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N)
-{
-	*M += faxil * Y;
-	*N += faxil * X;
-}
-
-void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N)
-{
-	*L += fside * Y;
-	*N -= fside * Z;
-}
-
-void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M)
-{
-	*L -= fnrml * X;
-	*M -= fnrml * Z;
-}
-
 // ---------------------------------------------------------------- aerodynamic forces
 
 void addFaero(float faxil_path, float fside_path, float fnrml_path, float X, float Y, float Z,
@@ -138,7 +121,7 @@ static void cyc_num(float v)
 	cyc << std::setw(10) << std::setprecision(2) << v;
 }
 
-void inc_mass_mi(float x, float y, float z, float m, std::string comment)
+void inc_mass_mi(float x, float y, float z, float m, const char* comment)
 {
 	flt_struct& f = flt[0];
 	float g = con.g;
@@ -341,8 +324,62 @@ float undulation(float x, float z)
 
 }  // namespace
 
+namespace {
+
+// Highest the undulations can raise the surface above its plane, with room for rounding.
+float undulation_bound()
+{
+	return 0.081f * fabsf(env.roughness) + 0.11f;
+}
+
+// The slopes and normal of the plane through the last triangle asked about, kept because
+// the contact points of a sub-step mostly fall in the same triangle one after another.
+struct plane_memo {
+	bool have = false, flat = false;  // flat: a degenerate triangle, no plane
+	float corners[9];
+	float nrm[3];
+};
+thread_local plane_memo last_plane;
+
+// The plane through p1, p2, p3 into env.terrain_ctr and terrain_nrm; false (nothing written)
+// for a degenerate triangle.
+bool triangle_plane(const float* p1, const float* p2, const float* p3)
+{
+	float corners[9] = {p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], p3[0], p3[1], p3[2]};
+	plane_memo& m = last_plane;
+	if (!m.have || std::memcmp(corners, m.corners, sizeof corners) != 0) {
+		std::memcpy(m.corners, corners, sizeof corners);
+		m.have = true;
+		float dx12 = p2[0] - p1[0], dz12 = p2[2] - p1[2];
+		float dx13 = p3[0] - p1[0], dz13 = p3[2] - p1[2];
+		float E = dx12 * dz13 - dx13 * dz12;
+		m.flat = fabsf(E) < 1.0f;
+		if (!m.flat) {
+			float a = ((p2[1] - p1[1]) * dz13 - (p3[1] - p1[1]) * dz12) / E;
+			float b = ((p3[1] - p1[1]) * dx12 - (p2[1] - p1[1]) * dx13) / E;
+			m.nrm[0] = -a;
+			m.nrm[2] = -b;
+			m.nrm[1] = signed_sqrt(1.0f - a * a - b * b);
+		}
+	}
+	if (m.flat) return false;
+	env.terrain_ctr[0] = p1[0];
+	env.terrain_ctr[1] = p1[1];
+	env.terrain_ctr[2] = p1[2];
+	for (int k = 0; k < 3; k++) env.terrain_nrm[k] = m.nrm[k];
+	return true;
+}
+
+}  // namespace
+
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
                    int fullcheck)
+{
+	return find_local_y_under(x, z, -INFINITY, vx, vy, vz, i, j, fullcheck);
+}
+
+float find_local_y_under(float x, float z, float y_top, float* vx, float* vy, float* vz, int* i,
+                         int* j, int fullcheck)
 {
 	int pl = planet_index();
 	int imax = regn_imax[pl], jmax = regn_jmax[pl];
@@ -391,23 +428,16 @@ float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, in
 			p2 = vtx(*i, *j + 1);
 			p3 = vtx(*i + 1, *j);
 		}
-		float dx12 = p2[0] - p1[0], dz12 = p2[2] - p1[2];
-		float dx13 = p3[0] - p1[0], dz13 = p3[2] - p1[2];
-		float E = dx12 * dz13 - dx13 * dz12;
-		if (fabsf(E) < 1.0f) return p1[1];  // degenerate triangle: its anchor's height
-		float a = ((p2[1] - p1[1]) * dz13 - (p3[1] - p1[1]) * dz12) / E;
-		float b = ((p3[1] - p1[1]) * dx12 - (p2[1] - p1[1]) * dx13) / E;
-		env.terrain_ctr[0] = p1[0];
-		env.terrain_ctr[1] = p1[1];
-		env.terrain_ctr[2] = p1[2];
-		env.terrain_nrm[0] = -a;
-		env.terrain_nrm[2] = -b;
-		env.terrain_nrm[1] = signed_sqrt(1.0f - a * a - b * b);
+		if (!triangle_plane(p1, p2, p3)) return p1[1];  // degenerate triangle: its anchor's height
 	}
 
 	// 6. Height on the plane; 7. undulations off objects and decks.
 	float y = env.terrain_ctr[1] - (x - env.terrain_ctr[0]) * env.terrain_nrm[0] -
 	          (z - env.terrain_ctr[2]) * env.terrain_nrm[2];
-	if (fullcheck && !env.over_obs && !env.over_frig && !env.over_carr) y += undulation(x, z);
+	if (fullcheck && !env.over_obs && !env.over_frig && !env.over_carr) {
+		// Far below the point asked about, the undulations (many sines) cannot matter.
+		if (y + undulation_bound() < y_top) return y;
+		y += undulation(x, z);
+	}
 	return y;
 }

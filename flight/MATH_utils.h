@@ -17,10 +17,23 @@ void addFngear(int w, float fnrml, float X, float Z);
 void addFaprop(int w, float faxil, float X, float Y);
 void addFsprop(int w, float fside, float Y, float Z);
 void addFnprop(int w, float fnrml, float X, float Z);
-// Only the moments of a propulsive force, into the caller's sums (blade sums).
-void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N);
-void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N);
-void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M);
+// Only the moments of a propulsive force, into the caller's sums (blade sums). Inline: every
+// blade sample of every disc takes nine of them.
+inline void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N)
+{
+	*M += faxil * Y;
+	*N += faxil * X;
+}
+inline void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N)
+{
+	*L += fside * Y;
+	*N -= fside * Z;
+}
+inline void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M)
+{
+	*L -= fnrml * X;
+	*M -= fnrml * Z;
+}
 
 // An aerodynamic force of aircraft 0 given in flight-path axes (drag along the wind, side
 // right, lift up) at (X, Y, Z); with en and el both >= 0 it is kept per wing element.
@@ -35,7 +48,7 @@ void addFaero_BOMB(float sin_alph, float cos_alph, float sin_beta, float cos_bet
 
 // Adds a point mass m (negative removes one) at (x, y, z) to aircraft 0's mass and inertia,
 // with the moments of its load from the previous sub-step's load factors.
-void inc_mass_mi(float x, float y, float z, float m, std::string comment);
+void inc_mass_mi(float x, float y, float z, float m, const char* comment);
 // Adds to an air velocity at (x, y, z) the part that aircraft 0's rotation causes there.
 void inc_v(float* vx, float* vy, float* vz, float x, float y, float z);
 
@@ -44,3 +57,8 @@ void inc_v(float* vx, float* vy, float* vz, float x, float y, float z);
 // the plane into env.terrain_ctr/terrain_nrm, and the cell found into the hint (i, j).
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
                    int fullcheck);
+// The same, for a point at height y_top: where even the highest undulation would stay below
+// y_top, the plane's height is returned without them (still below y_top); cell, plane and
+// surface velocity are written alike.
+float find_local_y_under(float x, float z, float y_top, float* vx, float* vy, float* vz, int* i,
+                         int* j, int fullcheck);

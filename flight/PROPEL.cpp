@@ -9,6 +9,7 @@
 #include "aircraft/ACF_parts.h"
 #include "flight/ENG_kind.h"
 #include "flight/FLTREPORT.h"
+#include "flight/FLTWING.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 
@@ -253,6 +254,8 @@ void do_all_props()
 	// 7 to 9.
 	integrate_and_react();
 	if (mnw.cyc_out) cyc_engine_blocks();
+	FLTWING_begin_parts();
 	for (int i = 0; i < thrustpoints(); i++)
 		if (present(i)) do_a_prop(i);
+	FLTWING_end_parts();
 }

@@ -138,15 +138,27 @@ float cyclic_commands(int en)
 	return k;
 }
 
+// Sines of the blade cyclic of disc en, the same for every sample of the disc.
+struct cyclic_sines {
+	float elev, ailn;
+};
+
+cyclic_sines cyclic_sines_of(int en)
+{
+	const flt_struct& f = flt[0];
+	return {sinf(f.cyclic_elev_blad_alph[en] * con.degtorad), sinf(f.cyclic_ailn_blad_alph[en] * con.degtorad)};
+}
+
 // Blade cyclic pitch (deg) and flapping velocity (m/s, into DVnormal) at blade position bld.
-void sample_cyclic(int en, int bld, bool apply_cyclic, float X_arm_mtr, float* cyclic, float* dv)
+void sample_cyclic(int en, int bld, bool apply_cyclic, float X_arm_mtr, const cyclic_sines& sn,
+                   float* cyclic, float* dv)
 {
 	const flt_struct& f = flt[0];
 	float d = veh[0].prop_dir[en];
 	// A quarter turn takes 90 / (w radtodeg) seconds; at rest nothing flaps.
 	float per_quarter = f.POINT_tac_rad[en] * con.radtodeg / 90.0f;
-	float flap_ptch_msc = X_arm_mtr * sinf(f.cyclic_elev_blad_alph[en] * con.degtorad) * per_quarter;
-	float flap_roll_msc = X_arm_mtr * sinf(f.cyclic_ailn_blad_alph[en] * con.degtorad) * per_quarter;
+	float flap_ptch_msc = X_arm_mtr * sn.elev * per_quarter;
+	float flap_roll_msc = X_arm_mtr * sn.ailn * per_quarter;
 	float c = 0.0f;
 	switch (bld) {
 	case 0:
@@ -167,6 +179,33 @@ void sample_cyclic(int en, int bld, bool apply_cyclic, float X_arm_mtr, float* c
 		break;
 	}
 	*cyclic = apply_cyclic ? c : 0.0f;
+}
+
+// Where the middle of each blade element lies (m, along and across the blade from the hub),
+// with its sweep's cosine and sine: the chain of elements each turned by its own sweep.
+struct blade_geometry {
+	float X_arm[10], Z_arm[10], cos_sweep[10], sin_sweep[10];
+};
+
+// The same sums as get_el_base_loc at the element middles, in one pass along the blade: the
+// whole elements inside, then half of the element itself.
+blade_geometry blade_geometry_of(int en, int els)
+{
+	const veh_struct& v = veh[0];
+	blade_geometry g;
+	float len = v.element_len[en];
+	float x_in = 0.0f, z_in = 0.0f;
+	for (int el = 0; el < els; el++) {
+		float sweep = v.bladesweep[en][el] * con.degtorad;
+		float c = cosf(sweep), s = sinf(sweep);
+		g.cos_sweep[el] = c;
+		g.sin_sweep[el] = s;
+		g.X_arm[el] = x_in + len * 0.5f * c;
+		g.Z_arm[el] = z_in + len * 0.5f * s;
+		x_in += len * 1.0f * c;
+		z_in += len * 1.0f * s;
+	}
+	return g;
 }
 
 // A blade tip below the terrain under the centre of gravity stops the disc and fails the
@@ -437,15 +476,27 @@ void do_a_prop(int en)
 	int els = intlim(v.els[en], 0, 10);
 	float nb = v.num_blades[en] * 0.25f;
 	long k_rand = lroundf(2.0f * mnw.totl_time);
+	// The random-table entry of each blade position, alike for every element.
+	long rand_idx[4];
+	for (int bld = 0; bld < 4; bld++) {
+		long idx = ((long)bld + k_rand) % 10000;
+		if (idx < 0) idx += 10000;
+		rand_idx[bld] = idx;
+	}
 	bool tip_rocket = en < v.num_engines && v.engn_type[en] == 7;
+	blade_geometry geo = blade_geometry_of(en, els);
+	cyclic_sines sn = cyclic_sines_of(en);
+	// In uniform air every sample meets the air at the hub.
+	bool uniform = wind_is_uniform();
+	float uwx = 0.0f, uwy = 0.0f, uwz = 0.0f;
+	if (uniform) ret_wind_spds_acf(hub[0], hub[1], hub[2], &uwx, &uwy, &uwz, 0);
 	for (int el = 0; el < els; el++) {
 		float ringthrust = 0.0f;
 		float dv_disc = f.RING_DVinc[en][el] * 0.5f * dirty_fac;
 		if (mnw.cyc_out) cyc_disc_element_head(en, el);
-		float X_arm_mtr = get_el_base_loc(0, en, (float)el + 0.5f, 'X');
-		float Z_arm_mtr = get_el_base_loc(0, en, (float)el + 0.5f, 'Z');
-		float sweep = v.bladesweep[en][el] * con.degtorad;
-		float xs = X_arm_mtr * cosf(sweep), zs = Z_arm_mtr * sinf(sweep);
+		float X_arm_mtr = geo.X_arm[el];
+		float Z_arm_mtr = geo.Z_arm[el];
+		float xs = X_arm_mtr * geo.cos_sweep[el], zs = Z_arm_mtr * geo.sin_sweep[el];
 		float blade_r = sqrtf(xs * xs + zs * zs);
 		float torque_arm = sqrtf(X_arm_mtr * X_arm_mtr + Z_arm_mtr * Z_arm_mtr);
 		for (int bld = 0; bld < 4; bld++) {
@@ -457,15 +508,13 @@ void do_a_prop(int en)
 			float Z_cent_acf = hub[2] + X_cent_prp * a.rgt.z + Y_cent_prp * a.up.z;
 
 			// 2 to 4. Axial inflow and in-plane speed.
-			float wx, wy, wz;
-			ret_wind_spds_acf(X_cent_acf, Y_cent_acf, Z_cent_acf, &wx, &wy, &wz, 0);
+			float wx = uwx, wy = uwy, wz = uwz;
+			if (!uniform) ret_wind_spds_acf(X_cent_acf, Y_cent_acf, Z_cent_acf, &wx, &wy, &wz, 0);
 			float wind_z_dis = dot(a.aft, wx, wy, wz);
-			long idx = ((long)bld + k_rand) % 10000;
-			if (idx < 0) idx += 10000;
-			float DVnormal = wind_z_dis + vz_inc + dv_disc + dv_disc * air_rand * randrat[idx];
+			float DVnormal = wind_z_dis + vz_inc + dv_disc + dv_disc * air_rand * randrat[rand_idx[bld]];
 			float rotationspeed = f.POINT_tac_rad[en] * blade_r + cross_flow(bld, cw, v_rgt, v_up);
 			float cyclic = 0.0f;
-			sample_cyclic(en, bld, st.cyclic, X_arm_mtr, &cyclic, &DVnormal);
+			sample_cyclic(en, bld, st.cyclic, X_arm_mtr, sn, &cyclic, &DVnormal);
 
 			// 5 to 7. The element's angles and force.
 			float pitch = f.POINT_pitch_deg_use[en] + v.incidence[en][el] + cyclic;

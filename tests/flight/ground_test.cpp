@@ -229,4 +229,40 @@ TEST_F(Ground, UndulationsStayWithinTheirBounds)
 	}
 }
 
+TEST_F(Ground, LookupUnderAPointTellsContactAsTheFullLookupDoes)
+{
+	// The undulations are left out only where they cannot reach the point asked about: the
+	// surface must come out above the point exactly where the full surface does, with the same
+	// cell, plane and surface velocity, on every surface kind and roughness.
+	fh::grid_spec g;
+	g.shape = fh::GRID_WARPED;
+	fh::build_grid(g);
+	struct {
+		int surf;
+		float roughness;
+	} cases[] = {{20, 0.0f}, {20, 1.0f}, {164, 2.5f}, {165, 0.5f}, {166, 1.0f}, {167, 3.0f}, {156, 1.0f}};
+	const float above[] = {-0.3f, -0.05f, -1e-4f, 0.0f, 1e-4f, 0.02f, 0.09f, 0.15f, 0.3f, 2.0f, 50.0f};
+	for (auto c : cases) {
+		env.surf_tex = c.surf;
+		env.roughness = c.roughness;
+		int i = 0, j = 0;
+		for (float x = -700; x < 700; x += 37.3f)
+			for (float z = -650; z < 650; z += 41.9f) {
+				float y_full = at(x, z, &i, &j, 1);
+				float nrm[3] = {env.terrain_nrm[0], env.terrain_nrm[1], env.terrain_nrm[2]};
+				for (float d : above) {
+					float y_top = y_full + d;
+					int i2 = i, j2 = j;
+					float wx, wy, wz;
+					float y = find_local_y_under(x, z, y_top, &wx, &wy, &wz, &i2, &j2, 1);
+					EXPECT_EQ(y > y_top, y_full > y_top) << c.surf << " " << x << " " << z << " " << d;
+					if (y != y_full) EXPECT_LT(y, y_top);
+					EXPECT_EQ(i2, i);
+					EXPECT_EQ(j2, j);
+					for (int k = 0; k < 3; k++) EXPECT_EQ(env.terrain_nrm[k], nrm[k]);
+				}
+			}
+	}
+}
+
 }  // namespace
