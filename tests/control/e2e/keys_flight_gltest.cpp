@@ -11,6 +11,7 @@
 // flight that goes wrong ends at once with the state it reached.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <string>
 
+#include "control/EVENT.h"
 #include "control/SIM_MENU.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -37,6 +39,21 @@ namespace {
 
 const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 const float kDt = 0.05f;  // seconds of flight per frame
+
+// The world is drawn on every 20th frame of the flight (once a simulated second): under the
+// software renderer of a loaded build machine the airports at "KSBD" cost between 0.1 and 4 s a
+// frame, and the flight takes some 2,000 frames. The frames in between run the whole frame work
+// but the drawing; the runway under the wheels stays the one the last drawing found.
+const int kDrawEvery = 20;
+int frame_count = 0;
+void (*draw_world)() = nullptr;
+void thinned_drawing()
+{
+	if (frame_count++ % kDrawEvery == 0) draw_world();
+}
+// The whole keyboard flight must end within this many seconds of wall time; past it the flight
+// stops and reports the state it reached (and the cost of its frames) instead of running on.
+const double kWallBudget = 200.0;
 
 // ---------------------------------------------------------------- keys through the queue
 
@@ -80,6 +97,7 @@ struct Pilot {
 	bool climbing = false;
 	float clock = 0.0f;
 	float next_trace = 0.0f;
+	std::chrono::steady_clock::time_point wall_start = std::chrono::steady_clock::now();
 
 	// Metres right of the centre line (x east, z south).
 	float off_line() const
@@ -110,17 +128,23 @@ struct Pilot {
 	void trace(const char* what = "")
 	{
 		const flt_struct& f = flt[0];
-		std::printf("  t %5.1f  %5.1f kt  %6.1f ft  pitch %5.1f roll %5.1f off %5.1f deg %6.1f m  yoke %5.2f %5.2f %5.2f"
+		std::printf("  t %5.1f (%5.0f s)  %5.1f kt  %6.1f ft  pitch %5.1f roll %5.1f off %5.1f deg %6.1f m  yoke %5.2f %5.2f %5.2f"
 		            "  ground %d  brake %.2f  throttle %.2f  %s\n",
-		            clock, f.v_ind_kts, f.y_agl_mtr * con.mtrstoft, f.the, f.phi,
+		            clock, wall(), f.v_ind_kts, f.y_agl_mtr * con.mtrstoft, f.the, f.phi,
 		            fltwrap(f.psi - heading, -180.0f, 180.0f), off_line(), mnw.YK_ptch, mnw.YK_roll,
 		            mnw.YK_hdng, f.onground_any, f.parkbrake, f.CONT_thro_ref[0], what);
 		std::fflush(stdout);
 	}
 
+	double wall() const
+	{
+		return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+	}
+	bool out_of_time() const { return wall() > kWallBudget; }
+
 	void fly(float seconds)
 	{
-		for (float t = 0.0f; t < seconds; t += kDt) {
+		for (float t = 0.0f; t < seconds && !out_of_time(); t += kDt) {
 			if (std::fmod(clock + 0.001f, 0.1f) < kDt) hand();
 			if (clock >= next_trace) {
 				trace();
@@ -135,9 +159,12 @@ struct Pilot {
 	template <class Until>
 	bool fly_until(const char* goal, float max_seconds, Until until)
 	{
-		for (float t = 0.0f; t < max_seconds && !until(); t += 1.0f) fly(1.0f);
+		for (float t = 0.0f; t < max_seconds && !until() && !out_of_time(); t += 1.0f) fly(1.0f);
 		bool reached = until();
-		trace(reached ? goal : (std::string("NOT REACHED: ") + goal).c_str());
+		std::string note = reached ? goal : std::string("NOT REACHED: ") + goal;
+		if (!reached && out_of_time())
+			note += " (wall-time budget spent: " + std::to_string(wall() / (frame_count + 1)) + " s a frame)";
+		trace(note.c_str());
 		return reached;
 	}
 };
@@ -184,6 +211,8 @@ int fly_the_trainer()
 	CHECK(mnw.top_win == 0);
 	CHECK(f.onground_any && f.parkbrake > 0.5f);
 
+	draw_world = event_calls.world_scene_all_cases;
+	event_calls.world_scene_all_cases = thinned_drawing;
 	Pilot pilot;
 	pilot.heading = f.psi;
 	pilot.x0 = f.dob_x;
@@ -210,6 +239,8 @@ int fly_the_trainer()
 	pilot.fly(5.0f);
 	CHECK(f.y_agl_mtr * con.mtrstoft > 500.0f);
 
+	event_calls.world_scene_all_cases = draw_world;
+	DS_frames(1, kDt);  // a whole frame for the picture
 	with(SYS_VK_CONTROL, VK_PERIOD);
 	CHECK(screenshot_written());
 	return 0;
