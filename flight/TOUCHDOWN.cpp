@@ -9,6 +9,7 @@
 #include "flight/ENG_levers.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "shell/hl_shell.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ void touchdown(int p)
 	const veh_struct& v = veh[p];
 	if (f.onground_any && !old_onground_any && f.V_msc > 1.0f) {
 		if (v.sbrk_on_td_EQ && f.sbrk_rqst < 0.0f) f.sbrk_rqst = 1.0f;
-		if (v.revt_on_td_EQ) KEY_reverser_toggle();
-		if (otto_running() == 1) KEY_autopilot_disconnect();
+		// Through the key hook, so that the reversers and the disconnect act as the keys bound
+		// to them do (and not at all while a window is open).
+		if (v.revt_on_td_EQ) APPLICATION_handlekey(0, mnw.key[1]);
+		if (otto_running() == 1) APPLICATION_handlekey(2, mnw.key[9]);
 		int lvl = stg.auto_brake_lvl;
 		if (v.fbrk_on_td_EQ && lvl >= 2 && lvl <= 5) f.parkbrake = 1.0f;
 	}
@@ -83,27 +86,6 @@ void TD_reset_state()
 {
 	old_onground_any = 1;
 	old_atidle = 1.0f;
-}
-
-void KEY_reverser_toggle()
-{
-	if (mnw.top_win != 0) return;
-	flt_struct& f = flt[0];
-	const veh_struct& v = veh[0];
-	if (!v.rev_thrust_EQ) return;
-	int to_mode = f.CONT_prop_mode[0] == 3 ? 1 : 3;
-	for (int e = 0; e < intlim(v.num_engines, 0, 8); e++) {
-		if (f.fail_stat[78 + e] == 6) continue;  // a failed reverser stays where it is
-		f.CONT_prop_mode[e] = to_mode;
-		f.CONT_thro_ref[e] = 0.01f;
-	}
-}
-
-void KEY_autopilot_disconnect()
-{
-	if (mnw.top_win != 0) return;
-	nav.mode_thro = nav.mode_hdng = nav.mode_alt_ = nav.mode_hnav = nav.mode_vnav = 9;
-	nav.loc_is_back = 0;
 }
 
 void TD_touchdown_and_interlocks(int p)

@@ -13,6 +13,7 @@
 
 #include "control/INITGEN.h"
 #include "control/KEYS.h"
+#include "flight/TOUCHDOWN.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "shell/hl_shell.h"
@@ -505,6 +506,38 @@ TEST_F(Keys, ReverseSkipsEnginesWithAFailedLock)
 	press(1);
 	EXPECT_EQ(flt[0].CONT_prop_mode[0], 1);
 	EXPECT_EQ(flt[0].CONT_prop_mode[2], 1);
+}
+
+// The touchdown passes the reverser and disconnect keys through the key hook: the bound
+// commands act as their keys do, with the failed lock skipped, and nothing acts behind a window.
+TEST_F(Keys, TouchdownRunsTheReverserAndDisconnectKeys)
+{
+	veh[0].num_engines = 2;
+	veh[0].rev_thrust_EQ = 1;
+	veh[0].revt_on_td_EQ = 1;
+	flt[0].fail_stat[78 + 1] = 6;
+	for (int window : {0, 5}) {
+		SCOPED_TRACE(window);
+		for (int e = 0; e < 2; e++) flt[0].CONT_thro_ref[e] = 0.3f, flt[0].CONT_prop_mode[e] = 1;
+		nav.mode_fdir = 2;
+		nav.mode_thro = 10, nav.mode_hdng = 11, nav.mode_alt_ = 15, nav.mode_hnav = 19, nav.mode_vnav = 21;
+		nav.loc_is_back = 1;
+		mnw.top_win = window;
+		TD_reset_state();
+		flt[0].onground_any = 0;
+		TD_touchdown_and_interlocks(0);
+		flt[0].onground_any = 1;
+		flt[0].V_msc = 30.0f;
+		TD_touchdown_and_interlocks(0);
+		bool acts = window == 0;
+		EXPECT_EQ(flt[0].CONT_prop_mode[0], acts ? 3 : 1);
+		EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[0], acts ? 0.01f : 0.3f);
+		EXPECT_EQ(flt[0].CONT_prop_mode[1], 1);  // its lock failed
+		for (int m : {nav.mode_thro, nav.mode_hdng, nav.mode_alt_, nav.mode_hnav, nav.mode_vnav})
+			EXPECT_EQ(m == 9, acts);
+		EXPECT_EQ(nav.loc_is_back, acts ? 0 : 1);
+	}
+	mnw.top_win = 0;
 }
 
 TEST_F(Keys, ViewRingAndViewItems)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
@@ -209,55 +211,68 @@ TEST_F(Automation, FirstPassOfTheProgramIsNoTouchdown)
 	EXPECT_FLOAT_EQ(f.sbrk_rqst, -0.5f);
 }
 
-TEST_F(Automation, TouchdownDisconnectsOnlyAnEngagedAutopilot)
-{
-	const struct {
-		int fdir, has_fd, disconnects;
-	} cases[] = {{2, 0, 1}, {1, 1, 0}};
-	for (auto c : cases) {
-		ctl::autopilot_at_rest();
-		v.has_SC_fd = c.has_fd;
-		nav.mode_fdir = c.fdir;
-		nav.mode_hdng = 11;
-		nav.loc_is_back = 1;
+// The touchdown's reversers and autopilot disconnect are the key commands bound to 1 and 9,
+// passed to the program's key hook as a plain and a device key (their actions and the window
+// gate are the key layer's).
+std::vector<std::pair<int, int>> keys_passed;
+
+struct TouchdownKeys : Automation {
+	void SetUp() override
+	{
+		Automation::SetUp();
+		keys_passed.clear();
+		mnw.key[1] = 'R';
+		mnw.key[9] = 'Z';
+		fh::key_hook = [](int kind, int code) { keys_passed.push_back({kind, code}); };
+	}
+	void TearDown() override
+	{
+		fh::key_hook = nullptr;
+		Automation::TearDown();
+	}
+	void touch_down()
+	{
 		f.onground_any = 0;
 		pass();
 		f.onground_any = 1;
 		f.V_msc = 30.0f;
 		pass();
-		EXPECT_EQ(nav.mode_hdng, c.disconnects ? 9 : 11) << c.fdir;
-		EXPECT_EQ(nav.loc_is_back, c.disconnects ? 0 : 1) << c.fdir;
+	}
+};
+
+TEST_F(TouchdownKeys, DisconnectKeyOnlyForAnEngagedAutopilot)
+{
+	const struct {
+		int fdir, has_fd, disconnects;
+	} cases[] = {{2, 0, 1}, {1, 1, 0}};
+	for (auto c : cases) {
+		keys_passed.clear();
+		ctl::autopilot_at_rest();
+		v.has_SC_fd = c.has_fd;
+		nav.mode_fdir = c.fdir;
+		nav.mode_hdng = 11;
+		touch_down();
+		std::vector<std::pair<int, int>> want;
+		if (c.disconnects) want.push_back({2, 'Z'});
+		EXPECT_EQ(keys_passed, want) << c.fdir;
 		EXPECT_EQ(nav.mode_fdir, c.fdir) << "the director switch stays";
 	}
 }
 
-TEST_F(Automation, ReverserToggleAtTouchdownSkipsFailedLocksAndWindowsBlockKeys)
+TEST_F(TouchdownKeys, ReverserKeyAtTouchdownOnlyWhenTheAircraftAsksForIt)
 {
-	v.num_engines = 2;
-	v.engn_type[0] = v.engn_type[1] = 5;  // jets: no propeller schedule moves the mode
 	v.rev_thrust_EQ = 1;
-	v.revt_on_td_EQ = 1;
-	v.throt_max_REV = 1.0f;
-	f.fail_stat[79] = 0;
-	f.onground_any = 0;
-	pass();
-	f.onground_any = 1;
-	f.V_msc = 30.0f;
-	pass();
-	EXPECT_EQ(f.CONT_prop_mode[0], 3);
-	EXPECT_EQ(f.CONT_prop_mode[1], 3);
-	EXPECT_FLOAT_EQ(f.CONT_thro_ref[0], 0.01f);
-	// Already reversed: back to forward.
-	KEY_reverser_toggle();
-	EXPECT_EQ(f.CONT_prop_mode[0], 1);
-	EXPECT_EQ(f.CONT_prop_mode[1], 1);
-	mnw.top_win = 5;
-	KEY_reverser_toggle();
-	nav.mode_thro = 10;
-	KEY_autopilot_disconnect();
-	EXPECT_EQ(f.CONT_prop_mode[0], 1);
-	EXPECT_EQ(nav.mode_thro, 10);
-	mnw.top_win = 0;
+	for (int asks : {1, 0}) {
+		keys_passed.clear();
+		v.revt_on_td_EQ = asks;
+		touch_down();
+		std::vector<std::pair<int, int>> want;
+		if (asks) want.push_back({0, 'R'});
+		EXPECT_EQ(keys_passed, want) << asks;
+		keys_passed.clear();
+		pass();  // still on the ground: no second touchdown
+		EXPECT_TRUE(keys_passed.empty());
+	}
 }
 
 TEST_F(Automation, IdleBrakeSetsOnceWhenTheLastThrottleComesBack)

@@ -93,7 +93,7 @@ struct Scenario : ::testing::Test {
 	void altitude_hold_from_500_below(float target_ft, float kts_true);
 	void disconnect()
 	{
-		KEY_autopilot_disconnect();
+		nav.mode_thro = nav.mode_hdng = nav.mode_alt_ = nav.mode_hnav = nav.mode_vnav = 9;
 		nav.mode_fdir = 0;
 	}
 };

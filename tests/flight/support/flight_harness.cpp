@@ -437,6 +437,8 @@ void run_seconds(float seconds, int n_acf)
 	for (int k = 0; k < n; k++) run_frame(n_acf);
 }
 
+void (*key_hook)(int kind, int code) = nullptr;
+
 }  // namespace fh
 
 // The program hooks the frame loop's module needs: no screen, menus, keys or preferences.
@@ -444,7 +446,10 @@ void run_seconds(float seconds, int n_acf)
 // FH_OWN_PROGRAM_HOOKS first.
 #ifndef FH_OWN_PROGRAM_HOOKS
 void APPLICATION_update() {}
-void APPLICATION_handlekey(int, int) {}
+void APPLICATION_handlekey(int kind, int code)
+{
+	if (fh::key_hook) fh::key_hook(kind, code);
+}
 void APPLICATION_handlemenu(int) {}
 int APPLICATION_menu_check(int) { return -1; }
 int handle_prefs(int, int, string) { return 0; }

@@ -61,4 +61,8 @@ void run_frame(int n_acf = 1);
 // Frames for the given simulated seconds.
 void run_seconds(float seconds, int n_acf = 1);
 
+// The program's key hook APPLICATION_handlekey, which the harness otherwise leaves empty: a
+// test that follows the keys the flight passes sets this (nullptr again when done).
+extern void (*key_hook)(int kind, int code);
+
 }  // namespace fh

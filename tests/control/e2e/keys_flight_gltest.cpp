@@ -1,35 +1,59 @@
 // End to end: the keyboard alone flies the shipped light trainer off the runway at "KSBD".
-// Every key goes through the window system's queue (SDL) into the shell and the key hook:
-// F2 sets full power, "b" releases the brakes, "f" sets flaps, the keypad flies the keyboard
-// yoke (and steers on the ground), Shift+"f" raises the flaps, Ctrl+"." takes a screenshot.
+// Every key goes through the window system's queue (SDL) into the shell and the simulator's
+// own key and menu hooks: F2 sets full power, "b" releases the brakes, "f" sets flaps, the
+// keypad flies the keyboard yoke (and steers on the ground), Shift+"f" raises the flaps and
+// Ctrl+"." takes a screenshot through the menu handler.
 //
 // The simulator runs in a copy of this program inside a private installation (it finds its
 // data beside its executable). A first copy chooses the trainer and writes the preferences, as
 // a user who picks it and quits; the second starts from those preferences and flies. Frames
-// run with a fixed period, faster than real time; the whole folder is removed afterwards.
+// run with a fixed period, faster than real time, and every phase has a cap on its frames: a
+// flight that goes wrong ends at once with the state it reached.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "control/KEYS.h"
+#include "control/EVENT.h"
+#include "control/SIM_MENU.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/io_prf.h"
 #include "framework/io_utils.h"
-#include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 
-extern void (*control_menu_spy)(int code);
+// The simulator's own hooks (its key hook comes with the key layer).
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
+int APPLICATION_menu_check(int) { return -1; }
+int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 
 const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 const float kDt = 0.05f;  // seconds of flight per frame
+
+// The world is drawn on every 20th frame of the flight (once a simulated second): under the
+// software renderer of a loaded build machine the airports at "KSBD" cost between 0.1 and 4 s a
+// frame, and the flight takes some 2,000 frames. The frames in between run the whole frame work
+// but the drawing; the runway under the wheels stays the one the last drawing found.
+const int kDrawEvery = 20;
+int frame_count = 0;
+void (*draw_world)() = nullptr;
+void thinned_drawing()
+{
+	if (frame_count++ % kDrawEvery == 0) draw_world();
+}
+// The whole keyboard flight must end within this many seconds of wall time; past it the flight
+// stops and reports the state it reached (and the cost of its frames) instead of running on.
+const double kWallBudget = 200.0;
 
 // ---------------------------------------------------------------- keys through the queue
 
@@ -62,20 +86,31 @@ void move_axis(const float* axis, float want, int vk_down, int vk_up)
 	for (int i = 0; i < 10 && std::fabs(*axis - want) > 0.03f; i++) tap(*axis < want ? vk_up : vk_down);
 }
 
-// Flies with the keypad alone, ten times a second: on the ground the roll keys steer the nose
-// wheel and the rudder keys hold the runway heading; in the air the roll keys bank toward the
-// runway heading, the rudder keys hold the propeller's slip away, and the pitch keys hold an
+// Flies with the keypad alone, ten times a second. It steers for the runway's centre line:
+// the heading it wants turns toward the line by the distance off it. On the ground the roll
+// keys steer the nose wheel and the rudder keys hold that heading; in the air the roll keys
+// bank toward it, the rudder keys hold the propeller's slip away, and the pitch keys hold an
 // attitude that gives the climb speed.
 struct Pilot {
 	float heading = 0.0f;  // the runway's true heading
+	double x0 = 0.0, z0 = 0.0;  // a point of the centre line: where the roll starts
 	bool climbing = false;
 	float clock = 0.0f;
 	float next_trace = 0.0f;
+	std::chrono::steady_clock::time_point wall_start = std::chrono::steady_clock::now();
+
+	// Metres right of the centre line (x east, z south).
+	float off_line() const
+	{
+		float r = heading * (float)M_PI / 180.0f;
+		return (float)((flt[0].dob_x - x0) * std::cos(r) + (flt[0].dob_z - z0) * std::sin(r));
+	}
+	float heading_wanted() const { return heading - fltlim(1.0f * off_line(), -10.0f, 10.0f); }
 
 	void hand()
 	{
 		const flt_struct& f = flt[0];
-		float dpsi = fltwrap(heading - f.psi, -180.0f, 180.0f);
+		float dpsi = fltwrap(heading_wanted() - f.psi, -180.0f, 180.0f);
 		if (f.onground_any) {
 			move_axis(&mnw.YK_roll, fltlim(0.1f * dpsi - 0.05f * f.R, -0.5f, 0.5f), VK_PAD4, VK_PAD6);
 			move_axis(&mnw.YK_hdng, fltlim(0.5f * (dpsi - 0.1f * f.R), -1.0f, 1.0f), VK_PAD1, VK_PAD3);
@@ -90,18 +125,26 @@ struct Pilot {
 		}
 	}
 
-	void trace()
+	void trace(const char* what = "")
 	{
 		const flt_struct& f = flt[0];
-		std::printf("  t %5.1f  %5.1f kt  %6.1f ft  pitch %5.1f roll %5.1f off %5.1f  yoke %5.2f %5.2f %5.2f  ground %d\n",
-		            clock, f.v_ind_kts, f.y_agl_mtr * con.mtrstoft, f.the, f.phi,
-		            fltwrap(f.psi - heading, -180.0f, 180.0f), mnw.YK_ptch, mnw.YK_roll, mnw.YK_hdng,
-		            f.onground_any);
+		std::printf("  t %5.1f (%5.0f s)  %5.1f kt  %6.1f ft  pitch %5.1f roll %5.1f off %5.1f deg %6.1f m  yoke %5.2f %5.2f %5.2f"
+		            "  ground %d  brake %.2f  throttle %.2f  %s\n",
+		            clock, wall(), f.v_ind_kts, f.y_agl_mtr * con.mtrstoft, f.the, f.phi,
+		            fltwrap(f.psi - heading, -180.0f, 180.0f), off_line(), mnw.YK_ptch, mnw.YK_roll,
+		            mnw.YK_hdng, f.onground_any, f.parkbrake, f.CONT_thro_ref[0], what);
+		std::fflush(stdout);
 	}
+
+	double wall() const
+	{
+		return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+	}
+	bool out_of_time() const { return wall() > kWallBudget; }
 
 	void fly(float seconds)
 	{
-		for (float t = 0.0f; t < seconds; t += kDt) {
+		for (float t = 0.0f; t < seconds && !out_of_time(); t += kDt) {
 			if (std::fmod(clock + 0.001f, 0.1f) < kDt) hand();
 			if (clock >= next_trace) {
 				trace();
@@ -112,21 +155,19 @@ struct Pilot {
 		}
 	}
 
+	// Flies until the condition holds, at most max_seconds; the state is printed either way.
 	template <class Until>
-	bool fly_until(float max_seconds, Until until)
+	bool fly_until(const char* goal, float max_seconds, Until until)
 	{
-		for (float t = 0.0f; t < max_seconds; t += 1.0f) {
-			if (until()) return true;
-			fly(1.0f);
-		}
-		return until();
+		for (float t = 0.0f; t < max_seconds && !until() && !out_of_time(); t += 1.0f) fly(1.0f);
+		bool reached = until();
+		std::string note = reached ? goal : std::string("NOT REACHED: ") + goal;
+		if (!reached && out_of_time())
+			note += " (wall-time budget spent: " + std::to_string(wall() / (frame_count + 1)) + " s a frame)";
+		trace(note.c_str());
+		return reached;
 	}
 };
-
-void screenshot_item(int code)
-{
-	if (code == 1805) OGL_screenshot();
-}
 
 // ---------------------------------------------------------------- the two copies
 
@@ -146,6 +187,16 @@ void choose_trainer()
 		}                                                              \
 	} while (0)
 
+// The first screenshot of the run, a Windows bitmap.
+bool screenshot_written()
+{
+	std::string name = app_path + "screenshot_0.bmp";
+	std::ifstream in(name, std::ios::binary);
+	char magic[2] = {0, 0};
+	in.read(magic, 2);
+	return in && magic[0] == 'B' && magic[1] == 'M' && std::filesystem::file_size(name) > 1000;
+}
+
 // Second copy: starts from the preferences and flies with the keyboard. Returns 0 when every
 // step held.
 int fly_the_trainer()
@@ -160,8 +211,12 @@ int fly_the_trainer()
 	CHECK(mnw.top_win == 0);
 	CHECK(f.onground_any && f.parkbrake > 0.5f);
 
+	draw_world = event_calls.world_scene_all_cases;
+	event_calls.world_scene_all_cases = thinned_drawing;
 	Pilot pilot;
 	pilot.heading = f.psi;
+	pilot.x0 = f.dob_x;
+	pilot.z0 = f.dob_z;
 
 	for (int i = 0; i < 25 && f.CONT_thro_ref[0] < 0.999f; i++) tap(VK_F2);
 	CHECK(f.CONT_thro_ref[0] > 0.99f);
@@ -171,17 +226,12 @@ int fly_the_trainer()
 	tap(VK_B);
 	CHECK(f.parkbrake == 0.0f);
 
-	bool rolled = pilot.fly_until(60.0f, [&] { return f.v_ind_kts > 55.0f; });
-	std::printf("rotation at %.1f kt after %.1f s, %.1f deg off the runway heading\n", f.v_ind_kts, pilot.clock,
-	            fltwrap(f.psi - pilot.heading, -180.0f, 180.0f));
-	CHECK(rolled);
+	CHECK(pilot.fly_until("rotation speed", 45.0f, [&] { return f.v_ind_kts > 55.0f; }));
 	for (int i = 0; i < 6; i++) tap(VK_PAD2);  // rotate
 	CHECK(mnw.YK_ptch > 0.25f);
 	pilot.climbing = true;
-	bool climbed = pilot.fly_until(150.0f, [&] { return f.y_agl_mtr * con.mtrstoft > 550.0f; });
-	std::printf("%.0f ft above the ground after %.1f s at %.1f kt, pitch %.1f, roll %.1f\n",
-	            f.y_agl_mtr * con.mtrstoft, pilot.clock, f.v_ind_kts, f.the, f.phi);
-	CHECK(climbed);
+	CHECK(pilot.fly_until("lift-off", 20.0f, [&] { return !f.onground_any && f.y_agl_mtr > 3.0f; }));
+	CHECK(pilot.fly_until("550 ft", 90.0f, [&] { return f.y_agl_mtr * con.mtrstoft > 550.0f; }));
 	CHECK(!f.onground_any);
 
 	with(SYS_VK_SHIFT, VK_F);  // flaps up
@@ -189,18 +239,16 @@ int fly_the_trainer()
 	pilot.fly(5.0f);
 	CHECK(f.y_agl_mtr * con.mtrstoft > 500.0f);
 
-	control_menu_spy = screenshot_item;
+	event_calls.world_scene_all_cases = draw_world;
+	DS_frames(1, kDt);  // a whole frame for the picture
 	with(SYS_VK_CONTROL, VK_PERIOD);
-	control_menu_spy = nullptr;
-	CHECK(std::filesystem::exists(app_path + "screenshot_0.bmp"));
+	CHECK(screenshot_written());
 	return 0;
 }
 
 }  // namespace
 
-// Disabled: on the merged simulator (airport ground, traffic and instruments now drawn) the
-// keyboard take-off never reaches its climb and the run goes on to the test time limit.
-TEST(KeyboardFlight, DISABLED_TrainerTakesOffAndClimbsOnKeysAlone)
+TEST(KeyboardFlight, TrainerTakesOffAndClimbsOnKeysAlone)
 {
 	if (DS_is_child()) {
 		const char* step = std::getenv("KEYS_STEP");
