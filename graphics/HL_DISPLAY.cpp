@@ -90,6 +90,21 @@ void MACIBM_showinit(string init_string)
 	mnw.win_y = save_y;
 }
 
+static int back_opaque_rows;
+
+int MACIBM_opaque_foot_rows(const unsigned char* rgba)
+{
+	if (!rgba) return 0;
+	for (int r = 0; r < 1024; r++) {
+		const unsigned char* row = rgba + (size_t)r * 1024 * 4;
+		for (int c = 0; c < 1024; c++)
+			if (row[c * 4 + 3] != 255) return r;
+	}
+	return 1024;
+}
+
+int MACIBM_back_opaque_rows() { return back_opaque_rows; }
+
 void MACIBM_update_back_texes()
 {
 	ren.tex_dx_tot[480] = 1024.0f;
@@ -100,6 +115,8 @@ void MACIBM_update_back_texes()
 	OGL_init_scratch();
 	unsigned char* pic = (sim && mnw.top_win == 0 && cockpit_array[i]) ? cockpit_array[i] : scratch_array;
 	OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, pic);
+	// What the picture hides of the world drawn before it, measured on what was uploaded.
+	back_opaque_rows = MACIBM_opaque_foot_rows(pic);
 	mnw.look_up_mode = 1;
 	mnw.look_up = mnw.look_up_CTR[i];
 }

@@ -16,5 +16,9 @@ string MACIBM_splash_banner();
 void MACIBM_showinit(string init_string);
 // Loads the cockpit background of the current view into texture 480.
 void MACIBM_update_back_texes();
+// Texel rows of texture 480, from its foot, that are opaque across its whole width (0 when none).
+int MACIBM_back_opaque_rows();
+// The rows, from the foot, of a 1024 x 1024 RGBA picture opaque across its whole width.
+int MACIBM_opaque_foot_rows(const unsigned char* rgba);
 // The window and context are gone (shutdown).
 void MACIBM_releasecontext();

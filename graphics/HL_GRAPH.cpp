@@ -608,6 +608,22 @@ int OGL_view_slot()
 	}
 }
 
+float OGL_background_look_up()
+{
+	int slot = OGL_view_slot();
+	float rate = 5.0f * mnw.prd_FM;
+	float target = 0.0f;
+	if (mnw.look_up_mode == 0)
+		target = mnw.look_up_UP[slot];
+	else if (mnw.look_up_mode == 1)
+		target = mnw.look_up_CTR[slot];
+	else if (mnw.look_up_mode == 2)
+		target = mnw.look_up_DN[slot];
+	else
+		return mnw.look_up;
+	return target * rate + mnw.look_up * (1.0f - rate);
+}
+
 void OGL_plot_background()
 {
 	if ((mnw.x_off > 0.5f || mnw.y_off > 0.5f) && mnw.top_win != 0) {
@@ -622,19 +638,7 @@ void OGL_plot_background()
 	}
 	float osy = 0.0f;
 	if (mnw.top_win == 0) {
-		int slot = OGL_view_slot();
-		float rate = 5.0f * mnw.prd_FM;
-		float target = 0.0f;
-		int have = 1;
-		if (mnw.look_up_mode == 0)
-			target = mnw.look_up_UP[slot];
-		else if (mnw.look_up_mode == 1)
-			target = mnw.look_up_CTR[slot];
-		else if (mnw.look_up_mode == 2)
-			target = mnw.look_up_DN[slot];
-		else
-			have = 0;
-		if (have) mnw.look_up = target * rate + mnw.look_up * (1.0f - rate);
+		mnw.look_up = OGL_background_look_up();
 		osy = mnw.look_up;
 	}
 	OGL_setstate(1, 1, 3, ren.current_alpha > 0.99f ? 6 : 5, 9, 11);
