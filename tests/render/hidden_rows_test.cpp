@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "graphics/HL_DISPLAY.h"
@@ -56,4 +57,32 @@ TEST(HiddenRows, WindowRowsFromTheOpaqueFoot)
 		EXPECT_EQ(SCN_rows_hidden(c.rows, c.lo, c.hi, c.y1, c.y2, c.y_res), c.want)
 		    << c.rows << " rows, offset " << c.lo << " to " << c.hi << ", window " << c.y1 << " to " << c.y2
 		    << " over " << c.y_res;
+}
+
+// The rectangles round the texels with alpha: the opaque foot, bands of rows with the same
+// runs (two window posts, a full-width glare shield between), a lone faint texel; each a texel
+// wider on every side. A clear picture has none; one with too many bands is drawn whole.
+TEST(HiddenRows, RectanglesRoundTheTexelsWithAlpha)
+{
+	auto p = picture(100);
+	auto set = [&](int c, int r, unsigned char a) { p[((size_t)r * 1024 + c) * 4 + 3] = a; };
+	for (int r = 100; r < 700; r++)
+		for (int c : {100, 101, 102, 900, 901, 902}) set(c, r, 255);
+	for (int r = 300; r < 310; r++)
+		for (int c = 0; c < 1024; c++) set(c, r, 255);
+	set(500, 900, 1);
+	auto rects = MACIBM_cover_rects(p.data());
+	std::vector<std::tuple<int, int, int, int>> got, want = {
+	    {0, 0, 1024, 101},   {99, 99, 104, 301},   {899, 99, 904, 301}, {0, 299, 1024, 311},
+	    {99, 309, 104, 701}, {899, 309, 904, 701}, {499, 899, 502, 902}};
+	for (const back_rect& b : rects) got.emplace_back(b.c0, b.r0, b.c1, b.r1);
+	EXPECT_EQ(got, want);
+
+	EXPECT_TRUE(MACIBM_cover_rects(picture(0).data()).empty());
+	EXPECT_TRUE(MACIBM_cover_rects(nullptr).empty());
+	auto stripes = picture(0);
+	for (int r = 0; r < 1024; r += 8) stripes[((size_t)r * 1024 + r) * 4 + 3] = 255;
+	auto whole = MACIBM_cover_rects(stripes.data());
+	ASSERT_EQ(whole.size(), 1u);
+	EXPECT_EQ(std::make_tuple(whole[0].c0, whole[0].r0, whole[0].c1, whole[0].r1), std::make_tuple(0, 0, 1024, 1024));
 }

@@ -127,9 +127,9 @@ TEST(DefaultStart, TheAircraftStaysParkedOnTheRunway)
 }
 
 // The sky and the world are not drawn in the window rows that the opaque cockpit background
-// covers: the picture stays the same to the last bit, wherever the panel is looked up or down.
-// Each look-up is drawn twice from the same state (frame period 0, the random sequence put
-// back), with and without the cut.
+// covers, and the background itself only round its texels with alpha: the picture stays the
+// same to the last bit, wherever the panel is looked up or down. Each look-up is drawn twice
+// from the same state (frame period 0, the random sequence put back), with and without the cuts.
 TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
 {
 	if (DS_is_child()) {
@@ -148,12 +148,14 @@ TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
 			for (int cut = 1; cut >= 0; cut--) {
 				SYS_rand_restore(seed);
 				SCN_set_hidden_cut(cut);
+				OGL_set_background_in_parts(cut);
 				if (cut) hidden = SCN_rows_hidden_by_panel();
 				WORLD_scene_all_cases();
 				int w, h;
 				got[cut] = DS_read_rgb(&w, &h);
 			}
 			SCN_set_hidden_cut(1);
+			OGL_set_background_in_parts(1);
 			long differing = 0;
 			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
 			EXPECT_EQ(differing, 0) << "look-up mode " << mode << ", offset " << offsets[mode];
