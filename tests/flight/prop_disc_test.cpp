@@ -269,10 +269,8 @@ TEST_F(BladeElements, ADiscWithoutAreaKeepsItsSlipstream)
 
 // The installed trainer at full power, held still: the engine at its maximum torque turns
 // the propeller up until the drag torque balances it, and the static thrust is a fixed-pitch
-// light aircraft's share of the ideal (2 rho A P^2)^(1/3). Published figures run 40 to 55%;
-// the blade model lands the shipped trainer (60-inch pitch) at about 58% and 2,720 rpm (its
-// static slipstream of some 28 kt takes the dirty-air factor down to 1.19, so the blades meet
-// 0.84 of the momentum-theory inflow), so the band here reaches 60%.
+// light aircraft's share of the ideal (2 rho A P^2)^(1/3), which published figures put at 40
+// to 55%.
 TEST(InstalledTrainerProp, StaticThrustAtFullPower)
 {
 	fh::reset_world();
@@ -295,7 +293,7 @@ TEST(InstalledTrainerProp, StaticThrustAtFullPower)
 	float T = f.POINT_thrust[0];
 	float ideal = cbrtf(2.0f * 1.225f * v.discarea[0] * P * P);
 	EXPECT_GT(T, 0.40f * ideal) << "T " << T << " N, P " << P << " W, rpm " << f.ENGN_tacrad[0] * 60.0f / 6.2832f;
-	EXPECT_LT(T, 0.60f * ideal) << "T " << T << " N, P " << P << " W, rpm " << f.ENGN_tacrad[0] * 60.0f / 6.2832f;
+	EXPECT_LT(T, 0.55f * ideal) << "T " << T << " N, P " << P << " W, rpm " << f.ENGN_tacrad[0] * 60.0f / 6.2832f;
 	EXPECT_NEAR(f.POINT_drag_TRQ[0], v.trq_max_eng, 0.02f * v.trq_max_eng) << "balanced";
 	ps::unload_installed();
 }

@@ -97,17 +97,11 @@ struct Scenario : ::testing::Test {
 };
 
 // Trimmed at 74 kt by speed-on-pitch with the wings held level, then hands-off for 240 s: the
-// last 60 s steady in speed, climb rate and bank; at full throttle and at 75 % power.
-// Disabled: with the wings held level the autopilot needs +0.026 aileron at 79 kt and full
-// throttle (+0.020 at 75 %), against the propeller's torque and swirl; released, the trainer
-// rolls off to the left (13 deg bank after 10 s, 26 deg after 20 s) into a steady spiral dive
-// at 65 deg bank and 150 kt (62 deg and 139 kt at 75 %). The cause is yaw: the propeller's
-// yaw under power leaves 0.7 deg of sideslip with the wings held level and no rudder, which
-// the dihedral turns into the roll (with 12 deg of dihedral the aileron needed rises to 0.044
-// and the dive still settles at 55 deg); the type's pilot holds right rudder in the climb.
-// Without power the same airframe settles into a steady glide
-// (TrainerGlide.SettlesIntoASteadyGlideHandsOff).
-TEST_F(Scenario, DISABLED_TrainerTrimmedHandsOffHoldsSteady)
+// last 60 s steady in speed, climb rate and bank; at full throttle and at 75 % power. The
+// propeller pulls the nose left with power and rolls the aircraft against its turning; the
+// right-turned thrust line and the spiral stability of the wing's effective dihedral keep the
+// released trainer within a few degrees of level at both powers.
+TEST_F(Scenario, TrainerTrimmedHandsOffHoldsSteady)
 {
 	const struct {
 		const char* what;

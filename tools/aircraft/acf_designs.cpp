@@ -362,8 +362,12 @@ static void fill_trainer()
 	// model sees only the geometric dihedral, not the fuselage's cross-flow around a high wing,
 	// which for this wing height and cabin depth rolls the aircraft away from a sideslip as
 	// about 4 degrees more dihedral would: the wing carries both, 5.7 degrees. With the
-	// geometric 1.7 alone the hands-off glide rolls off into a spiral dive.
-	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 5.7f, 1.5f, 6, GA12, GA12);
+	// geometric 1.7 alone the hands-off glide rolls off into a spiral dive. Under power the
+	// slipstream over the fin and tail adds weathercock stability that the spiral mode feels
+	// too: with 5.7 degrees the trainer released at climb power banks away and doubles its
+	// bank every 10 s or so. The wing carries 10 degrees of effective dihedral, which keeps
+	// the released trainer within a few degrees of level at climb power.
+	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 10.0f, 1.5f, 6, GA12, GA12);
 	// Washout: 1.5 degrees of incidence at the root, -1.5 at the tip (element centres between).
 	for (int e = 0; e < 6; e++) v.incidence[9][e] = 1.5f - 3.0f * ((float)e + 0.5f) / 6.0f;
 	flag(&veh_struct::flap, 9, 0, 2);
@@ -377,6 +381,12 @@ static void fill_trainer()
 	v.engn_type[0] = 0;
 	v.prop_type[0] = 0;
 	engine_at(0, 0.0f, 0.0f, 0.0f);
+	// The engine's thrust line turns 3.9 degrees to the right, against the propeller's pull to
+	// the left (its swirl on the fin, the descending blade's larger share at an angle of
+	// attack) that grows with power: at 74 kt the released trainer holds its bank within a
+	// few degrees at full and at 75 % power, and in cruise the ball stays centred (under 0.1
+	// degree of sideslip) without a rudder tab.
+	v.side_cant_init[0] = 3.9f;
 	v.power_max = 180.0f;
 	v.MP_max = 29.92f;
 	v.RSC_idlespeed_ENGN = 650.0f;
@@ -386,13 +396,18 @@ static void fill_trainer()
 	v.SFC[0] = 0.45f;
 	v.num_blades[0] = 2.0f;
 	v.semilen_SEG[0] = ft(1.93f / 2.0f);
-	v.Croot[0] = ft(0.14f);
-	v.Ctip[0] = ft(0.08f);
-	set_foils(0, PROP, PROP);
-	// A 60-inch pitch: the helix of 133 kt at the rated 2,700 rpm.
+	// The blade is broad near the hub and narrows to a slim tip, and its section thins and
+	// loses its camber towards the tip, as the type's blades do. The tips run near Mach 0.8:
+	// a broad, cambered tip there carries much of the static thrust on lift that the
+	// compressibility factor raises by half, and the blade's static thrust ends above the
+	// share of the ideal that fixed-pitch propellers of light aircraft reach (40 to 55 %).
+	v.Croot[0] = ft(0.19f);
+	v.Ctip[0] = ft(0.05f);
+	set_foils(0, PROP, THIN);
+	// A 56-inch pitch: the helix of 125 kt at the rated 2,700 rpm.
 	v.des_rpm_prp[0] = 2700.0f;
 	v.des_kts_prp[0] = 600.0f;
-	v.des_kts_acf[0] = 133.0f;
+	v.des_kts_acf[0] = 125.0f;
 	v.trans_loss = 0.0f;
 	v.has_mixture = 1;
 
