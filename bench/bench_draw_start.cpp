@@ -10,6 +10,7 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "panel/p_update.h"
 #include "platform/sys_gl.h"
 #include "render/hl_cus_spec.h"
 #include "render/hl_scene.h"
@@ -85,12 +86,43 @@ void airports_at(benchmark::State& state, float hour)
 void BM_AirportsAndObjectsNoon(benchmark::State& state) { airports_at(state, 12.0f); }
 void BM_AirportsAndObjectsNight(benchmark::State& state) { airports_at(state, 0.0f); }
 
+// The cockpit panel alone (background picture and instruments) in the default start's view:
+// its share of the 60 fps frame budget.
+void panel_at(benchmark::State& state, float hour)
+{
+	static int started = 0;
+	if (!started) DS_start(), started = 1;
+	DS_solar_time(hour);
+	DS_frames(5, 1.0f / 60.0f);
+	long frames = 0;
+	double stage_s = 0.0;
+	for (auto _ : state) {
+		auto t0 = clock_type::now();
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		ren.current_alpha = 1.0f;
+		OGL_plot_background();
+		APPLICATION_update_panel();
+		glFinish();
+		double s = std::chrono::duration<double>(clock_type::now() - t0).count();
+		state.SetIterationTime(s);
+		stage_s += s;
+		frames++;
+	}
+	double ms = frames ? 1000.0 * stage_s / (double)frames : 0.0;
+	state.counters["stage_ms"] = ms;
+	state.counters["budget_ms_at_60fps"] = 1000.0 / 60.0;
+	state.counters["stage_share_of_budget"] = ms / (1000.0 / 60.0);
+}
+
+void BM_PanelNoon(benchmark::State& state) { panel_at(state, 12.0f); }
+
 }  // namespace
 
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

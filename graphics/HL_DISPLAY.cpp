@@ -2,6 +2,9 @@
 // background texture.
 #include "graphics/HL_DISPLAY.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
@@ -90,6 +93,66 @@ void MACIBM_showinit(string init_string)
 	mnw.win_y = save_y;
 }
 
+static int back_opaque_rows;
+
+int MACIBM_opaque_foot_rows(const unsigned char* rgba)
+{
+	if (!rgba) return 0;
+	for (int r = 0; r < 1024; r++) {
+		const unsigned char* row = rgba + (size_t)r * 1024 * 4;
+		for (int c = 0; c < 1024; c++)
+			if (row[c * 4 + 3] != 255) return r;
+	}
+	return 1024;
+}
+
+int MACIBM_back_opaque_rows() { return back_opaque_rows; }
+
+static std::vector<back_rect> back_rects;
+
+const std::vector<back_rect>& MACIBM_back_rects() { return back_rects; }
+
+// The runs of columns of one row that hold some alpha, each widened by a column.
+static void alpha_runs(const unsigned char* row, std::vector<std::pair<int, int>>* runs)
+{
+	runs->clear();
+	for (int c = 0; c < 1024; c++) {
+		if (row[c * 4 + 3] == 0) continue;
+		int a = c > 0 ? c - 1 : 0, b = c + 2 < 1024 ? c + 2 : 1024;
+		if (!runs->empty() && a <= runs->back().second)
+			runs->back().second = b;
+		else
+			runs->push_back({a, b});
+	}
+}
+
+std::vector<back_rect> MACIBM_cover_rects(const unsigned char* rgba)
+{
+	std::vector<back_rect> out;
+	if (!rgba) return out;
+	int foot = MACIBM_opaque_foot_rows(rgba);
+	if (foot > 0) out.push_back({0, 0, 1024, foot});
+	// Rows with the same runs make one band of rectangles.
+	std::vector<std::pair<int, int>> band, runs;
+	int band_r0 = foot;
+	for (int r = foot; r <= 1024; r++) {
+		if (r < 1024)
+			alpha_runs(rgba + (size_t)r * 1024 * 4, &runs);
+		else
+			runs.clear();
+		if (r < 1024 && runs == band) continue;
+		for (const auto& run : band) out.push_back({run.first, band_r0, run.second, r});
+		band = runs;
+		band_r0 = r;
+		if (out.size() > 64) return {{0, 0, 1024, 1024}};
+	}
+	for (back_rect& b : out) {  // a row of texels more above and below
+		b.r0 = b.r0 > 0 ? b.r0 - 1 : 0;
+		b.r1 = b.r1 < 1024 ? b.r1 + 1 : 1024;
+	}
+	return out;
+}
+
 void MACIBM_update_back_texes()
 {
 	ren.tex_dx_tot[480] = 1024.0f;
@@ -100,6 +163,9 @@ void MACIBM_update_back_texes()
 	OGL_init_scratch();
 	unsigned char* pic = (sim && mnw.top_win == 0 && cockpit_array[i]) ? cockpit_array[i] : scratch_array;
 	OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, pic);
+	// What the picture hides of the world drawn before it, measured on what was uploaded.
+	back_opaque_rows = MACIBM_opaque_foot_rows(pic);
+	back_rects = MACIBM_cover_rects(pic);
 	mnw.look_up_mode = 1;
 	mnw.look_up = mnw.look_up_CTR[i];
 }

@@ -2,6 +2,7 @@
 // splash and the cockpit background texture. Main thread only.
 #pragma once
 #include <string>
+#include <vector>
 
 using std::string;
 
@@ -16,5 +17,20 @@ string MACIBM_splash_banner();
 void MACIBM_showinit(string init_string);
 // Loads the cockpit background of the current view into texture 480.
 void MACIBM_update_back_texes();
+// Texel rows of texture 480, from its foot, that are opaque across its whole width (0 when none).
+int MACIBM_back_opaque_rows();
+// The rows, from the foot, of a 1024 x 1024 RGBA picture opaque across its whole width.
+int MACIBM_opaque_foot_rows(const unsigned char* rgba);
+
+// A rectangle of texels, columns c0 to c1 - 1 and rows r0 to r1 - 1 from the foot.
+struct back_rect {
+	int c0, r0, c1, r1;
+};
+// Rectangles that hold every texel of a 1024 x 1024 RGBA picture with some alpha, each
+// widened by a texel (what filtering may reach); none for a clear picture, the whole picture
+// when it would take more than 64.
+std::vector<back_rect> MACIBM_cover_rects(const unsigned char* rgba);
+// The rectangles of texture 480 as uploaded last.
+const std::vector<back_rect>& MACIBM_back_rects();
 // The window and context are gone (shutdown).
 void MACIBM_releasecontext();

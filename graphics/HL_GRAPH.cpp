@@ -5,6 +5,7 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_DISPLAY.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 
@@ -608,6 +609,67 @@ int OGL_view_slot()
 	}
 }
 
+static void background_quad(float osy)
+{
+	glBegin(GL_QUADS);
+	glTexCoord2f(0.0f, 0.0f);
+	glVertex2f(0.0f, -osy);
+	glTexCoord2f(0.0f, 1.0f);
+	glVertex2f(0.0f, 1024.0f - osy);
+	glTexCoord2f(1.0f, 1.0f);
+	glVertex2f(1024.0f, 1024.0f - osy);
+	glTexCoord2f(1.0f, 0.0f);
+	glVertex2f(1024.0f, -osy);
+	glEnd();
+}
+
+static int background_parts = 1;
+
+void OGL_set_background_in_parts(int on) { background_parts = on; }
+
+// The background over the world pays for every pixel it covers, the clear windscreen too,
+// where the alpha test drops everything. Drawn alpha-tested without blending, the same quad
+// cut by scissor boxes round its texels with alpha (a pixel more on each side) gives the very
+// same pixels, drawing twice where two boxes meet included. 0 when the quad must go whole.
+static int background_in_parts(float osy)
+{
+	const std::vector<back_rect>& rects = MACIBM_back_rects();
+	if (!background_parts || rects.empty() || glIsEnabled(GL_SCISSOR_TEST)) return 0;
+	float w = mnw.x2_pix - mnw.x1_pix, h = mnw.y2_pix - mnw.y1_pix;
+	if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(osy)) return 0;
+	float sx = (float)mnw.x_res_now / w, sy = (float)mnw.y_res_now / h;
+	glEnable(GL_SCISSOR_TEST);
+	for (const back_rect& b : rects) {
+		int x0 = (int)floorf(((float)b.c0 - mnw.x1_pix) * sx) - 1;
+		int x1 = (int)ceilf(((float)b.c1 - mnw.x1_pix) * sx) + 1;
+		int y0 = (int)floorf(((float)b.r0 - osy - mnw.y1_pix) * sy) - 1;
+		int y1 = (int)ceilf(((float)b.r1 - osy - mnw.y1_pix) * sy) + 1;
+		x0 = x0 < 0 ? 0 : x0, y0 = y0 < 0 ? 0 : y0;
+		x1 = x1 > mnw.x_res_now ? mnw.x_res_now : x1, y1 = y1 > mnw.y_res_now ? mnw.y_res_now : y1;
+		if (x1 <= x0 || y1 <= y0) continue;
+		glScissor(x0, y0, x1 - x0, y1 - y0);
+		background_quad(osy);
+	}
+	glDisable(GL_SCISSOR_TEST);
+	return 1;
+}
+
+float OGL_background_look_up()
+{
+	int slot = OGL_view_slot();
+	float rate = 5.0f * mnw.prd_FM;
+	float target = 0.0f;
+	if (mnw.look_up_mode == 0)
+		target = mnw.look_up_UP[slot];
+	else if (mnw.look_up_mode == 1)
+		target = mnw.look_up_CTR[slot];
+	else if (mnw.look_up_mode == 2)
+		target = mnw.look_up_DN[slot];
+	else
+		return mnw.look_up;
+	return target * rate + mnw.look_up * (1.0f - rate);
+}
+
 void OGL_plot_background()
 {
 	if ((mnw.x_off > 0.5f || mnw.y_off > 0.5f) && mnw.top_win != 0) {
@@ -622,34 +684,15 @@ void OGL_plot_background()
 	}
 	float osy = 0.0f;
 	if (mnw.top_win == 0) {
-		int slot = OGL_view_slot();
-		float rate = 5.0f * mnw.prd_FM;
-		float target = 0.0f;
-		int have = 1;
-		if (mnw.look_up_mode == 0)
-			target = mnw.look_up_UP[slot];
-		else if (mnw.look_up_mode == 1)
-			target = mnw.look_up_CTR[slot];
-		else if (mnw.look_up_mode == 2)
-			target = mnw.look_up_DN[slot];
-		else
-			have = 0;
-		if (have) mnw.look_up = target * rate + mnw.look_up * (1.0f - rate);
+		mnw.look_up = OGL_background_look_up();
 		osy = mnw.look_up;
 	}
-	OGL_setstate(1, 1, 3, ren.current_alpha > 0.99f ? 6 : 5, 9, 11);
+	int tested = ren.current_alpha > 0.99f;
+	OGL_setstate(1, 1, 3, tested ? 6 : 5, 9, 11);
 	OGL_setcolorINDEX(0, 1.0f);
 	OGL_bind(480, 0);
-	glBegin(GL_QUADS);
-	glTexCoord2f(0.0f, 0.0f);
-	glVertex2f(0.0f, -osy);
-	glTexCoord2f(0.0f, 1.0f);
-	glVertex2f(0.0f, 1024.0f - osy);
-	glTexCoord2f(1.0f, 1.0f);
-	glVertex2f(1024.0f, 1024.0f - osy);
-	glTexCoord2f(1.0f, 0.0f);
-	glVertex2f(1024.0f, -osy);
-	glEnd();
+	if (mnw.top_win == 0 && tested && background_in_parts(osy)) return;
+	background_quad(osy);
 }
 
 void OGL_screenshot()

@@ -87,6 +87,11 @@ void OGL_disc(float xc, float yc, float zc, float xh, float xt, float rh, float 
 
 // The bars beside the 1024-unit screen and the background picture (texture 480).
 void OGL_plot_background();
+// The look-up offset the next OGL_plot_background of the simulator's world moves the picture to.
+float OGL_background_look_up();
+// Whether the world's background picture is drawn only over its texels with some alpha (on at
+// start; tests compare with the whole picture drawn).
+void OGL_set_background_in_parts(int on);
 // The cockpit background slot (0 to 8) of the current view.
 int OGL_view_slot();
 // Saves the centre 1024 pixels of the window as "screenshot_N.bmp" in the program folder.

@@ -19,5 +19,7 @@ int VLPGetNumberPlanesToHandle(int count, int flag);
 
 // Drawing phase 1 to 18 of a render: 1 draws the stage that follows, 0 a plug-in drew it.
 int VLPDoDrawingHook(int phase);
+// 1 when a plug-in has asked for drawing phases (it may draw in place of a stage), else 0.
+int VLPDrawsStages();
 // Camera of a render (eye, base attitude, zoom): 1 the simulator places it, 0 a plug-in did.
 int VLPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);

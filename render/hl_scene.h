@@ -14,3 +14,11 @@ void SCN_projection();
 // 1 when the screen background stage applies to the view, 1 when the panel stage does.
 int SCN_background_applies(int view);
 int SCN_panel_applies(int view);
+// Window rows, from the foot, that the cockpit background drawn later in the render covers
+// with opaque texels whatever its look-up offset between osy_lo and osy_hi: opaque_rows texel
+// rows of the 1024-unit picture, the 2-D window spanning y1_pix to y2_pix over y_res rows.
+int SCN_rows_hidden(int opaque_rows, float osy_lo, float osy_hi, float y1_pix, float y2_pix, int y_res);
+// The window rows the cockpit background will hide in this render (0 when it hides none).
+int SCN_rows_hidden_by_panel();
+// Whether renders cut off the rows the cockpit background hides (on at start; tests compare).
+void SCN_set_hidden_cut(int on);

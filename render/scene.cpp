@@ -7,6 +7,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
+#include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_update.h"
 #include "platform/sys_gl.h"
@@ -56,6 +57,49 @@ void SCN_projection()
 	glRotatef(ren.basic_phi, 0, 0, 1);
 	glRotatef(ren.basic_the, -1, 0, 0);
 	glRotatef(ren.basic_psi, 0, 1, 0);
+}
+
+int SCN_rows_hidden(int opaque_rows, float osy_lo, float osy_hi, float y1_pix, float y2_pix, int y_res)
+{
+	if (opaque_rows <= 0 || y_res <= 0 || !(y2_pix > y1_pix)) return 0;
+	if (!std::isfinite(osy_lo) || !std::isfinite(osy_hi)) return 0;
+	if (-osy_lo > y1_pix) return 0;  // the picture's foot stands above the window's: rows uncovered
+	// A pixel row's centre u (2-D units) samples texel rows up to u + osy + 0.5 (filtering);
+	// all of them opaque while u < opaque_rows - osy - 0.5. Rounded down: one row to spare.
+	float s = (y2_pix - y1_pix) / (float)y_res;
+	float x = ((float)opaque_rows - osy_hi - 0.5f - y1_pix) / s - 0.5f;
+	if (!(x > 0.0f)) return 0;
+	return x >= (float)y_res ? y_res : (int)x;
+}
+
+static int hidden_cut = 1;
+
+void SCN_set_hidden_cut(int on) { hidden_cut = on; }
+
+int SCN_rows_hidden_by_panel()
+{
+	int v = ren.view_type_act;
+	if (!hidden_cut || mnw.top_win != 0 || ren.wpn_to_track >= 0 || !SCN_background_applies(v) || ren.trans_panel) return 0;
+	if (VLPDrawsStages()) return 0;  // a plug-in may draw in place of the background
+	if (mnw.x1_pix < 0.0f || mnw.x2_pix > 1024.0f) return 0;  // the picture spans 1024 units across
+	// The background moves from where it stands towards its look-up target in this frame.
+	float a = mnw.look_up, b = OGL_background_look_up();
+	return SCN_rows_hidden(MACIBM_back_opaque_rows(), fltmin2(a, b), fltmax2(a, b), mnw.y1_pix, mnw.y2_pix,
+	                       mnw.y_res_now);
+}
+
+// Cuts the sky and the world off the window rows that the opaque cockpit background drawn at
+// the end of the render covers anyway: a software renderer pays for every hidden pixel.
+static void clip_hidden_rows(int rows)
+{
+	if (rows <= 0) return;
+	glScissor(0, rows, mnw.x_res_now, mnw.y_res_now - rows);
+	glEnable(GL_SCISSOR_TEST);
+}
+
+static void unclip_hidden_rows(int rows)
+{
+	if (rows > 0) glDisable(GL_SCISSOR_TEST);
 }
 
 static void sky_stages()
@@ -136,12 +180,15 @@ void WORLD_scene_per_dome()
 {
 	SCN_prepare_render();
 	VLPDoDrawingHook(1);
+	int hidden = SCN_rows_hidden_by_panel();
+	clip_hidden_rows(hidden);
 	SCN_projection();
 	sky_stages();
 	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
 	LGT_light0_and_fog();
 	surface_resets();
 	world_stages();
+	unclip_hidden_rows(hidden);
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 	int v = ren.view_type_act;
 	OGL_windshield_effects((v == 1500 || v == 1524 || v == 1525) ? 1 : 0, atm.hail_rat_amb, flt[0].window_ice);

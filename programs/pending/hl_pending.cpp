@@ -170,3 +170,7 @@ WEAK void plot_cars() {}
 WEAK void plot_flight_path_3d() {}
 WEAK void OGL_person(float, float, float, float, int) {}
 WEAK void HUD_HOOPS_plot() {}
+
+// ---- added by fps23 ----
+// No plug-in manager: no plug-in draws in place of a stage of the scene.
+WEAK int VLPDrawsStages() { return 0; }

@@ -22,6 +22,9 @@
 
 #include "tests/render/start/default_start.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_rand.h"
+#include "render/hl_scene.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
@@ -118,6 +121,50 @@ TEST(DefaultStart, TheAircraftStaysParkedOnTheRunway)
 	}
 	std::string dir = DS_make_installation("parked");
 	std::string self_args[] = {"self", "--gtest_filter=DefaultStart.TheAircraftStaysParkedOnTheRunway"};
+	char* argv[] = {self_args[0].data(), self_args[1].data()};
+	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
+
+// The sky and the world are not drawn in the window rows that the opaque cockpit background
+// covers, and the background itself only round its texels with alpha: the picture stays the
+// same to the last bit, wherever the panel is looked up or down. Each look-up is drawn twice
+// from the same state (frame period 0, the random sequence put back), with and without the cuts.
+TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
+{
+	if (DS_is_child()) {
+		DS_start();
+		DS_solar_time(12.0f);
+		DS_frames(5, 0.05f);
+		int slot = OGL_view_slot();
+		const float offsets[3] = {mnw.look_up_UP[slot], mnw.look_up_CTR[slot], mnw.look_up_DN[slot]};
+		for (int mode = 0; mode < 3; mode++) {
+			mnw.look_up_mode = mode;
+			mnw.look_up = offsets[mode];
+			mnw.prd_FM = 0.0f;
+			uint32_t seed = SYS_rand_state();
+			std::vector<unsigned char> got[2];
+			int hidden = 0;
+			for (int cut = 1; cut >= 0; cut--) {
+				SYS_rand_restore(seed);
+				SCN_set_hidden_cut(cut);
+				OGL_set_background_in_parts(cut);
+				if (cut) hidden = SCN_rows_hidden_by_panel();
+				WORLD_scene_all_cases();
+				int w, h;
+				got[cut] = DS_read_rgb(&w, &h);
+			}
+			SCN_set_hidden_cut(1);
+			OGL_set_background_in_parts(1);
+			long differing = 0;
+			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
+			EXPECT_EQ(differing, 0) << "look-up mode " << mode << ", offset " << offsets[mode];
+			if (mode == 1) EXPECT_GT(hidden, mnw.y_res_now / 3) << "the trainer's panel hides the lower rows";
+		}
+		return;
+	}
+	std::string dir = DS_make_installation("hidden_rows");
+	std::string self_args[] = {"self", "--gtest_filter=DefaultStart.RowsUnderThePanelAreCutWithoutChangingThePicture"};
 	char* argv[] = {self_args[0].data(), self_args[1].data()};
 	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
