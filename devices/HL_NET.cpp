@@ -23,6 +23,11 @@ objN_struct net_objN;
 objL_struct net_objL;
 obj7_struct arr_obj7[200];
 
+void NET_clear_objects()
+{
+	for (obj7_struct& o : arr_obj7) o = obj7_struct{};
+}
+
 static int my_socket = -1;
 static int bind_port = 49000;
 static uint32_t their_address[40];
@@ -141,7 +146,7 @@ void NET_re_init()
 		std::memset(&net_iset, 0, sizeof net_iset);
 		std::memset(&net_objN, 0, sizeof net_objN);
 		std::memset(&net_objL, 0, sizeof net_objL);
-		std::memset(arr_obj7, 0, sizeof arr_obj7);
+		NET_clear_objects();
 		find_own_addresses();
 		int s = SYS_UdpOpen(0, bind_port, 280000);
 		if (s == SYS_UDP_NO_SOCKET) NET_fatal("Can not create socket!        ");

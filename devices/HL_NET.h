@@ -60,4 +60,6 @@ extern soun_struct net_soun;
 extern objN_struct net_objN;
 extern objL_struct net_objL;
 extern obj7_struct arr_obj7[200];
+// Empties the table of network-placed objects: no model, at the origin, no smoke.
+void NET_clear_objects();
 extern char sound_string[100][500];  // the "SOUN" paths played so far, entry k in slot 121 + k

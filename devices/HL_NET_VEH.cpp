@@ -211,7 +211,8 @@ void plot_OBJ7()
 {
 	for (int k = 0; k < 200; k++) {
 		obj7_struct& o = arr_obj7[k];
-		if (o.model_index <= 0) continue;
+		// Model 0 is the first model built; only -1 (or a refused file) means none.
+		if (o.model_index < 0 || o.model_index >= (int)vec_mod.size()) continue;
 		if (o.on_ground) {
 			float vx, vy, vz;
 			int i = 0, j = 0;

@@ -96,7 +96,7 @@ struct objL_struct {           // "OBJL", 48 bytes
 	float smoke_size;          // 0: no smoke
 };
 struct obj7_struct {           // one network-placed object
-	int model_index;           // model built from the object file, 0 or below for none
+	int model_index = -1;      // model built from the object file (0 is a model), -1 for none
 	float x, y, z;             // local metres
 	float psi, the, phi;       // degrees
 	int on_ground;

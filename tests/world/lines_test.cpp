@@ -13,6 +13,7 @@
 #include "world/INITNAV_obs.h"
 #include "world/INITNAV_shift.h"
 #include "world/REGION.h"
+#include "world/RWY_OBJ.h"
 
 namespace {
 
@@ -63,6 +64,40 @@ TEST_F(TileGround, RunwayCellsLieAtFieldElevation)
 	EXPECT_EQ(is_apt[75][110], 0);
 	EXPECT_GE(landuse[75][110], 80);
 	EXPECT_LE(landuse[75][110], 83);
+}
+
+// The pavement rows lie at the field elevation; the ground under them must too, on rough ground
+// and for a runway turned off the grid's axes, blast pads and shoulders' edges included, so that
+// the runway is drawn on the ground and the aircraft's pavement is its terrain.
+TEST_F(TileGround, PavementRowsLieOnTheFlattenedGround)
+{
+	Flat(500.0f, 5);
+	for (DSN_tile_vertex& v : tile_.vtx)
+		v.ele = 500.0f + 40.0f * std::sin((float)(v.lon + 118.0) * 900.0f) + 30.0f * std::cos((float)(v.lat - 34.0) * 1100.0f);
+	AddAirport("KAAA", 1, 480.0f, "06", 34.5f, -117.5f, 71.6f, 3048.0f, 61.0f);
+	vec_apt[0].rwy[0].blast = 500.25f;  // 500 ft before the first end, 2,500 ft past the far one
+	Load();
+	// The pavement rows as the drawing has them (the region load here draws nothing).
+	int vis = ren.ground_is_vis;
+	ren.ground_is_vis = 1;
+	vec_rwy_geo.clear();
+	vec_apt[0].rwy[0].geo_ind = 0;
+	set_up_runway_geo(0, 0, 0);
+	ren.ground_is_vis = vis;
+	const vec_rwy_struct& r = vec_apt[0].rwy[0];
+	const std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol;
+	ASSERT_GT(pol.size(), 10u);
+	float worst = 0.0f;
+	for (size_t k = 0; k < pol.size(); k++)
+		for (int s = 0; s < 2; s++) {
+			const float* p = pol[k].xyz[s];
+			float vx, vy, vz;
+			int i = 0, j = 0;
+			float g = find_local_y(p[0], p[2], &vx, &vy, &vz, &i, &j, 0);
+			worst = std::fmax(worst, std::fabs(g - p[1]));
+			EXPECT_NEAR(g, p[1], 0.05f) << "row " << k << " side " << s;
+		}
+	EXPECT_LT(worst, 0.05f);
 }
 
 TEST_F(TileGround, LowerAirportWinsWhereTwoOverlap)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "flight/MATH_utils.h"
 #include "framework/hl_types.h"
 #include "render/camera.h"
 #include "scenery/APT_LOCAL.h"
@@ -42,6 +43,28 @@ void check_in_child()
 	latlonel_with_xyz(&lat, &lon, &ele, flt[0].dob_x, flt[0].dob_y, flt[0].dob_z);
 	xyz_with_latlonel(&x, &y, &z, lat, lon, a.h);
 	EXPECT_NEAR(env.obj_y_top, y, 0.01f);
+	// The pavement is the ground as drawn: the terrain mesh around the wheels (10 m about the
+	// centre of gravity) and under every pavement row of the runway lies at the pavement's height,
+	// so the aircraft stands on the runway and the runway is drawn on the ground.
+	auto terrain = [](float x, float z) {
+		float vx, vy, vz;
+		int i = 0, j = 0;
+		return find_local_y(x, z, &vx, &vy, &vz, &i, &j, 0);
+	};
+	for (float dx = -10.0f; dx <= 10.0f; dx += 5.0f)
+		for (float dz = -10.0f; dz <= 10.0f; dz += 5.0f) {
+			// The pavement there: the field elevation over that point, on the curved planet.
+			float px = (float)flt[0].dob_x + dx, pz = (float)flt[0].dob_z + dz, plat, plon, pele, qx, qy, qz;
+			latlonel_with_xyz(&plat, &plon, &pele, px, env.obj_y_top, pz);
+			xyz_with_latlonel(&qx, &qy, &qz, plat, plon, a.h);
+			EXPECT_NEAR(terrain(px, pz), qy, 0.05f) << "terrain " << dx << " m east and " << dz << " m south of the aircraft";
+		}
+	EXPECT_NEAR(terrain((float)flt[0].dob_x, (float)flt[0].dob_z), env.obj_y_top, 0.05f);
+	ASSERT_GE(r.geo_ind, 0);
+	ASSERT_LT(r.geo_ind, (int)vec_rwy_geo.size());
+	for (const vec_rwy_pol_struct& p : vec_rwy_geo[r.geo_ind].vec_rwy_pol)
+		for (int side = 0; side < 2; side++)
+			EXPECT_NEAR(terrain(p.xyz[side][0], p.xyz[side][2]), p.xyz[side][1], 0.05f) << "pavement row off the terrain";
 	// Still reported a few seconds on, in every pass.
 	DS_frames(20, 0.05f);
 	EXPECT_EQ(env.over_obs, 1);
@@ -119,3 +142,4 @@ TEST(DefaultStartGround, TheAircraftStandsOnRunway06AtFieldElevation)
 	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
+

@@ -2,6 +2,7 @@
 // the instance drawn where it stands, nothing beyond its last level, lights only at night.
 #include <gtest/gtest.h>
 
+#include "devices/HL_NET.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
@@ -161,6 +162,24 @@ TEST_F(ObjGL, DrawingAHardQuadReportsTheGroundUnderTheAircraft)
 	plot_build_obj(M, 0, 1000, 100, 2000, 0, 0, 0, 0, 1, 1);
 	EXPECT_EQ(env.over_obs, 1);
 	EXPECT_FLOAT_EQ(env.obj_y_top, 105.0f);
+}
+
+TEST_F(ObjGL, ANetworkObjectOfTheFirstModelIsDrawn)
+{
+	// The first model built is model 0, a model like any other.
+	int M = build_obs(0, 0, 0, 40.0f, "block", 2, 12);
+	ASSERT_EQ(M, 0);
+	ren.lite_rat_on = 0.0f;
+	// An emptied table places no object, not even model 0 at the origin.
+	NET_clear_objects();
+	Frame();
+	plot_OBJ7();
+	EXPECT_FALSE(Drawn(0, 20));
+	arr_obj7[5].model_index = M;
+	Frame();
+	plot_OBJ7();
+	EXPECT_TRUE(Drawn(0, 20));
+	NET_clear_objects();
 }
 
 }  // namespace
