@@ -1,77 +1,93 @@
-// The per-frame world work around the flight: the replay frame over a full flight record, the
-// world checks of one frame, and one pass of computer-flown traffic, in microseconds per frame.
+// The per-frame world work around the flight, at the default start: the simulator starts in a
+// private installation with the shipped Earth database and the default aircraft on the runway
+// of "KSBD" (see tests/render/start/default_start.h), then one frame's world work (rendering
+// check, clock and date, sound upkeep, joysticks, weather, air at the aircraft, recorder, data
+// output), one frame's world checks (clocks, logbook, magnetic variation, radios and systems,
+// limits and crash checks), and a replay frame over a full 6,000-snapshot flight record are
+// timed in microseconds per frame. Needs a display: run it under Xvfb.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "control/SNAP.h"
 #include "flight/INTEG_acf.h"
 #include "flight/REPLAY.h"
-#include "flight/WORLD_CHECKS.h"
-#include "flight/WORLD_WORK.h"
 #include "framework/hl_types.h"
-#include "tests/flight/support/flight_harness.h"
+#include "tests/render/start/default_start.h"
 
-// A replay frame: the whole 6,000-snapshot ring scanned for the snapshots around the clock.
-static void BM_ReplayFrameFullRecord(benchmark::State& state)
+namespace {
+
+void started()
 {
-	fh::reset_world();
-	fh::make_trainer(&veh[0]);
-	fh::place(0, 0.0, 300.0, 0.0, 0.0f, 0.0f, 0.0f, 40.0f, 1);
-	zero_path();
-	for (int k = 0; k < PATH_SNAPS; k++) {
-		mnw.totl_time = 0.2f * k;
-		flt[0].dob_z = -8.0 * k;
-		snap_save(&pat.snap[k], 0);
-	}
-	REPLAY_reset();
-	mnw.replay_mode = 7;
-	mnw.prd_FM = 0.02f;
-	float clock = 100.0f;
-	for (auto _ : state) {
-		mnw.totl_time = clock;
-		mnw.replay_mode = 7;
-		update_with_replay();
-		benchmark::DoNotOptimize(flt[0].dob_z);
-	}
-	zero_path();
-	fh::reset_world();
+	static int done = 0;
+	if (done) return;
+	DS_start();
+	DS_frames(5, 1.0f / 60.0f);  // the first frames load what the world work keeps
+	done = 1;
 }
-BENCHMARK(BM_ReplayFrameFullRecord)->Unit(benchmark::kMicrosecond);
 
-// The world checks of one frame of the trainer in flight.
-static void BM_WorldChecksFrame(benchmark::State& state)
+void BM_WorldWorkAtKSBD(benchmark::State& state)
 {
-	fh::reset_world();
-	fh::make_trainer(&veh[0]);
-	fh::place(0, 0.0, 300.0, 0.0, 0.0f, 0.0f, 0.0f, 40.0f, 1);
-	fh::instruments_ready();
-	WORLD_checks_reset();
-	mnw.prd_FM = 0.02f;
+	started();
+	mnw.prd_FM = 1.0f / 60.0f;
+	for (auto _ : state) {
+		WORLD_math_all_cases();
+		benchmark::DoNotOptimize(mnw.zulu_time);
+	}
+}
+
+void BM_WorldChecksAtKSBD(benchmark::State& state)
+{
+	started();
+	mnw.prd_FM = 1.0f / 60.0f;
 	for (auto _ : state) {
 		mnw.totl_time += mnw.prd_FM;
 		WORLD_math_in_flight();
 		benchmark::DoNotOptimize(mnw.zulu_time);
 	}
-	WORLD_checks_reset();
-	fh::reset_world();
 }
-BENCHMARK(BM_WorldChecksFrame)->Unit(benchmark::kMicrosecond);
 
-// The world work's clock, date and recorder steps of one frame.
-static void BM_WorldWorkClockAndRecorder(benchmark::State& state)
+// The whole ring filled with the aircraft flying north from the runway, then each frame finds
+// the snapshots around the replay clock and sets the aircraft between them. Runs last: it
+// leaves the aircraft where the record puts it.
+void BM_ReplayFrameFullRecord(benchmark::State& state)
 {
-	fh::reset_world();
-	WORLD_work_reset();
+	started();
+	double z0 = flt[0].dob_z;
 	zero_path();
-	mnw.use_sys_time = 1;
-	int k = 0;
-	for (auto _ : state) {
-		mnw.puff5 = (++k % 10) == 0;
-		WORLD_clock_and_date();
-		WORLD_record_path();
-		benchmark::DoNotOptimize(pat.cntr_record);
+	for (int k = 0; k < PATH_SNAPS; k++) {
+		mnw.totl_time = 0.2f * k;
+		flt[0].dob_z = z0 - 8.0 * k;
+		snap_save(&pat.snap[k], 0);
 	}
-	WORLD_work_reset();
+	REPLAY_reset();
+	mnw.prd_FM = 0.02f;
+	for (auto _ : state) {
+		mnw.totl_time = 100.0f;
+		mnw.replay_mode = 7;
+		update_with_replay();
+		benchmark::DoNotOptimize(flt[0].dob_z);
+	}
+	mnw.replay_mode = 0;
 	zero_path();
-	fh::reset_world();
 }
-BENCHMARK(BM_WorldWorkClockAndRecorder)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK(BM_WorldWorkAtKSBD)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldChecksAtKSBD)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayFrameFullRecord)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+	if (!DS_is_child()) {
+		std::string dir = DS_make_installation("bench_world");
+		int status = DS_run_copy(dir, argc, argv);
+		DS_remove_installation(dir);
+		return status;
+	}
+	benchmark::Initialize(&argc, argv);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

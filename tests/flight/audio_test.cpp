@@ -2,6 +2,7 @@
 // identifier, call-outs and voice alerts, marker tones and horns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -214,4 +215,72 @@ TEST_F(CockpitAudio, HornsStartAndStopOnEdgesAndAMutedGearHornStaysQuiet)
 	flt[0].flap_rqst = 1.0f;  // full flap with the gear up warns again
 	PLANE_alerts_and_tones();
 	EXPECT_TRUE(SYS_SoundIsPlaying(35));
+}
+
+// The disconnect tone sounds once, on the frame the autopilot stops running, and stamps the
+// time; engaging, staying engaged or staying off is silent, and a hardware console with its
+// own switches or centre console keeps the tone to itself.
+TEST_F(CockpitAudio, AutopilotDisconnectToneOnTheFallingEdgeOnly)
+{
+	const struct {
+		const char* what;
+		std::vector<int> fdir;  // flight-director mode frame by frame: 2 servos on, 0 off
+		int console;            // 0 none, 1 centre console, 2 switch panel
+		std::vector<int> tones; // frames on which slot 52 is heard
+	} cases[] = {
+	    {"disconnect", {2, 2, 0, 0}, 0, {2}},
+	    {"engage and stay", {0, 2, 2, 2}, 0, {}},
+	    {"off throughout", {0, 0, 0}, 0, {}},
+	    {"twice", {2, 0, 2, 0}, 0, {1, 3}},
+	    {"centre console", {2, 0}, 1, {}},
+	    {"switch panel", {2, 0}, 2, {}},
+	};
+	for (const auto& c : cases) {
+		TearDown();
+		SetUp();
+		mnw.eq_pfc_centercon = c.console == 1;
+		mnw.eq_pfc_switches = c.console == 2;
+		nav.mode_hdng = 1;  // a lateral mode engaged: running whenever the servos are on
+		std::vector<int> tones;
+		float last_off = -1.0f;
+		for (size_t k = 0; k < c.fdir.size(); k++) {
+			mnw.totl_time = 10.0f + (float)k;
+			nav.mode_fdir = c.fdir[k];
+			PLANE_alerts_and_tones();
+			for (int s : heard())
+				if (s == 52) tones.push_back((int)k);
+			if (k > 0 && c.fdir[k - 1] == 2 && c.fdir[k] != 2) last_off = mnw.totl_time;
+		}
+		EXPECT_EQ(tones, c.tones) << c.what;
+		if (last_off >= 0.0f) EXPECT_FLOAT_EQ(nav.auto_disc_timeout, last_off) << c.what;
+	}
+}
+
+// The low-rotor tone: checked only on the 5 s tick and with the warning fitted; the flag follows
+// the rotor speed against the bottom of its green arc and the tone sounds while it is set.
+TEST_F(CockpitAudio, LowRotorToneBelowTheGreenArcOnTheFiveSecondTick)
+{
+	const struct {
+		int fitted, tick;
+		float rad_s;
+		int flag, tone;
+	} cases[] = {
+	    {1, 1, 30.0f, 1, 1}, {1, 1, 40.0f, 0, 0}, {1, 1, 41.0f, 0, 0},
+	    {1, 0, 30.0f, -1, 0},  // between ticks: flag and tone unchanged
+	    {0, 1, 30.0f, -1, 0},  // no warning fitted
+	};
+	for (const auto& c : cases) {
+		TearDown();
+		SetUp();
+		veh[0].warn_lorot_EQ = c.fitted;
+		veh[0].RSC_mingreen_PROP = 40.0f;
+		flt[0].POINT_tac_rad[0] = c.rad_s;
+		flt[0].lo_rotor_warning = -1;  // shows whether the check ran
+		mnw.puff02 = c.tick;
+		PLANE_alerts_and_tones();
+		std::vector<int> h = heard();
+		int tone = std::count(h.begin(), h.end(), 52) > 0;
+		EXPECT_EQ(flt[0].lo_rotor_warning, c.flag) << c.rad_s << " rad/s, tick " << c.tick;
+		EXPECT_EQ(tone, c.tone) << c.rad_s << " rad/s, tick " << c.tick;
+	}
 }

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -48,6 +50,23 @@ struct Band {
 
 void PrintTo(const Band& b, std::ostream* os) { *os << b.folder; }
 
+// The land-use codes the installed table names (lines after its five header lines: a word, the
+// code, the texture folder).
+std::set<int> TableCodes(const fs::path& table)
+{
+	std::set<int> codes;
+	std::ifstream in(table);
+	std::string line;
+	for (int n = 0; std::getline(in, line); n++) {
+		if (n < 5) continue;
+		std::istringstream words(line);
+		std::string word;
+		int code = -1;
+		if (words >> word >> code) codes.insert(code);
+	}
+	return codes;
+}
+
 class InstalledTiles : public RegionTest, public ::testing::WithParamInterface<Band> {
 protected:
 	void SetUp() override
@@ -74,6 +93,7 @@ TEST_P(InstalledTiles, EveryTileLoadsWithoutANoticeWithPlausibleGround)
 	ASSERT_EQ(IO_apt(0, ""), 1);
 	const int p = b.planet;
 	int loads = 0, runways = 0;
+	std::set<int> used;  // land-use codes of the shipped tiles (custom textures aside)
 	while (!left.empty()) {
 		Tile corner = *left.begin();
 		LoadAt((float)corner.first, (float)corner.second);
@@ -95,6 +115,7 @@ TEST_P(InstalledTiles, EveryTileLoadsWithoutANoticeWithPlausibleGround)
 						lo = std::fmin(lo, e);
 						hi = std::fmax(hi, e);
 						land += landuse[i][j] != 14 && landuse[i][j] != 15;
+						if (landuse[i][j] < 1000) used.insert(landuse[i][j]);
 						count++;
 					}
 				EXPECT_GE(lo, b.lo);
@@ -120,6 +141,12 @@ TEST_P(InstalledTiles, EveryTileLoadsWithoutANoticeWithPlausibleGround)
 		}
 	}
 	EXPECT_GT(runways, 0);
+
+	// Every land use of the tiles is named in the land-use table: an unnamed one would be drawn
+	// with the table's first texture (water) instead of its own.
+	std::set<int> named = TableCodes(fs::path(inst_) / "Resources" / "bitmaps" / "terrain" / "land_use.txt");
+	ASSERT_FALSE(named.empty());
+	for (int code : used) EXPECT_TRUE(named.count(code)) << "land use " << code << " is not in the table";
 }
 
 // Earth: from the Coachella valley and the Salton Sea below sea level to the high ranges, with
