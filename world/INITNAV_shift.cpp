@@ -30,7 +30,6 @@ void rot_quat(const float* q, float x, float y, float z, float* out_x, float* ou
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "platform/sys_mmap.h"
-#include "platform/sys_pages.h"
 #include "plugins/VLPluginGlue.h"
 #include "world/INITNAV_tile.h"
 
@@ -151,30 +150,21 @@ static void REGION_empty_cells()
 	auto empty = [](auto& v) {
 		if (!v.empty()) v.clear();
 	};
-	const size_t page = SYS_PageSize();
-	const uintptr_t base = (uintptr_t)&buc[0][0];
-	const size_t head = (page - base % page) % page;
-	const size_t pages = (sizeof(buc) - head) / page;
-	std::vector<unsigned char> untouched(pages, 0);
-	SYS_UntouchedPages((const void*)(base + head), pages * page, untouched.data());
-	auto fresh = [&](uintptr_t a) {
-		if (a < base + head) return false;
-		size_t k = (a - base - head) / page;
-		return k < pages && untouched[k] != 0;
-	};
-	for (auto& col : buc)
-		for (buc_struct& b : col) {
-			uintptr_t a = (uintptr_t)&b;
-			if (fresh(a) && fresh(a + sizeof(b) - 1)) continue;
-			empty(b.vec_roads);
-			empty(b.vec_trail);
-			empty(b.vec_rails);
-			empty(b.vec_power);
-			empty(b.vec_taxis);
-			empty(b.vec_river);
-			empty(b.vec_hwy_car);
-			empty(b.vec_ins);
-		}
+	const size_t cells = (size_t)REGION_IDIM * REGION_JDIM;
+	std::vector<unsigned char> fresh(cells);
+	MEM_untouched_elements(&buc[0][0], sizeof(buc_struct), cells, fresh.data());
+	buc_struct* b = &buc[0][0];
+	for (size_t c = 0; c < cells; c++) {
+		if (fresh[c]) continue;
+		empty(b[c].vec_roads);
+		empty(b[c].vec_trail);
+		empty(b[c].vec_rails);
+		empty(b[c].vec_power);
+		empty(b[c].vec_taxis);
+		empty(b[c].vec_river);
+		empty(b[c].vec_hwy_car);
+		empty(b[c].vec_ins);
+	}
 }
 
 void REGION_reset_grids()

@@ -32,10 +32,10 @@ TEST(Pool, TableMatchesTheHeapTableThroughInsertsErasesAndClears)
 			heap.emplace(10800 + n % 997, n);
 		}
 		for (int key : {10800, 10801, 11796}) {
+			using pairs = std::vector<std::pair<int, int>>;
 			auto a = pooled.equal_range(key);
 			auto b = heap.equal_range(key);
-			EXPECT_EQ(std::vector<std::pair<int, int>>(a.first, a.second),
-			          std::vector<std::pair<int, int>>(b.first, b.second));
+			EXPECT_EQ(pairs(a.first, a.second), pairs(b.first, b.second)) << "key " << key;
 		}
 		pooled.erase(10802);
 		heap.erase(10802);
