@@ -91,16 +91,18 @@ void step_flag(int g)
 }
 
 // The textured unit sphere of the ball and the globe (skipped while the kit records).
-void draw_sphere(int kind, int lit, float hw, float hh)
+void draw_sphere(int kind, float hw, float hh)
 {
 	if (PANEL_recorder) return;
 	int tex = 7942 + ins_index;
 	glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_VIEWPORT_BIT |
 	             GL_TRANSFORM_BIT);
-	OGL_setstate(0, 1, 0, 1, 0, 0);
+	// The panel primitives' state: fog off (the ball stands 7 units off in its own view, where
+	// the world's fog would hide it), texturing, no lighting, blending, no depth test or writes.
+	OGL_setstate(1, 1, 3, 5, 9, 11);
 	OGL_bind(tex, 0);
 	float a = ren.current_alpha > 0.99f ? 1.0f : ren.current_alpha;
-	OGL_setcolorINDEX(lit ? 42 : 0, a);
+	OGL_setcolorINDEX(42, a);  // the lit-lamp colour, whatever the kind's own lighting
 	float L = mnw.win_x - hw * ins_size, R = mnw.win_x + hw * ins_size;
 	float B = mnw.win_y - hh * ins_size, T = mnw.win_y + hh * ins_size;
 	OGL_viewport(3, -1, -1, 1, 1, L, B, R, T, nearDIM, clipDIM, 10.0f);
@@ -137,10 +139,11 @@ void globe_aircraft()
 	float c[4];
 	OGL_index_rgba(10, 1.0f, c);
 	if (PANEL_recorder) return;
-	OGL_setstate(0, 1, 0, 1, 0, 0);
+	OGL_setstate(1, 1, 3, 5, 9, 11);
 	OGL_bind(180, 0);
-	glColor4f(c[0] * r_manual_lighting, c[1] * g_manual_lighting, c[2] * b_manual_lighting, c[3]);
-	float a = -flt[0].psi_ind_mag[1] * DEG, ca = cosf(a), sa = sinf(a);
+	glColor4f(c[0], c[1], c[2], c[3]);  // the panel colour carries the manual lighting once
+	// Turned clockwise by the heading: the picture's top, the nose, points along it.
+	float a = flt[0].psi_ind_mag[1] * DEG, ca = cosf(a), sa = sinf(a);
 	static const float cx[4] = {-10, -10, 10, 10}, cy[4] = {-10, 10, 10, -10}, s[4] = {0, 0, 1, 1},
 	                   t[4] = {0, 1, 1, 0};
 	glBegin(GL_QUADS);
@@ -175,7 +178,7 @@ void update_art_horiz()
 	float the = flt[0].the_ind[g], phi = flt[0].phi_ind[g];
 	bool sphere = K->kind == 477 || K->kind == 532;
 	if (sphere) {
-		draw_sphere(K->kind, lit, hw, hh);
+		draw_sphere(K->kind, hw, hh);
 		plot_ins_overlay(0, 0, -flt[0].phi_ind[1], 0, 1, lit, 1, 3);
 	} else {
 		float sp = sinf(phi * DEG), cp = cosf(phi * DEG);

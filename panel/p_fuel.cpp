@@ -5,6 +5,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "panel/hl_tapes.h"
+#include "panel/p_gauge_law.h"
 #include "panel/p_gauges.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
@@ -54,15 +55,11 @@ void select_tank(int* fen, float* fuel_now, float* fuel_max)
 	if (drop) crt_fuel_en = 21;
 }
 
-// The twin gauge's needle for one tank: mid-scale without capacity.
-float twin_angle(int tank, float mid, float full_end, float empty_end)
+// The twin gauge's needle for internal tank 0 (left) or 1 (right).
+float twin_angle(int tank)
 {
 	const veh_struct& v = veh[0];
-	float cap = v.m_fuel_tot * v.tank_rat[tank];
-	if (!(cap != 0.0f)) return mid;
-	float a = empty_end + (full_end - empty_end) * flt[0].m_fuel[tank] / cap;
-	float lo = fminf(full_end, empty_end), hi = fmaxf(full_end, empty_end);
-	return std::isfinite(a) ? fltlim(a, lo, hi) : mid;
+	return GAUGE_twin_fuel_ang(tank, flt[0].m_fuel[tank], v.m_fuel_tot * v.tank_rat[tank]);
 }
 
 }  // namespace
@@ -96,8 +93,8 @@ void update_fuel(int* fen)
 		int glass = 8542 + ins_index;
 		float dx = ren.tex_dx_vis[glass], dy = ren.tex_dy_vis[glass];
 		PANEL_clip(-dx / 2, -dy / 2, dx, dy);
-		plot_ins_overlay(cus_dat_1[349], cus_dat_2[349], twin_angle(0, 90, 45, 135), 0, 2, 0, 1, 2);
-		plot_ins_overlay(-cus_dat_1[349], cus_dat_2[349], twin_angle(1, -90, -45, -135), 1, 2, 0, 1, 2);
+		plot_ins_overlay(cus_dat_1[349], cus_dat_2[349], twin_angle(0), 0, 2, 0, 1, 2);
+		plot_ins_overlay(-cus_dat_1[349], cus_dat_2[349], twin_angle(1), 1, 2, 0, 1, 2);
 		PANEL_clip_end();
 		plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 3);
 	}

@@ -115,3 +115,13 @@ void GAUGE_step(float range, float* step, float* modnum, float* units)
 	*modnum = 0.1f;
 	*units = 0.1f;
 }
+
+float GAUGE_twin_fuel_ang(int right, float fuel, float capacity)
+{
+	float mid = right ? -90.0f : 90.0f;
+	if (!(capacity != 0.0f)) return mid;
+	float a = right ? -135.0f + 90.0f * fuel / capacity : 135.0f - 90.0f * fuel / capacity;
+	if (!std::isfinite(a)) return mid;
+	float lo = right ? -135.0f : 45.0f, hi = right ? -45.0f : 135.0f;
+	return a < lo ? lo : (a > hi ? hi : a);
+}

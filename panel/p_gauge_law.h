@@ -14,3 +14,6 @@ float GAUGE_compressed_ang(float L, float H, float D, float a_lo, float a_hi, fl
 bool GAUGE_preset_asi_ang(int kind, float u, float* angle);
 // The tick spacing, major-tick spacing and label divisor for an effective scale range.
 void GAUGE_step(float range, float* step, float* modnum, float* units);
+// The twin fuel gauge's needle for one tank (left needle 0: 135 empty to 45 full; right
+// needle 1: -135 empty to -45 full); a tank without capacity, or no number, reads mid-scale.
+float GAUGE_twin_fuel_ang(int right, float fuel, float capacity);

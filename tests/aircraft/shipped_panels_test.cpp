@@ -16,14 +16,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The aircraft whose panels the generator lays out (the orbiter keeps the editor's layout of
-// its cockpit kind).
+// The aircraft whose panels the generator lays out.
 const char* const shipped[] = {
     "Aircraft/General Aviation/172SP/172SP.acf",
     "Aircraft/Reviv Azoro/B747-400/B747-400.acf",
     "Aircraft/Reviv Azoro/KC-10/KC-10.acf",
     "Aircraft/Reviv Azoro/B-52G/B-52G.acf",
+    "Aircraft/Space Ships/Space Shuttle/Shuttle Orbiter.acf",
 };
+
+// Reads the stored aircraft record of an installed aircraft into veh[0]; false when the
+// aircraft is not installed.
+bool read_installed(const std::string& path)
+{
+	std::ifstream f(path, std::ios::binary);
+	if (!f) return false;
+	std::memset((void*)&veh[0], 0, sizeof(veh_struct));
+	f.seekg(5);  // past the file header
+	if (!f.read((char*)&veh[0], VEH_STORED_BYTES)) return false;
+	rev_bytes_new(0);
+	return true;
+}
 
 // Width and height of a PNG picture from its header; false when it is none.
 bool png_size(const std::string& path, int* w, int* h)
@@ -46,12 +59,8 @@ TEST(ShippedPanels, NoTwoSlotsOverlap)
 	std::string app = std::string(VL_INSTALL_DIR) + "/";
 	int checked = 0;
 	for (const char* rel : shipped) {
-		std::ifstream f(app + rel, std::ios::binary);
-		if (!f) continue;
-		std::memset((void*)&veh[0], 0, sizeof(veh_struct));
-		f.seekg(5);  // past the file header
-		ASSERT_TRUE(f.read((char*)&veh[0], VEH_STORED_BYTES)) << rel;
-		rev_bytes_new(0);
+		if (!fs::exists(app + rel)) continue;
+		ASSERT_TRUE(read_installed(app + rel)) << rel;
 		std::vector<box> boxes;
 		for (int s = 0; s < 300; s++) {
 			int k = veh[0].ins_type[s];
@@ -83,7 +92,55 @@ TEST(ShippedPanels, NoTwoSlotsOverlap)
 		checked++;
 	}
 	if (!checked) GTEST_SKIP() << "no aircraft installed";
-	EXPECT_EQ(checked, 4);
+	EXPECT_EQ(checked, 5);
+}
+
+// Each panel carries what its aircraft is flown by: one of the kinds of every group.
+TEST(ShippedPanels, EachPanelCarriesTheInstrumentsItsAircraftIsFlownBy)
+{
+	struct need {
+		const char* what;
+		std::vector<int> kinds;
+	};
+	const need six[] = {{"airspeed", {74, 76, 79}}, {"attitude", {90, 92, 532}}, {"altitude", {94, 98}},
+	                    {"vertical speed", {122, 126}}, {"heading", {109, 117}}};
+	const need orbiter_more[] = {{"Mach", {86}},
+	                             {"G-meter", {329}},
+	                             {"angle of attack", {378}},
+	                             {"fuel", {349}},
+	                             {"fuel flow", {299}},
+	                             {"thrusters", {380}},
+	                             {"thrusters", {381}},
+	                             {"thrusters", {382}},
+	                             {"thrusters", {383}},
+	                             {"thrusters", {384}},
+	                             {"thrusters", {385}},
+	                             {"reaction control", {450}},
+	                             {"gear", {486}},
+	                             {"drag chute", {13}},
+	                             {"speed brake", {56}}};
+	struct plane {
+		const char* rel;
+		bool orbiter;
+	};
+	const plane planes[] = {{shipped[0], false}, {shipped[1], false}, {shipped[4], true}};
+	std::string app = std::string(VL_INSTALL_DIR) + "/";
+	int checked = 0;
+	for (const plane& p : planes) {
+		if (!fs::exists(app + p.rel)) continue;
+		ASSERT_TRUE(read_installed(app + p.rel)) << p.rel;
+		auto carries = [](const need& n) {
+			for (int s = 0; s < 300; s++)
+				for (int k : n.kinds)
+					if (veh[0].ins_type[s] == k) return true;
+			return false;
+		};
+		for (const need& n : six) EXPECT_TRUE(carries(n)) << p.rel << " has no " << n.what;
+		if (p.orbiter)
+			for (const need& n : orbiter_more) EXPECT_TRUE(carries(n)) << p.rel << " has no " << n.what;
+		checked++;
+	}
+	if (!checked) GTEST_SKIP() << "no aircraft installed";
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(GaugeFaces, PresetAirspeedNeedleEndsOnItsMark)
 
 TEST(GaugeFaces, SquareAndFuelNeedlesEndOnTheirMarks)
 {
-	for (int kind : {324, 328, 347, 352}) {
+	for (int kind : {324, 328, 347}) {
 		TT_image im = face(kind);
 		for (float f : {0.0f, 0.5f, 1.0f}) {
 			float a = GAUGE_line_ang(0, -30, 1, 30, f);
@@ -85,6 +85,29 @@ TEST(GaugeFaces, SquareAndFuelNeedlesEndOnTheirMarks)
 	for (float f : {0.0f, 0.5f, 1.0f})
 		EXPECT_TRUE(ink_at(fuel, 32, 32, GAUGE_line_ang(0, -135, 1, 135, f), 22)) << "fuel at " << f;
 	EXPECT_TRUE(needle_reaches(348, 22));
+	// The twin gauge: each needle turns about its pivot 24 units in from the edge, towards the
+	// middle, and ends on the marks of its own scale.
+	TT_image twin = face(349);
+	for (float f : {0.0f, 0.5f, 1.0f}) {
+		EXPECT_TRUE(ink_at(twin, 8, 32, GAUGE_twin_fuel_ang(0, f, 1.0f), 18)) << "left tank at " << f;
+		EXPECT_TRUE(ink_at(twin, 56, 32, GAUGE_twin_fuel_ang(1, f, 1.0f), 18)) << "right tank at " << f;
+	}
+	EXPECT_FALSE(ink_at(twin, 8, 32, 101, 18)) << "left scale between marks";
+	EXPECT_TRUE(needle_reaches(349, 20));
+}
+
+// The linear thermometers: a scale mark every 10 degrees from -40 to 80 along the tube 78
+// units about the pivot 56 units below the centre, and a pointer that reaches into the tube.
+TEST(GaugeFaces, ThermometerMarksLieUnderItsPointer)
+{
+	for (int kind : {352, 353}) {
+		TT_image im = face(kind);
+		float px = im.w * 0.5f, py = im.h * 0.5f - 56.0f;
+		for (int t = -40; t <= 80; t += 10)
+			EXPECT_TRUE(ink_at(im, px, py, GAUGE_line_ang(-40, -30, 80, 30, (float)t), 72)) << kind << " at " << t;
+		EXPECT_FALSE(ink_at(im, px, py, GAUGE_line_ang(-40, -30, 80, 30, 15.0f), 72)) << kind << " between marks";
+		EXPECT_TRUE(needle_reaches(kind, 78)) << kind;
+	}
 }
 
 TEST(GaugeFaces, SelfScaledFacesAreBlankWithAFourRowStrip)

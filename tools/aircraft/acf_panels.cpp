@@ -113,6 +113,49 @@ void airliner(int engines)
 	put(350, 960, 110);   // fuel quantity
 }
 
+// The orbiter: the attitude ball in the middle of the basic six with the airspeed, the drum
+// altimeter, the Mach meter, angle of attack, HSI, vertical speed and G-meter about it; fuel
+// flow per rocket engine and both tanks at the right above the six reaction-thruster buttons
+// and the reaction-control switch; compass on the glare shield; chronometer at the left;
+// throttles, speed brake, gear, drag chute and trim along the bottom.
+void orbiter(int engines)
+{
+	const float row1 = 400, row2 = 260, col[4] = {190, 330, 470, 610};
+	put(79, col[0], row1);    // airspeed with its counter
+	put(532, col[1], row1);   // all-attitude ball
+	put(98, col[2], row1);    // drum altimeter
+	put(86, col[3], row1);    // Mach meter
+	put(378, col[0], row2);   // angle of attack
+	put(117, col[1], row2);   // HSI
+	put(126, col[2], row2);   // vertical speed
+	put(329, col[3], row2);   // G-meter
+	put(106, col[1], 520);    // compass
+	put(342, 62, 410, 0.9f);  // chronometer
+	int n = engines < 1 ? 1 : (engines > 2 ? 2 : engines);
+	for (int e = 0; e < n; e++) put(299, 745 + 70.0f * e, 430);  // fuel flow
+	put(349, 885, 430);       // fuel, both tanks
+	// Thrusters: plus above minus, along the longitudinal, lateral and vertical axes.
+	for (int a = 0; a < 3; a++) {
+		put(380 + 2 * a, 745 + 40.0f * a, 330);
+		put(381 + 2 * a, 745 + 40.0f * a, 290);
+	}
+	put(450, 865, 330);  // reaction-control switch
+	put(29, 40, 150);    // battery
+	put(30, 80, 150);    // avionics
+	put(13, 120, 150);   // drag chute
+	put(48, 560, 100);   // throttles
+	put(56, 620, 100);   // speed brake
+	put(486, 690, 125);  // gear handle
+	put(487, 690, 80);   // gear lights
+	put(66, 770, 100);   // elevator trim wheel
+	put(67, 840, 100);   // elevator trim indicator
+}
+
+bool rocket_powered(const veh_struct& v)
+{
+	return v.num_engines > 0 && (v.engn_type[0] == 6 || v.engn_type[0] == 7);
+}
+
 }  // namespace
 
 void ACFGEN_panel()
@@ -124,5 +167,8 @@ void ACFGEN_panel()
 	} else if (v.cockpit_type == 1) {
 		clear_panel();
 		airliner(v.num_engines);
+	} else if (rocket_powered(v)) {
+		clear_panel();
+		orbiter(v.num_engines);
 	}
 }

@@ -83,14 +83,17 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind == 544 || kind == 545) return {{0, 80}};
 	if (kind == 172) return {{40, 0, 10, 0}};         // needle pivot, target marker
 	if (kind == 554) return {{0, -100}};              // sideslip reference
-	if (kind == 349) return {{20, 0}};                // right needle pivot
-	if (kind == 347 || kind == 352 || kind == 353) return {{0, -30}};
+	if (kind == 349) return {{-24, 0}};               // left needle pivot; the right mirrors it
+	if (kind == 347) return {{0, -30}};
+	if (kind == 352 || kind == 353) return {{0, -56}};  // thermometer pivot, under the tube
 	if (kind == 453) return {{0, 90}};            // needle at flaps up, at fully down
 	if ((kind >= 324 && kind <= 328) || kind == 412 || kind == 585 || kind == 606) return {{0, -30}};
-	if (kind >= 196 && kind <= 205) return {{0, 0, 20, 13}};  // engine page dials
+	if (kind >= 196 && kind <= 205) return {{0, 0, 26, 18}};  // engine page dials
 	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)
 		return {{0, 0, 46, 36}};  // the large dials: centre, tick radius, numeral radius
-	return {{0, 0, 20, 13}};  // the small engine dials
+	// The small engine dials: ticks near the rim, numerals (8 x 12 digit cells) on a circle wide
+	// enough that three-digit labels 60 degrees apart keep clear of each other and of the ticks.
+	return {{0, 0, 26, 18}};
 }
 
 inline const char* GEO_gauge_note(int kind)

@@ -16,6 +16,8 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
                        ART_canvas& l3, ART_canvas& l4);
 bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1,
                      ART_canvas& l2, ART_canvas& l3, ART_canvas& l4);
+bool ART_fuel_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                    ART_canvas& l3, ART_canvas& l4);
 
 namespace {
 
@@ -94,7 +96,7 @@ std::string layer_name(const std::string& path, int layer)
 }
 
 // A round face of the given size: the ticks stand outward from the tick radius of the kind's
-// spec file (the geometry table), every 10 degrees, long every 30.
+// spec file (the geometry table), or inward near the rim, every 10 degrees, long every 30.
 ART_canvas dial_face(int size, float tick_radius, const unsigned char bezel[4])
 {
 	ART_canvas c(size, size);
@@ -102,6 +104,8 @@ ART_canvas dial_face(int size, float tick_radius, const unsigned char bezel[4])
 	c.ring(m, m, 0, m - rim, BLACK);
 	c.ring(m, m, m - rim, m, bezel);
 	float len = size / 12.0f;
+	// Ticks that would run past the black face into the rim stand inward instead.
+	if (tick_radius + len > m - rim) len = -len;
 	for (int a = 0; a < 360; a += 10) {
 		float r = a * 3.14159265f / 180.0f, r2 = tick_radius + (a % 30 == 0 ? len : len * 0.5f);
 		c.line(m + tick_radius * std::sin(r), m + tick_radius * std::cos(r), m + r2 * std::sin(r),
@@ -338,6 +342,7 @@ bool draw_kind(const std::string& folder, int k)
 	}
 	ART_flight_faces(k, path, bezel, base, l1, l2, l3, l4);  // faces drawn by their own laws
 	ART_standard_face(k, bezel, base, l1, l2, l3, l4);
+	ART_fuel_faces(k, bezel, base, l1, l2, l3, l4);
 	bool ok = save(folder, name, base);
 	ok &= save(folder, layer_name(name, 1), l1);
 	ok &= save(folder, layer_name(name, 2), l2);

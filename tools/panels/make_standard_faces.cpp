@@ -7,6 +7,7 @@
 
 #include "panel/p_std_laws.h"
 #include "tools/panels/instrument_art.h"
+#include "tools/world_tex/world_tex.h"
 
 namespace {
 
@@ -162,16 +163,31 @@ ART_canvas horizon_cells()
 	return c;
 }
 
-// The ball of the all-attitude indicator, longitude across and colatitude up: sky, horizon,
-// earth and a ladder every 30 degrees.
+// The ball of the all-attitude indicator, longitude across and colatitude up from the lowest
+// point (the ball's first row wraps its bottom): earth below the horizon, sky above it, and a
+// ladder every 30 degrees.
 ART_canvas ball_texture()
 {
 	ART_canvas c(256, 128);
-	c.rect(0, 0, 256, 64, SKY);
-	c.rect(0, 64, 256, 128, EARTH);
+	c.rect(0, 0, 256, 64, EARTH);
+	c.rect(0, 64, 256, 128, SKY);
 	c.rect(0, 63, 256, 65, WHITE);
 	for (int p = 1; p < 6; p++) c.rect(0, p * 128 / 6, 256, p * 128 / 6 + 1, WHITE);
 	for (int l = 0; l < 12; l++) c.rect(l * 256 / 12, 0, l * 256 / 12 + 1, 128, WHITE);
+	return c;
+}
+
+// The globe's map: the Earth as the world textures draw it, longitude 0 at the middle column.
+ART_canvas globe_texture()
+{
+	ART_image map = WT_earth_map(128);
+	ART_canvas c(map.w, map.h);
+	for (int y = 0; y < map.h; y++)
+		for (int x = 0; x < map.w; x++) {
+			const uint8_t* p = map.at(x, y);
+			unsigned char px[4] = {p[0], p[1], p[2], 255};
+			c.put(x, y, px);
+		}
 	return c;
 }
 
@@ -406,7 +422,7 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
 	}
 	if (k == 532 || k == 477) {
 		base = face(bezel);
-		l1 = ball_texture();
+		l1 = k == 477 ? globe_texture() : ball_texture();
 		l2 = horizon_cells();
 		l3 = roll_scale();
 		l4 = horizon_bezel(bezel);

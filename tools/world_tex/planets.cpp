@@ -376,6 +376,8 @@ ART_image moon_phase(int k, int size)
 
 }  // namespace
 
+ART_image WT_earth_map(int w) { return earth_map(w); }
+
 bool WT_make_planets(const std::string& bitmaps)
 {
 	ART_image e = earth_map(512), m = mars_map(512);

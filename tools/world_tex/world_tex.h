@@ -22,6 +22,8 @@ bool WT_make_astro(const std::string& resources, const std::string& catalogue);
 
 // World images under the bitmap folder, by group.
 bool WT_make_planets(const std::string& bitmaps);    // earth1/2, mars1/2
+// The whole Earth map, 2w x w, west edge at -180, row 0 at the south pole (the panel's globe).
+ART_image WT_earth_map(int w);
 bool WT_make_moon(const std::string& bitmaps);       // the 23 moon phases
 bool WT_make_lites(const std::string& bitmaps);      // lights atlas, sun glow and reflection, landing light
 bool WT_make_clouds(const std::string& bitmaps);     // cirrus, stratus, overcast, puffs
