@@ -47,3 +47,31 @@ void MEM_clear(void* p, size_t n)
 		if (!untouched[k]) clear_piece(b + head + k * page, page);
 	clear_piece(b + head + pages * page, n - head - pages * page);
 }
+
+void MEM_untouched_elements(const void* p, size_t size, size_t count, unsigned char* fresh)
+{
+	memset(fresh, 0, count);
+	if (size == 0 || count == 0) return;
+	size_t page = SYS_PageSize();
+	uintptr_t base = (uintptr_t)p;
+	size_t n = size * count;
+	size_t head = (page - base % page) % page;
+	if (head >= n) return;
+	size_t pages = (n - head) / page;
+	if (pages == 0) return;
+	std::vector<unsigned char> untouched(pages, 0);
+	if (!SYS_UntouchedPages((const void*)(base + head), pages * page, untouched.data())) return;
+	// The page of a byte, or -1 outside the whole pages asked about.
+	auto page_of = [&](uintptr_t a) -> long {
+		if (a < base + head) return -1;
+		size_t k = (a - base - head) / page;
+		return k < pages ? (long)k : -1;
+	};
+	for (size_t e = 0; e < count; e++) {
+		long first = page_of(base + e * size), last = page_of(base + e * size + size - 1);
+		if (first < 0 || last < 0) continue;
+		int all = 1;
+		for (long k = first; k <= last && all; k++) all = untouched[(size_t)k];
+		fresh[e] = (unsigned char)all;
+	}
+}

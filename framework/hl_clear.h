@@ -10,3 +10,9 @@ void MEM_clear(void* p, size_t n);
 
 // 1 when the n bytes at p are all zero.
 int MEM_is_clear(const void* p, size_t n);
+
+// For an array of count elements of size bytes each at p: sets fresh[k] to 1 for each element
+// that lies wholly on pages the system reports as never touched (it holds zeros: an empty
+// list, a cleared record), else 0. Such elements need not even be read, and reading them
+// would cost a page fault for every 4 kilobytes. All 0 when the system cannot tell.
+void MEM_untouched_elements(const void* p, size_t size, size_t count, unsigned char* fresh);

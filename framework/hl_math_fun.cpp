@@ -3,7 +3,9 @@
 // built from the navigation database.
 #include "framework/hl_math_fun.h"
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
@@ -89,6 +91,40 @@ void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double 
 	*x = X;
 	*y = Y0 * cos(c_lat) + Z0 * sin(c_lat) - R;
 	*z = Y0 * sin(c_lat) - Z0 * cos(c_lat);
+}
+
+void xdob_xyz_grid(const double* lat, int nj, const double* lon, int ni, float (*out)[3], int row)
+{
+	// The same steps as xdob_xyz_with_latlonel, in the same order, so every value is the same.
+	double dtr = con.degtorad;
+	double R = con.planet_rad;
+	int p = HL_planet();
+	double c_lat = ((double)env.lat_sou + lat_secs_os[p]) * dtr;
+	double c_lon = (double)env.lon_wes + lon_secs_os[p];
+	double cos_c = cos(c_lat), sin_c = sin(c_lat);
+	double r = R + 0.0;
+	std::vector<double> cos_la((size_t)(nj > 0 ? nj : 0)), sin_la(cos_la.size());
+	for (int j = 0; j < nj; j++) {
+		double la = lat[j] * dtr;
+		cos_la[(size_t)j] = cos(la);
+		sin_la[(size_t)j] = sin(la);
+	}
+	for (int i = 0; i < ni; i++) {
+		double dl = lon[i] - c_lon;
+		if (dl < -180.0) dl += 360.0;
+		if (dl > 180.0) dl -= 360.0;
+		double d = dl * dtr;
+		double sin_d = sin(d), cos_d = cos(d);
+		float(*o)[3] = out + (size_t)i * (size_t)row;
+		for (int j = 0; j < nj; j++) {
+			double X = r * cos_la[(size_t)j] * sin_d;
+			double Y0 = r * cos_la[(size_t)j] * cos_d;
+			double Z0 = r * sin_la[(size_t)j];
+			o[j][0] = (float)X;
+			o[j][1] = (float)(Y0 * cos_c + Z0 * sin_c - R);
+			o[j][2] = (float)(Y0 * sin_c - Z0 * cos_c);
+		}
+	}
 }
 
 // asin of a ratio that rounding may carry just past +-1.

@@ -158,6 +158,10 @@ void quat_to_euler(float* q, float* psi, float* the, float* phi);
 // Local x (east), y (up), z (south) in metres of a latitude, longitude and elevation in the
 // loaded region (env, con.planet_rad); works across the 180th meridian.
 void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double lon, double ele);
+// xdob_xyz_with_latlonel at elevation 0 for every longitude lon[i] (i < ni) with every
+// latitude lat[j] (j < nj), with the same values, as floats into out[i * row + j]; each sine
+// and cosine is taken once per longitude or latitude instead of once per point.
+void xdob_xyz_grid(const double* lat, int nj, const double* lon, int ni, float (*out)[3], int row);
 // Latitude, longitude (-180..180) and elevation of a local x, y, z: the inverse of the above.
 void xdob_latlonel_with_xyz(double* lat, double* lon, double* ele, double x, double y, double z);
 

@@ -17,6 +17,7 @@
 #include "flight/env_struct.h"
 #include "flight/rel_struct.h"
 #include "framework/con_struct.h"
+#include "framework/hl_pool.h"
 #include "framework/mnw_struct.h"
 #include "framework/stg_struct.h"
 #include "framework/stl_struct.h"
@@ -141,8 +142,15 @@ extern std::vector<vec_mod_struct> vec_mod;
 extern std::vector<any_car_struct> vec_any_car;
 extern std::vector<vec_puf_struct> vec_puf;
 extern std::vector<vec_bro_struct> vec_bro;
-extern std::unordered_map<int, int> apt_hash;
-extern std::unordered_multimap<int, int> nav_hash;
+// The id and frequency indexes; their nodes come from pools (framework/hl_pool.h).
+struct apt_hash_tag;
+struct nav_hash_tag;
+using apt_hash_map = std::unordered_map<int, int, std::hash<int>, std::equal_to<int>,
+                                        HL_pool_alloc<std::pair<const int, int>, apt_hash_tag>>;
+using nav_hash_map = std::unordered_multimap<int, int, std::hash<int>, std::equal_to<int>,
+                                             HL_pool_alloc<std::pair<const int, int>, nav_hash_tag>>;
+extern apt_hash_map apt_hash;
+extern nav_hash_map nav_hash;
 extern int apt_lcl_to_wrl[300], ndb_lcl_to_wrl[300], vor_lcl_to_wrl[300], fix_lcl_to_wrl[1200];
 extern int apt_lcl_max, ndb_lcl_max, vor_lcl_max, fix_lcl_max;
 extern int nav_wrl, nav_lcl, apt_wrl, apt_lcl, rwy_wrl, rwy_geo;

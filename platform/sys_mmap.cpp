@@ -1,5 +1,7 @@
 #include "platform/sys_mmap.h"
 
+#include <cstdint>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -39,4 +41,21 @@ void SYS_UnmapFile(unsigned char* view, size_t size, int fd)
 {
 	if (view) munmap(view, size);
 	if (fd >= 0) close(fd);
+}
+
+void SYS_AdviseLargePages(const void* p, size_t n)
+{
+#ifdef MADV_HUGEPAGE
+	const uintptr_t large = (uintptr_t)2 << 20;
+	if (!p || n < large) return;
+	// Whole small pages only: the system backs with large pages the aligned 2 MB blocks that
+	// lie inside, and the ends keep small pages.
+	const uintptr_t page = 4096;
+	uintptr_t lo = ((uintptr_t)p + page - 1) & ~(page - 1);
+	uintptr_t hi = ((uintptr_t)p + n) & ~(page - 1);
+	if (hi > lo) madvise((void*)lo, hi - lo, MADV_HUGEPAGE);
+#else
+	(void)p;
+	(void)n;
+#endif
 }

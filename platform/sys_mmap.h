@@ -10,3 +10,9 @@ int SYS_MapFile(const std::string& native, unsigned char** view, size_t* size, i
 
 // Releases what SYS_MapFile gave; a null view or a negative fd is skipped.
 void SYS_UnmapFile(unsigned char* view, size_t size, int fd);
+
+// Asks the system to back the memory [p, p + n) with large (2 MB) pages where whole ones fit,
+// as each is first touched. For lists of several megabytes written once, such as a database
+// read at start-up: one fault per large page instead of one per 4 KB page. Anything below a
+// large page, or a system without them, is left as it is.
+void SYS_AdviseLargePages(const void* p, size_t n);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "framework/hl_clear.h"
 #include "framework/hl_thread.h"
@@ -68,19 +69,25 @@ static void zero_records()
 
 static void clear_lists()
 {
-	// Emptied, not freed: the next region fills the cells without allocating again.
-	for (int i = 0; i < REGION_IDIM; i++)
-		for (int j = 0; j < REGION_JDIM; j++) {
-			buc_struct& b = buc[i][j];
-			empty(b.vec_roads);
-			empty(b.vec_trail);
-			empty(b.vec_rails);
-			empty(b.vec_power);
-			empty(b.vec_taxis);
-			empty(b.vec_river);
-			empty(b.vec_hwy_car);
-			empty(b.vec_ins);
-		}
+	// Emptied, not freed: the next region fills the cells without allocating again. Cells on
+	// pages never touched hold empty lists and are not read at all: in a fresh process that is
+	// the whole grid (35 megabytes).
+	const size_t cells = (size_t)REGION_IDIM * REGION_JDIM;
+	std::vector<unsigned char> fresh(cells);
+	MEM_untouched_elements(&buc[0][0], sizeof(buc_struct), cells, fresh.data());
+	buc_struct* cell = &buc[0][0];
+	for (size_t c = 0; c < cells; c++) {
+		if (fresh[c]) continue;
+		buc_struct& b = cell[c];
+		empty(b.vec_roads);
+		empty(b.vec_trail);
+		empty(b.vec_rails);
+		empty(b.vec_power);
+		empty(b.vec_taxis);
+		empty(b.vec_river);
+		empty(b.vec_hwy_car);
+		empty(b.vec_ins);
+	}
 	vec_awy.clear();
 	vec_fix.clear();
 	vec_nav.clear();

@@ -162,6 +162,18 @@ static void NAV_wait(int call, const char* timeout_line, int line)
 	THREAD_Cleanup(call);
 }
 
+// Lets a call that may still run end (within the load's minute) before an alert leaves the
+// load; what it throws or returns is dropped. -1 is no call.
+static void NAV_drain(int call)
+{
+	if (call < 0) return;
+	try {
+		if (!THREAD_IsDone(call, 60.0f)) return;
+	} catch (...) {
+	}
+	THREAD_Cleanup(call);
+}
+
 void read_planet_nav()
 {
 	if (app_kind == APP_TERRAFORGE) {
@@ -172,13 +184,23 @@ void read_planet_nav()
 		if (NAV_editor_load_tile) NAV_editor_load_tile(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
 		return;
 	}
+	// Fixes and navaids go to the workers at once; the airway and airport files are read here
+	// meanwhile, and the airport reader hands the second half of its file to whichever worker
+	// is free first (or reads it itself). No two readers share a list.
 	int fix_call = THREAD_RunAsync(NAV_fix_call, 0, 1);
-	IO_awy(0);
-	NAV_wait(fix_call, "Timed out IO_fix thread after 60 seconds.", 968);
-
 	int nav_call = THREAD_RunAsync(NAV_nav_call, 0, 1);
-	IO_apt(0, "");
-	NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
+	try {
+		IO_awy(0);
+		NAV_wait(fix_call, "Timed out IO_fix thread after 60 seconds.", 968);
+		fix_call = -1;
+		IO_apt(0, "");
+		NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
+	} catch (...) {
+		// An alert thrown here leaves no reader running behind it on a list.
+		NAV_drain(fix_call);
+		NAV_drain(nav_call);
+		throw;
+	}
 
 	NAV_merge_custom_airports();
 	init_world_rendering(3);

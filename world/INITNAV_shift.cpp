@@ -23,10 +23,13 @@ void rot_quat(const float* q, float x, float y, float z, float* out_x, float* ou
 }
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "framework/hl_clear.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "platform/sys_mmap.h"
 #include "plugins/VLPluginGlue.h"
 #include "world/INITNAV_tile.h"
 
@@ -139,38 +142,58 @@ static void SHIFT_carry(const float* Q)
 		SHIFT_ground(Q, &ren.cld_buc00_origin_x, &ren.cld_buc00_origin_z, 0.0f);
 }
 
-void REGION_reset_grids()
+// Empties every cell's lists. Lists empty already are only read, and cells on pages that were
+// never touched are not even read: they hold empty lists, and reading the whole grid of lists
+// (35 megabytes) would fault in memory the region never uses, page by page.
+static void REGION_empty_cells()
 {
-	MEM_clear(is_apt, sizeof(is_apt));
-	// Lists empty already are only read: most cells hold no line or object, and writing the
-	// whole grid of lists (35 megabytes) would touch memory the region never uses.
 	auto empty = [](auto& v) {
 		if (!v.empty()) v.clear();
 	};
-	for (auto& col : buc)
-		for (buc_struct& b : col) {
-			empty(b.vec_roads);
-			empty(b.vec_trail);
-			empty(b.vec_rails);
-			empty(b.vec_power);
-			empty(b.vec_taxis);
-			empty(b.vec_river);
-			empty(b.vec_hwy_car);
-			empty(b.vec_ins);
-		}
+	const size_t cells = (size_t)REGION_IDIM * REGION_JDIM;
+	std::vector<unsigned char> fresh(cells);
+	MEM_untouched_elements(&buc[0][0], sizeof(buc_struct), cells, fresh.data());
+	buc_struct* b = &buc[0][0];
+	for (size_t c = 0; c < cells; c++) {
+		if (fresh[c]) continue;
+		empty(b[c].vec_roads);
+		empty(b[c].vec_trail);
+		empty(b[c].vec_rails);
+		empty(b[c].vec_power);
+		empty(b[c].vec_taxis);
+		empty(b[c].vec_river);
+		empty(b[c].vec_hwy_car);
+		empty(b[c].vec_ins);
+	}
+}
+
+void REGION_reset_grids()
+{
+	MEM_clear(is_apt, sizeof(is_apt));
+	REGION_empty_cells();
+	// The vertex grids are written whole at every load: large pages spare a first load a
+	// fault for every small page of them.
+	static bool advised = false;
+	if (!advised) {
+		SYS_AdviseLargePages(planexyz, sizeof(planexyz));
+		SYS_AdviseLargePages(planest, sizeof(planest));
+		SYS_AdviseLargePages(landuse, sizeof(landuse));
+		advised = true;
+	}
 	int p = env.planet == 1 ? 1 : 0;
 	for (int i = 0; i <= regn_imax[p]; i++)
 		for (int j = 0; j <= regn_jmax[p]; j++) {
 			landuse[i][j] = 15;
 			static const float unit[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 			memcpy(planest[i][j], unit, sizeof(unit));
-			double x, y, z;
-			xdob_xyz_with_latlonel(&x, &y, &z, env.lat_sou + (double)j / file_jmax[p],
-			                       env.lon_wes + (double)i / file_imax[p], 0.0);
-			planexyz[i][j][0] = (float)x;
-			planexyz[i][j][1] = (float)y;
-			planexyz[i][j][2] = (float)z;
 		}
+	// Each vertex at its latitude and longitude on the planet; the grid's rows share their
+	// latitude and its columns their longitude.
+	double lat[REGION_JDIM], lon[REGION_IDIM];
+	int nj = regn_jmax[p] + 1, ni = regn_imax[p] + 1;
+	for (int j = 0; j < nj; j++) lat[j] = env.lat_sou + (double)j / file_jmax[p];
+	for (int i = 0; i < ni; i++) lon[i] = env.lon_wes + (double)i / file_imax[p];
+	xdob_xyz_grid(lat, nj, lon, ni, &planexyz[0][0], REGION_JDIM);
 }
 
 int MP_shift_and_clear(int code)

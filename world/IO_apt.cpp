@@ -182,6 +182,7 @@ static void apt_grow(apt_reader* r, int upto)
 		want = std::max(guess, out.size() + out.size() / 2 + 1);
 	}
 	out.reserve(want);
+	NAV_large_pages(out);
 }
 
 // Reads the airport row after its code; returns 0 when a fatal alert stopped the reading.
@@ -435,6 +436,7 @@ static int apt_read_part(int n)
 static void apt_join(std::vector<vec_apt_struct>* second)
 {
 	vec_apt.reserve(vec_apt.size() + second->size());
+	NAV_large_pages(vec_apt);
 	for (vec_apt_struct& apt : *second) vec_apt.push_back(std::move(apt));
 	second->clear();
 }

@@ -45,6 +45,7 @@ int IO_fix(int mode)
 	}
 	// About 25 bytes a line: reserving once keeps a world-sized list from growing in steps.
 	vec_fix.reserve(end / 24 + 1);
+	NAV_large_pages(vec_fix);
 	while (TXT_MAP_continue(buf, pos, end)) {
 		vec_fix.push_back(zero_fix);
 		vec_fix_struct& fix = vec_fix.back();
@@ -70,6 +71,7 @@ int IO_awy(int mode)
 		return 0;
 	}
 	vec_awy.reserve(end / 60 + 1);
+	NAV_large_pages(vec_awy);
 	while (TXT_MAP_continue(buf, pos, end)) {
 		vec_awy.push_back(zero_awy);
 		vec_awy_struct& awy = vec_awy.back();
@@ -141,6 +143,7 @@ static int NAV_read()
 	// Sized once: a navaid row takes at least 40 bytes in any real file, so neither the list
 	// nor the frequency index grows while the file is read.
 	vec_nav.reserve(vec_nav.size() + end / 40 + 1);
+	NAV_large_pages(vec_nav);
 	nav_hash.reserve(vec_nav.capacity());
 	while (TXT_MAP_continue(buf, pos, end)) {
 		vec_nav.push_back(zero_nav);

@@ -2,7 +2,9 @@
 // "awy.dat"), read by mapping each file and scanning it in place.
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/sys_mmap.h"
 #include "world/navdb_struct.h"
 
 // The stored path of a database file of the current planet: ear_path or mar_path followed by
@@ -31,3 +33,10 @@ struct sort_nav_aids {
 		return a.nav_name < b.nav_name;
 	}
 };
+
+// Lets a list sized for a whole file take large pages as it is filled: a world-sized list
+// spans thousands of small pages, and a first load would fault on each of them.
+template <class T> void NAV_large_pages(std::vector<T>& list)
+{
+	SYS_AdviseLargePages(list.data(), list.capacity() * sizeof(T));
+}

@@ -71,8 +71,18 @@ inline int TXT_MAP_is_eol(unsigned char c)
 	return c == 0 || c == 13 || c == 10;
 }
 
+// Steps over the blanks at p. Fields are padded to their width with a varying number of
+// blanks, so a byte loop mispredicts its exit on almost every field: eight bytes are tested at
+// once, and the first byte that is no blank found from the lowest set bit.
 inline int TXT_MAP_skip_blanks(const unsigned char* buf, int p, int end)
 {
+	while (p + 8 <= end) {
+		uint64_t w;
+		__builtin_memcpy(&w, buf + p, sizeof w);
+		w ^= 0x2020202020202020ull;
+		if (w) return p + (__builtin_ctzll(w) >> 3);
+		p += 8;
+	}
 	while (p < end && buf[p] == ' ') p++;
 	return p;
 }

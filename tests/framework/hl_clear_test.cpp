@@ -44,3 +44,35 @@ TEST(MemClear, LargeStaticBlockPartlyWritten)
 	MEM_clear(g_large + 1, 4096 * 100);
 	EXPECT_EQ(g_large[0], 3);
 }
+
+// Elements of static storage: those wholly on untouched pages are reported fresh; an element
+// on a written page, or one that straddles into it, is not; nor is any element where the
+// system cannot tell (a heap block too short for a whole page).
+struct cell_of_three_hundred {
+	unsigned char bytes[300];
+};
+alignas(4096) static cell_of_three_hundred g_cells[200];  // 60000 bytes: 14 whole pages and a piece
+
+TEST(MemClear, UntouchedElementsAreThoseOnPagesNeverTouched)
+{
+	std::vector<unsigned char> fresh(200, 9);
+	MEM_untouched_elements(g_cells, sizeof(cell_of_three_hundred), 200, fresh.data());
+	EXPECT_EQ(fresh[0], 1);
+	EXPECT_EQ(fresh[150], 1);
+	EXPECT_EQ(fresh[199], 0) << "the last element runs past the last whole page";
+
+	// Element 27 spans bytes 8100..8399: pages 1 and 2. Writing page 2 spoils 27 and every
+	// element on page 2, and leaves page 1's other elements fresh.
+	g_cells[28].bytes[100] = 1;  // byte 8500, on page 2
+	MEM_untouched_elements(g_cells, sizeof(cell_of_three_hundred), 200, fresh.data());
+	EXPECT_EQ(fresh[26], 1);  // 7800..8099: page 1 only
+	EXPECT_EQ(fresh[27], 0);  // straddles into page 2
+	EXPECT_EQ(fresh[28], 0);
+	EXPECT_EQ(fresh[40], 0);  // 12000..12299: still page 2
+	EXPECT_EQ(fresh[41], 1);  // 12300..12599: page 3
+
+	std::vector<unsigned char> heap(100, 0);
+	std::vector<unsigned char> none(10, 9);
+	MEM_untouched_elements(heap.data(), 10, 10, none.data());
+	for (unsigned char f : none) EXPECT_EQ(f, 0);
+}

@@ -337,6 +337,34 @@ TEST_F(MathFun, LatLonToLocalAndBackRoundTrips)
 	}
 }
 
+// The grid form gives every point exactly the per-point conversion's value, on both planets
+// and across the 180th meridian (where the longitude turn is taken off per column).
+TEST_F(MathFun, GridMatchesThePointConversionBitForBit)
+{
+	struct { int planet; float lat_sou, lon_wes; } cases[] = {{0, 40, -80}, {0, 9, 176.5f}, {1, -10, -20}, {0, -89, 10}};
+	for (auto& c : cases) {
+		set_region(c.planet, c.lat_sou, c.lon_wes);
+		const int nj = 7, ni = 9, row = 8;  // a row longer than the latitudes, as in the region grids
+		double lat[nj], lon[ni];
+		for (int j = 0; j < nj; j++) lat[j] = c.lat_sou + (double)j / 3.0;
+		for (int i = 0; i < ni; i++) lon[i] = c.lon_wes + (double)i / 2.0;
+		float out[ni * row][3];
+		for (auto& o : out) o[0] = o[1] = o[2] = -1.0f;
+		xdob_xyz_grid(lat, nj, lon, ni, out, row);
+		for (int i = 0; i < ni; i++) {
+			for (int j = 0; j < nj; j++) {
+				double x, y, z;
+				xdob_xyz_with_latlonel(&x, &y, &z, lat[j], lon[i], 0.0);
+				const float* o = out[i * row + j];
+				EXPECT_EQ(o[0], (float)x) << c.lat_sou << " " << c.lon_wes << " i " << i << " j " << j;
+				EXPECT_EQ(o[1], (float)y) << c.lat_sou << " " << c.lon_wes << " i " << i << " j " << j;
+				EXPECT_EQ(o[2], (float)z) << c.lat_sou << " " << c.lon_wes << " i " << i << " j " << j;
+			}
+			EXPECT_EQ(out[i * row + nj][0], -1.0f) << "the grid wrote past its latitudes";
+		}
+	}
+}
+
 TEST_F(MathFun, PointsEitherSideOfTheDateLineAreNeighbours)
 {
 	set_region(0, 9, 176.5);  // centre 10 N 178 E

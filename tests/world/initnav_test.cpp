@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "control/SIM_MENU.h"
 #include "framework/hl_thread.h"
 #include "framework/hl_types.h"
@@ -150,6 +152,33 @@ TEST_F(InitNavTest, ShippedDatabasesLoadOnBothPlanets)
 }
 
 // A second listing with fewer folders leaves nothing of the first behind its count.
+// A fatal alert of the airport reader leaves the load while the navaid reader may still run
+// on its worker: the navaid list is complete when the alert arrives, and the pool takes the
+// next load as usual.
+TEST_F(InitNavTest, FatalAirportAlertLeavesNoReaderRunning)
+{
+	namespace fs = std::filesystem;
+	const fs::path kit = fs::path(VL_SOURCE_DIR) / "kit" / "Resources" / "Earth nav data";
+	const fs::path root = fs::temp_directory_path() / ("vl_initnav_fatal_" + std::to_string(::getpid()));
+	const fs::path data = root / "Resources" / "Earth nav data";
+	fs::create_directories(data);
+	for (const char* f : {"nav.dat", "fix.dat", "awy.dat"}) fs::copy_file(kit / f, data / f);
+	HL_set_paths(root.string() + "/");
+	THREAD_InitCount(2);
+	set_planet_specs(0);
+	for (int round = 0; round < 2; round++) {
+		EXPECT_THROW(read_planet_nav(), WorldFatal) << "round " << round;
+		EXPECT_EQ(g_last_alert.lines[0], "I am unable to access the airport data file!");
+		ASSERT_GT(vec_nav.size(), 6u);
+		EXPECT_EQ(nav_hash.size(), vec_nav.size());
+		EXPECT_FALSE(vec_fix.empty());
+		EXPECT_FALSE(vec_awy.empty());
+	}
+	THREAD_Cleanup();
+	std::error_code ec;
+	fs::remove_all(root, ec);
+}
+
 TEST_F(InitNavTest, CustomFolderListingClearsEntriesPastItsCount)
 {
 	Write("Resources/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + "99\n");

@@ -186,6 +186,35 @@ TEST_F(Region, ShiftQuaternionCarriesGroundAndAttitude)
 	EXPECT_NEAR(flt[0].phi, -0.669f, 0.001f);
 }
 
+// A reset empties every cell that holds anything, wherever it lies: the first and last cells,
+// cells that straddle a page boundary and every kind of list; cells never written stay empty.
+TEST_F(Region, ResetEmptiesEveryFilledCell)
+{
+	const int cells[][2] = {{0, 0}, {0, 21}, {0, 22}, {1, 0}, {225, 200}, {REGION_IDIM - 1, REGION_JDIM - 1}};
+	vec_lin_struct lin{};
+	for (auto& c : cells) {
+		buc_struct& b = buc[c[0]][c[1]];
+		for (auto* v : {&b.vec_roads, &b.vec_trail, &b.vec_rails, &b.vec_power, &b.vec_taxis, &b.vec_river})
+			v->push_back(lin);
+		b.vec_hwy_car.push_back({1, 0.5f, 0.9f});
+		b.vec_ins.push_back({});
+	}
+	REGION_reset_grids();
+	for (auto& c : cells) {
+		buc_struct& b = buc[c[0]][c[1]];
+		EXPECT_TRUE(b.vec_roads.empty() && b.vec_trail.empty() && b.vec_rails.empty() && b.vec_power.empty() &&
+		            b.vec_taxis.empty() && b.vec_river.empty() && b.vec_hwy_car.empty() && b.vec_ins.empty())
+		    << c[0] << " " << c[1];
+	}
+	EXPECT_TRUE(buc[100][100].vec_roads.empty());
+	// The vertex grid is laid anew: the corner at the region's south-west corner.
+	double x, y, z;
+	xdob_xyz_with_latlonel(&x, &y, &z, env.lat_sou, env.lon_wes, 0.0);
+	EXPECT_EQ(planexyz[0][0][0], (float)x);
+	EXPECT_EQ(planexyz[0][0][2], (float)z);
+	EXPECT_EQ(landuse[REGION_IDIM - 1][REGION_JDIM - 1], 15);
+}
+
 TEST_F(Region, ShiftCarriesPuffsAndFlyingWeaponsOnly)
 {
 	env.lat_sou = 47.0f;
