@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/private_install_main.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_update.h"
@@ -22,10 +23,16 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-void draw_at(benchmark::State& state, float hour)
+// The simulator starts once per process, for every benchmark of the run.
+void start_once()
 {
 	static int started = 0;
 	if (!started) DS_start(), started = 1;
+}
+
+void draw_at(benchmark::State& state, float hour)
+{
+	start_once();
 	DS_solar_time(hour);
 	DS_frames(5, 1.0f / 60.0f);  // the smoothed camera and colours settle
 	long frames = 0;
@@ -55,22 +62,19 @@ void draw_at(benchmark::State& state, float hour)
 void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }
 void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
-// The airports (pavement, signs, lights, beacons, windsocks) and the placed objects alone, in the
-// default start's view: their share of the 60 fps frame budget.
-void airports_at(benchmark::State& state, float hour)
+// One stage of the frame alone, in the default start's view: its share of the 60 fps frame
+// budget.
+template <class Stage>
+void stage_at(benchmark::State& state, float hour, Stage stage)
 {
-	static int started = 0;
-	if (!started) DS_start(), started = 1;
+	start_once();
 	DS_solar_time(hour);
 	DS_frames(5, 1.0f / 60.0f);
 	long frames = 0;
 	double stage_s = 0.0;
 	for (auto _ : state) {
 		auto t0 = clock_type::now();
-		SCN_projection();
-		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
-		plot_airports();
-		plot_cus_spec();
+		stage();
 		glFinish();
 		double s = std::chrono::duration<double>(clock_type::now() - t0).count();
 		state.SetIterationTime(s);
@@ -83,35 +87,29 @@ void airports_at(benchmark::State& state, float hour)
 	state.counters["stage_share_of_budget"] = ms / (1000.0 / 60.0);
 }
 
+// The airports (pavement, signs, lights, beacons, windsocks) and the placed objects.
+void airports_at(benchmark::State& state, float hour)
+{
+	stage_at(state, hour, [] {
+		SCN_projection();
+		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+		plot_airports();
+		plot_cus_spec();
+	});
+}
+
 void BM_AirportsAndObjectsNoon(benchmark::State& state) { airports_at(state, 12.0f); }
 void BM_AirportsAndObjectsNight(benchmark::State& state) { airports_at(state, 0.0f); }
 
-// The cockpit panel alone (background picture and instruments) in the default start's view:
-// its share of the 60 fps frame budget.
+// The cockpit panel (background picture and instruments).
 void panel_at(benchmark::State& state, float hour)
 {
-	static int started = 0;
-	if (!started) DS_start(), started = 1;
-	DS_solar_time(hour);
-	DS_frames(5, 1.0f / 60.0f);
-	long frames = 0;
-	double stage_s = 0.0;
-	for (auto _ : state) {
-		auto t0 = clock_type::now();
+	stage_at(state, hour, [] {
 		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 		ren.current_alpha = 1.0f;
 		OGL_plot_background();
 		APPLICATION_update_panel();
-		glFinish();
-		double s = std::chrono::duration<double>(clock_type::now() - t0).count();
-		state.SetIterationTime(s);
-		stage_s += s;
-		frames++;
-	}
-	double ms = frames ? 1000.0 * stage_s / (double)frames : 0.0;
-	state.counters["stage_ms"] = ms;
-	state.counters["budget_ms_at_60fps"] = 1000.0 / 60.0;
-	state.counters["stage_share_of_budget"] = ms / (1000.0 / 60.0);
+	});
 }
 
 void BM_PanelNoon(benchmark::State& state) { panel_at(state, 12.0f); }
@@ -124,16 +122,4 @@ BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchm
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-	if (!DS_is_child()) {
-		std::string dir = DS_make_installation("bench_draw_start");
-		int status = DS_run_copy(dir, argc, argv);
-		DS_remove_installation(dir);
-		return status;
-	}
-	benchmark::Initialize(&argc, argv);
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}
+int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_draw_start", argc, argv); }

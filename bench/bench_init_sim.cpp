@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "bench/private_install_main.h"
 #include "control/SIM_MAIN.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
@@ -100,16 +101,4 @@ BENCHMARK(BM_FirstFlyingFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::
 
 // The parent makes the installation, copies this program into it and runs the copy, which
 // times the start; the parent then removes the copy.
-int main(int argc, char** argv)
-{
-	if (!DS_is_child()) {
-		std::string dir = DS_make_installation("bench_init_sim");
-		int status = DS_run_copy(dir, argc, argv);
-		DS_remove_installation(dir);
-		return status;
-	}
-	benchmark::Initialize(&argc, argv);
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}
+int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_init_sim", argc, argv); }

@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "bench/private_install_main.h"
 #include "control/SIM_MAIN.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
@@ -152,16 +153,4 @@ BENCHMARK(BM_DrawDefaultRegion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_TerrainOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_RegionTextures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-	if (!DS_is_child()) {
-		std::string dir = DS_make_installation("bench_terrain");
-		int status = DS_run_copy(dir, argc, argv);
-		DS_remove_installation(dir);
-		return status;
-	}
-	benchmark::Initialize(&argc, argv);
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}
+int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_terrain", argc, argv); }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bench/private_install_main.h"
 #include "control/SNAP.h"
 #include "flight/INTEG_acf.h"
 #include "flight/REPLAY.h"
@@ -78,16 +79,4 @@ BENCHMARK(BM_WorldWorkAtKSBD)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldChecksAtKSBD)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplayFrameFullRecord)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-	if (!DS_is_child()) {
-		std::string dir = DS_make_installation("bench_world");
-		int status = DS_run_copy(dir, argc, argv);
-		DS_remove_installation(dir);
-		return status;
-	}
-	benchmark::Initialize(&argc, argv);
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}
+int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_world", argc, argv); }
