@@ -284,9 +284,8 @@ static void set_trim(veh_struct& v)
 	if (v.rudd_trim_speedrat == 0) v.rudd_trim_speedrat = 1.0f;
 }
 
-static void set_autopilot_tuning(veh_struct& v)
+void ACF_default_autopilot_tuning(veh_struct& v)
 {
-	if (v.custom_autopilot != 0) return;
 	v.ott_asi_ratio = 0.04f;
 	v.ott_asi_sec_into_future = 20.0f;
 	v.ott_asi_kts_off_for_full_def = 10.0f;
@@ -388,7 +387,7 @@ void ACF_autoset(int p)
 	set_panel_equipment(p);
 	set_sound_speeds(v);
 	set_trim(v);
-	set_autopilot_tuning(v);
+	if (v.custom_autopilot == 0) ACF_default_autopilot_tuning(v);
 	set_engine_defaults(v);
 	set_fuselage_tail(v);
 	set_limits_and_times(v);

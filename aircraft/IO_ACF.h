@@ -6,6 +6,8 @@
 
 using std::string;
 
+struct veh_struct;
+
 #define ACF_VERSION 740  // aircraft file version read and written
 #define WPN_VERSION 1    // weapon file version read and written
 
@@ -24,6 +26,8 @@ int ACF_validate(int p, string* why);
 
 // Derives the values an aircraft file leaves implicit and gives unset settings their defaults.
 void ACF_autoset(int p);
+// The default autopilot tuning (the ott_ values), which the aircraft without custom tuning get.
+void ACF_default_autopilot_tuning(veh_struct& v);
 
 // Checks the design of slot p; raises the alert of the first problem (fatal in Volarin, a
 // notice elsewhere unless is_batch) or, in Volarin for aircraft 0, picks the autopilot gyros.

@@ -278,24 +278,8 @@ static void identity(const char* tail, const char* icao, const char* descrip, in
 // stored values replace the whole default set.
 static void autopilot_tuning()
 {
-	veh_struct& v = veh[0];
-	v.custom_autopilot = 1;
-	v.ott_asi_ratio = 0.04f;
-	v.ott_asi_sec_into_future = 20.0f;
-	v.ott_asi_kts_off_for_full_def = 10.0f;
-	v.ott_phi_ratio = 1.0f;
-	v.ott_phi_sec_into_future = 1.0f;
-	v.ott_phi_deg_off_for_full_def = 60.0f;
-	v.ott_phi_sec_to_tune = 20.0f;
-	v.ott_def_sec_into_future = 60.0f;
-	v.ott_def_dot_off_for_full_def = 4.0f;
-	v.ott_def_sec_to_tune = 20.0f;
-	v.ott_the_ratio = 1.0f;
-	v.ott_the_sec_into_future = 5.0f;
-	v.ott_the_deg_off_for_full_def = 30.0f;
-	v.ott_the_sec_to_tune = 10.0f;
-	v.ott_the_deg_per_kt = 0.5f;
-	v.ott_vvi_sec_into_future = 5.0f;
+	ACF_default_autopilot_tuning(veh[0]);
+	veh[0].custom_autopilot = 1;
 }
 
 // ---------------------------------------------------------------- the aircraft

@@ -105,3 +105,18 @@ inline void ART_text(ART_canvas& c, int x, int y, const std::string& s, int scal
 		x += 6 * scale;
 	}
 }
+
+// A radial mark at angle a (degrees clockwise from up) about (cx, cy) from r1 to r2.
+inline void ART_radial(ART_canvas& c, float cx, float cy, float a, float r1, float r2, float half,
+                       const unsigned char col[4])
+{
+	const float d2r = 3.14159265f / 180.0f;
+	float s = std::sin(a * d2r), co = std::cos(a * d2r);
+	c.line(cx + r1 * s, cy + r1 * co, cx + r2 * s, cy + r2 * co, half, col);
+}
+
+// Text centred at (x, y).
+inline void ART_centred(ART_canvas& c, float x, float y, const std::string& t, const unsigned char col[4])
+{
+	ART_text(c, (int)std::lround(x - 3.0f * t.size()), (int)std::lround(y - 3.5f), t, 1, col);
+}

@@ -14,20 +14,6 @@ const unsigned char T_WHITE[4] = {240, 240, 236, 255}, T_BLACK[4] = {8, 8, 10, 2
                     T_CLEAR[4] = {0, 0, 0, 0};
 const float T_D2R = 3.14159265f / 180.0f;
 
-// A radial mark at angle a (degrees clockwise from up) about (cx, cy) from r1 to r2.
-void radial(ART_canvas& c, float cx, float cy, float a, float r1, float r2, float half,
-            const unsigned char col[4])
-{
-	float s = std::sin(a * T_D2R), co = std::cos(a * T_D2R);
-	c.line(cx + r1 * s, cy + r1 * co, cx + r2 * s, cy + r2 * co, half, col);
-}
-
-// Text centred at (x, y).
-void centred(ART_canvas& c, float x, float y, const std::string& t, const unsigned char col[4])
-{
-	ART_text(c, (int)std::lround(x - 3.0f * t.size()), (int)std::lround(y - 3.5f), t, 1, col);
-}
-
 // One needle per cell, each turning about its cell's centre and pointing up at angle 0.
 ART_canvas needle_cells(int cells, float len)
 {
@@ -72,13 +58,13 @@ void twin_fuel(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l2, A
 		for (float f : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
 			float a = GAUGE_twin_fuel_ang(side, f, 1.0f);
 			bool big = f == 0.0f || f == 0.5f || f == 1.0f;
-			radial(base, cx, cy, a, TWIN_LEN - (big ? 5.0f : 3.0f), TWIN_LEN + 1.5f, big ? 1.0f : 0.6f,
+			ART_radial(base, cx, cy, a, TWIN_LEN - (big ? 5.0f : 3.0f), TWIN_LEN + 1.5f, big ? 1.0f : 0.6f,
 			       f == 0.0f ? T_RED : T_WHITE);
 		}
-		centred(base, cx + (side ? -2.0f : 2.0f), cy + 18.0f, side ? "R" : "L", T_WHITE);
+		ART_centred(base, cx + (side ? -2.0f : 2.0f), cy + 18.0f, side ? "R" : "L", T_WHITE);
 	}
-	centred(base, 32, cy + 17.0f, "F", T_WHITE);
-	centred(base, 32, cy - 17.0f, "E", T_RED);
+	ART_centred(base, 32, cy + 17.0f, "F", T_WHITE);
+	ART_centred(base, 32, cy - 17.0f, "E", T_RED);
 	l2 = needle_cells(2, TWIN_LEN);
 	l3 = glass(64, 64, bezel);
 }
@@ -93,19 +79,19 @@ void thermometer(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 	GEO_gauge g = GEO_gauge_numbers(k);
 	base = plate(THERMO_W, THERMO_H, bezel);
 	float px = THERMO_W * 0.5f + (float)g.v[0], py = THERMO_H * 0.5f + (float)g.v[1];
-	for (float a = -32.0f; a <= 32.0f; a += 0.25f) radial(base, px, py, a, THERMO_R - 3.0f, THERMO_R + 3.0f, 0.6f, T_GREY);
+	for (float a = -32.0f; a <= 32.0f; a += 0.25f) ART_radial(base, px, py, a, THERMO_R - 3.0f, THERMO_R + 3.0f, 0.6f, T_GREY);
 	float bs = std::sin(-34.0f * T_D2R), bc = std::cos(-34.0f * T_D2R);
 	base.ring(px + THERMO_R * bs, py + THERMO_R * bc, 0, 4.5f, T_RED);  // the bulb at the cold end
 	for (int t = -40; t <= 80; t += 10) {
 		float a = GAUGE_line_ang(-40, -30, 80, 30, (float)t);
 		bool big = t % 40 == 0;
-		radial(base, px, py, a, THERMO_R - (big ? 11.0f : 8.0f), THERMO_R - 3.5f, big ? 0.9f : 0.7f, T_WHITE);
+		ART_radial(base, px, py, a, THERMO_R - (big ? 11.0f : 8.0f), THERMO_R - 3.5f, big ? 0.9f : 0.7f, T_WHITE);
 		if (big) {
 			float r = THERMO_R - 16.0f;
-			centred(base, px + r * std::sin(a * T_D2R), py + r * std::cos(a * T_D2R), std::to_string(t), T_WHITE);
+			ART_centred(base, px + r * std::sin(a * T_D2R), py + r * std::cos(a * T_D2R), std::to_string(t), T_WHITE);
 		}
 	}
-	centred(base, THERMO_W * 0.5f, 14.0f, k == 352 ? "TEMP C" : "TEMP F", T_WHITE);
+	ART_centred(base, THERMO_W * 0.5f, 14.0f, k == 352 ? "TEMP C" : "TEMP F", T_WHITE);
 	// The pointer: only its head, across the tube, shows; the rest of the image is clear.
 	int nh = 2 * (int)THERMO_R + 10;
 	l2 = ART_canvas(8, nh);

@@ -43,20 +43,6 @@ ART_canvas blank_face(int size, const unsigned char bezel[4])
 	return c;
 }
 
-// A radial mark at angle a (degrees clockwise from up) about (cx, cy) from r1 to r2.
-void mark(ART_canvas& c, float cx, float cy, float a, float r1, float r2, float half,
-          const unsigned char col[4])
-{
-	float s = std::sin(a * D2R), co = std::cos(a * D2R);
-	c.line(cx + r1 * s, cy + r1 * co, cx + r2 * s, cy + r2 * co, half, col);
-}
-
-// Text centred at (x, y).
-void label(ART_canvas& c, float x, float y, const std::string& t, const unsigned char col[4])
-{
-	ART_text(c, (int)std::lround(x - 3.0f * t.size()), (int)std::lround(y - 3.5f), t, 1, col);
-}
-
 // Needles about the picture's centre pointing up, one per cell: white, red, short white.
 ART_canvas needles(int cells, int len)
 {
@@ -96,10 +82,10 @@ void preset_marks(ART_canvas& c, int k, float tick)
 		float a = 0;
 		GAUGE_preset_asi_ang(k, (float)u, &a);
 		bool big = u % lab == 0;
-		mark(c, m, m, a, tick - (big ? 6.0f : 3.0f), tick + 6.0f, big ? 1.0f : 0.6f, F_WHITE);
+		ART_radial(c, m, m, a, tick - (big ? 6.0f : 3.0f), tick + 6.0f, big ? 1.0f : 0.6f, F_WHITE);
 		if (big && u > 0) {
 			float r = tick - 14.0f;
-			label(c, m + r * std::sin(a * D2R), m + r * std::cos(a * D2R), std::to_string(u), F_WHITE);
+			ART_centred(c, m + r * std::sin(a * D2R), m + r * std::cos(a * D2R), std::to_string(u), F_WHITE);
 		}
 	}
 }
@@ -114,7 +100,7 @@ void square_face(ART_canvas& base, ART_canvas& l2, ART_canvas& l3, const unsigne
 	float px = 32, py = 2, len = 44;
 	for (float f : {0.0f, 0.5f, 1.0f}) {
 		float a = GAUGE_line_ang(0, -30, 1, 30, f);
-		mark(base, px, py, a, len - 6, len + 4, 1.0f, f == 1.0f ? F_RED : F_WHITE);
+		ART_radial(base, px, py, a, len - 6, len + 4, 1.0f, f == 1.0f ? F_RED : F_WHITE);
 	}
 	l2 = needles(1, (int)len);
 	l3 = ART_canvas(64, 64);  // the glass: a bezel about a clear window, also the clip
@@ -231,8 +217,8 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 	if (k == 453) {  // round flap indicator: the needle on layer 1, from flaps up to fully down
 		GEO_gauge g = GEO_gauge_numbers(k);
 		base = blank_face(64, bezel);
-		mark(base, 32, 32, (float)g.v[0], 17, 27, 1.0f, F_WHITE);
-		mark(base, 32, 32, (float)g.v[1], 17, 27, 1.0f, F_WHITE);
+		ART_radial(base, 32, 32, (float)g.v[0], 17, 27, 1.0f, F_WHITE);
+		ART_radial(base, 32, 32, (float)g.v[1], 17, 27, 1.0f, F_WHITE);
 		l1 = needles(1, 24);
 		return true;
 	}
@@ -243,9 +229,9 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 	if (k == 348) {  // round fuel gauge: empty at -135, full at +135
 		base = blank_face(64, bezel);
 		for (float f : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
-			mark(base, 32, 32, GAUGE_line_ang(0, -135, 1, 135, f), 17, 27, 1.0f, f == 0 ? F_RED : F_WHITE);
-		label(base, 32 + 12 * std::sin(-135 * D2R), 32 + 12 * std::cos(-135 * D2R), "E", F_WHITE);
-		label(base, 32 + 12 * std::sin(135 * D2R), 32 + 12 * std::cos(135 * D2R), "F", F_GREEN);
+			ART_radial(base, 32, 32, GAUGE_line_ang(0, -135, 1, 135, f), 17, 27, 1.0f, f == 0 ? F_RED : F_WHITE);
+		ART_centred(base, 32 + 12 * std::sin(-135 * D2R), 32 + 12 * std::cos(-135 * D2R), "E", F_WHITE);
+		ART_centred(base, 32 + 12 * std::sin(135 * D2R), 32 + 12 * std::cos(135 * D2R), "F", F_GREEN);
 		l2 = needles(1, 24);
 		return true;
 	}
