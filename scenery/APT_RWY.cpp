@@ -59,13 +59,20 @@ void layered_vertex(const pave_call& c, const float* p)
 	glVertex3fv(p);
 }
 
-void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& pol, int ablnd)
+// The pavement's drawing state: the pavement on unit 0, then the skid marks (when asked), the
+// landing-light pool and the shadows on the next units, each modulating the one before.
+void pave_units(const pave_call& c, int skid, int ablnd)
 {
 	glNormal3f(0, 1, 0);
-	OGL_setstate(0, c.has_litemap + 1 + c.has_shadows, 2, ablnd ? 5 : 4, 8, 11);
+	OGL_setstate(0, skid + 1 + c.has_litemap + c.has_shadows, 2, ablnd ? 5 : 4, 8, 11);
 	OGL_setcolorINDEX(43, 1.0f);
 	TU_pave = GL_TEXTURE0_ARB;
 	unsigned next = GL_TEXTURE1_ARB;
+	if (skid) {
+		TU_skid = next++;
+		OGL_bind(176, (int)(TU_skid - GL_TEXTURE0_ARB));
+		unit_modulate(TU_skid);
+	}
 	if (c.has_litemap) {
 		TU_lite = next++;
 		OGL_bind(224, (int)(TU_lite - GL_TEXTURE0_ARB));
@@ -77,6 +84,11 @@ void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<ve
 		unit_modulate(TU_shad);
 	}
 	unit_modulate(GL_TEXTURE0_ARB);
+}
+
+void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& pol, int ablnd)
+{
+	pave_units(c, 0, ablnd);  // the shoulders carry no skid marks
 	const float* L0 = pol[0].xyz[0];
 	const float* R0 = pol[0].xyz[1];
 	float d[3] = {(L0[0] - R0[0]) * 0.25f, (L0[1] - R0[1]) * 0.25f, (L0[2] - R0[2]) * 0.25f};
@@ -233,27 +245,7 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
 	if (ren.num_tex_units > 0 && ren.num_tex_units < 2) c.has_skid = c.has_litemap = c.has_shadows = 0;
 	if (real && r.shoulder != 0) shoulders(c, r, pol, ablnd);
 
-	glNormal3f(0, 1, 0);
-	OGL_setstate(0, c.has_skid + 1 + c.has_litemap + c.has_shadows, 2, ablnd ? 5 : 4, 8, 11);
-	OGL_setcolorINDEX(43, 1.0f);
-	TU_pave = GL_TEXTURE0_ARB;
-	unsigned next = GL_TEXTURE1_ARB;
-	if (c.has_skid) {
-		TU_skid = next++;
-		OGL_bind(176, (int)(TU_skid - GL_TEXTURE0_ARB));
-		unit_modulate(TU_skid);
-	}
-	if (c.has_litemap) {
-		TU_lite = next++;
-		OGL_bind(224, (int)(TU_lite - GL_TEXTURE0_ARB));
-		unit_modulate(TU_lite);
-	}
-	if (c.has_shadows) {
-		TU_shad = next++;
-		OGL_bind(ren.shadow_final_tex, (int)(TU_shad - GL_TEXTURE0_ARB));
-		unit_modulate(TU_shad);
-	}
-	unit_modulate(GL_TEXTURE0_ARB);
+	pave_units(c, c.has_skid, ablnd);
 	if (is_rwy || ablnd)
 		runway_strips(c, pol, ablnd);
 	else

@@ -8,7 +8,6 @@
 // stays under 3 levels. New references after a reviewed change of the aircraft's look: run
 // with VL_WRITE_REFERENCES=1 (it writes tests/fixtures/render/aircraft_*.png) and look at them.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +28,12 @@
 #include "render/plane_draw.h"
 #include "tests/graphics/support/gfx_support.h"
 #include "tests/render/support/render_support.h"
+#include "tests/support/rgb_png.h"
 
 namespace {
 
-struct picture {
-	int w = 0, h = 0;
-	std::vector<unsigned char> rgb;  // rows from the bottom, as OpenGL reads them
-	const unsigned char* at(int x, int y) const { return &rgb[((size_t)y * w + x) * 3]; }
-};
+// Pictures read from OpenGL hold their rows from the bottom; the reference files from the top.
+using picture = rgb_picture;
 
 picture grab()
 {
@@ -48,40 +45,13 @@ picture grab()
 	return p;
 }
 
+// Half size, rows turned to run from the top.
 picture half_flipped(const picture& p)
 {
-	picture o;
-	o.w = p.w / 2, o.h = p.h / 2;
-	o.rgb.resize((size_t)o.w * o.h * 3);
-	for (int y = 0; y < o.h; y++)
-		for (int x = 0; x < o.w; x++)
-			for (int c = 0; c < 3; c++) {
-				int s = 0;
-				for (int dy = 0; dy < 2; dy++)
-					for (int dx = 0; dx < 2; dx++) s += p.rgb[((size_t)(2 * y + dy) * p.w + 2 * x + dx) * 3 + c];
-				o.rgb[((size_t)(o.h - 1 - y) * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
-			}
+	picture h = half_size(p), o = h;
+	for (int y = 0; y < h.h; y++)
+		std::copy(h.at(0, y), h.at(0, y) + 3 * h.w, o.rgb.begin() + (size_t)(h.h - 1 - y) * h.w * 3);
 	return o;
-}
-
-bool write_png(const std::string& path, const picture& p)
-{
-	png_image im{};
-	im.version = PNG_IMAGE_VERSION;
-	im.width = (png_uint_32)p.w, im.height = (png_uint_32)p.h;
-	im.format = PNG_FORMAT_RGB;
-	return png_image_write_to_file(&im, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
-}
-
-bool read_png(const std::string& path, picture* p)
-{
-	png_image im{};
-	im.version = PNG_IMAGE_VERSION;
-	if (!png_image_begin_read_from_file(&im, path.c_str())) return false;
-	im.format = PNG_FORMAT_RGB;
-	p->w = (int)im.width, p->h = (int)im.height;
-	p->rgb.resize(PNG_IMAGE_SIZE(im));
-	return png_image_finish_read(&im, nullptr, p->rgb.data(), 0, nullptr) != 0;
 }
 
 void compare_with_reference(const std::string& name, const picture& full)
@@ -96,18 +66,8 @@ void compare_with_reference(const std::string& name, const picture& full)
 	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path << " (VL_WRITE_REFERENCES=1 makes it)";
 	ASSERT_EQ(ref.w, got.w);
 	ASSERT_EQ(ref.h, got.h);
-	long differing = 0;
-	double sum = 0;
-	for (size_t i = 0; i < ref.rgb.size(); i += 3) {
-		int worst = 0;
-		for (int c = 0; c < 3; c++) {
-			int d = std::abs((int)ref.rgb[i + c] - (int)got.rgb[i + c]);
-			worst = std::max(worst, d);
-			sum += d;
-		}
-		differing += worst > 24;
-	}
-	double share = (double)differing / (double)(ref.w * ref.h), mean = sum / (double)ref.rgb.size();
+	picture_difference diff = compare_pictures(ref, got);
+	double share = diff.share, mean = diff.mean;
 	EXPECT_LE(share, 0.01) << name;
 	EXPECT_LT(mean, 3.0) << name;
 }

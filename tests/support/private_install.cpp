@@ -63,4 +63,11 @@ int DS_run_copy(const std::string& dir, int argc, char** argv)
 	return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
+int DS_run_test_copy(const std::string& dir, const std::string& test)
+{
+	std::string args[] = {"self", "--gtest_filter=" + test};
+	char* argv[] = {args[0].data(), args[1].data()};
+	return DS_run_copy(dir, 2, argv);
+}
+
 int DS_is_child() { return getenv("DS_CHILD") != nullptr; }

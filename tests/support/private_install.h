@@ -13,5 +13,7 @@ void DS_remove_installation(const std::string& dir);
 // Copies the running program into dir and runs the copy there (working folder dir) with the
 // given arguments and the environment variable DS_CHILD set; returns its exit status.
 int DS_run_copy(const std::string& dir, int argc, char** argv);
+// Runs the copy as above with only the named test of this program ("Suite.Name").
+int DS_run_test_copy(const std::string& dir, const std::string& test);
 // 1 inside that copy.
 int DS_is_child();

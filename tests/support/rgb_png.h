@@ -2,12 +2,15 @@
 #pragma once
 #include <png.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 struct rgb_picture {
 	int w = 0, h = 0;
 	std::vector<unsigned char> rgb;  // rows from the top, 3 bytes a pixel
+	const unsigned char* at(int x, int y) const { return &rgb[((size_t)y * w + x) * 3]; }
 };
 
 inline bool write_png(const std::string& path, const rgb_picture& p)
@@ -46,4 +49,28 @@ inline rgb_picture half_size(const rgb_picture& p)
 				o.rgb[((size_t)y * o.w + x) * 3 + c] = (unsigned char)((s + 2) / 4);
 			}
 	return o;
+}
+
+// How far a drawn picture lies from its reference of the same size: the share of pixels where
+// some channel differs by more than 24, and the mean difference over all channels.
+struct picture_difference {
+	double share = 0.0, mean = 0.0;
+};
+inline picture_difference compare_pictures(const rgb_picture& ref, const rgb_picture& got)
+{
+	long differing = 0;
+	double sum = 0;
+	for (size_t i = 0; i < ref.rgb.size() && i + 2 < got.rgb.size(); i += 3) {
+		int worst = 0;
+		for (int c = 0; c < 3; c++) {
+			int d = std::abs((int)ref.rgb[i + c] - (int)got.rgb[i + c]);
+			worst = std::max(worst, d);
+			sum += d;
+		}
+		differing += worst > 24;
+	}
+	picture_difference r;
+	if (ref.w > 0 && ref.h > 0) r.share = (double)differing / (double)(ref.w * ref.h);
+	if (!ref.rgb.empty()) r.mean = sum / (double)ref.rgb.size();
+	return r;
 }

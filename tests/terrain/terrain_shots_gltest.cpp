@@ -108,9 +108,7 @@ TEST(TerrainShots, DefaultStartMatchesTheReferences)
 		GTEST_SKIP() << "installation not assembled";
 	fs::path dir = DS_make_installation("terrain_shots");
 	setenv("VL_TERRAIN_SHOTS_OUT", dir.c_str(), 1);
-	std::string self_args[] = {"self", "--gtest_filter=TerrainShots.ChildDrawsTheViews"};
-	char* argv[] = {self_args[0].data(), self_args[1].data()};
-	int status = DS_run_copy(dir, 2, argv);
+	int status = DS_run_test_copy(dir, "TerrainShots.ChildDrawsTheViews");
 	unsetenv("VL_TERRAIN_SHOTS_OUT");
 	std::vector<unsigned char> shot[2] = {read_blocks((dir / "runway.ppm").string()),
 	                                      read_blocks((dir / "basin.ppm").string())};

@@ -103,8 +103,6 @@ TEST(SituationMenu, SavedFileLoadsAgain)
 		return;
 	}
 	std::string dir = DS_make_installation("sitmenu");
-	std::string self_args[] = {"self", "--gtest_filter=SituationMenu.SavedFileLoadsAgain"};
-	char* argv[] = {self_args[0].data(), self_args[1].data()};
-	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
+	EXPECT_EQ(DS_run_test_copy(dir, "SituationMenu.SavedFileLoadsAgain"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }

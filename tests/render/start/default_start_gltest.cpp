@@ -63,18 +63,8 @@ void compare(const std::string& name, const picture& got_full)
 	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path << " (VL_WRITE_REFERENCES=1 makes it)";
 	ASSERT_EQ(ref.w, got.w) << name;
 	ASSERT_EQ(ref.h, got.h) << name;
-	long differing = 0;
-	double sum = 0;
-	for (size_t i = 0; i < ref.rgb.size(); i += 3) {
-		int worst = 0;
-		for (int c = 0; c < 3; c++) {
-			int d = std::abs((int)ref.rgb[i + c] - (int)got.rgb[i + c]);
-			worst = std::max(worst, d);
-			sum += d;
-		}
-		if (worst > 24) differing++;
-	}
-	double share = (double)differing / (double)(ref.w * ref.h), mean = sum / (double)ref.rgb.size();
+	picture_difference diff = compare_pictures(ref, got);
+	double share = diff.share, mean = diff.mean;
 	std::printf("%s: %.3f %% of the pixels differ, mean difference %.3f\n", name.c_str(), share * 100, mean);
 	EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
 	EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
@@ -89,9 +79,7 @@ TEST(DefaultStart, NoonAndMidnightMatchTheirReferences)
 		return;
 	}
 	std::string dir = DS_make_installation("default_start");
-	std::string self_args[] = {"self", "--gtest_filter=DefaultStart.NoonAndMidnightMatchTheirReferences"};
-	char* argv[] = {self_args[0].data(), self_args[1].data()};
-	int status = DS_run_copy(dir, 2, argv);
+	int status = DS_run_test_copy(dir, "DefaultStart.NoonAndMidnightMatchTheirReferences");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	for (const char* name : {"noon", "night"}) {
 		picture p;
@@ -120,9 +108,7 @@ TEST(DefaultStart, TheAircraftStaysParkedOnTheRunway)
 		return;
 	}
 	std::string dir = DS_make_installation("parked");
-	std::string self_args[] = {"self", "--gtest_filter=DefaultStart.TheAircraftStaysParkedOnTheRunway"};
-	char* argv[] = {self_args[0].data(), self_args[1].data()};
-	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.TheAircraftStaysParkedOnTheRunway"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
 
@@ -164,8 +150,6 @@ TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
 		return;
 	}
 	std::string dir = DS_make_installation("hidden_rows");
-	std::string self_args[] = {"self", "--gtest_filter=DefaultStart.RowsUnderThePanelAreCutWithoutChangingThePicture"};
-	char* argv[] = {self_args[0].data(), self_args[1].data()};
-	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.RowsUnderThePanelAreCutWithoutChangingThePicture"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }

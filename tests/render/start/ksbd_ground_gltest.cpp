@@ -92,9 +92,7 @@ TEST(KsbdPictures, DayAndNightDownTheRunwayMatchTheirReferences)
 		return;
 	}
 	std::string dir = DS_make_installation("ksbd_pictures");
-	std::string self_args[] = {"self", "--gtest_filter=KsbdPictures.DayAndNightDownTheRunwayMatchTheirReferences"};
-	char* argv[] = {self_args[0].data(), self_args[1].data()};
-	int status = DS_run_copy(dir, 2, argv);
+	int status = DS_run_test_copy(dir, "KsbdPictures.DayAndNightDownTheRunwayMatchTheirReferences");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	for (const char* name : {"ksbd_day", "ksbd_night"}) {
 		rgb_picture full;
@@ -112,18 +110,8 @@ TEST(KsbdPictures, DayAndNightDownTheRunwayMatchTheirReferences)
 		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
 		ASSERT_EQ(ref.w, got.w);
 		ASSERT_EQ(ref.h, got.h);
-		long differing = 0;
-		double sum = 0;
-		for (size_t i = 0; i < ref.rgb.size(); i += 3) {
-			int worst = 0;
-			for (int c = 0; c < 3; c++) {
-				int d = std::abs((int)ref.rgb[i + c] - (int)got.rgb[i + c]);
-				worst = std::max(worst, d);
-				sum += d;
-			}
-			differing += worst > 24;
-		}
-		double share = (double)differing / (double)(ref.w * ref.h), mean = sum / (double)ref.rgb.size();
+		picture_difference diff = compare_pictures(ref, got);
+		double share = diff.share, mean = diff.mean;
 		EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
 		EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
 	}
@@ -137,9 +125,7 @@ TEST(DefaultStartGround, TheAircraftStandsOnRunway06AtFieldElevation)
 		return;
 	}
 	std::string dir = DS_make_installation("ksbd_ground");
-	std::string self_args[] = {"self", "--gtest_filter=DefaultStartGround.TheAircraftStandsOnRunway06AtFieldElevation"};
-	char* argv[] = {self_args[0].data(), self_args[1].data()};
-	EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the simulator's run in " << dir;
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStartGround.TheAircraftStandsOnRunway06AtFieldElevation"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
 
