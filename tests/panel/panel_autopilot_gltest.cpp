@@ -21,68 +21,25 @@
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
 #include "support/panel_hooks.h"
+#include "tests/panel/support/panel_window.h"
 
 namespace {
 
+const int W = PANEL_W, H = PANEL_H;
 const char* AIRLINER = "Aircraft/Reviv Azoro/B747-400/B747-400.acf";
-const int W = 1024, H = 768;
 
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int type, const char*, int)
-{
-	if (type == 17) alerts.push_back(lines[0] + " " + lines[3]);
-}
-
-class AutopilotScreen : public ::testing::Test {
+class AutopilotScreen : public InstalledPanelWindow {
 protected:
 	void SetUp() override
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		if (!std::filesystem::exists(folder + AIRLINER)) GTEST_SKIP() << "airliner not installed";
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, W, H);
-		MNW_reset_loop();
-		mnw.menu_up = -1;
-		app_kind = APP_VOLARIN;
-		ASSERT_NE(SYS_CreateGLWindow("autopilot test", W, H, 32), nullptr);
-		OGL_fixed_state();
-		OGL_init_colors();
-		OGL_reset_bind_cache();
-		g_OGL_inited = 1;
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);  // the aircraft's sounds load into a device of no noise
-		sound_ok = SOUND_init();
-		HL_set_paths(folder);
-		CON_set_conversions();
-		std::memset(&stg, 0, sizeof(stg));
-		std::memset(&veh[0], 0, sizeof(veh_struct));
-		std::memset(&flt[0], 0, sizeof(flt_struct));
-		std::string path = folder + AIRLINER;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		ASSERT_TRUE(alerts.empty()) << alerts[0];
-		ren.view_type_act = 1500;
-		ren.current_alpha = 1.0f;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		mnw.look_up = 0.0f;
+		open_with(AIRLINER, "autopilot test");
+		if (IsSkipped() || HasFatalFailure()) return;
 		stg.battery = stg.avionics = 1;
 		// A key map of our own: each autopilot function on its own letter.
 		for (int f = 10; f <= 20; f++) mnw.key[f] = (char)('a' + f - 10);
 		panel_keys.clear();
 		panel_key_action = nullptr;
 	}
-	void TearDown() override
-	{
-		SYS_FlushEvents();
-		if (sound_ok) SOUND_close();
-		SYS_SoundUseLoopback(0);
-		ALERT_SetTestHook(nullptr);
-		g_OGL_inited = 0;
-		SYS_DestroyGLWindow();
-	}
-	bool sound_ok = false;
 	void frame()
 	{
 		mnw.mouse_clicked = mnw.mouse_lifted = 0;

@@ -25,66 +25,24 @@
 #include "platform/sys_sound.h"
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
+#include "tests/panel/support/panel_window.h"
 #include "tools/common/png_write.h"
 
 namespace {
 
+const int W = PANEL_W, H = PANEL_H;
 const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
-const int W = 1024, H = 768;
 const int RW = 128, RH = 96;  // the reference: 8 x 8 blocks averaged
 
-std::vector<std::string> alerts;
-void keep_alert(int, const std::string lines[4], int type, const char*, int)
-{
-	if (type == 17) alerts.push_back(lines[0] + " " + lines[3]);
-}
-
-class PanelScreen : public ::testing::Test {
+class PanelScreen : public InstalledPanelWindow {
 protected:
 	void SetUp() override
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
-		if (!std::filesystem::exists(folder + TRAINER)) GTEST_SKIP() << "trainer not installed";
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, W, H);
-		MNW_reset_loop();
-		mnw.menu_up = -1;
-		app_kind = APP_VOLARIN;
-		ASSERT_NE(SYS_CreateGLWindow("panel test", W, H, 32), nullptr);
-		OGL_fixed_state();
-		OGL_init_colors();
-		OGL_reset_bind_cache();
-		g_OGL_inited = 1;
-		alerts.clear();
-		ALERT_SetTestHook(keep_alert);
-		SYS_SoundUseLoopback(22050);
-		sound_ok = SOUND_init();
-		HL_set_paths(folder);
-		CON_set_conversions();
-		std::memset(&stg, 0, sizeof(stg));
-		std::memset(&veh[0], 0, sizeof(veh_struct));
-		std::memset(&flt[0], 0, sizeof(flt_struct));
-		std::string path = folder + TRAINER;
-		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
-		load_plane(0);
-		ASSERT_TRUE(alerts.empty()) << alerts[0];
-		ren.view_type_act = 1500;
-		ren.current_alpha = 1.0f;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		mnw.look_up = 0.0f;
+		open_with(TRAINER, "panel test");
+		if (IsSkipped() || HasFatalFailure()) return;
 		stg.battery = 0;
 		flt[0].CONT_thro_ref[0] = 0.0f;
 	}
-	void TearDown() override
-	{
-		SYS_FlushEvents();
-		if (sound_ok) SOUND_close();
-		ALERT_SetTestHook(nullptr);
-		g_OGL_inited = 0;
-		SYS_DestroyGLWindow();
-	}
-	bool sound_ok = false;
 	// A known flight state for the instruments: climbing right turn at 100 kt through
 	// 1,500 ft on a heading of 120, left of the localizer and below the glideslope, engine at
 	// cruise power. The lags start from rest and the frame period is fixed.
