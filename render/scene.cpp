@@ -114,8 +114,17 @@ static void sky_stages()
 	SKY_draw_sun_moon();
 	SKY_draw_aurora();
 	OGL_setstate(1, 0, 3, 5, 8, 10);
-	SKY_draw_haze();
+	SKY_draw_haze(1);
 	glDepthFunc(GL_LEQUAL);
+}
+
+// The depth of the render's pixels starts at the far plane: the sky writes it where it draws,
+// and the haze below the horizon comes after the ground (see SKY_draw_haze).
+static void clear_depth()
+{
+	glDepthMask(GL_TRUE);
+	glClearDepth(1.0);
+	glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 static void surface_resets()
@@ -136,6 +145,7 @@ static void world_stages()
 		glCallList((GLuint)ren.DL_planet_real);
 	}
 	if (VLPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(planexyz, 3, 0, 1);
+	SKY_draw_haze_below();
 	VLPDoDrawingHook(3);
 	APPLICATION_cover_terrain();
 	cloud_plot();
@@ -182,6 +192,7 @@ void WORLD_scene_per_dome()
 	VLPDoDrawingHook(1);
 	int hidden = SCN_rows_hidden_by_panel();
 	clip_hidden_rows(hidden);
+	clear_depth();
 	SCN_projection();
 	sky_stages();
 	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
