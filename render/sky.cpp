@@ -12,6 +12,7 @@
 #include "platform/sys_rand.h"
 #include "render/pan_zoom.h"
 #include "render/scene_vals.h"
+#include "render/tex_set.h"
 
 static const float DEG = (float)(M_PI / 180.0);
 static const float D = DIS_TO_SUN;
@@ -198,8 +199,7 @@ void SKY_draw_band()
 	float sR = (rho + ren.FOV) / 360.0f + 0.5f, sL = (rho - ren.FOV) / 360.0f + 0.5f;
 	float wf = 2.0f * tanf(ren.FOV * 0.5f * DEG);
 	float dh = horizon_dip(), Rs = rv.Rs;
-	OGL_bind(481, 0);
-	glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, 16, GL_RGB, GL_UNSIGNED_BYTE, ren.sky_256);
+	TEX_refresh_sky_texture();
 	glBegin(GL_QUAD_STRIP);
 	for (int a = 0; a <= 180; a += 30) {
 		float y = Rs * sinf(((float)a - dh) * DEG), z = -Rs * cosf(((float)a - dh) * DEG), xw = Rs * wf;

@@ -169,6 +169,21 @@ TEST_F(Scene, SkyBandRowsAboveTheHorizonAndHazeBelow)
 	EXPECT_FALSE(corner.r == 255 && corner.g == 0 && corner.b == 255) << "the bands cover the view";
 }
 
+// The sky texture is uploaded only when its colours change: a change shows in the next frame.
+TEST_F(Scene, SkyBandFollowsAChangeOfItsColours)
+{
+	frame();
+	pixel before = at(512, 760);
+	fill_tables(black, 0.5f, 0.8f);
+	frame();
+	pixel after = at(512, 760);
+	EXPECT_GT(before.b, 150);
+	EXPECT_LT(after.r + after.g + after.b, 10) << "the black sky of the new tables";
+	fill_tables(row_colour, 0.5f, 0.8f);
+	frame();
+	EXPECT_EQ(at(512, 760).b, before.b) << "and back";
+}
+
 // The haze below the horizon goes over the ground that lies beyond it and leaves the ground in
 // front of it, whatever depth the previous frame left in the buffer.
 TEST_F(Scene, HazeBelowTheHorizonLeavesOnlyTheNearerGround)
