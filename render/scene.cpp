@@ -119,7 +119,8 @@ static void sky_stages()
 }
 
 // The depth of the render's pixels starts at the far plane: the sky writes it where it draws,
-// and the haze below the horizon comes after the ground (see SKY_draw_haze).
+// and the haze below the horizon comes after the ground (see SKY_draw_haze). Cleared whole,
+// before any scissor box: the renderer clears a whole buffer without drawing it.
 static void clear_depth()
 {
 	glDepthMask(GL_TRUE);
@@ -191,8 +192,8 @@ void WORLD_scene_per_dome()
 	SCN_prepare_render();
 	VLPDoDrawingHook(1);
 	int hidden = SCN_rows_hidden_by_panel();
-	clip_hidden_rows(hidden);
 	clear_depth();
+	clip_hidden_rows(hidden);
 	SCN_projection();
 	sky_stages();
 	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
