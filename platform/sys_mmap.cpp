@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 static const size_t sys_large_page = (size_t)2 << 20;
+// Files from this size on are read into a copy rather than mapped (see SYS_MapFile).
+static const size_t sys_copy_min_bytes = (size_t)8 << 20;
 
 // The bytes a read copy of n bytes spans: whole large pages.
 static size_t SYS_CopySpan(size_t n)
@@ -59,10 +61,11 @@ int SYS_MapFile(const std::string& native, unsigned char** view, size_t* size, i
 		return 0;
 	}
 	// A large file is read into a copy on large pages: a mapped file is backed by small pages,
-	// and where each first touch of a small page is dear (a guest system whose page tables
-	// the host shadows), the faults of a world-sized database cost several times the copy.
-	// The copy is the mapping's equal for the readers: the whole file, read-only.
-	if ((size_t)st.st_size >= sys_large_page) {
+	// and where the first touch of a small page is dear (a guest system whose page tables the
+	// host shadows), the first scan of a mapping of ten megabytes and more was measured at two
+	// to three times the copy and scan, and erratic. Smaller files map at least as fast. The
+	// copy is the mapping's equal for the readers: the whole file, read-only.
+	if ((size_t)st.st_size >= sys_copy_min_bytes) {
 		unsigned char* copy = SYS_ReadCopy(f, (size_t)st.st_size);
 		if (copy) {
 			close(f);
