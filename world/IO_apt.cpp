@@ -86,6 +86,7 @@ struct apt_reader {
 static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
 static float apt_flt(apt_reader* r) { return TXT_MAP_flt_scan(r->buf, &r->pos, r->end); }
 static void apt_rest(apt_reader* r, std::string* out) { TXT_MAP_str_scan_eoln(r->buf, &r->pos, r->end, out); }
+
 // The fields of one row in file order: from the token starts of its line when the line holds
 // every field the row reads (line not null), else field by field from the reader's position.
 // On the line, the last field is read by the field scan from its start, so the reader's

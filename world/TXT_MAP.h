@@ -72,10 +72,12 @@ struct TXT_MAP_line {
 // caller reads field by field).
 inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line);
 
-// Where the text after token k - 1 begins: token k, or the line end when the line has no more.
+// Where the text after token k - 1 begins: token k, or the line end when the line has no more
+// (k below TXT_MAP_LINE_TOKENS).
 inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k);
 
-// The length of the token at p of a scanned line (up to a blank or the line end).
+// The length of the token at p of a line that TXT_MAP_line_scan took (up to a blank or the
+// CR or LF that ends the line).
 inline int TXT_MAP_token_len(const unsigned char* buf, int p);
 
 // The position after the line and every line end byte that follows it.
