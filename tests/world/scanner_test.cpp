@@ -188,7 +188,9 @@ TEST(TxtMapScan, WholeLineTokensAreWhereTheScansLand)
 		for (;; k++) {
 			int rest_pos = p, rs, rn;
 			TXT_MAP_span_scan_eoln(b, &rest_pos, end, &rs, &rn);
-			if (k < TXT_MAP_LINE_TOKENS) EXPECT_EQ(TXT_MAP_line_rest(&line, k), k < line.n ? line.tok[k] : rs);
+			if (k < TXT_MAP_LINE_TOKENS) {
+				EXPECT_EQ(TXT_MAP_line_rest(&line, k), k < line.n ? line.tok[k] : rs);
+			}
 			int s, n;
 			TXT_MAP_span_scan_space(b, &p, end, &s, &n);
 			if (s >= e) break;
