@@ -1,11 +1,13 @@
 // Drawing speed of the default start ("KSBD", the trainer on the runway) at 1024 x 768, by day
 // and by night: the simulator's frame work (flight, world scene, panel, overlay) and the buffer
 // swap, and the airports and placed objects alone, in a private installation (see tests/render/start/default_start.h). Frames per second
-// are printed beside the target of 60 as a ratio from the same run. Needs a display: run it
-// under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
+// are printed beside the target of 60 as a ratio from the same run, with the processor time of
+// all threads per frame (cpu_ms). Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1
+// for Mesa's software renderer).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "bench/private_install_main.h"
@@ -20,6 +22,10 @@
 #include "tests/render/start/default_start.h"
 
 namespace {
+
+// Processor time of the whole process (the renderer's threads included), in seconds: on a
+// shared machine a steadier measure of the drawing work than the wall clock.
+double process_cpu_s() { return (double)std::clock() / CLOCKS_PER_SEC; }
 
 using clock_type = std::chrono::steady_clock;
 
@@ -37,6 +43,7 @@ void draw_at(benchmark::State& state, float hour)
 	DS_frames(5, 1.0f / 60.0f);  // the smoothed camera and colours settle
 	long frames = 0;
 	double frame_s = 0.0, work_s = 0.0;
+	double c0 = process_cpu_s();
 	for (auto _ : state) {
 		auto t0 = clock_type::now();
 		mnw.prd_FM = 1.0f / 60.0f;
@@ -52,6 +59,7 @@ void draw_at(benchmark::State& state, float hour)
 		work_s += std::chrono::duration<double>(t1 - t0).count();
 		frames++;
 	}
+	state.counters["cpu_ms"] = frames ? 1000.0 * (process_cpu_s() - c0) / (double)frames : 0.0;
 	double fps = frame_s > 0.0 ? (double)frames / frame_s : 0.0;
 	state.counters["fps"] = fps;
 	state.counters["target_fps"] = 60.0;
@@ -72,6 +80,7 @@ void stage_at(benchmark::State& state, float hour, Stage stage)
 	DS_frames(5, 1.0f / 60.0f);
 	long frames = 0;
 	double stage_s = 0.0;
+	double c0 = process_cpu_s();
 	for (auto _ : state) {
 		auto t0 = clock_type::now();
 		stage();
@@ -81,6 +90,7 @@ void stage_at(benchmark::State& state, float hour, Stage stage)
 		stage_s += s;
 		frames++;
 	}
+	state.counters["cpu_ms"] = frames ? 1000.0 * (process_cpu_s() - c0) / (double)frames : 0.0;
 	double ms = frames ? 1000.0 * stage_s / (double)frames : 0.0;
 	state.counters["stage_ms"] = ms;
 	state.counters["budget_ms_at_60fps"] = 1000.0 / 60.0;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Processor time of the whole process (the renderer's threads included), in seconds: on a
+// shared machine a steadier measure of the drawing work than the wall clock.
+double process_cpu_s() { return (double)std::clock() / CLOCKS_PER_SEC; }
 
 bool g_started = false;
 double g_start_x, g_start_y, g_start_z;
@@ -99,7 +104,9 @@ void BM_DrawDefaultRegion(benchmark::State& state)
 	place(view);
 	draw();
 	shot(view == 0 ? "terrain_runway" : "terrain_3000m");
+	double c0 = process_cpu_s();
 	for (auto _ : state) draw();
+	state.counters["cpu_ms"] = 1000.0 * (process_cpu_s() - c0) / (double)state.iterations();
 	state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
 	state.counters["target_fps"] = 60;
 	state.SetLabel(view == 0 ? "from the runway of KSBD" : "from 3,000 m towards the mountains");
@@ -112,6 +119,7 @@ void BM_TerrainOnly(benchmark::State& state)
 	int view = (int)state.range(0);
 	place(view);
 	draw();
+	double c0 = process_cpu_s();
 	for (auto _ : state) {
 		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 		SCN_prepare_render();
@@ -121,6 +129,7 @@ void BM_TerrainOnly(benchmark::State& state)
 		terrain_grid_2d_3d(planexyz, 3, 0, 1);
 		glFinish();
 	}
+	state.counters["cpu_ms"] = 1000.0 * (process_cpu_s() - c0) / (double)state.iterations();
 	state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
 	// What the mesh drew: cells in range, and blended overlays on border cells.
 	int cells = 0, overlays = 0;

@@ -114,8 +114,18 @@ static void sky_stages()
 	SKY_draw_sun_moon();
 	SKY_draw_aurora();
 	OGL_setstate(1, 0, 3, 5, 8, 10);
-	SKY_draw_haze();
+	SKY_draw_haze(1);
 	glDepthFunc(GL_LEQUAL);
+}
+
+// The depth of the render's pixels starts at the far plane: the sky writes it where it draws,
+// and the haze below the horizon comes after the ground (see SKY_draw_haze). Cleared whole,
+// before any scissor box: the renderer clears a whole buffer without drawing it.
+static void clear_depth()
+{
+	glDepthMask(GL_TRUE);
+	glClearDepth(1.0);
+	glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 static void surface_resets()
@@ -136,6 +146,7 @@ static void world_stages()
 		glCallList((GLuint)ren.DL_planet_real);
 	}
 	if (VLPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(planexyz, 3, 0, 1);
+	SKY_draw_haze_below();
 	VLPDoDrawingHook(3);
 	APPLICATION_cover_terrain();
 	cloud_plot();
@@ -181,6 +192,7 @@ void WORLD_scene_per_dome()
 	SCN_prepare_render();
 	VLPDoDrawingHook(1);
 	int hidden = SCN_rows_hidden_by_panel();
+	clear_depth();
 	clip_hidden_rows(hidden);
 	SCN_projection();
 	sky_stages();

@@ -12,6 +12,7 @@
 #include "platform/sys_rand.h"
 #include "render/pan_zoom.h"
 #include "render/scene_vals.h"
+#include "render/tex_set.h"
 
 static const float DEG = (float)(M_PI / 180.0);
 static const float D = DIS_TO_SUN;
@@ -198,8 +199,7 @@ void SKY_draw_band()
 	float sR = (rho + ren.FOV) / 360.0f + 0.5f, sL = (rho - ren.FOV) / 360.0f + 0.5f;
 	float wf = 2.0f * tanf(ren.FOV * 0.5f * DEG);
 	float dh = horizon_dip(), Rs = rv.Rs;
-	OGL_bind(481, 0);
-	glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, 16, GL_RGB, GL_UNSIGNED_BYTE, ren.sky_256);
+	TEX_refresh_sky_texture();
 	glBegin(GL_QUAD_STRIP);
 	for (int a = 0; a <= 180; a += 30) {
 		float y = Rs * sinf(((float)a - dh) * DEG), z = -Rs * cosf(((float)a - dh) * DEG), xw = Rs * wf;
@@ -377,21 +377,72 @@ void SKY_draw_aurora()
 	glPopMatrix();
 }
 
-void SKY_draw_haze()
+// The haze band as last computed: its quad-strip rows from straight down behind the view to
+// just above the horizon, and the drawing frame they were computed in.
+static struct {
+	float xyz[9][2][3];
+	float rgba[9][4];
+	float modelview[16];
+	int rows;
+	int below_held;  // the opaque rows below the horizon wait for SKY_draw_haze_below
+} haze;
+
+static void haze_rows(int first, int last)
+{
+	glBegin(GL_QUAD_STRIP);
+	for (int r = first; r <= last; r++) {
+		glColor4fv(haze.rgba[r]);
+		glVertex3fv(haze.xyz[r][0]);
+		glVertex3fv(haze.xyz[r][1]);
+	}
+	glEnd();
+}
+
+void SKY_draw_haze(int hold_below)
 {
 	float k = ramp(rv.d0, 0.0f, 0.0f, 0.15f, 1.0f);
 	OGL_assigncolor(92, ren.fog_rgb[0] * k, ren.fog_rgb[1] * k, ren.fog_rgb[2] * k);
 	float out[4];
 	OGL_index_rgba(92, 1.0f, out);
 	float dh = horizon_dip(), R = 0.99f * rv.Rs, wf = 2.0f * tanf(ren.FOV * 0.5f * DEG);
-	glBegin(GL_QUAD_STRIP);
-	for (int a = -180; a <= 30; a += 30) {
+	int n = 0;
+	for (int a = -180; a <= 30; a += 30, n++) {
 		float e = a <= 0 ? (float)a : 1.0f;
 		float al = (e <= 0.0f ? 1.0f : 0.0f) * ren.current_alpha;
 		float y = R * sinf((e - dh) * DEG), z = -R * cosf((e - dh) * DEG), xw = R * wf;
-		glColor4f(out[0], out[1], out[2], al > 0.99f ? 1.0f : al);
-		band_vertex(xw, y, z);
-		band_vertex(-xw, y, z);
+		const float c = ren.cos_final_psi, s = ren.sin_final_psi;
+		// The band turned about the vertical by the view heading (as the sky band).
+		float* p = haze.xyz[n][0];
+		p[0] = xw * c - z * s, p[1] = y, p[2] = xw * s + z * c;
+		p = haze.xyz[n][1];
+		p[0] = -xw * c - z * s, p[1] = y, p[2] = -xw * s + z * c;
+		float* q = haze.rgba[n];
+		q[0] = out[0], q[1] = out[1], q[2] = out[2], q[3] = al > 0.99f ? 1.0f : al;
 	}
-	glEnd();
+	haze.rows = n;
+	// Below the horizon the haze is opaque (rows 0 to n - 2): drawn after the ground with the
+	// depth test, it fills only what the ground leaves open, with the very same pixels.
+	haze.below_held = hold_below && haze.rgba[n - 2][3] == 1.0f;
+	if (!haze.below_held) {
+		haze_rows(0, n - 1);
+		return;
+	}
+	glGetFloatv(GL_MODELVIEW_MATRIX, haze.modelview);
+	haze_rows(n - 2, n - 1);
+}
+
+void SKY_draw_haze_below()
+{
+	if (!haze.below_held) return;
+	haze.below_held = 0;
+	OGL_setstate(1, 0, 3, 5, 8, 10);
+	// Where the ground stands nearer than the haze its pixels stay; elsewhere the haze goes over
+	// whatever the ground drew behind it, as it would have hidden it had it come first.
+	glMatrixMode(GL_MODELVIEW);
+	glPushMatrix();
+	glLoadMatrixf(haze.modelview);
+	glDepthFunc(GL_LESS);
+	haze_rows(0, haze.rows - 2);
+	glDepthFunc(GL_LEQUAL);
+	glPopMatrix();
 }

@@ -20,6 +20,11 @@ void SKY_draw_stars();
 void SKY_draw_shooting_star();
 void SKY_draw_sun_moon();
 void SKY_draw_aurora();
-void SKY_draw_haze();
+// The haze: opaque below the horizon, fading out just above it. With hold_below (and an
+// opaque haze) only the fade is drawn now; the rows below the horizon wait for
+// SKY_draw_haze_below, drawn after the ground on a depth buffer cleared before the sky.
+void SKY_draw_haze(int hold_below);
+// The held rows below the horizon, where nothing nearer was drawn since (depth test "less").
+void SKY_draw_haze_below();
 // Strengths of the stars, aurora, sun and moon for the light of the render.
 void SKY_strengths(float* aS, float* aA, float* a0, float* a1);

@@ -2,7 +2,9 @@
 // passes (base textures as strips along the grid columns, custom textures over their cells,
 // blended border overlays), with an optional extra layer (landing light, sun reflection or
 // cloud shadow) on a second texture unit.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -246,6 +248,38 @@ void custom_pass(const mesh_call& c)
 	OGL_poly_offset(0);
 }
 
+// One blended layer of a border cell.
+struct overlay {
+	unsigned short layer, tex, alpha;
+	short i, j;
+};
+
+// The border cells' layers in range, in the order they are drawn: by layer, then by their two
+// textures, so that one binding serves many cells. A cell's layers keep their order, and a
+// pixel takes the layers of the one cell it shows, so the blends come out the same (but for a
+// few far pixels where the depth offset lets a hidden cell's layer through as well).
+std::vector<overlay>& overlays_in_range()
+{
+	static std::vector<overlay> list;
+	list.clear();
+	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
+		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+			if (!ter_inrange[i][j] || PLOT_planetex[i][j] < 7000) continue;
+			for (int n = 1; n <= 3; n++) {
+				int tex = BORD_planetex[i][j][n];
+				if (n > 1 && tex >= EMPTY_LAYER) break;
+				if (tex >= 49) break;
+				list.push_back({(unsigned short)n, (unsigned short)tex, BORD_alphatex[i][j][n], (short)i, (short)j});
+			}
+		}
+	std::stable_sort(list.begin(), list.end(), [](const overlay& a, const overlay& b) {
+		if (a.layer != b.layer) return a.layer < b.layer;
+		if (a.tex != b.tex) return a.tex < b.tex;
+		return a.alpha < b.alpha;
+	});
+	return list;
+}
+
 void border_pass(const mesh_call& c)
 {
 	int three = ren.sha_or_lit_or_sun && ren.num_tex_units >= 3;
@@ -257,33 +291,31 @@ void border_pass(const mesh_call& c)
 		if (ren.plot_lan_litemap) OGL_bind(224, 2);
 	}
 	OGL_poly_offset(1);
-	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
-		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
-			if (!ter_inrange[i][j] || PLOT_planetex[i][j] < 7000) continue;
-			for (int n = 1; n <= 3; n++) {
-				int tex = BORD_planetex[i][j][n];
-				if (n > 1 && tex >= EMPTY_LAYER) break;
-				if (tex >= 49) break;
-				OGL_bind(tex, 0);
-				OGL_bind(BORD_alphatex[i][j][n], 1);
-				float r = 1.0f / (ren.tex_tiles[tex] > 0.0f ? ren.tex_tiles[tex] : 1.0f);
-				const float st0[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
-				const float st1[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-				glBegin(GL_TRIANGLES);
-				for (int v : tri_order) {
-					int ci = i + corner_di[v], cj = j + corner_dj[v];
-					tex_coord(0, st0[v]);
-					tex_coord(1, st1[v]);
-					if (three) {
-						float st2[2];
-						extra_st(planexyz[ci][cj], st2, 0);
-						tex_coord(2, st2);
-					}
-					vertex(c, ci, cj);
+	const std::vector<overlay>& list = overlays_in_range();
+	for (size_t k = 0; k < list.size();) {
+		int tex = list[k].tex, alpha = list[k].alpha;
+		OGL_bind(tex, 0);
+		OGL_bind(alpha, 1);
+		float r = 1.0f / (ren.tex_tiles[tex] > 0.0f ? ren.tex_tiles[tex] : 1.0f);
+		const float st0[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
+		const float st1[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+		glBegin(GL_TRIANGLES);
+		for (; k < list.size() && list[k].tex == tex && list[k].alpha == alpha; k++) {
+			int i = list[k].i, j = list[k].j;
+			for (int v : tri_order) {
+				int ci = i + corner_di[v], cj = j + corner_dj[v];
+				tex_coord(0, st0[v]);
+				tex_coord(1, st1[v]);
+				if (three) {
+					float st2[2];
+					extra_st(planexyz[ci][cj], st2, 0);
+					tex_coord(2, st2);
 				}
-				glEnd();
+				vertex(c, ci, cj);
 			}
 		}
+		glEnd();
+	}
 	glDepthMask(GL_TRUE);
 	OGL_poly_offset(0);
 }

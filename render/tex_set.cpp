@@ -3,6 +3,7 @@
 #include "render/tex_set.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "aircraft/INITPLN.h"
 #include "framework/hl_types.h"
@@ -19,16 +20,31 @@ sky_tex_fn tex_set_make_sky = TEX_make_sky_texture;
 
 static int o_planet = -99, o_ogl_res = -99, o_ogl_res_INI = 0, first_call = 1;
 
-void TEX_forget_loaded()
-{
-	o_planet = o_ogl_res = -99;
-	first_call = 1;
-}
-
 static void load(int tex, int code, const std::string& path) { tex_set_loader(-100, tex, code, path); }
 
 // One draw of the generator scaled to 1 .. n.
 static int pick(int n) { return 1 + (int)((long)SYS_rand() * n / 32768); }
+
+// The sky texture's content as last uploaded: the colours move slowly, and an upload into a
+// texture the renderer may still be drawing with can make it wait for that drawing.
+static unsigned char sky_uploaded[16][64][3];
+static int sky_known = 0;
+
+void TEX_forget_loaded()
+{
+	o_planet = o_ogl_res = -99;
+	first_call = 1;
+	sky_known = 0;
+}
+
+void TEX_refresh_sky_texture()
+{
+	OGL_bind(481, 0);
+	if (sky_known && memcmp(sky_uploaded, ren.sky_256, sizeof sky_uploaded) == 0) return;
+	glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, 16, GL_RGB, GL_UNSIGNED_BYTE, ren.sky_256);
+	memcpy(sky_uploaded, ren.sky_256, sizeof sky_uploaded);
+	sky_known = 1;
+}
 
 void TEX_make_sky_texture()
 {
@@ -37,6 +53,8 @@ void TEX_make_sky_texture()
 	OGL_setcolorINDEX(43, 1.0f);
 	OGL_bind(481, 0);
 	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 64, 16, 0, GL_RGB, GL_UNSIGNED_BYTE, ren.sky_256);
+	memcpy(sky_uploaded, ren.sky_256, sizeof sky_uploaded);
+	sky_known = 1;
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -13,5 +13,8 @@ extern sky_tex_fn tex_set_make_sky;
 void init_world_textures();
 // Uploads ren.sky_256 as the 64 x 16 sky texture 481.
 void TEX_make_sky_texture();
+// Binds the sky texture 481 and uploads ren.sky_256 into it when it differs from what the
+// texture holds.
+void TEX_refresh_sky_texture();
 // Forgets what is loaded, so that the next call loads everything (tests).
 void TEX_forget_loaded();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "framework/hl_math_fun.h"
@@ -29,6 +30,9 @@
 #include "tests/render/support/render_support.h"
 
 namespace {
+
+// What the plug-in stand-in below draws at the terrain's phase (nothing when empty).
+std::function<void()> ground_draw;
 
 struct pixel {
 	int r, g, b;
@@ -65,7 +69,11 @@ protected:
 		TEX_make_sky_texture();
 		set_time(171, 12.0f);
 	}
-	void TearDown() override { MACIBM_releasecontext(); }
+	void TearDown() override
+	{
+		ground_draw = nullptr;
+		MACIBM_releasecontext();
+	}
 
 	static void row_colour(int r, unsigned char* c) { c[0] = (unsigned char)(r * 16), c[1] = 100, c[2] = 200; }
 	static void black(int, unsigned char* c) { c[0] = c[1] = c[2] = 0; }
@@ -159,6 +167,71 @@ TEST_F(Scene, SkyBandRowsAboveTheHorizonAndHazeBelow)
 	EXPECT_NEAR(below.b, 200, 3);
 	pixel corner = at(2, 2);
 	EXPECT_FALSE(corner.r == 255 && corner.g == 0 && corner.b == 255) << "the bands cover the view";
+}
+
+// The sky texture is uploaded only when its colours change: a change shows in the next frame.
+TEST_F(Scene, SkyBandFollowsAChangeOfItsColours)
+{
+	frame();
+	pixel before = at(512, 760);
+	fill_tables(black, 0.5f, 0.8f);
+	frame();
+	pixel after = at(512, 760);
+	EXPECT_GT(before.b, 150);
+	EXPECT_LT(after.r + after.g + after.b, 10) << "the black sky of the new tables";
+	fill_tables(row_colour, 0.5f, 0.8f);
+	frame();
+	EXPECT_EQ(at(512, 760).b, before.b) << "and back";
+}
+
+// The haze below the horizon goes over the ground that lies beyond it and leaves the ground in
+// front of it, whatever depth the previous frame left in the buffer.
+TEST_F(Scene, HazeBelowTheHorizonLeavesOnlyTheNearerGround)
+{
+	struct Case {
+		const char* what;
+		float at;     // the ground's distance ahead, in haze radii (0: no ground)
+		float stale;  // the depth the last frame left
+		bool ground;  // the ground's colour shows
+	} cases[] = {
+	    {"ground halfway to the haze", 0.5f, 1.0f, true},
+	    {"the same over a near depth left behind", 0.5f, 0.0f, true},
+	    {"ground beyond the haze", 1.02f, 1.0f, false},
+	    {"no ground", 0.0f, 0.0f, false},
+	};
+	for (const Case& c : cases) {
+		// An upright green wall across the view, wholly below the horizon.
+		ground_draw = [&] {
+			if (c.at == 0.0f) return;
+			float d = c.at * rv.Rs, x = ren.view_xyz[0], y = ren.view_xyz[1], z = ren.view_xyz[2] - d;
+			OGL_setstate(1, 0, 3, 4, 8, 10);
+			glColor4f(0, 1, 0, 1);
+			glBegin(GL_QUADS);
+			glVertex3f(x - 0.5f * d, y - 0.5f * d, z);
+			glVertex3f(x - 0.5f * d, y - 0.05f * d, z);
+			glVertex3f(x + 0.5f * d, y - 0.05f * d, z);
+			glVertex3f(x + 0.5f * d, y - 0.5f * d, z);
+			glEnd();
+		};
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+		glClearColor(1, 0, 1, 1);
+		glClearDepth(c.stale);
+		glDepthMask(GL_TRUE);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		glClearDepth(1.0);
+		WORLD_scene_all_cases();
+		glFinish();
+		pixel p = at(512, 300);
+		if (c.ground) {
+			EXPECT_EQ(p.r, 0) << c.what;
+			EXPECT_EQ(p.g, 255) << c.what;
+			EXPECT_EQ(p.b, 0) << c.what;
+		} else {
+			EXPECT_NEAR(p.r, 0, 3) << c.what << ": the haze's colour";
+			EXPECT_NEAR(p.g, 100, 3) << c.what;
+			EXPECT_NEAR(p.b, 200, 3) << c.what;
+		}
+	}
 }
 
 TEST_F(Scene, SunDiscAtItsProjectedPixel)
@@ -383,6 +456,7 @@ int windshield_w = -1;
 int VLPDoDrawingHook(int phase)
 {
 	phases.push_back(phase);
+	if (phase == 2 && ground_draw) ground_draw();  // a plug-in's ground: no region is loaded
 	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
 }
 void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int) { terrain_calls++; }

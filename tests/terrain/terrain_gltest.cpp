@@ -248,6 +248,34 @@ TEST_F(TerrainGL, PassesDrawBaseCustomBorderAndWater)
 		for (int j = 0; j < 4; j++) EXPECT_EQ(ter_inrange[i][j], 1);
 }
 
+// Border cells are drawn grouped by their textures; each cell's layers still go on in their
+// own order: the layer drawn last shows the most.
+TEST_F(TerrainGL, BorderLayersKeepTheirOrderInEachCell)
+{
+	init_world_rendering(4);
+	plain(1);  // red
+	const unsigned short mask = 7000 + 14 * 3 + 3;
+	const unsigned short alphas[4] = {1, mask, mask, 9999};
+	struct Case {
+		int i, j;
+		unsigned short first, second;  // the two layers, in order
+	} cases[] = {{1, 1, 3, 2}, {2, 1, 2, 3}, {1, 2, 2, 3}, {2, 2, 3, 2}};
+	for (const Case& c : cases) {
+		PLOT_planetex[c.i][c.j] = 7000;
+		const unsigned short layers[4] = {1, c.first, c.second, 9999};
+		memcpy(BORD_planetex[c.i][c.j], layers, sizeof(layers));
+		memcpy(BORD_alphatex[c.i][c.j], alphas, sizeof(alphas));
+	}
+	view_from_above();
+	draw();
+	for (const Case& c : cases) {
+		pixel p = cell(c.i, c.j);
+		bool green_last = c.second == 2;
+		EXPECT_GT(green_last ? p.g : p.b, (green_last ? p.b : p.g) + 20) << "cell " << c.i << ", " << c.j;
+		EXPECT_GT(p.r, 10) << "the red base shows through both";
+	}
+}
+
 TEST_F(TerrainGL, LandingLightBrightensAroundItsSpotAtNight)
 {
 	init_world_rendering(4);
