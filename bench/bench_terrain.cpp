@@ -58,6 +58,7 @@ void start()
 	PRF_resolution(IO_WRITE, res_path);
 	SIM_connect_services();
 	init_sim();
+	mnw.top_win = 0;  // out of the start-up screen, as the frame loop's first pass does
 	for (int k = 0; k < 3; k++) APPLICATION_update();
 	g_start_x = flt[0].dob_x, g_start_y = flt[0].dob_y, g_start_z = flt[0].dob_z;
 	g_start_psi = flt[0].psi, g_start_the = flt[0].the;
