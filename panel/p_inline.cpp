@@ -8,6 +8,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "panel/p_crop.h"
 #include "platform/sys_gl.h"
 
 std::vector<PANEL_quad>* PANEL_recorder = nullptr;
@@ -50,9 +51,21 @@ void emit(int tex, int col, const float x[4], const float y[4], const float s[4]
           const float t[4])
 {
 	if (PANEL_recorder) return record(tex, col, x, y, s, t);
+	// Drawn trimmed to its texels with alpha, and without blending where they are opaque.
+	float X[4], Y[4], S[4], T[4];
+	for (int k = 0; k < 4; k++) X[k] = x[k], Y[k] = y[k], S[k] = s[k], T[k] = t[k];
+	int crop = PANEL_crop_tex(tex, X, Y, S, T);
+	if (crop == CROP_NOTHING) return;
+	int alpha_code = 5;
+	if (crop == CROP_OPAQUE) {
+		float rgba[4];
+		OGL_index_rgba(col, 1.0f, rgba);
+		if (rgba[3] >= 1.0f) alpha_code = 4;
+	}
 	float ox = mnw.win_x, oy = mnw.win_y;  // OGL_2dquad adds the drawing origin back
-	OGL_2dquad(tex, col, 1.0f, x[0] - ox, y[0] - oy, s[0], t[0], x[1] - ox, y[1] - oy, s[1],
-	           t[1], x[2] - ox, y[2] - oy, s[2], t[2], x[3] - ox, y[3] - oy, s[3], t[3], 1, 5);
+	OGL_2dquad(tex, col, 1.0f, X[0] - ox, Y[0] - oy, S[0], T[0], X[1] - ox, Y[1] - oy, S[1],
+	           T[1], X[2] - ox, Y[2] - oy, S[2], T[2], X[3] - ox, Y[3] - oy, S[3], T[3], 1,
+	           alpha_code);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/hl_types.h"
 #include "flight/ENG_levers.h"
 #include "panel/p_instruments.h"
+#include "panel/p_crop.h"
 #include "panel/p_inline.h"
 #include "render/hl_instr_light.h"
 #include "render/hl_world_render.h"
@@ -390,6 +391,7 @@ int PANEL_pass = 0;
 void APPLICATION_update_panel()
 {
 	PANEL_pass++;
+	if (!PANEL_recorder) PANEL_crop_check_state();
 	float save_x = mnw.win_x, save_y = mnw.win_y;
 	set_lit_ins(0);
 	if (veh[0].old_cus_layers) {
