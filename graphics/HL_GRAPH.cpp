@@ -627,6 +627,39 @@ static int background_parts = 1;
 
 void OGL_set_background_in_parts(int on) { background_parts = on; }
 
+struct pixel_box {
+	int x0, y0, x1, y1;
+};
+
+static long long box_area(const pixel_box& b) { return (long long)(b.x1 - b.x0) * (b.y1 - b.y0); }
+
+static pixel_box join(const pixel_box& a, const pixel_box& b)
+{
+	return {a.x0 < b.x0 ? a.x0 : b.x0, a.y0 < b.y0 ? a.y0 : b.y0, a.x1 > b.x1 ? a.x1 : b.x1,
+	        a.y1 > b.y1 ? a.y1 : b.y1};
+}
+
+// Each scissored draw costs the software renderer a pass over the whole quad's tiles, and the
+// boxes of neighbouring rows overlap by their spare rows: a box joins one already there when
+// their common bounding box holds no more pixels than the two draws would shade, and the
+// joined box looks for another in turn.
+static void add_box(std::vector<pixel_box>* boxes, pixel_box b)
+{
+	for (bool joined = true; joined;) {
+		joined = false;
+		for (size_t k = boxes->size(); k-- > 0;) {
+			pixel_box u = join((*boxes)[k], b);
+			if (box_area(u) <= box_area((*boxes)[k]) + box_area(b)) {
+				boxes->erase(boxes->begin() + (long)k);
+				b = u;
+				joined = true;
+				break;
+			}
+		}
+	}
+	boxes->push_back(b);
+}
+
 // Window pixel rows from the bottom whose every sample (filtering included) falls on the
 // picture's opaque foot rows, with a row to spare; 0 when the foot stands above the window's.
 static int background_opaque_pixel_rows(float osy)
@@ -643,7 +676,7 @@ static int background_opaque_pixel_rows(float osy)
 // The background over the world pays for every pixel it covers, the clear windscreen too,
 // where the alpha test drops everything. Drawn alpha-tested without blending, the same quad
 // cut by scissor boxes round its texels with alpha (a pixel more on each side) gives the very
-// same pixels, drawing twice where two boxes meet included. The rows over the opaque foot go
+// same pixels, drawing twice where two boxes meet included, and so do boxes joined into one. The rows over the opaque foot go
 // first without the alpha test, which passes every pixel there anyway and keeps the software
 // renderer on its faster path for opaque tiles. 0 when the quad must go whole.
 static int background_in_parts(float osy)
@@ -661,6 +694,7 @@ static int background_in_parts(float osy)
 		background_quad(osy);
 		glEnable(GL_ALPHA_TEST);
 	}
+	std::vector<pixel_box> boxes;
 	for (const back_rect& b : rects) {
 		int x0 = (int)floorf(((float)b.c0 - mnw.x1_pix) * sx) - 1;
 		int x1 = (int)ceilf(((float)b.c1 - mnw.x1_pix) * sx) + 1;
@@ -669,7 +703,10 @@ static int background_in_parts(float osy)
 		x0 = x0 < 0 ? 0 : x0, y0 = y0 < opaque ? opaque : y0;
 		x1 = x1 > mnw.x_res_now ? mnw.x_res_now : x1, y1 = y1 > mnw.y_res_now ? mnw.y_res_now : y1;
 		if (x1 <= x0 || y1 <= y0) continue;
-		glScissor(x0, y0, x1 - x0, y1 - y0);
+		add_box(&boxes, {x0, y0, x1, y1});
+	}
+	for (const pixel_box& b : boxes) {
+		glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 		background_quad(osy);
 	}
 	glDisable(GL_SCISSOR_TEST);
