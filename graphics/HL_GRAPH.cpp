@@ -676,9 +676,10 @@ static int background_opaque_pixel_rows(float osy)
 // The background over the world pays for every pixel it covers, the clear windscreen too,
 // where the alpha test drops everything. Drawn alpha-tested without blending, the same quad
 // cut by scissor boxes round its texels with alpha (a pixel more on each side) gives the very
-// same pixels, drawing twice where two boxes meet included, and so do boxes joined into one. The rows over the opaque foot go
-// first without the alpha test, which passes every pixel there anyway and keeps the software
-// renderer on its faster path for opaque tiles. 0 when the quad must go whole.
+// same pixels, drawing twice where two boxes meet included, and so do boxes joined into one.
+// The rows over the opaque foot go first without the alpha test, which passes every pixel
+// there anyway and keeps the software renderer on its faster path for opaque tiles. 0 when
+// the quad must go whole.
 static int background_in_parts(float osy)
 {
 	const std::vector<back_rect>& rects = MACIBM_back_rects();

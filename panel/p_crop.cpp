@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
@@ -163,6 +164,12 @@ void read_plane(int tex, PANEL_alpha_plane* p)
 	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
 	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
 	if (w <= 0 || h <= 0 || (long long)w * h > max_block) return;
+	// Samples of other levels, or of a wider footprint, reach further than a texel.
+	GLint min_filter = 0;
+	GLfloat aniso = 1.0f;
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min_filter);
+	if (ren.max_iso >= 1.0f) glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &aniso);
+	if ((min_filter != GL_NEAREST && min_filter != GL_LINEAR) || aniso > 1.0f) return;
 	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &ws);
 	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wt);
 	p->wrap_s = wrap_of(ws);
@@ -221,8 +228,10 @@ int PANEL_crop_tex(int tex, float x[4], float y[4], float s[4], float t[4])
 	return crop_with(f.plane.w, f.plane.h, scan_cached, &f, x, y, s, t);
 }
 
-void PANEL_crop_check_state()
+void PANEL_crop_pass(int starting)
 {
+	state_fits = 0;
+	if (!starting) return;
 	GLint src = 0, dst = 0, env = 0;
 	glGetIntegerv(GL_BLEND_SRC, &src);
 	glGetIntegerv(GL_BLEND_DST, &dst);

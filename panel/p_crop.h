@@ -25,9 +25,9 @@ enum { CROP_NOTHING = 0, CROP_DRAW = 1, CROP_OPAQUE = 2 };
 int PANEL_crop_quad(const PANEL_alpha_plane& p, float x[4], float y[4], float s[4], float t[4]);
 // The same against texture tex, whose alpha plane is read back once per upload of it.
 int PANEL_crop_tex(int tex, float x[4], float y[4], float s[4], float t[4]);
-// Checks, once a panel pass, that the blending and texture mode let texels of alpha 0 leave
-// the picture as it was (trimming stays off until they do).
-void PANEL_crop_check_state();
+// Start (1) and end (0) of a panel pass: trimming works within passes only, and there only
+// when the blending and the texture mode leave the picture as it was under texels of alpha 0.
+void PANEL_crop_pass(int starting);
 // Trimming on (the start) or off: tests compare the two drawings.
 void PANEL_set_crop(int on);
 int PANEL_crop_on();

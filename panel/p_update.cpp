@@ -391,7 +391,7 @@ int PANEL_pass = 0;
 void APPLICATION_update_panel()
 {
 	PANEL_pass++;
-	if (!PANEL_recorder) PANEL_crop_check_state();
+	PANEL_crop_pass(!PANEL_recorder);
 	float save_x = mnw.win_x, save_y = mnw.win_y;
 	set_lit_ins(0);
 	if (veh[0].old_cus_layers) {
@@ -413,6 +413,7 @@ void APPLICATION_update_panel()
 	mnw.win_x = save_x;
 	mnw.win_y = save_y;
 	ins_size = 1.0f;
+	PANEL_crop_pass(0);
 }
 
 // ---- engine gauge helpers -------------------------------------------------------------
