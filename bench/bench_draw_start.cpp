@@ -123,6 +123,26 @@ void panel_at(benchmark::State& state, float hour)
 }
 
 void BM_PanelNoon(benchmark::State& state) { panel_at(state, 12.0f); }
+void BM_PanelNight(benchmark::State& state) { panel_at(state, 0.0f); }
+
+// The panel's two parts alone: the cockpit background picture, and the instruments over it.
+void BM_PanelBackgroundNoon(benchmark::State& state)
+{
+	stage_at(state, 12.0f, [] {
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		ren.current_alpha = 1.0f;
+		OGL_plot_background();
+	});
+}
+
+void BM_PanelInstrumentsNoon(benchmark::State& state)
+{
+	stage_at(state, 12.0f, [] {
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		ren.current_alpha = 1.0f;
+		APPLICATION_update_panel();
+	});
+}
 
 }  // namespace
 
@@ -130,6 +150,9 @@ BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::k
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanelNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelInstrumentsNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_draw_start", argc, argv); }

@@ -53,6 +53,9 @@ extern void (*OGL_upload_hook)(const string& path, int index, int dx, int dy);
 // Uploads array as level reduction of texture index (size from ren.tex_dx_tot/tex_dy_tot).
 void OGL_load_tex(string path, int index, int reduction, int filter_type, int rgb_type,
                   unsigned char* array);
+// Changes with every upload of a base level to texture index (0: none since the start), for
+// those who keep facts about a texture's texels.
+unsigned OGL_tex_stamp(int index);
 // Builds every reduced level of array in place and uploads each.
 void OGL_mini_me(string path, int index, int filter_type, int rgb_type, unsigned char* array);
 

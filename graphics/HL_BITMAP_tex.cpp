@@ -131,6 +131,11 @@ void OGL_box_reduce(unsigned char* a, int w, int h, int bytes, int* nw, int* nh)
 
 void (*OGL_upload_hook)(const string& path, int index, int dx, int dy);
 
+static unsigned tex_stamps[TEX_ID_MAX + 1];
+static unsigned last_stamp;
+
+unsigned OGL_tex_stamp(int index) { return in_range(index, 0, TEX_ID_MAX) ? tex_stamps[index] : 0u; }
+
 void OGL_load_tex(string path, int index, int reduction, int filter_type, int rgb_type,
                   unsigned char* array)
 {
@@ -161,6 +166,7 @@ void OGL_load_tex(string path, int index, int reduction, int filter_type, int rg
 	OGL_bind(index, 0);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 	glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, X, Y, 0, (GLenum)rgb_type, GL_UNSIGNED_BYTE, array);
+	if (reduction == 0) tex_stamps[index] = ++last_stamp;
 
 	GLint wrap = OGL_tex_repeats(index) ? GL_REPEAT : (tex_clamp_avail ? GL_CLAMP_TO_EDGE : GL_CLAMP);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

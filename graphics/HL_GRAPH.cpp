@@ -627,10 +627,59 @@ static int background_parts = 1;
 
 void OGL_set_background_in_parts(int on) { background_parts = on; }
 
+struct pixel_box {
+	int x0, y0, x1, y1;
+};
+
+static long long box_area(const pixel_box& b) { return (long long)(b.x1 - b.x0) * (b.y1 - b.y0); }
+
+static pixel_box join(const pixel_box& a, const pixel_box& b)
+{
+	return {a.x0 < b.x0 ? a.x0 : b.x0, a.y0 < b.y0 ? a.y0 : b.y0, a.x1 > b.x1 ? a.x1 : b.x1,
+	        a.y1 > b.y1 ? a.y1 : b.y1};
+}
+
+// Each scissored draw costs the software renderer a pass over the whole quad's tiles, and the
+// boxes of neighbouring rows overlap by their spare rows: a box joins one already there when
+// their common bounding box holds no more pixels than the two draws would shade, and the
+// joined box looks for another in turn.
+static void add_box(std::vector<pixel_box>* boxes, pixel_box b)
+{
+	for (bool joined = true; joined;) {
+		joined = false;
+		for (size_t k = boxes->size(); k-- > 0;) {
+			pixel_box u = join((*boxes)[k], b);
+			if (box_area(u) <= box_area((*boxes)[k]) + box_area(b)) {
+				boxes->erase(boxes->begin() + (long)k);
+				b = u;
+				joined = true;
+				break;
+			}
+		}
+	}
+	boxes->push_back(b);
+}
+
+// Window pixel rows from the bottom whose every sample (filtering included) falls on the
+// picture's opaque foot rows, with a row to spare; 0 when the foot stands above the window's.
+static int background_opaque_pixel_rows(float osy)
+{
+	int foot = MACIBM_back_opaque_rows();
+	float h = mnw.y2_pix - mnw.y1_pix;
+	if (foot <= 0 || mnw.y_res_now <= 0 || !(h > 0.0f) || -osy > mnw.y1_pix) return 0;
+	// A pixel row's centre u samples texel rows up to u + osy + 0.5.
+	float x = ((float)foot - osy - 0.5f - mnw.y1_pix) * (float)mnw.y_res_now / h - 1.5f;
+	if (!(x > 0.0f)) return 0;
+	return x >= (float)mnw.y_res_now ? mnw.y_res_now : (int)x;
+}
+
 // The background over the world pays for every pixel it covers, the clear windscreen too,
 // where the alpha test drops everything. Drawn alpha-tested without blending, the same quad
 // cut by scissor boxes round its texels with alpha (a pixel more on each side) gives the very
-// same pixels, drawing twice where two boxes meet included. 0 when the quad must go whole.
+// same pixels, drawing twice where two boxes meet included, and so do boxes joined into one.
+// The rows over the opaque foot go first without the alpha test, which passes every pixel
+// there anyway and keeps the software renderer on its faster path for opaque tiles. 0 when
+// the quad must go whole.
 static int background_in_parts(float osy)
 {
 	const std::vector<back_rect>& rects = MACIBM_back_rects();
@@ -639,15 +688,26 @@ static int background_in_parts(float osy)
 	if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(osy)) return 0;
 	float sx = (float)mnw.x_res_now / w, sy = (float)mnw.y_res_now / h;
 	glEnable(GL_SCISSOR_TEST);
+	int opaque = background_opaque_pixel_rows(osy);
+	if (opaque > 0) {
+		glScissor(0, 0, mnw.x_res_now, opaque);
+		glDisable(GL_ALPHA_TEST);
+		background_quad(osy);
+		glEnable(GL_ALPHA_TEST);
+	}
+	std::vector<pixel_box> boxes;
 	for (const back_rect& b : rects) {
 		int x0 = (int)floorf(((float)b.c0 - mnw.x1_pix) * sx) - 1;
 		int x1 = (int)ceilf(((float)b.c1 - mnw.x1_pix) * sx) + 1;
 		int y0 = (int)floorf(((float)b.r0 - osy - mnw.y1_pix) * sy) - 1;
 		int y1 = (int)ceilf(((float)b.r1 - osy - mnw.y1_pix) * sy) + 1;
-		x0 = x0 < 0 ? 0 : x0, y0 = y0 < 0 ? 0 : y0;
+		x0 = x0 < 0 ? 0 : x0, y0 = y0 < opaque ? opaque : y0;
 		x1 = x1 > mnw.x_res_now ? mnw.x_res_now : x1, y1 = y1 > mnw.y_res_now ? mnw.y_res_now : y1;
 		if (x1 <= x0 || y1 <= y0) continue;
-		glScissor(x0, y0, x1 - x0, y1 - y0);
+		add_box(&boxes, {x0, y0, x1, y1});
+	}
+	for (const pixel_box& b : boxes) {
+		glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 		background_quad(osy);
 	}
 	glDisable(GL_SCISSOR_TEST);

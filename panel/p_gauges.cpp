@@ -230,6 +230,7 @@ void GAUGE_draw_scale(GAUGE_desc& g, int en, int is_round, int is_asi, int is_ma
 
 	int col = lit_scale ? 42 : 0;
 	float val = lo_val_lab;
+	PANEL_batch_begin();  // ticks and numerals are quads of the slot's glyph strip
 	// At most a few hundred marks, and none repeated where a step is lost against a huge value.
 	for (int n = 0; val < hi_val_lab + step && n < 400 && (n == 0 || val != val - step); val += step, n++) {
 		float q = val / modnum;
@@ -252,4 +253,5 @@ void GAUGE_draw_scale(GAUGE_desc& g, int en, int is_round, int is_asi, int is_ma
 		}
 		numeral(s, col, x, y, val, units, hi_val_lab, is_round);
 	}
+	PANEL_batch_end();
 }

@@ -8,6 +8,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "panel/p_crop.h"
 #include "platform/sys_gl.h"
 
 std::vector<PANEL_quad>* PANEL_recorder = nullptr;
@@ -45,17 +46,73 @@ void record(int tex, int col, const float x[4], const float y[4], const float s[
 	PANEL_recorder->push_back(q);
 }
 
+// An open batch: quads of one texture, colour and alpha code that go to the renderer in one
+// draw when the batch closes or the next quad needs another state.
+struct quad_batch {
+	bool open = false;
+	int tex = 0, col = 0, alpha_code = 0;
+	std::vector<float> v;  // per corner: s, t, x, y as OGL_2dquad would send them
+};
+quad_batch batch;
+int batch_depth = 0;
+
+void flush_batch()
+{
+	if (batch.v.empty()) return;
+	OGL_setstate(1, 1, 3, batch.alpha_code, 9, 11);
+	if (batch.tex > 0) OGL_bind(batch.tex, 0);
+	OGL_setcolorINDEX(batch.col, 1.0f);
+	glBegin(GL_QUADS);
+	for (size_t k = 0; k + 3 < batch.v.size(); k += 4) {
+		glTexCoord2f(batch.v[k], batch.v[k + 1]);
+		glVertex2f(batch.v[k + 2], batch.v[k + 3]);
+	}
+	glEnd();
+	batch.v.clear();
+}
+
 // One textured quad in window coordinates, with the kit's drawing state.
 void emit(int tex, int col, const float x[4], const float y[4], const float s[4],
           const float t[4])
 {
 	if (PANEL_recorder) return record(tex, col, x, y, s, t);
+	// Drawn trimmed to its texels with alpha, and without blending where they are opaque.
+	float X[4], Y[4], S[4], T[4];
+	for (int k = 0; k < 4; k++) X[k] = x[k], Y[k] = y[k], S[k] = s[k], T[k] = t[k];
+	int crop = PANEL_crop_tex(tex, X, Y, S, T);
+	if (crop == CROP_NOTHING) return;
+	int alpha_code = 5;
+	if (crop == CROP_OPAQUE) {
+		float rgba[4];
+		OGL_index_rgba(col, 1.0f, rgba);
+		if (rgba[3] >= 1.0f) alpha_code = 4;
+	}
 	float ox = mnw.win_x, oy = mnw.win_y;  // OGL_2dquad adds the drawing origin back
-	OGL_2dquad(tex, col, 1.0f, x[0] - ox, y[0] - oy, s[0], t[0], x[1] - ox, y[1] - oy, s[1],
-	           t[1], x[2] - ox, y[2] - oy, s[2], t[2], x[3] - ox, y[3] - oy, s[3], t[3], 1, 5);
+	if (batch_depth > 0) {
+		if (!batch.v.empty() && (batch.tex != tex || batch.col != col || batch.alpha_code != alpha_code))
+			flush_batch();
+		batch.tex = tex, batch.col = col, batch.alpha_code = alpha_code;
+		for (int k = 0; k < 4; k++) {
+			// The very corners a quad of its own would get: the origin taken off and put back.
+			float vx = X[k] - ox, vy = Y[k] - oy;
+			batch.v.insert(batch.v.end(), {S[k], T[k], vx + ox, vy + oy});
+		}
+		return;
+	}
+	OGL_2dquad(tex, col, 1.0f, X[0] - ox, Y[0] - oy, S[0], T[0], X[1] - ox, Y[1] - oy, S[1],
+	           T[1], X[2] - ox, Y[2] - oy, S[2], T[2], X[3] - ox, Y[3] - oy, S[3], T[3], 1,
+	           alpha_code);
 }
 
 }  // namespace
+
+void PANEL_batch_begin() { batch_depth++; }
+
+void PANEL_batch_end()
+{
+	if (batch_depth <= 0) return;
+	if (--batch_depth == 0) flush_batch();
+}
 
 void PANEL_quad_win(int tex, int col, const float x[4], const float y[4], const float s[4],
                     const float t[4])
@@ -190,6 +247,7 @@ void TEXT_plot_string(float x, float y, std::string input, float row, float num_
 	float t1 = row * dy / tot_y, t2 = (row + 1.0f) * dy / tot_y;
 	int col = ins_type == 0 ? 0 : 42;
 	float w = dx * ins_size, h = dy * ins_size;
+	PANEL_batch_begin();
 	for (char ch : input) {
 		float s1 = TEXT_cell(ch) * ds, s2 = s1 + ds;
 		float px[4] = {X, X, X + w, X + w}, py[4] = {Y, Y + h, Y + h, Y};
@@ -197,6 +255,7 @@ void TEXT_plot_string(float x, float y, std::string input, float row, float num_
 		emit(tex, col, px, py, s, t);
 		X += w;
 	}
+	PANEL_batch_end();
 }
 
 std::string PANEL_tailnum()

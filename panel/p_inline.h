@@ -23,6 +23,10 @@ int TEXT_cell(char c);
 // One textured quad in window coordinates with the kit's state (recorded when recording).
 void PANEL_quad_win(int tex, int col, const float x[4], const float y[4], const float s[4],
                     const float t[4]);
+// Between these two, the kit's textured quads of one texture, colour and blending go to the
+// renderer together (in their order); only kit quads may be drawn in between. They nest.
+void PANEL_batch_begin();
+void PANEL_batch_end();
 // An untextured filled rectangle, slot-relative and scaled by the slot size (recorded as tex 0).
 void PANEL_fill(int col, float alpha, float x, float y, float dx, float dy);
 // Clips drawing to a slot-relative rectangle, scaled by the slot size; nothing while recording.

@@ -196,6 +196,7 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		         rh * (row + 1));
 	};
 	int drawn = 0;
+	PANEL_batch_begin();  // ticks and numerals are quads of the slot's glyph strip
 	for (float v = lo; v <= hi && drawn < 4000; v += step, drawn++) {
 		float pos = (v - value) * scale + ctr;
 		int k = (int)round_out(std::fabs(v));
@@ -222,6 +223,7 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 			if (p < 5 && cells > row) pen += cw;
 		}
 	}
+	PANEL_batch_end();
 
 	int kind = ins_type;
 	auto Y = [&](float s) { return ctr + (s - value) * scale; };

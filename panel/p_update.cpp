@@ -10,6 +10,7 @@
 #include "framework/hl_types.h"
 #include "flight/ENG_levers.h"
 #include "panel/p_instruments.h"
+#include "panel/p_crop.h"
 #include "panel/p_inline.h"
 #include "render/hl_instr_light.h"
 #include "render/hl_world_render.h"
@@ -390,6 +391,7 @@ int PANEL_pass = 0;
 void APPLICATION_update_panel()
 {
 	PANEL_pass++;
+	PANEL_crop_pass(!PANEL_recorder);
 	float save_x = mnw.win_x, save_y = mnw.win_y;
 	set_lit_ins(0);
 	if (veh[0].old_cus_layers) {
@@ -411,6 +413,7 @@ void APPLICATION_update_panel()
 	mnw.win_x = save_x;
 	mnw.win_y = save_y;
 	ins_size = 1.0f;
+	PANEL_crop_pass(0);
 }
 
 // ---- engine gauge helpers -------------------------------------------------------------

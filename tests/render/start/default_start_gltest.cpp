@@ -23,6 +23,7 @@
 #include "tests/render/start/default_start.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "panel/p_crop.h"
 #include "platform/sys_rand.h"
 #include "render/hl_scene.h"
 #include "tests/support/rgb_png.h"
@@ -151,5 +152,46 @@ TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
 	}
 	std::string dir = DS_make_installation("hidden_rows");
 	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.RowsUnderThePanelAreCutWithoutChangingThePicture"), 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
+
+// Instrument quads trimmed to their texels with alpha (and drawn unblended where opaque) give
+// the picture drawn with the whole quads, by day and by night (the lit layers): a texture
+// coordinate interpolated from the trimmed corners may round a filter weight the other way,
+// one level of one colour, in a few pixels at most; nothing else changes.
+TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
+{
+	if (DS_is_child()) {
+		DS_start();
+		for (float hour : {12.0f, 0.0f}) {
+			DS_solar_time(hour);
+			DS_frames(5, 0.05f);
+			mnw.prd_FM = 0.0f;
+			uint32_t seed = SYS_rand_state();
+			std::vector<unsigned char> got[2];
+			for (int crop = 1; crop >= 0; crop--) {
+				SYS_rand_restore(seed);
+				PANEL_set_crop(crop);
+				WORLD_scene_all_cases();
+				int w, h;
+				got[crop] = DS_read_rgb(&w, &h);
+			}
+			PANEL_set_crop(1);
+			ASSERT_EQ(got[0].size(), got[1].size());
+			long differing = 0;
+			int worst = 0;
+			for (size_t i = 0; i < got[0].size(); i++) {
+				int d = std::abs((int)got[0][i] - (int)got[1][i]);
+				differing += d != 0;
+				worst = std::max(worst, d);
+			}
+			EXPECT_LE(worst, 1) << "hour " << hour;
+			EXPECT_LT(differing, 400) << "hour " << hour;
+			std::printf("hour %.0f: %ld channel values differ, by %d at most\n", hour, differing, worst);
+		}
+		return;
+	}
+	std::string dir = DS_make_installation("trimmed_quads");
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.TrimmedInstrumentQuadsKeepThePicture"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
