@@ -213,6 +213,11 @@ int THREAD_IsInited()
 	return gInited.load();
 }
 
+int THREAD_WorkerCount()
+{
+	return gInited ? gCPUCount : 0;
+}
+
 int THREAD_IsWorkerThread()
 {
 	return tWorker;

@@ -2,6 +2,7 @@
 // 4 MiB scratch image (bottom row first). Main thread only.
 #pragma once
 #include <string>
+#include <vector>
 
 using std::string;
 
@@ -26,6 +27,20 @@ void OGL_init_scratch();
 // Loads an image (PNG, else BMP of the same name) into the scratch image; kind -100 uploads it
 // as texture index. 1 read, 0 no such file (bad files and arguments raise fatal alerts).
 int OGL_texbmp(int type, int index, int filter_type, string hard_path);
+// The path OGL_texbmp reads for hard_path (extension still the caller's) and the bytes a pixel
+// it loads for the kind and filter code; 0 for a path it refuses.
+int OGL_texbmp_file(const string& hard_path, int type, int filter_type, string* path, int* bytes);
+// A load OGL_texbmp is about to make, for decoding ahead.
+struct tex_request {
+	int type, filter_type;
+	string hard_path;
+};
+// Starts reading and decoding the files of these loads, in their order, on the worker pool
+// (nothing without workers). The loads must follow in the same order with the same arguments:
+// each then takes its decoded pixels and otherwise does exactly what it does without them.
+void OGL_texbmp_prefetch(const std::vector<tex_request>& loads);
+// Ends the decoding ahead: waits for the workers and frees pictures never taken.
+void OGL_texbmp_prefetch_end();
 // 1 when a load of this kind and id shows its progress line on the start-up splash.
 int OGL_load_shows_progress(int type, int index);
 

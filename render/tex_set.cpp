@@ -3,6 +3,7 @@
 #include "render/tex_set.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "aircraft/INITPLN.h"
 #include "framework/hl_types.h"
@@ -25,7 +26,45 @@ void TEX_forget_loaded()
 	first_call = 1;
 }
 
-static void load(int tex, int code, const std::string& path) { tex_set_loader(-100, tex, code, path); }
+// The loads of one reload, gathered first so that their files can be decoded ahead while the
+// earlier ones upload; a sky entry stands for the sky texture built between them.
+struct planned_load {
+	int tex, code;
+	std::string path;
+	bool sky;
+};
+static std::vector<planned_load>* plan;
+
+static void load(int tex, int code, const std::string& path)
+{
+	if (plan) plan->push_back({tex, code, path, false});
+	else tex_set_loader(-100, tex, code, path);
+}
+
+static void make_sky()
+{
+	if (plan) plan->push_back({0, 0, "", true});
+	else tex_set_make_sky();
+}
+
+// Runs the gathered loads in their order; with the system's loader the workers read and
+// decode the files ahead of the uploads.
+static void run_plan(const std::vector<planned_load>& loads)
+{
+	struct end_prefetch {
+		~end_prefetch() { OGL_texbmp_prefetch_end(); }
+	} guard;
+	if (tex_set_loader == OGL_texbmp) {
+		std::vector<tex_request> ahead;
+		for (const planned_load& l : loads)
+			if (!l.sky) ahead.push_back({-100, l.code, l.path});
+		OGL_texbmp_prefetch(ahead);
+	}
+	for (const planned_load& l : loads) {
+		if (l.sky) tex_set_make_sky();
+		else tex_set_loader(-100, l.tex, l.code, l.path);
+	}
+}
 
 // One draw of the generator scaled to 1 .. n.
 static int pick(int n) { return 1 + (int)((long)SYS_rand() * n / 32768); }
@@ -92,7 +131,7 @@ static void load_world_set()
 	load(204, -110, "world:clouds:cld_stratus_" + std::to_string(pick(2)) + ".bmp");
 	load(205, -107, "world:clouds:cld_ocast_" + std::to_string(pick(1)) + ".bmp");
 	load(206, -112, "world:clouds:cld_puff_" + std::to_string(pick(2)) + ".bmp");
-	tex_set_make_sky();
+	make_sky();
 	static const char* const sea[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
 	                                   "5 Rough:", "6 Very Rough:", "7 High:"};
 	for (int s = 1; s <= 7; s++)
@@ -145,11 +184,15 @@ void init_world_textures()
 		load_region(1);
 		if (ren_calls.restart_flight) ren_calls.restart_flight(608, 601);
 	}
+	std::vector<planned_load> loads;
+	plan = &loads;
 	if (mnw.tex_res != o_ogl_res || env.planet != o_planet) {
 		load(386, -107, env.planet == 1 ? "mars1.bmp" : "earth1.bmp");
 		load(387, -107, env.planet == 1 ? "mars2.bmp" : "earth2.bmp");
 	}
 	if (mnw.tex_res != o_ogl_res) load_world_set();
+	plan = nullptr;
+	run_plan(loads);
 	o_planet = env.planet;
 	o_ogl_res = o_ogl_res_INI = mnw.tex_res;
 }

@@ -1,0 +1,180 @@
+// Decoding ahead: while the main thread uploads one picture after another, workers of the pool
+// read and decode the files of the next ones. Only the reading and decoding move: sizing,
+// alerts, conversions and uploads stay with the load on the main thread, in its order, so a
+// load gives the same pixels, sizes and alerts with or without the work done ahead. A file
+// that fails to decode is handed over as read, and the load decodes it again for its alert.
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+
+#include "framework/hl_thread.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BITMAP_read.h"
+
+namespace {
+
+// How far the workers may run ahead of the loads, in pictures: bounds the memory held by
+// decoded pictures waiting for their upload (4 MB each at most).
+constexpr int LOOKAHEAD = 12;
+// At most this many workers decode at once.
+constexpr int MAX_LOOPS = 4;
+
+enum job_state { QUEUED, DECODING, DONE, BY_LOAD, TAKEN };
+
+struct batch {
+	std::mutex lock;
+	std::condition_variable changed;
+	std::vector<bmp_prefetch_job> jobs;
+	std::vector<job_state> state;
+	std::vector<char> failed;  // the worker ran out of memory or the like: the load reads itself
+	size_t next_claim = 0;     // the next job a worker may claim
+	size_t first_open = 0;     // the first job not yet taken by its load
+	bool stopping = false;
+	std::vector<int> calls;
+	bool active = false;
+};
+
+batch g_batch;
+
+// What the load would read from the job's files, decoded ahead when the file is a PNG.
+void decode_job(bmp_prefetch_job* job)
+{
+	job->png_native = BMP_with_ext(job->path, ".png");
+	job->png_file = BMP_read_file(job->png_native);
+	if (job->png_file.size() < 8) {
+		job->bmp_native = BMP_with_ext(job->path, ".bmp");
+		job->bmp_file = BMP_read_file(job->bmp_native);
+		return;
+	}
+	if (std::memcmp(job->png_file.data(), "\x89PNG\r\n\x1a\n", 8) != 0) return;
+	png_reader r;
+	int width = 0, height = 0;
+	if (PNG_begin(&r, job->png_file, &width, &height) != PNG_STEP_OK) return;
+	// Sizes the load refuses are left to it, with its alert.
+	if (width < 1 || width > 1024 || height < 1 || height > 1024) return;
+	int channels = job->bytes == 1 ? 3 : job->bytes;
+	size_t rowbytes = 0;
+	if (PNG_setup(&r, channels, &rowbytes) != PNG_STEP_OK) return;
+	if (rowbytes != (size_t)width * channels) return;
+	file_bytes pixels((size_t)height * rowbytes);  // every byte is decoded into
+	std::vector<unsigned char*> rows((size_t)height);
+	for (int y = 0; y < height; y++) rows[(size_t)y] = pixels.data() + (size_t)y * rowbytes;
+	if (PNG_rows(&r, rows.data()) != PNG_STEP_OK) return;
+	job->pixels = std::move(pixels);
+	job->width = width;
+	job->height = height;
+	job->png_decoded = 1;
+}
+
+// One worker: claims the next queued job within the look-ahead until none is left.
+int decode_loop(int)
+{
+	batch& b = g_batch;
+	for (;;) {
+		size_t j;
+		{
+			std::unique_lock<std::mutex> g(b.lock);
+			b.changed.wait(g, [&] {
+				return b.stopping || b.next_claim >= b.jobs.size() || b.next_claim < b.first_open + LOOKAHEAD;
+			});
+			while (b.next_claim < b.jobs.size() && b.state[b.next_claim] != QUEUED) b.next_claim++;
+			if (b.stopping || b.next_claim >= b.jobs.size()) return 0;
+			j = b.next_claim++;
+			b.state[j] = DECODING;
+		}
+		bool ok = true;
+		try {
+			decode_job(&b.jobs[j]);
+		} catch (...) {
+			ok = false;
+		}
+		{
+			std::lock_guard<std::mutex> g(b.lock);
+			b.state[j] = DONE;
+			if (!ok) b.failed[j] = 1;
+		}
+		b.changed.notify_all();
+	}
+}
+
+}  // namespace
+
+void OGL_texbmp_prefetch(const std::vector<tex_request>& loads)
+{
+	batch& b = g_batch;
+	OGL_texbmp_prefetch_end();
+	int workers = THREAD_WorkerCount();
+	if (workers <= 0 || loads.empty()) return;
+	b.jobs.clear();
+	for (const tex_request& t : loads) {
+		bmp_prefetch_job job;
+		if (!OGL_texbmp_file(t.hard_path, t.type, t.filter_type, &job.path, &job.bytes)) continue;
+		b.jobs.push_back(std::move(job));
+	}
+	b.state.assign(b.jobs.size(), QUEUED);
+	b.failed.assign(b.jobs.size(), 0);
+	b.next_claim = b.first_open = 0;
+	b.stopping = false;
+	b.active = true;
+	int loops = workers < MAX_LOOPS ? workers : MAX_LOOPS;
+	for (int k = 0; k < loops; k++) b.calls.push_back(THREAD_RunAsync(decode_loop, 0, 1));
+}
+
+void OGL_texbmp_prefetch_end()
+{
+	batch& b = g_batch;
+	if (!b.active) return;
+	{
+		std::lock_guard<std::mutex> g(b.lock);
+		b.stopping = true;
+	}
+	b.changed.notify_all();
+	for (int call : b.calls) {
+		// A loop ends with the picture it decodes; nothing it could throw is kept.
+		try {
+			THREAD_IsDone(call, 60.0f);
+		} catch (...) {
+		}
+		THREAD_Cleanup(call);
+	}
+	b.calls.clear();
+	b.jobs.clear();
+	b.jobs.shrink_to_fit();
+	b.state.clear();
+	b.failed.clear();
+	b.active = false;
+}
+
+bmp_prefetch_job* BMP_prefetch_take(const string& path, int bytes)
+{
+	batch& b = g_batch;
+	if (!b.active) return nullptr;
+	std::unique_lock<std::mutex> g(b.lock);
+	size_t j = b.first_open;
+	while (j < b.jobs.size() && (b.state[j] == TAKEN || b.state[j] == BY_LOAD || b.jobs[j].path != path ||
+	                             b.jobs[j].bytes != bytes))
+		j++;
+	if (j >= b.jobs.size()) return nullptr;
+	bool by_load = b.state[j] == QUEUED;
+	if (by_load) {
+		b.state[j] = BY_LOAD;  // no worker has it yet: the load reads the file itself
+	} else {
+		b.changed.wait(g, [&] { return b.state[j] == DONE; });
+		b.state[j] = TAKEN;
+	}
+	while (b.first_open < b.jobs.size() && (b.state[b.first_open] == TAKEN || b.state[b.first_open] == BY_LOAD))
+		b.first_open++;
+	bool failed = b.failed[j];
+	g.unlock();
+	b.changed.notify_all();
+	return by_load || failed ? nullptr : &b.jobs[j];
+}
+
+void BMP_prefetch_release(bmp_prefetch_job* job)
+{
+	if (!job) return;
+	// The job stays in its list until the end of the batch; only its memory goes now.
+	file_bytes().swap(job->png_file);
+	file_bytes().swap(job->bmp_file);
+	file_bytes().swap(job->pixels);
+}
