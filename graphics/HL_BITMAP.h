@@ -30,15 +30,21 @@ int OGL_texbmp(int type, int index, int filter_type, string hard_path);
 // The path OGL_texbmp reads for hard_path (extension still the caller's) and the bytes a pixel
 // it loads for the kind and filter code; 0 for a path it refuses.
 int OGL_texbmp_file(const string& hard_path, int type, int filter_type, string* path, int* bytes);
-// A load OGL_texbmp is about to make, for decoding ahead.
+// A load OGL_texbmp is about to make, for decoding ahead; a caller that loads a second path
+// when the first finds no file names it as the fallback (read ahead only in that case).
 struct tex_request {
 	int type, filter_type;
 	string hard_path;
+	string fallback_path = "";
 };
 // Starts reading and decoding the files of these loads, in their order, on the worker pool
-// (nothing without workers). The loads must follow in the same order with the same arguments:
+// (nothing with fewer than two workers); ends a decoding ahead still running first. The loads must follow in the same order with the same arguments:
 // each then takes its decoded pixels and otherwise does exactly what it does without them.
 void OGL_texbmp_prefetch(const std::vector<tex_request>& loads);
+// How many loads so far took files read ahead (tests and benchmarks).
+int OGL_texbmp_prefetch_served();
+// 1 while a decoding ahead runs (until its end).
+int OGL_texbmp_prefetch_active();
 // Ends the decoding ahead: waits for the workers and frees pictures never taken.
 void OGL_texbmp_prefetch_end();
 // 1 when a load of this kind and id shows its progress line on the start-up splash.

@@ -3,6 +3,7 @@
 // alerts, conversions and uploads stay with the load on the main thread, in its order, so a
 // load gives the same pixels, sizes and alerts with or without the work done ahead. A file
 // that fails to decode is handed over as read, and the load decodes it again for its alert.
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -10,16 +11,20 @@
 #include "framework/hl_thread.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BITMAP_read.h"
+#include "platform/sys_cpu.h"
 
 namespace {
 
-// How far the workers may run ahead of the loads, in pictures: bounds the memory held by
-// decoded pictures waiting for their upload (4 MB each at most).
-constexpr int LOOKAHEAD = 12;
-// At most this many workers decode at once.
+// The memory that pictures decoded ahead may hold while they wait for their loads: the workers
+// claim no further picture beyond it.
+constexpr size_t BUDGET_BYTES = 96u << 20;
+// At most this many workers decode at once; one worker of the pool stays free for the calls
+// the program makes meanwhile, and one processor for the main thread.
 constexpr int MAX_LOOPS = 4;
 
-enum job_state { QUEUED, DECODING, DONE, BY_LOAD, TAKEN };
+// A fallback job waits (PENDING) for its first path: it is decoded when that finds no file and
+// SKIPPED otherwise.
+enum job_state { QUEUED, DECODING, DONE, BY_LOAD, TAKEN, PENDING, SKIPPED };
 
 struct batch {
 	std::mutex lock;
@@ -27,14 +32,18 @@ struct batch {
 	std::vector<bmp_prefetch_job> jobs;
 	std::vector<job_state> state;
 	std::vector<char> failed;  // the worker ran out of memory or the like: the load reads itself
+	std::vector<int> fallback;  // the job of the path loaded when this one finds no file, or -1
 	size_t next_claim = 0;     // the next job a worker may claim
 	size_t first_open = 0;     // the first job not yet taken by its load
+	std::vector<size_t> held;  // bytes each done job holds until its load takes it
+	size_t held_bytes = 0;
 	bool stopping = false;
 	std::vector<int> calls;
 	bool active = false;
 };
 
 batch g_batch;
+int g_served;  // loads given a picture decoded ahead
 
 // What the load would read from the job's files, decoded ahead when the file is a PNG.
 void decode_job(bmp_prefetch_job* job)
@@ -75,25 +84,39 @@ int decode_loop(int)
 		{
 			std::unique_lock<std::mutex> g(b.lock);
 			b.changed.wait(g, [&] {
-				return b.stopping || b.next_claim >= b.jobs.size() || b.next_claim < b.first_open + LOOKAHEAD;
+				return b.stopping || b.next_claim >= b.jobs.size() || b.held_bytes < BUDGET_BYTES;
 			});
 			while (b.next_claim < b.jobs.size() && b.state[b.next_claim] != QUEUED) b.next_claim++;
 			if (b.stopping || b.next_claim >= b.jobs.size()) return 0;
 			j = b.next_claim++;
 			b.state[j] = DECODING;
 		}
-		bool ok = true;
-		try {
-			decode_job(&b.jobs[j]);
-		} catch (...) {
-			ok = false;
+		// A first path without any file goes on with its fallback on the same worker.
+		while (j < b.jobs.size()) {
+			bool ok = true;
+			try {
+				decode_job(&b.jobs[j]);
+			} catch (...) {
+				ok = false;
+			}
+			const bmp_prefetch_job& done = b.jobs[j];
+			bool no_file = ok && done.png_file.size() < 8 && done.bmp_file.empty();
+			size_t next = b.jobs.size();
+			{
+				std::lock_guard<std::mutex> g(b.lock);
+				b.state[j] = DONE;
+				if (!ok) b.failed[j] = 1;
+				b.held[j] = done.png_file.size() + done.bmp_file.size() + done.pixels.size();
+				b.held_bytes += b.held[j];
+				int f = b.fallback[j];
+				if (f >= 0 && b.state[(size_t)f] == PENDING) {
+					b.state[(size_t)f] = no_file ? DECODING : SKIPPED;
+					if (no_file) next = (size_t)f;
+				}
+			}
+			b.changed.notify_all();
+			j = next;
 		}
-		{
-			std::lock_guard<std::mutex> g(b.lock);
-			b.state[j] = DONE;
-			if (!ok) b.failed[j] = 1;
-		}
-		b.changed.notify_all();
 	}
 }
 
@@ -104,20 +127,43 @@ void OGL_texbmp_prefetch(const std::vector<tex_request>& loads)
 	batch& b = g_batch;
 	OGL_texbmp_prefetch_end();
 	int workers = THREAD_WorkerCount();
-	if (workers <= 0 || loads.empty()) return;
+	int loops = std::min({workers - 1, SYS_UsableProcessors() - 1, MAX_LOOPS});
+	if (loops < 1 || loads.empty()) return;
 	b.jobs.clear();
+	b.state.clear();
+	b.fallback.clear();
 	for (const tex_request& t : loads) {
 		bmp_prefetch_job job;
 		if (!OGL_texbmp_file(t.hard_path, t.type, t.filter_type, &job.path, &job.bytes)) continue;
 		b.jobs.push_back(std::move(job));
+		b.state.push_back(QUEUED);
+		b.fallback.push_back(-1);
+		bmp_prefetch_job alt;
+		if (t.fallback_path.empty() ||
+		    !OGL_texbmp_file(t.fallback_path, t.type, t.filter_type, &alt.path, &alt.bytes))
+			continue;
+		b.fallback.back() = (int)b.jobs.size();
+		b.jobs.push_back(std::move(alt));
+		b.state.push_back(PENDING);
+		b.fallback.push_back(-1);
 	}
-	b.state.assign(b.jobs.size(), QUEUED);
 	b.failed.assign(b.jobs.size(), 0);
+	b.held.assign(b.jobs.size(), 0);
+	b.held_bytes = 0;
 	b.next_claim = b.first_open = 0;
 	b.stopping = false;
 	b.active = true;
-	int loops = workers < MAX_LOOPS ? workers : MAX_LOOPS;
 	for (int k = 0; k < loops; k++) b.calls.push_back(THREAD_RunAsync(decode_loop, 0, 1));
+}
+
+int OGL_texbmp_prefetch_served()
+{
+	return g_served;
+}
+
+int OGL_texbmp_prefetch_active()
+{
+	return g_batch.active;
 }
 
 void OGL_texbmp_prefetch_end()
@@ -142,6 +188,9 @@ void OGL_texbmp_prefetch_end()
 	b.jobs.shrink_to_fit();
 	b.state.clear();
 	b.failed.clear();
+	b.fallback.clear();
+	b.held.clear();
+	b.held_bytes = 0;
 	b.active = false;
 }
 
@@ -150,24 +199,29 @@ bmp_prefetch_job* BMP_prefetch_take(const string& path, int bytes)
 	batch& b = g_batch;
 	if (!b.active) return nullptr;
 	std::unique_lock<std::mutex> g(b.lock);
+	auto closed = [&](size_t k) { return b.state[k] == TAKEN || b.state[k] == BY_LOAD || b.state[k] == SKIPPED; };
 	size_t j = b.first_open;
-	while (j < b.jobs.size() && (b.state[j] == TAKEN || b.state[j] == BY_LOAD || b.jobs[j].path != path ||
-	                             b.jobs[j].bytes != bytes))
-		j++;
+	while (j < b.jobs.size() && (closed(j) || b.jobs[j].path != path || b.jobs[j].bytes != bytes)) j++;
 	if (j >= b.jobs.size()) return nullptr;
-	bool by_load = b.state[j] == QUEUED;
+	// No worker has it (or its first path was read by its load): the load reads the file.
+	bool by_load = b.state[j] == QUEUED || b.state[j] == PENDING;
 	if (by_load) {
-		b.state[j] = BY_LOAD;  // no worker has it yet: the load reads the file itself
+		b.state[j] = BY_LOAD;
+		// No worker will look at this path, so none decides on its fallback.
+		int f = b.fallback[j];
+		if (f >= 0 && b.state[(size_t)f] == PENDING) b.state[(size_t)f] = SKIPPED;
 	} else {
 		b.changed.wait(g, [&] { return b.state[j] == DONE; });
 		b.state[j] = TAKEN;
+		b.held_bytes -= b.held[j];
 	}
-	while (b.first_open < b.jobs.size() && (b.state[b.first_open] == TAKEN || b.state[b.first_open] == BY_LOAD))
-		b.first_open++;
+	while (b.first_open < b.jobs.size() && closed(b.first_open)) b.first_open++;
 	bool failed = b.failed[j];
 	g.unlock();
 	b.changed.notify_all();
-	return by_load || failed ? nullptr : &b.jobs[j];
+	if (by_load || failed) return nullptr;
+	g_served++;
+	return &b.jobs[j];
 }
 
 void BMP_prefetch_release(bmp_prefetch_job* job)

@@ -34,6 +34,9 @@ struct planned_load {
 	bool sky;
 };
 static std::vector<planned_load>* plan;
+// Set while the fixed part of the set is listed ahead: the clouds, drawn at random when the
+// set loads, are left out, and the generator is not drawn.
+static bool listing_ahead;
 
 static void load(int tex, int code, const std::string& path)
 {
@@ -54,7 +57,9 @@ static void run_plan(const std::vector<planned_load>& loads)
 	struct end_prefetch {
 		~end_prefetch() { OGL_texbmp_prefetch_end(); }
 	} guard;
-	if (tex_set_loader == OGL_texbmp) {
+	// A decoding ahead already running (the fixed part of the set, started before the window
+	// opened) serves these loads; the others read their files themselves.
+	if (tex_set_loader == OGL_texbmp && !OGL_texbmp_prefetch_active()) {
 		std::vector<tex_request> ahead;
 		for (const planned_load& l : loads)
 			if (!l.sky) ahead.push_back({-100, l.code, l.path});
@@ -68,6 +73,13 @@ static void run_plan(const std::vector<planned_load>& loads)
 
 // One draw of the generator scaled to 1 .. n.
 static int pick(int n) { return 1 + (int)((long)SYS_rand() * n / 32768); }
+
+// One of n cloud pictures, chosen by a draw.
+static void load_cloud(int tex, int code, const char* stem, int n)
+{
+	if (listing_ahead) return;
+	load(tex, code, stem + std::to_string(pick(n)) + ".bmp");
+}
 
 void TEX_make_sky_texture()
 {
@@ -127,10 +139,10 @@ static void load_world_set()
 	load(226, -112, "world:lites:sun_glow.bmp");
 	load(225, -110, "world:lites:lights.bmp");
 	load(224, -108, "world:lites:landing_light.bmp");
-	load(203, -110, "world:clouds:cld_cirrus_" + std::to_string(pick(9)) + ".bmp");
-	load(204, -110, "world:clouds:cld_stratus_" + std::to_string(pick(2)) + ".bmp");
-	load(205, -107, "world:clouds:cld_ocast_" + std::to_string(pick(1)) + ".bmp");
-	load(206, -112, "world:clouds:cld_puff_" + std::to_string(pick(2)) + ".bmp");
+	load_cloud(203, -110, "world:clouds:cld_cirrus_", 9);
+	load_cloud(204, -110, "world:clouds:cld_stratus_", 2);
+	load_cloud(205, -107, "world:clouds:cld_ocast_", 1);
+	load_cloud(206, -112, "world:clouds:cld_puff_", 2);
 	make_sky();
 	static const char* const sea[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
 	                                   "5 Rough:", "6 Very Rough:", "7 High:"};
@@ -171,6 +183,21 @@ static void load_world_set()
 	for (int i = 0; i < 6; i++) load(364 + i, -111, std::string("world:roads:") + roads[i] + ".bmp");
 	load(370, -107, "runways:taxiline.bmp");
 	load(371, -113, "world:roads:riverbank.bmp");
+}
+
+void TEX_prefetch_world_set()
+{
+	if (tex_set_loader != OGL_texbmp || !first_call) return;
+	std::vector<planned_load> loads;
+	plan = &loads;
+	listing_ahead = true;
+	load_world_set();
+	listing_ahead = false;
+	plan = nullptr;
+	std::vector<tex_request> ahead;
+	for (const planned_load& l : loads)
+		if (!l.sky) ahead.push_back({-100, l.code, l.path});
+	OGL_texbmp_prefetch(ahead);
 }
 
 void init_world_textures()
