@@ -99,17 +99,23 @@ string BMP_with_ext(const string& path, const char* ext)
 	return SYS_ResolvePath(p);
 }
 
+void BMP_read_file_into(const string& native, file_bytes* data)
+{
+	data->clear();
+	if (SYS_PathKind(native) != 1) return;
+	std::ifstream f(native, std::ios::binary | std::ios::ate);
+	if (!f) return;
+	std::streamoff n = f.tellg();
+	if (n <= 0 || n > IMAGE_FILE_MAX) return;
+	data->resize((size_t)n);
+	f.seekg(0);
+	if (!f.read((char*)data->data(), n)) data->clear();
+}
+
 file_bytes BMP_read_file(const string& native)
 {
 	file_bytes data;
-	if (SYS_PathKind(native) != 1) return data;
-	std::ifstream f(native, std::ios::binary | std::ios::ate);
-	if (!f) return data;
-	std::streamoff n = f.tellg();
-	if (n <= 0 || n > IMAGE_FILE_MAX) return data;
-	data.resize((size_t)n);
-	f.seekg(0);
-	if (!f.read((char*)data.data(), n)) data.clear();
+	BMP_read_file_into(native, &data);
 	return data;
 }
 

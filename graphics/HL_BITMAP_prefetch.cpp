@@ -43,16 +43,48 @@ struct batch {
 };
 
 batch g_batch;
+
+// Buffers of pictures already uploaded, used again for the next ones: fresh memory for every
+// picture would cost a page fault for every 4 kilobytes of it. Guarded by the batch's lock.
+constexpr size_t MAX_SPARES = 16;
+std::vector<file_bytes> g_spares;
+
+// The smallest spare that holds want bytes, else the largest (grown by its user).
+file_bytes spare_buffer(size_t want)
+{
+	std::lock_guard<std::mutex> g(g_batch.lock);
+	if (g_spares.empty()) return file_bytes();
+	size_t pick = 0;
+	for (size_t k = 1; k < g_spares.size(); k++) {
+		size_t c = g_spares[k].capacity(), best = g_spares[pick].capacity();
+		bool fits = c >= want, best_fits = best >= want;
+		if ((fits && (!best_fits || c < best)) || (!fits && !best_fits && c > best)) pick = k;
+	}
+	file_bytes b = std::move(g_spares[pick]);
+	g_spares.erase(g_spares.begin() + (long)pick);
+	return b;
+}
+
+void keep_spare(file_bytes* b)
+{
+	if (b->capacity() == 0) return;
+	b->clear();
+	std::lock_guard<std::mutex> g(g_batch.lock);
+	if (g_spares.size() < MAX_SPARES) g_spares.push_back(std::move(*b));
+	else file_bytes().swap(*b);
+}
 int g_served;  // loads given a picture decoded ahead
 
 // What the load would read from the job's files, decoded ahead when the file is a PNG.
 void decode_job(bmp_prefetch_job* job)
 {
 	job->png_native = BMP_with_ext(job->path, ".png");
-	job->png_file = BMP_read_file(job->png_native);
+	job->png_file = spare_buffer(0);  // files are small beside the pictures
+	BMP_read_file_into(job->png_native, &job->png_file);
 	if (job->png_file.size() < 8) {
 		job->bmp_native = BMP_with_ext(job->path, ".bmp");
-		job->bmp_file = BMP_read_file(job->bmp_native);
+		job->bmp_file = spare_buffer(0);
+		BMP_read_file_into(job->bmp_native, &job->bmp_file);
 		return;
 	}
 	if (std::memcmp(job->png_file.data(), "\x89PNG\r\n\x1a\n", 8) != 0) return;
@@ -65,7 +97,8 @@ void decode_job(bmp_prefetch_job* job)
 	size_t rowbytes = 0;
 	if (PNG_setup(&r, channels, &rowbytes) != PNG_STEP_OK) return;
 	if (rowbytes != (size_t)width * channels) return;
-	file_bytes pixels((size_t)height * rowbytes);  // every byte is decoded into
+	file_bytes pixels = spare_buffer((size_t)height * rowbytes);
+	pixels.resize((size_t)height * rowbytes);  // every byte is decoded into
 	std::vector<unsigned char*> rows((size_t)height);
 	for (int y = 0; y < height; y++) rows[(size_t)y] = pixels.data() + (size_t)y * rowbytes;
 	if (PNG_rows(&r, rows.data()) != PNG_STEP_OK) return;
@@ -192,6 +225,7 @@ void OGL_texbmp_prefetch_end()
 	b.held.clear();
 	b.held_bytes = 0;
 	b.active = false;
+	std::vector<file_bytes>().swap(g_spares);
 }
 
 bmp_prefetch_job* BMP_prefetch_take(const string& path, int bytes)
@@ -227,8 +261,8 @@ bmp_prefetch_job* BMP_prefetch_take(const string& path, int bytes)
 void BMP_prefetch_release(bmp_prefetch_job* job)
 {
 	if (!job) return;
-	// The job stays in its list until the end of the batch; only its memory goes now.
-	file_bytes().swap(job->png_file);
-	file_bytes().swap(job->bmp_file);
-	file_bytes().swap(job->pixels);
+	// The job stays in its list until the end of the batch; its memory serves the next ones.
+	keep_spare(&job->png_file);
+	keep_spare(&job->bmp_file);
+	keep_spare(&job->pixels);
 }

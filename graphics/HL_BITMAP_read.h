@@ -29,6 +29,8 @@ using file_bytes = std::vector<unsigned char, read_into_allocator<unsigned char>
 string BMP_with_ext(const string& path, const char* ext);
 // The whole file, or an empty vector when it cannot be read (or is beyond any picture's size).
 file_bytes BMP_read_file(const string& native);
+// The same into a buffer whose memory is used again.
+void BMP_read_file_into(const string& native, file_bytes* data);
 
 // One PNG decode from file bytes: begin, setup, rows. A step that fails answers its code and
 // leaves libpng's message (possibly empty) in error.
