@@ -152,7 +152,8 @@ static void load_instrument_layers(const string& folder)
 		if (k < 0) continue;
 		for (int L = 1; L <= 4; L++) {
 			layer_paths(folder, k, L, &own, &dflt);
-			ahead.push_back({BMP_KIND_TEXTURE, -110, own, dflt});
+			ahead.push_back({BMP_KIND_TEXTURE, -110, own});
+			ahead.push_back({BMP_KIND_TEXTURE, -110, dflt, (int)ahead.size() - 1, 0});
 		}
 	}
 	struct end_prefetch {

@@ -30,12 +30,15 @@ int OGL_texbmp(int type, int index, int filter_type, string hard_path);
 // The path OGL_texbmp reads for hard_path (extension still the caller's) and the bytes a pixel
 // it loads for the kind and filter code; 0 for a path it refuses.
 int OGL_texbmp_file(const string& hard_path, int type, int filter_type, string* path, int* bytes);
-// A load OGL_texbmp is about to make, for decoding ahead; a caller that loads a second path
-// when the first finds no file names it as the fallback (read ahead only in that case).
+// A load OGL_texbmp is about to make, for decoding ahead. A load made only after an earlier
+// one names it (after, its index in the list, at most 8 back) and whether it follows when
+// that found its picture (if_found 1, the masks of a texture) or when it found no file at all
+// (0, a default image after the aircraft's own): its file is read ahead only in that case.
 struct tex_request {
 	int type, filter_type;
 	string hard_path;
-	string fallback_path = "";
+	int after = -1;
+	int if_found = 0;
 };
 // Starts reading and decoding the files of these loads, in their order, on the worker pool
 // (nothing with fewer than two workers); ends a decoding ahead still running first. The loads must follow in the same order with the same arguments:

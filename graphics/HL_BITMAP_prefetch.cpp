@@ -22,8 +22,8 @@ constexpr size_t BUDGET_BYTES = 96u << 20;
 // the program makes meanwhile, and one processor for the main thread.
 constexpr int MAX_LOOPS = 4;
 
-// A fallback job waits (PENDING) for its first path: it is decoded when that finds no file and
-// SKIPPED otherwise.
+// A job that depends on an earlier one waits (PENDING) until that is decoded, then is queued
+// when its condition holds and SKIPPED otherwise.
 enum job_state { QUEUED, DECODING, DONE, BY_LOAD, TAKEN, PENDING, SKIPPED };
 
 struct batch {
@@ -32,8 +32,8 @@ struct batch {
 	std::vector<bmp_prefetch_job> jobs;
 	std::vector<job_state> state;
 	std::vector<char> failed;  // the worker ran out of memory or the like: the load reads itself
-	std::vector<int> fallback;  // the job of the path loaded when this one finds no file, or -1
-	size_t next_claim = 0;     // the next job a worker may claim
+	std::vector<int> parent;    // the job this one depends on, or -1
+	std::vector<char> if_found; // 1: loaded when the parent found its picture, 0: when it found no file
 	size_t first_open = 0;     // the first job not yet taken by its load
 	std::vector<size_t> held;  // bytes each done job holds until its load takes it
 	size_t held_bytes = 0;
@@ -108,7 +108,39 @@ void decode_job(bmp_prefetch_job* job)
 	job->png_decoded = 1;
 }
 
-// One worker: claims the next queued job within the look-ahead until none is left.
+// Whether the load of a decoded job will find its picture (a refused file raises a fatal alert).
+bool found_picture(const bmp_prefetch_job& j)
+{
+	return j.png_decoded || (j.png_file.size() < 8 && !j.bmp_file.empty());
+}
+
+bool no_file(const bmp_prefetch_job& j)
+{
+	return j.png_file.size() < 8 && j.bmp_file.empty();
+}
+
+// Decides the jobs that wait for job j (they follow it closely): queued or skipped. Lock held.
+void settle_dependents(batch& b, size_t j, bool by_load)
+{
+	for (size_t k = j + 1; k < b.jobs.size() && k <= j + 8; k++) {
+		if (b.parent[k] != (int)j || b.state[k] != PENDING) continue;
+		bool wanted = false;
+		// Without a decode here the load of job j decides, and reads the dependent itself.
+		if (!by_load && !b.failed[j]) wanted = b.if_found[k] ? found_picture(b.jobs[j]) : no_file(b.jobs[j]);
+		b.state[k] = wanted ? QUEUED : SKIPPED;
+	}
+}
+
+// The first queued job, or the end; lock held.
+size_t first_queued(batch& b)
+{
+	size_t k = b.first_open;
+	while (k < b.jobs.size() && b.state[k] != QUEUED) k++;
+	return k;
+}
+
+// One worker: claims the first queued job while the budget allows, until none is left to
+// claim (or the batch ends).
 int decode_loop(int)
 {
 	batch& b = g_batch;
@@ -117,39 +149,34 @@ int decode_loop(int)
 		{
 			std::unique_lock<std::mutex> g(b.lock);
 			b.changed.wait(g, [&] {
-				return b.stopping || b.next_claim >= b.jobs.size() || b.held_bytes < BUDGET_BYTES;
+				if (b.stopping) return true;
+				size_t k = first_queued(b);
+				if (k < b.jobs.size()) return b.held_bytes < BUDGET_BYTES;
+				// Nothing queued: done unless a pending job may still be queued.
+				for (size_t q = b.first_open; q < b.jobs.size(); q++)
+					if (b.state[q] == PENDING && b.state[(size_t)b.parent[q]] == DECODING) return false;
+				return true;
 			});
-			while (b.next_claim < b.jobs.size() && b.state[b.next_claim] != QUEUED) b.next_claim++;
-			if (b.stopping || b.next_claim >= b.jobs.size()) return 0;
-			j = b.next_claim++;
+			j = first_queued(b);
+			if (b.stopping || j >= b.jobs.size()) return 0;
 			b.state[j] = DECODING;
 		}
-		// A first path without any file goes on with its fallback on the same worker.
-		while (j < b.jobs.size()) {
-			bool ok = true;
-			try {
-				decode_job(&b.jobs[j]);
-			} catch (...) {
-				ok = false;
-			}
-			const bmp_prefetch_job& done = b.jobs[j];
-			bool no_file = ok && done.png_file.size() < 8 && done.bmp_file.empty();
-			size_t next = b.jobs.size();
-			{
-				std::lock_guard<std::mutex> g(b.lock);
-				b.state[j] = DONE;
-				if (!ok) b.failed[j] = 1;
-				b.held[j] = done.png_file.size() + done.bmp_file.size() + done.pixels.size();
-				b.held_bytes += b.held[j];
-				int f = b.fallback[j];
-				if (f >= 0 && b.state[(size_t)f] == PENDING) {
-					b.state[(size_t)f] = no_file ? DECODING : SKIPPED;
-					if (no_file) next = (size_t)f;
-				}
-			}
-			b.changed.notify_all();
-			j = next;
+		bool ok = true;
+		try {
+			decode_job(&b.jobs[j]);
+		} catch (...) {
+			ok = false;
 		}
+		{
+			std::lock_guard<std::mutex> g(b.lock);
+			const bmp_prefetch_job& done = b.jobs[j];
+			b.state[j] = DONE;
+			if (!ok) b.failed[j] = 1;
+			b.held[j] = done.png_file.size() + done.bmp_file.size() + done.pixels.size();
+			b.held_bytes += b.held[j];
+			settle_dependents(b, j, false);
+		}
+		b.changed.notify_all();
 	}
 }
 
@@ -164,26 +191,30 @@ void OGL_texbmp_prefetch(const std::vector<tex_request>& loads)
 	if (loops < 1 || loads.empty()) return;
 	b.jobs.clear();
 	b.state.clear();
-	b.fallback.clear();
-	for (const tex_request& t : loads) {
+	b.parent.clear();
+	b.if_found.clear();
+	std::vector<int> job_of(loads.size(), -1);  // the job of each request
+	for (size_t r = 0; r < loads.size(); r++) {
+		const tex_request& t = loads[r];
 		bmp_prefetch_job job;
 		if (!OGL_texbmp_file(t.hard_path, t.type, t.filter_type, &job.path, &job.bytes)) continue;
+		int parent = -1;
+		if (t.after >= 0) {
+			// A condition on a request that is not listed (or lies too far back) is left to the load.
+			if (t.after >= (int)r || job_of[(size_t)t.after] < 0 || (int)b.jobs.size() - job_of[(size_t)t.after] > 8)
+				continue;
+			parent = job_of[(size_t)t.after];
+		}
+		job_of[r] = (int)b.jobs.size();
 		b.jobs.push_back(std::move(job));
-		b.state.push_back(QUEUED);
-		b.fallback.push_back(-1);
-		bmp_prefetch_job alt;
-		if (t.fallback_path.empty() ||
-		    !OGL_texbmp_file(t.fallback_path, t.type, t.filter_type, &alt.path, &alt.bytes))
-			continue;
-		b.fallback.back() = (int)b.jobs.size();
-		b.jobs.push_back(std::move(alt));
-		b.state.push_back(PENDING);
-		b.fallback.push_back(-1);
+		b.state.push_back(parent < 0 ? QUEUED : PENDING);
+		b.parent.push_back(parent);
+		b.if_found.push_back(t.if_found ? 1 : 0);
 	}
 	b.failed.assign(b.jobs.size(), 0);
 	b.held.assign(b.jobs.size(), 0);
 	b.held_bytes = 0;
-	b.next_claim = b.first_open = 0;
+	b.first_open = 0;
 	b.stopping = false;
 	b.active = true;
 	for (int k = 0; k < loops; k++) b.calls.push_back(THREAD_RunAsync(decode_loop, 0, 1));
@@ -221,7 +252,8 @@ void OGL_texbmp_prefetch_end()
 	b.jobs.shrink_to_fit();
 	b.state.clear();
 	b.failed.clear();
-	b.fallback.clear();
+	b.parent.clear();
+	b.if_found.clear();
 	b.held.clear();
 	b.held_bytes = 0;
 	b.active = false;
@@ -241,9 +273,7 @@ bmp_prefetch_job* BMP_prefetch_take(const string& path, int bytes)
 	bool by_load = b.state[j] == QUEUED || b.state[j] == PENDING;
 	if (by_load) {
 		b.state[j] = BY_LOAD;
-		// No worker will look at this path, so none decides on its fallback.
-		int f = b.fallback[j];
-		if (f >= 0 && b.state[(size_t)f] == PENDING) b.state[(size_t)f] = SKIPPED;
+		settle_dependents(b, j, true);
 	} else {
 		b.changed.wait(g, [&] { return b.state[j] == DONE; });
 		b.state[j] = TAKEN;

@@ -27,10 +27,14 @@ struct load_result {
 	std::string last_alert;
 };
 
+// A load made only after the one before it: when that gave 0 (a default image after the
+// aircraft's own) or when it gave 1 (the masks after a land texture).
+enum { ALWAYS, IF_MISSED, IF_LOADED };
+
 struct load_call {
 	int type, id, filter;
 	std::string path;
-	std::string fallback;  // loaded when the first path gives 0, as the panel loader does
+	int when = ALWAYS;
 };
 
 class ImagesAhead : public ::testing::Test {
@@ -86,21 +90,28 @@ protected:
 		ASSERT_TRUE(GFXT_write_png(dir + "wide.png", wide));
 
 		calls = {
-		    {-100, 100, -107, "a.bmp", ""},        // scaled down at this texture resolution
-		    {-100, 468, -110, "a.bmp", ""},        // the same file, 4 bytes a pixel, full size
-		    {-101, 469, -107, "b.bmp", ""},        // 3 bytes, rows padded to 32
-		    {-101, 470, -113, "c.bmp", ""},        // 1 byte a pixel
-		    {-100, 471, -110, "missing.bmp", ""},  // no file: 0, no alert
-		    {-100, 472, -107, "only_bmp.bmp", ""},
-		    {-100, 7942, -110, "own-1.png", "dflt-1.png"},  // own image missing: the default
-		    {-100, 8242, -110, "own-2.png", "dflt-2.png"},  // own image there: no default read
-		    {-100, 8542, -110, "own-3.png", "dflt-3.png"},  // neither
-		    {-101, 473, -107, "cut.bmp", ""},       // damaged: the loader's alert
-		    {-101, 474, -107, "fake.bmp", ""},      // no PNG signature
-		    {-101, 475, -107, "wide.bmp", ""},      // refused size
-		    {-104, 0, -109, "c.png", ""},           // composited at the origin
-		    {-101, 476, -107, "big.bmp", ""},
-		    {-102, 0, -107, "a.png", ""},
+		    {-100, 100, -107, "a.bmp"},        // scaled down at this texture resolution
+		    {-100, 468, -110, "a.bmp"},        // the same file, 4 bytes a pixel, full size
+		    {-101, 469, -107, "b.bmp"},        // 3 bytes, rows padded to 32
+		    {-101, 470, -113, "c.bmp"},        // 1 byte a pixel
+		    {-100, 471, -110, "missing.bmp"},  // no file: 0, no alert
+		    {-100, 472, -107, "only_bmp.bmp"},
+		    {-100, 7942, -110, "own-1.png"},  // own image missing: the default
+		    {-100, 7942, -110, "dflt-1.png", IF_MISSED},
+		    {-100, 8242, -110, "own-2.png"},  // own image there: no default read
+		    {-100, 8242, -110, "dflt-2.png", IF_MISSED},
+		    {-100, 8542, -110, "own-3.png"},  // neither
+		    {-100, 8542, -110, "dflt-3.png", IF_MISSED},
+		    {-100, 20, -108, "c.png"},  // a texture and its mask
+		    {-101, 480, -110, "b.png", IF_LOADED},
+		    {-100, 21, -108, "missing.png"},  // no texture: no mask
+		    {-101, 481, -110, "a.png", IF_LOADED},
+		    {-101, 473, -107, "cut.bmp"},   // damaged: the loader's alert
+		    {-101, 474, -107, "fake.bmp"},  // no PNG signature
+		    {-101, 475, -107, "wide.bmp"},  // refused size
+		    {-104, 0, -109, "c.png"},       // composited at the origin
+		    {-101, 476, -107, "big.bmp"},
+		    {-102, 0, -107, "a.png"},
 		};
 	}
 
@@ -109,7 +120,6 @@ protected:
 		load_result r{};
 		size_t before = GFXT_alerts().size();
 		r.got = OGL_texbmp(c.type, c.id, c.filter, c.path);
-		if (!r.got && !c.fallback.empty()) r.got = OGL_texbmp(c.type, c.id, c.filter, c.fallback);
 		r.dx_vis = ren.tex_dx_vis[c.id], r.dy_vis = ren.tex_dy_vis[c.id];
 		r.dx_tot = ren.tex_dx_tot[c.id], r.dy_tot = ren.tex_dy_tot[c.id];
 		size_t n = (size_t)r.dx_tot * (size_t)r.dy_tot * 4;
@@ -127,15 +137,24 @@ protected:
 		std::vector<load_result> out;
 		if (ahead) {
 			std::vector<tex_request> req;
-			for (const load_call& c : calls) req.push_back({c.type, c.filter, c.path, c.fallback});
+			for (const load_call& c : calls) {
+				if (c.when == ALWAYS) req.push_back({c.type, c.filter, c.path});
+				else req.push_back({c.type, c.filter, c.path, (int)req.size() - 1, c.when == IF_LOADED});
+			}
 			OGL_texbmp_prefetch(req);
 			// The workers get a head start, so that most loads find their files done.
 			std::this_thread::sleep_for(std::chrono::milliseconds(50));
 		}
+		int last_got = 0;
 		for (const load_call& c : calls) {
+			if ((c.when == IF_MISSED && last_got) || (c.when == IF_LOADED && !last_got)) {
+				out.push_back(load_result{});
+				continue;
+			}
 			memset(scratch_array, 0x5A, 1024 * 1024 * 4);
 			ren.tex_dx_vis[c.id] = ren.tex_dy_vis[c.id] = ren.tex_dx_tot[c.id] = ren.tex_dy_tot[c.id] = 0.0f;
 			out.push_back(one(c));
+			last_got = out.back().got;
 		}
 		OGL_texbmp_prefetch_end();
 		return out;
@@ -176,7 +195,7 @@ TEST_F(ImagesAhead, LoadsOutsideTheListAndAnEarlyEndAreServedAsUsual)
 	OGL_texbmp_prefetch(req);
 	EXPECT_TRUE(OGL_texbmp_prefetch_active());
 	// A load of a listed file at another pixel size, and one not listed at all.
-	load_result c3 = one({-101, 470, -113, "c.png", ""});
+	load_result c3 = one({-101, 470, -113, "c.png"});
 	EXPECT_EQ(c3.got, 1);
 	load_result b = one(calls[2]);
 	EXPECT_TRUE(b.scratch == b_alone.scratch);
