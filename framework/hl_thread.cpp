@@ -213,11 +213,6 @@ int THREAD_IsInited()
 	return gInited.load();
 }
 
-int THREAD_WorkerCount()
-{
-	return gInited ? gCPUCount : 0;
-}
-
 int THREAD_IsWorkerThread()
 {
 	return tWorker;

@@ -40,15 +40,17 @@ struct tex_request {
 	int after = -1;
 	int if_found = 0;
 };
-// Starts reading and decoding the files of these loads, in their order, on the worker pool
-// (nothing with fewer than two workers); ends a decoding ahead still running first. The loads must follow in the same order with the same arguments:
-// each then takes its decoded pixels and otherwise does exactly what it does without them.
+// Starts reading and decoding the files of these loads, in their order, on threads of lower
+// priority, one fewer than the processors the program may use (none on one processor); ends a
+// decoding ahead still running first. The loads must follow in the same order with the same
+// arguments: each then takes its decoded pixels and otherwise does exactly what it does
+// without them.
 void OGL_texbmp_prefetch(const std::vector<tex_request>& loads);
 // How many loads so far took files read ahead (tests and benchmarks).
 int OGL_texbmp_prefetch_served();
 // 1 while a decoding ahead runs (until its end).
 int OGL_texbmp_prefetch_active();
-// Ends the decoding ahead: waits for the workers and frees pictures never taken.
+// Ends the decoding ahead: waits for its threads and frees pictures never taken.
 void OGL_texbmp_prefetch_end();
 // 1 when a load of this kind and id shows its progress line on the start-up splash.
 int OGL_load_shows_progress(int type, int index);

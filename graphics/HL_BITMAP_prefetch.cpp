@@ -1,4 +1,4 @@
-// Decoding ahead: while the main thread uploads one picture after another, workers of the pool
+// Decoding ahead: while the main thread uploads one picture after another, decoding threads
 // read and decode the files of the next ones. Only the reading and decoding move: sizing,
 // alerts, conversions and uploads stay with the load on the main thread, in its order, so a
 // load gives the same pixels, sizes and alerts with or without the work done ahead. A file
@@ -7,19 +7,18 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
-#include "framework/hl_thread.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BITMAP_read.h"
 #include "platform/sys_cpu.h"
 
 namespace {
 
-// The memory that pictures decoded ahead may hold while they wait for their loads: the workers
-// claim no further picture beyond it.
+// The memory that pictures decoded ahead may hold while they wait for their loads: no further
+// picture is claimed beyond it.
 constexpr size_t BUDGET_BYTES = 96u << 20;
-// At most this many workers decode at once; one worker of the pool stays free for the calls
-// the program makes meanwhile, and one processor for the main thread.
+// At most this many threads decode at once, leaving one processor to the main thread.
 constexpr int MAX_LOOPS = 4;
 
 // A job that depends on an earlier one waits (PENDING) until that is decoded, then is queued
@@ -31,14 +30,14 @@ struct batch {
 	std::condition_variable changed;
 	std::vector<bmp_prefetch_job> jobs;
 	std::vector<job_state> state;
-	std::vector<char> failed;  // the worker ran out of memory or the like: the load reads itself
+	std::vector<char> failed;  // the decoding ran out of memory or the like: the load reads itself
 	std::vector<int> parent;    // the job this one depends on, or -1
 	std::vector<char> if_found; // 1: loaded when the parent found its picture, 0: when it found no file
 	size_t first_open = 0;     // the first job not yet taken by its load
 	std::vector<size_t> held;  // bytes each done job holds until its load takes it
 	size_t held_bytes = 0;
 	bool stopping = false;
-	std::vector<int> calls;
+	std::vector<std::thread> threads;
 	bool active = false;
 };
 
@@ -139,10 +138,12 @@ size_t first_queued(batch& b)
 	return k;
 }
 
-// One worker: claims the first queued job while the budget allows, until none is left to
-// claim (or the batch ends).
-int decode_loop(int)
+// One decoding thread: claims the first queued job while the budget allows, until none is left
+// to claim (or the batch ends). It yields to the main thread: what it does is done ahead, and
+// a load that finds its job not started reads the file itself.
+void decode_loop()
 {
+	SYS_LowerThreadPriority();
 	batch& b = g_batch;
 	for (;;) {
 		size_t j;
@@ -158,7 +159,7 @@ int decode_loop(int)
 				return true;
 			});
 			j = first_queued(b);
-			if (b.stopping || j >= b.jobs.size()) return 0;
+			if (b.stopping || j >= b.jobs.size()) return;
 			b.state[j] = DECODING;
 		}
 		bool ok = true;
@@ -186,8 +187,7 @@ void OGL_texbmp_prefetch(const std::vector<tex_request>& loads)
 {
 	batch& b = g_batch;
 	OGL_texbmp_prefetch_end();
-	int workers = THREAD_WorkerCount();
-	int loops = std::min({workers - 1, SYS_UsableProcessors() - 1, MAX_LOOPS});
+	int loops = std::min(SYS_UsableProcessors() - 1, MAX_LOOPS);
 	if (loops < 1 || loads.empty()) return;
 	b.jobs.clear();
 	b.state.clear();
@@ -217,7 +217,13 @@ void OGL_texbmp_prefetch(const std::vector<tex_request>& loads)
 	b.first_open = 0;
 	b.stopping = false;
 	b.active = true;
-	for (int k = 0; k < loops; k++) b.calls.push_back(THREAD_RunAsync(decode_loop, 0, 1));
+	for (int k = 0; k < loops; k++) {
+		try {
+			b.threads.emplace_back(decode_loop);
+		} catch (const std::exception&) {
+			break;  // no thread: the loads read their files themselves
+		}
+	}
 }
 
 int OGL_texbmp_prefetch_served()
@@ -239,15 +245,9 @@ void OGL_texbmp_prefetch_end()
 		b.stopping = true;
 	}
 	b.changed.notify_all();
-	for (int call : b.calls) {
-		// A loop ends with the picture it decodes; nothing it could throw is kept.
-		try {
-			THREAD_IsDone(call, 60.0f);
-		} catch (...) {
-		}
-		THREAD_Cleanup(call);
-	}
-	b.calls.clear();
+	// A thread ends with the picture it decodes.
+	for (std::thread& t : b.threads) t.join();
+	b.threads.clear();
 	b.jobs.clear();
 	b.jobs.shrink_to_fit();
 	b.state.clear();
@@ -269,7 +269,7 @@ bmp_prefetch_job* BMP_prefetch_take(const string& path, int bytes)
 	size_t j = b.first_open;
 	while (j < b.jobs.size() && (closed(j) || b.jobs[j].path != path || b.jobs[j].bytes != bytes)) j++;
 	if (j >= b.jobs.size()) return nullptr;
-	// No worker has it (or its first path was read by its load): the load reads the file.
+	// No thread has it (or its first path was read by its load): the load reads the file.
 	bool by_load = b.state[j] == QUEUED || b.state[j] == PENDING;
 	if (by_load) {
 		b.state[j] = BY_LOAD;

@@ -1,4 +1,4 @@
-// Image-file internals shared by the loader and the decoding ahead on the worker pool: file
+// Image-file internals shared by the loader and the decoding ahead on other threads: file
 // bytes, the reentrant PNG decoder and the pictures decoded ahead. Any thread may call the
 // reading and decoding functions; none of them raises an alert.
 #pragma once

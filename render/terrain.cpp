@@ -327,7 +327,7 @@ void init_region_textures()
 	int count = ren.num_land_texes < LANDUSE_TEX_MAX ? ren.num_land_texes : LANDUSE_TEX_MAX;
 	int stand_in[LANDUSE_TEX_MAX];  // the texture each texture's cells draw with
 	for (int t = 0; t < LANDUSE_TEX_MAX; t++) stand_in[t] = t;
-	// The paths first, so that the workers decode the images while the earlier ones upload.
+	// The paths first, so that other threads decode the images while the earlier ones upload.
 	std::vector<land_paths> paths((size_t)count);
 	std::vector<tex_request> ahead;
 	for (int t = 0; t < count; t++) {

@@ -50,7 +50,7 @@ static void make_sky()
 	else tex_set_make_sky();
 }
 
-// Runs the gathered loads in their order; with the system's loader the workers read and
+// Runs the gathered loads in their order; with the system's loader other threads read and
 // decode the files ahead of the uploads.
 static void run_plan(const std::vector<planned_load>& loads)
 {

@@ -1,4 +1,4 @@
-// Pictures decoded ahead on the worker pool give each load exactly what it reads by itself:
+// Pictures decoded ahead on other threads give each load exactly what it reads by itself:
 // the same result, sizes, scratch pixels and alerts, in the same order, also when the loads
 // miss files, fall back to a second path or meet damaged files; and the colour bleed by
 // running sums equals the rule pixel by pixel.
@@ -10,7 +10,6 @@
 #include <random>
 #include <thread>
 
-#include "framework/hl_thread.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "platform/sys_cpu.h"
@@ -53,13 +52,11 @@ protected:
 		dir = GFXT_temp_folder("ahead");
 		app_path = dir;
 		bmp_path = dir;
-		THREAD_InitCount(3);
 		write_fixtures();
 	}
 	void TearDown() override
 	{
 		OGL_texbmp_prefetch_end();
-		THREAD_Cleanup();
 	}
 
 	void write_png(const std::string& name, int w, int h, int color, unsigned seed)
@@ -167,7 +164,7 @@ TEST_F(ImagesAhead, LoadsDecodedAheadEqualLoadsOneByOne)
 	std::vector<load_result> alone = run(false);
 	ASSERT_EQ(GFXT_alerts().size(), 3u);  // cut, fake, wide
 	GFXT_reset_alerts();
-	// Twice: the workers may take the files in any order between them.
+	// Twice: the decoding threads may take the files in any order between them.
 	int served = OGL_texbmp_prefetch_served();
 	for (int pass = 0; pass < 2; pass++) {
 		std::vector<load_result> ahead = run(true);
