@@ -508,15 +508,34 @@ static int bmp_into_scratch(const string& path, int index, int type, int bytes, 
 	*full_width = fw;
 	float iscale = 1.0f / scale;
 	int composite = (type == -103 || type == -104);
+	// The source column of each picture column is the same on every row.
+	std::vector<int> src_col((size_t)dx);
+	for (int i = 0; i < dx; i++) {
+		int si = (int)((float)i * iscale);
+		src_col[(size_t)i] = si > width - 1 ? width - 1 : si;
+	}
 	for (int j = 0; j < dy; j++) {
 		int sj = (int)((float)j * iscale);
 		if (sj > height - 1) sj = height - 1;
+		const unsigned char* src_row = f.data() + 54 + stride * (size_t)sj;
+		long long row_at = (long long)(os_y + j) * fw + os_x;
+		// A row wholly inside the scratch image is written without the per-pixel checks.
+		bool inside = row_at * bytes >= 0 && (row_at + dx) * bytes <= SCRATCH_BYTES_USED;
+		if (!composite && inside && (bytes == 3 || bytes == 4)) {
+			unsigned char* d = scratch_array + row_at * bytes;
+			for (int i = 0; i < dx; i++, d += bytes) {
+				const unsigned char* s = src_row + (size_t)src_col[(size_t)i] * 3;
+				d[0] = win_gamma[s[2]];
+				d[1] = win_gamma[s[1]];
+				d[2] = win_gamma[s[0]];
+				if (bytes == 4) d[3] = 255;
+			}
+			continue;
+		}
 		for (int i = 0; i < dx; i++) {
-			int si = (int)((float)i * iscale);
-			if (si > width - 1) si = width - 1;
-			const unsigned char* s = f.data() + 54 + stride * (size_t)sj + (size_t)si * 3;
+			const unsigned char* s = src_row + (size_t)src_col[(size_t)i] * 3;
 			if (composite && is_magenta(s)) continue;
-			long long at = ((long long)(os_y + j) * fw + (os_x + i)) * bytes;
+			long long at = (row_at + i) * bytes;
 			if (at < 0 || at + bytes > SCRATCH_BYTES_USED) continue;
 			unsigned char px[4] = {win_gamma[s[2]], win_gamma[s[1]], win_gamma[s[0]], 255};
 			memcpy(scratch_array + at, px, (size_t)bytes);
