@@ -41,12 +41,14 @@ struct batch {
 	bool active = false;
 };
 
-batch g_batch;
+// Never destroyed: a program that ends (or is ended by an alert) while a decoding ahead runs
+// must not meet the threads in a destructor; they end with the process.
+batch& g_batch = *new batch;
 
 // Buffers of pictures already uploaded, used again for the next ones: fresh memory for every
 // picture would cost a page fault for every 4 kilobytes of it. Guarded by the batch's lock.
 constexpr size_t MAX_SPARES = 16;
-std::vector<file_bytes> g_spares;
+std::vector<file_bytes>& g_spares = *new std::vector<file_bytes>;
 
 // The smallest spare that holds want bytes, else the largest (grown by its user).
 file_bytes spare_buffer(size_t want)
