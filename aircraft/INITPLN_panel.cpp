@@ -133,17 +133,40 @@ static void load_panel_views(const string& folder)
 	}
 }
 
-// Up to four layer textures per instrument: the aircraft's own images first, then the defaults.
-static void load_instrument_layers(const string& folder)
+// The aircraft's own image of layer L of instrument kind k, and the default one.
+static void layer_paths(const string& folder, int k, int L, string* own, string* dflt)
 {
 	static const char* layer_ext[4] = {"-1.png", "-2.png", "-3.png", "-4.png"};
+	*own = swap_ext(folder + ins_path[k], layer_ext[L - 1]);
+	*dflt = swap_ext(bmp_path + ins_path[k], layer_ext[L - 1]);
+}
+
+// Up to four layer textures per instrument: the aircraft's own images first, then the defaults.
+// The workers decode the images ahead of the uploads, which keep their order.
+static void load_instrument_layers(const string& folder)
+{
+	std::vector<tex_request> ahead;
+	string own, dflt;
+	for (int s = 0; s < 300; s++) {
+		int k = used_kind(s);
+		if (k < 0) continue;
+		for (int L = 1; L <= 4; L++) {
+			layer_paths(folder, k, L, &own, &dflt);
+			ahead.push_back({BMP_KIND_TEXTURE, -110, own});
+			ahead.push_back({BMP_KIND_TEXTURE, -110, dflt, (int)ahead.size() - 1, 0});
+		}
+	}
+	struct end_prefetch {
+		~end_prefetch() { OGL_texbmp_prefetch_end(); }
+	} guard;
+	OGL_texbmp_prefetch(ahead);
 	for (int s = 0; s < 300; s++) {
 		int k = used_kind(s);
 		if (k < 0) continue;
 		for (int L = 1; L <= 4; L++) {
 			int id = INS_TEX_BASE + 300 * (L - 1) + s;
-			if (!OGL_texbmp(BMP_KIND_TEXTURE, id, -110, swap_ext(folder + ins_path[k], layer_ext[L - 1])))
-				OGL_texbmp(BMP_KIND_TEXTURE, id, -110, swap_ext(bmp_path + ins_path[k], layer_ext[L - 1]));
+			layer_paths(folder, k, L, &own, &dflt);
+			if (!OGL_texbmp(BMP_KIND_TEXTURE, id, -110, own)) OGL_texbmp(BMP_KIND_TEXTURE, id, -110, dflt);
 		}
 	}
 }

@@ -2,7 +2,8 @@
 // assembled installation (read-only folders linked, written folders copied) that is removed at
 // exit. The simulator finds its installation beside its executable, so the benchmark copies
 // itself into the copy and runs there as a child process. Each start-up step is timed on its own. The first flying frame (start-up and the first
-// frame driver call) is printed beside the reference of 2 s as a ratio from the same run.
+// frame driver call) is printed beside the reference of 2 s as a ratio from the same run, with
+// the processor time of the process and of its main thread.
 // Needs a display: run it under Xvfb.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "bench/private_install_main.h"
@@ -38,6 +40,15 @@ SIM_startup_calls g_real;
 double ms_since(clock_type::time_point t0)
 {
 	return std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
+}
+
+// Processor time of the whole process and of the calling thread, ms: on a shared machine they
+// show the work done, which the wall times above mix with waiting for a processor.
+double cpu_ms(clockid_t which)
+{
+	timespec t{};
+	clock_gettime(which, &t);
+	return (double)t.tv_sec * 1000.0 + (double)t.tv_nsec / 1.0e6;
 }
 
 template <typename F> void timed(const char* name, F&& f)
@@ -76,6 +87,7 @@ void BM_FirstFlyingFrame(benchmark::State& state)
 		sim_calls = {t_platform, t_gen,    t_render, t_hardware, t_logbook, t_load,          t_nav,
 		             t_flight,   t_random, t_place,  t_net,      t_vessels, g_real.prefs, g_real.showinit};
 
+		double process_cpu0 = cpu_ms(CLOCK_PROCESS_CPUTIME_ID), main_cpu0 = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
 		auto t0 = clock_type::now();
 		init_sim();
 		double init_ms = ms_since(t0);
@@ -83,6 +95,8 @@ void BM_FirstFlyingFrame(benchmark::State& state)
 		APPLICATION_update();
 		double frame_ms = ms_since(t1);
 		double total_ms = init_ms + frame_ms;
+		state.counters["process_cpu_ms"] = cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - process_cpu0;
+		state.counters["main_cpu_ms"] = cpu_ms(CLOCK_THREAD_CPUTIME_ID) - main_cpu0;
 		state.SetIterationTime(total_ms / 1000.0);
 
 		for (const auto& [name, ms] : g_step_ms) state.counters[name + "_ms"] = ms;

@@ -14,6 +14,7 @@
 #include "render/hl_clouds.h"
 #include "render/hl_terrain.h"
 #include "render/hl_world_render.h"
+#include "render/tex_set.h"
 #include "shell/hl_shell.h"
 #include "windows/DO_MAPS.h"
 #include "aircraft/IO_ACF.h"
@@ -60,6 +61,7 @@ void SIM_connect_services()
 	s.cloud_update_vars = cloud_update_vars;
 	s.window_closing = SIM_window_closing;
 	s.language_reload = SIM_language_reload;
+	s.prefetch_images = TEX_prefetch_world_set;
 	BTN_map_zoom = handle_pan_zoom;
 	ren_calls.prefs = render_prefs;
 	ren_calls.restart_flight = render_restart_flight;

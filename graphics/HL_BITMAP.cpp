@@ -2,6 +2,7 @@
 // sizing for textures, compositing onto the panel picture.
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BMPFILE.h"
+#include "graphics/HL_BITMAP_read.h"
 
 #include <png.h>
 
@@ -92,41 +93,29 @@ static int check_bytes(int v, const string& path)
 
 // ---- Files ------------------------------------------------------------------------------
 
-// The path with its extension replaced, in the system's form.
-static string with_ext(const string& path, const char* ext)
+string BMP_with_ext(const string& path, const char* ext)
 {
 	string p = path.size() > 4 ? path.substr(0, path.size() - 4) + ext : path;
 	return SYS_ResolvePath(p);
 }
 
-// File bytes: the read fills them, so growing the buffer leaves them uninitialised instead of
-// clearing megabytes that are overwritten at once.
-template <typename T> struct read_into_allocator : std::allocator<T> {
-	template <typename U> struct rebind {
-		using other = read_into_allocator<U>;
-	};
-	read_into_allocator() = default;
-	template <typename U> read_into_allocator(const read_into_allocator<U>&) {}
-	template <typename U> void construct(U* p) { ::new ((void*)p) U; }
-	template <typename U, typename... A> void construct(U* p, A&&... a)
-	{
-		::new ((void*)p) U(std::forward<A>(a)...);
-	}
-};
-using file_bytes = std::vector<unsigned char, read_into_allocator<unsigned char>>;
+void BMP_read_file_into(const string& native, file_bytes* data)
+{
+	data->clear();
+	if (SYS_PathKind(native) != 1) return;
+	std::ifstream f(native, std::ios::binary | std::ios::ate);
+	if (!f) return;
+	std::streamoff n = f.tellg();
+	if (n <= 0 || n > IMAGE_FILE_MAX) return;
+	data->resize((size_t)n);
+	f.seekg(0);
+	if (!f.read((char*)data->data(), n)) data->clear();
+}
 
-// The whole file, or an empty vector when it cannot be read (or is beyond any picture's size).
-static file_bytes read_file(const string& native)
+file_bytes BMP_read_file(const string& native)
 {
 	file_bytes data;
-	if (SYS_PathKind(native) != 1) return data;
-	std::ifstream f(native, std::ios::binary | std::ios::ate);
-	if (!f) return data;
-	std::streamoff n = f.tellg();
-	if (n <= 0 || n > IMAGE_FILE_MAX) return data;
-	data.resize((size_t)n);
-	f.seekg(0);
-	if (!f.read((char*)data.data(), n)) data.clear();
+	BMP_read_file_into(native, &data);
 	return data;
 }
 
@@ -282,43 +271,33 @@ static void composite_into_scratch(int dx, int dy, float iscale, int os_x, int o
 
 // ---- PNG --------------------------------------------------------------------------------
 
-// libpng's read callback has no user pointer of ours, hence the two statics.
-static const file_bytes* png_mapped_file;
-static const unsigned char* png_current_pos;
-static char png_error_text[200];
-
 static void png_buffered_read_func(png_structp png, png_bytep data, png_size_t length)
 {
-	const unsigned char* end = png_mapped_file->data() + png_mapped_file->size();
-	if ((size_t)(end - png_current_pos) < length) {
+	png_reader* r = (png_reader*)png_get_io_ptr(png);
+	if ((size_t)(r->end - r->pos) < length) {
 		png_error(png, "PNG Read Error, overran end of buffer!");
 		return;
 	}
-	memcpy(data, png_current_pos, length);
-	png_current_pos += length;
+	memcpy(data, r->pos, length);
+	r->pos += length;
 }
 
-// libpng errors come back to the recovery point; the alert is raised after clean-up.
+// libpng errors come back to the recovery point of the step; the caller raises the alert.
 static void my_error(png_structp png, png_const_charp msg)
 {
-	snprintf(png_error_text, sizeof png_error_text, "%s", msg ? msg : "");
+	png_reader* r = (png_reader*)png_get_error_ptr(png);
+	snprintf(r->error, sizeof r->error, "%s", msg ? msg : "");
 	png_longjmp(png, 1);
 }
 
 static void my_warning(png_structp, png_const_charp) {}
 
-// Releases the libpng structures and the file on every way out.
-struct png_session {
-	png_structp png = nullptr;
-	png_infop info = nullptr;
-	std::vector<png_bytep> rows;
-	~png_session()
-	{
-		if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-		png_mapped_file = nullptr;
-		png_current_pos = nullptr;
-	}
-};
+png_reader::~png_reader()
+{
+	png_structp p = (png_structp)png;
+	png_infop i = (png_infop)info;
+	if (p) png_destroy_read_struct(&p, i ? &i : nullptr, nullptr);
+}
 
 // Transforms that make every decoded pixel carry the wanted channel count.
 static void set_png_transforms(png_structp png, png_infop info, int channels)
@@ -341,45 +320,89 @@ static void set_png_transforms(png_structp png, png_infop info, int channels)
 	png_read_update_info(png, info);
 }
 
-int load_png_into_scratch(string path, int index, int type, int bytes, int* full_width)
+int PNG_begin(png_reader* r, const file_bytes& file, int* width, int* height)
+{
+	png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, r, my_error, my_warning);
+	if (!png) return PNG_NO_STRUCT;
+	r->png = png;
+	png_infop info = png_create_info_struct(png);
+	if (!info) return PNG_NO_INFO;
+	r->info = info;
+	r->pos = file.data();
+	r->end = file.data() + file.size();
+	r->error[0] = 0;
+	if (setjmp(png_jmpbuf(png))) return PNG_STEP_FAILED;
+	png_set_interlace_handling(png);
+	png_set_read_fn(png, r, png_buffered_read_func);
+	png_set_sig_bytes(png, 8);
+	r->pos += 8;
+	png_set_chunk_malloc_max(png, 16 * 1024 * 1024);
+	png_read_info(png, info);
+	*width = (int)png_get_image_width(png, info);
+	*height = (int)png_get_image_height(png, info);
+	return PNG_STEP_OK;
+}
+
+int PNG_setup(png_reader* r, int channels, size_t* rowbytes)
+{
+	png_structp png = (png_structp)r->png;
+	png_infop info = (png_infop)r->info;
+	if (setjmp(png_jmpbuf(png))) return PNG_STEP_FAILED;
+	set_png_transforms(png, info, channels);
+	*rowbytes = png_get_rowbytes(png, info);
+	return PNG_STEP_OK;
+}
+
+int PNG_rows(png_reader* r, unsigned char** rows)
+{
+	png_structp png = (png_structp)r->png;
+	if (setjmp(png_jmpbuf(png))) return PNG_STEP_FAILED;
+	png_read_image(png, rows);
+	return PNG_STEP_OK;
+}
+
+// The alert of a failed decode step, as the loader has always raised it.
+static int refuse_png_step(int code, const png_reader& r, const string& native)
+{
+	if (code == PNG_NO_STRUCT) return refuse("PING-FILE ERROR!", "!png_ptr", native, "");
+	if (code == PNG_NO_INFO) return refuse("PING-FILE ERROR!", "!info_ptr", native, "");
+	if (!r.error[0]) return refuse("PING-FILE ERROR!", "setjmp(png_ptr->jmpbuf", native, "");
+	return refuse("PNG error!", r.error, "", "");
+}
+
+// The loader with the files of a job decoded ahead (null: it reads them itself). A job whose
+// decode failed is decoded again here from the bytes already read, for the alert.
+static int png_into_scratch(const string& path, int index, int type, int bytes, int* full_width,
+                            bmp_prefetch_job* job)
 {
 	if (!check_index(index, path) || !check_type(type, path) || !check_bytes(bytes, path)) return -1;
 	OGL_init_scratch();
-	string native = with_ext(path, ".png");
-	file_bytes file = read_file(native);
+	string native = job ? job->png_native : BMP_with_ext(path, ".png");
+	file_bytes own;
+	if (!job) own = BMP_read_file(native);
+	const file_bytes& file = job ? job->png_file : own;
 	if (file.size() < 8) return 0;
 	if (png_sig_cmp(file.data(), 0, 8) != 0)
 		return refuse("PING-FILE ERROR!", "is_png=!png_sig_cmp(png_io_buf,0,8)", native, "");
 
-	png_session ps;
-	ps.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, my_error, my_warning);
-	if (!ps.png) return refuse("PING-FILE ERROR!", "!png_ptr", native, "");
-	ps.info = png_create_info_struct(ps.png);
-	if (!ps.info) return refuse("PING-FILE ERROR!", "!info_ptr", native, "");
-	png_mapped_file = &file;
-	png_current_pos = file.data();
-	png_error_text[0] = 0;
-
-	// Everything below that may fail inside libpng comes back here with a message.
-	if (setjmp(png_jmpbuf(ps.png))) {
-		if (!png_error_text[0]) return refuse("PING-FILE ERROR!", "setjmp(png_ptr->jmpbuf", native, "");
-		return refuse("PNG error!", png_error_text, "", "");
-	}
-	png_set_interlace_handling(ps.png);
-	png_set_read_fn(ps.png, nullptr, png_buffered_read_func);
-	png_set_sig_bytes(ps.png, 8);
-	png_current_pos += 8;
-	png_set_chunk_malloc_max(ps.png, 16 * 1024 * 1024);
-	png_read_info(ps.png, ps.info);
-	int width = (int)png_get_image_width(ps.png, ps.info);
-	int height = (int)png_get_image_height(ps.png, ps.info);
-	if (!check_dx(width, native) || !check_dy(height, native)) return -1;
-
 	// One byte a pixel keeps the red channel, as the BMP reader does.
 	int channels = bytes == 1 ? 3 : bytes;
-	set_png_transforms(ps.png, ps.info, channels);
-	if (png_get_rowbytes(ps.png, ps.info) != (size_t)width * channels)
-		return refuse("PNG error!", "Unexpected pixel layout after conversion.", "", native);
+	int width = 0, height = 0;
+	png_reader r;
+	const unsigned char* decoded = job && job->png_decoded ? job->pixels.data() : nullptr;
+	if (decoded) {
+		width = job->width;
+		height = job->height;
+	} else {
+		int step = PNG_begin(&r, file, &width, &height);
+		if (step != PNG_STEP_OK) return refuse_png_step(step, r, native);
+		if (!check_dx(width, native) || !check_dy(height, native)) return -1;
+		size_t rowbytes = 0;
+		step = PNG_setup(&r, channels, &rowbytes);
+		if (step != PNG_STEP_OK) return refuse_png_step(step, r, native);
+		if (rowbytes != (size_t)width * channels)
+			return refuse("PNG error!", "Unexpected pixel layout after conversion.", "", native);
+	}
 
 	int dx = width, dy = height, os_x = 0, os_y = 0, fw = 0;
 	float scale = get_scale(native, index, type, &dx, &dy, &os_x, &os_y, &fw);
@@ -390,14 +413,21 @@ int load_png_into_scratch(string path, int index, int type, int bytes, int* full
 	int staged = composite || scale != 1.0f || channels != bytes;
 	unsigned char* base = staged ? scratch_array_temp : scratch_array;
 	int row_len = composite ? 1024 : (staged ? width : fw);
-	if (staged)
+	// The staging image is read back only where the rows land, except by the compositing,
+	// whose rounding may reach one row or column past the picture.
+	if (composite)
 		memset(scratch_temp_raw, 0, sizeof scratch_temp_raw);
-	else
+	else if (!staged)
 		memset(scratch_array_raw, 0, sizeof scratch_array_raw);
-	ps.rows.resize((size_t)height);
-	for (int r = 0; r < height; r++)
-		ps.rows[(size_t)r] = base + (size_t)(height - 1 - r) * row_len * channels;
-	png_read_image(ps.png, ps.rows.data());
+	std::vector<unsigned char*> rows((size_t)height);
+	for (int y = 0; y < height; y++) rows[(size_t)y] = base + (size_t)(height - 1 - y) * row_len * channels;
+	if (decoded) {
+		size_t row_bytes = (size_t)width * channels;
+		for (int y = 0; y < height; y++) memcpy(rows[(size_t)y], decoded + (size_t)y * row_bytes, row_bytes);
+	} else {
+		int step = PNG_rows(&r, rows.data());
+		if (step != PNG_STEP_OK) return refuse_png_step(step, r, native);
+	}
 
 	float iscale = 1.0f / scale;
 	if (composite)
@@ -405,6 +435,11 @@ int load_png_into_scratch(string path, int index, int type, int bytes, int* full
 	else if (staged)
 		resample_into_scratch(dx, dy, iscale, width, height, channels, bytes, fw);
 	return 1;
+}
+
+int load_png_into_scratch(string path, int index, int type, int bytes, int* full_width)
+{
+	return png_into_scratch(path, index, type, bytes, full_width, nullptr);
 }
 
 // ---- BMP --------------------------------------------------------------------------------
@@ -440,15 +475,17 @@ static void derive_bmp_alpha(int index, int filter_type, int dx, int dy, int ful
 		}
 }
 
-int load_bmp_into_scratch(string path, int index, int type, int bytes, int filter_type,
-                          int* full_width)
+static int bmp_into_scratch(const string& path, int index, int type, int bytes, int filter_type,
+                            int* full_width, bmp_prefetch_job* job)
 {
 	if (!check_index(index, path) || !check_type(type, path) || !check_bytes(bytes, path) ||
 	    !check_filter_type(filter_type, path))
 		return -1;
 	OGL_init_scratch();
-	string native = with_ext(path, ".bmp");
-	file_bytes f = read_file(native);
+	string native = job ? job->bmp_native : BMP_with_ext(path, ".bmp");
+	file_bytes own;
+	if (!job) own = BMP_read_file(native);
+	const file_bytes& f = job ? job->bmp_file : own;
 	if (f.empty()) return 0;
 
 	if (le_field(f, 0, 2) != 0x4D42)
@@ -471,15 +508,34 @@ int load_bmp_into_scratch(string path, int index, int type, int bytes, int filte
 	*full_width = fw;
 	float iscale = 1.0f / scale;
 	int composite = (type == -103 || type == -104);
+	// The source column of each picture column is the same on every row.
+	std::vector<int> src_col((size_t)dx);
+	for (int i = 0; i < dx; i++) {
+		int si = (int)((float)i * iscale);
+		src_col[(size_t)i] = si > width - 1 ? width - 1 : si;
+	}
 	for (int j = 0; j < dy; j++) {
 		int sj = (int)((float)j * iscale);
 		if (sj > height - 1) sj = height - 1;
+		const unsigned char* src_row = f.data() + 54 + stride * (size_t)sj;
+		long long row_at = (long long)(os_y + j) * fw + os_x;
+		// A row wholly inside the scratch image is written without the per-pixel checks.
+		bool inside = row_at * bytes >= 0 && (row_at + dx) * bytes <= SCRATCH_BYTES_USED;
+		if (!composite && inside && (bytes == 3 || bytes == 4)) {
+			unsigned char* d = scratch_array + row_at * bytes;
+			for (int i = 0; i < dx; i++, d += bytes) {
+				const unsigned char* s = src_row + (size_t)src_col[(size_t)i] * 3;
+				d[0] = win_gamma[s[2]];
+				d[1] = win_gamma[s[1]];
+				d[2] = win_gamma[s[0]];
+				if (bytes == 4) d[3] = 255;
+			}
+			continue;
+		}
 		for (int i = 0; i < dx; i++) {
-			int si = (int)((float)i * iscale);
-			if (si > width - 1) si = width - 1;
-			const unsigned char* s = f.data() + 54 + stride * (size_t)sj + (size_t)si * 3;
+			const unsigned char* s = src_row + (size_t)src_col[(size_t)i] * 3;
 			if (composite && is_magenta(s)) continue;
-			long long at = ((long long)(os_y + j) * fw + (os_x + i)) * bytes;
+			long long at = (row_at + i) * bytes;
 			if (at < 0 || at + bytes > SCRATCH_BYTES_USED) continue;
 			unsigned char px[4] = {win_gamma[s[2]], win_gamma[s[1]], win_gamma[s[0]], 255};
 			memcpy(scratch_array + at, px, (size_t)bytes);
@@ -487,6 +543,12 @@ int load_bmp_into_scratch(string path, int index, int type, int bytes, int filte
 	}
 	if (bytes == 4) derive_bmp_alpha(index, filter_type, dx, dy, fw);
 	return 1;
+}
+
+int load_bmp_into_scratch(string path, int index, int type, int bytes, int filter_type,
+                          int* full_width)
+{
+	return bmp_into_scratch(path, index, type, bytes, filter_type, full_width, nullptr);
 }
 
 // ---- Entry point ------------------------------------------------------------------------
@@ -509,25 +571,37 @@ int OGL_load_shows_progress(int type, int index)
 	}
 }
 
-int OGL_texbmp(int type, int index, int filter_type, string hard_path)
+int OGL_texbmp_file(const string& hard_path, int type, int filter_type, string* path, int* bytes)
 {
 	if (checklen(hard_path.c_str()) >= 500 || checklen(app_path.c_str()) >= 500) return 0;
-	string path = hard_path;
-	int is_full = lower(hard_path.substr(0, app_path.size())) == lower(app_path);
-	if (!is_full) path = bmp_path + hard_path;
+	*path = hard_path;
+	if (lower(hard_path.substr(0, app_path.size())) != lower(app_path)) *path = bmp_path + hard_path;
+	*bytes = 3;
+	if ((type >= -104 && type <= -102) || (filter_type >= -112 && filter_type <= -109)) *bytes = 4;
+	if (filter_type == -113) *bytes = 1;
+	return 1;
+}
+
+int OGL_texbmp(int type, int index, int filter_type, string hard_path)
+{
+	string path;
+	int bytes = 3;
+	if (!OGL_texbmp_file(hard_path, type, filter_type, &path, &bytes)) return 0;
+	int is_full = path == hard_path;
 	if (OGL_load_shows_progress(type, index)) {
 		string name = hard_path;
 		if (is_full) name = hard_path.size() >= bmp_path.size() ? hard_path.substr(bmp_path.size()) : "";
 		MACIBM_showinit("Loading bitmap " + name + ".");
 	}
-	int bytes = 3, rgb_type = GL_RGB;
-	if ((type >= -104 && type <= -102) || (filter_type >= -112 && filter_type <= -109))
-		bytes = 4, rgb_type = GL_RGBA;
-	if (filter_type == -113) bytes = 1, rgb_type = GL_ALPHA;
+	int rgb_type = bytes == 4 ? GL_RGBA : (bytes == 1 ? GL_ALPHA : GL_RGB);
 
+	// The files may have been read and decoded ahead; the job is freed on every way out.
+	std::unique_ptr<bmp_prefetch_job, void (*)(bmp_prefetch_job*)> job(BMP_prefetch_take(path, bytes),
+	                                                                  BMP_prefetch_release);
 	int full_width = 1024;
-	int got = load_png_into_scratch(path, index, type, bytes, &full_width);
-	if (got == 0) got = load_bmp_into_scratch(path, index, type, bytes, filter_type, &full_width);
+	int got = png_into_scratch(path, index, type, bytes, &full_width, job.get());
+	if (got == 0) got = bmp_into_scratch(path, index, type, bytes, filter_type, &full_width, job.get());
+	job.reset();
 	if (got != 1) return 0;
 	if (type == -100) {
 		OGL_load_tex(path, index, 0, filter_type, rgb_type, scratch_array);

@@ -2,6 +2,7 @@
 // 4 MiB scratch image (bottom row first). Main thread only.
 #pragma once
 #include <string>
+#include <vector>
 
 using std::string;
 
@@ -26,6 +27,31 @@ void OGL_init_scratch();
 // Loads an image (PNG, else BMP of the same name) into the scratch image; kind -100 uploads it
 // as texture index. 1 read, 0 no such file (bad files and arguments raise fatal alerts).
 int OGL_texbmp(int type, int index, int filter_type, string hard_path);
+// The path OGL_texbmp reads for hard_path (extension still the caller's) and the bytes a pixel
+// it loads for the kind and filter code; 0 for a path it refuses.
+int OGL_texbmp_file(const string& hard_path, int type, int filter_type, string* path, int* bytes);
+// A load OGL_texbmp is about to make, for decoding ahead. A load made only after an earlier
+// one names it (after, its index in the list, at most 8 back) and whether it follows when
+// that found its picture (if_found 1, the masks of a texture) or when it found no file at all
+// (0, a default image after the aircraft's own): its file is read ahead only in that case.
+struct tex_request {
+	int type, filter_type;
+	string hard_path;
+	int after = -1;
+	int if_found = 0;
+};
+// Starts reading and decoding the files of these loads, in their order, on threads of lower
+// priority, one fewer than the processors the program may use (none on one processor); ends a
+// decoding ahead still running first. The loads must follow in the same order with the same
+// arguments: each then takes its decoded pixels and otherwise does exactly what it does
+// without them.
+void OGL_texbmp_prefetch(const std::vector<tex_request>& loads);
+// How many loads so far took files read ahead (tests and benchmarks).
+int OGL_texbmp_prefetch_served();
+// 1 while a decoding ahead runs (until its end).
+int OGL_texbmp_prefetch_active();
+// Ends the decoding ahead: waits for its threads and frees pictures never taken.
+void OGL_texbmp_prefetch_end();
 // 1 when a load of this kind and id shows its progress line on the start-up splash.
 int OGL_load_shows_progress(int type, int index);
 

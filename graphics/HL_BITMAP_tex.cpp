@@ -2,6 +2,7 @@
 // anisotropy chosen from the texture id, and the colour bleed of transparent pixels.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
@@ -85,25 +86,45 @@ void OGL_tex_filters(int id, int filter_type, int* min_filter, int* mag_filter)
 	}
 }
 
+// Adds (sign +1) or removes (-1) the opaque pixels of row y to the column sums: colour and
+// count of each column.
+static void bleed_column_sums(const unsigned char* rgba, int w, int y, int sign, int* col)
+{
+	const unsigned char* row = rgba + (size_t)y * w * 4;
+	for (int x = 0; x < w; x++) {
+		const unsigned char* q = row + (size_t)x * 4;
+		if (q[3] == 0) continue;
+		int* c = col + (size_t)x * 4;
+		c[0] += sign * q[0];
+		c[1] += sign * q[1];
+		c[2] += sign * q[2];
+		c[3] += sign;
+	}
+}
+
+// Only opaque pixels give colour and only clear ones take it, so each clear pixel's mean over
+// its 5 x 5 block is found from running sums: five rows down the columns, then five columns
+// along the row.
 void OGL_bleed(unsigned char* rgba, int w, int h)
 {
+	if (w < 1 || h < 1) return;
+	std::vector<int> col((size_t)w * 4, 0);
+	for (int y = 0; y < 2 && y < h; y++) bleed_column_sums(rgba, w, y, 1, col.data());
 	for (int j = 0; j < h; j++) {
+		if (j + 2 < h) bleed_column_sums(rgba, w, j + 2, 1, col.data());
+		if (j - 3 >= 0) bleed_column_sums(rgba, w, j - 3, -1, col.data());
+		unsigned char* row = rgba + (size_t)j * w * 4;
+		int win[4] = {0, 0, 0, 0};  // the columns x - 2 .. x + 2 of the block
+		for (int x = 0; x < 2 && x < w; x++)
+			for (int c = 0; c < 4; c++) win[c] += col[(size_t)x * 4 + c];
 		for (int i = 0; i < w; i++) {
-			unsigned char* p = rgba + ((size_t)j * w + i) * 4;
-			if (p[3] != 0) continue;
-			int sum[3] = {0, 0, 0}, n = 0;
-			for (int y = j - 2; y <= j + 2; y++) {
-				if (y < 0 || y >= h) continue;
-				for (int x = i - 2; x <= i + 2; x++) {
-					if (x < 0 || x >= w) continue;
-					const unsigned char* q = rgba + ((size_t)y * w + x) * 4;
-					if (q[3] == 0) continue;
-					for (int c = 0; c < 3; c++) sum[c] += q[c];
-					n++;
-				}
-			}
-			if (n == 0) continue;
-			for (int c = 0; c < 3; c++) p[c] = (unsigned char)(sum[c] / n);
+			if (i + 2 < w)
+				for (int c = 0; c < 4; c++) win[c] += col[(size_t)(i + 2) * 4 + c];
+			if (i - 3 >= 0)
+				for (int c = 0; c < 4; c++) win[c] -= col[(size_t)(i - 3) * 4 + c];
+			unsigned char* p = row + (size_t)i * 4;
+			if (p[3] != 0 || win[3] == 0) continue;
+			for (int c = 0; c < 3; c++) p[c] = (unsigned char)(win[c] / win[3]);
 		}
 	}
 }

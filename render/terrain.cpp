@@ -182,16 +182,50 @@ static void load_masks(int t, const std::string paths[4])
 	}
 }
 
+// The image of a land texture and its four mask images (c1 .. c4), for the aircraft's place.
+struct land_paths {
+	std::string base, c[4];
+};
+
+static land_paths land_texture_paths(int t)
+{
+	land_paths p;
+	LANDUSE_default_border_paths(t, &p.base, &p.c[0], &p.c[1], &p.c[2], &p.c[3], 0.0f, 0.0f);
+	border_get_tex_paths(t, &p.base, &p.c[0], &p.c[1], &p.c[2], &p.c[3], (float)flt[0].dob_lat, (float)flt[0].dob_lon);
+	return p;
+}
+
+// Whether texture t must be read again: new, changed or wanted at another resolution.
+static int land_texture_stale(int t, int res_changed, const land_paths& p)
+{
+	return ren.tex_vram[t] == 0 || res_changed || p.base != tex_path_INRAM[t];
+}
+
+// The masks in the order they are cut: c3, c2, c1, c4.
+static void mask_order(const land_paths& p, std::string masks[4])
+{
+	masks[0] = p.c[2], masks[1] = p.c[1], masks[2] = p.c[0], masks[3] = p.c[3];
+}
+
+// The loads load_land_texture makes for texture t: the image, then its masks when it loads.
+static void land_texture_requests(int t, int res_changed, const land_paths& p, std::vector<tex_request>* out)
+{
+	if (!land_texture_stale(t, res_changed, p) || ren.tex_is_water[t]) return;
+	int image = (int)out->size();
+	out->push_back({-100, -108, p.base});
+	std::string masks[4];
+	mask_order(p, masks);
+	for (const std::string& m : masks) out->push_back({-101, -110, m, image, 1});
+}
+
 // Loads texture t and its masks when it is new, changed or wanted at another resolution;
 // 0 when its image is missing (the cells then draw with texture 0).
-static int load_land_texture(int t, int res_changed)
+static int load_land_texture(int t, int res_changed, const land_paths& p)
 {
-	std::string base, c[4];
-	LANDUSE_default_border_paths(t, &base, &c[0], &c[1], &c[2], &c[3], 0.0f, 0.0f);
-	border_get_tex_paths(t, &base, &c[0], &c[1], &c[2], &c[3], (float)flt[0].dob_lat, (float)flt[0].dob_lon);
-	int path_changed = base != tex_path_INRAM[t];
+	const std::string& base = p.base;
+	int stale = land_texture_stale(t, res_changed, p);
 	tex_path_INRAM[t] = base;
-	if (ren.tex_vram[t] != 0 && !res_changed && !path_changed) return 1;
+	if (!stale) return 1;
 	if (ren.tex_is_water[t]) {
 		ren.tex_tiles[t] = 1.0f;
 		return 1;
@@ -208,7 +242,8 @@ static int load_land_texture(int t, int res_changed)
 	}
 	ren.tex_tiles[t] = ren.tex_dy_tot[t] > 0.0f ? ren.tex_dx_tot[t] / ren.tex_dy_tot[t] : 1.0f;
 	if (ren.tex_tiles[t] <= 0.0f) ren.tex_tiles[t] = 1.0f;
-	std::string masks[4] = {c[2], c[1], c[0], c[3]};  // c3, c2, c1, c4
+	std::string masks[4];
+	mask_order(p, masks);
 	load_masks(t, masks);
 	return 1;
 }
@@ -292,7 +327,21 @@ void init_region_textures()
 	int count = ren.num_land_texes < LANDUSE_TEX_MAX ? ren.num_land_texes : LANDUSE_TEX_MAX;
 	int stand_in[LANDUSE_TEX_MAX];  // the texture each texture's cells draw with
 	for (int t = 0; t < LANDUSE_TEX_MAX; t++) stand_in[t] = t;
-	for (int t = 0; t < count; t++)
-		if (used[t] && !load_land_texture(t, res_changed)) stand_in[t] = 0;
+	// The paths first, so that other threads decode the images while the earlier ones upload.
+	std::vector<land_paths> paths((size_t)count);
+	std::vector<tex_request> ahead;
+	for (int t = 0; t < count; t++) {
+		if (!used[t]) continue;
+		paths[(size_t)t] = land_texture_paths(t);
+		land_texture_requests(t, res_changed, paths[(size_t)t], &ahead);
+	}
+	{
+		struct end_prefetch {
+			~end_prefetch() { OGL_texbmp_prefetch_end(); }
+		} guard;
+		OGL_texbmp_prefetch(ahead);
+		for (int t = 0; t < count; t++)
+			if (used[t] && !load_land_texture(t, res_changed, paths[(size_t)t])) stand_in[t] = 0;
+	}
 	TERRAIN_border_cells(stand_in);
 }

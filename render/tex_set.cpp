@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "aircraft/INITPLN.h"
 #include "framework/hl_types.h"
@@ -20,11 +21,6 @@ sky_tex_fn tex_set_make_sky = TEX_make_sky_texture;
 
 static int o_planet = -99, o_ogl_res = -99, o_ogl_res_INI = 0, first_call = 1;
 
-static void load(int tex, int code, const std::string& path) { tex_set_loader(-100, tex, code, path); }
-
-// One draw of the generator scaled to 1 .. n.
-static int pick(int n) { return 1 + (int)((long)SYS_rand() * n / 32768); }
-
 // The sky texture's content as last uploaded: the colours move slowly, and an upload into a
 // texture the renderer may still be drawing with can make it wait for that drawing.
 static unsigned char sky_uploaded[16][64][3];
@@ -37,6 +33,54 @@ void TEX_forget_loaded()
 	sky_known = 0;
 }
 
+// The loads of one reload, gathered first so that their files can be decoded ahead while the
+// earlier ones upload; a sky entry stands for the sky texture built between them.
+struct planned_load {
+	int tex, code;
+	std::string path;
+	bool sky;
+};
+static std::vector<planned_load>* plan;
+// Set while the fixed part of the set is listed ahead: the clouds, drawn at random when the
+// set loads, are left out, and the generator is not drawn.
+static bool listing_ahead;
+
+static void load(int tex, int code, const std::string& path)
+{
+	if (plan) plan->push_back({tex, code, path, false});
+	else tex_set_loader(-100, tex, code, path);
+}
+
+static void make_sky()
+{
+	if (plan) plan->push_back({0, 0, "", true});
+	else tex_set_make_sky();
+}
+
+// Runs the gathered loads in their order; with the system's loader other threads read and
+// decode the files ahead of the uploads.
+static void run_plan(const std::vector<planned_load>& loads)
+{
+	struct end_prefetch {
+		~end_prefetch() { OGL_texbmp_prefetch_end(); }
+	} guard;
+	// A decoding ahead already running (the fixed part of the set, started before the window
+	// opened) serves these loads; the others read their files themselves.
+	if (tex_set_loader == OGL_texbmp && !OGL_texbmp_prefetch_active()) {
+		std::vector<tex_request> ahead;
+		for (const planned_load& l : loads)
+			if (!l.sky) ahead.push_back({-100, l.code, l.path});
+		OGL_texbmp_prefetch(ahead);
+	}
+	for (const planned_load& l : loads) {
+		if (l.sky) tex_set_make_sky();
+		else tex_set_loader(-100, l.tex, l.code, l.path);
+	}
+}
+
+// One draw of the generator scaled to 1 .. n.
+static int pick(int n) { return 1 + (int)((long)SYS_rand() * n / 32768); }
+
 void TEX_refresh_sky_texture()
 {
 	OGL_bind(481, 0);
@@ -44,6 +88,13 @@ void TEX_refresh_sky_texture()
 	glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, 16, GL_RGB, GL_UNSIGNED_BYTE, ren.sky_256);
 	memcpy(sky_uploaded, ren.sky_256, sizeof sky_uploaded);
 	sky_known = 1;
+}
+
+// One of n cloud pictures, chosen by a draw.
+static void load_cloud(int tex, int code, const char* stem, int n)
+{
+	if (listing_ahead) return;
+	load(tex, code, stem + std::to_string(pick(n)) + ".bmp");
 }
 
 void TEX_make_sky_texture()
@@ -106,11 +157,11 @@ static void load_world_set()
 	load(226, -112, "world:lites:sun_glow.bmp");
 	load(225, -110, "world:lites:lights.bmp");
 	load(224, -108, "world:lites:landing_light.bmp");
-	load(203, -110, "world:clouds:cld_cirrus_" + std::to_string(pick(9)) + ".bmp");
-	load(204, -110, "world:clouds:cld_stratus_" + std::to_string(pick(2)) + ".bmp");
-	load(205, -107, "world:clouds:cld_ocast_" + std::to_string(pick(1)) + ".bmp");
-	load(206, -112, "world:clouds:cld_puff_" + std::to_string(pick(2)) + ".bmp");
-	tex_set_make_sky();
+	load_cloud(203, -110, "world:clouds:cld_cirrus_", 9);
+	load_cloud(204, -110, "world:clouds:cld_stratus_", 2);
+	load_cloud(205, -107, "world:clouds:cld_ocast_", 1);
+	load_cloud(206, -112, "world:clouds:cld_puff_", 2);
+	make_sky();
 	static const char* const sea[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
 	                                   "5 Rough:", "6 Very Rough:", "7 High:"};
 	for (int s = 1; s <= 7; s++)
@@ -152,6 +203,21 @@ static void load_world_set()
 	load(371, -113, "world:roads:riverbank.bmp");
 }
 
+void TEX_prefetch_world_set()
+{
+	if (tex_set_loader != OGL_texbmp || !first_call) return;
+	std::vector<planned_load> loads;
+	plan = &loads;
+	listing_ahead = true;
+	load_world_set();
+	listing_ahead = false;
+	plan = nullptr;
+	std::vector<tex_request> ahead;
+	for (const planned_load& l : loads)
+		if (!l.sky) ahead.push_back({-100, l.code, l.path});
+	OGL_texbmp_prefetch(ahead);
+}
+
 void init_world_textures()
 {
 	if (first_call) {
@@ -163,11 +229,15 @@ void init_world_textures()
 		load_region(1);
 		if (ren_calls.restart_flight) ren_calls.restart_flight(608, 601);
 	}
+	std::vector<planned_load> loads;
+	plan = &loads;
 	if (mnw.tex_res != o_ogl_res || env.planet != o_planet) {
 		load(386, -107, env.planet == 1 ? "mars1.bmp" : "earth1.bmp");
 		load(387, -107, env.planet == 1 ? "mars2.bmp" : "earth2.bmp");
 	}
 	if (mnw.tex_res != o_ogl_res) load_world_set();
+	plan = nullptr;
+	run_plan(loads);
 	o_planet = env.planet;
 	o_ogl_res = o_ogl_res_INI = mnw.tex_res;
 }

@@ -11,6 +11,9 @@ extern sky_tex_fn tex_set_make_sky;
 
 // Mode 2: reloads what a change of the texture resolution or of the planet asks for.
 void init_world_textures();
+// Starts decoding the pictures of the set that its first load takes whatever the generator
+// draws, on other threads, so that they are ready when the set loads (start-up).
+void TEX_prefetch_world_set();
 // Uploads ren.sky_256 as the 64 x 16 sky texture 481.
 void TEX_make_sky_texture();
 // Binds the sky texture 481 and uploads ren.sky_256 into it when it differs from what the

@@ -40,6 +40,8 @@ struct shell_services {
 	void (*window_closing)(int prev, int window, const std::string& reason);
 	// A language change: step 0 before the texts load, step 1 after.
 	void (*language_reload)(int step);
+	// Starts reading start-up pictures ahead on other threads while the window opens.
+	void (*prefetch_images)();
 };
 extern shell_services shell_svc;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "flight/MATH_utils.h"
+#include "framework/hl_clear.h"
 #include "framework/hl_math_fun.h"
 #include "platform/sys_rand.h"
 #include "framework/hl_types.h"
@@ -254,6 +255,20 @@ void LIN_power_span(float Px, float Pz, float Bx, float Bz, int last)
 static std::vector<std::pair<int, int>> LIN_pcells;
 static bool LIN_pcells_valid;
 
+// Cells on pages never touched hold empty lists: they are not read, which in a fresh process
+// spares a page fault for every 4 kilobytes of the grid (35 megabytes).
+static void LIN_gather_power_cells()
+{
+	LIN_pcells.clear();
+	const size_t cells = (size_t)REGION_IDIM * REGION_JDIM;
+	std::vector<unsigned char> fresh(cells);
+	MEM_untouched_elements(&buc[0][0], sizeof(buc_struct), cells, fresh.data());
+	const buc_struct* cell = &buc[0][0];
+	for (size_t c = 0; c < cells; c++)
+		if (!fresh[c] && !cell[c].vec_power.empty()) LIN_pcells.emplace_back((int)(c / REGION_JDIM), (int)(c % REGION_JDIM));
+	LIN_pcells_valid = true;
+}
+
 static void LIN_relink_one(std::vector<vec_lin_struct>& pw, int ci, int cj, const std::vector<int>& to)
 {
 	for (vec_lin_struct& p : pw) {
@@ -450,13 +465,7 @@ void TILE_read_lines(const unsigned char* d, int* pos, int len, int nlists, int 
 			z_old1 = (float)z;
 			have_prev = !last;
 		}
-		if (k == 3) {
-			LIN_pcells.clear();
-			for (int i = 0; i < REGION_IDIM; i++)
-				for (int j = 0; j < REGION_JDIM; j++)
-					if (!buc[i][j].vec_power.empty()) LIN_pcells.emplace_back(i, j);
-			LIN_pcells_valid = true;
-		}
+		if (k == 3) LIN_gather_power_cells();
 		for (int i = i0; i < i0 + fi; i++)
 			for (int j = j0; j < j0 + fj; j++)
 				if (!LIN_list(i, j, k).empty()) LIN_cell_pass(i, j, k);

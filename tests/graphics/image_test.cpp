@@ -244,6 +244,33 @@ TEST_F(Images, BmpRowsArePaddedGammaMappedAndBottomUp)
 	EXPECT_EQ(px(2, 1, 1024, 4)[3], 255);
 }
 
+TEST_F(Images, ScaledBmpTakesEveryFourthPixelAtEachPixelSize)
+{
+	// 8 x 4, every pixel its own colour; a runway texture at this resolution is read at a
+	// quarter: 2 x 1, from source columns 0 and 4 of the bottom row.
+	std::vector<unsigned char> rgb;
+	for (int k = 0; k < 32; k++) rgb.insert(rgb.end(), {(unsigned char)(8 * k), (unsigned char)(k + 1), (unsigned char)(255 - k)});
+	GFXT_write_bytes(dir + "s.bmp", GFXT_bmp_bytes(8, 4, rgb));
+	for (int bytes : {1, 3, 4}) {
+		SCOPED_TRACE(bytes);
+		memset(scratch_array, 0x77, 64);
+		int fw = 0;
+		ASSERT_EQ(load_bmp_into_scratch(dir + "s.bmp", 100, -101, bytes, bytes == 1 ? -113 : -107, &fw), 1);
+		ASSERT_EQ(fw, 2);
+		for (int x = 0; x < 2; x++) {
+			const unsigned char* src = &rgb[(size_t)(4 * x) * 3];
+			const unsigned char* p = px(x, 0, fw, bytes);
+			EXPECT_EQ(p[0], win_gamma[src[0]]) << x;
+			if (bytes > 1) {
+				EXPECT_EQ(p[1], win_gamma[src[1]]) << x;
+				EXPECT_EQ(p[2], win_gamma[src[2]]) << x;
+			}
+			if (bytes == 4) { EXPECT_EQ(p[3], 255) << x; }
+		}
+		EXPECT_EQ(scratch_array[2 * bytes], 0x77);  // nothing written past the row
+	}
+}
+
 TEST_F(Images, BmpAlphaFollowsTheFilterCode)
 {
 	std::vector<unsigned char> rgb = {255, 0, 255, 30, 60, 90};
