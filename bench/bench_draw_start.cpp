@@ -71,9 +71,9 @@ void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }
 void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
 // One stage of the frame alone, in the default start's view: its share of the 60 fps frame
-// budget.
+// budget. A stage of the world (world 1) is cut off the rows under the panel as the frame cuts it.
 template <class Stage>
-void stage_at(benchmark::State& state, float hour, Stage stage)
+void stage_at(benchmark::State& state, float hour, int world, Stage stage)
 {
 	start_once();
 	DS_solar_time(hour);
@@ -81,9 +81,17 @@ void stage_at(benchmark::State& state, float hour, Stage stage)
 	long frames = 0;
 	double stage_s = 0.0;
 	double c0 = process_cpu_s();
+	// As in the frame, the world is not drawn in the window rows the opaque cockpit background
+	// covers (the panel stage draws over them itself).
+	int hidden = world ? SCN_rows_hidden_by_panel() : 0;
 	for (auto _ : state) {
 		auto t0 = clock_type::now();
+		if (hidden > 0) {
+			glScissor(0, hidden, mnw.x_res_now, mnw.y_res_now - hidden);
+			glEnable(GL_SCISSOR_TEST);
+		}
 		stage();
+		if (hidden > 0) glDisable(GL_SCISSOR_TEST);
 		glFinish();
 		double s = std::chrono::duration<double>(clock_type::now() - t0).count();
 		state.SetIterationTime(s);
@@ -100,7 +108,7 @@ void stage_at(benchmark::State& state, float hour, Stage stage)
 // The airports (pavement, signs, lights, beacons, windsocks) and the placed objects.
 void airports_at(benchmark::State& state, float hour)
 {
-	stage_at(state, hour, [] {
+	stage_at(state, hour, 1, [] {
 		SCN_projection();
 		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
 		plot_airports();
@@ -114,7 +122,7 @@ void BM_AirportsAndObjectsNight(benchmark::State& state) { airports_at(state, 0.
 // The cockpit panel (background picture and instruments).
 void panel_at(benchmark::State& state, float hour)
 {
-	stage_at(state, hour, [] {
+	stage_at(state, hour, 0, [] {
 		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 		ren.current_alpha = 1.0f;
 		OGL_plot_background();

@@ -252,9 +252,11 @@ void signs(const vec_apt_struct& a, const vec_rwy_struct& r, int rec, const std:
 }
 
 // An aircraft slot used as a drawing template on a large apron, restored exactly afterwards.
-void parked_aircraft(const vec_rwy_struct& r, int rec, const std::vector<vec_rwy_pol_struct>& pol, int* pln_drawn)
+void parked_aircraft(const vec_rwy_struct& r, int rec, const std::vector<vec_rwy_pol_struct>& pol, int* pln_drawn,
+                     int show)
 {
 	(*pln_drawn)++;
+	if (!show) return;
 	int D = rec % 10;
 	if (!(D < stg.numacf - 1)) return;
 	flt_struct& f = flt[D];
@@ -316,30 +318,42 @@ void one_airport()
 	int pln_drawn = 0;
 	int n = (int)a.rwy.size();
 	// Pass A: buoys of water runways.
+	// Which records may show at all: a record wholly outside the view (or beyond the visibility)
+	// draws nothing on the screen, so its surfaces are not sent.
+	static std::vector<char> shows;
+	shows.assign((size_t)n, 0);
+	for (int k = 0; k < n; k++) {
+		const std::vector<vec_rwy_pol_struct>* p = geo_of(a.rwy[(size_t)k]);
+		shows[(size_t)k] = p && APT_surface_may_show(a.rwy[(size_t)k], *p);
+	}
 	for (rwy_wrl = n - 1; rwy_wrl >= 0; rwy_wrl--) {
 		const vec_rwy_struct& r = a.rwy[rwy_wrl];
 		const std::vector<vec_rwy_pol_struct>* p = geo_of(r);
-		if (p && r.surf_tex == 177) buoys(*p);
+		if (p && r.surf_tex == 177 && shows[(size_t)rwy_wrl]) buoys(*p);
 	}
 	// Pass B: pavement.
 	for (rwy_wrl = n - 1; rwy_wrl >= 0; rwy_wrl--) {
 		const vec_rwy_struct& r = a.rwy[rwy_wrl];
-		if (r.surf_tex == 177 || a.apt_type == 20 || !geo_of(r)) continue;
+		if (r.surf_tex == 177 || a.apt_type == 20 || !geo_of(r) || !shows[(size_t)rwy_wrl]) continue;
 		rwy_geo = r.geo_ind;
 		plot_runway_static(apt_wrl, rwy_wrl, rwy_geo, 1);
 	}
-	// Pass C: the ground under the aircraft, snow, signs and parked aircraft.
+	// Pass C: the ground under the aircraft (every record, seen or not), snow, signs and parked
+	// aircraft.
 	int snowing = con.sl_T_cel < 0.0f && atm.rain_set > 0.0f;
 	for (rwy_wrl = n - 1; rwy_wrl >= 0; rwy_wrl--) {
 		const vec_rwy_struct& r = a.rwy[rwy_wrl];
 		const std::vector<vec_rwy_pol_struct>* p = geo_of(r);
 		if (r.surf_tex == 177 || !p) continue;
 		ground_under_aircraft(a, r, rwy_wrl, *p);
-		if (snowing && !RWY_unpaved(r.surf_tex)) snow(*p);
-		if (r.dis_left && apt_wrl == msc.loc_apt_wrl) signs(a, r, rwy_wrl, *p);
+		int show = shows[(size_t)rwy_wrl];
+		if (show && snowing && !RWY_unpaved(r.surf_tex)) snow(*p);
+		if (show && r.dis_left && apt_wrl == msc.loc_apt_wrl) signs(a, r, rwy_wrl, *p);
+		// An apron out of view still takes its turn among the fifteen, so the same aprons get
+		// their aircraft wherever the view turns.
 		if (stg.draw_apt_acf && r.num_str[0] == 'x' && apt_wrl == msc.loc_apt_wrl && pln_drawn < 15 &&
 		    r.len > 100.0f && r.width > 100.0f)
-			parked_aircraft(r, rwy_wrl, *p, &pln_drawn);
+			parked_aircraft(r, rwy_wrl, *p, &pln_drawn, show);
 	}
 }
 
@@ -360,21 +374,52 @@ int APT_record_in_view(const vec_rwy_struct& r, const std::vector<vec_rwy_pol_st
 	float buf = r.len * 0.55f;
 	ren.cone_buffer_ground = buf;
 	ren.cone_dissqr_ground = (atm.vis_ground + buf) * (atm.vis_ground + buf);
+	float box[4];
+	APT_view_box(buf, box);
+	ren.xyz_lo_cone_ground[0] = box[0];
+	ren.xyz_hi_cone_ground[0] = box[1];
+	ren.xyz_lo_cone_ground[2] = box[2];
+	ren.xyz_hi_cone_ground[2] = box[3];
+	return APT_point_in_view(cx, cz, buf);
+}
+
+void APT_view_box(float buf, float box[4])
+{
 	float x0 = ren.x0_cone_ground, x1 = ren.x1_cone_ground, x2 = ren.x2_cone_ground, x3 = ren.x3_cone_ground;
 	float z0 = ren.z0_cone_ground, z1 = ren.z1_cone_ground, z2 = ren.z2_cone_ground, z3 = ren.z3_cone_ground;
-	ren.xyz_lo_cone_ground[0] = fltlim(fltmin4(x0, x1, x2, x3) - buf, env.lo_x, env.hi_x);
-	ren.xyz_hi_cone_ground[0] = fltlim(fltmax4(x0, x1, x2, x3) + buf, env.lo_x, env.hi_x);
-	ren.xyz_lo_cone_ground[2] = fltlim(fltmin4(z0, z1, z2, z3) - buf, env.lo_z, env.hi_z);
-	ren.xyz_hi_cone_ground[2] = fltlim(fltmax4(z0, z1, z2, z3) + buf, env.lo_z, env.hi_z);
-	if (cx < ren.xyz_lo_cone_ground[0] || cx > ren.xyz_hi_cone_ground[0] || cz < ren.xyz_lo_cone_ground[2] ||
-	    cz > ren.xyz_hi_cone_ground[2])
-		return 0;
+	box[0] = fltlim(fltmin4(x0, x1, x2, x3) - buf, env.lo_x, env.hi_x);
+	box[1] = fltlim(fltmax4(x0, x1, x2, x3) + buf, env.lo_x, env.hi_x);
+	box[2] = fltlim(fltmin4(z0, z1, z2, z3) - buf, env.lo_z, env.hi_z);
+	box[3] = fltlim(fltmax4(z0, z1, z2, z3) + buf, env.lo_z, env.hi_z);
+}
+
+int APT_point_in_view(float cx, float cz, float buf)
+{
+	float x0 = ren.x0_cone_ground, x1 = ren.x1_cone_ground, x2 = ren.x2_cone_ground, x3 = ren.x3_cone_ground;
+	float z0 = ren.z0_cone_ground, z1 = ren.z1_cone_ground, z2 = ren.z2_cone_ground, z3 = ren.z3_cone_ground;
+	float box[4];
+	APT_view_box(buf, box);
+	if (cx < box[0] || cx > box[1] || cz < box[2] || cz > box[3]) return 0;
 	if (!inside_cw_reg(x0, z0, x1, z1, cx, cz, buf) || !inside_cw_reg(x2, z2, x3, z3, cx, cz, buf)) return 0;
 	if (dis_fog_avail) {
 		float dz = ren.view_xyz[2] - cz, dx = ren.view_xyz[0] - cx;
-		return dz * dz + dx * dx <= ren.cone_dissqr_ground;
+		return dz * dz + dx * dx <= (atm.vis_ground + buf) * (atm.vis_ground + buf);
 	}
 	return inside_cw_reg(x1, z1, x2, z2, cx, cz, buf) && inside_cw_reg(x3, z3, x0, z0, cx, cz, buf);
+}
+
+int APT_surface_may_show(const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& pol)
+{
+	const float* c[4] = {pol.front().xyz[0], pol.front().xyz[1], pol.back().xyz[0], pol.back().xyz[1]};
+	float cx = 0.25f * (c[0][0] + c[1][0] + c[2][0] + c[3][0]);
+	float cz = 0.25f * (c[0][2] + c[1][2] + c[2][2] + c[3][2]);
+	float rad = 0.0f;
+	for (const float* p : c) rad = fltmax2(rad, std::sqrt((p[0] - cx) * (p[0] - cx) + (p[2] - cz) * (p[2] - cz)));
+	// The shoulders (a quarter of the width on each side) and the signs beside them (3 m out,
+	// 2 m across) lie within half the width and a margin of the pavement's corners.
+	float buf = rad + 0.5f * flt_abs(r.width) + 10.0f;
+	if (!(buf < 1.0e6f)) return 1;  // a broken record: drawn as before rather than lost
+	return APT_point_in_view(cx, cz, buf);
 }
 
 void APT_sweep()

@@ -19,6 +19,14 @@ void snow_vert(float* run_xyz, int has_litemap);
 void APT_sweep();
 // 1 when the runway record's centre passes the ground footprint test of the view.
 int APT_record_in_view(const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& pol);
+// The box (lowest x, highest x, lowest z, highest z) round the view's ground area widened by
+// buf metres, held within the region.
+void APT_view_box(float buf, float box[4]);
+// 1 when the ground point (cx, cz) lies within buf metres of the view's ground area (and within
+// the ground visibility plus buf when distance fog is on).
+int APT_point_in_view(float cx, float cz, float buf);
+// 1 when any part of the record's pavement, shoulders or signs may lie in the view.
+int APT_surface_may_show(const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& pol);
 // The three texture cells (tens, units, side letter) of the designator sign of record num_str
 // seen at end j (0 shows the reciprocal runway).
 void APT_sign_cells(const char num_str[3], int j, int cells[3]);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "framework/hl_types.h"
 #include "scenery/APT_DRAW.h"
@@ -142,6 +143,62 @@ TEST_F(Sweep, AnEmptyRegionKeepsTheClosestKnownBefore)
 	APT_sweep();
 	APT_sweep();
 	EXPECT_EQ(msc.loc_apt_wrl, 5);
+}
+
+// A record's surfaces are drawn while any part of them (pavement, shoulders, signs) may lie in
+// the view: a record whose centre is far outside still shows when its own size reaches in, a
+// wide apron by its width as much as a runway by its length; records wholly outside or beyond
+// the visibility are left out.
+TEST_F(Sweep, RecordsShowWhileAnyPartMayLieInTheView)
+{
+	// The view's ground area: x from 0 to 2,000 m, z from -1,000 to 1,000 m.
+	ren.x0_cone_ground = 0, ren.z0_cone_ground = 1000;
+	ren.x1_cone_ground = 0, ren.z1_cone_ground = -1000;
+	ren.x2_cone_ground = 2000, ren.z2_cone_ground = -1000;
+	ren.x3_cone_ground = 2000, ren.z3_cone_ground = 1000;
+	atm.vis_ground = 3000;
+	struct {
+		const char* what;
+		float x0, x1, half_w;  // the record from x0 to x1 along x, half_w either side of z = 0
+		float width;
+		int shows;
+	} cases[] = {
+		{"runway across the view", 500, 1500, 15, 30, 1},
+		{"runway reaching in by its length", -3000, -20, 15, 30, 1},
+		{"runway ending 100 m short of the view", -2100, -100, 15, 30, 0},
+		{"apron reaching 30 m in by its width", -150, 30, 50, 180, 1},
+		{"apron 320 m short", -500, -320, 50, 180, 0},
+		{"runway beyond the visibility", 6000, 7000, 15, 30, 0},
+	};
+	for (auto& c : cases) {
+		std::vector<vec_rwy_pol_struct> pol(2);
+		for (int s = 0; s < 2; s++) {
+			pol[s].xyz[0][0] = pol[s].xyz[1][0] = s ? c.x1 : c.x0;
+			pol[s].xyz[0][2] = -c.half_w;
+			pol[s].xyz[1][2] = c.half_w;
+		}
+		// The apron cases turn the record so that its width lies along x.
+		if (c.width > 100) {
+			ASSERT_NEAR(c.x1 - c.x0, c.width, 0.01f);
+			for (int s = 0; s < 2; s++) {
+				pol[s].xyz[0][0] = c.x0, pol[s].xyz[1][0] = c.x1;
+				pol[s].xyz[0][2] = pol[s].xyz[1][2] = s ? 50.0f : -50.0f;
+			}
+		}
+		vec_rwy_struct r{};
+		r.len = c.width > 100 ? 100.0f : c.x1 - c.x0;
+		r.width = c.width;
+		EXPECT_EQ(APT_surface_may_show(r, pol), c.shows) << c.what;
+	}
+	// The sweep's own test (the centre within 0.55 of the length) would miss the apron in view.
+	std::vector<vec_rwy_pol_struct> apron(2);
+	apron[0].xyz[0][0] = -150, apron[0].xyz[1][0] = 30, apron[0].xyz[0][2] = apron[0].xyz[1][2] = -50;
+	apron[1] = apron[0];
+	apron[1].xyz[0][2] = apron[1].xyz[1][2] = 50;
+	vec_rwy_struct wide{};
+	wide.len = 100.0f;
+	wide.width = 180.0f;
+	EXPECT_EQ(APT_record_in_view(wide, apron), 0);
 }
 
 TEST(SignCells, DesignatorsReadFromEachEnd)
