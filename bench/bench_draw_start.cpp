@@ -136,7 +136,7 @@ void BM_PanelNight(benchmark::State& state) { panel_at(state, 0.0f); }
 // The panel's two parts alone: the cockpit background picture, and the instruments over it.
 void BM_PanelBackgroundNoon(benchmark::State& state)
 {
-	stage_at(state, 12.0f, [] {
+	stage_at(state, 12.0f, 0, [] {
 		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 		ren.current_alpha = 1.0f;
 		OGL_plot_background();
@@ -145,7 +145,7 @@ void BM_PanelBackgroundNoon(benchmark::State& state)
 
 void BM_PanelInstrumentsNoon(benchmark::State& state)
 {
-	stage_at(state, 12.0f, [] {
+	stage_at(state, 12.0f, 0, [] {
 		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 		ren.current_alpha = 1.0f;
 		APPLICATION_update_panel();
