@@ -327,10 +327,15 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 	const flt_struct& f = flt[0];
 	const airfoil_struct& a = v.afl[en];
 	Mach = fltlim(Mach, 0.0f, 0.85f);
+	// The compressibility factor and the induced drag's divisor first: they wait on nothing
+	// but take long.
+	float machfac = (float)(1.0 / sqrt(1.0 - (double)Mach * Mach));
 
 	// Lookups, skipping airfoils that repeat the one before them.
 	float alpha = f.alpha_el[en][el][bld];
 	const part_consts& pc = part_consts_of(en);
+	float Q = fltlim(f.Q_centroid_MULT[en][bld], 0.5f, 2.0f);
+	float den = con.pi * v.e[en] * pc.ar_eff * Q;
 	// The zero-lift angles: the part's own inside a pass, else of the airfoils at hand.
 	float azl[2][2];
 	for (int RT = 0; RT < 2; RT++)
@@ -343,45 +348,44 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 	} else {
 		blended_lookups(alpha, azl, pc, c, RT_co, en, el, bld);
 	}
-	*cl = span_blend(RT_co[0][0], RT_co[1][0], en, el) + modcl;
-	*cd = span_blend(RT_co[0][1], RT_co[1][1], en, el) + modcd;
-	*cm = span_blend(RT_co[0][2], RT_co[1][2], en, el) + modcm;
-	if (*cd < 0.0f) *cd = 0.0f;
+	// Worked on in locals: through the pointers every step would wait on a store.
+	float l = span_blend(RT_co[0][0], RT_co[1][0], en, el) + modcl;
+	float d = span_blend(RT_co[0][1], RT_co[1][1], en, el) + modcd;
+	float m = span_blend(RT_co[0][2], RT_co[1][2], en, el) + modcm;
+	if (d < 0.0f) d = 0.0f;
 
 	// Ground effect lifts only a lifting element.
-	if (*cl > 0.0f) *cl *= f.CL_grndeffect[en];
+	if (l > 0.0f) l *= f.CL_grndeffect[en];
 
-	float machfac = (float)(1.0 / sqrt(1.0 - (double)Mach * Mach));
-	*cl *= machfac;
-	*cm *= machfac;
-
-	float ar_eff = pc.ar_eff;
+	l *= machfac;
+	m *= machfac;
 
 	// Induced drag; a part without aspect ratio or span efficiency induces none.
-	float Q = fltlim(f.Q_centroid_MULT[en][bld], 0.5f, 2.0f);
-	float den = con.pi * v.e[en] * ar_eff * Q;
-	if (den > 0.0f) *cd += (*cl * *cl / den) * f.CD_grndeffect[en];
+	if (den > 0.0f) d += (l * l / den) * f.CD_grndeffect[en];
 
-	*cl *= v.cl_D_cl0[en] * f.Q_centroid_MULT[en][bld];
-	*cm *= v.cm_D_cm0[en] * f.Q_centroid_MULT[en][bld];
+	l *= v.cl_D_cl0[en] * f.Q_centroid_MULT[en][bld];
+	m *= v.cm_D_cm0[en] * f.Q_centroid_MULT[en][bld];
 
-	float Md = drag_div - 0.2f * fabsf(*cl);
-	if (Mach > Md) *cd += 2.5f * (Mach - Md) * (Mach - Md);
+	float Md = drag_div - 0.2f * fabsf(l);
+	if (Mach > Md) d += 2.5f * (Mach - Md) * (Mach - Md);
 
-	*cm -= 0.25f * v.delta_fac[en] * *cl;
+	m -= 0.25f * v.delta_fac[en] * l;
 
 	float ice = (en <= 7) ? f.prop_ice : f.frame_ice;
 	if (ice > 0.0f) {
-		*cl /= (1.0f + 0.5f * ice);
-		*cd *= (1.0f + 4.0f * ice);
+		l /= (1.0f + 0.5f * ice);
+		d *= (1.0f + 4.0f * ice);
 	}
 
 	if (mnw.cyc_out) {
 		cyc << "   FINAL LOCAL-VELOCITY COEFFICIENTS: cl=" << std::setw(10) << std::setprecision(5)
-		    << *cl << ", cd=" << std::setw(10) << std::setprecision(5) << *cd
-		    << ", cm=" << std::setw(10) << std::setprecision(5) << *cm << ".\n";
+		    << l << ", cd=" << std::setw(10) << std::setprecision(5) << d
+		    << ", cm=" << std::setw(10) << std::setprecision(5) << m << ".\n";
 	}
-	if (*cd < 0.0f) *cd = 0.0f;
+	if (d < 0.0f) d = 0.0f;
+	*cl = l;
+	*cd = d;
+	*cm = m;
 }
 
 void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modcm, float* cl,
