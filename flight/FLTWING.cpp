@@ -415,6 +415,13 @@ void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modc
 float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt,
                  int en, int el, int bld)
 {
+	float dl = flt[0].del_dir[en][el][bld] * con.degtorad;
+	return F_el_force_turned(modcl, modcd, modcm, cosf(dl), sinf(dl), lift, drag, momt, en, el, bld);
+}
+
+float F_el_force_turned(float modcl, float modcd, float modcm, float cos_dl, float sin_dl,
+                        float* lift, float* drag, float* momt, int en, int el, int bld)
+{
 	const veh_struct& v = veh[0];
 	const flt_struct& f = flt[0];
 	const airfoil_struct& a = v.afl[en];
@@ -432,9 +439,8 @@ float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag
 		Fco_supersonic(trat, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
 	}
 
-	float dl = f.del_dir[en][el][bld] * con.degtorad;
-	float cn = cl * cosf(dl) + cd * sinf(dl);
-	float ca = cd * cosf(dl) - cl * sinf(dl);
+	float cn = cl * cos_dl + cd * sin_dl;
+	float ca = cd * cos_dl - cl * sin_dl;
 	float svvrhoD2 = (float)(0.5f * con.lcl_r_met * vel * vel * v.s[en][el]);
 	*lift = cn * svvrhoD2;
 	*drag = ca * svvrhoD2;
@@ -613,8 +619,10 @@ void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv
 		float spir_wash_rat = side_dis_mtr / wash_rad_mtr;
 		// Where the element sits on the axis: the distance along the slipstream to it.
 		float along = 0.0f;
-		if (geo_len > 0.0f)
-			along = geo_len * cosf(asinf(fltlim(side_dis_mtr / geo_len, -1.0f, 1.0f))) / was_len;
+		if (geo_len > 0.0f) {
+			float s_rat = fltlim(side_dis_mtr / geo_len, -1.0f, 1.0f);
+			along = geo_len * sqrtf(1.0f - s_rat * s_rat) / was_len;  // the cosine of the angle off the axis
+		}
 		vec3 rel = {geo.x - was.x * along, geo.y - was.y * along, geo.z - was.z * along};
 		if (v.prop_dir[k] < 0.0f) spir_wash_rat = -spir_wash_rat;
 		float dih = fabsf(v.dihednow[n]);
