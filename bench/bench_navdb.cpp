@@ -3,9 +3,10 @@
 // into a temporary program folder that is removed at exit.
 //
 // Each file kind is read by its reader and, in the same run, counted line by line over the
-// same mapped bytes (the memory-speed reference): both report bytes per second, and the
+// same bytes got the same way (the file opened as the readers open it, its line ends counted,
+// the view released: the memory-speed reference). Both report bytes per second, and the
 // reader's row prints "x_lines", how many times longer it takes than the line count (best
-// run of each). The readers run beside a pool of 2 workers, as in the simulator (the airport
+// run of each, the count warmed by a first run). The line count rows print their best run too. The readers run beside a pool of 2 workers, as in the simulator (the airport
 // reader also once without it), and the whole load runs as the simulator runs it.
 #include <benchmark/benchmark.h>
 
@@ -158,6 +159,7 @@ static void bench_reader(benchmark::State& state, const char* name, const std::f
 		best_read = std::min(best_read, t);
 	}
 	double best_count = 1e9;
+	benchmark::DoNotOptimize(bench_count_lines(name));  // warm
 	for (int k = 0; k < std::max<int>(5, (int)state.iterations()); k++)
 		best_count = std::min(best_count, bench_seconds([&] { benchmark::DoNotOptimize(bench_count_lines(name)); }));
 	double mb = bench_file_size(name) / 1e6;
@@ -210,8 +212,11 @@ BENCHMARK(BM_ReadAirways)->Unit(benchmark::kMillisecond);
 static void BM_CountLines(benchmark::State& state, const char* name)
 {
 	bench_generate();
-	for (auto _ : state) benchmark::DoNotOptimize(bench_count_lines(name));
+	double best = 1e9;
+	for (auto _ : state)
+		best = std::min(best, bench_seconds([&] { benchmark::DoNotOptimize(bench_count_lines(name)); }));
 	state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bench_file_size(name));
+	state.counters["MB/s_best"] = bench_file_size(name) / 1e6 / best;
 }
 BENCHMARK_CAPTURE(BM_CountLines, apt, "apt.dat")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CountLines, nav, "nav.dat")->Unit(benchmark::kMillisecond);

@@ -60,7 +60,7 @@ public:
 
 	unsigned char* mBegin;  // first mapped byte, or null
 	unsigned char* mEnd;    // one past the last mapped byte
-	int mFile;              // the open file, -1 when none
+	int mFile;              // the open file, -1 when none (SYS_READ_COPY: the view is a copy)
 	int mFileMapping;       // 1 while a view is mapped
 	int mRevBin;            // byte order found by MAP_check_file: 1 after 'a'
 };

@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <string>
 
+// The *fd of SYS_MapFile when the view is a read-only copy of the file (no file stays open).
+enum { SYS_READ_COPY = -2 };
+
 // Maps the whole file at a system path read-only. Returns 1 with *view, *size and *fd set;
 // 0 when the file cannot be opened or is empty (nothing to release); -1 when the file opened
-// but the view could not be mapped (nothing to release either).
+// but the view could not be mapped (nothing to release either). A file of 8 MB or more is
+// read into a read-only copy on large pages instead (*fd is then SYS_READ_COPY).
 int SYS_MapFile(const std::string& native, unsigned char** view, size_t* size, int* fd);
 
 // Releases what SYS_MapFile gave; a null view or a negative fd is skipped.

@@ -86,6 +86,76 @@ struct apt_reader {
 static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
 static float apt_flt(apt_reader* r) { return TXT_MAP_flt_scan(r->buf, &r->pos, r->end); }
 static void apt_rest(apt_reader* r, std::string* out) { TXT_MAP_str_scan_eoln(r->buf, &r->pos, r->end, out); }
+
+// The fields of one row in file order: from the token starts of its line when the line holds
+// every field the row reads (line not null), else field by field from the reader's position.
+// On the line, the last field is read by the field scan from its start, so the reader's
+// position ends where reading field by field would leave it.
+struct apt_fields {
+	apt_reader* r;
+	const TXT_MAP_line* line;
+	int k;     // the next token of the line
+	int last;  // the token read last
+};
+
+static apt_fields apt_fields_of(apt_reader* r, const TXT_MAP_line* line, int count)
+{
+	apt_fields f;
+	f.r = r;
+	f.line = line && line->n >= count ? line : nullptr;
+	f.k = 1;  // after the row code
+	f.last = count - 1;
+	return f;
+}
+
+static int apt_next_token(apt_fields* f)
+{
+	return f->line->tok[f->k++];
+}
+
+static int apt_field_int(apt_fields* f)
+{
+	if (!f->line) return apt_int(f->r);
+	if (f->k == f->last) {
+		f->r->pos = f->line->tok[f->k++];
+		return apt_int(f->r);
+	}
+	return TXT_MAP_int_at(f->r->buf, apt_next_token(f), f->r->end);
+}
+
+static float apt_field_flt(apt_fields* f)
+{
+	if (!f->line) return apt_flt(f->r);
+	if (f->k == f->last) {
+		f->r->pos = f->line->tok[f->k++];
+		return apt_flt(f->r);
+	}
+	return TXT_MAP_flt_at(f->r->buf, apt_next_token(f), f->r->end);
+}
+
+// A token field (up to a blank or line end): where it starts and how long it is.
+static void apt_field_span(apt_fields* f, int* s, int* n)
+{
+	if (!f->line) {
+		TXT_MAP_span_scan_space(f->r->buf, &f->r->pos, f->r->end, s, n);
+		return;
+	}
+	*s = apt_next_token(f);
+	*n = TXT_MAP_token_len(f->r->buf, *s);
+}
+
+// The rest of the line after the fields read (the line read as a whole holds a token before it).
+static void apt_field_rest(apt_fields* f, std::string* out)
+{
+	if (!f->line) {
+		apt_rest(f->r, out);
+		return;
+	}
+	int s = TXT_MAP_line_rest(f->line, f->k);
+	if (out) out->assign((const char*)f->r->buf + s, f->line->eol - s);
+	f->r->pos = TXT_MAP_line_next(f->r->buf, f->line, f->r->end);
+}
+
 static int apt_clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 static float apt_clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -186,7 +256,7 @@ static void apt_grow(apt_reader* r, int upto)
 }
 
 // Reads the airport row after its code; returns 0 when a fatal alert stopped the reading.
-static int apt_read_airport(apt_reader* r, int row_code)
+static int apt_read_airport(apt_reader* r, int row_code, const TXT_MAP_line* line)
 {
 	if (apt_has_airport(r)) {
 		apt_close(r);
@@ -197,13 +267,15 @@ static int apt_read_airport(apt_reader* r, int row_code)
 	r->out->emplace_back();  // value-initialised: the same all-zero record as zero_apt
 	vec_apt_struct& apt = r->out->back();
 	apt.apt_type = row_code;
-	float h_ft = apt_flt(r);
-	apt.atc_twr = (char)apt_int(r);
-	apt.def_bld = (char)apt_int(r);
+	apt_fields f = apt_fields_of(r, line, 5);  // code, elevation, tower, buildings, id; the name
+	f.last = -1;  // the id is no number: the name's read sets the position
+	float h_ft = apt_field_flt(&f);
+	apt.atc_twr = (char)apt_field_int(&f);
+	apt.def_bld = (char)apt_field_int(&f);
 	int s, n;
-	TXT_MAP_span_scan_space(r->buf, &r->pos, r->end, &s, &n);
+	apt_field_span(&f, &s, &n);
 	TXT_MAP_copy_field(apt.apt_id, sizeof(apt.apt_id), r->buf, s, n);
-	apt_rest(r, &apt.apt_name);
+	apt_field_rest(&f, &apt.apt_name);
 	if (r->sim) {
 		if (!apt.apt_name.empty() && apt.apt_name[0] == '-') apt.apt_name[0] = ' ';
 		apt.h = h_ft * con.fttomtrs;
@@ -214,33 +286,36 @@ static int apt_read_airport(apt_reader* r, int row_code)
 }
 
 // Reads the runway row after its code; returns 0 when a fatal alert stopped the reading.
-static int apt_read_runway(apt_reader* r)
+static int apt_read_runway(apt_reader* r, const TXT_MAP_line* line)
 {
 	vec_apt_struct* apt = apt_current(r);
 	r->rwy.push_back(zero_rwy);
 	r->last_rwy = (int)r->rwy.size() - 1;
 	vec_rwy_struct& rw = r->rwy.back();
-	rw.lat = apt_flt(r);
-	rw.lon = apt_flt(r);
+	// The row code and the fields of the version: 9 up to the lights code, then the shoulder
+	// (701) or surface, shoulder, markings, roughness and signs (702 on).
+	apt_fields f = apt_fields_of(r, line, r->version >= 702 ? 15 : (r->version == 701 ? 11 : 10));
+	rw.lat = apt_field_flt(&f);
+	rw.lon = apt_field_flt(&f);
 	int s, n;
-	TXT_MAP_span_scan_space(r->buf, &r->pos, r->end, &s, &n);
+	apt_field_span(&f, &s, &n);
 	if (n > 3) n = 3;  // the designator field holds three characters
 	memset(rw.num_str, 0, sizeof(rw.num_str));
 	if (n > 0) memcpy(rw.num_str, r->buf + s, n);
-	rw.psi_true = apt_flt(r);
-	rw.len = apt_flt(r);
-	rw.disp = apt_flt(r);
-	rw.blast = apt_flt(r);
-	rw.width = apt_flt(r);
-	rw.code = apt_int(r);
-	if (r->version == 701) rw.shoulder = apt_clamp(apt_int(r), 0, 2);
+	rw.psi_true = apt_field_flt(&f);
+	rw.len = apt_field_flt(&f);
+	rw.disp = apt_field_flt(&f);
+	rw.blast = apt_field_flt(&f);
+	rw.width = apt_field_flt(&f);
+	rw.code = apt_field_int(&f);
+	if (r->version == 701) rw.shoulder = apt_clamp(apt_field_int(&f), 0, 2);
 	if (r->version >= 702) {
-		int surf = APT_surf_tex_of_code(apt_int(r));
+		int surf = APT_surf_tex_of_code(apt_field_int(&f));
 		rw.surf_tex = surf ? surf : 162;
-		rw.shoulder = apt_clamp(apt_int(r), 0, 2);
-		rw.markings = apt_clamp(apt_int(r), 0, 3);
-		rw.roughness = apt_clampf(apt_flt(r), 0.0f, 1.0f);
-		rw.dis_left = (char)apt_clamp(apt_int(r), 0, 1);
+		rw.shoulder = apt_clamp(apt_field_int(&f), 0, 2);
+		rw.markings = apt_clamp(apt_field_int(&f), 0, 3);
+		rw.roughness = apt_clampf(apt_field_flt(&f), 0.0f, 1.0f);
+		rw.dis_left = (char)apt_clamp(apt_field_int(&f), 0, 1);
 		if (rw.num_str[0] != 'x') {
 			for (int k = 0; k + 1 < (int)r->rwy.size(); k++) {
 				const char* other = r->rwy[k].num_str;
@@ -308,14 +383,16 @@ static int apt_read_row_loop(apt_reader* r)
 			r->split = INT32_MAX;
 		}
 		r->row_pos = r->pos;
+		TXT_MAP_line line;
+		const TXT_MAP_line* whole = TXT_MAP_line_scan(r->buf, r->pos, r->end, &line) ? &line : nullptr;
 		int row = apt_int(r);
 		vec_apt_struct* apt = apt_current(r);
 		switch (row) {
 		case 1: case 16: case 17: case 20:
-			if (!apt_read_airport(r, row)) return 0;
+			if (!apt_read_airport(r, row, whole)) return 0;
 			break;
 		case 10:
-			if (!apt_read_runway(r)) return 0;
+			if (!apt_read_runway(r, whole)) return 0;
 			break;
 		case 14:
 			apt->twr_lat = apt_flt(r);
@@ -343,10 +420,12 @@ static int apt_read_row_loop(apt_reader* r)
 		case 15: {
 			r->sta.push_back(zero_sta);
 			vec_sta_struct& sta = r->sta.back();
-			sta.lat = apt_flt(r);
-			sta.lon = apt_flt(r);
-			sta.psi = apt_wrap_360(apt_flt(r));
-			apt_rest(r, &sta.sta_name);
+			apt_fields f = apt_fields_of(r, whole, 5);  // code, position, heading; the name
+			f.last = -1;  // the name's read sets the position
+			sta.lat = apt_field_flt(&f);
+			sta.lon = apt_field_flt(&f);
+			sta.psi = apt_wrap_360(apt_field_flt(&f));
+			apt_field_rest(&f, &sta.sta_name);
 			break;
 		}
 		case 50: apt->int_AWOS = apt_int(r); apt_rest(r, &apt->str_AWOS); break;

@@ -49,6 +49,17 @@ int IO_fix(int mode)
 	while (TXT_MAP_continue(buf, pos, end)) {
 		vec_fix.push_back(zero_fix);
 		vec_fix_struct& fix = vec_fix.back();
+		// A line without a name is read field by field: the number scan that ends at the line
+		// end steps past it, and the name then comes from the next line.
+		TXT_MAP_line ln;
+		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n >= 3) {
+			fix.lat = TXT_MAP_flt_at(buf, ln.tok[0], end);
+			fix.lon = TXT_MAP_flt_at(buf, ln.tok[1], end);
+			int s = ln.tok[2];
+			TXT_MAP_copy_field(fix.fix_name, sizeof(fix.fix_name), buf, s, ln.eol - s);
+			pos = TXT_MAP_line_next(buf, &ln, end);
+			continue;
+		}
 		fix.lat = TXT_MAP_flt_scan(buf, &pos, end);
 		fix.lon = TXT_MAP_flt_scan(buf, &pos, end);
 		int s, n;
@@ -75,6 +86,18 @@ int IO_awy(int mode)
 	while (TXT_MAP_continue(buf, pos, end)) {
 		vec_awy.push_back(zero_awy);
 		vec_awy_struct& awy = vec_awy.back();
+		TXT_MAP_line ln;
+		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n >= 10) {  // a name after the numbers
+			awy.lat[0] = TXT_MAP_flt_at(buf, ln.tok[1], end);
+			awy.lon[0] = TXT_MAP_flt_at(buf, ln.tok[2], end);
+			awy.lat[1] = TXT_MAP_flt_at(buf, ln.tok[4], end);
+			awy.lon[1] = TXT_MAP_flt_at(buf, ln.tok[5], end);
+			awy.lohi = (char)TXT_MAP_int_at(buf, ln.tok[6], end);
+			int s = ln.tok[9];
+			awy.awy_name.assign((const char*)buf + s, ln.eol - s);
+			pos = TXT_MAP_line_next(buf, &ln, end);
+			continue;
+		}
 		TXT_MAP_str_scan_space(buf, &pos, end, nullptr);
 		awy.lat[0] = TXT_MAP_flt_scan(buf, &pos, end);
 		awy.lon[0] = TXT_MAP_flt_scan(buf, &pos, end);
@@ -149,17 +172,34 @@ static int NAV_read()
 		vec_nav.push_back(zero_nav);
 		nav_wrl = (int)vec_nav.size() - 1;
 		vec_nav_struct& nv = vec_nav.back();
-		nv.type = TXT_MAP_int_scan(buf, &pos, end);
-		nv.lat = TXT_MAP_flt_scan(buf, &pos, end);
-		nv.lon = TXT_MAP_flt_scan(buf, &pos, end);
-		nv.h = TXT_MAP_flt_scan(buf, &pos, end);
-		nv.frq = TXT_MAP_int_scan(buf, &pos, end);
-		if (with_range) nv.sqr_range_deg = TXT_MAP_flt_scan(buf, &pos, end);
-		nv.psi_true = TXT_MAP_flt_scan(buf, &pos, end);
-		int s, n;
-		TXT_MAP_span_scan_space(buf, &pos, end, &s, &n);
-		TXT_MAP_copy_field(nv.nav_id, sizeof(nv.nav_id), buf, s, n);
-		TXT_MAP_str_scan_eoln(buf, &pos, end, &nv.nav_name);
+		TXT_MAP_line ln;
+		const int id_tok = with_range ? 7 : 6;
+		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n > id_tok) {
+			nv.type = TXT_MAP_int_at(buf, ln.tok[0], end);
+			nv.lat = TXT_MAP_flt_at(buf, ln.tok[1], end);
+			nv.lon = TXT_MAP_flt_at(buf, ln.tok[2], end);
+			nv.h = TXT_MAP_flt_at(buf, ln.tok[3], end);
+			nv.frq = TXT_MAP_int_at(buf, ln.tok[4], end);
+			if (with_range) nv.sqr_range_deg = TXT_MAP_flt_at(buf, ln.tok[5], end);
+			nv.psi_true = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end);
+			int s = ln.tok[id_tok];
+			TXT_MAP_copy_field(nv.nav_id, sizeof(nv.nav_id), buf, s, TXT_MAP_token_len(buf, s));
+			s = TXT_MAP_line_rest(&ln, id_tok + 1);
+			nv.nav_name.assign((const char*)buf + s, ln.eol - s);
+			pos = TXT_MAP_line_next(buf, &ln, end);
+		} else {
+			nv.type = TXT_MAP_int_scan(buf, &pos, end);
+			nv.lat = TXT_MAP_flt_scan(buf, &pos, end);
+			nv.lon = TXT_MAP_flt_scan(buf, &pos, end);
+			nv.h = TXT_MAP_flt_scan(buf, &pos, end);
+			nv.frq = TXT_MAP_int_scan(buf, &pos, end);
+			if (with_range) nv.sqr_range_deg = TXT_MAP_flt_scan(buf, &pos, end);
+			nv.psi_true = TXT_MAP_flt_scan(buf, &pos, end);
+			int s, n;
+			TXT_MAP_span_scan_space(buf, &pos, end, &s, &n);
+			TXT_MAP_copy_field(nv.nav_id, sizeof(nv.nav_id), buf, s, n);
+			TXT_MAP_str_scan_eoln(buf, &pos, end, &nv.nav_name);
+		}
 		if (nv.type != 6) nv.psi_true = NAV_wrap_heading(nv.psi_true);
 		if (sim) {
 			float q = nv.sqr_range_deg / 40.0f;

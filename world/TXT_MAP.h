@@ -12,6 +12,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // 1 when the byte at pos is a line end (NUL, CR or LF). pos must lie below the length.
 int TXT_MAP_eoln(const unsigned char* buf, int pos);
@@ -46,6 +49,43 @@ inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end);
 // anywhere set and clear the sign, the last winning, '.' starts the decimals, and any other
 // byte counts as the digit of its code minus 48.
 inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end);
+
+// ------------------------------------------------------------------------- whole lines
+// A row read field after field is one long chain: each scan starts where the one before
+// stopped. Where a whole line is in reach, its token starts are found at once from the bit
+// masks of its blanks and line ends, and its numbers are then read from those starts, each
+// apart from the others. A reader takes this path only for a line that holds every field it
+// reads, so each field starts where the field-by-field scans would find it and reads the same
+// value; any other line is read field by field.
+
+enum { TXT_MAP_LINE_TOKENS = 24 };
+
+// The tokens of one line: where each begins and where the line ends.
+struct TXT_MAP_line {
+	int eol;                       // the line's first NUL, CR or LF
+	int n;                         // tokens that begin before eol (the first 24 are kept)
+	int tok[TXT_MAP_LINE_TOKENS];  // where each token begins
+};
+
+// Finds the tokens of the line at pos, reading it in blocks of 64 bytes. 1 when the line ends
+// at a CR or LF within 256 bytes and its last block lies inside the data; 0 otherwise (the
+// caller reads field by field).
+inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line);
+
+// Where the text after token k - 1 begins: token k, or the line end when the line has no more
+// (k below TXT_MAP_LINE_TOKENS).
+inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k);
+
+// The length of the token at p of a line that TXT_MAP_line_scan took (up to a blank or the
+// CR or LF that ends the line).
+inline int TXT_MAP_token_len(const unsigned char* buf, int p);
+
+// The position after the line and every line end byte that follows it.
+inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end);
+
+// The number token at p as the int and float scans read it (p at its first byte).
+inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end);
+inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end);
 
 // Copies len bytes at buf + start into a fixed text field of dim bytes, cut to dim - 1
 // characters and always terminated.
@@ -144,11 +184,8 @@ inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, 
 	*pos = p;
 }
 
-inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
+__attribute__((always_inline)) inline int TXT_MAP_int_token(const unsigned char* buf, int p, int* pos, int end)
 {
-	int p = *pos;
-	if (p >= end) return 0;
-	p = TXT_MAP_skip_blanks(buf, p, end);
 	unsigned int sign = 1;
 	if (p < end && buf[p] == '-') {
 		sign = (unsigned int)-1;
@@ -167,6 +204,19 @@ inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
 	}
 	*pos = p + 1;  // the byte that ended the number (or one past the end)
 	return (int)(sign * value);
+}
+
+inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
+{
+	int p = *pos;
+	if (p >= end) return 0;
+	return TXT_MAP_int_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
+}
+
+inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end)
+{
+	int after;
+	return TXT_MAP_int_token(buf, p, &after, end);
 }
 
 // Powers of ten held exactly in a double.
@@ -235,11 +285,8 @@ inline int TXT_MAP_digits(const unsigned char* buf, int p, int end, uint64_t* di
 	return p;
 }
 
-inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
+__attribute__((always_inline)) inline float TXT_MAP_flt_token(const unsigned char* buf, int p, int* pos, int end)
 {
-	int p = *pos;
-	if (p >= end) return 0.0f;
-	p = TXT_MAP_skip_blanks(buf, p, end);
 	// The common token, read without a call: an optional '-', fewer than eight digits before
 	// the point and after it, with room to read both groups of eight bytes.
 	if (p + 18 <= end) {
@@ -262,4 +309,87 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 		}
 	}
 	return TXT_MAP_flt_scan_slow(buf, pos, end);
+}
+
+inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
+{
+	int p = *pos;
+	if (p >= end) return 0.0f;
+	return TXT_MAP_flt_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
+}
+
+inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end)
+{
+	int after = p;  // where the slow path starts, at the token itself
+	return TXT_MAP_flt_token(buf, p, &after, end);
+}
+
+// The bits of the 64 bytes at s that are blanks (*blank) and line ends (*eol), byte k in bit k.
+inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t* eol)
+{
+#if defined(__SSE2__)
+	const __m128i sp = _mm_set1_epi8(' '), cr = _mm_set1_epi8(13), lf = _mm_set1_epi8(10);
+	const __m128i nul = _mm_setzero_si128();
+	uint64_t b = 0, e = 0;
+	for (int k = 0; k < 4; k++) {
+		__m128i v = _mm_loadu_si128((const __m128i*)(s + 16 * k));
+		__m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+		                            _mm_cmpeq_epi8(v, nul));
+		b |= (uint64_t)(uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(v, sp)) << (16 * k);
+		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(ends) << (16 * k);
+	}
+	*blank = b;
+	*eol = e;
+#else
+	uint64_t b = 0, e = 0;
+	for (int k = 0; k < 64; k++) {
+		b |= (uint64_t)(s[k] == ' ') << k;
+		e |= (uint64_t)TXT_MAP_is_eol(s[k]) << k;
+	}
+	*blank = b;
+	*eol = e;
+#endif
+}
+
+inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line)
+{
+	line->n = 0;
+	uint64_t before = 0;  // the byte before the line counts as a blank
+	for (int base = pos; base + 64 <= end && base < pos + 256; base += 64) {
+		uint64_t blank, eol;
+		TXT_MAP_classify64(buf + base, &blank, &eol);
+		const uint64_t word = ~blank;
+		uint64_t starts = word & ~((word << 1) | before);
+		before = word >> 63;
+		if (eol) starts &= (eol & (0 - eol)) - 1;  // only tokens before the first line end
+		while (starts) {
+			if (line->n < TXT_MAP_LINE_TOKENS) line->tok[line->n] = base + __builtin_ctzll(starts);
+			line->n++;
+			starts &= starts - 1;
+		}
+		if (eol) {
+			line->eol = base + __builtin_ctzll(eol);
+			return buf[line->eol] != 0;
+		}
+	}
+	return 0;
+}
+
+inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k)
+{
+	return k < line->n ? line->tok[k] : line->eol;
+}
+
+inline int TXT_MAP_token_len(const unsigned char* buf, int p)
+{
+	int q = p;
+	while (!TXT_MAP_is_sep(buf[q])) q++;
+	return q - p;
+}
+
+inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end)
+{
+	int p = line->eol;
+	while (p < end && TXT_MAP_is_eol(buf[p])) p++;
+	return p;
 }

@@ -535,4 +535,28 @@ TEST_F(FileLayer, MappingAMissingOrEmptyFileGivesNothing)
 	EXPECT_TRUE(g_test_alerts.empty());
 }
 
+// Files of 8 MB and more are read into a copy rather than mapped: every size around that
+// bound, and around a large page past it, gives the whole file byte for byte, and a retry
+// releases the copy before the next file.
+TEST_F(FileLayer, LargeFilesReadWholeAroundTheCopyBound)
+{
+	const size_t mb2 = (size_t)2 << 20, bound = (size_t)8 << 20;
+	const size_t sizes[] = {bound - 1, bound, bound + 1, bound + mb2 - 1, bound + mb2 + 4095};
+	for (size_t n : sizes) {
+		std::string text(n, 'a');
+		for (size_t i = 0; i < n; i += 4093) text[i] = (char)('A' + (i / 4093) % 26);
+		text[n - 1] = 'Z';
+		std::string p = file("large.dat", text);
+		unsigned char* data = nullptr;
+		XMappedFile m(p.c_str(), &data);
+		ASSERT_NE(data, nullptr) << n;
+		ASSERT_EQ(m.size(), n);
+		EXPECT_EQ(memcmp(data, text.data(), n), 0) << n;
+		unsigned char* again = m.retry(file("small.dat", "I\n1\n").c_str());
+		ASSERT_NE(again, nullptr);
+		EXPECT_EQ(m.size(), 4u);
+	}
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
 }  // namespace

@@ -143,3 +143,75 @@ TEST(TxtMapScan, RestOfLineStopsAtTheFirstLineEndAmongAnyBytes)
 		ASSERT_EQ(pos, after) << round;
 	}
 }
+
+// A whole line's token starts are where the field-by-field scans land, so a number read from
+// a start has the value the scans give it, and the rest of the line after any token is what
+// the rest-of-line scan reads. Lines of random tokens, blanks and line ends, at random places
+// near the end of the data, against the scans and a plain model of when the line is in reach.
+TEST(TxtMapScan, WholeLineTokensAreWhereTheScansLand)
+{
+	std::mt19937 rng(11);
+	const char pick[] = "0123456789012345678.-+ab  ";
+	const unsigned char ends[] = {10, 13, 0};
+	int taken = 0, left = 0;
+	for (int round = 0; round < 20000; round++) {
+		std::vector<unsigned char> buf;
+		const int lead = (int)(rng() % 70);
+		for (int i = 0; i < lead; i++) buf.push_back('x');  // the row before
+		buf.push_back(10);
+		const int pos = (int)buf.size();
+		const int len = (int)(rng() % 300);
+		for (int i = 0; i < len; i++) buf.push_back((unsigned char)pick[rng() % (sizeof pick - 1)]);
+		buf.push_back(ends[rng() % 3]);
+		if (rng() % 2) buf.push_back(10);
+		const int tail = (int)(rng() % 200);
+		for (int i = 0; i < tail; i++) buf.push_back('7');
+		const int end = (int)buf.size();
+		const unsigned char* b = buf.data();
+
+		// The model: the first line end, and the 64-byte blocks read up to the one holding it.
+		int e = pos;
+		while (e < end && b[e] != 0 && b[e] != 10 && b[e] != 13) e++;
+		const int blocks_end = pos + 64 * ((e - pos) / 64 + 1);
+		const bool reach = e < end && e - pos < 256 && blocks_end <= end && b[e] != 0;
+
+		TXT_MAP_line line;
+		const int got = TXT_MAP_line_scan(b, pos, end, &line);
+		ASSERT_EQ(got, reach ? 1 : 0) << "round " << round;
+		if (!got) {
+			left++;
+			continue;
+		}
+		taken++;
+		ASSERT_EQ(line.eol, e);
+		int p = pos, k = 0;
+		for (;; k++) {
+			int rest_pos = p, rs, rn;
+			TXT_MAP_span_scan_eoln(b, &rest_pos, end, &rs, &rn);
+			if (k < TXT_MAP_LINE_TOKENS) {
+				EXPECT_EQ(TXT_MAP_line_rest(&line, k), k < line.n ? line.tok[k] : rs);
+			}
+			int s, n;
+			TXT_MAP_span_scan_space(b, &p, end, &s, &n);
+			if (s >= e) break;
+			ASSERT_LT(k, line.n) << "round " << round;
+			if (k >= TXT_MAP_LINE_TOKENS) continue;
+			ASSERT_EQ(line.tok[k], s) << "round " << round << " token " << k;
+			EXPECT_EQ(TXT_MAP_token_len(b, s), n);
+			// The number scans from the byte after the token before, as a reader calls them.
+			int q = k == 0 ? pos : line.tok[k - 1] + TXT_MAP_token_len(b, line.tok[k - 1]) + 1;
+			int qi = q;
+			float seq = TXT_MAP_flt_scan(b, &q, end);
+			float at = TXT_MAP_flt_at(b, line.tok[k], end);
+			EXPECT_EQ(memcmp(&seq, &at, sizeof seq), 0) << "round " << round << " token " << k;
+			EXPECT_EQ(TXT_MAP_int_scan(b, &qi, end), TXT_MAP_int_at(b, line.tok[k], end));
+		}
+		EXPECT_EQ(k, line.n);
+		int after = e;
+		while (after < end && (b[after] == 0 || b[after] == 10 || b[after] == 13)) after++;
+		EXPECT_EQ(TXT_MAP_line_next(b, &line, end), after);
+	}
+	// Both outcomes were met often.
+	EXPECT_GT(taken, 2000);
+	EXPECT_GT(left, 2000);
+}
