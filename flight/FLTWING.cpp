@@ -120,6 +120,9 @@ float downwash_from[73];
 struct part_consts {
 	unsigned pass = 0;
 	bool tip0_is_root0 = false, root1_is_root0 = false, tip1_is_tip0 = false;
+	// One airfoil throughout, between two distinct finite Reynolds numbers at root and tip:
+	// a lookup that is a nonzero number is then every blend's result.
+	bool one_section = false;
 	float ar_eff = 0.0f;
 	float al_zero_l[2][2] = {};  // zero-lift angle of each airfoil (root/tip, Reynolds)
 };
@@ -142,6 +145,13 @@ part_consts consts_now(int en)
 	c.tip0_is_root0 = same_name(v.Tafl0[en], v.Rafl0[en]);
 	c.root1_is_root0 = same_name(v.Rafl1[en], v.Rafl0[en]);
 	c.tip1_is_tip0 = same_name(v.Tafl1[en], v.Tafl0[en]);
+	const airfoil_struct& af = v.afl[en];
+	c.one_section = c.tip0_is_root0 && c.root1_is_root0 && c.tip1_is_tip0;
+	for (int RT = 0; RT < 2; RT++) {
+		float re0 = af.re_num[RT][0], re1 = af.re_num[RT][1];
+		c.one_section = c.one_section && re1 != re0 && std::isfinite(re0) && std::isfinite(re1) &&
+		                std::isfinite(re1 - re0);
+	}
 	// Aspect ratio seen by the flow: full without sideslip, its reciprocal along the span.
 	float A = v.AR[en];
 	float ar_eff = A;
@@ -195,8 +205,11 @@ void FLTWING_end_parts() { in_pass = false; }
 
 // ---------------------------------------------------------------- element coefficients
 
-void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re,
-                        int el, int bld)
+namespace {
+
+// One lookup with the zero-lift angle of the airfoil at hand.
+void co_lookup(float alpha, float al_zero_l, float* cl, float* cd, float* cm, int en, int RT, int Re,
+               int el, int bld)
 {
 	const veh_struct& v = veh[0];
 	flt_struct& f = flt[0];
@@ -207,14 +220,17 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
 	// A slat multiplier of zero would divide by zero below: such a slat does nothing.
 	if (slat_effect == 0.0f) slat_effect = 1.0f;
 
-	float al_zero_l = in_pass ? part_consts_of(en).al_zero_l[RT][Re] : zero_lift_angle(a, RT, Re);
 	float reduced = (alpha - al_zero_l) * v.al_D_al0[en] * f.Q_centroid_MULT[en][bld];
 	if (slat_effect != 1.0f) reduced /= slat_effect;  // (a quotient by 1 is the value itself)
 	float reduced_alpha = al_zero_l + reduced;
 
-	// Past 20 degrees the reduction fades out, gone at 90.
-	float r = reduced_alpha + (alpha - reduced_alpha) * (fabsf(alpha) - 20.0f) / 70.0f;
-	r = fltlim(r, fltmin2(reduced_alpha, alpha), fltmax2(reduced_alpha, alpha));
+	// Past 20 degrees the reduction fades out, gone at 90. Below 20 degrees the fade's factor
+	// is negative and the limits bring the angle back to the reduced one exactly.
+	float r = reduced_alpha;
+	if (!(fabsf(alpha) < 20.0f && std::isfinite(reduced_alpha))) {
+		r = reduced_alpha + (alpha - reduced_alpha) * (fabsf(alpha) - 20.0f) / 70.0f;
+		r = fltlim(r, fltmin2(reduced_alpha, alpha), fltmax2(reduced_alpha, alpha));
+	}
 
 	float fltind = table_index(r);
 	int LO_index = (int)fltind;
@@ -231,30 +247,48 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
 	f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
 }
 
-void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float modcd, float modcm,
-                  float* cl, float* cd, float* cm, int en, int el, int bld)
+}  // namespace
+
+void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re,
+                        int el, int bld)
 {
-	(void)trat;
+	float al_zero_l = in_pass ? part_consts_of(en).al_zero_l[RT][Re] : zero_lift_angle(veh[0].afl[en], RT, Re);
+	co_lookup(alpha, al_zero_l, cl, cd, cm, en, RT, Re, el, bld);
+}
+
+namespace {
+
+// With one airfoil throughout, whether every Reynolds blend of the lookup co gives co itself
+// without the Reynolds number: each coefficient a nonzero number and the Reynolds number
+// (from the element's speed vel and chord) a number too.
+inline bool settled_blends(const float (&co)[3], float vel, float chord)
+{
+	float mu = con.planet_mu_air;
+	bool re_is_number = mu == 0.0f || (std::isfinite(con.lcl_r_met) && std::isfinite(vel) &&
+	                                   std::isfinite(chord) && std::isfinite(mu));
+	for (int k = 0; k < 3; k++)
+		if (!(co[k] != 0.0f && std::isfinite(co[k]))) return false;
+	return re_is_number;
+}
+
+// The other airfoils of the part looked up (those that repeat the one before them copied),
+// then the Reynolds blend at root and tip into RT_co.
+void blended_lookups(float alpha, const float (&azl)[2][2], const part_consts& pc, float (&c)[2][2][3],
+                     float (&RT_co)[2][3], int en, int el, int bld)
+{
 	const veh_struct& v = veh[0];
 	const flt_struct& f = flt[0];
 	const airfoil_struct& a = v.afl[en];
-	Mach = fltlim(Mach, 0.0f, 0.85f);
-
-	// Lookups, skipping airfoils that repeat the one before them.
-	float alpha = f.alpha_el[en][el][bld];
-	const part_consts& pc = part_consts_of(en);
-	float c[2][2][3];
-	subsonic_co_lookup(alpha, &c[0][0][0], &c[0][0][1], &c[0][0][2], en, 0, 0, el, bld);
 	if (!pc.tip0_is_root0)
-		subsonic_co_lookup(alpha, &c[1][0][0], &c[1][0][1], &c[1][0][2], en, 1, 0, el, bld);
+		co_lookup(alpha, azl[1][0], &c[1][0][0], &c[1][0][1], &c[1][0][2], en, 1, 0, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[1][0][k] = c[0][0][k];
 	if (!pc.root1_is_root0)
-		subsonic_co_lookup(alpha, &c[0][1][0], &c[0][1][1], &c[0][1][2], en, 0, 1, el, bld);
+		co_lookup(alpha, azl[0][1], &c[0][1][0], &c[0][1][1], &c[0][1][2], en, 0, 1, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[0][1][k] = c[0][0][k];
 	if (!pc.tip1_is_tip0)
-		subsonic_co_lookup(alpha, &c[1][1][0], &c[1][1][1], &c[1][1][2], en, 1, 1, el, bld);
+		co_lookup(alpha, azl[1][1], &c[1][1][0], &c[1][1][1], &c[1][1][2], en, 1, 1, el, bld);
 	else
 		for (int k = 0; k < 3; k++) c[1][1][k] = c[1][0][k];
 
@@ -265,7 +299,6 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 	                                   std::isfinite(chord) && std::isfinite(mu));
 	float Re_meg = 0.0f;
 	bool have_re = false;
-	float RT_co[2][3];
 	for (int RT = 0; RT < 2; RT++) {
 		float re0 = a.re_num[RT][0], re1 = a.re_num[RT][1];
 		bool span_finite = std::isfinite(re0) && std::isfinite(re1) && std::isfinite(re1 - re0);
@@ -282,45 +315,77 @@ void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float mod
 			RT_co[RT][k] = re_blend(lo, hi, re0, re1, re_hold(Re_meg, re0, re1));
 		}
 	}
-	*cl = span_blend(RT_co[0][0], RT_co[1][0], en, el) + modcl;
-	*cd = span_blend(RT_co[0][1], RT_co[1][1], en, el) + modcd;
-	*cm = span_blend(RT_co[0][2], RT_co[1][2], en, el) + modcm;
-	if (*cd < 0.0f) *cd = 0.0f;
+}
+
+}  // namespace
+
+void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float modcd, float modcm,
+                  float* cl, float* cd, float* cm, int en, int el, int bld)
+{
+	(void)trat;
+	const veh_struct& v = veh[0];
+	const flt_struct& f = flt[0];
+	const airfoil_struct& a = v.afl[en];
+	Mach = fltlim(Mach, 0.0f, 0.85f);
+	// The compressibility factor and the induced drag's divisor first: they wait on nothing
+	// but take long.
+	float machfac = (float)(1.0 / sqrt(1.0 - (double)Mach * Mach));
+
+	// Lookups, skipping airfoils that repeat the one before them.
+	float alpha = f.alpha_el[en][el][bld];
+	const part_consts& pc = part_consts_of(en);
+	float Q = fltlim(f.Q_centroid_MULT[en][bld], 0.5f, 2.0f);
+	float den = con.pi * v.e[en] * pc.ar_eff * Q;
+	// The zero-lift angles: the part's own inside a pass, else of the airfoils at hand.
+	float azl[2][2];
+	for (int RT = 0; RT < 2; RT++)
+		for (int Re = 0; Re < 2; Re++) azl[RT][Re] = in_pass ? pc.al_zero_l[RT][Re] : zero_lift_angle(a, RT, Re);
+	float c[2][2][3];
+	co_lookup(alpha, azl[0][0], &c[0][0][0], &c[0][0][1], &c[0][0][2], en, 0, 0, el, bld);
+	float RT_co[2][3];
+	if (pc.one_section && settled_blends(c[0][0], f.v_el[en][el][bld], v.mac[en][el])) {
+		for (int k = 0; k < 3; k++) RT_co[0][k] = RT_co[1][k] = c[0][0][k];
+	} else {
+		blended_lookups(alpha, azl, pc, c, RT_co, en, el, bld);
+	}
+	// Worked on in locals: through the pointers every step would wait on a store.
+	float l = span_blend(RT_co[0][0], RT_co[1][0], en, el) + modcl;
+	float d = span_blend(RT_co[0][1], RT_co[1][1], en, el) + modcd;
+	float m = span_blend(RT_co[0][2], RT_co[1][2], en, el) + modcm;
+	if (d < 0.0f) d = 0.0f;
 
 	// Ground effect lifts only a lifting element.
-	if (*cl > 0.0f) *cl *= f.CL_grndeffect[en];
+	if (l > 0.0f) l *= f.CL_grndeffect[en];
 
-	float machfac = (float)(1.0 / sqrt(1.0 - (double)Mach * Mach));
-	*cl *= machfac;
-	*cm *= machfac;
-
-	float ar_eff = pc.ar_eff;
+	l *= machfac;
+	m *= machfac;
 
 	// Induced drag; a part without aspect ratio or span efficiency induces none.
-	float Q = fltlim(f.Q_centroid_MULT[en][bld], 0.5f, 2.0f);
-	float den = con.pi * v.e[en] * ar_eff * Q;
-	if (den > 0.0f) *cd += (*cl * *cl / den) * f.CD_grndeffect[en];
+	if (den > 0.0f) d += (l * l / den) * f.CD_grndeffect[en];
 
-	*cl *= v.cl_D_cl0[en] * f.Q_centroid_MULT[en][bld];
-	*cm *= v.cm_D_cm0[en] * f.Q_centroid_MULT[en][bld];
+	l *= v.cl_D_cl0[en] * f.Q_centroid_MULT[en][bld];
+	m *= v.cm_D_cm0[en] * f.Q_centroid_MULT[en][bld];
 
-	float Md = drag_div - 0.2f * fabsf(*cl);
-	if (Mach > Md) *cd += 2.5f * (Mach - Md) * (Mach - Md);
+	float Md = drag_div - 0.2f * fabsf(l);
+	if (Mach > Md) d += 2.5f * (Mach - Md) * (Mach - Md);
 
-	*cm -= 0.25f * v.delta_fac[en] * *cl;
+	m -= 0.25f * v.delta_fac[en] * l;
 
 	float ice = (en <= 7) ? f.prop_ice : f.frame_ice;
 	if (ice > 0.0f) {
-		*cl /= (1.0f + 0.5f * ice);
-		*cd *= (1.0f + 4.0f * ice);
+		l /= (1.0f + 0.5f * ice);
+		d *= (1.0f + 4.0f * ice);
 	}
 
 	if (mnw.cyc_out) {
 		cyc << "   FINAL LOCAL-VELOCITY COEFFICIENTS: cl=" << std::setw(10) << std::setprecision(5)
-		    << *cl << ", cd=" << std::setw(10) << std::setprecision(5) << *cd
-		    << ", cm=" << std::setw(10) << std::setprecision(5) << *cm << ".\n";
+		    << l << ", cd=" << std::setw(10) << std::setprecision(5) << d
+		    << ", cm=" << std::setw(10) << std::setprecision(5) << m << ".\n";
 	}
-	if (*cd < 0.0f) *cd = 0.0f;
+	if (d < 0.0f) d = 0.0f;
+	*cl = l;
+	*cd = d;
+	*cm = m;
 }
 
 void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modcm, float* cl,
@@ -350,6 +415,13 @@ void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modc
 float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt,
                  int en, int el, int bld)
 {
+	float dl = flt[0].del_dir[en][el][bld] * con.degtorad;
+	return F_el_force_turned(modcl, modcd, modcm, cosf(dl), sinf(dl), lift, drag, momt, en, el, bld);
+}
+
+float F_el_force_turned(float modcl, float modcd, float modcm, float cos_dl, float sin_dl,
+                        float* lift, float* drag, float* momt, int en, int el, int bld)
+{
 	const veh_struct& v = veh[0];
 	const flt_struct& f = flt[0];
 	const airfoil_struct& a = v.afl[en];
@@ -367,9 +439,8 @@ float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag
 		Fco_supersonic(trat, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
 	}
 
-	float dl = f.del_dir[en][el][bld] * con.degtorad;
-	float cn = cl * cosf(dl) + cd * sinf(dl);
-	float ca = cd * cosf(dl) - cl * sinf(dl);
+	float cn = cl * cos_dl + cd * sin_dl;
+	float ca = cd * cos_dl - cl * sin_dl;
 	float svvrhoD2 = (float)(0.5f * con.lcl_r_met * vel * vel * v.s[en][el]);
 	*lift = cn * svvrhoD2;
 	*drag = ca * svvrhoD2;
@@ -548,8 +619,10 @@ void add_slipstream(int n, float x, float y, float z, float* axilv, float* normv
 		float spir_wash_rat = side_dis_mtr / wash_rad_mtr;
 		// Where the element sits on the axis: the distance along the slipstream to it.
 		float along = 0.0f;
-		if (geo_len > 0.0f)
-			along = geo_len * cosf(asinf(fltlim(side_dis_mtr / geo_len, -1.0f, 1.0f))) / was_len;
+		if (geo_len > 0.0f) {
+			float s_rat = fltlim(side_dis_mtr / geo_len, -1.0f, 1.0f);
+			along = geo_len * sqrtf(1.0f - s_rat * s_rat) / was_len;  // the cosine of the angle off the axis
+		}
 		vec3 rel = {geo.x - was.x * along, geo.y - was.y * along, geo.z - was.z * along};
 		if (v.prop_dir[k] < 0.0f) spir_wash_rat = -spir_wash_rat;
 		float dih = fabsf(v.dihednow[n]);

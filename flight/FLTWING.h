@@ -6,6 +6,10 @@
 // at blade position bld of part en, with the control increments added; returns the final cl.
 float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt,
                  int en, int el, int bld);
+// The same with the cosine and sine of the element's flow-direction angle del_dir given, for a
+// caller that has them from the velocity components.
+float F_el_force_turned(float modcl, float modcd, float modcm, float cos_dl, float sin_dl,
+                        float* lift, float* drag, float* momt, int en, int el, int bld);
 // Coefficients of an element below Mach 1: table lookups, Reynolds and span blends, slats,
 // ground effect, compressibility, induced drag, drag divergence, moment shift and ice.
 void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float modcd, float modcm,

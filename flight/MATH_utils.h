@@ -3,6 +3,7 @@
 // positive up; L roll (right wing down), M pitch (nose up), N yaw (nose right), about the
 // centre of gravity. Arms X, Y, Z in metres from the centre of gravity.
 #pragma once
+#include <cmath>
 #include <string>
 
 // Gear and contact forces of aircraft w, with their moments about the two arms given.
@@ -17,6 +18,27 @@ void addFngear(int w, float fnrml, float X, float Z);
 void addFaprop(int w, float faxil, float X, float Y);
 void addFsprop(int w, float fside, float Y, float Z);
 void addFnprop(int w, float fnrml, float X, float Z);
+// The angle of (x, y) in radians as atan2f gives it, from a short polynomial good to a few
+// parts in ten million: the blade samples of every disc take forty in a sub-step. Zeros,
+// infinities and NaN go to the library.
+inline float atan2_near(float y, float x)
+{
+	if (!(x != 0.0f && std::isfinite(x) && std::isfinite(y))) return atan2f(y, x);
+	float t = fabsf(y / x), a = 0.0f;
+	// Reduced to within tan(pi/8) of zero: past tan(3pi/8) by the complement, between by pi/4.
+	if (t > 2.414213562373095f) {
+		a = 1.5707963267948966f;
+		t = -1.0f / t;
+	} else if (t > 0.4142135623730950f) {
+		a = 0.7853981633974483f;
+		t = (t - 1.0f) / (t + 1.0f);
+	}
+	float z = t * t;
+	a += (((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) * z * t + t;
+	if (x < 0.0f) a = 3.141592653589793f - a;
+	return copysignf(a, y);
+}
+
 // Only the moments of a propulsive force, into the caller's sums (blade sums). Inline: every
 // blade sample of every disc takes nine of them.
 inline void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N)

@@ -517,12 +517,24 @@ void do_a_prop(int en)
 			sample_cyclic(en, bld, st.cyclic, X_arm_mtr, sn, &cyclic, &DVnormal);
 
 			// 5 to 7. The element's angles and force.
+			// The flow's direction turns the element's force: its cosine and sine are the
+			// velocity components' shares.
 			float pitch = f.POINT_pitch_deg_use[en] + v.incidence[en][el] + cyclic;
-			f.del_dir[en][el][bld] = atan2f(-DVnormal, rotationspeed) * con.radtodeg;
-			f.v_el[en][el][bld] = sqrtf(DVnormal * DVnormal + rotationspeed * rotationspeed);
+			f.del_dir[en][el][bld] = atan2_near(-DVnormal, rotationspeed) * con.radtodeg;
+			float v_el = sqrtf(DVnormal * DVnormal + rotationspeed * rotationspeed);
+			f.v_el[en][el][bld] = v_el;
 			f.alpha_el[en][el][bld] = pitch + f.del_dir[en][el][bld];
+			float cos_dl = 1.0f, sin_dl = 0.0f;
+			if (v_el > 0.0f && std::isfinite(v_el)) {
+				cos_dl = rotationspeed / v_el;
+				sin_dl = -DVnormal / v_el;
+			} else {
+				float dl = f.del_dir[en][el][bld] * con.degtorad;
+				cos_dl = cosf(dl);
+				sin_dl = sinf(dl);
+			}
 			float lift = 0.0f, drag = 0.0f, momt = 0.0f;
-			F_el_force(0, 0, 0, &lift, &drag, &momt, en, el, bld);
+			F_el_force_turned(0, 0, 0, cos_dl, sin_dl, &lift, &drag, &momt, en, el, bld);
 
 			// 8. Each blade position stands for a quarter of the turn.
 			float disc_anti_rot = drag * nb;

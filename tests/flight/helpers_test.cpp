@@ -1,9 +1,11 @@
-// Body force coefficients, ground-effect heights and the tow, winch and sling line helpers.
+// Body force coefficients, ground-effect heights, the tow, winch and sling line helpers and
+// the blade samples' angle function.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "flight/FLTUTIL.h"
+#include "flight/MATH_utils.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
@@ -125,6 +127,38 @@ TEST_F(Helpers, LineForcesInAircraftAxes)
 	EXPECT_EQ(fz, 0.0f);
 	EXPECT_FLOAT_EQ(f.fnrml_prop_acf, -500);
 	EXPECT_FLOAT_EQ(f.M, 500 * 2);  // pulled down aft of the centre: nose up
+}
+
+// The blade samples' angle against the exact angle in every quadrant, at the octant
+// boundaries where the reduction switches and at magnitudes from a millimetre a second to
+// the speed of a rotor tip; the edges (signed zeros, infinities, NaN) as the library gives them.
+TEST(BladeAngle, Atan2NearFollowsTheExactAngle)
+{
+	float worst = 0.0f;
+	for (int k = 0; k < 3600; k++) {
+		double ang = -M_PI + (k + 0.37) * (2.0 * M_PI / 3600.0);
+		for (double r : {1e-3, 0.7, 40.0, 310.0}) {
+			float x = (float)(r * cos(ang)), y = (float)(r * sin(ang));
+			float exact = (float)atan2((double)y, (double)x);
+			worst = fmaxf(worst, fabsf(atan2_near(y, x) - exact));
+		}
+	}
+	for (float t : {0.41421354f, 0.41421357f, 2.4142134f, 2.4142137f, 1.0f})
+		for (float sx : {1.0f, -1.0f})
+			for (float sy : {1.0f, -1.0f})
+				worst = fmaxf(worst, fabsf(atan2_near(sy * t, sx) - (float)atan2((double)(sy * t), (double)sx)));
+	EXPECT_LT(worst, 5e-7f);
+
+	const float inf = INFINITY;
+	const float edge[][2] = {{0.0f, 1.0f}, {-0.0f, 1.0f}, {0.0f, -1.0f}, {-0.0f, -1.0f}, {1.0f, 0.0f},
+	                         {-1.0f, -0.0f}, {inf, 2.0f}, {2.0f, -inf}, {-inf, inf}, {0.0f, 0.0f}};
+	for (auto& e : edge) {
+		float got = atan2_near(e[0], e[1]), want = atan2f(e[0], e[1]);
+		EXPECT_EQ(got, want) << e[0] << ", " << e[1];
+		EXPECT_EQ(std::signbit(got), std::signbit(want)) << e[0] << ", " << e[1];
+	}
+	EXPECT_TRUE(std::isnan(atan2_near(NAN, 1.0f)));
+	EXPECT_TRUE(std::isnan(atan2_near(1.0f, NAN)));
 }
 
 }  // namespace

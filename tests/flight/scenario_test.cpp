@@ -184,6 +184,54 @@ TEST_F(Scenario, TrainerCruiseAt8000FeetIsItsPublishedSpeed)
 	EXPECT_NEAR(tas.mean(), 124.0f, 12.4f) << "at " << alt_ft() << " ft";
 }
 
+// The fixed-pitch propeller holds the engine within its speeds at full throttle: 2,300 to
+// 2,450 rpm on the runway held by the brakes, and about the 2,700 rpm red line (2,600 to 2,800)
+// only in level flight near sea level at the type's full-throttle speed, 125 kt.
+TEST_F(Scenario, TrainerPropellerTurnsWithinItsPublishedSpeeds)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fh::place(0, 0, v.h_eqlbm + 0.05, 0, 0, v.the_eqlbm, 0, 0, 1);
+	fh::engines_running();
+	f.parkbrake = 1.0f;
+	fh::run_seconds(3.0f);
+	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+	stat rpm;
+	for (int k = 0; k < 20 * 20; k++) {
+		throttles(1.0f);
+		fh::run_frame();
+		if (k >= 15 * 20) rpm.add(f.ENGN_tacrad[0] * con.rsctorpm);
+	}
+	EXPECT_GT(rpm.mean(), 2300.0f) << "static";
+	EXPECT_LT(rpm.mean(), 2450.0f) << "static";
+	EXPECT_LT(f.AV_msc, 1.0f) << "held by the brakes";
+
+	// Level at 1,000 ft and 125 kt true: the engine and propeller settle at full throttle while
+	// the position, speed and attitude are put back after every frame.
+	fly_at(1000.0f, 125.0f, 1);
+	const flt_struct keep = f;
+	stat level_rpm;
+	for (int k = 0; k < 30 * 20; k++) {
+		throttles(1.0f);
+		fh::run_frame();
+		f.dob_x = keep.dob_x;
+		f.dob_y = keep.dob_y;
+		f.dob_z = keep.dob_z;
+		f.vx = keep.vx;
+		f.vy = keep.vy;
+		f.vz = keep.vz;
+		f.P = keep.P;
+		f.Q = keep.Q;
+		f.R = keep.R;
+		f.psi = keep.psi;
+		f.the = keep.the;
+		f.phi = keep.phi;
+		for (int c = 0; c < 4; c++) f.q[c] = keep.q[c];
+		if (k >= 20 * 20) level_rpm.add(f.ENGN_tacrad[0] * con.rsctorpm);
+	}
+	EXPECT_GT(level_rpm.mean(), 2600.0f) << "level at 125 kt";
+	EXPECT_LT(level_rpm.mean(), 2800.0f) << "level at 125 kt";
+}
+
 // Idle, flaps up, altitude hold until the wing's stall flag sets or height is lost: 53 kt
 // calibrated within 10 %.
 TEST_F(Scenario, TrainerStallsAtItsPublishedSpeed)

@@ -410,18 +410,18 @@ static void fill_trainer()
 	v.SFC[0] = 0.45f;
 	v.num_blades[0] = 2.0f;
 	v.semilen_SEG[0] = ft(1.93f / 2.0f);
-	// The blade is broad near the hub and narrows to a slim tip, and its section thins and
-	// loses its camber towards the tip, as the type's blades do. The tips run near Mach 0.8:
-	// a broad, cambered tip there carries much of the static thrust on lift that the
-	// compressibility factor raises by half, and the blade's static thrust ends above the
-	// share of the ideal that fixed-pitch propellers of light aircraft reach (40 to 55 %).
+	// The blade narrows from 0.19 m near the hub to 0.10 m at the tip, a blade of the type's
+	// breadth, on one cambered section throughout. (With a 5 cm tip on a thin symmetric
+	// section it took too little torque: full throttle turned it 2,990 rpm held on the ground
+	// and 3,500 in level flight, against the red line of 2,700.) The published 60-inch pitch:
+	// the helix of 133 kt at the rated 2,700 rpm. Full throttle turns it about 2,320 rpm held
+	// on the ground, 2,520 in the climb at 74 kt and 2,770 in level flight at 125 kt.
 	v.Croot[0] = ft(0.19f);
-	v.Ctip[0] = ft(0.05f);
-	set_foils(0, PROP, THIN);
-	// A 56-inch pitch: the helix of 125 kt at the rated 2,700 rpm.
+	v.Ctip[0] = ft(0.10f);
+	set_foils(0, PROP, PROP);
 	v.des_rpm_prp[0] = 2700.0f;
+	v.des_kts_acf[0] = 133.3f;
 	v.des_kts_prp[0] = 600.0f;
-	v.des_kts_acf[0] = 125.0f;
 	v.trans_loss = 0.0f;
 	v.has_mixture = 1;
 

@@ -44,9 +44,13 @@ static const section sections[] = {
     // nose-down moment.
     {"supercritical 11 percent.afl", 20.0f, 0.11f, 0.78f, 0.110f, 0.45f, -12, 13, 6, 1.55f, 0.15f,
      1.2f, 0.40f, 0.0058f, 0.45f, 0.0160f, 2.5f, 0, 0, 0, 2, -10, 13, -0.06f, -0.10f, -0.11f, -0.15f},
-    // Thin, well-cambered propeller blade section.
-    {"propeller blade.afl", 1.5f, 0.10f, 0.74f, 0.100f, 0.40f, -10, 12, 6, 1.35f, 0.20f, 1.0f, 0.25f,
-     0.0085f, 0.40f, 0.0200f, 2.3f, 0, 0, 0, 2, -8, 12, -0.04f, -0.085f, -0.080f, -0.120f},
+    // Thin, well-cambered propeller blade section. Its drag is least at its zero-lift angle
+    // (a windmilling blade) and rises steeply towards the stall, where the blades of a
+    // fixed-pitch propeller held on the ground work; its drag divergence comes early, standing
+    // for the tip losses the element model lacks. A fixed-pitch propeller on it turns at the
+    // speeds published for light aircraft, on the ground and in flight.
+    {"propeller blade.afl", 1.5f, 0.10f, 0.735f, 0.100f, 0.40f, -10, 12, 6, 1.35f, 0.20f, 1.0f, 0.25f,
+     0.0100f, 0.00f, 0.0700f, 6.0f, 0, 0, 0, 2, -8, 12, -0.04f, -0.085f, -0.080f, -0.120f},
 };
 
 // The exponent that makes the lift curve leave the linear range at the linear slope: the
