@@ -43,15 +43,8 @@ protected:
 
 	void SetUp() override
 	{
-		GFXT_capture_alerts();
-		GFXT_reset_alerts();
-		GFXT_fill_gamma();
-		OGL_init_scratch();
-		mnw.tex_res = 3;
 		app_kind = APP_VOLARIN;
-		dir = GFXT_temp_folder("ahead");
-		app_path = dir;
-		bmp_path = dir;
+		dir = GFXT_image_loader_state("ahead");
 		write_fixtures();
 	}
 	void TearDown() override

@@ -17,14 +17,7 @@ protected:
 	std::string dir;
 	void SetUp() override
 	{
-		GFXT_capture_alerts();
-		GFXT_reset_alerts();
-		GFXT_fill_gamma();
-		OGL_init_scratch();
-		mnw.tex_res = 3;
-		dir = GFXT_temp_folder("images");
-		app_path = dir;
-		bmp_path = dir;
+		dir = GFXT_image_loader_state("images");
 	}
 	const unsigned char* px(int x, int y, int row_len, int bytes) const
 	{

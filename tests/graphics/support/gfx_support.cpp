@@ -146,3 +146,16 @@ std::string GFXT_reset_drawing_state(const char* folder)
 	bmp_path = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
 	return GFXT_temp_folder(folder);
 }
+
+std::string GFXT_image_loader_state(const char* folder)
+{
+	GFXT_capture_alerts();
+	GFXT_reset_alerts();
+	GFXT_fill_gamma();
+	OGL_init_scratch();
+	mnw.tex_res = 3;
+	std::string dir = GFXT_temp_folder(folder);
+	app_path = dir;
+	bmp_path = dir;
+	return dir;
+}

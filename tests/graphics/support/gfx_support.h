@@ -20,6 +20,11 @@ std::string GFXT_temp_folder(const char* name);
 // Fills win_gamma as start-up does.
 void GFXT_fill_gamma();
 
+// The image loader's state for a test that reads its own pictures: alerts captured and reset,
+// gamma, scratch image, texture resolution 3, and the program's and bitmap folders at a fresh
+// temporary folder, which it returns.
+std::string GFXT_image_loader_state(const char* folder);
+
 // The drawing state of a fresh start (alerts captured, gamma, scratch image, colours, sine
 // tables, no tint or night vision, the installed bitmaps); returns a fresh temporary folder.
 std::string GFXT_reset_drawing_state(const char* folder);
