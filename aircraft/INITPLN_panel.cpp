@@ -156,9 +156,7 @@ static void load_instrument_layers(const string& folder)
 			ahead.push_back({BMP_KIND_TEXTURE, -110, dflt, (int)ahead.size() - 1, 0});
 		}
 	}
-	struct end_prefetch {
-		~end_prefetch() { OGL_texbmp_prefetch_end(); }
-	} guard;
+	OGL_texbmp_prefetch_scope guard;
 	OGL_texbmp_prefetch(ahead);
 	for (int s = 0; s < 300; s++) {
 		int k = used_kind(s);

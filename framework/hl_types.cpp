@@ -2,6 +2,9 @@
 #include "framework/hl_types.h"
 
 #include <cstdint>
+#include <vector>
+
+#include "framework/hl_clear.h"
 
 con_struct con;
 stl_struct stl;
@@ -197,4 +200,26 @@ void HL_set_paths(const string& program_folder)
 	men_path = app_path + "Resources:menus:";
 	txt_path = app_path + "Resources:text:";
 	key_path = app_path + "Instructions:keys:";
+}
+
+void REGION_empty_cell_lists()
+{
+	auto empty = [](auto& v) {
+		if (!v.empty()) v.clear();
+	};
+	const size_t cells = (size_t)REGION_IDIM * REGION_JDIM;
+	std::vector<unsigned char> fresh(cells);
+	MEM_untouched_elements(&buc[0][0], sizeof(buc_struct), cells, fresh.data());
+	buc_struct* b = &buc[0][0];
+	for (size_t c = 0; c < cells; c++) {
+		if (fresh[c]) continue;
+		empty(b[c].vec_roads);
+		empty(b[c].vec_trail);
+		empty(b[c].vec_rails);
+		empty(b[c].vec_power);
+		empty(b[c].vec_taxis);
+		empty(b[c].vec_river);
+		empty(b[c].vec_hwy_car);
+		empty(b[c].vec_ins);
+	}
 }

@@ -130,6 +130,11 @@ extern unsigned short PLOT_planetex[REGION_IDIM][REGION_JDIM];
 extern unsigned short BORD_planetex[REGION_IDIM][REGION_JDIM][4];
 extern unsigned short BORD_alphatex[REGION_IDIM][REGION_JDIM][4];
 extern buc_struct buc[REGION_IDIM][REGION_JDIM];
+// Empties every cell's lists, emptied and not freed, so the next region fills them without
+// allocating again. Lists empty already are only read, and cells on pages never touched are not
+// read at all: they hold empty lists, and reading the whole grid (35 megabytes) would fault in
+// memory the region never uses.
+void REGION_empty_cell_lists();
 extern float parcel_rho[256][64][256];
 
 // Navigation database lists.

@@ -52,6 +52,10 @@ int OGL_texbmp_prefetch_served();
 int OGL_texbmp_prefetch_active();
 // Ends the decoding ahead: waits for its threads and frees pictures never taken.
 void OGL_texbmp_prefetch_end();
+// Ends the decoding ahead when the scope it stands in is left, on every path out.
+struct OGL_texbmp_prefetch_scope {
+	~OGL_texbmp_prefetch_scope() { OGL_texbmp_prefetch_end(); }
+};
 // 1 when a load of this kind and id shows its progress line on the start-up splash.
 int OGL_load_shows_progress(int type, int index);
 

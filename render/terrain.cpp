@@ -336,9 +336,7 @@ void init_region_textures()
 		land_texture_requests(t, res_changed, paths[(size_t)t], &ahead);
 	}
 	{
-		struct end_prefetch {
-			~end_prefetch() { OGL_texbmp_prefetch_end(); }
-		} guard;
+		OGL_texbmp_prefetch_scope guard;
 		OGL_texbmp_prefetch(ahead);
 		for (int t = 0; t < count; t++)
 			if (used[t] && !load_land_texture(t, res_changed, paths[(size_t)t])) stand_in[t] = 0;

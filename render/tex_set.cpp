@@ -57,21 +57,23 @@ static void make_sky()
 	else tex_set_make_sky();
 }
 
+// The image loads among gathered loads, as the decoding ahead takes them.
+static std::vector<tex_request> requests_of(const std::vector<planned_load>& loads)
+{
+	std::vector<tex_request> ahead;
+	for (const planned_load& l : loads)
+		if (!l.sky) ahead.push_back({-100, l.code, l.path});
+	return ahead;
+}
+
 // Runs the gathered loads in their order; with the system's loader other threads read and
 // decode the files ahead of the uploads.
 static void run_plan(const std::vector<planned_load>& loads)
 {
-	struct end_prefetch {
-		~end_prefetch() { OGL_texbmp_prefetch_end(); }
-	} guard;
+	OGL_texbmp_prefetch_scope guard;
 	// A decoding ahead already running (the fixed part of the set, started before the window
 	// opened) serves these loads; the others read their files themselves.
-	if (tex_set_loader == OGL_texbmp && !OGL_texbmp_prefetch_active()) {
-		std::vector<tex_request> ahead;
-		for (const planned_load& l : loads)
-			if (!l.sky) ahead.push_back({-100, l.code, l.path});
-		OGL_texbmp_prefetch(ahead);
-	}
+	if (tex_set_loader == OGL_texbmp && !OGL_texbmp_prefetch_active()) OGL_texbmp_prefetch(requests_of(loads));
 	for (const planned_load& l : loads) {
 		if (l.sky) tex_set_make_sky();
 		else tex_set_loader(-100, l.tex, l.code, l.path);
@@ -212,10 +214,7 @@ void TEX_prefetch_world_set()
 	load_world_set();
 	listing_ahead = false;
 	plan = nullptr;
-	std::vector<tex_request> ahead;
-	for (const planned_load& l : loads)
-		if (!l.sky) ahead.push_back({-100, l.code, l.path});
-	OGL_texbmp_prefetch(ahead);
+	OGL_texbmp_prefetch(requests_of(loads));
 }
 
 void init_world_textures()

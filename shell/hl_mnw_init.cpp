@@ -37,12 +37,6 @@ template <typename T> static void zero(T& x)
 	else x = T{};
 }
 
-// Empties a list; one that is empty already is only read, for the same reason.
-template <typename V> static void empty(V& v)
-{
-	if (!v.empty()) v.clear();
-}
-
 static void zero_records()
 {
 	zero(con);
@@ -69,25 +63,7 @@ static void zero_records()
 
 static void clear_lists()
 {
-	// Emptied, not freed: the next region fills the cells without allocating again. Cells on
-	// pages never touched hold empty lists and are not read at all: in a fresh process that is
-	// the whole grid (35 megabytes).
-	const size_t cells = (size_t)REGION_IDIM * REGION_JDIM;
-	std::vector<unsigned char> fresh(cells);
-	MEM_untouched_elements(&buc[0][0], sizeof(buc_struct), cells, fresh.data());
-	buc_struct* cell = &buc[0][0];
-	for (size_t c = 0; c < cells; c++) {
-		if (fresh[c]) continue;
-		buc_struct& b = cell[c];
-		empty(b.vec_roads);
-		empty(b.vec_trail);
-		empty(b.vec_rails);
-		empty(b.vec_power);
-		empty(b.vec_taxis);
-		empty(b.vec_river);
-		empty(b.vec_hwy_car);
-		empty(b.vec_ins);
-	}
+	REGION_empty_cell_lists();
 	vec_awy.clear();
 	vec_fix.clear();
 	vec_nav.clear();

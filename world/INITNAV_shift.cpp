@@ -142,35 +142,10 @@ static void SHIFT_carry(const float* Q)
 		SHIFT_ground(Q, &ren.cld_buc00_origin_x, &ren.cld_buc00_origin_z, 0.0f);
 }
 
-// Empties every cell's lists. Lists empty already are only read, and cells on pages that were
-// never touched are not even read: they hold empty lists, and reading the whole grid of lists
-// (35 megabytes) would fault in memory the region never uses, page by page.
-static void REGION_empty_cells()
-{
-	auto empty = [](auto& v) {
-		if (!v.empty()) v.clear();
-	};
-	const size_t cells = (size_t)REGION_IDIM * REGION_JDIM;
-	std::vector<unsigned char> fresh(cells);
-	MEM_untouched_elements(&buc[0][0], sizeof(buc_struct), cells, fresh.data());
-	buc_struct* b = &buc[0][0];
-	for (size_t c = 0; c < cells; c++) {
-		if (fresh[c]) continue;
-		empty(b[c].vec_roads);
-		empty(b[c].vec_trail);
-		empty(b[c].vec_rails);
-		empty(b[c].vec_power);
-		empty(b[c].vec_taxis);
-		empty(b[c].vec_river);
-		empty(b[c].vec_hwy_car);
-		empty(b[c].vec_ins);
-	}
-}
-
 void REGION_reset_grids()
 {
 	MEM_clear(is_apt, sizeof(is_apt));
-	REGION_empty_cells();
+	REGION_empty_cell_lists();
 	// The vertex grids are written whole at every load: large pages spare a first load a
 	// fault for every small page of them.
 	static bool advised = false;
