@@ -195,7 +195,7 @@ void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 			OGL_bind(e.tex, 0);
 			continue;
 		}
-		if (i + 1 >= plan.size() || plan[i + 1].begin) break;  // a lone vertex draws nothing
+		if (i + 1 >= plan.size() || plan[i + 1].begin) continue;  // a lone vertex draws nothing
 		const rwy_emit& f = plan[++i];
 		strip_pair(c, &rs, pave_vtx{{e.st[0], e.st[1]}, {e.skid[0], e.skid[1]}, pol[e.s].xyz[e.side]},
 		           pave_vtx{{f.st[0], f.st[1]}, {f.skid[0], f.skid[1]}, pol[f.s].xyz[f.side]});
