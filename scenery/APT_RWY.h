@@ -22,11 +22,15 @@ void RWY_skid_start(const std::vector<vec_rwy_pol_struct>& pol, float* skid_dt, 
 // The strips and vertices of the runway branch (runways and unpaved records): textures change
 // only where the cross-section's texture does, mirrored from the first change past the middle.
 const std::vector<rwy_emit>& RWY_plan(const std::vector<vec_rwy_pol_struct>& pol, int has_skid, int ablnd);
-// Rows of pavement that project thinner than this (pixels) are seen so nearly edge-on that
-// they cover a pixel centre only by chance, with their texture read past its coarsest level;
-// the software renderer spends up to a few hundred milliseconds on such a sliver of a few
-// pixels (anisotropic filtering). They are left out.
-const float RWY_THIN_PX = 1.0f / 32.0f;
+// Rows of pavement that project thinner than this (pixels) are left out. A runway or shoulder
+// row takes one repeat of its image along the runway (a taxiway one per 20 m), so a pixel of a
+// thinner row spans more than sixteen repeats: more than the anisotropic filter of degree 16
+// resolves, and the image reads as its coarsest level, one colour. Such a row covers a pixel
+// centre only where it happens to cross one (about one pixel in sixteen along it). The
+// software renderer spends milliseconds on each such pixel, up to a few hundred on a sliver;
+// leaving them out changes a few dozen pixels at the far end of a runway seen from its
+// threshold.
+const float RWY_THIN_PX = 1.0f / 16.0f;
 // Reads the current transform and viewport for the thickness test of the rows drawn next.
 void RWY_window_read();
 // Thinnest extent in window pixels of the planar quad p0 p1 p2 p3 (in order around it) with the

@@ -292,10 +292,10 @@ TEST_F(SceneryGL, RowThicknessInTheWindow)
 	EXPECT_EQ(RWY_row_shows(far_row[0], far_row[1], far_row[2], far_row[3]), 0);
 }
 
-// A runway 6 km long seen from 3 m above its first end: short and far rows project thinner than
-// the limit and are left out; every pixel outside the window rows those rows project to is the
-// same as with every row drawn (the strip restarts keep the texture mapping of the rows that
-// show).
+// A runway of nearly 5 km seen from 3 m above its first end: short and far rows project
+// thinner than the limit and are left out; every pixel outside the window rows those rows
+// project to is the same as with every row drawn (the strip restarts keep the texture mapping
+// of the rows that show).
 TEST_F(SceneryGL, EdgeOnRowsAreLeftOutAndTheRestDrawsAsBefore)
 {
 	// A checkered pavement with its mipmaps, so a shifted mapping would show.
@@ -312,7 +312,7 @@ TEST_F(SceneryGL, EdgeOnRowsAreLeftOutAndTheRestDrawsAsBefore)
 	glBindTexture(GL_TEXTURE_2D, 0);
 	OGL_reset_bind_cache();
 
-	// Rows of 60 m with a row of 2 cm after every fourth (as the short marking rows): from 60 m
+	// Rows of 60 m with a row of 2 cm after every second (as the short marking rows): from 60 m
 	// on the short rows are too thin while the long rows beyond them still show, so the strip
 	// restarts after each left-out row.
 	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
@@ -324,9 +324,9 @@ TEST_F(SceneryGL, EdgeOnRowsAreLeftOutAndTheRestDrawsAsBefore)
 		p.xyz[0][0] = p.xyz[1][0] = x;
 		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
 		pol.push_back(p);
-		x += s % 5 == 4 ? 0.02f : 60.0f;
+		x += s % 3 == 2 ? 0.02f : 60.0f;
 	}
-	vec_apt[0].rwy[0].len = 6000.0f, vec_apt[0].rwy[0].width = 60.0f;
+	vec_apt[0].rwy[0].len = 4800.0f, vec_apt[0].rwy[0].width = 60.0f;
 	auto draw = [&](int cull) {
 		glViewport(0, 0, 1024, 768);
 		glMatrixMode(GL_PROJECTION);
