@@ -149,6 +149,22 @@ void SKY_strengths(float* aS, float* aA, float* a0, float* a1)
 
 static int exceeds_ambient(float a) { return a > ren.lgt_amb[0] || a > ren.lgt_amb[1] || a > ren.lgt_amb[2]; }
 
+int SKY_alpha_shows(float alpha, int channel_bits)
+{
+	if (channel_bits < 1 || channel_bits > 16) channel_bits = 8;
+	// Blended by this alpha, a colour moves a pixel by at most alpha times the channel's range:
+	// under half a step it rounds back to the pixel's own value.
+	return alpha * (float)((1 << channel_bits) - 1) >= 0.5f;
+}
+
+// Bits of a colour channel of the buffer drawn into (8 when the context does not say).
+static int channel_bits()
+{
+	GLint bits = 0;
+	glGetIntegerv(GL_RED_BITS, &bits);
+	return bits > 0 ? (int)bits : 8;
+}
+
 void SKY_corrected_view(float* psi, float* the, float* phi)
 {
 	float hp = ren.basic_phi * 0.5f * DEG, ht = ren.basic_the * 0.5f * DEG, hs = ren.basic_psi * 0.5f * DEG;
@@ -343,6 +359,7 @@ void SKY_draw_aurora()
 	SKY_strengths(&aS, &aA, &a0, &a1);
 	if (!atm.plot_aurora || !exceeds_ambient(aA)) return;
 	float dt = mnw.prd_FM;
+	int bits = channel_bits();
 	glPushMatrix();
 	glTranslatef(0.0f, 0.4f * D, -0.7f * D);
 	const float rest[4] = {D, 0.5f * D, 0.5f, 0.5f};
@@ -367,7 +384,9 @@ void SKY_draw_aurora()
 		              (dx != 0.0f ? ramp(dy / dx, 1.5f, 1.0f, 3.0f, 0.0f) : 0.0f) *
 		              (dy != 0.0f ? ramp(dx / dy, 2.5f, 1.0f, 5.0f, 0.0f) : 0.0f);
 		float al = shape * s.v[3] * aA * 0.4f;
-		if (!(al > 0.0f)) continue;
+		// A sheet too faint to change a pixel is not drawn: it would cost its whole (large)
+		// area in fill for nothing. A sheet's strength starts near nil and grows.
+		if (!SKY_alpha_shows(al * ren.current_alpha, bits)) continue;
 		float xs = -dx + 2.0f * dx * cx;
 		OGL_2dquad(212 + k, 43, al, -dx, -0.5f * D, 0.0f, 0.0f, -dx, dy, 0.0f, 1.0f, xs, dy, 0.5f, 1.0f, xs,
 		           -0.5f * D, 0.5f, 0.0f, 1, 5);

@@ -26,5 +26,8 @@ void SKY_draw_aurora();
 void SKY_draw_haze(int hold_below);
 // The held rows below the horizon, where nothing nearer was drawn since (depth test "less").
 void SKY_draw_haze_below();
+// Whether a layer blended by this alpha can change a pixel whose colour channels have that
+// many bits (0 when it moves no channel by half a step).
+int SKY_alpha_shows(float alpha, int channel_bits);
 // Strengths of the stars, aurora, sun and moon for the light of the render.
 void SKY_strengths(float* aS, float* aA, float* a0, float* a1);

@@ -418,6 +418,45 @@ TEST_F(Scene, StarsAtNightAndNoneByDay)
 	EXPECT_EQ(bright_pixels(400, 768), 0);
 }
 
+// A layer that SKY_alpha_shows leaves out changes no pixel on this renderer, whatever the
+// colours on either side; half a step more does. Over black and white halves, a colour with
+// full and empty channels is blended at each alpha.
+TEST_F(Scene, LayerTooFaintToShowChangesNoPixel)
+{
+	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+	glDisable(GL_TEXTURE_2D);
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_LIGHTING);
+	glDisable(GL_FOG);
+	glDisable(GL_CULL_FACE);
+	GLint bits = 0;
+	glGetIntegerv(GL_RED_BITS, &bits);
+	ASSERT_EQ(bits, 8);
+	struct {
+		float alpha;
+		int changes;
+	} cases[] = {{0.49f / 255.0f, 0}, {0.3f / 255.0f, 0}, {0.6f / 255.0f, 1}, {1.0f / 255.0f, 1}, {0.1f, 1}};
+	for (const auto& c : cases) {
+		ASSERT_EQ(SKY_alpha_shows(c.alpha, bits), c.changes);
+		glDisable(GL_BLEND);
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		glColor3f(1, 1, 1);
+		glRectf(512, 0, 1024, 768);
+		glEnable(GL_BLEND);
+		glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+		glColor4f(1.0f, 0.0f, 0.5f, c.alpha);
+		glRectf(0, 0, 1024, 768);
+		glFinish();
+		pixel l = at(100, 300), r = at(900, 300);
+		if (c.alpha > 0.05f) ASSERT_TRUE(l.r > 0 && r.g < 255) << "the layer is drawn";
+		int moved = l.r != 0 || l.g != 0 || l.b != 0 || r.r != 255 || r.g != 255 || r.b != 255;
+		EXPECT_EQ(moved, c.changes) << c.alpha * 255.0f << " of 255: left " << l.r << " " << l.g << " " << l.b
+		                            << ", right " << r.r << " " << r.g << " " << r.b;
+	}
+	glDisable(GL_BLEND);
+}
+
 TEST_F(Scene, SunglassesDarkenByAFifthAndGLoadBlacksOut)
 {
 	frame();
