@@ -240,21 +240,16 @@ void SKY_draw_stars()
 	glRotatef((float)flt[0].dob_lat, 1, 0, 0);
 	glRotatef(rv.S * 360.0f / 24.0f, 0, 0, 1);
 	float g = ren.night_vision_on ? 0.0f : 1.0f;
+	// The brightest class as points of two pixels, the others of one; each list holds its
+	// points' begin and end.
 	for (int c = 0; c < 6; c++) {
 		float a = aS * fltlim(k + m[c], 0.0f, 1.0f) * ren.current_alpha;
-		if (c == 0) {
-			glPointSize(2.0f);
-			glBegin(GL_POINTS);
-		} else if (c == 1) {
-			glPointSize(1.0f);
-			glBegin(GL_POINTS);
-		}
-		if (a > 0.0f && ren.DL_stars[c]) {
-			glColor4f(g, 1.0f, g, a);
-			glCallList((GLuint)ren.DL_stars[c]);
-		}
-		if (c == 0 || c == 5) glEnd();
+		if (!(a > 0.0f) || !ren.DL_stars[c]) continue;
+		glPointSize(c == 0 ? 2.0f : 1.0f);
+		glColor4f(g, 1.0f, g, a);
+		glCallList((GLuint)ren.DL_stars[c]);
 	}
+	glPointSize(1.0f);
 	glPopMatrix();
 }
 

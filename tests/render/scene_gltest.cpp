@@ -457,6 +457,61 @@ TEST_F(Scene, LayerTooFaintToShowChangesNoPixel)
 	glDisable(GL_BLEND);
 }
 
+// The star lists hold their points' begin and end; drawn so, a class gives the very pixels it
+// gave as bare points called between a begin and an end outside the list, at both sizes.
+TEST_F(Scene, StarListsDrawTheSamePixelsAsBarePoints)
+{
+	std::vector<float> xyz;
+	for (int n = 0; n < 400; n++) {
+		float az = 0.37f * (float)n, el = 0.8f * sinf(0.11f * (float)n);
+		xyz.insert(xyz.end(), {STAR_RADIUS * cosf(el) * sinf(az), STAR_RADIUS * sinf(el), -STAR_RADIUS * cosf(el) * cosf(az)});
+	}
+	GLuint batched = glGenLists(1), bare = glGenLists(1);
+	STAR_compile_class(batched, xyz);
+	glNewList(bare, GL_COMPILE);
+	for (size_t i = 0; i + 2 < xyz.size(); i += 3) glVertex3fv(&xyz[i]);
+	glEndList();
+	glMatrixMode(GL_PROJECTION);
+	glLoadIdentity();
+	glFrustum(-1.0, 1.0, -0.75, 0.75, 1.0, 4000.0);
+	glMatrixMode(GL_MODELVIEW);
+	glLoadIdentity();
+	glDisable(GL_TEXTURE_2D);
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_LIGHTING);
+	glDisable(GL_FOG);
+	glEnable(GL_BLEND);
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+	std::vector<unsigned char> pic[2];
+	for (float size : {2.0f, 1.0f})
+		for (int way = 0; way < 2; way++) {
+			glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+			glClear(GL_COLOR_BUFFER_BIT);
+			glPointSize(size);
+			glColor4f(0.8f, 1.0f, 0.8f, 0.7f);
+			if (way == 0) {
+				glCallList(batched);
+			} else {
+				glBegin(GL_POINTS);
+				glCallList(bare);
+				glEnd();
+			}
+			glFinish();
+			pic[way].assign((size_t)1024 * 768 * 4, 0);
+			glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, pic[way].data());
+			if (way == 1) {
+				int lit = 0;
+				for (size_t i = 0; i < pic[1].size(); i += 4) lit += pic[1][i + 1] > 150;
+				EXPECT_GT(lit, 50) << "points drawn at size " << size;
+				EXPECT_TRUE(pic[0] == pic[1]) << "size " << size;
+			}
+		}
+	glPointSize(1.0f);
+	glDisable(GL_BLEND);
+	glDeleteLists(batched, 1);
+	glDeleteLists(bare, 1);
+}
+
 TEST_F(Scene, SunglassesDarkenByAFifthAndGLoadBlacksOut)
 {
 	frame();
