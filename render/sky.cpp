@@ -412,6 +412,25 @@ static void haze_rows(int first, int last)
 	glEnd();
 }
 
+int SKY_clip_under_haze(int on)
+{
+	if (!on) {
+		glDisable(GL_CLIP_PLANE0);
+		return 0;
+	}
+	// The haze below the horizon covers whatever the sky drew there, unless it lets some through.
+	if (!(ren.current_alpha > 0.99f)) return 0;
+	// The plane through the eye and the haze's upper opaque edge (at the dip below the level),
+	// lowered by a degree so that no pixel on the edge loses a fragment it keeps.
+	float e = (horizon_dip() + 1.0f) * DEG;
+	float ny = cosf(e), nz = -sinf(e);  // before the turn by the view heading, as the band
+	const float c = ren.cos_final_psi, s = ren.sin_final_psi;
+	const GLdouble plane[4] = {-nz * s, ny, nz * c, 0.0};
+	glClipPlane(GL_CLIP_PLANE0, plane);
+	glEnable(GL_CLIP_PLANE0);
+	return 1;
+}
+
 void SKY_draw_haze(int hold_below)
 {
 	float k = ramp(rv.d0, 0.0f, 0.0f, 0.15f, 1.0f);

@@ -457,6 +457,47 @@ TEST_F(Scene, LayerTooFaintToShowChangesNoPixel)
 	glDisable(GL_BLEND);
 }
 
+// By night with stars all round and the aurora up, looking down past the horizon: the sky's
+// layers clipped under the opaque haze give the very frame they give unclipped.
+TEST_F(Scene, SkyClippedUnderTheHazeKeepsEveryPixel)
+{
+	std::ofstream f(tmp + "astro.dat");
+	f << "I\n740 test stars\n";
+	for (int ra = 0; ra < 24; ra++)
+		for (int dec = -80; dec <= 80; dec += 5) f << ra << " " << dec << " 0.5 star\n";
+	f << "25 0 9 end\n99\n";
+	f.close();
+	init_star_lists();
+	fill_tables(black, 0.01f, 0.01f);
+	atm.plot_aurora = 1;
+	set_time(171, 0.0f);
+	mnw.prd_FM = 0.0f;  // the aurora's sheets hold still from frame to frame
+	struct {
+		float the, psi;
+	} views[] = {{-10.0f, 0.0f}, {-25.0f, 150.0f}, {5.0f, 300.0f}};
+	for (const auto& v : views) {
+		flt[0].the = v.the, flt[0].psi = v.psi;
+		std::vector<unsigned char> pic[2];
+		for (int clip = 1; clip >= 0; clip--) {
+			SCN_set_haze_clip(clip);
+			frame();
+			pic[clip].assign((size_t)1024 * 768 * 4, 0);
+			glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, pic[clip].data());
+		}
+		SCN_set_haze_clip(1);
+		size_t differ = 0;
+		for (size_t i = 0; i < pic[0].size(); i++) differ += pic[0][i] != pic[1][i];
+		EXPECT_EQ(differ, 0u) << "pitch " << v.the << ", heading " << v.psi;
+		EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0)) << "the clip ends with the sky";
+	}
+	ren.current_alpha = 0.4f;
+	EXPECT_EQ(SKY_clip_under_haze(1), 0) << "a see-through haze covers nothing";
+	ren.current_alpha = 1.0f;
+	EXPECT_EQ(SKY_clip_under_haze(1), 1);
+	SKY_clip_under_haze(0);
+	atm.plot_aurora = 0;
+}
+
 // The star lists hold their points' begin and end; drawn so, a class gives the very pixels it
 // gave as bare points called between a begin and an end outside the list, at both sizes.
 TEST_F(Scene, StarListsDrawTheSamePixelsAsBarePoints)
