@@ -108,12 +108,12 @@ static apt_fields apt_fields_of(apt_reader* r, const TXT_MAP_line* line, int cou
 	return f;
 }
 
-static int apt_next_token(apt_fields* f)
+static __attribute__((always_inline)) inline int apt_next_token(apt_fields* f)
 {
 	return f->line->tok[f->k++];
 }
 
-static int apt_field_int(apt_fields* f)
+static __attribute__((always_inline)) inline int apt_field_int(apt_fields* f)
 {
 	if (!f->line) return apt_int(f->r);
 	if (f->k == f->last) {
@@ -123,7 +123,7 @@ static int apt_field_int(apt_fields* f)
 	return TXT_MAP_int_at(f->r->buf, apt_next_token(f), f->r->end);
 }
 
-static float apt_field_flt(apt_fields* f)
+static __attribute__((always_inline)) inline float apt_field_flt(apt_fields* f)
 {
 	if (!f->line) return apt_flt(f->r);
 	if (f->k == f->last) {
@@ -134,7 +134,7 @@ static float apt_field_flt(apt_fields* f)
 }
 
 // A token field (up to a blank or line end): where it starts and how long it is.
-static void apt_field_span(apt_fields* f, int* s, int* n)
+static __attribute__((always_inline)) inline void apt_field_span(apt_fields* f, int* s, int* n)
 {
 	if (!f->line) {
 		TXT_MAP_span_scan_space(f->r->buf, &f->r->pos, f->r->end, s, n);
