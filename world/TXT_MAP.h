@@ -190,7 +190,9 @@ inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, 
 
 // Up to eight leading digits at s, all eight bytes readable: their count goes to *n and their
 // value is returned. Eight bytes are tested and converted at once (bytes are digits when their
-// high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter.
+// high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter. The
+// digits are shifted to the top of the word (zeros before them) and summed in pairs, fours and
+// eights, each step one multiply; no branch depends on the count.
 inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
 {
 	uint64_t w;
@@ -199,11 +201,11 @@ inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
 	uint64_t other = ((w & highs) ^ threes) | (((w + 0x0606060606060606ull) & highs) ^ threes);
 	int k = other ? __builtin_ctzll(other) >> 3 : 8;
 	*n = k;
-	if (k == 0) return 0;
-	uint64_t v = (w - threes) << (8 * (8 - k));  // the digits in the high bytes, zeros before
-	v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ffull;
-	v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffffull;
-	return (v * 10000 + (v >> 32)) & 0xffffffffull;
+	uint64_t v = (w << ((8 * (8 - k)) & 63)) & 0x0f0f0f0f0f0f0f0full;  // no digit: any value, dropped below
+	v = (v * 2561) >> 8;                                   // 10 * 2^8 + 1: pairs
+	v = ((v & 0x00ff00ff00ff00ffull) * 6553601) >> 16;     // 100 * 2^16 + 1: fours
+	v = ((v & 0x0000ffff0000ffffull) * 42949672960001ull) >> 32;  // 10000 * 2^32 + 1: eight
+	return k ? v : 0;
 }
 
 __attribute__((always_inline)) inline int TXT_MAP_int_token(const unsigned char* buf, int p, int* pos, int end)
