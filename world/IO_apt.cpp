@@ -85,7 +85,7 @@ struct apt_reader {
 	int alert_line;
 };
 
-static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
+static __attribute__((always_inline)) inline int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
 static float apt_flt(apt_reader* r) { return TXT_MAP_flt_scan(r->buf, &r->pos, r->end); }
 static void apt_rest(apt_reader* r, std::string* out) { TXT_MAP_str_scan_eoln(r->buf, &r->pos, r->end, out); }
 
@@ -399,7 +399,8 @@ static int apt_read_row_loop(apt_reader* r)
 		r->row_pos = r->pos;
 		TXT_MAP_line line;
 		const TXT_MAP_line* whole = TXT_MAP_line_scan(r->buf, r->pos, r->end, &line) ? &line : nullptr;
-		int row = apt_int(r);
+		// The code is the line's first token, where the field scan would find it after the blanks.
+		int row = whole && line.n > 0 ? TXT_MAP_int_token(r->buf, line.tok[0], &r->pos, r->end) : apt_int(r);
 		vec_apt_struct* apt = apt_current(r);
 		switch (row) {
 		case 1: case 16: case 17: case 20:
