@@ -2,6 +2,8 @@
 // background texture.
 #include "graphics/HL_DISPLAY.h"
 
+#include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
+
+static void splash_forget();
 
 int MACIBM_setres(int init_call)
 {
@@ -37,11 +41,13 @@ int MACIBM_getcontext()
 	mnw.window = win;
 	active_dc = win;
 	OGL_reset_bind_cache();
+	splash_forget();
 	return 1;
 }
 
 void MACIBM_releasecontext()
 {
+	splash_forget();
 	SYS_DestroyGLWindow();
 	mnw.window = nullptr;
 	active_dc = nullptr;
@@ -64,11 +70,70 @@ static void splash_bar(float rat)
 	BTN_frame1(5, (8.0f + d) / 2.0f, 15.0f, d - 8.0f, 0);
 }
 
-void MACIBM_showinit(string init_string)
+// ---- Drawing only what changes ----
+// A software renderer spends most of a splash frame filling the window with the background.
+// From one progress line to the next only the band along the foot changes (the box with its
+// texts and the progress bar), so where the driver can show a part of the back buffer without
+// a swap (the back buffer then keeps the whole frame), the splash draws and shows only that
+// band again while everything else that the frame depends on stays as it was. The window then
+// shows the same pixels as a frame drawn in full. Otherwise every frame is drawn in full and
+// swapped.
+
+// The band, in interface units from the foot: above the box's frame and the texts in it, held
+// well clear of them.
+static const float splash_band_top = 300.0f;
+
+// What the splash draws outside the band depends on.
+struct splash_key {
+	int x_res, y_res, top_win, app, night_vision;
+	float x1_pix, y1_pix, x2_pix, y2_pix, x_off, y_off, look_up;
+	float alpha, lighting[3];
+	unsigned stamps[3];
+	float colours[94][3];
+};
+
+static struct {
+	int holds_frame = 0;  // the back buffer holds the last splash frame, drawn for key
+	unsigned swaps = 0;   // with no swap since
+	splash_key key;
+} splash;
+
+static int splash_band_frames;
+
+// A new window (or none): its back buffer holds no splash frame.
+static void splash_forget() { splash.holds_frame = 0; }
+
+int MACIBM_splash_band_frames() { return splash_band_frames; }
+
+static splash_key splash_key_now()
 {
-	if (!plot_init_lights || !SYS_HasGLContext()) return;
-	float save_x = mnw.win_x, save_y = mnw.win_y;
-	mnw.win_x = mnw.win_y = 0.0f;  // every position below is a screen position
+	splash_key k;
+	std::memset(&k, 0, sizeof k);  // compared by bytes
+	k.x_res = mnw.x_res_now, k.y_res = mnw.y_res_now, k.top_win = mnw.top_win, k.app = app_kind;
+	k.night_vision = ren.night_vision_on;
+	k.x1_pix = mnw.x1_pix, k.y1_pix = mnw.y1_pix, k.x2_pix = mnw.x2_pix, k.y2_pix = mnw.y2_pix;
+	k.x_off = mnw.x_off, k.y_off = mnw.y_off, k.look_up = mnw.look_up;
+	k.alpha = ren.current_alpha;
+	k.lighting[0] = r_manual_lighting, k.lighting[1] = g_manual_lighting, k.lighting[2] = b_manual_lighting;
+	k.stamps[0] = OGL_tex_stamp(480), k.stamps[1] = OGL_tex_stamp(468), k.stamps[2] = OGL_tex_stamp(469);
+	std::memcpy(k.colours, col_rgb, sizeof k.colours);
+	return k;
+}
+
+// Window rows up to the top of the band (the 2-D view spans y1_pix to y2_pix over the
+// window's rows), a few more for rounding.
+static int splash_band_rows()
+{
+	float span = mnw.y2_pix - mnw.y1_pix;
+	if (!(span > 0.0f)) return mnw.y_res_now;
+	float rows = (splash_band_top - mnw.y1_pix) / span * (float)mnw.y_res_now;
+	if (!(rows < (float)mnw.y_res_now)) return mnw.y_res_now;
+	int r = (int)std::ceil(rows) + 2;
+	return r < 0 ? 0 : (r > mnw.y_res_now ? mnw.y_res_now : r);
+}
+
+static void splash_draw(const string& init_string)
+{
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
 	if (mnw.top_win == -1) {
 		OGL_plot_background();
@@ -88,7 +153,39 @@ void MACIBM_showinit(string init_string)
 	counter_now++;
 	splash_bar(rat);
 	OGL_string(55, 22, 65, init_string, 280, 100);
-	OGL_sbuf();
+}
+
+void MACIBM_showinit(string init_string)
+{
+	if (!plot_init_lights || !SYS_HasGLContext()) return;
+	float save_x = mnw.win_x, save_y = mnw.win_y;
+	mnw.win_x = mnw.win_y = 0.0f;  // every position below is a screen position
+	// A scissor left on by a caller clips the frame: it is drawn and swapped as it is.
+	int in_parts = !glIsEnabled(GL_SCISSOR_TEST) && SYS_CanShowBackRect();
+	splash_key key = splash_key_now();
+	int band_only = in_parts && splash.holds_frame && splash.swaps == SYS_SwapCount() &&
+	                std::memcmp(&key, &splash.key, sizeof key) == 0;
+	int rows = band_only ? splash_band_rows() : 0;
+	if (band_only) {
+		glEnable(GL_SCISSOR_TEST);
+		glScissor(0, 0, mnw.x_res_now, rows);
+		splash_band_frames++;
+	}
+	splash_draw(init_string);
+	if (band_only) glDisable(GL_SCISSOR_TEST);
+	if (in_parts) {
+		// The end of a frame as OGL_sbuf leaves it, the frame shown without a swap.
+		OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
+		int w, h;
+		SYS_GetDrawableSize(&w, &h);
+		SYS_ShowBackRect(0, 0, w, band_only ? rows : h);
+		splash.holds_frame = 1;
+		splash.swaps = SYS_SwapCount();
+		splash.key = key;
+	} else {
+		OGL_sbuf();
+		splash.holds_frame = 0;
+	}
 	mnw.win_x = save_x;
 	mnw.win_y = save_y;
 }
