@@ -79,9 +79,9 @@ static void splash_bar(float rat)
 // shows the same pixels as a frame drawn in full. Otherwise every frame is drawn in full and
 // swapped.
 
-// The band, in interface units from the foot: above the box's frame and the texts in it, held
-// well clear of them.
-static const float splash_band_top = 300.0f;
+// The band, in interface units from the foot: the box's frame reaches 241 and the texts in it
+// lower; some rows more for rounding and the texts' edges.
+static const float splash_band_top = 256.0f;
 
 // What the splash draws outside the band depends on.
 struct splash_key {
