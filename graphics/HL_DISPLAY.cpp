@@ -2,6 +2,7 @@
 // background texture.
 #include "graphics/HL_DISPLAY.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -79,9 +80,13 @@ static void splash_bar(float rat)
 // shows the same pixels as a frame drawn in full. Otherwise every frame is drawn in full and
 // swapped.
 
-// The band, in interface units from the foot: the box's frame reaches 241 and the texts in it
-// lower; some rows more for rounding and the texts' edges.
-static const float splash_band_top = 256.0f;
+// The band, in interface units, in two parts: the progress line (its wrapped lines go down)
+// and the bar span the window's width up to line_top; the box reaches box_top (its frame ends
+// at 241, the texts in it lower) and to the right as far as its frame or its widest text. Some
+// units more for rounding and the glyphs' edges.
+static const float splash_line_top = 84.0f;
+static const float splash_box_top = 256.0f;
+static const float splash_box_right = 340.0f;
 
 // What the splash draws outside the band depends on.
 struct splash_key {
@@ -96,6 +101,7 @@ static struct {
 	int holds_frame = 0;  // the back buffer holds the last splash frame, drawn for key
 	unsigned swaps = 0;   // with no swap since
 	splash_key key;
+	float texts_right = 0.0f;  // the right edge of its texts in the box
 } splash;
 
 static int splash_band_frames;
@@ -120,16 +126,34 @@ static splash_key splash_key_now()
 	return k;
 }
 
-// Window rows up to the top of the band (the 2-D view spans y1_pix to y2_pix over the
-// window's rows), a few more for rounding.
-static int splash_band_rows()
+// Window pixels from the left or the foot up to an interface position (the 2-D view spans
+// x1_pix to x2_pix and y1_pix to y2_pix over the window), a few more for rounding.
+static int splash_pixels_to(float at, float from, float to, int pixels)
 {
-	float span = mnw.y2_pix - mnw.y1_pix;
-	if (!(span > 0.0f)) return mnw.y_res_now;
-	float rows = (splash_band_top - mnw.y1_pix) / span * (float)mnw.y_res_now;
-	if (!(rows < (float)mnw.y_res_now)) return mnw.y_res_now;
-	int r = (int)std::ceil(rows) + 2;
-	return r < 0 ? 0 : (r > mnw.y_res_now ? mnw.y_res_now : r);
+	float span = to - from;
+	if (!(span > 0.0f)) return pixels;
+	float p = (at - from) / span * (float)pixels;
+	if (!(p < (float)pixels)) return pixels;
+	int n = (int)std::ceil(p) + 2;
+	return n < 0 ? 0 : (n > pixels ? pixels : n);
+}
+
+// The right edge of the texts in the box as if each stood on one line (wrapping only shortens
+// a line), a glyph's width more.
+static float splash_texts_right()
+{
+	float right = 0.0f;
+	auto edge = [&](const string& t) {
+		float e = 22.0f + str_dx(t) + 10.0f;
+		if (e > right) right = e;
+	};
+	edge(MACIBM_splash_banner());
+	if (app_kind == APP_VOLARIN) {
+		edge(stl.text[385]);
+		edge(stl.text[406]);
+		edge(stl.text[407]);
+	}
+	return right;
 }
 
 static void splash_draw(const string& init_string)
@@ -165,27 +189,42 @@ void MACIBM_showinit(string init_string)
 	splash_key key = splash_key_now();
 	int band_only = in_parts && splash.holds_frame && splash.swaps == SYS_SwapCount() &&
 	                std::memcmp(&key, &splash.key, sizeof key) == 0;
-	int rows = band_only ? splash_band_rows() : 0;
+	float texts_right = splash_texts_right();
+	int w, h;
+	SYS_GetDrawableSize(&w, &h);
 	if (band_only) {
+		// The box's part reaches the texts drawn now and those of the frame kept.
+		float right = std::max(splash_box_right, std::max(texts_right, splash.texts_right));
+		int cols = splash_pixels_to(right, mnw.x1_pix, mnw.x2_pix, mnw.x_res_now);
+		int box_rows = splash_pixels_to(splash_box_top, mnw.y1_pix, mnw.y2_pix, mnw.y_res_now);
+		int line_rows = splash_pixels_to(splash_line_top, mnw.y1_pix, mnw.y2_pix, mnw.y_res_now);
 		glEnable(GL_SCISSOR_TEST);
-		glScissor(0, 0, mnw.x_res_now, rows);
-		splash_band_frames++;
-	}
-	splash_draw(init_string);
-	if (band_only) glDisable(GL_SCISSOR_TEST);
-	if (in_parts) {
-		// The end of a frame as OGL_sbuf leaves it, the frame shown without a swap.
+		// The same frame in each part: the progress count advances once.
+		int count = counter_now;
+		glScissor(0, 0, cols, box_rows);
+		splash_draw(init_string);
+		counter_now = count;
+		glScissor(cols, 0, std::max(w - cols, 0), line_rows);
+		splash_draw(init_string);
+		glDisable(GL_SCISSOR_TEST);
+		// The end of a frame as OGL_sbuf leaves it, the parts shown without a swap.
 		OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
-		int w, h;
-		SYS_GetDrawableSize(&w, &h);
-		SYS_ShowBackRect(0, 0, w, band_only ? rows : h);
-		splash.holds_frame = 1;
-		splash.swaps = SYS_SwapCount();
-		splash.key = key;
+		SYS_ShowBackRect(0, 0, cols, box_rows);
+		SYS_ShowBackRect(cols, 0, w - cols, line_rows);
+		splash_band_frames++;
 	} else {
-		OGL_sbuf();
-		splash.holds_frame = 0;
+		splash_draw(init_string);
+		if (in_parts) {
+			OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
+			SYS_ShowBackRect(0, 0, w, h);
+		} else {
+			OGL_sbuf();
+		}
 	}
+	splash.holds_frame = in_parts;
+	splash.swaps = SYS_SwapCount();
+	splash.key = key;
+	splash.texts_right = texts_right;
 	mnw.win_x = save_x;
 	mnw.win_y = save_y;
 }

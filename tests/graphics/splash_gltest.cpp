@@ -63,26 +63,33 @@ protected:
 };
 
 // The band drawn on the last frame gives the same pixels as the frame drawn in full, on the
-// start-up screen and over a window (whose fill is the whole window's).
+// start-up screen and over a window (whose fill is the whole window's), as the progress line
+// and a text in the box change, growing past the box or shrinking back into it.
 TEST_F(SplashGL, FrameDrawnInTheBandEqualsTheFrameDrawnInFull)
 {
+	const std::string wide(70, 'W'), narrow = "NNNNNNNN";
+	struct change {
+		std::string kept, now;
+	};
+	const change texts[] = {{"MMMMMMMMMM", narrow}, {wide, narrow}, {narrow, wide}};
 	for (int top : {-1, 2}) {
-		SCOPED_TRACE(top);
-		mnw.top_win = top;
-		fill_the_bar();
-		// The line and the texts in the box change from the frame kept.
-		stl.text[385] = "NNNNNNNN";
-		int band0 = MACIBM_splash_band_frames();
-		MACIBM_showinit("Will read nav data.");
-		std::vector<unsigned char> in_band = back_buffer();
-		if (SYS_CanShowBackRect()) EXPECT_EQ(MACIBM_splash_band_frames(), band0 + 1);
-		// A swap leaves the back buffer undefined: the next frame is drawn in full.
-		SYS_SwapBuffers();
-		int band1 = MACIBM_splash_band_frames();
-		MACIBM_showinit("Will read nav data.");
-		EXPECT_EQ(MACIBM_splash_band_frames(), band1);
-		EXPECT_TRUE(in_band == back_buffer());
-		stl.text[385] = "MMMMMMMMMM";
+		for (const change& c : texts) {
+			SCOPED_TRACE(std::to_string(top) + " " + c.kept + " -> " + c.now);
+			mnw.top_win = top;
+			stl.text[385] = c.kept;
+			fill_the_bar();
+			stl.text[385] = c.now;
+			int band0 = MACIBM_splash_band_frames();
+			MACIBM_showinit("Will read nav data.");
+			std::vector<unsigned char> in_band = back_buffer();
+			if (SYS_CanShowBackRect()) EXPECT_EQ(MACIBM_splash_band_frames(), band0 + 1);
+			// A swap leaves the back buffer undefined: the next frame is drawn in full.
+			SYS_SwapBuffers();
+			int band1 = MACIBM_splash_band_frames();
+			MACIBM_showinit("Will read nav data.");
+			EXPECT_EQ(MACIBM_splash_band_frames(), band1);
+			EXPECT_TRUE(in_band == back_buffer());
+		}
 	}
 	EXPECT_TRUE(GFXT_alerts().empty());
 }
