@@ -22,3 +22,5 @@ int SCN_rows_hidden(int opaque_rows, float osy_lo, float osy_hi, float y1_pix, f
 int SCN_rows_hidden_by_panel();
 // Whether renders cut off the rows the cockpit background hides (on at start; tests compare).
 void SCN_set_hidden_cut(int on);
+// Turns off (0) or on (1, the default) the clip of the sky under the opaque haze, for tests.
+void SCN_set_haze_clip(int on);

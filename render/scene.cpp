@@ -102,9 +102,16 @@ static void unclip_hidden_rows(int rows)
 	if (rows > 0) glDisable(GL_SCISSOR_TEST);
 }
 
+static int haze_clip = 1;
+
+void SCN_set_haze_clip(int on) { haze_clip = on; }
+
 static void sky_stages()
 {
 	glDepthFunc(GL_ALWAYS);
+	// The sky's layers below the horizon would all be covered by the haze: a software renderer
+	// pays for each of their hidden pixels (the aurora's sheets reach far below).
+	int clipped = SKY_clip_under_haze(haze_clip);
 	OGL_setstate(1, 1, 3, 4, 8, 10);
 	OGL_setcolorINDEX(43, 1.0f);
 	SKY_draw_band();
@@ -113,6 +120,7 @@ static void sky_stages()
 	SKY_draw_shooting_star();
 	SKY_draw_sun_moon();
 	SKY_draw_aurora();
+	if (clipped) SKY_clip_under_haze(0);
 	OGL_setstate(1, 0, 3, 5, 8, 10);
 	SKY_draw_haze(1);
 	glDepthFunc(GL_LEQUAL);

@@ -149,6 +149,22 @@ void SKY_strengths(float* aS, float* aA, float* a0, float* a1)
 
 static int exceeds_ambient(float a) { return a > ren.lgt_amb[0] || a > ren.lgt_amb[1] || a > ren.lgt_amb[2]; }
 
+int SKY_alpha_shows(float alpha, int channel_bits)
+{
+	if (channel_bits < 1 || channel_bits > 16) channel_bits = 8;
+	// Blended by this alpha, a colour moves a pixel by at most alpha times the channel's range:
+	// under half a step it rounds back to the pixel's own value.
+	return alpha * (float)((1 << channel_bits) - 1) >= 0.5f;
+}
+
+// Bits of a colour channel of the buffer drawn into (8 when the context does not say).
+static int channel_bits()
+{
+	GLint bits = 0;
+	glGetIntegerv(GL_RED_BITS, &bits);
+	return bits > 0 ? (int)bits : 8;
+}
+
 void SKY_corrected_view(float* psi, float* the, float* phi)
 {
 	float hp = ren.basic_phi * 0.5f * DEG, ht = ren.basic_the * 0.5f * DEG, hs = ren.basic_psi * 0.5f * DEG;
@@ -224,21 +240,16 @@ void SKY_draw_stars()
 	glRotatef((float)flt[0].dob_lat, 1, 0, 0);
 	glRotatef(rv.S * 360.0f / 24.0f, 0, 0, 1);
 	float g = ren.night_vision_on ? 0.0f : 1.0f;
+	// The brightest class as points of two pixels, the others of one; each list holds its
+	// points' begin and end.
 	for (int c = 0; c < 6; c++) {
 		float a = aS * fltlim(k + m[c], 0.0f, 1.0f) * ren.current_alpha;
-		if (c == 0) {
-			glPointSize(2.0f);
-			glBegin(GL_POINTS);
-		} else if (c == 1) {
-			glPointSize(1.0f);
-			glBegin(GL_POINTS);
-		}
-		if (a > 0.0f && ren.DL_stars[c]) {
-			glColor4f(g, 1.0f, g, a);
-			glCallList((GLuint)ren.DL_stars[c]);
-		}
-		if (c == 0 || c == 5) glEnd();
+		if (!(a > 0.0f) || !ren.DL_stars[c]) continue;
+		glPointSize(c == 0 ? 2.0f : 1.0f);
+		glColor4f(g, 1.0f, g, a);
+		glCallList((GLuint)ren.DL_stars[c]);
 	}
+	glPointSize(1.0f);
 	glPopMatrix();
 }
 
@@ -343,6 +354,7 @@ void SKY_draw_aurora()
 	SKY_strengths(&aS, &aA, &a0, &a1);
 	if (!atm.plot_aurora || !exceeds_ambient(aA)) return;
 	float dt = mnw.prd_FM;
+	int bits = channel_bits();
 	glPushMatrix();
 	glTranslatef(0.0f, 0.4f * D, -0.7f * D);
 	const float rest[4] = {D, 0.5f * D, 0.5f, 0.5f};
@@ -367,7 +379,9 @@ void SKY_draw_aurora()
 		              (dx != 0.0f ? ramp(dy / dx, 1.5f, 1.0f, 3.0f, 0.0f) : 0.0f) *
 		              (dy != 0.0f ? ramp(dx / dy, 2.5f, 1.0f, 5.0f, 0.0f) : 0.0f);
 		float al = shape * s.v[3] * aA * 0.4f;
-		if (!(al > 0.0f)) continue;
+		// A sheet too faint to change a pixel is not drawn: it would cost its whole (large)
+		// area in fill for nothing. A sheet's strength starts near nil and grows.
+		if (!SKY_alpha_shows(al * ren.current_alpha, bits)) continue;
 		float xs = -dx + 2.0f * dx * cx;
 		OGL_2dquad(212 + k, 43, al, -dx, -0.5f * D, 0.0f, 0.0f, -dx, dy, 0.0f, 1.0f, xs, dy, 0.5f, 1.0f, xs,
 		           -0.5f * D, 0.5f, 0.0f, 1, 5);
@@ -396,6 +410,25 @@ static void haze_rows(int first, int last)
 		glVertex3fv(haze.xyz[r][1]);
 	}
 	glEnd();
+}
+
+int SKY_clip_under_haze(int on)
+{
+	if (!on) {
+		glDisable(GL_CLIP_PLANE0);
+		return 0;
+	}
+	// The haze below the horizon covers whatever the sky drew there, unless it lets some through.
+	if (!(ren.current_alpha > 0.99f)) return 0;
+	// The plane through the eye and the haze's upper opaque edge (at the dip below the level),
+	// lowered by a degree so that no pixel on the edge loses a fragment it keeps.
+	float e = (horizon_dip() + 1.0f) * DEG;
+	float ny = cosf(e), nz = -sinf(e);  // before the turn by the view heading, as the band
+	const float c = ren.cos_final_psi, s = ren.sin_final_psi;
+	const GLdouble plane[4] = {-nz * s, ny, nz * c, 0.0};
+	glClipPlane(GL_CLIP_PLANE0, plane);
+	glEnable(GL_CLIP_PLANE0);
+	return 1;
 }
 
 void SKY_draw_haze(int hold_below)

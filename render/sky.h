@@ -20,11 +20,17 @@ void SKY_draw_stars();
 void SKY_draw_shooting_star();
 void SKY_draw_sun_moon();
 void SKY_draw_aurora();
+// With on, clips what the sky draws to above the opaque haze's edge (everything below it is
+// covered later); 1 when the clip is set (0 when the haze lets the sky through). 0: clip off.
+int SKY_clip_under_haze(int on);
 // The haze: opaque below the horizon, fading out just above it. With hold_below (and an
 // opaque haze) only the fade is drawn now; the rows below the horizon wait for
 // SKY_draw_haze_below, drawn after the ground on a depth buffer cleared before the sky.
 void SKY_draw_haze(int hold_below);
 // The held rows below the horizon, where nothing nearer was drawn since (depth test "less").
 void SKY_draw_haze_below();
+// Whether a layer blended by this alpha can change a pixel whose colour channels have that
+// many bits (0 when it moves no channel by half a step).
+int SKY_alpha_shows(float alpha, int channel_bits);
 // Strengths of the stars, aurora, sun and moon for the light of the render.
 void SKY_strengths(float* aS, float* aA, float* a0, float* a1);

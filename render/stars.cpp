@@ -86,6 +86,17 @@ void STAR_parse(const unsigned char* data, int pos, int end, star_catalogue* cat
 	cat->left_open = cur >= 0;
 }
 
+void STAR_compile_class(unsigned list, const std::vector<float>& xyz)
+{
+	// The points' own begin and end go into the list: it then draws as one batch, where bare
+	// vertices called between a begin and an end outside are replayed one call at a time.
+	glNewList((GLuint)list, GL_COMPILE);
+	glBegin(GL_POINTS);
+	for (size_t i = 0; i + 2 < xyz.size(); i += 3) glVertex3fv(&xyz[i]);
+	glEnd();
+	glEndList();
+}
+
 void init_star_lists()
 {
 	std::string path;
@@ -101,8 +112,6 @@ void init_star_lists()
 	for (int k = 0; k < 6; k++) {
 		if (!cat.begun[k]) continue;
 		ren.DL_stars[k] = (int)glGenLists(1);
-		glNewList((GLuint)ren.DL_stars[k], GL_COMPILE);
-		for (size_t i = 0; i + 2 < cat.xyz[k].size(); i += 3) glVertex3fv(&cat.xyz[k][i]);
-		glEndList();
+		STAR_compile_class((GLuint)ren.DL_stars[k], cat.xyz[k]);
 	}
 }

@@ -17,5 +17,7 @@ struct star_catalogue {
 void STAR_parse(const unsigned char* data, int pos, int end, star_catalogue* cat);
 // One number of a record: sign, digits and one point, ended by a blank or line end.
 float STAR_number(const unsigned char* data, int* pos, int end);
+// Compiles the points of one brightness class (x, y, z each) into display list `list`.
+void STAR_compile_class(unsigned list, const std::vector<float>& xyz);
 // Mode 1: reads "astro.dat" of env.planet and compiles ren.DL_stars.
 void init_star_lists();

@@ -418,6 +418,141 @@ TEST_F(Scene, StarsAtNightAndNoneByDay)
 	EXPECT_EQ(bright_pixels(400, 768), 0);
 }
 
+// A layer that SKY_alpha_shows leaves out changes no pixel on this renderer, whatever the
+// colours on either side; half a step more does. Over black and white halves, a colour with
+// full and empty channels is blended at each alpha.
+TEST_F(Scene, LayerTooFaintToShowChangesNoPixel)
+{
+	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+	glDisable(GL_TEXTURE_2D);
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_LIGHTING);
+	glDisable(GL_FOG);
+	glDisable(GL_CULL_FACE);
+	GLint bits = 0;
+	glGetIntegerv(GL_RED_BITS, &bits);
+	ASSERT_EQ(bits, 8);
+	struct {
+		float alpha;
+		int changes;
+	} cases[] = {{0.49f / 255.0f, 0}, {0.3f / 255.0f, 0}, {0.6f / 255.0f, 1}, {1.0f / 255.0f, 1}, {0.1f, 1}};
+	for (const auto& c : cases) {
+		ASSERT_EQ(SKY_alpha_shows(c.alpha, bits), c.changes);
+		glDisable(GL_BLEND);
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		glColor3f(1, 1, 1);
+		glRectf(512, 0, 1024, 768);
+		glEnable(GL_BLEND);
+		glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+		glColor4f(1.0f, 0.0f, 0.5f, c.alpha);
+		glRectf(0, 0, 1024, 768);
+		glFinish();
+		pixel l = at(100, 300), r = at(900, 300);
+		if (c.alpha > 0.05f) ASSERT_TRUE(l.r > 0 && r.g < 255) << "the layer is drawn";
+		int moved = l.r != 0 || l.g != 0 || l.b != 0 || r.r != 255 || r.g != 255 || r.b != 255;
+		EXPECT_EQ(moved, c.changes) << c.alpha * 255.0f << " of 255: left " << l.r << " " << l.g << " " << l.b
+		                            << ", right " << r.r << " " << r.g << " " << r.b;
+	}
+	glDisable(GL_BLEND);
+}
+
+// By night with stars all round and the aurora up, looking down past the horizon: the sky's
+// layers clipped under the opaque haze give the very frame they give unclipped.
+TEST_F(Scene, SkyClippedUnderTheHazeKeepsEveryPixel)
+{
+	std::ofstream f(tmp + "astro.dat");
+	f << "I\n740 test stars\n";
+	for (int ra = 0; ra < 24; ra++)
+		for (int dec = -80; dec <= 80; dec += 5) f << ra << " " << dec << " 0.5 star\n";
+	f << "25 0 9 end\n99\n";
+	f.close();
+	init_star_lists();
+	fill_tables(black, 0.01f, 0.01f);
+	atm.plot_aurora = 1;
+	set_time(171, 0.0f);
+	mnw.prd_FM = 0.0f;  // the aurora's sheets hold still from frame to frame
+	struct {
+		float the, psi;
+	} views[] = {{-10.0f, 0.0f}, {-25.0f, 150.0f}, {5.0f, 300.0f}};
+	for (const auto& v : views) {
+		flt[0].the = v.the, flt[0].psi = v.psi;
+		std::vector<unsigned char> pic[2];
+		for (int clip = 1; clip >= 0; clip--) {
+			SCN_set_haze_clip(clip);
+			frame();
+			pic[clip].assign((size_t)1024 * 768 * 4, 0);
+			glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, pic[clip].data());
+		}
+		SCN_set_haze_clip(1);
+		size_t differ = 0;
+		for (size_t i = 0; i < pic[0].size(); i++) differ += pic[0][i] != pic[1][i];
+		EXPECT_EQ(differ, 0u) << "pitch " << v.the << ", heading " << v.psi;
+		EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0)) << "the clip ends with the sky";
+	}
+	ren.current_alpha = 0.4f;
+	EXPECT_EQ(SKY_clip_under_haze(1), 0) << "a see-through haze covers nothing";
+	ren.current_alpha = 1.0f;
+	EXPECT_EQ(SKY_clip_under_haze(1), 1);
+	SKY_clip_under_haze(0);
+	atm.plot_aurora = 0;
+}
+
+// The star lists hold their points' begin and end; drawn so, a class gives the very pixels it
+// gave as bare points called between a begin and an end outside the list, at both sizes.
+TEST_F(Scene, StarListsDrawTheSamePixelsAsBarePoints)
+{
+	std::vector<float> xyz;
+	for (int n = 0; n < 400; n++) {
+		float az = 0.37f * (float)n, el = 0.8f * sinf(0.11f * (float)n);
+		xyz.insert(xyz.end(), {STAR_RADIUS * cosf(el) * sinf(az), STAR_RADIUS * sinf(el), -STAR_RADIUS * cosf(el) * cosf(az)});
+	}
+	GLuint batched = glGenLists(1), bare = glGenLists(1);
+	STAR_compile_class(batched, xyz);
+	glNewList(bare, GL_COMPILE);
+	for (size_t i = 0; i + 2 < xyz.size(); i += 3) glVertex3fv(&xyz[i]);
+	glEndList();
+	glMatrixMode(GL_PROJECTION);
+	glLoadIdentity();
+	glFrustum(-1.0, 1.0, -0.75, 0.75, 1.0, 4000.0);
+	glMatrixMode(GL_MODELVIEW);
+	glLoadIdentity();
+	glDisable(GL_TEXTURE_2D);
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_LIGHTING);
+	glDisable(GL_FOG);
+	glEnable(GL_BLEND);
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+	std::vector<unsigned char> pic[2];
+	for (float size : {2.0f, 1.0f})
+		for (int way = 0; way < 2; way++) {
+			glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+			glClear(GL_COLOR_BUFFER_BIT);
+			glPointSize(size);
+			glColor4f(0.8f, 1.0f, 0.8f, 0.7f);
+			if (way == 0) {
+				glCallList(batched);
+			} else {
+				glBegin(GL_POINTS);
+				glCallList(bare);
+				glEnd();
+			}
+			glFinish();
+			pic[way].assign((size_t)1024 * 768 * 4, 0);
+			glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, pic[way].data());
+			if (way == 1) {
+				int lit = 0;
+				for (size_t i = 0; i < pic[1].size(); i += 4) lit += pic[1][i + 1] > 150;
+				EXPECT_GT(lit, 50) << "points drawn at size " << size;
+				EXPECT_TRUE(pic[0] == pic[1]) << "size " << size;
+			}
+		}
+	glPointSize(1.0f);
+	glDisable(GL_BLEND);
+	glDeleteLists(batched, 1);
+	glDeleteLists(bare, 1);
+}
+
 TEST_F(Scene, SunglassesDarkenByAFifthAndGLoadBlacksOut)
 {
 	frame();

@@ -186,4 +186,18 @@ TEST_F(Sky, StrengthsOnMarsAndUnderNightVision)
 	EXPECT_LE(a0, 0.01f) << "no sun disc at zero visibility";
 }
 
+TEST(SkyAlpha, ShowsFromHalfAStepOfTheChannel)
+{
+	struct {
+		float alpha;
+		int bits, shows;
+	} cases[] = {
+	    {0.0f, 8, 0},           {0.49f / 255.0f, 8, 0}, {0.5f / 255.0f, 8, 1}, {1.0f, 8, 1},
+	    {0.49f / 255.0f, 10, 1}, {0.49f / 1023.0f, 10, 0}, {-1.0f, 8, 0},       {NAN, 8, 0},
+	    {0.49f / 255.0f, 0, 0},  {0.5f / 255.0f, 99, 1},  // channel sizes out of reason: 8 bits
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(SKY_alpha_shows(c.alpha, c.bits), c.shows) << c.alpha * 255.0f << " of 255, " << c.bits << " bits";
+}
+
 }  // namespace
