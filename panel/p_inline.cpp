@@ -9,6 +9,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_crop.h"
+#include "panel/p_hold.h"
 #include "platform/sys_gl.h"
 
 std::vector<PANEL_quad>* PANEL_recorder = nullptr;
@@ -88,15 +89,15 @@ void emit(int tex, int col, const float x[4], const float y[4], const float s[4]
 		if (rgba[3] >= 1.0f) alpha_code = 4;
 	}
 	float ox = mnw.win_x, oy = mnw.win_y;  // OGL_2dquad adds the drawing origin back
+	float vx[4], vy[4];  // the very corners a quad of its own gets: the origin taken off and put back
+	for (int k = 0; k < 4; k++) vx[k] = (X[k] - ox) + ox, vy[k] = (Y[k] - oy) + oy;
+	if (!batch.v.empty() && PANEL_hold_on()) flush_batch();  // what is batched goes first
+	if (PANEL_hold_quad(tex, col, alpha_code, vx, vy, S, T)) return;
 	if (batch_depth > 0) {
 		if (!batch.v.empty() && (batch.tex != tex || batch.col != col || batch.alpha_code != alpha_code))
 			flush_batch();
 		batch.tex = tex, batch.col = col, batch.alpha_code = alpha_code;
-		for (int k = 0; k < 4; k++) {
-			// The very corners a quad of its own would get: the origin taken off and put back.
-			float vx = X[k] - ox, vy = Y[k] - oy;
-			batch.v.insert(batch.v.end(), {S[k], T[k], vx + ox, vy + oy});
-		}
+		for (int k = 0; k < 4; k++) batch.v.insert(batch.v.end(), {S[k], T[k], vx[k], vy[k]});
 		return;
 	}
 	OGL_2dquad(tex, col, 1.0f, X[0] - ox, Y[0] - oy, S[0], T[0], X[1] - ox, Y[1] - oy, S[1],
