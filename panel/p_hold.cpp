@@ -45,6 +45,8 @@ bool near(const PANEL_held_box& a, const PANEL_held_box& b)
 // facts are read back once per upload of it.
 struct tex_copy {
 	unsigned stamp = 0;
+	int match = 0;               // the copy found with the same picture (0: none yet)
+	unsigned match_stamp = 0;    // that copy's upload when it was found
 	bool shareable = false;
 	unsigned long long hash = 0;
 	std::vector<int> params;
@@ -104,16 +106,22 @@ int shared_copy(int tex)
 		c.stamp = stamp;
 		int bound = o_tex[0];
 		c.shareable = read_copy(tex, &c);
+		c.match = 0;
 		glBindTexture(GL_TEXTURE_2D, (GLuint)(bound > 0 ? bound : 0));
 	}
 	int use = tex;
 	if (c.shareable) {
 		std::vector<int>& list = drawn_this_pass[c.hash];
-		for (int other : list) {
-			const tex_copy& o = copies[other];
+		// The copy found before, when it is drawn from in this pass with the picture compared.
+		if (c.match > 0 && OGL_tex_stamp(c.match) == c.match_stamp &&
+		    std::find(list.begin(), list.end(), c.match) != list.end())
+			use = c.match;
+		for (size_t k = 0; use == tex && k < list.size(); k++) {
+			const tex_copy& o = copies[list[k]];
 			if (o.params == c.params && o.rgba == c.rgba) {
-				use = other;
-				break;
+				use = list[k];
+				c.match = use;
+				c.match_stamp = o.stamp;
 			}
 		}
 		if (use == tex) list.push_back(tex);
@@ -139,8 +147,10 @@ void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* or
 		maxx = std::fmax(maxx, b.x1), maxy = std::fmax(maxy, b.y1);
 		keys = std::max(keys, b.key + 1);
 	}
-	if (!finite || !(maxx - minx < 1e6f) || !(maxy - miny < 1e6f)) {
-		for (int i = 0; i < n; i++) order->push_back(i);  // nothing to group safely
+	bool one_key = true;
+	for (const PANEL_held_box& b : q) one_key = one_key && b.key == q[0].key;
+	if (one_key || !finite || !(maxx - minx < 1e6f) || !(maxy - miny < 1e6f)) {
+		for (int i = 0; i < n; i++) order->push_back(i);  // nothing to group, or not safely
 		return;
 	}
 	// Quads are found by the cells of a grid over their bounds: only quads sharing a cell
@@ -151,9 +161,16 @@ void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* or
 	int gy = std::min(max_cells, (int)((maxy - miny + 2.0f) / cell) + 1);
 	auto cx = [&](float x) { return std::clamp((int)((x - minx + 1.0f) / cell), 0, gx - 1); };
 	auto cy = [&](float y) { return std::clamp((int)((y - miny + 1.0f) / cell), 0, gy - 1); };
-	std::vector<std::vector<int>> cells((size_t)gx * gy);
-	std::vector<int> mark(n, -1), indeg(n, 0);
-	std::vector<std::pair<int, int>> edges;  // earlier quad, later quad
+	// Working lists kept from run to run: a pass sends many runs.
+	static std::vector<std::vector<int>> cells;
+	static std::vector<int> mark, indeg, first, succ, fill;
+	static std::vector<std::pair<int, int>> edges;  // earlier quad, later quad
+	static std::vector<std::vector<int>> ready;
+	if (cells.size() < (size_t)gx * gy) cells.resize((size_t)gx * gy);
+	for (size_t c = 0; c < (size_t)gx * gy; c++) cells[c].clear();
+	mark.assign(n, -1);
+	indeg.assign(n, 0);
+	edges.clear();
 	for (int j = 0; j < n; j++) {
 		int x0 = cx(q[j].x0 - 1.0f), x1 = cx(q[j].x1 + 1.0f), y0 = cy(q[j].y0 - 1.0f), y1 = cy(q[j].y1 + 1.0f);
 		for (int a = y0; a <= y1; a++)
@@ -169,13 +186,15 @@ void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* or
 			}
 	}
 	// Successor lists, by the earlier quad.
-	std::vector<int> first(n + 1, 0), succ(edges.size());
+	first.assign(n + 1, 0);
+	succ.resize(edges.size());
 	for (const auto& e : edges) first[e.first + 1]++;
 	for (int i = 0; i < n; i++) first[i + 1] += first[i];
-	std::vector<int> fill(first.begin(), first.end() - 1);
+	fill.assign(first.begin(), first.end() - 1);
 	for (const auto& e : edges) succ[fill[e.first]++] = e.second;
 	// Quads free to go, per key, earliest first.
-	std::vector<std::vector<int>> ready(keys);
+	if (ready.size() < (size_t)keys) ready.resize(keys);
+	for (int k = 0; k < keys; k++) ready[k].clear();
 	auto push = [&](int i) {
 		std::vector<int>& h = ready[q[i].key];
 		h.push_back(i);
