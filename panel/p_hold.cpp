@@ -249,6 +249,15 @@ void PANEL_hold_flush()
 		}
 	}
 	if (key >= 0) glEnd();
+	// What follows finds the state the last quad made leaves: its texture, blending, colour
+	// and texture coordinate, as when the quads go one by one.
+	const held_quad& last = held.back();
+	if (boxes.back().key != key) {
+		OGL_setstate(1, 1, 3, last.alpha_code, 9, 11);
+		OGL_bind(last.tex, 0);
+	}
+	glColor4fv(last.c);
+	glTexCoord2f(last.v[12], last.v[13]);
 	if (cull != run_cull) cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
 	held.clear();
 	boxes.clear();
@@ -298,6 +307,8 @@ void PANEL_hold_pass(int starting)
 	in_pass = starting && hold_enabled;
 	OGL_state_hook = in_pass ? PANEL_hold_flush : nullptr;
 }
+
+int PANEL_hold_active() { return in_pass && !flushing; }
 
 void PANEL_set_hold(int on) { hold_enabled = on; }
 

@@ -25,6 +25,8 @@ void PANEL_hold_pass(int starting);
 // 0 when it is not held and must be drawn now (the held ones have been sent before).
 int PANEL_hold_quad(int tex, int col, int alpha_code, const float x[4], const float y[4],
                     const float s[4], const float t[4]);
+// Whether quads are held now (within a panel pass, holding on).
+int PANEL_hold_active();
 // Sends the held quads.
 void PANEL_hold_flush();
 // Holding on (the start) or off: tests compare the two drawings.

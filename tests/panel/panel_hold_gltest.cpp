@@ -1,7 +1,7 @@
 // Held panel quads drawn in a real window (Xvfb, software renderer) and read back: sent grouped
 // by texture, from the first copy of a picture drawn in the pass, they give the very pixels of
-// the quads drawn one by one, where they overlap, where culling changes between them and
-// where a texture's picture is replaced.
+// the quads drawn one by one, where they overlap, with digit batches between them, where
+// culling changes between them and where a texture's picture is replaced.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,6 +38,7 @@ public:
 		ren.current_alpha = 1.0f;
 		ren.night_vision_on = 0;
 		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.75f;
+		ins_size = 1.0f;
 		upload(COPY_A, 0);
 		upload(COPY_B, 0);
 		upload(OTHER, 1);
@@ -95,7 +96,16 @@ public:
 		quad(COPY_A, 0, 650, 300, 40, 40, true);
 		glDisable(GL_CULL_FACE);
 		quad(COPY_A, 0, 700, 300, 40, 40, true);
-		// Something else drawn between quads goes between them.
+		// A batch of digit-strip quads between quads of other textures, over and under them.
+		quad(COPY_B, 0, 400, 300, 64, 64);
+		ins_size = 8.0f;
+		PANEL_digits_begin(OTHER, 42);
+		for (int d = 0; d < 4; d++) NUM_plot_dig_INLOOP(410.0f + 14 * d, 320, 3 + d, d % 4, OTHER, 4);
+		PANEL_digits_end();
+		ins_size = 1.0f;
+		quad(COPY_A, 0, 440, 330, 64, 64);
+		// Something else drawn between quads goes between them, and finds the state the
+		// last quad before it leaves.
 		quad(OTHER, 0, 100, 500, 64, 64);
 		OGL_fillrect(1, 0.5f, 120, 520, 64, 20);
 		quad(COPY_B, 0, 150, 510, 64, 64);
