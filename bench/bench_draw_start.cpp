@@ -72,19 +72,24 @@ void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
 // One stage of the frame alone, in the default start's view: its share of the 60 fps frame
 // budget. A stage of the world (world 1) is cut off the rows under the panel as the frame cuts it.
+// With advance 1 a simulated frame (not timed) comes before each timed pass, so the pass is
+// timed over the aircraft's small movements on the ground rather than in one still state; the
+// slowest pass is given as worst_ms.
 template <class Stage>
-void stage_at(benchmark::State& state, float hour, int world, Stage stage)
+void stage_at(benchmark::State& state, float hour, int world, Stage stage, int advance = 0)
 {
 	start_once();
 	DS_solar_time(hour);
 	DS_frames(5, 1.0f / 60.0f);
 	long frames = 0;
-	double stage_s = 0.0;
-	double c0 = process_cpu_s();
+	double stage_s = 0.0, worst_s = 0.0;
+	double cpu_s = 0.0;
 	// As in the frame, the world is not drawn in the window rows the opaque cockpit background
 	// covers (the panel stage draws over them itself).
 	int hidden = world ? SCN_rows_hidden_by_panel() : 0;
 	for (auto _ : state) {
+		if (advance) DS_frames(1, 1.0f / 60.0f);
+		double c0 = process_cpu_s();
 		auto t0 = clock_type::now();
 		if (hidden > 0) {
 			glScissor(0, hidden, mnw.x_res_now, mnw.y_res_now - hidden);
@@ -95,29 +100,38 @@ void stage_at(benchmark::State& state, float hour, int world, Stage stage)
 		glFinish();
 		double s = std::chrono::duration<double>(clock_type::now() - t0).count();
 		state.SetIterationTime(s);
+		cpu_s += process_cpu_s() - c0;
 		stage_s += s;
+		worst_s = s > worst_s ? s : worst_s;
 		frames++;
 	}
-	state.counters["cpu_ms"] = frames ? 1000.0 * (process_cpu_s() - c0) / (double)frames : 0.0;
+	state.counters["cpu_ms"] = frames ? 1000.0 * cpu_s / (double)frames : 0.0;
 	double ms = frames ? 1000.0 * stage_s / (double)frames : 0.0;
 	state.counters["stage_ms"] = ms;
 	state.counters["budget_ms_at_60fps"] = 1000.0 / 60.0;
 	state.counters["stage_share_of_budget"] = ms / (1000.0 / 60.0);
+	if (advance) state.counters["worst_ms"] = 1000.0 * worst_s;
 }
 
 // The airports (pavement, signs, lights, beacons, windsocks) and the placed objects.
-void airports_at(benchmark::State& state, float hour)
+void airports_at(benchmark::State& state, float hour, int advance = 0)
 {
-	stage_at(state, hour, 1, [] {
-		SCN_projection();
-		glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
-		plot_airports();
-		plot_cus_spec();
-	});
+	stage_at(
+	    state, hour, 1,
+	    [] {
+		    SCN_projection();
+		    glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+		    plot_airports();
+		    plot_cus_spec();
+	    },
+	    advance);
 }
 
 void BM_AirportsAndObjectsNoon(benchmark::State& state) { airports_at(state, 12.0f); }
 void BM_AirportsAndObjectsNight(benchmark::State& state) { airports_at(state, 0.0f); }
+// The same over successive frames: a state in which the far pavement happens to cross pixel
+// centres costs more than the average, which one still state may or may not show.
+void BM_AirportsAndObjectsNightMoving(benchmark::State& state) { airports_at(state, 0.0f, 1); }
 
 // The cockpit panel (background picture and instruments).
 void panel_at(benchmark::State& state, float hour)
@@ -158,6 +172,7 @@ BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::k
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirportsAndObjectsNightMoving)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);

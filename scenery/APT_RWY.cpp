@@ -20,6 +20,12 @@ namespace {
 
 const float zero_st[2] = {0.0f, 0.0f};
 
+// The transform from local coordinates to the window (projection times model view) and the
+// viewport, read once per drawn record: rows that project too thin to show are left out.
+double win_m[16];
+double win_vp[4];
+int thin_cull = 1;
+
 void multi_st(unsigned unit, const float st[2])
 {
 	if (glMultiTexCoord2fvARB_ptr)
@@ -44,6 +50,23 @@ struct pave_call {
 	int has_skid, has_litemap, has_shadows;
 };
 
+// One vertex of a pavement strip: its unit-0 and skid coordinates and its point.
+struct pave_vtx {
+	float st[2];
+	float skid[2];
+	const float* p;
+};
+
+// A quad strip that leaves out the rows too thin to show. Each cross-section's two vertices are
+// held until the next cross-section tells whether the row between them is drawn; a left-out row
+// ends the running strip and the next row that shows begins a new one. The rows that are drawn
+// give the same triangles as in one strip.
+struct row_strip {
+	int skid;  // the vertices carry skid-mark coordinates
+	int open, have;
+	pave_vtx prev[2];
+};
+
 // Landing-light and shadow coordinates of a vertex, then the vertex.
 void layered_vertex(const pave_call& c, const float* p)
 {
@@ -57,6 +80,48 @@ void layered_vertex(const pave_call& c, const float* p)
 		multi_st(TU_shad, st);
 	}
 	glVertex3fv(p);
+}
+
+void strip_vertex(const pave_call& c, const row_strip& r, const pave_vtx& v)
+{
+	multi_st(TU_pave, v.st);
+	if (r.skid) multi_st(TU_skid, v.skid);
+	layered_vertex(c, v.p);
+}
+
+void strip_begin(row_strip* r, int skid)
+{
+	r->skid = skid;
+	r->open = r->have = 0;
+}
+
+// The next cross-section, its two vertices in strip order.
+void strip_pair(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave_vtx& v1)
+{
+	if (r->have) {
+		if (RWY_row_shows(r->prev[0].p, r->prev[1].p, v1.p, v0.p)) {
+			if (!r->open) {
+				glBegin(GL_QUAD_STRIP);
+				strip_vertex(c, *r, r->prev[0]);
+				strip_vertex(c, *r, r->prev[1]);
+				r->open = 1;
+			}
+			strip_vertex(c, *r, v0);
+			strip_vertex(c, *r, v1);
+		} else if (r->open) {
+			glEnd();
+			r->open = 0;
+		}
+	}
+	r->prev[0] = v0;
+	r->prev[1] = v1;
+	r->have = 1;
+}
+
+void strip_end(row_strip* r)
+{
+	if (r->open) glEnd();
+	r->open = r->have = 0;
 }
 
 // The pavement's drawing state: the pavement on unit 0, then the skid marks (when asked), the
@@ -95,22 +160,24 @@ void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<ve
 	for (int side = 0; side < 2; side++) {
 		if (r.shoulder == 1) OGL_bind(side == 0 ? 158 : 160, 0);
 		if (r.shoulder == 2) OGL_bind(side == 0 ? 159 : 161, 0);
-		glBegin(GL_QUAD_STRIP);
+		// Two cross-sections' corners: the strip holds the previous one's points.
+		static std::vector<float> pts;
+		pts.resize(pol.size() * 6);
+		row_strip rs;
+		strip_begin(&rs, 0);
 		float t = 0.0f;
-		for (const vec_rwy_pol_struct& p : pol) {
-			float a[3], b[3];
+		for (size_t i = 0; i < pol.size(); i++) {
+			const vec_rwy_pol_struct& p = pol[i];
+			float* a = &pts[i * 6];
+			float* b = a + 3;
 			for (int k = 0; k < 3; k++) {
 				a[k] = side == 0 ? p.xyz[0][k] : p.xyz[1][k] - d[k];
 				b[k] = side == 0 ? p.xyz[0][k] + d[k] : p.xyz[1][k];
 			}
-			float s0[2] = {0.0f, t}, s1[2] = {1.0f, t};
-			multi_st(TU_pave, s0);
-			layered_vertex(c, a);
-			multi_st(TU_pave, s1);
-			layered_vertex(c, b);
+			strip_pair(c, &rs, pave_vtx{{0.0f, t}, {0.0f, 0.0f}, a}, pave_vtx{{1.0f, t}, {0.0f, 0.0f}, b});
 			t += 1.0f;
 		}
-		glEnd();
+		strip_end(&rs);
 	}
 }
 
@@ -118,37 +185,88 @@ void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<ve
 void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& pol, int ablnd)
 {
 	const std::vector<rwy_emit>& plan = RWY_plan(pol, c.has_skid, ablnd);
-	int open = 0;
-	for (const rwy_emit& e : plan) {
+	row_strip rs;
+	strip_begin(&rs, c.has_skid);
+	// The plan gives each cross-section as two vertices in a row, right point first.
+	for (size_t i = 0; i < plan.size(); i++) {
+		const rwy_emit& e = plan[i];
 		if (e.begin) {
-			if (open) glEnd();
+			strip_end(&rs);
 			OGL_bind(e.tex, 0);
-			glBegin(GL_QUAD_STRIP);
-			open = 1;
 			continue;
 		}
-		multi_st(TU_pave, e.st);
-		if (c.has_skid) multi_st(TU_skid, e.skid);
-		layered_vertex(c, pol[e.s].xyz[e.side]);
+		if (i + 1 >= plan.size() || plan[i + 1].begin) continue;  // a lone vertex draws nothing
+		const rwy_emit& f = plan[++i];
+		strip_pair(c, &rs, pave_vtx{{e.st[0], e.st[1]}, {e.skid[0], e.skid[1]}, pol[e.s].xyz[e.side]},
+		           pave_vtx{{f.st[0], f.st[1]}, {f.skid[0], f.skid[1]}, pol[f.s].xyz[f.side]});
 	}
-	if (open) glEnd();
+	strip_end(&rs);
 }
 
 void taxiway_strip(const pave_call& c, const std::vector<vec_rwy_pol_struct>& pol)
 {
 	OGL_bind(pol[0].tex, 0);
-	glBegin(GL_QUAD_STRIP);
-	for (const vec_rwy_pol_struct& p : pol)
+	row_strip rs;
+	strip_begin(&rs, 0);
+	for (const vec_rwy_pol_struct& p : pol) {
+		pave_vtx v[2];
 		for (int side = 1; side >= 0; side--) {
-			const float* v = p.xyz[side];
-			float st[2] = {(v[0] - taxi_dx) * 0.05f, (v[2] - taxi_dz) * 0.05f};
-			multi_st(TU_pave, st);
-			layered_vertex(c, v);
+			const float* q = p.xyz[side];
+			v[1 - side] = pave_vtx{{(q[0] - taxi_dx) * 0.05f, (q[2] - taxi_dz) * 0.05f}, {0.0f, 0.0f}, q};
 		}
-	glEnd();
+		strip_pair(c, &rs, v[0], v[1]);
+	}
+	strip_end(&rs);
 }
 
 }  // namespace
+
+void RWY_window_read()
+{
+	double mv[16], pr[16];
+	GLint vp[4];
+	glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+	glGetDoublev(GL_PROJECTION_MATRIX, pr);
+	glGetIntegerv(GL_VIEWPORT, vp);
+	for (int col = 0; col < 4; col++)
+		for (int row = 0; row < 4; row++) {
+			double v = 0.0;
+			for (int k = 0; k < 4; k++) v += pr[k * 4 + row] * mv[col * 4 + k];
+			win_m[col * 4 + row] = v;
+		}
+	for (int k = 0; k < 4; k++) win_vp[k] = vp[k];
+}
+
+float RWY_quad_thickness(const float* p0, const float* p1, const float* p2, const float* p3)
+{
+	const float* p[4] = {p0, p1, p2, p3};
+	double x[4], y[4];
+	for (int k = 0; k < 4; k++) {
+		double c[4];
+		for (int row = 0; row < 4; row++)
+			c[row] = win_m[row] * p[k][0] + win_m[4 + row] * p[k][1] + win_m[8 + row] * p[k][2] + win_m[12 + row];
+		// A corner at or behind the eye: the row reaches the viewer and is never thin.
+		if (!(c[3] > 1.0e-6)) return 1.0e9f;
+		x[k] = win_vp[0] + win_vp[2] * 0.5 * (c[0] / c[3] + 1.0);
+		y[k] = win_vp[1] + win_vp[3] * 0.5 * (c[1] / c[3] + 1.0);
+	}
+	double area2 = 0.0, longest = 0.0;
+	for (int k = 0; k < 4; k++) {
+		int n = (k + 1) % 4;
+		area2 += x[k] * y[n] - x[n] * y[k];
+		longest = std::max(longest, std::hypot(x[n] - x[k], y[n] - y[k]));
+	}
+	if (!std::isfinite(area2) || !std::isfinite(longest)) return 1.0e9f;
+	if (!(longest > 0.0)) return 0.0f;
+	return (float)(0.5 * std::fabs(area2) / longest);
+}
+
+int RWY_row_shows(const float* p0, const float* p1, const float* p2, const float* p3)
+{
+	return !thin_cull || RWY_quad_thickness(p0, p1, p2, p3) >= RWY_THIN_PX;
+}
+
+void RWY_set_thin_cull(int on) { thin_cull = on; }
 
 int RWY_unpaved(int t) { return t == 164 || t == 165 || t == 166 || t == 167 || t == 170 || t == 171; }
 
@@ -243,6 +361,7 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
 	}
 	// One unit (or none reported): the pavement alone.
 	if (ren.num_tex_units > 0 && ren.num_tex_units < 2) c.has_skid = c.has_litemap = c.has_shadows = 0;
+	RWY_window_read();
 	if (real && r.shoulder != 0) shoulders(c, r, pol, ablnd);
 
 	pave_units(c, c.has_skid, ablnd);

@@ -22,6 +22,25 @@ void RWY_skid_start(const std::vector<vec_rwy_pol_struct>& pol, float* skid_dt, 
 // The strips and vertices of the runway branch (runways and unpaved records): textures change
 // only where the cross-section's texture does, mirrored from the first change past the middle.
 const std::vector<rwy_emit>& RWY_plan(const std::vector<vec_rwy_pol_struct>& pol, int has_skid, int ablnd);
+// Rows of pavement that project thinner than this (pixels) are left out. A runway or shoulder
+// row takes one repeat of its image along the runway (a taxiway one per 20 m), so a pixel of a
+// thinner row spans more than sixteen repeats: more than the anisotropic filter of degree 16
+// resolves, and the image reads as its coarsest level, one colour. Such a row covers a pixel
+// centre only where it happens to cross one (about one pixel in sixteen along it). The
+// software renderer spends milliseconds on each such pixel, up to a few hundred on a sliver;
+// leaving them out changes a few dozen pixels at the far end of a runway seen from its
+// threshold.
+const float RWY_THIN_PX = 1.0f / 16.0f;
+// Reads the current transform and viewport for the thickness test of the rows drawn next.
+void RWY_window_read();
+// Thinnest extent in window pixels of the planar quad p0 p1 p2 p3 (in order around it) with the
+// transform last read: its area over its longest edge. Large when a corner lies at or behind
+// the eye (such a row reaches the viewer), 0 for a quad that collapses to a point.
+float RWY_quad_thickness(const float* p0, const float* p1, const float* p2, const float* p3);
+// 1 when the row quad p0 p1 p2 p3 is drawn: thin rows are left out while the test is on.
+int RWY_row_shows(const float* p0, const float* p1, const float* p2, const float* p3);
+// The thin-row test on (the start) or off: tests compare the two drawings.
+void RWY_set_thin_cull(int on);
 // 1 when the surface texture is one of the unpaved ones (grass, dirt, gravel, lake bed, helipads).
 int RWY_unpaved(int surf_tex);
 // Draws record rwy_wrl of airport apt_wrl with geometry rwy_geo; real 0 draws the bare pavement.

@@ -1,9 +1,12 @@
 // The scenery drawing on a real OpenGL context (Xvfb, software renderer): the plug-in phases the
 // hooks raise and what a suppressed phase leaves out, the pavement reporting the ground under the
-// aircraft, and airport lights seen from above (runway lights only at night, slope indicators
-// always, red below their angle).
+// aircraft, airport lights seen from above (runway lights only at night, slope indicators
+// always, red below their angle), and pavement rows seen edge-on left out without changing the
+// rows that are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/sys_gl.h"
 #include "scenery/APT_DRAW.h"
 #include "scenery/APT_LITES.h"
+#include "scenery/APT_RWY.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "tests/graphics/support/gfx_support.h"
 
@@ -253,6 +257,145 @@ TEST_F(SceneryGL, RunwayLightsOnlyAtNightSlopeIndicatorsAlwaysRedBelowTheirAngle
 	APT_lites();
 	pixel_at(-40, 0, far_only);
 	EXPECT_GT(far_only[0], 60);
+}
+
+// Thickness in window pixels of quads in the top view (5.12 pixels a metre) and in a view from
+// the ground.
+TEST_F(SceneryGL, RowThicknessInTheWindow)
+{
+	top_view();
+	RWY_window_read();
+	struct {
+		float q[4][3];
+		float px;
+	} cases[] = {
+	    {{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, 51.2f},   // flat square
+	    {{{0, 0, 0}, {40, 0, 0}, {40, 0, 2}, {0, 0, 2}}, 10.24f},    // long strip: its width
+	    {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 0.0f},     // upright: seen edge-on
+	    {{{5, 0, 5}, {5, 0, 5}, {5, 0, 5}, {5, 0, 5}}, 0.0f},         // a point
+	};
+	for (auto& c : cases) EXPECT_NEAR(RWY_quad_thickness(c.q[0], c.q[1], c.q[2], c.q[3]), c.px, 0.01f) << c.px;
+	// From 3 m above the ground looking along +x: a row reaching behind the eye always shows.
+	glMatrixMode(GL_PROJECTION);
+	glLoadIdentity();
+	glFrustum(-0.5, 0.5, -0.375, 0.375, 0.5, 20000);
+	glMatrixMode(GL_MODELVIEW);
+	glLoadIdentity();
+	glRotatef(90, 0, 1, 0);
+	glTranslatef(0, -3, 0);
+	RWY_window_read();
+	const float behind[4][3] = {{-10, 0, -30}, {-10, 0, 30}, {10, 0, 30}, {10, 0, -30}};
+	EXPECT_GT(RWY_quad_thickness(behind[0], behind[1], behind[2], behind[3]), 1000.0f);
+	EXPECT_EQ(RWY_row_shows(behind[0], behind[1], behind[2], behind[3]), 1);
+	const float far_row[4][3] = {{3000, 0, -30}, {3000, 0, 30}, {3060, 0, 30}, {3060, 0, -30}};
+	EXPECT_LT(RWY_quad_thickness(far_row[0], far_row[1], far_row[2], far_row[3]), RWY_THIN_PX);
+	EXPECT_EQ(RWY_row_shows(far_row[0], far_row[1], far_row[2], far_row[3]), 0);
+}
+
+// A runway of nearly 5 km seen from 3 m above its first end: short and far rows project
+// thinner than the limit and are left out; every pixel outside the window rows those rows
+// project to is the same as with every row drawn (the strip restarts keep the texture mapping
+// of the rows that show).
+TEST_F(SceneryGL, EdgeOnRowsAreLeftOutAndTheRestDrawsAsBefore)
+{
+	// A checkered pavement with its mipmaps, so a shifted mapping would show.
+	const int N = 64;
+	std::vector<unsigned char> img((size_t)N * N * 3);
+	for (int j = 0; j < N; j++)
+		for (int i = 0; i < N; i++)
+			for (int c = 0; c < 3; c++) img[((size_t)j * N + i) * 3 + c] = ((i / 8 + j / 8) % 2) ? 230 : 40 + 60 * c;
+	glBindTexture(GL_TEXTURE_2D, 162);
+	glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, N, N, 0, GL_RGB, GL_UNSIGNED_BYTE, img.data());
+	glBindTexture(GL_TEXTURE_2D, 0);
+	OGL_reset_bind_cache();
+
+	// Rows of 60 m with a row of 2 cm after every second (as the short marking rows): from 60 m
+	// on the short rows are too thin while the long rows beyond them still show, so the strip
+	// restarts after each left-out row.
+	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
+	pol.clear();
+	float x = 0.0f;
+	for (int s = 0; s <= 120; s++) {
+		vec_rwy_pol_struct p{};
+		p.tex = 162;
+		p.xyz[0][0] = p.xyz[1][0] = x;
+		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
+		pol.push_back(p);
+		x += s % 3 == 2 ? 0.02f : 60.0f;
+	}
+	vec_apt[0].rwy[0].len = 4800.0f, vec_apt[0].rwy[0].width = 60.0f;
+	auto draw = [&](int cull) {
+		glViewport(0, 0, 1024, 768);
+		glMatrixMode(GL_PROJECTION);
+		glLoadIdentity();
+		glFrustum(-0.5, 0.5, -0.375, 0.375, 0.5, 20000);
+		glMatrixMode(GL_MODELVIEW);
+		glLoadIdentity();
+		glRotatef(90, 0, 1, 0);
+		glTranslatef(0, -3, 0);
+		glClearColor(0, 0, 0, 1);
+		glDepthMask(GL_TRUE);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		glFogi(GL_FOG_MODE, GL_LINEAR);  // no fog within the view
+		glFogf(GL_FOG_START, 50000.0f);
+		glFogf(GL_FOG_END, 100000.0f);
+		RWY_set_thin_cull(cull);
+		plot_runway_static(0, 0, 0, 1);
+		RWY_set_thin_cull(1);
+		glFinish();
+		std::vector<unsigned char> px((size_t)1024 * 768 * 3);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+		return px;
+	};
+	std::vector<unsigned char> full = draw(0), culled = draw(1);
+
+	// The window rows the left-out rows project to, and whether a row that shows follows one.
+	RWY_window_read();
+	int thin = 0, restarts = 0;
+	std::vector<char> band(768, 0);
+	double m[16], pr[16];
+	glGetDoublev(GL_MODELVIEW_MATRIX, m);
+	glGetDoublev(GL_PROJECTION_MATRIX, pr);
+	for (size_t s = 0; s + 1 < pol.size(); s++) {
+		const float* q[4] = {pol[s].xyz[0], pol[s].xyz[1], pol[s + 1].xyz[1], pol[s + 1].xyz[0]};
+		if (RWY_row_shows(q[0], q[1], q[2], q[3])) {
+			if (s > 0 && thin > 0) {
+				const float* b[4] = {pol[s - 1].xyz[0], pol[s - 1].xyz[1], pol[s].xyz[1], pol[s].xyz[0]};
+				restarts += !RWY_row_shows(b[0], b[1], b[2], b[3]);
+			}
+			continue;
+		}
+		thin++;
+		double y_lo = 1e9, y_hi = -1e9;
+		for (const float* v : q) {
+			double e[4], c[4];
+			for (int r = 0; r < 4; r++) e[r] = m[r] * v[0] + m[4 + r] * v[1] + m[8 + r] * v[2] + m[12 + r];
+			for (int r = 0; r < 4; r++) c[r] = pr[r] * e[0] + pr[4 + r] * e[1] + pr[8 + r] * e[2] + pr[12 + r] * e[3];
+			double y = 384.0 * (c[1] / c[3] + 1.0);
+			y_lo = std::min(y_lo, y), y_hi = std::max(y_hi, y);
+		}
+		for (int y = std::max(0, (int)std::floor(y_lo) - 1); y <= std::min(767, (int)std::ceil(y_hi) + 1); y++) band[y] = 1;
+	}
+	ASSERT_GT(thin, 10) << "the view must hold rows thinner than the limit";
+	ASSERT_LT(thin, 110);
+	ASSERT_GT(restarts, 5);
+
+	int lit = 0, differ = 0, outside_band = 0;
+	for (int y = 0; y < 768; y++)
+		for (int x = 0; x < 1024; x++) {
+			size_t k = ((size_t)y * 1024 + x) * 3;
+			if (full[k] + full[k + 1] + full[k + 2] > 0) lit++;
+			if (full[k] == culled[k] && full[k + 1] == culled[k + 1] && full[k + 2] == culled[k + 2]) continue;
+			differ++;
+			if (!band[y]) outside_band++;
+		}
+	EXPECT_GT(lit, 20000);
+	EXPECT_EQ(outside_band, 0);
+	EXPECT_LE(differ, 1024) << "at most about a window row at the horizon";
 }
 
 }  // namespace
