@@ -236,3 +236,20 @@ static void BM_ReadPlanetNav(benchmark::State& state)
 	state.counters["MB"] = bytes / 1e6;
 }
 BENCHMARK(BM_ReadPlanetNav)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole load as the simulator's start-up meets it: no records of an earlier load to refill,
+// so every record and name is allocated afresh. The emptying is outside the timed part.
+static void BM_ReadPlanetNavFirst(benchmark::State& state)
+{
+	bench_generate();
+	double best = 1e9;
+	for (auto _ : state) {
+		std::vector<vec_apt_struct>().swap(vec_apt);
+		std::vector<vec_nav_struct>().swap(vec_nav);
+		std::vector<vec_fix_struct>().swap(vec_fix);
+		std::vector<vec_awy_struct>().swap(vec_awy);
+		best = std::min(best, bench_seconds([] { read_planet_nav(); }));
+	}
+	state.counters["best_ms"] = best * 1e3;
+}
+BENCHMARK(BM_ReadPlanetNavFirst)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -62,6 +62,7 @@ void SIM_connect_services()
 	s.window_closing = SIM_window_closing;
 	s.language_reload = SIM_language_reload;
 	s.prefetch_images = TEX_prefetch_world_set;
+	s.sound_open_ahead = SOUND_open_ahead;
 	BTN_map_zoom = handle_pan_zoom;
 	ren_calls.prefs = render_prefs;
 	ren_calls.restart_flight = render_restart_flight;

@@ -75,6 +75,11 @@ int SOUND_init()
 	return SYS_SoundActivate() ? 1 : 0;
 }
 
+void SOUND_open_ahead()
+{
+	SYS_SoundOpenAhead();
+}
+
 void SOUND_close()
 {
 	// The voice does not depend on the sound device: it is released even when there is none.

@@ -25,6 +25,10 @@ extern std::ifstream inf_snd;           // the one stream the loader reads throu
 // not open at all is a fatal alert. Start-up stores the result in mnw.sound_avail and sound_on.
 int SOUND_init();
 
+// Starts opening the sound device on a thread of its own; SOUND_init then takes it, with the
+// same result, alerts and order as when it opens the device itself.
+void SOUND_open_ahead();
+
 // Releases the speech voice (when speech started), and the sound device when it opened; at
 // shutdown.
 void SOUND_close();

@@ -2,6 +2,9 @@
 // background texture.
 #include "graphics/HL_DISPLAY.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
+
+static void splash_forget();
 
 int MACIBM_setres(int init_call)
 {
@@ -37,11 +42,13 @@ int MACIBM_getcontext()
 	mnw.window = win;
 	active_dc = win;
 	OGL_reset_bind_cache();
+	splash_forget();
 	return 1;
 }
 
 void MACIBM_releasecontext()
 {
+	splash_forget();
 	SYS_DestroyGLWindow();
 	mnw.window = nullptr;
 	active_dc = nullptr;
@@ -64,11 +71,93 @@ static void splash_bar(float rat)
 	BTN_frame1(5, (8.0f + d) / 2.0f, 15.0f, d - 8.0f, 0);
 }
 
-void MACIBM_showinit(string init_string)
+// ---- Drawing only what changes ----
+// A software renderer spends most of a splash frame filling the window with the background.
+// From one progress line to the next only the band along the foot changes (the box with its
+// texts and the progress bar), so where the driver can show a part of the back buffer without
+// a swap (the back buffer then keeps the whole frame), the splash draws and shows only that
+// band again while everything else that the frame depends on stays as it was. The window then
+// shows the same pixels as a frame drawn in full. Otherwise every frame is drawn in full and
+// swapped.
+
+// The band, in interface units, in two parts: the progress line (its wrapped lines go down)
+// and the bar span the window's width up to line_top; the box reaches box_top (its frame ends
+// at 241, the texts in it lower) and to the right as far as its frame or its widest text. Some
+// units more for rounding and the glyphs' edges.
+static const float splash_line_top = 84.0f;
+static const float splash_box_top = 256.0f;
+static const float splash_box_right = 340.0f;
+
+// What the splash draws outside the band depends on.
+struct splash_key {
+	int x_res, y_res, top_win, app, night_vision;
+	float x1_pix, y1_pix, x2_pix, y2_pix, x_off, y_off, look_up;
+	float alpha, lighting[3];
+	unsigned stamps[3];
+	float colours[94][3];
+};
+
+static struct {
+	int holds_frame = 0;  // the back buffer holds the last splash frame, drawn for key
+	unsigned swaps = 0;   // with no swap since
+	splash_key key;
+	float texts_right = 0.0f;  // the right edge of its texts in the box
+} splash;
+
+static int splash_band_frames;
+
+// A new window (or none): its back buffer holds no splash frame.
+static void splash_forget() { splash.holds_frame = 0; }
+
+int MACIBM_splash_band_frames() { return splash_band_frames; }
+
+static splash_key splash_key_now()
 {
-	if (!plot_init_lights || !SYS_HasGLContext()) return;
-	float save_x = mnw.win_x, save_y = mnw.win_y;
-	mnw.win_x = mnw.win_y = 0.0f;  // every position below is a screen position
+	splash_key k;
+	std::memset(&k, 0, sizeof k);  // compared by bytes
+	k.x_res = mnw.x_res_now, k.y_res = mnw.y_res_now, k.top_win = mnw.top_win, k.app = app_kind;
+	k.night_vision = ren.night_vision_on;
+	k.x1_pix = mnw.x1_pix, k.y1_pix = mnw.y1_pix, k.x2_pix = mnw.x2_pix, k.y2_pix = mnw.y2_pix;
+	k.x_off = mnw.x_off, k.y_off = mnw.y_off, k.look_up = mnw.look_up;
+	k.alpha = ren.current_alpha;
+	k.lighting[0] = r_manual_lighting, k.lighting[1] = g_manual_lighting, k.lighting[2] = b_manual_lighting;
+	k.stamps[0] = OGL_tex_stamp(480), k.stamps[1] = OGL_tex_stamp(468), k.stamps[2] = OGL_tex_stamp(469);
+	std::memcpy(k.colours, col_rgb, sizeof k.colours);
+	return k;
+}
+
+// Window pixels from the left or the foot up to an interface position (the 2-D view spans
+// x1_pix to x2_pix and y1_pix to y2_pix over the window), a few more for rounding.
+static int splash_pixels_to(float at, float from, float to, int pixels)
+{
+	float span = to - from;
+	if (!(span > 0.0f)) return pixels;
+	float p = (at - from) / span * (float)pixels;
+	if (!(p < (float)pixels)) return pixels;
+	int n = (int)std::ceil(p) + 2;
+	return n < 0 ? 0 : (n > pixels ? pixels : n);
+}
+
+// The right edge of the texts in the box as if each stood on one line (wrapping only shortens
+// a line), a glyph's width more.
+static float splash_texts_right()
+{
+	float right = 0.0f;
+	auto edge = [&](const string& t) {
+		float e = 22.0f + str_dx(t) + 10.0f;
+		if (e > right) right = e;
+	};
+	edge(MACIBM_splash_banner());
+	if (app_kind == APP_VOLARIN) {
+		edge(stl.text[385]);
+		edge(stl.text[406]);
+		edge(stl.text[407]);
+	}
+	return right;
+}
+
+static void splash_draw(const string& init_string)
+{
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
 	if (mnw.top_win == -1) {
 		OGL_plot_background();
@@ -88,7 +177,54 @@ void MACIBM_showinit(string init_string)
 	counter_now++;
 	splash_bar(rat);
 	OGL_string(55, 22, 65, init_string, 280, 100);
-	OGL_sbuf();
+}
+
+void MACIBM_showinit(string init_string)
+{
+	if (!plot_init_lights || !SYS_HasGLContext()) return;
+	float save_x = mnw.win_x, save_y = mnw.win_y;
+	mnw.win_x = mnw.win_y = 0.0f;  // every position below is a screen position
+	// A scissor left on by a caller clips the frame: it is drawn and swapped as it is.
+	int in_parts = !glIsEnabled(GL_SCISSOR_TEST) && SYS_CanShowBackRect();
+	splash_key key = splash_key_now();
+	int band_only = in_parts && splash.holds_frame && splash.swaps == SYS_SwapCount() &&
+	                std::memcmp(&key, &splash.key, sizeof key) == 0;
+	float texts_right = splash_texts_right();
+	int w, h;
+	SYS_GetDrawableSize(&w, &h);
+	if (band_only) {
+		// The box's part reaches the texts drawn now and those of the frame kept.
+		float right = std::max(splash_box_right, std::max(texts_right, splash.texts_right));
+		int cols = splash_pixels_to(right, mnw.x1_pix, mnw.x2_pix, mnw.x_res_now);
+		int box_rows = splash_pixels_to(splash_box_top, mnw.y1_pix, mnw.y2_pix, mnw.y_res_now);
+		int line_rows = splash_pixels_to(splash_line_top, mnw.y1_pix, mnw.y2_pix, mnw.y_res_now);
+		glEnable(GL_SCISSOR_TEST);
+		// The same frame in each part: the progress count advances once.
+		int count = counter_now;
+		glScissor(0, 0, cols, box_rows);
+		splash_draw(init_string);
+		counter_now = count;
+		glScissor(cols, 0, std::max(w - cols, 0), line_rows);
+		splash_draw(init_string);
+		glDisable(GL_SCISSOR_TEST);
+		// The end of a frame as OGL_sbuf leaves it, the parts shown without a swap.
+		OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
+		SYS_ShowBackRect(0, 0, cols, box_rows);
+		SYS_ShowBackRect(cols, 0, w - cols, line_rows);
+		splash_band_frames++;
+	} else {
+		splash_draw(init_string);
+		if (in_parts) {
+			OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
+			SYS_ShowBackRect(0, 0, w, h);
+		} else {
+			OGL_sbuf();
+		}
+	}
+	splash.holds_frame = in_parts;
+	splash.swaps = SYS_SwapCount();
+	splash.key = key;
+	splash.texts_right = texts_right;
 	mnw.win_x = save_x;
 	mnw.win_y = save_y;
 }

@@ -15,6 +15,8 @@ int MACIBM_getcontext();
 string MACIBM_splash_banner();
 // Draws one splash frame with init_string as the progress line and swaps the buffers.
 void MACIBM_showinit(string init_string);
+// Splash frames that drew and showed only the band along the foot again.
+int MACIBM_splash_band_frames();
 // Loads the cockpit background of the current view into texture 480.
 void MACIBM_update_back_texes();
 // Texel rows of texture 480, from its foot, that are opaque across its whole width (0 when none).

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sys_slot_t {
@@ -86,44 +87,103 @@ int SYS_AudioOutputPresent()
 	return err == 0 || err == -EBUSY;
 }
 
+// An opened device and its context, or why none: what opening gives, on whichever thread.
+struct sys_opened {
+	ALCdevice* device = nullptr;
+	ALCcontext* context = nullptr;
+	int is_loopback = 0;
+	int why = 0;
+};
+
+// Opens the output device (a loopback one at that rate when it is above 0) and its context;
+// touches no slot and no current context.
+static sys_opened SYS_OpenDevice(int loopback_rate)
+{
+	sys_opened o;
+	std::vector<ALCint> attrs;
+	if (loopback_rate > 0) {
+		if (!SYS_LoopbackFunctions()) {
+			o.why = 1;
+			return o;
+		}
+		o.device = p_LoopbackOpen(nullptr);
+		if (o.device && !p_FormatSupported(o.device, loopback_rate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+			alcCloseDevice(o.device);
+			o.device = nullptr;
+		}
+		attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+		         ALC_FREQUENCY, loopback_rate, 0};
+		o.is_loopback = 1;
+	} else {
+		o.device = alcOpenDevice(nullptr);
+		attrs = {0};
+	}
+	if (!o.device) {
+		o.why = 1;
+		return o;
+	}
+	o.context = alcCreateContext(o.device, attrs.data());
+	if (!o.context) {
+		alcCloseDevice(o.device);
+		o.device = nullptr;
+		o.why = 2;
+	}
+	return o;
+}
+
+// Opening ahead: the device opens on a thread of its own while the caller goes on (creating
+// the context costs the sound library tens of milliseconds). Never destroyed, so a program
+// that ends before taking it meets no running thread in a destructor.
+struct sys_open_ahead {
+	std::thread thread;
+	int rate = 0;  // the loopback rate it opened with
+	sys_opened opened;
+};
+static sys_open_ahead& snd_ahead = *new sys_open_ahead;
+
+void SYS_SoundOpenAhead()
+{
+	if (snd_device || snd_ahead.thread.joinable()) return;
+	// The library's messages are silenced and its settings made here, before its thread reads them.
+	SYS_AudioQuiet();
+	snd_ahead.rate = snd_loopback_rate;
+	try {
+		snd_ahead.thread = std::thread([] { snd_ahead.opened = SYS_OpenDevice(snd_ahead.rate); });
+	} catch (const std::exception&) {
+		// No thread: SYS_SoundOpen opens the device itself.
+	}
+}
+
+// What an opening ahead gave, once it has ended; nothing when none ran or it was made for
+// another loopback choice (then what it opened is closed again).
+static int SYS_TakeOpenedAhead(sys_opened* o)
+{
+	if (!snd_ahead.thread.joinable()) return 0;
+	snd_ahead.thread.join();
+	sys_opened got = snd_ahead.opened;
+	snd_ahead.opened = sys_opened{};
+	if (snd_ahead.rate == snd_loopback_rate) {
+		*o = got;
+		return 1;
+	}
+	if (got.context) alcDestroyContext(got.context);
+	if (got.device) alcCloseDevice(got.device);
+	return 0;
+}
+
 int SYS_SoundOpen(int* why)
 {
 	*why = 0;
 	SYS_AudioQuiet();
 	if (snd_device) SYS_SoundClose();
 	SYS_ClearSlots();
-	std::vector<ALCint> attrs;
-	if (snd_loopback_rate > 0) {
-		if (!SYS_LoopbackFunctions()) {
-			*why = 1;
-			return 0;
-		}
-		snd_device = p_LoopbackOpen(nullptr);
-		if (snd_device &&
-		    !p_FormatSupported(snd_device, snd_loopback_rate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
-			alcCloseDevice(snd_device);
-			snd_device = nullptr;
-		}
-		attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-		         ALC_FREQUENCY, snd_loopback_rate, 0};
-		snd_is_loopback = 1;
-	} else {
-		snd_device = alcOpenDevice(nullptr);
-		attrs = {0};
-		snd_is_loopback = 0;
-	}
-	if (!snd_device) {
-		*why = 1;
-		return 0;
-	}
-	snd_context = alcCreateContext(snd_device, attrs.data());
-	if (!snd_context) {
-		alcCloseDevice(snd_device);
-		snd_device = nullptr;
-		*why = 2;
-		return 0;
-	}
-	return 1;
+	sys_opened o;
+	if (!SYS_TakeOpenedAhead(&o)) o = SYS_OpenDevice(snd_loopback_rate);
+	snd_device = o.device;
+	snd_context = o.context;
+	snd_is_loopback = o.device ? o.is_loopback : 0;
+	*why = o.why;
+	return snd_device != nullptr;
 }
 
 int SYS_SoundActivate()

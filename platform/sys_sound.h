@@ -16,6 +16,11 @@ void SYS_SoundUseLoopback(int rate);
 // context (`*why` 2).
 int SYS_SoundOpen(int* why);
 
+// Starts opening the output device on a thread of its own, with the choices made so far; the
+// next SYS_SoundOpen takes what it opened (and opens in place instead when the loopback choice
+// changed meanwhile), so it gives the same result and the same reason as an opening in place.
+void SYS_SoundOpenAhead();
+
 // Makes the device's context the current one: 1 on success.
 int SYS_SoundActivate();
 

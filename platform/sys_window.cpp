@@ -4,12 +4,32 @@
 #include "platform/sys_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
 
 static SDL_Window* sys_win;
 static SDL_GLContext sys_ctx;
 static int sys_depth_bits;
 static int sys_mode_wanted;
 static SDL_DisplayMode sys_mode;
+static unsigned sys_swaps;
+
+// Showing part of the back buffer (GLX_MESA_copy_sub_buffer): looked for once per window.
+typedef const char* (*query_extensions_fn)(Display*, int);
+typedef void (*copy_sub_buffer_fn)(Display*, ::Window, int, int, int, int);
+static int sys_rect_probed;
+static copy_sub_buffer_fn sys_copy_sub;
+static Display* sys_x_display;
+static ::Window sys_x_window;
+
+static void forget_rect_showing()
+{
+	sys_rect_probed = 0;
+	sys_copy_sub = nullptr;
+	sys_x_display = nullptr;
+	sys_x_window = 0;
+}
 
 static int video_up()
 {
@@ -117,6 +137,7 @@ static int try_window(const char* title, int w, int h, int colour_bits, int dept
 void* SYS_CreateGLWindow(const char* title, int w, int h, int colour_bits)
 {
 	if (sys_win) return sys_win;
+	forget_rect_showing();
 	if (!video_up() || w < 1 || h < 1) return nullptr;
 	if (!try_window(title, w, h, colour_bits, 32) && !try_window(title, w, h, colour_bits, 24))
 		return nullptr;
@@ -128,6 +149,7 @@ void* SYS_CreateGLWindow(const char* title, int w, int h, int colour_bits)
 
 void SYS_DestroyGLWindow()
 {
+	forget_rect_showing();
 	if (sys_ctx) SDL_GL_DeleteContext(sys_ctx);
 	if (sys_win) SDL_DestroyWindow(sys_win);
 	sys_ctx = nullptr;
@@ -153,7 +175,54 @@ int SYS_GetDepthBits()
 
 void SYS_SwapBuffers()
 {
-	if (sys_win) SDL_GL_SwapWindow(sys_win);
+	if (!sys_win) return;
+	SDL_GL_SwapWindow(sys_win);
+	sys_swaps++;
+}
+
+unsigned SYS_SwapCount()
+{
+	return sys_swaps;
+}
+
+// A name in a list of names parted by spaces.
+static int has_word(const char* list, const char* word)
+{
+	size_t n = std::strlen(word);
+	for (const char* p = list; p && (p = std::strstr(p, word)) != nullptr; p += n)
+		if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return 1;
+	return 0;
+}
+
+static int probe_rect_showing()
+{
+	SDL_SysWMinfo info;
+	SDL_VERSION(&info.version);
+	if (!SDL_GetWindowWMInfo(sys_win, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+	Display* d = info.info.x11.display;
+	auto query = (query_extensions_fn)SDL_GL_GetProcAddress("glXQueryExtensionsString");
+	if (!d || !query || !has_word(query(d, DefaultScreen(d)), "GLX_MESA_copy_sub_buffer")) return 0;
+	sys_copy_sub = (copy_sub_buffer_fn)SDL_GL_GetProcAddress("glXCopySubBufferMESA");
+	if (!sys_copy_sub) return 0;
+	sys_x_display = d;
+	sys_x_window = info.info.x11.window;
+	return 1;
+}
+
+int SYS_CanShowBackRect()
+{
+	if (!sys_win || !SYS_HasGLContext()) return 0;
+	if (!sys_rect_probed) {
+		sys_rect_probed = 1;
+		if (!probe_rect_showing()) forget_rect_showing(), sys_rect_probed = 1;
+	}
+	return sys_copy_sub != nullptr;
+}
+
+void SYS_ShowBackRect(int x, int y, int w, int h)
+{
+	if (!SYS_CanShowBackRect() || w < 1 || h < 1) return;
+	sys_copy_sub(sys_x_display, sys_x_window, x, y, w, h);
 }
 
 void* SYS_GLProcAddress(const char* name)

@@ -34,6 +34,14 @@ int SYS_GetDepthBits();
 
 // Shows the back buffer.
 void SYS_SwapBuffers();
+// Buffer swaps so far (over every window).
+unsigned SYS_SwapCount();
+// 1 when a rectangle of the back buffer can be shown without a swap, the back buffer keeping
+// what it holds (the driver copies it to the window).
+int SYS_CanShowBackRect();
+// Shows the rectangle of the back buffer, in pixels from the lower left corner; the back buffer
+// keeps its pixels. Nothing when it cannot be done.
+void SYS_ShowBackRect(int x, int y, int w, int h);
 
 // Entry point of an OpenGL function by name, or null when the driver has none.
 void* SYS_GLProcAddress(const char* name);

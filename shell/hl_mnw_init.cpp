@@ -186,8 +186,9 @@ void MACIBM_init()
 	MNW_set_startup_values(&mnw);
 	handle_prefs(0, 6, res_path);
 	MNW_set_geometry(&mnw, mnw.x_res_now, mnw.y_res_now);
-	// Opening the window keeps one processor busy for a while: other threads meanwhile decode
-	// pictures that the start-up loads later.
+	// Opening the window keeps one processor busy for a while: other threads meanwhile open the
+	// sound device and decode pictures that the start-up loads later.
+	if (sim && shell_svc.sound_open_ahead) shell_svc.sound_open_ahead();
 	if (sim && shell_svc.prefetch_images) shell_svc.prefetch_images();
 	if (!MACIBM_setres(1) || !MACIBM_getcontext()) graphics_failure();
 	mnw.first_miss_cycle = 1;

@@ -42,6 +42,9 @@ struct shell_services {
 	void (*language_reload)(int step);
 	// Starts reading start-up pictures ahead on other threads while the window opens.
 	void (*prefetch_images)();
+	// Starts opening the sound device on another thread while the window opens; sound_init
+	// then takes it.
+	void (*sound_open_ahead)();
 };
 extern shell_services shell_svc;
 

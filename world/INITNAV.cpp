@@ -149,6 +149,7 @@ void NAV_clamp_gps_indices()
 
 static int NAV_fix_call(int) { return IO_fix(0); }
 static int NAV_nav_call(int) { return IO_nav(0); }
+static int NAV_awy_call(int) { return IO_awy(0); }
 
 // Waits for a worker call; a call that is not done within a minute ends the program, since
 // the load must not go on with a half-read list.
@@ -184,20 +185,25 @@ void read_planet_nav()
 		if (NAV_editor_load_tile) NAV_editor_load_tile(env.lat_sou + 0.5f, env.lon_wes + 0.5f);
 		return;
 	}
-	// Fixes and navaids go to the workers at once; the airway and airport files are read here
-	// meanwhile, and the airport reader hands the second half of its file to whichever worker
-	// is free first (or reads it itself). No two readers share a list.
+	// The airport file is the largest by far: it is read here from the start, and the three
+	// smaller files go to the workers at once, so that the two processors stay busy until the
+	// last list is read. The airport reader queues the second half of its file behind them;
+	// a worker takes it when its files are done, or it is read here when none has begun it by
+	// then. No two readers share a list.
 	int fix_call = THREAD_RunAsync(NAV_fix_call, 0, 1);
 	int nav_call = THREAD_RunAsync(NAV_nav_call, 0, 1);
+	int awy_call = THREAD_RunAsync(NAV_awy_call, 0, 1);
 	try {
-		IO_awy(0);
+		IO_apt(0, "");
 		NAV_wait(fix_call, "Timed out IO_fix thread after 60 seconds.", 968);
 		fix_call = -1;
-		IO_apt(0, "");
+		NAV_wait(awy_call, "Timed out IO_awy thread after 60 seconds.", 968);
+		awy_call = -1;
 		NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
 	} catch (...) {
 		// An alert thrown here leaves no reader running behind it on a list.
 		NAV_drain(fix_call);
+		NAV_drain(awy_call);
 		NAV_drain(nav_call);
 		throw;
 	}

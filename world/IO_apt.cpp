@@ -65,6 +65,8 @@ struct apt_reader {
 	const std::string* path;
 	std::vector<vec_apt_struct>* out;  // the list the airports go to
 	int first_new;    // index of this reader's first airport in *out
+	int used;         // index after this reader's last airport; the records of an earlier
+	                  // load at and after it are filled before the list grows
 	int row_pos;      // where the row being read begins, for alerts
 	int start;        // where the part begins
 	int grow_upto;    // the list is sized for the airports up to here
@@ -83,7 +85,7 @@ struct apt_reader {
 	int alert_line;
 };
 
-static int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
+static __attribute__((always_inline)) inline int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
 static float apt_flt(apt_reader* r) { return TXT_MAP_flt_scan(r->buf, &r->pos, r->end); }
 static void apt_rest(apt_reader* r, std::string* out) { TXT_MAP_str_scan_eoln(r->buf, &r->pos, r->end, out); }
 
@@ -108,12 +110,12 @@ static apt_fields apt_fields_of(apt_reader* r, const TXT_MAP_line* line, int cou
 	return f;
 }
 
-static int apt_next_token(apt_fields* f)
+static __attribute__((always_inline)) inline int apt_next_token(apt_fields* f)
 {
 	return f->line->tok[f->k++];
 }
 
-static int apt_field_int(apt_fields* f)
+static __attribute__((always_inline)) inline int apt_field_int(apt_fields* f)
 {
 	if (!f->line) return apt_int(f->r);
 	if (f->k == f->last) {
@@ -123,7 +125,7 @@ static int apt_field_int(apt_fields* f)
 	return TXT_MAP_int_at(f->r->buf, apt_next_token(f), f->r->end);
 }
 
-static float apt_field_flt(apt_fields* f)
+static __attribute__((always_inline)) inline float apt_field_flt(apt_fields* f)
 {
 	if (!f->line) return apt_flt(f->r);
 	if (f->k == f->last) {
@@ -134,7 +136,7 @@ static float apt_field_flt(apt_fields* f)
 }
 
 // A token field (up to a blank or line end): where it starts and how long it is.
-static void apt_field_span(apt_fields* f, int* s, int* n)
+static __attribute__((always_inline)) inline void apt_field_span(apt_fields* f, int* s, int* n)
 {
 	if (!f->line) {
 		TXT_MAP_span_scan_space(f->r->buf, &f->r->pos, f->r->end, s, n);
@@ -182,23 +184,29 @@ static int apt_fatal(apt_reader* r, const char* c1, const char* c2, const char* 
 	return 0;
 }
 
+// The airport this reader began last.
+static vec_apt_struct& apt_last(apt_reader* r)
+{
+	return (*r->out)[r->used - 1];
+}
+
 // The refusal of an airport that ends without a runway, at its end or at the next airport.
 static int apt_refuse_runwayless(apt_reader* r)
 {
-	return apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:", r->out->back().apt_name,
+	return apt_fatal(r, "Airport found with no runways!", "Intolerable!", "It is:", apt_last(r).apt_name,
 	                 __LINE__);
 }
 
 // 1 when this reader has begun an airport.
 static int apt_has_airport(apt_reader* r)
 {
-	return (int)r->out->size() > r->first_new;
+	return r->used > r->first_new;
 }
 
 // The airport that rows refer to: this reader's last one, or the scratch record before it has one.
 static vec_apt_struct* apt_current(apt_reader* r)
 {
-	if (apt_has_airport(r)) return &r->out->back();
+	if (apt_has_airport(r)) return &apt_last(r);
 	return &r->scratch;
 }
 
@@ -225,7 +233,7 @@ void finish_apt()
 // airport's list as it is.
 static void apt_close(apt_reader* r)
 {
-	vec_apt_struct& apt = r->out->back();
+	vec_apt_struct& apt = apt_last(r);
 	if (!r->rwy.empty()) apt.rwy.assign(r->rwy.begin(), r->rwy.end());
 	if (!r->sta.empty())
 		apt.sta.assign(std::make_move_iterator(r->sta.begin()), std::make_move_iterator(r->sta.end()));
@@ -260,12 +268,18 @@ static int apt_read_airport(apt_reader* r, int row_code, const TXT_MAP_line* lin
 {
 	if (apt_has_airport(r)) {
 		apt_close(r);
-		if (r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
-		if (r->sim) apt_add_default_start(r->out->back());
+		if (apt_last(r).rwy.empty()) return apt_refuse_runwayless(r);
+		if (r->sim) apt_add_default_start(apt_last(r));
 	}
-	if (r->out->size() == r->out->capacity()) apt_grow(r, r->grow_upto);
-	r->out->emplace_back();  // value-initialised: the same all-zero record as zero_apt
-	vec_apt_struct& apt = r->out->back();
+	if (r->used < (int)r->out->size()) {
+		// A record of the earlier load: cleared, its strings and lists keep their room.
+		(*r->out)[r->used] = zero_apt;
+	} else {
+		if (r->out->size() == r->out->capacity()) apt_grow(r, r->grow_upto);
+		r->out->emplace_back();  // value-initialised: the same all-zero record as zero_apt
+	}
+	r->used++;
+	vec_apt_struct& apt = apt_last(r);
 	apt.apt_type = row_code;
 	apt_fields f = apt_fields_of(r, line, 5);  // code, elevation, tower, buildings, id; the name
 	f.last = -1;  // the id is no number: the name's read sets the position
@@ -385,7 +399,8 @@ static int apt_read_row_loop(apt_reader* r)
 		r->row_pos = r->pos;
 		TXT_MAP_line line;
 		const TXT_MAP_line* whole = TXT_MAP_line_scan(r->buf, r->pos, r->end, &line) ? &line : nullptr;
-		int row = apt_int(r);
+		// The code is the line's first token, where the field scan would find it after the blanks.
+		int row = whole && line.n > 0 ? TXT_MAP_int_token(r->buf, line.tok[0], &r->pos, r->end) : apt_int(r);
 		vec_apt_struct* apt = apt_current(r);
 		switch (row) {
 		case 1: case 16: case 17: case 20:
@@ -460,8 +475,8 @@ static int apt_read_rows(apt_reader* r)
 	if (r->met_split) r->row_pos = r->pos;
 	if (!apt_has_airport(r)) return 1;
 	apt_close(r);
-	if (r->out->back().rwy.empty()) return apt_refuse_runwayless(r);
-	if (r->sim) apt_add_default_start(r->out->back());
+	if (apt_last(r).rwy.empty()) return apt_refuse_runwayless(r);
+	if (r->sim) apt_add_default_start(apt_last(r));
 	return 1;
 }
 
@@ -511,21 +526,36 @@ static int apt_read_part(int n)
 	return apt_read_rows(apt_second_part);
 }
 
-// Takes the airports of the second part onto the end of vec_apt.
-static void apt_join(std::vector<vec_apt_struct>* second)
+// Takes the n airports the second part read onto the end of vec_apt.
+static void apt_join(std::vector<vec_apt_struct>* second, int n)
 {
-	vec_apt.reserve(vec_apt.size() + second->size());
+	vec_apt.reserve(vec_apt.size() + n);
 	NAV_large_pages(vec_apt);
-	for (vec_apt_struct& apt : *second) vec_apt.push_back(std::move(apt));
+	for (int k = 0; k < n; k++) vec_apt.push_back(std::move((*second)[k]));
 	second->clear();
 }
 
+// Hands the records of an earlier load from `from` on (all of them when the second part
+// begins at the start of the rows) to the second part's list, moved, so that both parts fill
+// records of their own; the records moved out of vec_apt are then dropped (empty, they free
+// nothing).
+static void apt_share_records(std::vector<vec_apt_struct>* second, int from)
+{
+	if (from >= (int)vec_apt.size()) return;
+	second->reserve(vec_apt.size() - from);
+	for (size_t a = (size_t)from; a < vec_apt.size(); a++) second->push_back(std::move(vec_apt[a]));
+	vec_apt.erase(vec_apt.begin() + from, vec_apt.end());
+}
+
 // Reads the file's rows into vec_apt, in two parts at once when the file is large and the
-// worker pool runs; the result is the same as one pass would give, alerts included.
-static int apt_read_file(apt_reader* r)
+// worker pool runs; the result is the same as one pass would give, alerts included. The
+// airports go to vec_apt from first_new on, into the records of an earlier load first; the list
+// ends at the last airport read, also when a fatal alert stopped the reading.
+static int apt_read_file(apt_reader* r, int first_new)
 {
 	r->out = &vec_apt;
-	r->first_new = (int)vec_apt.size();
+	r->first_new = first_new;
+	r->used = first_new;
 	r->start = r->pos;
 	r->grow_upto = r->end;  // the second part's airports join this list
 	r->met_split = 0;
@@ -545,6 +575,12 @@ static int apt_read_file(apt_reader* r)
 		second.path = r->path;
 		second.out = &second_list;
 		second.first_new = 0;
+		second.used = 0;
+		// The earlier records are shared out in the proportion of the bytes each part reads.
+		const int old = (int)vec_apt.size() - first_new;
+		if (old > 0)
+			apt_share_records(&second_list,
+			                  first_new + (int)((double)old * (r->split - r->pos) / (double)(r->end - r->pos)));
 		second.row_pos = r->split;
 		second.start = r->split;
 		second.grow_upto = r->end;
@@ -567,8 +603,10 @@ static int apt_read_file(apt_reader* r)
 				while (!THREAD_IsDone(call, 1.0f)) {}
 			THREAD_Cleanup(call);
 		}
+		vec_apt.erase(vec_apt.begin() + r->used, vec_apt.end());
 		throw;
 	}
+	vec_apt.erase(vec_apt.begin() + r->used, vec_apt.end());
 	if (call >= 0) {
 		if (apt_take_part(part)) {
 			// The worker has not begun: the part is read here when it is wanted, and the
@@ -586,7 +624,7 @@ static int apt_read_file(apt_reader* r)
 			THREAD_Cleanup(call);
 		}
 		if (ok && r->met_split) {
-			apt_join(&second_list);
+			apt_join(&second_list, second.used);
 			if (second.last_rwy >= 0) r->last_rwy = second.last_rwy;
 			if (second.failed) {
 				r->failed = 1;
@@ -607,10 +645,9 @@ int IO_apt(int type, std::string path)
 	std::string native = path.empty() ? std::string() : SYS_ResolvePath(path);
 	if (type == 1) return apt_write(path);
 	if (type != 0 && type != 2) return 0;
-	if (type == 0) {
-		vec_apt.clear();
-		apt_hash.clear();
-	}
+	// A new database replaces the list; its records are filled anew (see apt_read_file).
+	const int first_new = type == 0 ? 0 : (int)vec_apt.size();
+	if (type == 0) apt_hash.clear();
 
 	unsigned char* data = nullptr;
 	XMappedFile map(native.c_str(), &data);
@@ -624,6 +661,7 @@ int IO_apt(int type, std::string path)
 		if (MAP_check_file(22, &map, data, &r.pos, &r.end, versions[v])) r.version = version_num[v];
 	}
 	if (!r.version) {
+		if (type == 0) vec_apt.clear();
 		if (type == 0)
 			__MACIBM_alert(0, "I am unable to access the airport data file!",
 			               "The path I am looking at is as follows:", native, "", 17, "IO_ENV", __LINE__);
@@ -633,8 +671,7 @@ int IO_apt(int type, std::string path)
 	r.path = &native;
 	r.row_pos = r.pos;
 	r.scratch = zero_apt;
-	int first_new = (int)vec_apt.size();
-	int ok = apt_read_file(&r);
+	int ok = apt_read_file(&r, first_new);
 
 	// The shared records as one pass leaves them: every id read (the first airport of an id
 	// keeps it), the last airport and the last runway row as the current ones.

@@ -115,6 +115,34 @@ int IO_awy(int mode)
 
 // ------------------------------------------------------------------------- navaids
 
+// Sets a name read from the file. A name too long for the string's own room is built at its
+// size and moved in: one allocation and one copy, without the general replace that an assign
+// to a shorter string takes.
+static inline void NAV_set_text(std::string* out, const unsigned char* text, int n)
+{
+	if ((size_t)n <= out->capacity())
+		out->assign((const char*)text, (size_t)n);
+	else
+		*out = std::string((const char*)text, (size_t)n);
+}
+
+// Records are read into the list's earlier records first, and the list is cut to the records
+// read at the end: a name then goes into the room its record's string already holds, so that
+// a reload allocates for no name that fits where an earlier one was.
+static size_t nav_used;
+
+// The next record to fill, all zero but for the room its name keeps.
+static vec_nav_struct& NAV_take_record()
+{
+	if (nav_used < vec_nav.size()) {
+		vec_nav_struct& nv = vec_nav[nav_used++];
+		nv = zero_nav;  // an empty name copied in keeps the string's room
+		return nv;
+	}
+	nav_used++;
+	return vec_nav.emplace_back();  // value-initialised: the same all-zero record as zero_nav
+}
+
 // The ILS (localizer, glide slope, DME) of each of the two ships; the ship code moves
 // records 0 to 5 with the ships every frame.
 static void NAV_add_ship_navaids()
@@ -124,14 +152,13 @@ static void NAV_add_ship_navaids()
 	static const char* names[2] = {"USS Enterprise", "USS Halvern"};
 	for (int s = 0; s < 2; s++)
 		for (int t = 0; t < 3; t++) {
-			vec_nav.push_back(zero_nav);
-			vec_nav_struct& nv = vec_nav.back();
+			vec_nav_struct& nv = NAV_take_record();
 			nv.type = types[t];
 			nv.frq = frqs[s];
 			strcpy(nv.nav_id, "----");
 			nv.nav_name = names[s];
 			nv.sqr_range_deg = 1.0f;
-			nav_hash.emplace(nv.frq, (int)vec_nav.size() - 1);
+			nav_hash.emplace(nv.frq, (int)nav_used - 1);
 		}
 }
 
@@ -147,7 +174,7 @@ static float NAV_wrap_heading(float psi)
 static int NAV_read()
 {
 	const int sim = app_kind == APP_VOLARIN;
-	vec_nav.clear();
+	nav_used = 0;
 	nav_hash.clear();
 	if (sim && env.planet == 0) NAV_add_ship_navaids();
 
@@ -160,18 +187,18 @@ static int NAV_read()
 		pos = end = 0;
 		if (!MAP_check_file(23, map, buf, &pos, &end, "600")) {
 			delete map;
+			vec_nav.resize(nav_used);
 			return 0;
 		}
 	}
 	// Sized once: a navaid row takes at least 40 bytes in any real file, so neither the list
 	// nor the frequency index grows while the file is read.
-	vec_nav.reserve(vec_nav.size() + end / 40 + 1);
+	vec_nav.reserve(nav_used + end / 40 + 1);
 	NAV_large_pages(vec_nav);
 	nav_hash.reserve(vec_nav.capacity());
 	while (TXT_MAP_continue(buf, pos, end)) {
-		vec_nav.push_back(zero_nav);
-		nav_wrl = (int)vec_nav.size() - 1;
-		vec_nav_struct& nv = vec_nav.back();
+		vec_nav_struct& nv = NAV_take_record();
+		nav_wrl = (int)nav_used - 1;
 		TXT_MAP_line ln;
 		const int id_tok = with_range ? 7 : 6;
 		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n > id_tok) {
@@ -182,10 +209,9 @@ static int NAV_read()
 			nv.frq = TXT_MAP_int_at(buf, ln.tok[4], end);
 			if (with_range) nv.sqr_range_deg = TXT_MAP_flt_at(buf, ln.tok[5], end);
 			nv.psi_true = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end);
-			int s = ln.tok[id_tok];
-			TXT_MAP_copy_field(nv.nav_id, sizeof(nv.nav_id), buf, s, TXT_MAP_token_len(buf, s));
-			s = TXT_MAP_line_rest(&ln, id_tok + 1);
-			nv.nav_name.assign((const char*)buf + s, ln.eol - s);
+			TXT_MAP_copy_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok]);
+			const int s = TXT_MAP_line_rest(&ln, id_tok + 1);
+			NAV_set_text(&nv.nav_name, buf + s, ln.eol - s);
 			pos = TXT_MAP_line_next(buf, &ln, end);
 		} else {
 			nv.type = TXT_MAP_int_scan(buf, &pos, end);
@@ -211,6 +237,7 @@ static int NAV_read()
 		nav_hash.emplace(nv.frq, nav_wrl);
 	}
 	delete map;
+	vec_nav.resize(nav_used);
 	return 1;
 }
 

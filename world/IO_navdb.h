@@ -16,7 +16,7 @@ std::string NAV_planet_path(const char* name);
 int IO_fix(int mode);
 
 // Mode 0 reads "awy.dat" into vec_awy (1 read, 0 missing or wrong header: list empty);
-// other modes do nothing and return 1.
+// other modes do nothing and return 1. Safe on a worker thread.
 int IO_awy(int mode);
 
 // rw 0 reads "nav.dat" into vec_nav and nav_hash (the simulator on Earth puts the six ship

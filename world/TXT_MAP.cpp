@@ -124,12 +124,3 @@ float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end)
 		v = TXT_MAP_long_decimal((const char*)buf + first, (const char*)buf + p);
 	return (float)(negative ? -v : v);
 }
-
-void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int start, int len)
-{
-	if (dim <= 0) return;
-	if (len > dim - 1) len = dim - 1;
-	if (len < 0) len = 0;
-	if (len > 0) memcpy(field, buf + start, len);
-	memset(field + len, 0, dim - len);
-}

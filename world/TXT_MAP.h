@@ -89,7 +89,11 @@ inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end);
 
 // Copies len bytes at buf + start into a fixed text field of dim bytes, cut to dim - 1
 // characters and always terminated.
-void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int start, int len);
+inline void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int start, int len);
+
+// Copies the token at p of a line that TXT_MAP_line_scan took (up to a blank or the CR or LF
+// that ends the line) into a fixed text field of dim bytes, as TXT_MAP_copy_field does.
+inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, int p);
 
 // The out-of-line paths of the float scan: a token that is no plain decimal, read by the
 // digit rule from p; and a plain decimal of more digits than a double holds exactly.
@@ -184,8 +188,40 @@ inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, 
 	*pos = p;
 }
 
+// Up to eight leading digits at s, all eight bytes readable: their count goes to *n and their
+// value is returned. Eight bytes are tested and converted at once (bytes are digits when their
+// high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter. The
+// digits are shifted to the top of the word (zeros before them) and summed in pairs, fours and
+// eights, each step one multiply; no branch depends on the count.
+inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
+{
+	uint64_t w;
+	__builtin_memcpy(&w, s, sizeof w);
+	const uint64_t threes = 0x3030303030303030ull, highs = 0xf0f0f0f0f0f0f0f0ull;
+	uint64_t other = ((w & highs) ^ threes) | (((w + 0x0606060606060606ull) & highs) ^ threes);
+	int k = other ? __builtin_ctzll(other) >> 3 : 8;
+	*n = k;
+	uint64_t v = (w << ((8 * (8 - k)) & 63)) & 0x0f0f0f0f0f0f0f0full;  // no digit: any value, dropped below
+	v = (v * 2561) >> 8;                                   // 10 * 2^8 + 1: pairs
+	v = ((v & 0x00ff00ff00ff00ffull) * 6553601) >> 16;     // 100 * 2^16 + 1: fours
+	v = ((v & 0x0000ffff0000ffffull) * 42949672960001ull) >> 32;  // 10000 * 2^32 + 1: eight
+	return k ? v : 0;
+}
+
 __attribute__((always_inline)) inline int TXT_MAP_int_token(const unsigned char* buf, int p, int* pos, int end)
 {
+	// The common token, eight bytes at once: an optional '-' and one to seven digits ended by
+	// a blank or line end.
+	if (p + 9 <= end) {
+		const int negative = buf[p] == '-';
+		const int first = p + negative;
+		int k;
+		const uint64_t digits = TXT_MAP_eight_digits(buf + first, &k);
+		if (k > 0 && k < 8 && TXT_MAP_is_sep(buf[first + k])) {
+			*pos = first + k + 1;
+			return negative ? -(int)digits : (int)digits;
+		}
+	}
 	unsigned int sign = 1;
 	if (p < end && buf[p] == '-') {
 		sign = (unsigned int)-1;
@@ -213,7 +249,7 @@ inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
 	return TXT_MAP_int_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
 }
 
-inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end)
+__attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end)
 {
 	int after;
 	return TXT_MAP_int_token(buf, p, &after, end);
@@ -245,24 +281,6 @@ inline double TXT_MAP_small_decimal(uint64_t digits, int decimals)
 	uint32_t dropped = (uint32_t)(bits & 0x1fffffffu);
 	if (dropped - ((1u << 28) - 4u) <= 8u) return exact / TXT_MAP_p10[decimals];
 	return v;
-}
-
-// Up to eight leading digits at s, all eight bytes readable: their count goes to *n and their
-// value is returned. Eight bytes are tested and converted at once (bytes are digits when their
-// high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter.
-inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
-{
-	uint64_t w;
-	__builtin_memcpy(&w, s, sizeof w);
-	const uint64_t threes = 0x3030303030303030ull, highs = 0xf0f0f0f0f0f0f0f0ull;
-	uint64_t other = ((w & highs) ^ threes) | (((w + 0x0606060606060606ull) & highs) ^ threes);
-	int k = other ? __builtin_ctzll(other) >> 3 : 8;
-	*n = k;
-	if (k == 0) return 0;
-	uint64_t v = (w - threes) << (8 * (8 - k));  // the digits in the high bytes, zeros before
-	v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ffull;
-	v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffffull;
-	return (v * 10000 + (v >> 32)) & 0xffffffffull;
 }
 
 inline constexpr uint64_t TXT_MAP_scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
@@ -318,7 +336,7 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 	return TXT_MAP_flt_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
 }
 
-inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end)
+__attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end)
 {
 	int after = p;  // where the slow path starts, at the token itself
 	return TXT_MAP_flt_token(buf, p, &after, end);
@@ -392,4 +410,21 @@ inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line,
 	int p = line->eol;
 	while (p < end && TXT_MAP_is_eol(buf[p])) p++;
 	return p;
+}
+
+// The fields are a few bytes long: the whole field is cleared at once (its size is known where
+// this is inlined) and the text copied byte by byte, with no library call for either.
+inline void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, int start, int len)
+{
+	if (dim <= 0) return;
+	if (len > dim - 1) len = dim - 1;
+	__builtin_memset(field, 0, dim);
+	for (int k = 0; k < len; k++) field[k] = (char)buf[start + k];
+}
+
+inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, int p)
+{
+	if (dim <= 0) return;
+	__builtin_memset(field, 0, dim);
+	for (int k = 0; k < dim - 1 && !TXT_MAP_is_sep(buf[p + k]); k++) field[k] = (char)buf[p + k];
 }

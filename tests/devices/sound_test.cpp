@@ -482,6 +482,44 @@ TEST_F(SoundTest, PitchFollowsTheFrequencyRatioAndLevelTheVolume)
 	EXPECT_NEAR(ratio, std::pow(10.0, -2500 / 2000.0), 0.05 * std::pow(10.0, -1.25));
 }
 
+// The device opened on a thread ahead of SOUND_init is the one SOUND_init takes, and it plays
+// as one opened in place; a loopback rate changed after the opening ahead is honoured (the
+// tone's pitch is heard at the rate in force).
+TEST_F(SoundTest, DeviceOpenedAheadPlaysAsOneOpenedInPlace)
+{
+	wav_spec tone;
+	tone.data = sine16(441, 1.0f);
+	write("Resources/sounds/weather/tone.wav", wav_bytes(tone));
+	struct opening {
+		const char* name;
+		bool ahead;
+		int rate_ahead, rate;  // loopback rate when the opening ahead starts, and at SOUND_init
+	};
+	const opening cases[] = {{"in place", false, 22050, 22050},
+	                         {"ahead", true, 22050, 22050},
+	                         {"ahead, rate changed since", true, 22050, 44100}};
+	for (const opening& c : cases) {
+		SCOPED_TRACE(c.name);
+		SOUND_close();
+		SYS_SoundUseLoopback(c.rate_ahead);
+		if (c.ahead) SOUND_open_ahead();
+		SYS_SoundUseLoopback(c.rate);
+		DEV_alerts().clear();
+		ASSERT_EQ(SOUND_init(), 1);
+		EXPECT_TRUE(DEV_alerts().empty());
+		load(26, "weather:", "tone.wav");
+		SOUND_play_buffer(26, 1, 2);
+		render(c.rate / 10);
+		std::vector<short> heard = render(c.rate);
+		EXPECT_NEAR(freq_left(heard, c.rate), 441, 441 * 0.02);
+		EXPECT_GT(rms_left(heard), 1000);
+	}
+	// A second opening ahead while the device is open changes nothing.
+	SOUND_open_ahead();
+	SOUND_play_buffer(26, 1, 2);
+	EXPECT_GT(rms_left(render(2205)), 1000);
+}
+
 // The sound library reads its driver choice once per process: this runs in a fresh one.
 static void init_on_null_driver()
 {

@@ -299,3 +299,52 @@ TEST_F(AptParts, BusyWorkerLeavesTheSecondPartToTheMainThread)
 	EXPECT_EQ(hash_airports(), one.lists);
 	EXPECT_EQ(two.rwy_wrl, one.rwy_wrl);
 }
+
+// A reload fills the records of the load before, in one pass and in two parts: the lists are
+// those a first read gives, with nothing left of the earlier airports (rows the new file does
+// not have, marks the region set, longer lists), whether the new file is shorter or longer.
+TEST_F(AptParts, ReloadLeavesNothingOfTheEarlierAirports)
+{
+	std::vector<AptBlock> rich = make_blocks(1000);
+	for (AptBlock& b : rich) {
+		b.rows.insert(b.rows.end() - 1, "14  30.000000 -117.000000 50 1 Tower Viewpoint\n");
+		b.rows.insert(b.rows.end() - 1, "18  30.000000 -117.000000 1 Rotating Beacon\n");
+		b.rows.insert(b.rows.end() - 1, "50 12345 A weather station with a long name\n");
+		b.rows.insert(b.rows.end() - 1, "15  30.000000 -117.000000 10.00 Another start with a long name\n");
+	}
+	std::vector<AptBlock> bare = make_blocks(700);
+	for (AptBlock& b : bare) b.rows.resize(2);  // the airport and its first runway only
+	const std::string rich_text = join(rich, false), bare_text = join(bare, false);
+
+	for (int pool = 0; pool < 2; pool++) {
+		if (pool) THREAD_InitCount(2);
+		for (int shorter = 0; shorter < 2; shorter++) {
+			const std::string& before = shorter ? rich_text : bare_text;
+			const std::string& after = shorter ? bare_text : rich_text;
+			const char* what = shorter ? "rich then bare" : "bare then rich";
+			vec_apt.clear();
+			Write(kApt, after);
+			AptOutcome fresh = read_with([] { IO_apt(0, ""); });
+			ASSERT_FALSE(fresh.fatal) << what;
+
+			Write(kApt, before);
+			ASSERT_FALSE(read_with([] { IO_apt(0, ""); }).fatal) << what;
+			for (vec_apt_struct& a : vec_apt) a.inreg = 1;
+			Write(kApt, after);
+			AptOutcome again = read_with([] { IO_apt(0, ""); });
+			EXPECT_EQ(again.airports, fresh.airports) << what << ", pool " << pool;
+			EXPECT_EQ(again.lists, fresh.lists) << what << ", pool " << pool;
+			EXPECT_EQ(again.apt_wrl, fresh.apt_wrl) << what << ", pool " << pool;
+			int stale = 0;
+			for (const vec_apt_struct& a : vec_apt) {
+				const bool rich_rows = !shorter;
+				stale += a.inreg != 0;
+				stale += rich_rows != (a.twr_lat != 0.0f) || rich_rows != (a.bcn_typ != 0);
+				stale += rich_rows != (a.int_AWOS != 0) || rich_rows != !a.str_AWOS.empty();
+				if (!rich_rows) stale += a.rwy.size() != 1u || !a.soc.empty() || a.sta.size() > 1u;
+			}
+			EXPECT_EQ(stale, 0) << what << ", pool " << pool;
+		}
+		if (pool) THREAD_Cleanup();
+	}
+}

@@ -117,6 +117,42 @@ TEST_F(NavDbTest, Version600HasNoRange)
 	EXPECT_EQ(vec_nav[6].nav_name, "PARADISE");
 }
 
+// A reload fills the records of the load before: nothing of an earlier record may stay behind,
+// neither a field the new row leaves out nor a mark the region set, and the list and the
+// frequency index hold the new rows only.
+TEST_F(NavDbTest, ReloadKeepsNothingOfTheEarlierRecords)
+{
+	Write("Resources/Earth nav data/nav.dat", kNav740);
+	ASSERT_EQ(IO_nav(0), 1);
+	for (vec_nav_struct& nv : vec_nav) nv.inreg = 1;
+	Write("Resources/Earth nav data/nav.dat",
+	      "I\n600 v\n2 35 -118 10 256 20 XY A RATHER LONG BEACON NAME HERE\n99\n");
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(vec_nav.size(), 7u);
+	EXPECT_EQ(vec_nav[0].nav_name, "USS Enterprise");
+	EXPECT_EQ(vec_nav[0].inreg, 0);
+	const vec_nav_struct& ndb = vec_nav[6];
+	EXPECT_EQ(ndb.type, 2);
+	EXPECT_EQ(ndb.frq, 256);
+	EXPECT_FLOAT_EQ(ndb.sqr_range_deg, 0.0f);  // no range field in this version
+	EXPECT_FLOAT_EQ(ndb.psi_true, 20.0f);
+	EXPECT_STREQ(ndb.nav_id, "XY");
+	EXPECT_EQ(ndb.nav_name, "A RATHER LONG BEACON NAME HERE");
+	EXPECT_EQ(ndb.inreg, 0);
+	EXPECT_EQ(nav_wrl, 6);
+	EXPECT_EQ(nav_hash.size(), 7u);
+	EXPECT_EQ(nav_hash.count(11220), 0u);
+	EXPECT_EQ(nav_hash.find(256)->second, 6);
+
+	// Back to the longer file: the names that were longer than the room left behind read whole.
+	Write("Resources/Earth nav data/nav.dat", kNav740);
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(vec_nav.size(), 10u);
+	EXPECT_EQ(vec_nav[6].nav_name, "Paradise VOR  ");
+	EXPECT_EQ(vec_nav[9].nav_name, "");
+	EXPECT_EQ(nav_hash.size(), 10u);
+}
+
 TEST_F(NavDbTest, EditorReadsFileUnitsAndWritesSortedRows)
 {
 	app_kind = APP_TERRAFORGE;

@@ -248,13 +248,19 @@ TEST(NumberForms, IntScanReadsEachForm)
 	    {"2147483647", 2147483647},             {"-2147483648", (int)0x80000000u},
 	    {"2147483648", (int)0x80000000u},       {"4294967296", 0},
 	    {"302302", 302302}, {"1.5", 1 * 100 + (46 - 48) * 10 + 5},
+	    {"-0", 0},          {"9999999", 9999999}, {"-9999999", -9999999}, {"12345678", 12345678},
+	    {"-", 0},           {"7-", 7 * 10 + ('-' - 48)},
 	};
-	for (const IntCase& c : cases) {
-		std::string line = std::string(" ") + c.text + " 9\n";
-		int pos = 0;
-		EXPECT_EQ(TXT_MAP_int_scan((const unsigned char*)line.data(), &pos, (int)line.size()), c.value)
-		    << c.text;
-		EXPECT_EQ(pos, (int)(1 + strlen(c.text) + 1)) << c.text;
+	// Each token near the end of the data and with room after it, where eight bytes are read
+	// at once: both ways give the same value and position.
+	for (const char* after : {" 9\n", "                 9\n"}) {
+		for (const IntCase& c : cases) {
+			std::string line = std::string(" ") + c.text + after;
+			int pos = 0;
+			EXPECT_EQ(TXT_MAP_int_scan((const unsigned char*)line.data(), &pos, (int)line.size()), c.value)
+			    << c.text << " with " << strlen(after) << " bytes after";
+			EXPECT_EQ(pos, (int)(1 + strlen(c.text) + 1)) << c.text;
+		}
 	}
 }
 
