@@ -151,6 +151,13 @@ void OGL_spectrum_rgb(float rat)
 
 // ---- State cache ------------------------------------------------------------------------
 
+void (*OGL_state_hook)() = nullptr;
+
+static void held_first()
+{
+	if (OGL_state_hook) OGL_state_hook();
+}
+
 static void select_unit(int unit)
 {
 	if (glActiveTextureARB_ptr) glActiveTextureARB_ptr(GL_TEXTURE0_ARB + unit);
@@ -170,6 +177,7 @@ static void set_alpha_code(int al, int blend_on, int test_on)
 
 void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW)
 {
+	held_first();
 	int fog_now = glIsEnabled(GL_FOG) ? 0 : 1;
 	int tex_now = glIsEnabled(GL_TEXTURE_2D) ? num_texes : 0;
 	int lit_now = glIsEnabled(GL_LIGHTING) ? 2 : 3;
@@ -230,6 +238,7 @@ void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW)
 void OGL_bind(int tex, int unit)
 {
 	if (unit < 0 || unit > 3) return;
+	held_first();
 	if (o_tex[unit] == tex) return;
 	o_tex[unit] = tex;
 	if (num_texes == 1) {
@@ -271,6 +280,7 @@ void OGL_viewport(int dims, float rat_x1, float rat_y1, float rat_x2, float rat_
                   float pix_y1, float pix_x2, float pix_y2, float near_clip, float far_clip,
                   float zoom)
 {
+	held_first();
 	if (dims == 2) {
 		rat_x1 = mnw.x1_pix;
 		rat_y1 = mnw.y1_pix;
@@ -306,6 +316,7 @@ void OGL_viewport(int dims, float rat_x1, float rat_y1, float rat_x2, float rat_
 
 void OGL_scissors(float x, float y, float dx, float dy)
 {
+	held_first();
 	glEnable(GL_SCISSOR_TEST);
 	float x1 = (mnw.x_off + mnw.win_x + x) * mnw.xy_scale;
 	float x2 = (mnw.x_off + mnw.win_x + x + dx) * mnw.xy_scale;
@@ -316,11 +327,13 @@ void OGL_scissors(float x, float y, float dx, float dy)
 
 void OGL_scissors_end()
 {
+	held_first();
 	glDisable(GL_SCISSOR_TEST);
 }
 
 void OGL_sbuf()
 {
+	held_first();
 	OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
 	SYS_SwapBuffers();
 }
@@ -673,13 +686,60 @@ static int background_opaque_pixel_rows(float osy)
 	return x >= (float)mnw.y_res_now ? mnw.y_res_now : (int)x;
 }
 
+// Whether each window pixel shows exactly one texel of the picture: one interface unit a
+// pixel, whole-unit offsets and nearest sampling. Then a piece of the quad cut to whole pixels
+// samples in each pixel the texel the whole quad samples there, from the texel's centre.
+static int background_texel_exact(float osy)
+{
+	float w = mnw.x2_pix - mnw.x1_pix, h = mnw.y2_pix - mnw.y1_pix;
+	if (w != (float)mnw.x_res_now || h != (float)mnw.y_res_now) return 0;
+	if (mnw.x1_pix != floorf(mnw.x1_pix) || mnw.y1_pix != floorf(mnw.y1_pix) || osy != floorf(osy))
+		return 0;
+	GLint min_filter = 0, mag_filter = 0;
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min_filter);
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag_filter);
+	return min_filter == GL_NEAREST && mag_filter == GL_NEAREST;
+}
+
+// The part of the picture's quad over a box of window pixels (texel-exact mapping only).
+static void background_piece(float osy, const pixel_box& b)
+{
+	float x0 = mnw.x1_pix + (float)b.x0, x1 = mnw.x1_pix + (float)b.x1;
+	float y0 = mnw.y1_pix + (float)b.y0, y1 = mnw.y1_pix + (float)b.y1;
+	x0 = x0 < 0.0f ? 0.0f : x0, x1 = x1 > 1024.0f ? 1024.0f : x1;
+	y0 = y0 < -osy ? -osy : y0, y1 = y1 > 1024.0f - osy ? 1024.0f - osy : y1;
+	if (x1 <= x0 || y1 <= y0) return;
+	float s0 = x0 / 1024.0f, s1 = x1 / 1024.0f, t0 = (y0 + osy) / 1024.0f, t1 = (y1 + osy) / 1024.0f;
+	glBegin(GL_QUADS);
+	glTexCoord2f(s0, t0);
+	glVertex2f(x0, y0);
+	glTexCoord2f(s0, t1);
+	glVertex2f(x0, y1);
+	glTexCoord2f(s1, t1);
+	glVertex2f(x1, y1);
+	glTexCoord2f(s1, t0);
+	glVertex2f(x1, y0);
+	glEnd();
+}
+
+// One box of the picture: the piece of the quad over it where the mapping is texel-exact,
+// else the whole quad cut by a scissor box.
+static void background_box(float osy, const pixel_box& b, int exact)
+{
+	if (exact) return background_piece(osy, b);
+	glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+	background_quad(osy);
+}
+
 // The background over the world pays for every pixel it covers, the clear windscreen too,
 // where the alpha test drops everything. Drawn alpha-tested without blending, the same quad
-// cut by scissor boxes round its texels with alpha (a pixel more on each side) gives the very
-// same pixels, drawing twice where two boxes meet included, and so do boxes joined into one.
+// cut by boxes round its texels with alpha (a pixel more on each side) gives the very same
+// pixels, drawing twice where two boxes meet included, and so do boxes joined into one.
 // The rows over the opaque foot go first without the alpha test, which passes every pixel
-// there anyway and keeps the software renderer on its faster path for opaque tiles. 0 when
-// the quad must go whole.
+// there anyway and keeps the software renderer on its faster path for opaque tiles. Where
+// each pixel shows one texel, the boxes are pieces of the quad: a scissored draw costs the
+// software renderer a pass over every tile of the whole quad, and a change of scissor box
+// more. 0 when the quad must go whole.
 static int background_in_parts(float osy)
 {
 	const std::vector<back_rect>& rects = MACIBM_back_rects();
@@ -687,12 +747,12 @@ static int background_in_parts(float osy)
 	float w = mnw.x2_pix - mnw.x1_pix, h = mnw.y2_pix - mnw.y1_pix;
 	if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(osy)) return 0;
 	float sx = (float)mnw.x_res_now / w, sy = (float)mnw.y_res_now / h;
-	glEnable(GL_SCISSOR_TEST);
+	int exact = background_texel_exact(osy);
+	if (!exact) glEnable(GL_SCISSOR_TEST);
 	int opaque = background_opaque_pixel_rows(osy);
 	if (opaque > 0) {
-		glScissor(0, 0, mnw.x_res_now, opaque);
 		glDisable(GL_ALPHA_TEST);
-		background_quad(osy);
+		background_box(osy, {0, 0, mnw.x_res_now, opaque}, exact);
 		glEnable(GL_ALPHA_TEST);
 	}
 	std::vector<pixel_box> boxes;
@@ -706,11 +766,8 @@ static int background_in_parts(float osy)
 		if (x1 <= x0 || y1 <= y0) continue;
 		add_box(&boxes, {x0, y0, x1, y1});
 	}
-	for (const pixel_box& b : boxes) {
-		glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-		background_quad(osy);
-	}
-	glDisable(GL_SCISSOR_TEST);
+	for (const pixel_box& b : boxes) background_box(osy, b, exact);
+	if (!exact) glDisable(GL_SCISSOR_TEST);
 	return 1;
 }
 
@@ -757,6 +814,7 @@ void OGL_plot_background()
 
 void OGL_screenshot()
 {
+	held_first();
 	static int shot = -1;
 	shot++;
 	if (!scratch_array) OGL_init_scratch();

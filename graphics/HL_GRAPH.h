@@ -38,6 +38,9 @@ void OGL_setspec(float spec);
 void OGL_poly_offset(int amount);
 // Forgets what the bind cache holds (after a new context has been made).
 void OGL_reset_bind_cache();
+// Set by a higher layer that holds drawing back: called before the kit changes state, binds a
+// texture, sets a viewport, clips or swaps, so that what is held goes first.
+extern void (*OGL_state_hook)();
 
 // ---- Viewports and frames ---------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/hl_tapes.h"
+#include "panel/p_hold.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "panel/p_update.h"
@@ -95,6 +96,7 @@ void draw_sphere(int kind, float hw, float hh)
 {
 	if (PANEL_recorder) return;
 	int tex = 7942 + ins_index;
+	PANEL_hold_flush();  // held quads go under the state this ball saves and restores
 	glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_VIEWPORT_BIT |
 	             GL_TRANSFORM_BIT);
 	// The panel primitives' state: fog off (the ball stands 7 units off in its own view, where

@@ -9,6 +9,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_crop.h"
+#include "panel/p_hold.h"
 #include "platform/sys_gl.h"
 
 std::vector<PANEL_quad>* PANEL_recorder = nullptr;
@@ -55,6 +56,8 @@ struct quad_batch {
 };
 quad_batch batch;
 int batch_depth = 0;
+bool digits_open = false;  // a digit batch drawn as it comes
+int held_digits_col = -1;  // the colour of a digit batch whose quads are held
 
 void flush_batch()
 {
@@ -88,15 +91,15 @@ void emit(int tex, int col, const float x[4], const float y[4], const float s[4]
 		if (rgba[3] >= 1.0f) alpha_code = 4;
 	}
 	float ox = mnw.win_x, oy = mnw.win_y;  // OGL_2dquad adds the drawing origin back
+	float vx[4], vy[4];  // the very corners a quad of its own gets: the origin taken off and put back
+	for (int k = 0; k < 4; k++) vx[k] = (X[k] - ox) + ox, vy[k] = (Y[k] - oy) + oy;
+	if (!batch.v.empty() && PANEL_hold_on()) flush_batch();  // what is batched goes first
+	if (PANEL_hold_quad(tex, col, alpha_code, vx, vy, S, T)) return;
 	if (batch_depth > 0) {
 		if (!batch.v.empty() && (batch.tex != tex || batch.col != col || batch.alpha_code != alpha_code))
 			flush_batch();
 		batch.tex = tex, batch.col = col, batch.alpha_code = alpha_code;
-		for (int k = 0; k < 4; k++) {
-			// The very corners a quad of its own would get: the origin taken off and put back.
-			float vx = X[k] - ox, vy = Y[k] - oy;
-			batch.v.insert(batch.v.end(), {S[k], T[k], vx + ox, vy + oy});
-		}
+		for (int k = 0; k < 4; k++) batch.v.insert(batch.v.end(), {S[k], T[k], vx[k], vy[k]});
 		return;
 	}
 	OGL_2dquad(tex, col, 1.0f, X[0] - ox, Y[0] - oy, S[0], T[0], X[1] - ox, Y[1] - oy, S[1],
@@ -211,6 +214,22 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
 		record(en, 42, px, py, s, t);
 		return;
 	}
+	if (held_digits_col >= 0) {
+		float px[4] = {x, x, x + w, x + w}, py[4] = {y, y + h, y + h, y};
+		float s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
+		if (PANEL_hold_quad(en, held_digits_col, 5, px, py, s, t)) return;
+		// Not held after all: drawn on its own with the batch's state.
+		OGL_setstate(1, 1, 3, 5, 9, 11);
+		OGL_bind(en, 0);
+		OGL_setcolorINDEX(held_digits_col, 1.0f);
+		glBegin(GL_QUADS);
+		for (int k = 0; k < 4; k++) {
+			glTexCoord2f(s[k], t[k]);
+			glVertex2f(px[k], py[k]);
+		}
+		glEnd();
+		return;
+	}
 	// The caller has opened the quad batch and set state, texture and colour.
 	glTexCoord2f(s1, t1);
 	glVertex2f(x, y);
@@ -220,6 +239,27 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
 	glVertex2f(x + w, y + h);
 	glTexCoord2f(s2, t1);
 	glVertex2f(x + w, y);
+}
+
+void PANEL_digits_begin(int tex, int col)
+{
+	if (PANEL_recorder) return;
+	if (PANEL_hold_active()) {
+		held_digits_col = col;
+		return;
+	}
+	OGL_setstate(1, 1, 3, 5, 9, 11);
+	OGL_bind(tex, 0);
+	OGL_setcolorINDEX(col, 1.0f);
+	glBegin(GL_QUADS);
+	digits_open = true;
+}
+
+void PANEL_digits_end()
+{
+	if (digits_open) glEnd();
+	digits_open = false;
+	held_digits_col = -1;
 }
 
 int TEXT_cell(char ch)

@@ -16,6 +16,10 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
                       int layer);
 // Adds one digit-strip quad (window coordinates) inside the caller's open quad batch.
 void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows);
+// Opens and closes a quad batch of digit-strip quads in colour col with the kit's blended
+// state; within a panel pass its quads are held with the kit's (nothing while recording).
+void PANEL_digits_begin(int tex, int col);
+void PANEL_digits_end();
 // Draws a string from the current slot's text strip, lower-left corner at (x, y).
 void TEXT_plot_string(float x, float y, std::string input, float row, float num_rows);
 // The text-strip cell of a character; a character without a cell gets the blank cell 0.

@@ -200,24 +200,10 @@ void drum_windows(int k)
 	plot_solid_0_10_vert(0, 0, v, drums, 0, 1, 0);
 }
 
-bool digits_open = false;
+// The quad batch of the slot's digit strip.
+void begin_digits() { PANEL_digits_begin(8842 + ins_index, 42); }
 
-// Opens the quad batch of the slot's digit strip (nothing while the kit records).
-void begin_digits()
-{
-	if (PANEL_recorder) return;
-	OGL_setstate(1, 1, 3, 5, 9, 11);
-	OGL_bind(8842 + ins_index, 0);
-	OGL_setcolorINDEX(42, 1.0f);
-	glBegin(GL_QUADS);
-	digits_open = true;
-}
-
-void end_digits()
-{
-	if (digits_open) glEnd();
-	digits_open = false;
-}
+void end_digits() { PANEL_digits_end(); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "flight/ENG_levers.h"
 #include "panel/p_instruments.h"
 #include "panel/p_crop.h"
+#include "panel/p_hold.h"
 #include "panel/p_inline.h"
 #include "render/hl_instr_light.h"
 #include "render/hl_world_render.h"
@@ -392,6 +393,7 @@ void APPLICATION_update_panel()
 {
 	PANEL_pass++;
 	PANEL_crop_pass(!PANEL_recorder);
+	PANEL_hold_pass(!PANEL_recorder);
 	float save_x = mnw.win_x, save_y = mnw.win_y;
 	set_lit_ins(0);
 	if (veh[0].old_cus_layers) {
@@ -413,6 +415,7 @@ void APPLICATION_update_panel()
 	mnw.win_x = save_x;
 	mnw.win_y = save_y;
 	ins_size = 1.0f;
+	PANEL_hold_pass(0);
 	PANEL_crop_pass(0);
 }
 

@@ -24,6 +24,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_crop.h"
+#include "panel/p_hold.h"
 #include "platform/sys_rand.h"
 #include "render/hl_scene.h"
 #include "tests/support/rgb_png.h"
@@ -193,5 +194,37 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 	}
 	std::string dir = DS_make_installation("trimmed_quads");
 	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.TrimmedInstrumentQuadsKeepThePicture"), 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
+
+// Instrument quads held back and sent grouped by texture, each from the first copy of its
+// picture drawn in the pass, give the very picture drawn quad by quad, by day and by night.
+TEST(DefaultStart, HeldInstrumentQuadsKeepThePicture)
+{
+	if (DS_is_child()) {
+		DS_start();
+		for (float hour : {12.0f, 0.0f}) {
+			DS_solar_time(hour);
+			DS_frames(5, 0.05f);
+			mnw.prd_FM = 0.0f;
+			uint32_t seed = SYS_rand_state();
+			std::vector<unsigned char> got[2];
+			for (int hold = 1; hold >= 0; hold--) {
+				SYS_rand_restore(seed);
+				PANEL_set_hold(hold);
+				WORLD_scene_all_cases();
+				int w, h;
+				got[hold] = DS_read_rgb(&w, &h);
+			}
+			PANEL_set_hold(1);
+			ASSERT_EQ(got[0].size(), got[1].size());
+			long differing = 0;
+			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
+			EXPECT_EQ(differing, 0) << "hour " << hour;
+		}
+		return;
+	}
+	std::string dir = DS_make_installation("held_quads");
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.HeldInstrumentQuadsKeepThePicture"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }

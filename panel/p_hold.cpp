@@ -1,0 +1,315 @@
+// Holding back of the kit's quads within a panel pass (see p_hold.h).
+#include "panel/p_hold.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+
+namespace {
+
+int hold_enabled = 1;
+int sharing = 1;
+int in_pass = 0;
+int flushing = 0;
+GLboolean run_cull = GL_FALSE;  // culling on while the held quads were made
+
+struct held_quad {
+	int tex, alpha_code;
+	float c[4];   // colour as sent
+	float v[16];  // per corner: s, t, x, y
+};
+
+std::vector<held_quad> held;
+std::vector<PANEL_held_box> boxes;
+std::unordered_map<long long, int> key_of;  // (texture, alpha code) -> key of this run
+std::vector<int> order_buf;
+
+// A run holds at most this many quads; a fuller one is sent first.
+const size_t max_held = 4096;
+
+bool near(const PANEL_held_box& a, const PANEL_held_box& b)
+{
+	return a.x0 < b.x1 + 1.0f && b.x0 < a.x1 + 1.0f && a.y0 < b.y1 + 1.0f && b.y0 < a.y1 + 1.0f;
+}
+
+// Textures of the same picture, sampled alike: each slot of an instrument kind loads its own
+// copy of the kind's pictures, and a held quad may sample any copy drawn from in the same pass
+// (a texture of another aircraft or window may be gone, its number unchanged). A texture's
+// facts are read back once per upload of it.
+struct tex_copy {
+	unsigned stamp = 0;
+	int match = 0;               // the copy found with the same picture (0: none yet)
+	unsigned match_stamp = 0;    // that copy's upload when it was found
+	bool shareable = false;
+	unsigned long long hash = 0;
+	std::vector<int> params;
+	std::vector<unsigned char> rgba;
+};
+std::unordered_map<int, tex_copy> copies;
+std::unordered_map<unsigned long long, std::vector<int>> drawn_this_pass;  // by picture hash
+std::unordered_map<int, int> shared_this_pass;                            // texture -> copy bound
+
+// Reads a texture's sampling and base level; false when it cannot be shared (reduced levels
+// or a wider footprint reach further than its base level).
+bool read_copy(int tex, tex_copy* c)
+{
+	c->params.clear();
+	c->rgba.clear();
+	glBindTexture(GL_TEXTURE_2D, (GLuint)tex);
+	GLint v[7] = {0, 0, 0, 0, 0, 0, 0};
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &v[0]);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &v[1]);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &v[2]);
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &v[3]);
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &v[4]);
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &v[5]);
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &v[6]);
+	GLfloat border[4] = {0, 0, 0, 0}, aniso = 1.0f;
+	glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+	if (ren.max_iso >= 1.0f) glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &aniso);
+	if (v[0] <= 0 || v[1] <= 0 || (long long)v[0] * v[1] > 1024LL * 1024LL) return false;
+	if ((v[3] != GL_NEAREST && v[3] != GL_LINEAR) || aniso > 1.0f) return false;
+	c->params.assign(v, v + 7);
+	for (float b : border) c->params.push_back((int)(b * 65536.0f));
+	c->rgba.assign((size_t)v[0] * v[1] * 4, 0);
+	GLint pack = 4;
+	glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, c->rgba.data());
+	glPixelStorei(GL_PACK_ALIGNMENT, pack);
+	unsigned long long h = 1469598103934665603ULL;
+	auto mix = [&h](unsigned char b) { h = (h ^ b) * 1099511628211ULL; };
+	for (int p : c->params)
+		for (int k = 0; k < 4; k++) mix((unsigned char)(p >> (8 * k)));
+	for (unsigned char b : c->rgba) mix(b);
+	c->hash = h;
+	return true;
+}
+
+// The texture to bind for tex: the first one drawn from in this pass with the same picture
+// and sampling.
+int shared_copy(int tex)
+{
+	auto known = shared_this_pass.find(tex);
+	if (known != shared_this_pass.end()) return known->second;
+	unsigned stamp = OGL_tex_stamp(tex);
+	if (stamp == 0) return tex;  // not uploaded by the loader: its texels are not known
+	tex_copy& c = copies[tex];
+	if (c.stamp != stamp) {
+		c.stamp = stamp;
+		int bound = o_tex[0];
+		c.shareable = read_copy(tex, &c);
+		c.match = 0;
+		glBindTexture(GL_TEXTURE_2D, (GLuint)(bound > 0 ? bound : 0));
+	}
+	int use = tex;
+	if (c.shareable) {
+		std::vector<int>& list = drawn_this_pass[c.hash];
+		// The copy found before, when it is drawn from in this pass with the picture compared.
+		if (c.match > 0 && OGL_tex_stamp(c.match) == c.match_stamp &&
+		    std::find(list.begin(), list.end(), c.match) != list.end())
+			use = c.match;
+		for (size_t k = 0; use == tex && k < list.size(); k++) {
+			const tex_copy& o = copies[list[k]];
+			if (o.params == c.params && o.rgba == c.rgba) {
+				use = list[k];
+				c.match = use;
+				c.match_stamp = o.stamp;
+			}
+		}
+		if (use == tex) list.push_back(tex);
+	}
+	shared_this_pass[tex] = use;
+	return use;
+}
+
+}  // namespace
+
+void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* order)
+{
+	order->clear();
+	int n = (int)q.size();
+	if (n == 0) return;
+	float minx = q[0].x0, miny = q[0].y0, maxx = q[0].x1, maxy = q[0].y1;
+	int keys = 0;
+	bool finite = true;
+	for (const PANEL_held_box& b : q) {
+		finite = finite && std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) &&
+		         std::isfinite(b.y1) && b.key >= 0 && b.x1 - b.x0 < 1e6f && b.y1 - b.y0 < 1e6f;
+		minx = std::fmin(minx, b.x0), miny = std::fmin(miny, b.y0);
+		maxx = std::fmax(maxx, b.x1), maxy = std::fmax(maxy, b.y1);
+		keys = std::max(keys, b.key + 1);
+	}
+	bool one_key = true;
+	for (const PANEL_held_box& b : q) one_key = one_key && b.key == q[0].key;
+	if (one_key || !finite || !(maxx - minx < 1e6f) || !(maxy - miny < 1e6f)) {
+		for (int i = 0; i < n; i++) order->push_back(i);  // nothing to group, or not safely
+		return;
+	}
+	// Quads are found by the cells of a grid over their bounds: only quads sharing a cell
+	// can come within a pixel of each other.
+	const int max_cells = 64;
+	float cell = std::fmax(32.0f, std::fmax(maxx - minx + 2.0f, maxy - miny + 2.0f) / max_cells);
+	int gx = std::min(max_cells, (int)((maxx - minx + 2.0f) / cell) + 1);
+	int gy = std::min(max_cells, (int)((maxy - miny + 2.0f) / cell) + 1);
+	auto cx = [&](float x) { return std::clamp((int)((x - minx + 1.0f) / cell), 0, gx - 1); };
+	auto cy = [&](float y) { return std::clamp((int)((y - miny + 1.0f) / cell), 0, gy - 1); };
+	// Working lists kept from run to run: a pass sends many runs.
+	static std::vector<std::vector<int>> cells;
+	static std::vector<int> mark, indeg, first, succ, fill;
+	static std::vector<std::pair<int, int>> edges;  // earlier quad, later quad
+	static std::vector<std::vector<int>> ready;
+	if (cells.size() < (size_t)gx * gy) cells.resize((size_t)gx * gy);
+	for (size_t c = 0; c < (size_t)gx * gy; c++) cells[c].clear();
+	mark.assign(n, -1);
+	indeg.assign(n, 0);
+	edges.clear();
+	for (int j = 0; j < n; j++) {
+		int x0 = cx(q[j].x0 - 1.0f), x1 = cx(q[j].x1 + 1.0f), y0 = cy(q[j].y0 - 1.0f), y1 = cy(q[j].y1 + 1.0f);
+		for (int a = y0; a <= y1; a++)
+			for (int b = x0; b <= x1; b++) {
+				std::vector<int>& c = cells[(size_t)a * gx + b];
+				for (int i : c)
+					if (mark[i] != j && near(q[i], q[j])) {
+						mark[i] = j;
+						edges.push_back({i, j});
+						indeg[j]++;
+					}
+				c.push_back(j);
+			}
+	}
+	// Successor lists, by the earlier quad.
+	first.assign(n + 1, 0);
+	succ.resize(edges.size());
+	for (const auto& e : edges) first[e.first + 1]++;
+	for (int i = 0; i < n; i++) first[i + 1] += first[i];
+	fill.assign(first.begin(), first.end() - 1);
+	for (const auto& e : edges) succ[fill[e.first]++] = e.second;
+	// Quads free to go, per key, earliest first.
+	if (ready.size() < (size_t)keys) ready.resize(keys);
+	for (int k = 0; k < keys; k++) ready[k].clear();
+	auto push = [&](int i) {
+		std::vector<int>& h = ready[q[i].key];
+		h.push_back(i);
+		std::push_heap(h.begin(), h.end(), std::greater<int>());
+	};
+	for (int i = 0; i < n; i++)
+		if (indeg[i] == 0) push(i);
+	int cur = q[0].key;
+	for (int sent = 0; sent < n; sent++) {
+		if (ready[cur].empty()) {
+			int best = -1;
+			for (int k = 0; k < keys; k++)
+				if (!ready[k].empty() && (best < 0 || ready[k].front() < ready[best].front())) best = k;
+			if (best < 0) break;  // cannot happen: edges only go from earlier to later quads
+			cur = best;
+		}
+		std::vector<int>& h = ready[cur];
+		std::pop_heap(h.begin(), h.end(), std::greater<int>());
+		int i = h.back();
+		h.pop_back();
+		order->push_back(i);
+		for (int e = first[i]; e < first[i + 1]; e++)
+			if (--indeg[succ[e]] == 0) push(succ[e]);
+	}
+}
+
+void PANEL_hold_flush()
+{
+	if (held.empty() || flushing) return;
+	flushing = 1;
+	PANEL_hold_order(boxes, &order_buf);
+	// The run goes under the culling it was made under, whatever the state turned it to since.
+	GLboolean cull = glIsEnabled(GL_CULL_FACE);
+	if (cull != run_cull) run_cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+	int key = -1;
+	const float* colour = nullptr;
+	for (int i : order_buf) {
+		const held_quad& h = held[i];
+		if (boxes[i].key != key) {
+			if (key >= 0) glEnd();
+			key = boxes[i].key;
+			OGL_setstate(1, 1, 3, h.alpha_code, 9, 11);
+			OGL_bind(h.tex, 0);
+			colour = nullptr;
+			glBegin(GL_QUADS);
+		}
+		if (!colour || std::memcmp(colour, h.c, sizeof h.c) != 0) glColor4fv(h.c);
+		colour = h.c;
+		for (int k = 0; k < 16; k += 4) {
+			glTexCoord2f(h.v[k], h.v[k + 1]);
+			glVertex2f(h.v[k + 2], h.v[k + 3]);
+		}
+	}
+	if (key >= 0) glEnd();
+	// What follows finds the state the last quad made leaves: its texture, blending, colour
+	// and texture coordinate, as when the quads go one by one.
+	const held_quad& last = held.back();
+	if (boxes.back().key != key) {
+		OGL_setstate(1, 1, 3, last.alpha_code, 9, 11);
+		OGL_bind(last.tex, 0);
+	}
+	glColor4fv(last.c);
+	glTexCoord2f(last.v[12], last.v[13]);
+	if (cull != run_cull) cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+	held.clear();
+	boxes.clear();
+	key_of.clear();
+	flushing = 0;
+}
+
+int PANEL_hold_quad(int tex, int col, int alpha_code, const float x[4], const float y[4],
+                    const float s[4], const float t[4])
+{
+	if (!in_pass || flushing || tex <= 0) {
+		PANEL_hold_flush();
+		return 0;
+	}
+	// A run keeps the culling it was made under (a bar may be drawn with culling off).
+	GLboolean cull = glIsEnabled(GL_CULL_FACE);
+	if (!held.empty() && cull != run_cull) PANEL_hold_flush();
+	run_cull = cull;
+	if (held.size() >= max_held) PANEL_hold_flush();
+	held_quad h;
+	h.tex = sharing ? shared_copy(tex) : tex;
+	tex = h.tex;
+	h.alpha_code = alpha_code;
+	// As OGL_setcolorINDEX sends it: a colour of alpha above 0.99 goes without alpha.
+	OGL_index_rgba(col, 1.0f, h.c);
+	if (h.c[3] > 0.99f) h.c[3] = 1.0f;
+	PANEL_held_box b{x[0], y[0], x[0], y[0], 0};
+	for (int k = 0; k < 4; k++) {
+		h.v[4 * k] = s[k], h.v[4 * k + 1] = t[k], h.v[4 * k + 2] = x[k], h.v[4 * k + 3] = y[k];
+		b.x0 = std::fmin(b.x0, x[k]), b.x1 = std::fmax(b.x1, x[k]);
+		b.y0 = std::fmin(b.y0, y[k]), b.y1 = std::fmax(b.y1, y[k]);
+	}
+	long long id = (long long)tex * 16 + alpha_code;
+	auto it = key_of.find(id);
+	if (it == key_of.end()) it = key_of.emplace(id, (int)key_of.size()).first;
+	b.key = it->second;
+	held.push_back(h);
+	boxes.push_back(b);
+	return 1;
+}
+
+void PANEL_hold_pass(int starting)
+{
+	PANEL_hold_flush();
+	drawn_this_pass.clear();
+	shared_this_pass.clear();
+	in_pass = starting && hold_enabled;
+	OGL_state_hook = in_pass ? PANEL_hold_flush : nullptr;
+}
+
+int PANEL_hold_active() { return in_pass && !flushing; }
+
+void PANEL_set_hold(int on) { hold_enabled = on; }
+
+int PANEL_hold_on() { return hold_enabled; }
