@@ -28,12 +28,7 @@ protected:
 	{
 		saved_kind = app_kind;
 		app_path = GFXT_reset_drawing_state("companion_gl");
-		mnw.xy_scale = 1.0f;
-		mnw.x_off = mnw.y_off = 0;
-		mnw.x1_pix = 0, mnw.y1_pix = 0, mnw.x2_pix = 1024, mnw.y2_pix = 768;
-		mnw.x_res_now = 1024, mnw.y_res_now = 768;
-		mnw.col_res_now = 32;
-		mnw.set_res_now = 0;
+		GFXT_window_1024x768();
 		ASSERT_EQ(MACIBM_getcontext(), 1);
 		OGL_probe_and_report();
 	}

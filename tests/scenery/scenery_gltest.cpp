@@ -259,6 +259,22 @@ TEST_F(SceneryGL, RunwayLightsOnlyAtNightSlopeIndicatorsAlwaysRedBelowTheirAngle
 	EXPECT_GT(far_only[0], 60);
 }
 
+namespace {
+
+// The camera 3 m above the ground looking along +x, in a 4:3 window.
+void look_along_x_from_3m()
+{
+	glMatrixMode(GL_PROJECTION);
+	glLoadIdentity();
+	glFrustum(-0.5, 0.5, -0.375, 0.375, 0.5, 20000);
+	glMatrixMode(GL_MODELVIEW);
+	glLoadIdentity();
+	glRotatef(90, 0, 1, 0);
+	glTranslatef(0, -3, 0);
+}
+
+}  // namespace
+
 // Thickness in window pixels of quads in the top view (5.12 pixels a metre) and in a view from
 // the ground.
 TEST_F(SceneryGL, RowThicknessInTheWindow)
@@ -276,13 +292,7 @@ TEST_F(SceneryGL, RowThicknessInTheWindow)
 	};
 	for (auto& c : cases) EXPECT_NEAR(RWY_quad_thickness(c.q[0], c.q[1], c.q[2], c.q[3]), c.px, 0.01f) << c.px;
 	// From 3 m above the ground looking along +x: a row reaching behind the eye always shows.
-	glMatrixMode(GL_PROJECTION);
-	glLoadIdentity();
-	glFrustum(-0.5, 0.5, -0.375, 0.375, 0.5, 20000);
-	glMatrixMode(GL_MODELVIEW);
-	glLoadIdentity();
-	glRotatef(90, 0, 1, 0);
-	glTranslatef(0, -3, 0);
+	look_along_x_from_3m();
 	RWY_window_read();
 	const float behind[4][3] = {{-10, 0, -30}, {-10, 0, 30}, {10, 0, 30}, {10, 0, -30}};
 	EXPECT_GT(RWY_quad_thickness(behind[0], behind[1], behind[2], behind[3]), 1000.0f);
@@ -329,13 +339,7 @@ TEST_F(SceneryGL, EdgeOnRowsAreLeftOutAndTheRestDrawsAsBefore)
 	vec_apt[0].rwy[0].len = 4800.0f, vec_apt[0].rwy[0].width = 60.0f;
 	auto draw = [&](int cull) {
 		glViewport(0, 0, 1024, 768);
-		glMatrixMode(GL_PROJECTION);
-		glLoadIdentity();
-		glFrustum(-0.5, 0.5, -0.375, 0.375, 0.5, 20000);
-		glMatrixMode(GL_MODELVIEW);
-		glLoadIdentity();
-		glRotatef(90, 0, 1, 0);
-		glTranslatef(0, -3, 0);
+		look_along_x_from_3m();
 		glClearColor(0, 0, 0, 1);
 		glDepthMask(GL_TRUE);
 		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -147,6 +147,16 @@ std::string GFXT_reset_drawing_state(const char* folder)
 	return GFXT_temp_folder(folder);
 }
 
+void GFXT_window_1024x768()
+{
+	mnw.xy_scale = 1.0f;
+	mnw.x_off = mnw.y_off = 0;
+	mnw.x1_pix = 0, mnw.y1_pix = 0, mnw.x2_pix = 1024, mnw.y2_pix = 768;
+	mnw.x_res_now = 1024, mnw.y_res_now = 768;
+	mnw.col_res_now = 32;
+	mnw.set_res_now = 0;
+}
+
 std::string GFXT_image_loader_state(const char* folder)
 {
 	GFXT_capture_alerts();

@@ -29,6 +29,10 @@ std::string GFXT_image_loader_state(const char* folder);
 // tables, no tint or night vision, the installed bitmaps); returns a fresh temporary folder.
 std::string GFXT_reset_drawing_state(const char* folder);
 
+// The main window as a 1024 x 768 window of 32-bit colour at scale 1 with no offsets, the
+// resolution not being changed.
+void GFXT_window_1024x768();
+
 // Writes a PNG with libpng. rows_top_down holds height rows of packed samples as libpng
 // expects for the colour type and bit depth; palette/trns may be empty.
 struct png_fixture {

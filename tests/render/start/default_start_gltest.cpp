@@ -156,6 +156,24 @@ TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
 	DS_remove_installation(dir);
 }
 
+// The default start's frame drawn with a panel switch on and off, at an hour of solar time, from
+// the same random state: the two pictures, [1] with the switch on. The switch is left on.
+static void DS_frames_with_switch(float hour, void (*set)(int), std::vector<unsigned char> got[2])
+{
+	DS_solar_time(hour);
+	DS_frames(5, 0.05f);
+	mnw.prd_FM = 0.0f;
+	uint32_t seed = SYS_rand_state();
+	for (int on = 1; on >= 0; on--) {
+		SYS_rand_restore(seed);
+		set(on);
+		WORLD_scene_all_cases();
+		int w, h;
+		got[on] = DS_read_rgb(&w, &h);
+	}
+	set(1);
+}
+
 // Instrument quads trimmed to their texels with alpha (and drawn unblended where opaque) give
 // the picture drawn with the whole quads, by day and by night (the lit layers): a texture
 // coordinate interpolated from the trimmed corners may round a filter weight the other way,
@@ -165,19 +183,8 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 	if (DS_is_child()) {
 		DS_start();
 		for (float hour : {12.0f, 0.0f}) {
-			DS_solar_time(hour);
-			DS_frames(5, 0.05f);
-			mnw.prd_FM = 0.0f;
-			uint32_t seed = SYS_rand_state();
 			std::vector<unsigned char> got[2];
-			for (int crop = 1; crop >= 0; crop--) {
-				SYS_rand_restore(seed);
-				PANEL_set_crop(crop);
-				WORLD_scene_all_cases();
-				int w, h;
-				got[crop] = DS_read_rgb(&w, &h);
-			}
-			PANEL_set_crop(1);
+			DS_frames_with_switch(hour, PANEL_set_crop, got);
 			ASSERT_EQ(got[0].size(), got[1].size());
 			long differing = 0;
 			int worst = 0;
@@ -204,19 +211,8 @@ TEST(DefaultStart, HeldInstrumentQuadsKeepThePicture)
 	if (DS_is_child()) {
 		DS_start();
 		for (float hour : {12.0f, 0.0f}) {
-			DS_solar_time(hour);
-			DS_frames(5, 0.05f);
-			mnw.prd_FM = 0.0f;
-			uint32_t seed = SYS_rand_state();
 			std::vector<unsigned char> got[2];
-			for (int hold = 1; hold >= 0; hold--) {
-				SYS_rand_restore(seed);
-				PANEL_set_hold(hold);
-				WORLD_scene_all_cases();
-				int w, h;
-				got[hold] = DS_read_rgb(&w, &h);
-			}
-			PANEL_set_hold(1);
+			DS_frames_with_switch(hour, PANEL_set_hold, got);
 			ASSERT_EQ(got[0].size(), got[1].size());
 			long differing = 0;
 			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
