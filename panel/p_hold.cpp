@@ -42,7 +42,8 @@ bool near(const PANEL_held_box& a, const PANEL_held_box& b)
 // Textures of the same picture, sampled alike: each slot of an instrument kind loads its own
 // copy of the kind's pictures, and a held quad may sample any copy drawn from in the same pass
 // (a texture of another aircraft or window may be gone, its number unchanged). A texture's
-// facts are read back once per upload of it.
+// facts are read back once per upload of it; only their hash is kept, and two copies whose
+// hashes agree are compared texel by texel when they first meet.
 struct tex_copy {
 	unsigned stamp = 0;
 	int match = 0;               // the copy found with the same picture (0: none yet)
@@ -50,18 +51,27 @@ struct tex_copy {
 	bool shareable = false;
 	unsigned long long hash = 0;
 	std::vector<int> params;
-	std::vector<unsigned char> rgba;
 };
 std::unordered_map<int, tex_copy> copies;
 std::unordered_map<unsigned long long, std::vector<int>> drawn_this_pass;  // by picture hash
 std::unordered_map<int, int> shared_this_pass;                            // texture -> copy bound
+
+// The base level of the bound texture, w x h texels, as RGBA bytes.
+void read_texels(int w, int h, std::vector<unsigned char>* rgba)
+{
+	rgba->assign((size_t)w * h * 4, 0);
+	GLint pack = 4;
+	glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->data());
+	glPixelStorei(GL_PACK_ALIGNMENT, pack);
+}
 
 // Reads a texture's sampling and base level; false when it cannot be shared (reduced levels
 // or a wider footprint reach further than its base level).
 bool read_copy(int tex, tex_copy* c)
 {
 	c->params.clear();
-	c->rgba.clear();
 	glBindTexture(GL_TEXTURE_2D, (GLuint)tex);
 	GLint v[7] = {0, 0, 0, 0, 0, 0, 0};
 	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &v[0]);
@@ -78,19 +88,26 @@ bool read_copy(int tex, tex_copy* c)
 	if ((v[3] != GL_NEAREST && v[3] != GL_LINEAR) || aniso > 1.0f) return false;
 	c->params.assign(v, v + 7);
 	for (float b : border) c->params.push_back((int)(b * 65536.0f));
-	c->rgba.assign((size_t)v[0] * v[1] * 4, 0);
-	GLint pack = 4;
-	glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
-	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, c->rgba.data());
-	glPixelStorei(GL_PACK_ALIGNMENT, pack);
+	std::vector<unsigned char> rgba;
+	read_texels(v[0], v[1], &rgba);
 	unsigned long long h = 1469598103934665603ULL;
 	auto mix = [&h](unsigned char b) { h = (h ^ b) * 1099511628211ULL; };
 	for (int p : c->params)
 		for (int k = 0; k < 4; k++) mix((unsigned char)(p >> (8 * k)));
-	for (unsigned char b : c->rgba) mix(b);
+	for (unsigned char b : rgba) mix(b);
 	c->hash = h;
 	return true;
+}
+
+// Whether two textures of the same sampling and size hold the same texels.
+bool same_texels(int a, int b, const std::vector<int>& params)
+{
+	std::vector<unsigned char> pa, pb;
+	glBindTexture(GL_TEXTURE_2D, (GLuint)a);
+	read_texels(params[0], params[1], &pa);
+	glBindTexture(GL_TEXTURE_2D, (GLuint)b);
+	read_texels(params[0], params[1], &pb);
+	return pa == pb;
 }
 
 // The texture to bind for tex: the first one drawn from in this pass with the same picture
@@ -102,9 +119,9 @@ int shared_copy(int tex)
 	unsigned stamp = OGL_tex_stamp(tex);
 	if (stamp == 0) return tex;  // not uploaded by the loader: its texels are not known
 	tex_copy& c = copies[tex];
+	int bound = o_tex[0];
 	if (c.stamp != stamp) {
 		c.stamp = stamp;
-		int bound = o_tex[0];
 		c.shareable = read_copy(tex, &c);
 		c.match = 0;
 		glBindTexture(GL_TEXTURE_2D, (GLuint)(bound > 0 ? bound : 0));
@@ -118,12 +135,13 @@ int shared_copy(int tex)
 			use = c.match;
 		for (size_t k = 0; use == tex && k < list.size(); k++) {
 			const tex_copy& o = copies[list[k]];
-			if (o.params == c.params && o.rgba == c.rgba) {
+			if (o.params == c.params && same_texels(list[k], tex, c.params)) {
 				use = list[k];
 				c.match = use;
 				c.match_stamp = o.stamp;
 			}
 		}
+		glBindTexture(GL_TEXTURE_2D, (GLuint)(bound > 0 ? bound : 0));
 		if (use == tex) list.push_back(tex);
 	}
 	shared_this_pass[tex] = use;
