@@ -157,6 +157,19 @@ void BM_PanelBackgroundNoon(benchmark::State& state)
 	});
 }
 
+// The same with the picture's opaque foot drawn in every frame rather than copied in from the
+// pixels kept: what the copy saves.
+void BM_PanelBackgroundNoonFootDrawn(benchmark::State& state)
+{
+	OGL_set_background_copy(0);
+	stage_at(state, 12.0f, 0, [] {
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		ren.current_alpha = 1.0f;
+		OGL_plot_background();
+	});
+	OGL_set_background_copy(1);
+}
+
 void BM_PanelInstrumentsNoon(benchmark::State& state)
 {
 	stage_at(state, 12.0f, 0, [] {
@@ -176,6 +189,7 @@ BENCHMARK(BM_AirportsAndObjectsNightMoving)->UseManualTime()->MinTime(2.0)->Unit
 BENCHMARK(BM_PanelNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelBackgroundNoonFootDrawn)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelInstrumentsNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_draw_start", argc, argv); }
