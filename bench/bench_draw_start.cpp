@@ -41,7 +41,7 @@ void draw_at(benchmark::State& state, float hour)
 	start_once();
 	DS_solar_time(hour);
 	DS_frames(5, 1.0f / 60.0f);  // the smoothed camera and colours settle
-	long frames = 0;
+	long frames = 0, foot_copies = 0;
 	double frame_s = 0.0, work_s = 0.0;
 	double c0 = process_cpu_s();
 	for (auto _ : state) {
@@ -49,6 +49,7 @@ void draw_at(benchmark::State& state, float hour)
 		mnw.prd_FM = 1.0f / 60.0f;
 		APPLICATION_update();
 		glFinish();
+		foot_copies += OGL_background_foot_copied();
 		auto t1 = clock_type::now();
 		OGL_sbuf();
 		glFinish();
@@ -65,6 +66,8 @@ void draw_at(benchmark::State& state, float hour)
 	state.counters["target_fps"] = 60.0;
 	state.counters["x_target"] = fps / 60.0;
 	state.counters["frame_work_ms"] = frames ? 1000.0 * work_s / (double)frames : 0.0;
+	// Frames whose cockpit background copied its opaque foot in rather than drawing it.
+	state.counters["foot_copied_share"] = frames ? (double)foot_copies / (double)frames : 0.0;
 }
 
 void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }

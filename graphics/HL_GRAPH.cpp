@@ -893,6 +893,18 @@ static int foot_copy_make(int w, int h)
 	return ok;
 }
 
+// Whether the foot was drawn from the same in the frame before. Taking the copy costs about what
+// drawing the foot does, wasted when the next frame changes it again (the panel's tint follows
+// the sun's light at dawn and dusk): the copy is taken once what the foot is drawn from holds.
+static int foot_copy_steady(const foot_key& key)
+{
+	static foot_key last;
+	static int have_last;
+	int steady = have_last && same_key(last, key);
+	last = key, have_last = 1;
+	return steady;
+}
+
 // Keeps the foot just drawn in the window (its key's box) as the copy.
 static void foot_copy_from_window(const foot_key& key)
 {
@@ -950,7 +962,7 @@ static int background_in_parts(float osy)
 			glDisable(GL_ALPHA_TEST);
 			background_box(osy, foot, exact);
 			glEnable(GL_ALPHA_TEST);
-			if (keep) foot_copy_from_window(key);
+			if (keep && foot_copy_steady(key)) foot_copy_from_window(key);
 		}
 	}
 	std::vector<pixel_box> boxes;

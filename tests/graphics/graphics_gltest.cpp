@@ -428,9 +428,10 @@ void fill_cockpit_picture(unsigned char* rgba, int foot, unsigned seed)
 }
 
 // The background's opaque foot copied in from the pixels kept of an earlier frame gives the very
-// window the foot drawn gives; a change of what it is drawn from (picture, look-up, colour,
-// context) is drawn afresh in the first frame after it, never shown stale; a look-up between
-// pixels, where no pixel shows one texel, is always drawn, and leaves the kept foot as it was.
+// window the foot drawn gives. A change of what it is drawn from (picture, look-up, colour,
+// context) is drawn afresh, never shown stale; the copy is taken in the second frame without a
+// change, and never while the colour changes in every frame. A look-up between pixels, where no
+// pixel shows one texel, is always drawn and leaves the kept foot as it was.
 TEST_F(GL, BackgroundFootCopiedGivesTheFootDrawn)
 {
 	auto upload = [](unsigned seed) {
@@ -455,40 +456,42 @@ TEST_F(GL, BackgroundFootCopiedGivesTheFootDrawn)
 	};
 	const struct {
 		const char* change;
-		std::function<void()> apply;
-		int copies[2];  // the first and second frame after the change copy the foot in
+		std::function<void()> apply;  // once, before the three frames
+		std::function<void()> each;   // before each frame
+		int copies[3];                // which of the three frames copy the foot in
 	} cases[] = {
-	    {"first picture", [&] { upload(1); }, {0, 1}},
-	    {"nothing", [] {}, {1, 1}},
-	    {"new picture", [&] { upload(2); }, {0, 1}},
-	    {"look-up of 20 units", [] { mnw.look_up = 20.0f; }, {0, 1}},
-	    {"look-up between pixels", [] { mnw.look_up = 20.5f; }, {0, 0}},
-	    {"look-up back on the kept foot", [] { mnw.look_up = 20.0f; }, {1, 1}},
-	    {"tint", [] { r_manual_lighting = 0.6f, g_manual_lighting = 0.8f; }, {0, 1}},
+	    {"first picture", [&] { upload(1); }, [] {}, {0, 0, 1}},
+	    {"nothing", [] {}, [] {}, {1, 1, 1}},
+	    {"new picture", [&] { upload(2); }, [] {}, {0, 0, 1}},
+	    {"look-up of 20 units", [] { mnw.look_up = 20.0f; }, [] {}, {0, 0, 1}},
+	    {"look-up between pixels", [] { mnw.look_up = 20.5f; }, [] {}, {0, 0, 0}},
+	    {"look-up back on the kept foot", [] { mnw.look_up = 20.0f; }, [] {}, {1, 1, 1}},
+	    {"tint", [] { r_manual_lighting = 0.6f, g_manual_lighting = 0.8f; }, [] {}, {0, 0, 1}},
+	    {"tint in every frame", [] {}, [] { b_manual_lighting -= 0.01f; }, {0, 0, 0}},
 	    {"new context", [&] {
 		     MACIBM_releasecontext();
 		     ASSERT_EQ(MACIBM_getcontext(), 1);
 		     OGL_probe_and_report();
 		     OGL_reset_bind_cache();
 		     upload(2);
-		     r_manual_lighting = g_manual_lighting = 1.0f;
-	     }, {0, 1}},
+		     r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+	     }, [] {}, {0, 0, 1}},
 	};
 	for (const auto& c : cases) {
 		c.apply();
-		int copied[3] = {};
-		std::vector<unsigned char> first = frame(1, &copied[0]);
-		std::vector<unsigned char> second = frame(1, &copied[1]);
-		std::vector<unsigned char> drawn = frame(0, &copied[2]);
-		EXPECT_EQ(copied[0], c.copies[0]) << c.change << ": first frame";
-		EXPECT_EQ(copied[1], c.copies[1]) << c.change << ": second frame";
-		EXPECT_EQ(copied[2], 0) << c.change;
-		EXPECT_TRUE(first == drawn) << c.change << ": first frame";
-		EXPECT_TRUE(second == drawn) << c.change << ": second frame";
-		// The foot is the picture's, not what was there before.
-		EXPECT_FALSE(drawn[0] == 255 && drawn[1] == 0 && drawn[2] == 255) << c.change;
+		for (int f = 0; f < 3; f++) {
+			c.each();
+			int copied = 0, drawn_copied = 0;
+			std::vector<unsigned char> got = frame(1, &copied);
+			std::vector<unsigned char> drawn = frame(0, &drawn_copied);
+			EXPECT_EQ(copied, c.copies[f]) << c.change << ", frame " << f;
+			EXPECT_EQ(drawn_copied, 0) << c.change;
+			EXPECT_TRUE(got == drawn) << c.change << ", frame " << f;
+			// The foot is the picture's, not what was there before.
+			EXPECT_FALSE(drawn[0] == 255 && drawn[1] == 0 && drawn[2] == 255) << c.change;
+		}
 	}
-	r_manual_lighting = g_manual_lighting = 1.0f;
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
 	OGL_set_background_copy(1);
 }
 
