@@ -25,6 +25,7 @@ const float zero_st[2] = {0.0f, 0.0f};
 double win_m[16];
 double win_vp[4];
 int thin_cull = 1;
+int t_scale_on = 1;
 
 void multi_st(unsigned unit, const float st[2])
 {
@@ -65,6 +66,7 @@ struct row_strip {
 	int skid;  // the vertices carry skid-mark coordinates
 	int open, have;
 	pave_vtx prev[2];
+	float tex_w, tex_h;  // size of the unit-0 image, texels
 };
 
 // Landing-light and shadow coordinates of a vertex, then the vertex.
@@ -93,13 +95,51 @@ void strip_begin(row_strip* r, int skid)
 {
 	r->skid = skid;
 	r->open = r->have = 0;
+	r->tex_w = r->tex_h = 1.0f;
+}
+
+// Binds image tex on unit 0 for the rows that follow and keeps its size.
+void strip_texture(row_strip* r, int tex)
+{
+	OGL_bind(tex, 0);
+	int ok = tex >= 0 && tex < (int)(sizeof(ren.tex_dx_tot) / sizeof(ren.tex_dx_tot[0]));
+	r->tex_w = ok && ren.tex_dx_tot[tex] >= 1.0f ? ren.tex_dx_tot[tex] : 1.0f;
+	r->tex_h = ok && ren.tex_dy_tot[tex] >= 1.0f ? ren.tex_dy_tot[tex] : 1.0f;
+}
+
+// A row alone, its far cross-section's unit-0 coordinates moved to fraction k of the step
+// from the near one (the other units keep theirs).
+void shortened_row(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave_vtx& v1, float k)
+{
+	if (r->open) {
+		glEnd();
+		r->open = 0;
+	}
+	pave_vtx f0 = v0, f1 = v1;
+	for (int a = 0; a < 2; a++) {
+		f0.st[a] = r->prev[0].st[a] + k * (v0.st[a] - r->prev[0].st[a]);
+		f1.st[a] = r->prev[1].st[a] + k * (v1.st[a] - r->prev[1].st[a]);
+	}
+	glBegin(GL_QUAD_STRIP);
+	strip_vertex(c, *r, r->prev[0]);
+	strip_vertex(c, *r, r->prev[1]);
+	strip_vertex(c, *r, f0);
+	strip_vertex(c, *r, f1);
+	glEnd();
 }
 
 // The next cross-section, its two vertices in strip order.
 void strip_pair(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave_vtx& v1)
 {
 	if (r->have) {
-		if (RWY_row_shows(r->prev[0].p, r->prev[1].p, v1.p, v0.p)) {
+		float k = 1.0f;
+		int shows = RWY_row_shows(r->prev[0].p, r->prev[1].p, v1.p, v0.p);
+		if (shows)
+			k = RWY_t_scale(r->prev[0].p, r->prev[1].p, v1.p, v0.p, r->prev[0].st, r->prev[1].st, v1.st, v0.st,
+			                r->tex_w, r->tex_h);
+		if (shows && k < 1.0f) {
+			shortened_row(c, r, v0, v1, k);
+		} else if (shows) {
 			if (!r->open) {
 				glBegin(GL_QUAD_STRIP);
 				strip_vertex(c, *r, r->prev[0]);
@@ -158,13 +198,13 @@ void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<ve
 	const float* R0 = pol[0].xyz[1];
 	float d[3] = {(L0[0] - R0[0]) * 0.25f, (L0[1] - R0[1]) * 0.25f, (L0[2] - R0[2]) * 0.25f};
 	for (int side = 0; side < 2; side++) {
-		if (r.shoulder == 1) OGL_bind(side == 0 ? 158 : 160, 0);
-		if (r.shoulder == 2) OGL_bind(side == 0 ? 159 : 161, 0);
 		// Two cross-sections' corners: the strip holds the previous one's points.
 		static std::vector<float> pts;
 		pts.resize(pol.size() * 6);
 		row_strip rs;
 		strip_begin(&rs, 0);
+		if (r.shoulder == 1) strip_texture(&rs, side == 0 ? 158 : 160);
+		if (r.shoulder == 2) strip_texture(&rs, side == 0 ? 159 : 161);
 		float t = 0.0f;
 		for (size_t i = 0; i < pol.size(); i++) {
 			const vec_rwy_pol_struct& p = pol[i];
@@ -192,7 +232,7 @@ void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 		const rwy_emit& e = plan[i];
 		if (e.begin) {
 			strip_end(&rs);
-			OGL_bind(e.tex, 0);
+			strip_texture(&rs, e.tex);
 			continue;
 		}
 		if (i + 1 >= plan.size() || plan[i + 1].begin) continue;  // a lone vertex draws nothing
@@ -205,9 +245,9 @@ void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 
 void taxiway_strip(const pave_call& c, const std::vector<vec_rwy_pol_struct>& pol)
 {
-	OGL_bind(pol[0].tex, 0);
 	row_strip rs;
 	strip_begin(&rs, 0);
+	strip_texture(&rs, pol[0].tex);
 	for (const vec_rwy_pol_struct& p : pol) {
 		pave_vtx v[2];
 		for (int side = 1; side >= 0; side--) {
@@ -237,19 +277,30 @@ void RWY_window_read()
 	for (int k = 0; k < 4; k++) win_vp[k] = vp[k];
 }
 
+namespace {
+
+// Window position of local point p with the transform last read; 0 when it lies at or behind
+// the eye.
+int window_xy(const float* p, double* x, double* y)
+{
+	double c[4];
+	for (int row = 0; row < 4; row++)
+		c[row] = win_m[row] * p[0] + win_m[4 + row] * p[1] + win_m[8 + row] * p[2] + win_m[12 + row];
+	if (!(c[3] > 1.0e-6)) return 0;
+	*x = win_vp[0] + win_vp[2] * 0.5 * (c[0] / c[3] + 1.0);
+	*y = win_vp[1] + win_vp[3] * 0.5 * (c[1] / c[3] + 1.0);
+	return 1;
+}
+
+}  // namespace
+
 float RWY_quad_thickness(const float* p0, const float* p1, const float* p2, const float* p3)
 {
 	const float* p[4] = {p0, p1, p2, p3};
 	double x[4], y[4];
-	for (int k = 0; k < 4; k++) {
-		double c[4];
-		for (int row = 0; row < 4; row++)
-			c[row] = win_m[row] * p[k][0] + win_m[4 + row] * p[k][1] + win_m[8 + row] * p[k][2] + win_m[12 + row];
+	for (int k = 0; k < 4; k++)
 		// A corner at or behind the eye: the row reaches the viewer and is never thin.
-		if (!(c[3] > 1.0e-6)) return 1.0e9f;
-		x[k] = win_vp[0] + win_vp[2] * 0.5 * (c[0] / c[3] + 1.0);
-		y[k] = win_vp[1] + win_vp[3] * 0.5 * (c[1] / c[3] + 1.0);
-	}
+		if (!window_xy(p[k], &x[k], &y[k])) return 1.0e9f;
 	double area2 = 0.0, longest = 0.0;
 	for (int k = 0; k < 4; k++) {
 		int n = (k + 1) % 4;
@@ -267,6 +318,97 @@ int RWY_row_shows(const float* p0, const float* p1, const float* p2, const float
 }
 
 void RWY_set_thin_cull(int on) { thin_cull = on; }
+
+void RWY_set_t_scale(int on) { t_scale_on = on; }
+
+namespace {
+
+// Smallest k >= 0 with o^2 + (p + k q)^2 >= m^2, for p and q of one sign (the texel step along
+// one window axis grows with k); 1 (no shortening) otherwise.
+double least_k(double o, double p, double q, double m)
+{
+	double need = m * m - o * o;
+	if (need <= 0.0) return 0.0;
+	if (p * q < 0.0 || q == 0.0) return 1.0;
+	return (std::sqrt(need) - std::fabs(p)) / std::fabs(q);
+}
+
+// The shortening for one triangle (corners i[0..2] of the row, far corners 2 and 3): its
+// window-space texture derivatives split into the part fixed by the near cross-section and the
+// part that scales with k along texture axis ax.
+double triangle_t_scale(const int* i, const double* x, const double* y, const float* const* st, int ax,
+                        const double* texels)
+{
+	double m00 = x[i[1]] - x[i[0]], m01 = x[i[2]] - x[i[0]];
+	double m10 = y[i[1]] - y[i[0]], m11 = y[i[2]] - y[i[0]];
+	double det = m00 * m11 - m01 * m10;
+	if (!(std::fabs(det) > 1.0e-12)) return 1.0;
+	// Barycentric steps per window pixel: (a, b) along the edges from corner i[0].
+	double ax_ = m11 / det, ay_ = -m01 / det, bx_ = -m10 / det, by_ = m00 / det;
+	// Each corner's coordinates as fixed + k * step; a far corner's fixed part is its near
+	// partner's coordinates (3 with 0, 2 with 1).
+	double fix[3][2], stp[3][2];
+	for (int v = 0; v < 3; v++) {
+		int c = i[v], near = c == 3 ? 0 : c == 2 ? 1 : c;
+		for (int a = 0; a < 2; a++) {
+			fix[v][a] = st[near][a];
+			stp[v][a] = st[c][a] - st[near][a];
+		}
+	}
+	double P[2][2], Q[2][2];  // [window axis][texture axis], texels per pixel
+	for (int a = 0; a < 2; a++) {
+		double df1 = fix[1][a] - fix[0][a], df2 = fix[2][a] - fix[0][a];
+		double ds1 = stp[1][a] - stp[0][a], ds2 = stp[2][a] - stp[0][a];
+		P[0][a] = (df1 * ax_ + df2 * bx_) * texels[a];
+		P[1][a] = (df1 * ay_ + df2 * by_) * texels[a];
+		Q[0][a] = (ds1 * ax_ + ds2 * bx_) * texels[a];
+		Q[1][a] = (ds1 * ay_ + ds2 * by_) * texels[a];
+	}
+	// Repeats of the image per pixel along the steepest window direction, for the full step.
+	double repeats = std::hypot(Q[0][ax], Q[1][ax]) / texels[ax];
+	if (!(repeats > RWY_MIN_REPEATS)) return 1.0;
+	int other = 1 - ax;
+	double rho[2];
+	for (int w = 0; w < 2; w++) rho[w] = std::hypot(P[w][other] + Q[w][other], P[w][ax] + Q[w][ax]);
+	// The level of detail follows the smaller step; at one texel per pixel or less the filter
+	// reads the full-size image whatever the step, and a shorter step keeps it there.
+	double least = std::min(rho[0], rho[1]);
+	double m = least <= 1.0 ? 0.0 : RWY_LOD_KEEP * least;
+	double k = RWY_MIN_REPEATS / repeats;
+	for (int w = 0; w < 2; w++) {
+		// The step runs along axis ax only: the other axis's derivative does not change with k.
+		double o = P[w][other] + Q[w][other];
+		k = std::max(k, least_k(o, P[w][ax], Q[w][ax], m));
+	}
+	return k;
+}
+
+}  // namespace
+
+float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
+                  const float* st1, const float* st2, const float* st3, float tex_w, float tex_h)
+{
+	if (!t_scale_on) return 1.0f;
+	const float* st[4] = {st0, st1, st2, st3};
+	// The step from each near corner to its far partner must run along one texture axis (the
+	// runway's rows: t); a slanted step (world-anchored taxiways) keeps its coordinates.
+	float d[2][2] = {{st3[0] - st0[0], st3[1] - st0[1]}, {st2[0] - st1[0], st2[1] - st1[1]}};
+	int ax = -1;
+	for (int a = 0; a < 2 && ax < 0; a++)
+		if (std::fabs(d[0][1 - a]) <= 1.0e-6f * std::fabs(d[0][a]) && std::fabs(d[1][1 - a]) <= 1.0e-6f * std::fabs(d[1][a]))
+			ax = a;
+	if (ax < 0) return 1.0f;
+	const float* p[4] = {p0, p1, p2, p3};
+	double x[4], y[4];
+	for (int k = 0; k < 4; k++)
+		if (!window_xy(p[k], &x[k], &y[k])) return 1.0f;
+	double texels[2] = {tex_w, tex_h};
+	static const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
+	double k = 0.0;
+	for (const auto& t : tri) k = std::max(k, triangle_t_scale(t, x, y, st, ax, texels));
+	// A small saving is not worth ending the strip for.
+	return k > 0.75 ? 1.0f : (float)k;
+}
 
 int RWY_unpaved(int t) { return t == 164 || t == 165 || t == 166 || t == 167 || t == 170 || t == 171; }
 
