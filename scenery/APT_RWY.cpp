@@ -66,7 +66,7 @@ struct row_strip {
 	int skid;  // the vertices carry skid-mark coordinates
 	int open, have;
 	pave_vtx prev[2];
-	float tex_w, tex_h;  // size of the unit-0 image, texels
+	float tex_w, tex_h;  // size of the unit-0 image, texels (0 when not known)
 };
 
 // Landing-light and shadow coordinates of a vertex, then the vertex.
@@ -95,7 +95,7 @@ void strip_begin(row_strip* r, int skid)
 {
 	r->skid = skid;
 	r->open = r->have = 0;
-	r->tex_w = r->tex_h = 1.0f;
+	r->tex_w = r->tex_h = 0.0f;
 }
 
 // Binds image tex on unit 0 for the rows that follow and keeps its size.
@@ -103,8 +103,8 @@ void strip_texture(row_strip* r, int tex)
 {
 	OGL_bind(tex, 0);
 	int ok = tex >= 0 && tex < (int)(sizeof(ren.tex_dx_tot) / sizeof(ren.tex_dx_tot[0]));
-	r->tex_w = ok && ren.tex_dx_tot[tex] >= 1.0f ? ren.tex_dx_tot[tex] : 1.0f;
-	r->tex_h = ok && ren.tex_dy_tot[tex] >= 1.0f ? ren.tex_dy_tot[tex] : 1.0f;
+	r->tex_w = ok ? ren.tex_dx_tot[tex] : 0.0f;
+	r->tex_h = ok ? ren.tex_dy_tot[tex] : 0.0f;
 }
 
 // A row alone, its far cross-section's unit-0 coordinates moved to fraction k of the step
@@ -388,7 +388,8 @@ double triangle_t_scale(const int* i, const double* x, const double* y, const fl
 float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
                   const float* st1, const float* st2, const float* st3, float tex_w, float tex_h)
 {
-	if (!t_scale_on) return 1.0f;
+	// Without the image's size the level of detail cannot be kept.
+	if (!t_scale_on || !(tex_w >= 1.0f) || !(tex_h >= 1.0f)) return 1.0f;
 	const float* st[4] = {st0, st1, st2, st3};
 	// The step from each near corner to its far partner must run along one texture axis (the
 	// runway's rows: t); a slanted step (world-anchored taxiways) keeps its coordinates.

@@ -54,8 +54,9 @@ const float RWY_LOD_KEEP = 0.999f;
 // The fraction (0 to 1] of the texture step from the near cross-section (p0 p1, coordinates
 // st0 st1) to the far one (p2 p3, coordinates st2 st3; p0 p1 p2 p3 in order around the row) at
 // which the row is drawn, for an image of tex_w x tex_h texels, with the transform last read.
-// 1 when the step is not along one texture axis, for rows that are not thin, and wherever a
-// shorter step would change the level of detail or leave fewer than RWY_MIN_REPEATS repeats.
+// 1 when the step is not along one texture axis, for rows that are not thin, for an image of
+// unknown size (0), and wherever a shorter step would change the level of detail or leave fewer
+// than RWY_MIN_REPEATS repeats.
 float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
                   const float* st1, const float* st2, const float* st3, float tex_w, float tex_h);
 // Shortened texture steps on (the start) or off: tests compare the two drawings.
