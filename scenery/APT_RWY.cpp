@@ -323,26 +323,23 @@ void RWY_set_t_scale(int on) { t_scale_on = on; }
 
 namespace {
 
-// Smallest k >= 0 with o^2 + (p + k q)^2 >= m^2, for p and q of one sign (the texel step along
-// one window axis grows with k); 1 (no shortening) otherwise.
-double least_k(double o, double p, double q, double m)
-{
-	double need = m * m - o * o;
-	if (need <= 0.0) return 0.0;
-	if (p * q < 0.0 || q == 0.0) return 1.0;
-	return (std::sqrt(need) - std::fabs(p)) / std::fabs(q);
-}
+// One triangle of a row: its window-space texel steps along window axis w, u[w] on the texture
+// axis across the row's step and p[w] + k q[w] on the axis of the step, and the repeats of the
+// image per pixel along the steepest window direction for the full step.
+struct tri_steps {
+	double u[2], p[2], q[2];
+	double repeats;
+};
 
-// The shortening for one triangle (corners i[0..2] of the row, far corners 2 and 3): its
-// window-space texture derivatives split into the part fixed by the near cross-section and the
-// part that scales with k along texture axis ax.
-double triangle_t_scale(const int* i, const double* x, const double* y, const float* const* st, int ax,
-                        const double* texels)
+// The steps of the triangle with corners i[0..2] of the row (far corners 2 and 3); 0 when it
+// has no area in the window.
+int triangle_steps(const int* i, const double* x, const double* y, const float* const* st, int ax,
+                   const double* texels, tri_steps* t)
 {
 	double m00 = x[i[1]] - x[i[0]], m01 = x[i[2]] - x[i[0]];
 	double m10 = y[i[1]] - y[i[0]], m11 = y[i[2]] - y[i[0]];
 	double det = m00 * m11 - m01 * m10;
-	if (!(std::fabs(det) > 1.0e-12)) return 1.0;
+	if (!(std::fabs(det) > 1.0e-12)) return 0;
 	// Barycentric steps per window pixel: (a, b) along the edges from corner i[0].
 	double ax_ = m11 / det, ay_ = -m01 / det, bx_ = -m10 / det, by_ = m00 / det;
 	// Each corner's coordinates as fixed + k * step; a far corner's fixed part is its near
@@ -355,32 +352,50 @@ double triangle_t_scale(const int* i, const double* x, const double* y, const fl
 			stp[v][a] = st[c][a] - st[near][a];
 		}
 	}
-	double P[2][2], Q[2][2];  // [window axis][texture axis], texels per pixel
-	for (int a = 0; a < 2; a++) {
-		double df1 = fix[1][a] - fix[0][a], df2 = fix[2][a] - fix[0][a];
-		double ds1 = stp[1][a] - stp[0][a], ds2 = stp[2][a] - stp[0][a];
-		P[0][a] = (df1 * ax_ + df2 * bx_) * texels[a];
-		P[1][a] = (df1 * ay_ + df2 * by_) * texels[a];
-		Q[0][a] = (ds1 * ax_ + ds2 * bx_) * texels[a];
-		Q[1][a] = (ds1 * ay_ + ds2 * by_) * texels[a];
-	}
-	// Repeats of the image per pixel along the steepest window direction, for the full step.
-	double repeats = std::hypot(Q[0][ax], Q[1][ax]) / texels[ax];
-	if (!(repeats > RWY_MIN_REPEATS)) return 1.0;
 	int other = 1 - ax;
-	double rho[2];
-	for (int w = 0; w < 2; w++) rho[w] = std::hypot(P[w][other] + Q[w][other], P[w][ax] + Q[w][ax]);
-	// The level of detail follows the smaller step; at one texel per pixel or less the filter
-	// reads the full-size image whatever the step, and a shorter step keeps it there.
-	double least = std::min(rho[0], rho[1]);
-	double m = least <= 1.0 ? 0.0 : RWY_LOD_KEEP * least;
-	double k = RWY_MIN_REPEATS / repeats;
-	for (int w = 0; w < 2; w++) {
-		// The step runs along axis ax only: the other axis's derivative does not change with k.
-		double o = P[w][other] + Q[w][other];
-		k = std::max(k, least_k(o, P[w][ax], Q[w][ax], m));
-	}
-	return k;
+	double f1 = fix[1][other] - fix[0][other], f2 = fix[2][other] - fix[0][other];
+	double g1 = stp[1][other] - stp[0][other], g2 = stp[2][other] - stp[0][other];
+	t->u[0] = ((f1 + g1) * ax_ + (f2 + g2) * bx_) * texels[other];
+	t->u[1] = ((f1 + g1) * ay_ + (f2 + g2) * by_) * texels[other];
+	double h1 = fix[1][ax] - fix[0][ax], h2 = fix[2][ax] - fix[0][ax];
+	double s1 = stp[1][ax] - stp[0][ax], s2 = stp[2][ax] - stp[0][ax];
+	t->p[0] = (h1 * ax_ + h2 * bx_) * texels[ax];
+	t->p[1] = (h1 * ay_ + h2 * by_) * texels[ax];
+	t->q[0] = (s1 * ax_ + s2 * bx_) * texels[ax];
+	t->q[1] = (s1 * ay_ + s2 * by_) * texels[ax];
+	t->repeats = std::hypot(t->q[0], t->q[1]) / texels[ax];
+	return std::isfinite(t->repeats);
+}
+
+// The two measures a filter may take its level of detail from, with the step scaled by k: the
+// smaller of the window axes' texel steps, and the minor axis of the pixel's footprint ellipse
+// (the smaller singular value of the derivatives).
+void lod_measures(const tri_steps& t, double k, double* axes, double* minor)
+{
+	double v0 = t.p[0] + k * t.q[0], v1 = t.p[1] + k * t.q[1];
+	*axes = std::min(std::hypot(t.u[0], v0), std::hypot(t.u[1], v1));
+	double det = t.u[0] * v1 - t.u[1] * v0;
+	double ss = t.u[0] * t.u[0] + t.u[1] * t.u[1] + v0 * v0 + v1 * v1;
+	double big = std::sqrt(0.5 * (ss + std::sqrt(std::max(0.0, ss * ss - 4.0 * det * det))));
+	*minor = big > 0.0 ? std::fabs(det) / big : 0.0;
+}
+
+// 1 when a measure now gives the level of detail the full step gave.
+int same_level(double full, double now)
+{
+	// At one texel per pixel or less the filter reads the full-size image either way.
+	if (full <= 1.0) return now <= 1.0;
+	return now >= RWY_LOD_KEEP * full && now <= full / RWY_LOD_KEEP;
+}
+
+// 1 when the triangle drawn with fraction k of its step keeps its level of detail by both
+// measures.
+int keeps_level(const tri_steps& t, double k)
+{
+	double a1, m1, ak, mk;
+	lod_measures(t, 1.0, &a1, &m1);
+	lod_measures(t, k, &ak, &mk);
+	return same_level(a1, ak) && same_level(m1, mk);
 }
 
 }  // namespace
@@ -404,11 +419,18 @@ float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float
 	for (int k = 0; k < 4; k++)
 		if (!window_xy(p[k], &x[k], &y[k])) return 1.0f;
 	double texels[2] = {tex_w, tex_h};
+	// The two triangles the renderer splits the row into (its strip's diagonal).
 	static const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
-	double k = 0.0;
-	for (const auto& t : tri) k = std::max(k, triangle_t_scale(t, x, y, st, ax, texels));
-	// A small saving is not worth ending the strip for.
-	return k > 0.75 ? 1.0f : (float)k;
+	tri_steps t[2];
+	for (int n = 0; n < 2; n++)
+		if (!triangle_steps(tri[n], x, y, st, ax, texels, &t[n])) return 1.0f;
+	double repeats = std::min(t[0].repeats, t[1].repeats);
+	if (!(repeats > RWY_MIN_REPEATS)) return 1.0f;
+	// The shortest step, doubling from the one that leaves RWY_MIN_REPEATS repeats, that keeps
+	// the level of detail; a small saving is not worth ending the strip for.
+	for (double k = RWY_MIN_REPEATS / repeats; k <= 0.75; k *= 2.0)
+		if (keeps_level(t[0], k) && keeps_level(t[1], k)) return (float)k;
+	return 1.0f;
 }
 
 int RWY_unpaved(int t) { return t == 164 || t == 165 || t == 166 || t == 167 || t == 170 || t == 171; }

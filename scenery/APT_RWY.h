@@ -47,8 +47,9 @@ void RWY_set_thin_cull(int on);
 // number of repeats it walks. Such a row is drawn with the texture step between its two
 // cross-sections shortened to RWY_t_scale of it: the pixel still averages at least
 // RWY_MIN_REPEATS repeats (the same column means), and the shortening is held where the
-// filter's level of detail, which follows the smaller of the two window axes' texel steps,
-// stays within RWY_LOD_KEEP of the full row's (so the filter reads the same mipmap levels).
+// filter's level of detail stays within RWY_LOD_KEEP of the full row's by both measures a
+// filter may take it from (the smaller of the two window axes' texel steps, and the minor axis
+// of the pixel's footprint), so the filter reads the same mipmap levels.
 const float RWY_MIN_REPEATS = 2.0f;
 const float RWY_LOD_KEEP = 0.999f;
 // The fraction (0 to 1] of the texture step from the near cross-section (p0 p1, coordinates

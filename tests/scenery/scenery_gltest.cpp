@@ -484,6 +484,10 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 			glFogi(GL_FOG_MODE, GL_LINEAR);
 			glFogf(GL_FOG_START, 50000.0f);
 			glFogf(GL_FOG_END, 100000.0f);
+			// Full light from every side, so the pavement's pixels span the whole range.
+			const GLfloat white[4] = {1, 1, 1, 1};
+			glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+			glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
 			RWY_set_t_scale(shorten);
 			plot_runway_static(0, 0, 0, 0);
 			RWY_set_t_scale(1);
@@ -506,7 +510,7 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 			if (RWY_row_shows(q[0], q[1], q[2], q[3]) && RWY_t_scale(q[0], q[1], q[2], q[3], st[0], st[1], st[2], st[3], 128, 128) < 1.0f)
 				short_rows++;
 		}
-		if (v.shortened) EXPECT_GT(short_rows, 10) << v.name;
+		if (v.shortened) EXPECT_GT(short_rows, 4) << v.name;
 		else EXPECT_EQ(short_rows, 0) << v.name;
 
 		int lit = 0, worst = 0, off = 0;
