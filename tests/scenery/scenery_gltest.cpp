@@ -273,6 +273,27 @@ void look_along_x_from_3m()
 	glTranslatef(0, -3, 0);
 }
 
+// A black window with a cleared depth buffer and the fog beyond anything the views show.
+void clear_without_fog()
+{
+	glClearColor(0, 0, 0, 1);
+	glDepthMask(GL_TRUE);
+	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+	glFogi(GL_FOG_MODE, GL_LINEAR);
+	glFogf(GL_FOG_START, 50000.0f);
+	glFogf(GL_FOG_END, 100000.0f);
+}
+
+// The 1024 x 768 window's pixels once drawing is done, rows from the bottom, RGB.
+std::vector<unsigned char> window_rgb()
+{
+	glFinish();
+	std::vector<unsigned char> px((size_t)1024 * 768 * 3);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+	return px;
+}
+
 }  // namespace
 
 // Thickness in window pixels of quads in the top view (5.12 pixels a metre) and in a view from
@@ -340,20 +361,11 @@ TEST_F(SceneryGL, EdgeOnRowsAreLeftOutAndTheRestDrawsAsBefore)
 	auto draw = [&](int cull) {
 		glViewport(0, 0, 1024, 768);
 		look_along_x_from_3m();
-		glClearColor(0, 0, 0, 1);
-		glDepthMask(GL_TRUE);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		glFogi(GL_FOG_MODE, GL_LINEAR);  // no fog within the view
-		glFogf(GL_FOG_START, 50000.0f);
-		glFogf(GL_FOG_END, 100000.0f);
+		clear_without_fog();
 		RWY_set_thin_cull(cull);
 		plot_runway_static(0, 0, 0, 1);
 		RWY_set_thin_cull(1);
-		glFinish();
-		std::vector<unsigned char> px((size_t)1024 * 768 * 3);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-		return px;
+		return window_rgb();
 	};
 	std::vector<unsigned char> full = draw(0), culled = draw(1);
 
@@ -478,12 +490,7 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 		};
 		auto draw = [&](int shorten) {
 			set_view();
-			glClearColor(0, 0, 0, 1);
-			glDepthMask(GL_TRUE);
-			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-			glFogi(GL_FOG_MODE, GL_LINEAR);
-			glFogf(GL_FOG_START, 50000.0f);
-			glFogf(GL_FOG_END, 100000.0f);
+			clear_without_fog();
 			// Full light from every side, so the pavement's pixels span the whole range.
 			const GLfloat white[4] = {1, 1, 1, 1};
 			glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
@@ -491,11 +498,7 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 			RWY_set_t_scale(shorten);
 			plot_runway_static(0, 0, 0, 0);
 			RWY_set_t_scale(1);
-			glFinish();
-			std::vector<unsigned char> px((size_t)1024 * 768 * 3);
-			glPixelStorei(GL_PACK_ALIGNMENT, 1);
-			glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-			return px;
+			return window_rgb();
 		};
 		std::vector<unsigned char> full = draw(0), shortened = draw(1);
 
