@@ -14,6 +14,7 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "support/shell_hooks.h"
+#include "tests/support/temp_folders.h"
 
 static void add_menus()
 {
@@ -80,9 +81,23 @@ static unsigned top_strip_pixel()
 
 class ShellWindow : public ::testing::Test {
 protected:
+	// Each test works in a folder of its own: the preferences and the alert record it looks for
+	// are written to the working folder, and the processes of a parallel run share the build's.
+	// A death test's child runs the test again from the start in a new process: it finds the
+	// folder in its environment and works in it too, without making or removing it.
 	void SetUp() override
 	{
 		GTEST_FLAG_SET(death_test_style, "threadsafe");
+		home = std::filesystem::current_path();
+		if (const char* dir = std::getenv("VL_SHELL_TEST_FOLDER")) {
+			std::filesystem::current_path(dir);
+		} else {
+			const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+			std::filesystem::path made = vl_test::make_temp_folder(
+			    std::string("vl_shell_") + info->name() + "_" + std::to_string(::getpid()));
+			setenv("VL_SHELL_TEST_FOLDER", made.c_str(), 1);
+			std::filesystem::current_path(made);
+		}
 		open_shell();
 	}
 	void TearDown() override
@@ -90,7 +105,10 @@ protected:
 		SYS_FlushEvents();
 		g_OGL_inited = 0;
 		SYS_DestroyGLWindow();
+		std::filesystem::current_path(home);
+		unsetenv("VL_SHELL_TEST_FOLDER");
 	}
+	std::filesystem::path home;
 };
 
 TEST_F(ShellWindow, TheMenuBarShowsWhenTheMouseIsInTheTopStrip)
