@@ -113,10 +113,15 @@ void NAV_merge_custom_airports()
 		}
 		for (int j = c; j < (int)vec_apt.size(); j++) first.emplace(NAV_id_key(vec_apt[j].apt_id), j);
 	}
-	auto kept = std::remove_if(vec_apt.begin(), vec_apt.end(),
-	                           [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; });
-	bool removed = kept != vec_apt.end();
-	vec_apt.erase(kept, vec_apt.end());
+	// Airports marked above, and any a file itself names "XXXX", are dropped. Without a merge
+	// the index tells whether any id begins so: the pass over every airport is then spared.
+	bool removed = false;
+	if (merged || apt_hash.count(APT_key("XXXX"))) {
+		auto kept = std::remove_if(vec_apt.begin(), vec_apt.end(),
+		                           [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; });
+		removed = kept != vec_apt.end();
+		vec_apt.erase(kept, vec_apt.end());
+	}
 	// The readers' index already maps every id to its first airport; only a merge or a
 	// removal moves airports.
 	if (merged || removed) APT_rebuild_hash();
