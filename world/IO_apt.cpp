@@ -72,6 +72,10 @@ struct apt_reader {
 	int grow_upto;    // the list is sized for the airports up to here
 	int split;        // the first part stops at a row that begins here (INT32_MAX: read to the end)
 	int met_split;    // 1 when the first part stopped at the split, in step with the second part
+	// The first part while the second may still be taken: where it stands, shared with the
+	// worker that takes the second part (see apt_claim_row); null once the split is known.
+	std::atomic<long long>* claim;
+	long long claim_seen;  // the value the first part stored there last
 	int last_rwy;     // the list index the last runway row took; -1 before any
 	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
 	// The runways, start-up locations and windsocks of the airport being read: gathered here
@@ -382,6 +386,37 @@ static int apt_is_airport_line(const unsigned char* buf, int p, int end)
 	return (c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0');
 }
 
+// Where the second part begins is settled while the first part is read: the worker that takes
+// the second part splits what the first part has not read yet (see apt_take_rest). The two
+// agree through one shared word: the first part stores the start of each airport row it comes
+// to, and the worker swaps the last such start for the split (a start past it) in one step,
+// or finds the first part done. Whichever comes first wins; a first part that finds the word
+// changed knows the split, and has read no airport row past the start it stored last.
+static const long long apt_claim_split = 1ll << 40;  // added to the split the worker took
+static const long long apt_claim_done = 1ll << 41;   // the first part read all it will read
+
+// The first part at the start of an airport row: stores it, or learns the split.
+static void apt_claim_row(apt_reader* r)
+{
+	long long seen = r->claim_seen;
+	if (r->claim->compare_exchange_strong(seen, (long long)r->pos, std::memory_order_acq_rel)) {
+		r->claim_seen = r->pos;
+		return;
+	}
+	r->split = (int)(seen - apt_claim_split);
+	r->claim = nullptr;
+}
+
+// The first part has ended: a worker that comes later takes nothing. A split taken before
+// that the first part never came to leaves met_split 0, and the second part is dropped.
+static void apt_claim_end(apt_reader* r)
+{
+	if (!r->claim) return;
+	long long seen = r->claim_seen;
+	r->claim->compare_exchange_strong(seen, apt_claim_done, std::memory_order_acq_rel);
+	r->claim = nullptr;
+}
+
 // The row loop of apt_read_rows; 0 when a fatal alert stopped it. A first part stops at the
 // first row that begins at or past its split: exactly there it is in step with
 // the second part, which began reading there; a row running across it means the file is
@@ -389,6 +424,7 @@ static int apt_is_airport_line(const unsigned char* buf, int p, int end)
 static int apt_read_row_loop(apt_reader* r)
 {
 	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
+		if (r->claim && apt_is_airport_line(r->buf, r->pos, r->end)) apt_claim_row(r);
 		if (r->pos >= r->split) {
 			if (r->pos == r->split) {
 				r->met_split = 1;
@@ -504,14 +540,16 @@ int APT_second_part(const unsigned char* buf, int pos, int end)
 	return split == INT32_MAX ? -1 : split;
 }
 
-// The second part, read by whoever takes it first: the worker it was handed to or, when that
-// worker has not begun by the time the first part is read, the main thread itself (on a busy
-// machine a worker may wait long for a processor). The ticket holds the part's number times
-// two plus one while it is open; taking it clears the low bit, so a late worker call finds it
-// taken and returns without touching the part.
+// The second part is read by the worker it was handed to when that worker begins before the
+// first part is read to its end; else (on a busy machine a worker may wait long for a
+// processor) the main thread has read on to the end itself and takes the part away. The
+// ticket holds the part's number times two plus one while it is open; taking it clears the
+// low bit, so a late worker call finds it taken and returns without touching the part.
 static std::atomic<int> apt_part_ticket{0};
 static int apt_part_number;
 static apt_reader* apt_second_part;
+static std::atomic<long long> apt_claim;
+static int apt_first_start, apt_first_split;  // where the first part began; the middle split
 
 // 1 when the caller took part number n and is to read it (or to drop it).
 static int apt_take_part(int n)
@@ -520,9 +558,32 @@ static int apt_take_part(int n)
 	return apt_part_ticket.compare_exchange_strong(open, n * 2, std::memory_order_acq_rel);
 }
 
+// The worker's split of the rows the first part has not read: the middle split of the whole
+// file while the first part has read less than an eighth of the way to it (a worker that
+// begins at once, as on an idle machine, splits the file in halves), else the first airport
+// row after the middle of what is left, so that both parts end about together however late
+// the worker begins. 0 when it takes nothing: too little is left, or the first part is done.
+static int apt_take_rest(apt_reader* second)
+{
+	long long seen = apt_claim.load(std::memory_order_acquire);
+	for (;;) {
+		if (seen >= apt_claim_split) return 0;
+		const int at = (int)seen;
+		int split = apt_first_split;
+		if (at - apt_first_start > (apt_first_split - apt_first_start) / 8)
+			split = apt_split_point(second->buf, at, second->end);
+		if (split == INT32_MAX) return 0;
+		if (apt_claim.compare_exchange_strong(seen, apt_claim_split + split, std::memory_order_acq_rel)) {
+			second->pos = second->row_pos = second->start = split;
+			return 1;
+		}
+	}
+}
+
 static int apt_read_part(int n)
 {
 	if (!apt_take_part(n)) return 0;
+	if (!apt_take_rest(apt_second_part)) return 0;
 	return apt_read_rows(apt_second_part);
 }
 
@@ -561,14 +622,19 @@ static int apt_read_file(apt_reader* r, int first_new)
 	r->met_split = 0;
 	r->last_rwy = -1;
 	r->failed = 0;
-	r->split = THREAD_IsInited() && THREAD_IsMainThread() ? apt_split_point(r->buf, r->pos, r->end) : INT32_MAX;
+	r->claim = nullptr;
+	r->claim_seen = 0;
+	// The middle split: the records of an earlier load are shared out by it, and a worker
+	// that begins early takes it (see apt_take_rest).
+	const int middle = THREAD_IsInited() && THREAD_IsMainThread() ? apt_split_point(r->buf, r->pos, r->end) : INT32_MAX;
+	r->split = INT32_MAX;
 
 	std::vector<vec_apt_struct> second_list;
 	apt_reader second;
 	int call = -1, part = 0;
-	if (r->split != INT32_MAX) {
+	if (middle != INT32_MAX) {
 		second.buf = r->buf;
-		second.pos = r->split;
+		second.pos = middle;
 		second.end = r->end;
 		second.version = r->version;
 		second.sim = r->sim;
@@ -580,15 +646,22 @@ static int apt_read_file(apt_reader* r, int first_new)
 		const int old = (int)vec_apt.size() - first_new;
 		if (old > 0)
 			apt_share_records(&second_list,
-			                  first_new + (int)((double)old * (r->split - r->pos) / (double)(r->end - r->pos)));
-		second.row_pos = r->split;
-		second.start = r->split;
+			                  first_new + (int)((double)old * (middle - r->pos) / (double)(r->end - r->pos)));
+		second.row_pos = middle;
+		second.start = middle;
 		second.grow_upto = r->end;
 		second.split = INT32_MAX;
 		second.met_split = 0;
+		second.claim = nullptr;
+		second.claim_seen = 0;
 		second.last_rwy = -1;
 		second.failed = 0;
 		apt_second_part = &second;
+		apt_first_start = r->pos;
+		apt_first_split = middle;
+		r->claim = &apt_claim;
+		r->claim_seen = r->pos;
+		apt_claim.store(r->pos, std::memory_order_release);
 		part = apt_part_number = (apt_part_number + 1) & 0x3fffffff;
 		apt_part_ticket.store(part * 2 + 1, std::memory_order_release);
 		call = THREAD_RunAsync(apt_read_part, part, 1);
@@ -597,7 +670,9 @@ static int apt_read_file(apt_reader* r, int first_new)
 	int ok;
 	try {
 		ok = apt_read_rows(r);
+		apt_claim_end(r);
 	} catch (...) {
+		apt_claim_end(r);
 		if (call >= 0) {
 			if (!apt_take_part(part))
 				while (!THREAD_IsDone(call, 1.0f)) {}
@@ -609,10 +684,9 @@ static int apt_read_file(apt_reader* r, int first_new)
 	vec_apt.erase(vec_apt.begin() + r->used, vec_apt.end());
 	if (call >= 0) {
 		if (apt_take_part(part)) {
-			// The worker has not begun: the part is read here when it is wanted, and the
-			// worker's call, whenever it runs, finds the part taken.
+			// The worker has not begun: the first part read on to the end, and the worker's
+			// call, whenever it runs, finds the part taken.
 			THREAD_Cleanup(call);
-			if (ok && r->met_split) apt_read_rows(&second);
 		} else {
 			// The worker's part is bounded work on mapped bytes: it always ends.
 			try {
