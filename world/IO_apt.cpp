@@ -10,6 +10,7 @@
 #include <cstring>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <iterator>
 #include <vector>
 
@@ -580,11 +581,79 @@ static int apt_take_rest(apt_reader* second)
 	}
 }
 
+// Reads the part its caller took.
+static int apt_read_taken_part()
+{
+	if (!apt_take_rest(apt_second_part)) return 0;
+	return apt_read_rows(apt_second_part);
+}
+
 static int apt_read_part(int n)
 {
 	if (!apt_take_part(n)) return 0;
-	if (!apt_take_rest(apt_second_part)) return 0;
-	return apt_read_rows(apt_second_part);
+	return apt_read_taken_part();
+}
+
+// The second part offered to the caller's own worker calls instead of a call of its own (see
+// APT_offer_second_part): the number of the part on offer (0 none), the number of the part a
+// taker last read to its end, and what the taker's reading threw.
+static bool apt_offer_only;
+static std::atomic<int> apt_offered{0};
+static std::atomic<int> apt_part_done{0};
+static std::exception_ptr apt_part_error;
+
+void APT_offer_second_part(int on) { apt_offer_only = on != 0; }
+
+int APT_read_offered_part()
+{
+	const int n = apt_offered.load(std::memory_order_acquire);
+	if (n == 0 || !apt_take_part(n)) return 0;
+	int read = 0;
+	try {
+		read = apt_read_taken_part();
+	} catch (...) {
+		apt_part_error = std::current_exception();
+	}
+	apt_part_done.store(n, std::memory_order_release);
+	apt_part_done.notify_all();
+	return read;
+}
+
+// Waits until the part a worker call took from the offer is read; throws what its reading threw.
+static void apt_wait_offered(int n)
+{
+	int seen;
+	while ((seen = apt_part_done.load(std::memory_order_acquire)) != n) apt_part_done.wait(seen, std::memory_order_acquire);
+	if (apt_part_error) {
+		std::exception_ptr e = apt_part_error;
+		apt_part_error = nullptr;
+		std::rethrow_exception(e);
+	}
+}
+
+// After the first part: takes the second part back when no worker began it (0), or waits until
+// the worker that began it is done (1). The worker's reading is bounded work on mapped bytes:
+// it always ends.
+static int apt_settle_part(int part, int call)
+{
+	apt_offered.store(0, std::memory_order_release);
+	if (apt_take_part(part)) {
+		// The worker's call, whenever it runs, finds the part taken.
+		if (call >= 0) THREAD_Cleanup(call);
+		return 0;
+	}
+	if (call < 0) {
+		apt_wait_offered(part);
+		return 1;
+	}
+	try {
+		while (!THREAD_IsDone(call, 1.0f)) {}
+	} catch (...) {
+		THREAD_Cleanup(call);
+		throw;
+	}
+	THREAD_Cleanup(call);
+	return 1;
 }
 
 // Takes the n airports the second part read onto the end of vec_apt.
@@ -632,7 +701,8 @@ static int apt_read_file(apt_reader* r, int first_new)
 	std::vector<vec_apt_struct> second_list;
 	apt_reader second;
 	int call = -1, part = 0;
-	if (middle != INT32_MAX) {
+	const bool has_part = middle != INT32_MAX;
+	if (has_part) {
 		second.buf = r->buf;
 		second.pos = middle;
 		second.end = r->end;
@@ -664,7 +734,10 @@ static int apt_read_file(apt_reader* r, int first_new)
 		apt_claim.store(r->pos, std::memory_order_release);
 		part = apt_part_number = (apt_part_number + 1) & 0x3fffffff;
 		apt_part_ticket.store(part * 2 + 1, std::memory_order_release);
-		call = THREAD_RunAsync(apt_read_part, part, 1);
+		if (apt_offer_only)
+			apt_offered.store(part, std::memory_order_release);
+		else
+			call = THREAD_RunAsync(apt_read_part, part, 1);
 	}
 
 	int ok;
@@ -673,30 +746,20 @@ static int apt_read_file(apt_reader* r, int first_new)
 		apt_claim_end(r);
 	} catch (...) {
 		apt_claim_end(r);
-		if (call >= 0) {
-			if (!apt_take_part(part))
-				while (!THREAD_IsDone(call, 1.0f)) {}
-			THREAD_Cleanup(call);
+		if (has_part) {
+			// What the second part threw is dropped: the first part's throw goes on.
+			try {
+				apt_settle_part(part, call);
+			} catch (...) {
+			}
 		}
 		vec_apt.erase(vec_apt.begin() + r->used, vec_apt.end());
 		throw;
 	}
 	vec_apt.erase(vec_apt.begin() + r->used, vec_apt.end());
-	if (call >= 0) {
-		if (apt_take_part(part)) {
-			// The worker has not begun: the first part read on to the end, and the worker's
-			// call, whenever it runs, finds the part taken.
-			THREAD_Cleanup(call);
-		} else {
-			// The worker's part is bounded work on mapped bytes: it always ends.
-			try {
-				while (!THREAD_IsDone(call, 1.0f)) {}
-			} catch (...) {
-				THREAD_Cleanup(call);
-				throw;
-			}
-			THREAD_Cleanup(call);
-		}
+	if (has_part) {
+		// Without a worker the first part read on to the end, and met_split is 0.
+		apt_settle_part(part, call);
 		if (ok && r->met_split) {
 			apt_join(&second_list, second.used);
 			if (second.last_rwy >= 0) r->last_rwy = second.last_rwy;
