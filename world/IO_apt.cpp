@@ -77,6 +77,9 @@ struct apt_reader {
 	// worker that takes the second part (see apt_claim_row); null once the split is known.
 	std::atomic<long long>* claim;
 	long long claim_seen;  // the value the first part stored there last
+	// The ids of a second part's airports as apt_hash keys, in order, for the join; null for a
+	// reader that fills vec_apt, whose ids enter apt_hash as they are read.
+	std::vector<int>* keys;
 	int last_rwy;     // the list index the last runway row took; -1 before any
 	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
 	// The runways, start-up locations and windsocks of the airport being read: gathered here
@@ -294,6 +297,12 @@ static int apt_read_airport(apt_reader* r, int row_code, const TXT_MAP_line* lin
 	int s, n;
 	apt_field_span(&f, &s, &n);
 	TXT_MAP_copy_field(apt.apt_id, sizeof(apt.apt_id), r->buf, s, n);
+	// Entered while the record is at hand: the first airport of an id keeps it, as airports
+	// enter in file order (a second part's after the first part's, at the join).
+	if (r->keys)
+		r->keys->push_back(APT_key(apt.apt_id));
+	else
+		apt_hash.emplace(APT_key(apt.apt_id), r->used - 1);
 	apt_field_rest(&f, &apt.apt_name);
 	if (r->sim) {
 		if (!apt.apt_name.empty() && apt.apt_name[0] == '-') apt.apt_name[0] = ' ';
@@ -693,12 +702,14 @@ static int apt_read_file(apt_reader* r, int first_new)
 	r->failed = 0;
 	r->claim = nullptr;
 	r->claim_seen = 0;
+	r->keys = nullptr;
 	// The middle split: the records of an earlier load are shared out by it, and a worker
 	// that begins early takes it (see apt_take_rest).
 	const int middle = THREAD_IsInited() && THREAD_IsMainThread() ? apt_split_point(r->buf, r->pos, r->end) : INT32_MAX;
 	r->split = INT32_MAX;
 
 	std::vector<vec_apt_struct> second_list;
+	std::vector<int> second_keys;
 	apt_reader second;
 	int call = -1, part = 0;
 	const bool has_part = middle != INT32_MAX;
@@ -724,6 +735,7 @@ static int apt_read_file(apt_reader* r, int first_new)
 		second.met_split = 0;
 		second.claim = nullptr;
 		second.claim_seen = 0;
+		second.keys = &second_keys;
 		second.last_rwy = -1;
 		second.failed = 0;
 		apt_second_part = &second;
@@ -761,7 +773,9 @@ static int apt_read_file(apt_reader* r, int first_new)
 		// Without a worker the first part read on to the end, and met_split is 0.
 		apt_settle_part(part, call);
 		if (ok && r->met_split) {
+			const int base = (int)vec_apt.size();
 			apt_join(&second_list, second.used);
+			for (int k = 0; k < (int)second_keys.size(); k++) apt_hash.emplace(second_keys[(size_t)k], base + k);
 			if (second.last_rwy >= 0) r->last_rwy = second.last_rwy;
 			if (second.failed) {
 				r->failed = 1;
@@ -808,12 +822,13 @@ int IO_apt(int type, std::string path)
 	r.path = &native;
 	r.row_pos = r.pos;
 	r.scratch = zero_apt;
+	// The ids enter apt_hash as they are read: sized once for an airport per 256 bytes (about
+	// the shortest airport with a runway), so that the index is not laid anew while it fills.
+	apt_hash.reserve((size_t)first_new + (size_t)(r.end - r.pos) / 256 + 1);
 	int ok = apt_read_file(&r, first_new);
 
 	// The shared records as one pass leaves them: every id read (the first airport of an id
 	// keeps it), the last airport and the last runway row as the current ones.
-	apt_hash.reserve(vec_apt.size());
-	for (int a = first_new; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
 	if ((int)vec_apt.size() > first_new || (r.sim && !vec_apt.empty())) apt_wrl = (int)vec_apt.size() - 1;
 	// A file without airports still finishes the last airport before it.
 	if (ok && r.sim && (int)vec_apt.size() == first_new && !vec_apt.empty()) apt_add_default_start(vec_apt.back());
