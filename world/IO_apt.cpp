@@ -723,9 +723,12 @@ static int apt_read_file(apt_reader* r, int first_new)
 		second.out = &second_list;
 		second.first_new = 0;
 		second.used = 0;
-		// The earlier records are shared out in the proportion of the bytes each part reads.
+		// The earlier records are shared out in the proportion of the bytes each part would read
+		// at the middle split. A part offered to calls busy with other files first is taken
+		// late and reads the last few airports: the records all stay with the first part, so
+		// that none is dropped from one part while the other allocates anew.
 		const int old = (int)vec_apt.size() - first_new;
-		if (old > 0)
+		if (old > 0 && !apt_offer_only)
 			apt_share_records(&second_list,
 			                  first_new + (int)((double)old * (middle - r->pos) / (double)(r->end - r->pos)));
 		second.row_pos = middle;
