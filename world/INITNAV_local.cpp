@@ -2,6 +2,7 @@
 #include "world/INITNAV_local.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_menus.h"
@@ -37,9 +38,18 @@ static int LCL_mark_airways_and_fixes(int)
 	return 1;
 }
 
+// The first 300 airports of the region in list order: the local airports, gathered by the
+// marking pass so that the local list need not walk the whole list again.
+static std::vector<int> LCL_local_airports;
+
 static void LCL_mark_airports_and_navaids(const LCL_box& box)
 {
-	for (vec_apt_struct& a : vec_apt) a.inreg = (char)(!a.rwy.empty() && box.has(a.rwy[0].lat, a.rwy[0].lon));
+	LCL_local_airports.clear();
+	for (size_t k = 0; k < vec_apt.size(); k++) {
+		vec_apt_struct& a = vec_apt[k];
+		a.inreg = (char)(!a.rwy.empty() && box.has(a.rwy[0].lat, a.rwy[0].lon));
+		if (a.inreg && LCL_local_airports.size() < 300) LCL_local_airports.push_back((int)k);
+	}
 	for (vec_nav_struct& n : vec_nav) n.inreg = (char)box.has(n.lat, n.lon);
 }
 
@@ -79,9 +89,9 @@ static void LCL_airports()
 {
 	apt_lcl_max = -1;
 	vec_rwy_geo.clear();
-	for (apt_wrl = 0; apt_wrl < (int)vec_apt.size(); apt_wrl++) {
+	for (int local : LCL_local_airports) {
+		apt_wrl = local;
 		vec_apt_struct& a = vec_apt[(size_t)apt_wrl];
-		if (!a.inreg || apt_lcl_max >= 299) continue;
 		apt_lcl_max++;
 		apt_lcl_to_wrl[apt_lcl_max] = apt_wrl;
 		for (rwy_wrl = 0; rwy_wrl < (int)a.rwy.size(); rwy_wrl++) {
@@ -97,6 +107,7 @@ static void LCL_airports()
 		MACIBM_append_menu(11, apt_lcl_max, 3300 + apt_lcl_max, name, 1);
 		MACIBM_append_menu(7, apt_lcl_max, 2100 + apt_lcl_max, name, 1);
 	}
+	apt_wrl = (int)vec_apt.size();  // where a pass over the whole list leaves it
 	apt_lcl_max = intlim(apt_lcl_max, -1, 299);
 }
 
