@@ -226,10 +226,10 @@ TEST(DefaultStart, HeldInstrumentQuadsKeepThePicture)
 	DS_remove_installation(dir);
 }
 
-// The terrain's border overlays of cells wholly outside the drawn part of the window (beside
-// the view or under the panel) are passed over: the very picture of drawing them all, by day
+// The terrain cells wholly outside the drawn part of the window (beside the view or under the
+// panel) are passed over, base strips and layers: the very picture of drawing them all, by day
 // and by night.
-TEST(DefaultStart, OverlaysOffTheWindowPassedOverKeepThePicture)
+TEST(DefaultStart, TerrainCellsOffTheWindowPassedOverKeepThePicture)
 {
 	if (DS_is_child()) {
 		DS_start();
@@ -243,7 +243,7 @@ TEST(DefaultStart, OverlaysOffTheWindowPassedOverKeepThePicture)
 		}
 		return;
 	}
-	std::string dir = DS_make_installation("overlay_cull");
-	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.OverlaysOffTheWindowPassedOverKeepThePicture"), 0) << "the simulator's run in " << dir;
+	std::string dir = DS_make_installation("terrain_cull");
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.TerrainCellsOffTheWindowPassedOverKeepThePicture"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
