@@ -25,6 +25,7 @@ const float zero_st[2] = {0.0f, 0.0f};
 double win_m[16];
 double win_vp[4];
 int thin_cull = 1;
+int t_scale_on = 1;
 
 void multi_st(unsigned unit, const float st[2])
 {
@@ -65,6 +66,7 @@ struct row_strip {
 	int skid;  // the vertices carry skid-mark coordinates
 	int open, have;
 	pave_vtx prev[2];
+	float tex_w, tex_h;  // size of the unit-0 image, texels (0 when not known)
 };
 
 // Landing-light and shadow coordinates of a vertex, then the vertex.
@@ -93,13 +95,51 @@ void strip_begin(row_strip* r, int skid)
 {
 	r->skid = skid;
 	r->open = r->have = 0;
+	r->tex_w = r->tex_h = 0.0f;
+}
+
+// Binds image tex on unit 0 for the rows that follow and keeps its size.
+void strip_texture(row_strip* r, int tex)
+{
+	OGL_bind(tex, 0);
+	int ok = tex >= 0 && tex < (int)(sizeof(ren.tex_dx_tot) / sizeof(ren.tex_dx_tot[0]));
+	r->tex_w = ok ? ren.tex_dx_tot[tex] : 0.0f;
+	r->tex_h = ok ? ren.tex_dy_tot[tex] : 0.0f;
+}
+
+// A row alone, its far cross-section's unit-0 coordinates moved to fraction k of the step
+// from the near one (the other units keep theirs).
+void shortened_row(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave_vtx& v1, float k)
+{
+	if (r->open) {
+		glEnd();
+		r->open = 0;
+	}
+	pave_vtx f0 = v0, f1 = v1;
+	for (int a = 0; a < 2; a++) {
+		f0.st[a] = r->prev[0].st[a] + k * (v0.st[a] - r->prev[0].st[a]);
+		f1.st[a] = r->prev[1].st[a] + k * (v1.st[a] - r->prev[1].st[a]);
+	}
+	glBegin(GL_QUAD_STRIP);
+	strip_vertex(c, *r, r->prev[0]);
+	strip_vertex(c, *r, r->prev[1]);
+	strip_vertex(c, *r, f0);
+	strip_vertex(c, *r, f1);
+	glEnd();
 }
 
 // The next cross-section, its two vertices in strip order.
 void strip_pair(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave_vtx& v1)
 {
 	if (r->have) {
-		if (RWY_row_shows(r->prev[0].p, r->prev[1].p, v1.p, v0.p)) {
+		float k = 1.0f;
+		int shows = RWY_row_shows(r->prev[0].p, r->prev[1].p, v1.p, v0.p);
+		if (shows)
+			k = RWY_t_scale(r->prev[0].p, r->prev[1].p, v1.p, v0.p, r->prev[0].st, r->prev[1].st, v1.st, v0.st,
+			                r->tex_w, r->tex_h);
+		if (shows && k < 1.0f) {
+			shortened_row(c, r, v0, v1, k);
+		} else if (shows) {
 			if (!r->open) {
 				glBegin(GL_QUAD_STRIP);
 				strip_vertex(c, *r, r->prev[0]);
@@ -158,13 +198,13 @@ void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<ve
 	const float* R0 = pol[0].xyz[1];
 	float d[3] = {(L0[0] - R0[0]) * 0.25f, (L0[1] - R0[1]) * 0.25f, (L0[2] - R0[2]) * 0.25f};
 	for (int side = 0; side < 2; side++) {
-		if (r.shoulder == 1) OGL_bind(side == 0 ? 158 : 160, 0);
-		if (r.shoulder == 2) OGL_bind(side == 0 ? 159 : 161, 0);
 		// Two cross-sections' corners: the strip holds the previous one's points.
 		static std::vector<float> pts;
 		pts.resize(pol.size() * 6);
 		row_strip rs;
 		strip_begin(&rs, 0);
+		if (r.shoulder == 1) strip_texture(&rs, side == 0 ? 158 : 160);
+		if (r.shoulder == 2) strip_texture(&rs, side == 0 ? 159 : 161);
 		float t = 0.0f;
 		for (size_t i = 0; i < pol.size(); i++) {
 			const vec_rwy_pol_struct& p = pol[i];
@@ -192,7 +232,7 @@ void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 		const rwy_emit& e = plan[i];
 		if (e.begin) {
 			strip_end(&rs);
-			OGL_bind(e.tex, 0);
+			strip_texture(&rs, e.tex);
 			continue;
 		}
 		if (i + 1 >= plan.size() || plan[i + 1].begin) continue;  // a lone vertex draws nothing
@@ -205,9 +245,9 @@ void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 
 void taxiway_strip(const pave_call& c, const std::vector<vec_rwy_pol_struct>& pol)
 {
-	OGL_bind(pol[0].tex, 0);
 	row_strip rs;
 	strip_begin(&rs, 0);
+	strip_texture(&rs, pol[0].tex);
 	for (const vec_rwy_pol_struct& p : pol) {
 		pave_vtx v[2];
 		for (int side = 1; side >= 0; side--) {
@@ -237,19 +277,30 @@ void RWY_window_read()
 	for (int k = 0; k < 4; k++) win_vp[k] = vp[k];
 }
 
+namespace {
+
+// Window position of local point p with the transform last read; 0 when it lies at or behind
+// the eye.
+int window_xy(const float* p, double* x, double* y)
+{
+	double c[4];
+	for (int row = 0; row < 4; row++)
+		c[row] = win_m[row] * p[0] + win_m[4 + row] * p[1] + win_m[8 + row] * p[2] + win_m[12 + row];
+	if (!(c[3] > 1.0e-6)) return 0;
+	*x = win_vp[0] + win_vp[2] * 0.5 * (c[0] / c[3] + 1.0);
+	*y = win_vp[1] + win_vp[3] * 0.5 * (c[1] / c[3] + 1.0);
+	return 1;
+}
+
+}  // namespace
+
 float RWY_quad_thickness(const float* p0, const float* p1, const float* p2, const float* p3)
 {
 	const float* p[4] = {p0, p1, p2, p3};
 	double x[4], y[4];
-	for (int k = 0; k < 4; k++) {
-		double c[4];
-		for (int row = 0; row < 4; row++)
-			c[row] = win_m[row] * p[k][0] + win_m[4 + row] * p[k][1] + win_m[8 + row] * p[k][2] + win_m[12 + row];
+	for (int k = 0; k < 4; k++)
 		// A corner at or behind the eye: the row reaches the viewer and is never thin.
-		if (!(c[3] > 1.0e-6)) return 1.0e9f;
-		x[k] = win_vp[0] + win_vp[2] * 0.5 * (c[0] / c[3] + 1.0);
-		y[k] = win_vp[1] + win_vp[3] * 0.5 * (c[1] / c[3] + 1.0);
-	}
+		if (!window_xy(p[k], &x[k], &y[k])) return 1.0e9f;
 	double area2 = 0.0, longest = 0.0;
 	for (int k = 0; k < 4; k++) {
 		int n = (k + 1) % 4;
@@ -267,6 +318,120 @@ int RWY_row_shows(const float* p0, const float* p1, const float* p2, const float
 }
 
 void RWY_set_thin_cull(int on) { thin_cull = on; }
+
+void RWY_set_t_scale(int on) { t_scale_on = on; }
+
+namespace {
+
+// One triangle of a row: its window-space texel steps along window axis w, u[w] on the texture
+// axis across the row's step and p[w] + k q[w] on the axis of the step, and the repeats of the
+// image per pixel along the steepest window direction for the full step.
+struct tri_steps {
+	double u[2], p[2], q[2];
+	double repeats;
+};
+
+// The steps of the triangle with corners i[0..2] of the row (far corners 2 and 3); 0 when it
+// has no area in the window.
+int triangle_steps(const int* i, const double* x, const double* y, const float* const* st, int ax,
+                   const double* texels, tri_steps* t)
+{
+	double m00 = x[i[1]] - x[i[0]], m01 = x[i[2]] - x[i[0]];
+	double m10 = y[i[1]] - y[i[0]], m11 = y[i[2]] - y[i[0]];
+	double det = m00 * m11 - m01 * m10;
+	if (!(std::fabs(det) > 1.0e-12)) return 0;
+	// Barycentric steps per window pixel: (a, b) along the edges from corner i[0].
+	double ax_ = m11 / det, ay_ = -m01 / det, bx_ = -m10 / det, by_ = m00 / det;
+	// Each corner's coordinates as fixed + k * step; a far corner's fixed part is its near
+	// partner's coordinates (3 with 0, 2 with 1).
+	double fix[3][2], stp[3][2];
+	for (int v = 0; v < 3; v++) {
+		int c = i[v], near = c == 3 ? 0 : c == 2 ? 1 : c;
+		for (int a = 0; a < 2; a++) {
+			fix[v][a] = st[near][a];
+			stp[v][a] = st[c][a] - st[near][a];
+		}
+	}
+	int other = 1 - ax;
+	double f1 = fix[1][other] - fix[0][other], f2 = fix[2][other] - fix[0][other];
+	double g1 = stp[1][other] - stp[0][other], g2 = stp[2][other] - stp[0][other];
+	t->u[0] = ((f1 + g1) * ax_ + (f2 + g2) * bx_) * texels[other];
+	t->u[1] = ((f1 + g1) * ay_ + (f2 + g2) * by_) * texels[other];
+	double h1 = fix[1][ax] - fix[0][ax], h2 = fix[2][ax] - fix[0][ax];
+	double s1 = stp[1][ax] - stp[0][ax], s2 = stp[2][ax] - stp[0][ax];
+	t->p[0] = (h1 * ax_ + h2 * bx_) * texels[ax];
+	t->p[1] = (h1 * ay_ + h2 * by_) * texels[ax];
+	t->q[0] = (s1 * ax_ + s2 * bx_) * texels[ax];
+	t->q[1] = (s1 * ay_ + s2 * by_) * texels[ax];
+	t->repeats = std::hypot(t->q[0], t->q[1]) / texels[ax];
+	return std::isfinite(t->repeats);
+}
+
+// The two measures a filter may take its level of detail from, with the step scaled by k: the
+// smaller of the window axes' texel steps, and the minor axis of the pixel's footprint ellipse
+// (the smaller singular value of the derivatives).
+void lod_measures(const tri_steps& t, double k, double* axes, double* minor)
+{
+	double v0 = t.p[0] + k * t.q[0], v1 = t.p[1] + k * t.q[1];
+	*axes = std::min(std::hypot(t.u[0], v0), std::hypot(t.u[1], v1));
+	double det = t.u[0] * v1 - t.u[1] * v0;
+	double ss = t.u[0] * t.u[0] + t.u[1] * t.u[1] + v0 * v0 + v1 * v1;
+	double big = std::sqrt(0.5 * (ss + std::sqrt(std::max(0.0, ss * ss - 4.0 * det * det))));
+	*minor = big > 0.0 ? std::fabs(det) / big : 0.0;
+}
+
+// 1 when a measure now gives the level of detail the full step gave.
+int same_level(double full, double now)
+{
+	// At one texel per pixel or less the filter reads the full-size image either way.
+	if (full <= 1.0) return now <= 1.0;
+	return now >= RWY_LOD_KEEP * full && now <= full / RWY_LOD_KEEP;
+}
+
+// 1 when the triangle drawn with fraction k of its step keeps its level of detail by both
+// measures.
+int keeps_level(const tri_steps& t, double k)
+{
+	double a1, m1, ak, mk;
+	lod_measures(t, 1.0, &a1, &m1);
+	lod_measures(t, k, &ak, &mk);
+	return same_level(a1, ak) && same_level(m1, mk);
+}
+
+}  // namespace
+
+float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
+                  const float* st1, const float* st2, const float* st3, float tex_w, float tex_h)
+{
+	// Without the image's size the level of detail cannot be kept.
+	if (!t_scale_on || !(tex_w >= 1.0f) || !(tex_h >= 1.0f)) return 1.0f;
+	const float* st[4] = {st0, st1, st2, st3};
+	// The step from each near corner to its far partner must run along one texture axis (the
+	// runway's rows: t); a slanted step (world-anchored taxiways) keeps its coordinates.
+	float d[2][2] = {{st3[0] - st0[0], st3[1] - st0[1]}, {st2[0] - st1[0], st2[1] - st1[1]}};
+	int ax = -1;
+	for (int a = 0; a < 2 && ax < 0; a++)
+		if (std::fabs(d[0][1 - a]) <= 1.0e-6f * std::fabs(d[0][a]) && std::fabs(d[1][1 - a]) <= 1.0e-6f * std::fabs(d[1][a]))
+			ax = a;
+	if (ax < 0) return 1.0f;
+	const float* p[4] = {p0, p1, p2, p3};
+	double x[4], y[4];
+	for (int k = 0; k < 4; k++)
+		if (!window_xy(p[k], &x[k], &y[k])) return 1.0f;
+	double texels[2] = {tex_w, tex_h};
+	// The two triangles the renderer splits the row into (its strip's diagonal).
+	static const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
+	tri_steps t[2];
+	for (int n = 0; n < 2; n++)
+		if (!triangle_steps(tri[n], x, y, st, ax, texels, &t[n])) return 1.0f;
+	double repeats = std::min(t[0].repeats, t[1].repeats);
+	if (!(repeats > RWY_MIN_REPEATS)) return 1.0f;
+	// The shortest step, doubling from the one that leaves RWY_MIN_REPEATS repeats, that keeps
+	// the level of detail; a small saving is not worth ending the strip for.
+	for (double k = RWY_MIN_REPEATS / repeats; k <= 0.75; k *= 2.0)
+		if (keeps_level(t[0], k) && keeps_level(t[1], k)) return (float)k;
+	return 1.0f;
+}
 
 int RWY_unpaved(int t) { return t == 164 || t == 165 || t == 166 || t == 167 || t == 170 || t == 171; }
 

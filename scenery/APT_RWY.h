@@ -41,6 +41,27 @@ float RWY_quad_thickness(const float* p0, const float* p1, const float* p2, cons
 int RWY_row_shows(const float* p0, const float* p1, const float* p2, const float* p3);
 // The thin-row test on (the start) or off: tests compare the two drawings.
 void RWY_set_thin_cull(int on);
+// A far row that projects much thinner than a pixel spans many repeats of its image along the
+// runway within one pixel; the anisotropic filter then averages those repeats into the mean of
+// each image column, and the software renderer's filter spends its time in proportion to the
+// number of repeats it walks. Such a row is drawn with the texture step between its two
+// cross-sections shortened to RWY_t_scale of it: the pixel still averages at least
+// RWY_MIN_REPEATS repeats (the same column means), and the shortening is held where the
+// filter's level of detail stays within RWY_LOD_KEEP of the full row's by both measures a
+// filter may take it from (the smaller of the two window axes' texel steps, and the minor axis
+// of the pixel's footprint), so the filter reads the same mipmap levels.
+const float RWY_MIN_REPEATS = 2.0f;
+const float RWY_LOD_KEEP = 0.999f;
+// The fraction (0 to 1] of the texture step from the near cross-section (p0 p1, coordinates
+// st0 st1) to the far one (p2 p3, coordinates st2 st3; p0 p1 p2 p3 in order around the row) at
+// which the row is drawn, for an image of tex_w x tex_h texels, with the transform last read.
+// 1 when the step is not along one texture axis, for rows that are not thin, for an image of
+// unknown size (0), and wherever a shorter step would change the level of detail or leave fewer
+// than RWY_MIN_REPEATS repeats.
+float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
+                  const float* st1, const float* st2, const float* st3, float tex_w, float tex_h);
+// Shortened texture steps on (the start) or off: tests compare the two drawings.
+void RWY_set_t_scale(int on);
 // 1 when the surface texture is one of the unpaved ones (grass, dirt, gravel, lake bed, helipads).
 int RWY_unpaved(int surf_tex);
 // Draws record rwy_wrl of airport apt_wrl with geometry rwy_geo; real 0 draws the bare pavement.

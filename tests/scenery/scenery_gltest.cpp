@@ -403,3 +403,125 @@ TEST_F(SceneryGL, EdgeOnRowsAreLeftOutAndTheRestDrawsAsBefore)
 }
 
 }  // namespace
+
+namespace {
+
+// A runway picture of 128 x 128 texels as the generated ones are drawn: speckled pavement, edge
+// stripes, bars along the runway and a line across it, with its mipmaps and the filter the
+// pavement images get (the largest anisotropy the driver offers).
+void runway_picture(int id)
+{
+	const int N = 128;
+	std::vector<unsigned char> img((size_t)N * N * 3);
+	unsigned h = 12345u;
+	for (int j = 0; j < N; j++)
+		for (int i = 0; i < N; i++) {
+			h = h * 1103515245u + 12345u;
+			int g = 60 + (int)((h >> 16) % 30);
+			if ((i >= 2 && i < 5) || (i >= N - 5 && i < N - 2)) g = 235;  // edge stripes
+			if (j < 6 && i > 6 && i < N - 6) g = 235;                       // line across
+			if (i > 20 && i < 40 && j > 10 && j < 110) g = 235;              // a bar along
+			for (int c = 0; c < 3; c++) img[((size_t)j * N + i) * 3 + c] = (unsigned char)(c == 2 ? g * 9 / 10 : g);
+		}
+	glBindTexture(GL_TEXTURE_2D, id);
+	glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+	GLfloat iso = 1.0f;
+	glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &iso);
+	glGetError();  // no anisotropic filtering: the rows still draw, without it
+	if (iso >= 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, iso);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, N, N, 0, GL_RGB, GL_UNSIGNED_BYTE, img.data());
+	glBindTexture(GL_TEXTURE_2D, 0);
+	ren.tex_dx_tot[id] = ren.tex_dy_tot[id] = (float)N;
+	OGL_reset_bind_cache();
+}
+
+}  // namespace
+
+// A runway of 4.8 km in rows of 30 m (one repeat of its picture each), seen from 3 m above its
+// first end: the far rows span many repeats within a pixel and are drawn with a shorter step.
+// Seen level, every pixel stays within two levels of the drawing with the full steps. Slightly
+// rolled or turned, the rows' texture steps reach into the window's x axis and set the level of
+// detail, so the rows keep their full steps.
+TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
+{
+	runway_picture(162);
+	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
+	pol.clear();
+	for (int s = 0; s <= 160; s++) {
+		vec_rwy_pol_struct p{};
+		p.tex = 162;
+		p.xyz[0][0] = p.xyz[1][0] = 30.0f * (float)s;
+		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
+		pol.push_back(p);
+	}
+	vec_apt[0].rwy[0].len = 4800.0f, vec_apt[0].rwy[0].width = 60.0f;
+	ren.plot_lan_litemap = 0;
+	ren.shadow_final_tex = 0;
+	struct {
+		const char* name;
+		float roll, yaw;  // degrees
+		int shortened;    // 1: rows must be drawn shortened in this view
+	} views[] = {{"level", 0.0f, 0.0f, 1}, {"rolled 0.3 degrees", 0.3f, 0.0f, 0}, {"turned 20 degrees", 0.0f, 20.0f, 0}};
+	for (auto& v : views) {
+		auto set_view = [&] {
+			glViewport(0, 0, 1024, 768);
+			look_along_x_from_3m();
+			glMatrixMode(GL_MODELVIEW);
+			glLoadIdentity();
+			glRotatef(v.roll, 0, 0, 1);
+			glRotatef(90 + v.yaw, 0, 1, 0);
+			glTranslatef(0, -3, 0);
+		};
+		auto draw = [&](int shorten) {
+			set_view();
+			glClearColor(0, 0, 0, 1);
+			glDepthMask(GL_TRUE);
+			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+			glFogi(GL_FOG_MODE, GL_LINEAR);
+			glFogf(GL_FOG_START, 50000.0f);
+			glFogf(GL_FOG_END, 100000.0f);
+			// Full light from every side, so the pavement's pixels span the whole range.
+			const GLfloat white[4] = {1, 1, 1, 1};
+			glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+			glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+			RWY_set_t_scale(shorten);
+			plot_runway_static(0, 0, 0, 0);
+			RWY_set_t_scale(1);
+			glFinish();
+			std::vector<unsigned char> px((size_t)1024 * 768 * 3);
+			glPixelStorei(GL_PACK_ALIGNMENT, 1);
+			glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+			return px;
+		};
+		std::vector<unsigned char> full = draw(0), shortened = draw(1);
+
+		// The rows the view draws with a shorter step (texture coordinates as the plan gives
+		// them: s across, one repeat along each row).
+		set_view();
+		RWY_window_read();
+		int short_rows = 0;
+		for (size_t s = 0; s + 1 < pol.size(); s++) {
+			const float* q[4] = {pol[s].xyz[1], pol[s].xyz[0], pol[s + 1].xyz[0], pol[s + 1].xyz[1]};
+			const float st[4][2] = {{1, (float)s}, {0, (float)s}, {0, (float)s + 1}, {1, (float)s + 1}};
+			if (RWY_row_shows(q[0], q[1], q[2], q[3]) && RWY_t_scale(q[0], q[1], q[2], q[3], st[0], st[1], st[2], st[3], 128, 128) < 1.0f)
+				short_rows++;
+		}
+		if (v.shortened) EXPECT_GT(short_rows, 4) << v.name;
+		else EXPECT_EQ(short_rows, 0) << v.name;
+
+		int lit = 0, worst = 0, off = 0;
+		for (size_t k = 0; k < full.size(); k++) {
+			lit += full[k] > 0;
+			int d = std::abs((int)full[k] - (int)shortened[k]);
+			worst = std::max(worst, d);
+			off += d > 2;
+		}
+		EXPECT_GT(lit, 20000) << v.name;
+		EXPECT_LE(worst, 2) << v.name;
+		EXPECT_EQ(off, 0) << v.name;
+	}
+}
