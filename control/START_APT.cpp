@@ -10,8 +10,12 @@
 void get_basic_specs_with_apt_ID()
 {
 	int n = (int)vec_apt.size();
+	// The first byte is compared in line: the library call is made only for the few ids that
+	// can match.
+	const char first = msc.apt_id_str[0];
 	for (apt_wrl = 0; apt_wrl < n; apt_wrl++)
-		if (strncmp(vec_apt[apt_wrl].apt_id, msc.apt_id_str, 4) == 0) msc.loc_apt_wrl = apt_wrl;
+		if (vec_apt[apt_wrl].apt_id[0] == first && strncmp(vec_apt[apt_wrl].apt_id, msc.apt_id_str, 4) == 0)
+			msc.loc_apt_wrl = apt_wrl;
 	// Without airports, or with an airport of no runway, the user and the region stay where
 	// they were; a stale index is held within the list first.
 	if (n == 0) return;

@@ -61,10 +61,15 @@ void MEM_untouched_elements(const void* p, size_t size, size_t count, unsigned c
 	if (pages == 0) return;
 	std::vector<unsigned char> untouched(pages, 0);
 	if (!SYS_UntouchedPages((const void*)(base + head), pages * page, untouched.data())) return;
-	// The page of a byte, or -1 outside the whole pages asked about.
+	// The page of a byte, or -1 outside the whole pages asked about. Pages are a power of two
+	// in size everywhere: a shift then takes the place of two divisions per element, which
+	// over a grid of some 180,000 cells cost more than the rest of the pass.
+	const bool pow2 = (page & (page - 1)) == 0;
+	const int shift = pow2 ? __builtin_ctzll((unsigned long long)page) : 0;
 	auto page_of = [&](uintptr_t a) -> long {
 		if (a < base + head) return -1;
-		size_t k = (a - base - head) / page;
+		size_t off = a - base - head;
+		size_t k = pow2 ? off >> shift : off / page;
 		return k < pages ? (long)k : -1;
 	};
 	for (size_t e = 0; e < count; e++) {

@@ -11,19 +11,29 @@ struct HL_pool {
 	void* free_list;  // nodes given back, each holding the next one's address
 	char* next;       // the unused part of the current block
 	char* stop;
-	void* blocks;     // every block, each holding the previous one's address in its first word
+	void* blocks;     // the newest block; each block holds the older one's address in its first
+	                  // word and the newer one's (or null) in its second
+	size_t live;      // nodes taken and not given back
+	void* cursor;     // the block being cut up
 };
 
 // Takes a node of size bytes (a multiple of the alignment of its type, at most 16): a node
-// given back when there is one, else the next one of the current block, after a new block of
-// 64 KB when that is used up. Blocks stay until the program ends.
+// given back when there is one, else the next one of the current block, after the next block
+// of 64 KB when that is used up (a new one past the newest). Blocks stay until the program ends.
 void* HL_pool_take(HL_pool* pool, size_t size);
 
-// Keeps a node taken with HL_pool_take for the next take.
+// Starts cutting up the oldest block again and forgets the free nodes; for a pool whose every
+// node is given back. A table refilled after a clear so takes its nodes one after another
+// in memory, not in the scattered order the clear gave them back.
+void HL_pool_rewind(HL_pool* pool);
+
+// Keeps a node taken with HL_pool_take for the next take; the last node given back rewinds
+// the pool.
 inline void HL_pool_give(HL_pool* pool, void* node)
 {
 	*(void**)node = pool->free_list;
 	pool->free_list = node;
+	if (--pool->live == 0) HL_pool_rewind(pool);
 }
 
 // Allocator of a table's single nodes from its own pool (one pool per node type and Tag);
@@ -40,7 +50,7 @@ template <class T, class Tag> struct HL_pool_alloc {
 	static_assert(alignof(T) <= 16, "pool nodes are aligned to at most 16 bytes");
 	static constexpr size_t node_size =
 	    ((sizeof(T) > sizeof(void*) ? sizeof(T) : sizeof(void*)) + alignof(T) - 1) / alignof(T) * alignof(T);
-	static inline constinit HL_pool pool{nullptr, nullptr, nullptr, nullptr};
+	static inline constinit HL_pool pool{nullptr, nullptr, nullptr, nullptr, 0, nullptr};
 
 	T* allocate(size_t n)
 	{

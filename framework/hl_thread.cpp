@@ -130,6 +130,8 @@ void THREAD_Init()
 	THREAD_InitCount((int)std::thread::hardware_concurrency());
 }
 
+int THREAD_WorkerCount() { return gInited ? gCPUCount : 0; }
+
 int THREAD_RunAsync(int (*inFunc)(int), int inParam, int inDiskIO)
 {
 	pool_state& s = pool();

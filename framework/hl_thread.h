@@ -30,6 +30,9 @@ int THREAD_IsMainThread();
 // 1 between THREAD_Init and THREAD_Cleanup().
 int THREAD_IsInited();
 
+// The number of workers of the pool (0 when it does not run).
+int THREAD_WorkerCount();
+
 // 1 on a worker of the pool, also on one still finishing a call after THREAD_Cleanup().
 int THREAD_IsWorkerThread();
 

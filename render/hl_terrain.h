@@ -29,6 +29,9 @@ void border_make_texture(int tex, int w, int qw, int qh, int qx, int qy, std::st
 // water texture's drift with the waves (3-D) or its placement on the map (dim 2).
 void TERRAIN_cells_in_range(int all);
 void TERRAIN_place_water(int dim);
+// Cells wholly outside the window's drawn box (the view and the scissor box) are passed over
+// (1, the default) or drawn all the same (0, for tests).
+void TERRAIN_set_screen_cull(int on);
 // Steps of mode 4: vertex normals and plain cell codes (marking the textures used), then the
 // border cells; stand_in gives the texture each texture's cells draw with (null: itself).
 void TERRAIN_normals_and_codes(char used[49]);

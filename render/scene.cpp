@@ -106,13 +106,16 @@ static int haze_clip = 1;
 
 void SCN_set_haze_clip(int on) { haze_clip = on; }
 
+// Everything beyond the world, drawn without the depth buffer: the sky band and the haze lie
+// beyond all that the world draws (they stand at the sky radius, further than the farthest
+// visibility), so their depth would hide nothing, and a software renderer pays for reading and
+// writing it at every sky pixel. The depth stays as cleared, at the far plane.
 static void sky_stages()
 {
-	glDepthFunc(GL_ALWAYS);
 	// The sky's layers below the horizon would all be covered by the haze: a software renderer
 	// pays for each of their hidden pixels (the aurora's sheets reach far below).
 	int clipped = SKY_clip_under_haze(haze_clip);
-	OGL_setstate(1, 1, 3, 4, 8, 10);
+	OGL_setstate(1, 1, 3, 4, 9, 11);
 	OGL_setcolorINDEX(43, 1.0f);
 	SKY_draw_band();
 	OGL_setstate(1, 0, 3, 5, 9, 11);
@@ -121,14 +124,14 @@ static void sky_stages()
 	SKY_draw_sun_moon();
 	SKY_draw_aurora();
 	if (clipped) SKY_clip_under_haze(0);
-	OGL_setstate(1, 0, 3, 5, 8, 10);
+	OGL_setstate(1, 0, 3, 5, 9, 11);
 	SKY_draw_haze(1);
-	glDepthFunc(GL_LEQUAL);
+	glDepthFunc(GL_LEQUAL);  // what the world draws next tests against
 }
 
-// The depth of the render's pixels starts at the far plane: the sky writes it where it draws,
-// and the haze below the horizon comes after the ground (see SKY_draw_haze). Cleared whole,
-// before any scissor box: the renderer clears a whole buffer without drawing it.
+// The depth of the render's pixels starts at the far plane, where the sky leaves it; the haze
+// below the horizon comes after the ground (see SKY_draw_haze). Cleared whole, before any
+// scissor box: the renderer clears a whole buffer without drawing it.
 static void clear_depth()
 {
 	glDepthMask(GL_TRUE);

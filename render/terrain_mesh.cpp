@@ -15,6 +15,10 @@
 
 #define EMPTY_LAYER 9999
 
+static int screen_cull = 1;
+
+void TERRAIN_set_screen_cull(int on) { screen_cull = on; }
+
 namespace {
 
 // What one call draws with, fixed at its start.
@@ -122,6 +126,75 @@ void TERRAIN_place_water(int dim)
 
 namespace {
 
+// ---------------------------------------------------------------- cells on the window
+
+// The half-spaces of clip coordinates outside which nothing reaches the window: the view
+// volume's sides and near plane, and the scissor box when one is set. They are linear in clip
+// coordinates, so a polygon whose corners all lie outside one of them gives no pixel.
+struct screen_box {
+	float m[16];  // projection times modelview, column-major
+	float lo[2], hi[2];  // the drawn part of the window in normalized device coordinates
+	int on;
+};
+
+screen_box window_box()
+{
+	screen_box b{};
+	b.on = screen_cull;
+	if (!b.on) return b;
+	float p[16], v[16];
+	glGetFloatv(GL_PROJECTION_MATRIX, p);
+	glGetFloatv(GL_MODELVIEW_MATRIX, v);
+	for (int c = 0; c < 4; c++)
+		for (int r = 0; r < 4; r++) {
+			float sum = 0.0f;
+			for (int k = 0; k < 4; k++) sum += p[k * 4 + r] * v[c * 4 + k];
+			b.m[c * 4 + r] = sum;
+		}
+	b.lo[0] = b.lo[1] = -1.0f, b.hi[0] = b.hi[1] = 1.0f;
+	if (glIsEnabled(GL_SCISSOR_TEST)) {
+		GLint vp[4], sc[4];
+		glGetIntegerv(GL_VIEWPORT, vp);
+		glGetIntegerv(GL_SCISSOR_BOX, sc);
+		if (vp[2] <= 0 || vp[3] <= 0) return b.on = 0, b;
+		for (int a = 0; a < 2; a++) {
+			b.lo[a] = fltmax2(b.lo[a], 2.0f * (float)(sc[a] - vp[a]) / (float)vp[a + 2] - 1.0f);
+			b.hi[a] = fltmin2(b.hi[a], 2.0f * (float)(sc[a] + sc[a + 2] - vp[a]) / (float)vp[a + 2] - 1.0f);
+		}
+	}
+	return b;
+}
+
+// Which side of the drawn box each vertex of the window lies outside, as bits.
+unsigned char outside[REGION_IDIM][REGION_JDIM];
+
+void mark_outside(const screen_box& b, float (*xyz)[REGION_JDIM][3])
+{
+	int i2 = ren.i2_plot + 1 < REGION_IDIM ? ren.i2_plot + 1 : REGION_IDIM - 1;
+	int j2 = ren.j2_plot + 1 < REGION_JDIM ? ren.j2_plot + 1 : REGION_JDIM - 1;
+	for (int i = ren.i1_plot; i <= i2; i++)
+		for (int j = ren.j1_plot; j <= j2; j++) {
+			if (!b.on) {
+				outside[i][j] = 0;
+				continue;
+			}
+			const float* q = xyz[i][j];
+			float c[4];
+			for (int r = 0; r < 4; r++) c[r] = b.m[r] * q[0] + b.m[4 + r] * q[1] + b.m[8 + r] * q[2] + b.m[12 + r];
+			outside[i][j] = (unsigned char)((c[0] < b.lo[0] * c[3] ? 1 : 0) | (c[0] > b.hi[0] * c[3] ? 2 : 0) |
+			                                (c[1] < b.lo[1] * c[3] ? 4 : 0) | (c[1] > b.hi[1] * c[3] ? 8 : 0) |
+			                                (c[2] < -c[3] ? 16 : 0));
+		}
+}
+
+// Whether cell (i, j) is drawn: in range, and able to give a pixel of the window (not when its
+// four corners lie outside one side of the drawn box). Each vertex and each draw group costs
+// the renderer its work, so cells beside the view or under the panel cost time for no pixel.
+int cell_drawn(int i, int j)
+{
+	return ter_inrange[i][j] && !(outside[i][j] & outside[i][j + 1] & outside[i + 1][j + 1] & outside[i + 1][j]);
+}
+
 // ---------------------------------------------------------------- pass 1: base textures
 
 int cell_shows(int k, int j, int t)
@@ -196,9 +269,10 @@ void base_pass(const mesh_call& c)
 			float offset = floorf((float)(tiles + 1) * randrat[j % period]) - (float)(tiles * n);
 			int open = 0;
 			for (int k = ren.i1_plot; k <= ren.i2_plot + 1; k++) {
-				if (!ter_inrange[k][j] && (k == 0 || !ter_inrange[k - 1][j])) continue;
+				int drawn = k <= ren.i2_plot && cell_drawn(k, j);
+				if (!drawn && (k == ren.i1_plot || !cell_drawn(k - 1, j))) continue;
 				float s = ((float)k + offset) * step;
-				if (k <= ren.i2_plot && ter_inrange[k][j] && cell_shows(k, j, t)) {
+				if (drawn && cell_shows(k, j, t)) {
 					if (!open) glBegin(GL_TRIANGLE_STRIP);
 					open = 1;
 					row_pair(c, k, j, water, s, extra);
@@ -227,7 +301,7 @@ void custom_pass(const mesh_call& c)
 	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
 		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
 			int code = PLOT_planetex[i][j];
-			if (!ter_inrange[i][j] || code < 1000 || code >= 7000) continue;
+			if (!cell_drawn(i, j) || code < 1000 || code >= 7000) continue;
 			OGL_bind(code, 0);
 			glBegin(GL_TRIANGLES);
 			for (int v : tri_order) {
@@ -254,17 +328,18 @@ struct overlay {
 	short i, j;
 };
 
-// The border cells' layers in range, in the order they are drawn: by layer, then by their two
-// textures, so that one binding serves many cells. A cell's layers keep their order, and a
-// pixel takes the layers of the one cell it shows, so the blends come out the same (but for a
-// few far pixels where the depth offset lets a hidden cell's layer through as well).
+// The border cells' layers in range and on the window, in the order they are drawn: by layer,
+// then by their two textures, so that one binding serves many cells. A cell's layers keep
+// their order, and a pixel takes the layers of the one cell it shows, so the blends come out
+// the same (but for a few far pixels where the depth offset lets a hidden cell's layer
+// through as well).
 std::vector<overlay>& overlays_in_range()
 {
 	static std::vector<overlay> list;
 	list.clear();
 	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
 		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
-			if (!ter_inrange[i][j] || PLOT_planetex[i][j] < 7000) continue;
+			if (!cell_drawn(i, j) || PLOT_planetex[i][j] < 7000) continue;
 			for (int n = 1; n <= 3; n++) {
 				int tex = BORD_planetex[i][j][n];
 				if (n > 1 && tex >= EMPTY_LAYER) break;
@@ -330,6 +405,7 @@ void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all
 	mesh_call c{xyz, dim, dim == 2 ? 1 : 0, dim == 3 ? 8 : 9, dim == 3 ? 10 : 11};
 	TERRAIN_place_water(dim);
 	TERRAIN_cells_in_range(all);
+	mark_outside(window_box(), xyz);
 
 	if (ren.sha_or_lit_or_sun) {
 		set_water_land_color_state(0, 0, 2, c.fog_off, c.depth, c.depth_write);

@@ -2,6 +2,7 @@
 #include "world/INITNAV.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -113,10 +114,15 @@ void NAV_merge_custom_airports()
 		}
 		for (int j = c; j < (int)vec_apt.size(); j++) first.emplace(NAV_id_key(vec_apt[j].apt_id), j);
 	}
-	auto kept = std::remove_if(vec_apt.begin(), vec_apt.end(),
-	                           [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; });
-	bool removed = kept != vec_apt.end();
-	vec_apt.erase(kept, vec_apt.end());
+	// Airports marked above, and any a file itself names "XXXX", are dropped. Without a merge
+	// the index tells whether any id begins so: the pass over every airport is then spared.
+	bool removed = false;
+	if (merged || apt_hash.count(APT_key("XXXX"))) {
+		auto kept = std::remove_if(vec_apt.begin(), vec_apt.end(),
+		                           [](const vec_apt_struct& a) { return strcmp(a.apt_id, "XXXX") == 0; });
+		removed = kept != vec_apt.end();
+		vec_apt.erase(kept, vec_apt.end());
+	}
 	// The readers' index already maps every id to its first airport; only a merge or a
 	// removal moves airports.
 	if (merged || removed) APT_rebuild_hash();
@@ -147,9 +153,30 @@ void NAV_clamp_gps_indices()
 
 // ------------------------------------------------------------------------- the load
 
-static int NAV_fix_call(int) { return IO_fix(0); }
 static int NAV_nav_call(int) { return IO_nav(0); }
-static int NAV_awy_call(int) { return IO_awy(0); }
+
+// The three smaller files, the longest first, each read by the worker call that comes to it
+// first; then that call helps with the rest of the airport file when it is offered.
+static const int NAV_FILES = 3;
+static std::atomic<int> nav_next_file;
+// The file each worker call reads (NAV_FILES when it is on the airport file or done), for the
+// time-out alert.
+static std::atomic<int> nav_call_on[NAV_FILES];
+
+static int NAV_files_call(int c)
+{
+	for (;;) {
+		const int f = nav_next_file.fetch_add(1, std::memory_order_relaxed);
+		if (f >= NAV_FILES) break;
+		nav_call_on[c].store(f, std::memory_order_relaxed);
+		if (f == 0) IO_fix(0);
+		if (f == 1) IO_awy(0);
+		if (f == 2) IO_nav(0);
+	}
+	nav_call_on[c].store(NAV_FILES, std::memory_order_relaxed);
+	APT_read_offered_part();
+	return 1;
+}
 
 // Waits for a worker call; a call that is not done within a minute ends the program, since
 // the load must not go on with a half-read list.
@@ -157,6 +184,21 @@ static void NAV_wait(int call, const char* timeout_line, int line)
 {
 	if (!THREAD_IsDone(call, 60.0f)) {
 		__MACIBM_alert(0, timeout_line, "", "", "", 17, "IO_ENV", line);
+		return;
+	}
+	THREAD_DoneValue(call);
+	THREAD_Cleanup(call);
+}
+
+// Waits for worker call c of the smaller files; one not done within a minute ends the program
+// with the alert of the file it is reading.
+static void NAV_wait_files(int call, int c)
+{
+	if (!THREAD_IsDone(call, 60.0f)) {
+		const int on = nav_call_on[c].load(std::memory_order_relaxed);
+		if (on == 0) __MACIBM_alert(0, "Timed out IO_fix thread after 60 seconds.", "", "", "", 17, "IO_ENV", 968);
+		if (on == 1) __MACIBM_alert(0, "Timed out IO_awy thread after 60 seconds.", "", "", "", 17, "IO_ENV", 968);
+		if (on >= 2) __MACIBM_alert(0, "Timed out IO_nav thread after 60 seconds.", "", "", "", 17, "IO_ENV", 976);
 		return;
 	}
 	THREAD_DoneValue(call);
@@ -186,25 +228,32 @@ void read_planet_nav()
 		return;
 	}
 	// The airport file is the largest by far: it is read here from the start, and the three
-	// smaller files go to the workers at once, so that the two processors stay busy until the
-	// last list is read. The airport reader queues the second half of its file behind them;
-	// a worker takes it when its files are done, or it is read here when none has begun it by
-	// then. No two readers share a list.
-	int fix_call = THREAD_RunAsync(NAV_fix_call, 0, 1);
-	int nav_call = THREAD_RunAsync(NAV_nav_call, 0, 1);
-	int awy_call = THREAD_RunAsync(NAV_awy_call, 0, 1);
+	// smaller files go to worker calls at once, one processor being left to this thread. With
+	// processors to spare, the airport reader hands the rest of its file to a call of its own,
+	// which a free worker begins at once; on fewer, the calls that read the smaller files take
+	// it when they are done, so that no more readers run than there are processors and all end
+	// about together. The rest is split where the airport reader stands when it is taken. No
+	// two readers share a list.
+	const int workers = THREAD_WorkerCount();
+	const int calls = workers >= 4 ? NAV_FILES : std::max(1, std::min(NAV_FILES, workers - 1));
+	int call[NAV_FILES] = {-1, -1, -1};
+	nav_next_file.store(0, std::memory_order_relaxed);
+	for (int c = 0; c < calls; c++) {
+		nav_call_on[c].store(0, std::memory_order_relaxed);
+		call[c] = THREAD_RunAsync(NAV_files_call, c, 1);
+	}
+	APT_offer_second_part(workers < 4);
 	try {
 		IO_apt(0, "");
-		NAV_wait(fix_call, "Timed out IO_fix thread after 60 seconds.", 968);
-		fix_call = -1;
-		NAV_wait(awy_call, "Timed out IO_awy thread after 60 seconds.", 968);
-		awy_call = -1;
-		NAV_wait(nav_call, "Timed out IO_nav thread after 60 seconds.", 976);
+		APT_offer_second_part(0);
+		for (int c = 0; c < calls; c++) {
+			NAV_wait_files(call[c], c);
+			call[c] = -1;
+		}
 	} catch (...) {
 		// An alert thrown here leaves no reader running behind it on a list.
-		NAV_drain(fix_call);
-		NAV_drain(awy_call);
-		NAV_drain(nav_call);
+		APT_offer_second_part(0);
+		for (int c = 0; c < calls; c++) NAV_drain(call[c]);
 		throw;
 	}
 

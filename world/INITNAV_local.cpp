@@ -2,27 +2,62 @@
 #include "world/INITNAV_local.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_menus.h"
+#include "framework/hl_thread.h"
 #include "framework/hl_types.h"
 #include "world/RWY_OBJ.h"
 
-int REGION_in_box(float lat, float lon)
+// The region box's edges, worked out once for a pass over a whole list.
+struct LCL_box {
+	float S, N, W, E;
+	bool has(float lat, float lon) const { return S <= lat && lat <= N && W <= lon && lon <= E; }
+};
+
+static LCL_box LCL_region_box()
 {
 	int p = env.planet == 1 ? 1 : 0;
-	float S = env.lat_sou, N = S + lat_secs[p], W = env.lon_wes, E = W + lon_secs[p];
-	return S <= lat && lat <= N && W <= lon && lon <= E;
+	float S = env.lat_sou, W = env.lon_wes;
+	return {S, S + lat_secs[p], W, W + lon_secs[p]};
 }
 
-static void LCL_mark()
+int REGION_in_box(float lat, float lon) { return LCL_region_box().has(lat, lon); }
+
+// The box the worker's marking pass uses, set before its call is queued.
+static LCL_box LCL_worker_box;
+
+// Marks the airways and fixes: the two longest lists, which nothing else of this step reads
+// before the fix list is built, so their pass runs on a worker beside the menus.
+static int LCL_mark_airways_and_fixes(int)
 {
-	for (vec_awy_struct& a : vec_awy)
-		a.inreg = (char)(REGION_in_box(a.lat[0], a.lon[0]) || REGION_in_box(a.lat[1], a.lon[1]));
-	for (vec_fix_struct& f : vec_fix) f.inreg = (char)REGION_in_box(f.lat, f.lon);
-	for (vec_apt_struct& a : vec_apt)
-		a.inreg = (char)(!a.rwy.empty() && REGION_in_box(a.rwy[0].lat, a.rwy[0].lon));
-	for (vec_nav_struct& n : vec_nav) n.inreg = (char)REGION_in_box(n.lat, n.lon);
+	const LCL_box box = LCL_worker_box;
+	for (vec_awy_struct& a : vec_awy) a.inreg = (char)(box.has(a.lat[0], a.lon[0]) || box.has(a.lat[1], a.lon[1]));
+	for (vec_fix_struct& f : vec_fix) f.inreg = (char)box.has(f.lat, f.lon);
+	return 1;
+}
+
+// The first 300 airports of the region in list order: the local airports, gathered by the
+// marking pass so that the local list need not walk the whole list again.
+static std::vector<int> LCL_local_airports;
+
+static void LCL_mark_airports_and_navaids(const LCL_box& box)
+{
+	LCL_local_airports.clear();
+	for (size_t k = 0; k < vec_apt.size(); k++) {
+		vec_apt_struct& a = vec_apt[k];
+		a.inreg = (char)(!a.rwy.empty() && box.has(a.rwy[0].lat, a.rwy[0].lon));
+		if (a.inreg && LCL_local_airports.size() < 300) LCL_local_airports.push_back((int)k);
+	}
+	for (vec_nav_struct& n : vec_nav) n.inreg = (char)box.has(n.lat, n.lon);
+}
+
+// Waits for the marking call, which is bounded work over lists in memory and always ends.
+static void LCL_finish_marking(int call)
+{
+	while (!THREAD_IsDone(call, 1.0f)) {}
+	THREAD_Cleanup(call);
 }
 
 // Empties the menus this step owns, so no item of a larger earlier region stays behind.
@@ -54,9 +89,9 @@ static void LCL_airports()
 {
 	apt_lcl_max = -1;
 	vec_rwy_geo.clear();
-	for (apt_wrl = 0; apt_wrl < (int)vec_apt.size(); apt_wrl++) {
+	for (int local : LCL_local_airports) {
+		apt_wrl = local;
 		vec_apt_struct& a = vec_apt[(size_t)apt_wrl];
-		if (!a.inreg || apt_lcl_max >= 299) continue;
 		apt_lcl_max++;
 		apt_lcl_to_wrl[apt_lcl_max] = apt_wrl;
 		for (rwy_wrl = 0; rwy_wrl < (int)a.rwy.size(); rwy_wrl++) {
@@ -72,6 +107,7 @@ static void LCL_airports()
 		MACIBM_append_menu(11, apt_lcl_max, 3300 + apt_lcl_max, name, 1);
 		MACIBM_append_menu(7, apt_lcl_max, 2100 + apt_lcl_max, name, 1);
 	}
+	apt_wrl = (int)vec_apt.size();  // where a pass over the whole list leaves it
 	apt_lcl_max = intlim(apt_lcl_max, -1, 299);
 }
 
@@ -133,10 +169,25 @@ static void LCL_navaids()
 
 int MP_make_airports_and_menus(int)
 {
-	LCL_mark();
-	LCL_reset_menus();
-	LCL_airports();
-	float len_sum = LCL_submenus();
+	const LCL_box box = LCL_region_box();
+	LCL_worker_box = box;
+	// Without a worker pool (or on one processor) the call runs here at once.
+	int marking = THREAD_RunAsync(LCL_mark_airways_and_fixes, 0, 0);
+	float len_sum;
+	try {
+		LCL_mark_airports_and_navaids(box);
+		LCL_reset_menus();
+		LCL_airports();
+		len_sum = LCL_submenus();
+	} catch (...) {
+		// An alert leaves no pass running behind it on the lists.
+		try {
+			LCL_finish_marking(marking);
+		} catch (...) {
+		}
+		throw;
+	}
+	LCL_finish_marking(marking);
 	msc.radio_busy_fac = fltlim(((float)(apt_lcl_max + 1) + len_sum) / 200000.0f, 0.0f, 1.0f);
 	LCL_navaids();
 	return 1;

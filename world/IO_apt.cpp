@@ -10,6 +10,7 @@
 #include <cstring>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <iterator>
 #include <vector>
 
@@ -72,6 +73,13 @@ struct apt_reader {
 	int grow_upto;    // the list is sized for the airports up to here
 	int split;        // the first part stops at a row that begins here (INT32_MAX: read to the end)
 	int met_split;    // 1 when the first part stopped at the split, in step with the second part
+	// The first part while the second may still be taken: where it stands, shared with the
+	// worker that takes the second part (see apt_claim_row); null once the split is known.
+	std::atomic<long long>* claim;
+	long long claim_seen;  // the value the first part stored there last
+	// The ids of a second part's airports as apt_hash keys, in order, for the join; null for a
+	// reader that fills vec_apt, whose ids enter apt_hash as they are read.
+	std::vector<int>* keys;
 	int last_rwy;     // the list index the last runway row took; -1 before any
 	vec_apt_struct scratch;  // takes the rows that stand before this file's first airport
 	// The runways, start-up locations and windsocks of the airport being read: gathered here
@@ -289,6 +297,12 @@ static int apt_read_airport(apt_reader* r, int row_code, const TXT_MAP_line* lin
 	int s, n;
 	apt_field_span(&f, &s, &n);
 	TXT_MAP_copy_field(apt.apt_id, sizeof(apt.apt_id), r->buf, s, n);
+	// Entered while the record is at hand: the first airport of an id keeps it, as airports
+	// enter in file order (a second part's after the first part's, at the join).
+	if (r->keys)
+		r->keys->push_back(APT_key(apt.apt_id));
+	else
+		apt_hash.emplace(APT_key(apt.apt_id), r->used - 1);
 	apt_field_rest(&f, &apt.apt_name);
 	if (r->sim) {
 		if (!apt.apt_name.empty() && apt.apt_name[0] == '-') apt.apt_name[0] = ' ';
@@ -382,6 +396,37 @@ static int apt_is_airport_line(const unsigned char* buf, int p, int end)
 	return (c0 == '1' && (c1 == '6' || c1 == '7')) || (c0 == '2' && c1 == '0');
 }
 
+// Where the second part begins is settled while the first part is read: the worker that takes
+// the second part splits what the first part has not read yet (see apt_take_rest). The two
+// agree through one shared word: the first part stores the start of each airport row it comes
+// to, and the worker swaps the last such start for the split (a start past it) in one step,
+// or finds the first part done. Whichever comes first wins; a first part that finds the word
+// changed knows the split, and has read no airport row past the start it stored last.
+static const long long apt_claim_split = 1ll << 40;  // added to the split the worker took
+static const long long apt_claim_done = 1ll << 41;   // the first part read all it will read
+
+// The first part at the start of an airport row: stores it, or learns the split.
+static void apt_claim_row(apt_reader* r)
+{
+	long long seen = r->claim_seen;
+	if (r->claim->compare_exchange_strong(seen, (long long)r->pos, std::memory_order_acq_rel)) {
+		r->claim_seen = r->pos;
+		return;
+	}
+	r->split = (int)(seen - apt_claim_split);
+	r->claim = nullptr;
+}
+
+// The first part has ended: a worker that comes later takes nothing. A split taken before
+// that the first part never came to leaves met_split 0, and the second part is dropped.
+static void apt_claim_end(apt_reader* r)
+{
+	if (!r->claim) return;
+	long long seen = r->claim_seen;
+	r->claim->compare_exchange_strong(seen, apt_claim_done, std::memory_order_acq_rel);
+	r->claim = nullptr;
+}
+
 // The row loop of apt_read_rows; 0 when a fatal alert stopped it. A first part stops at the
 // first row that begins at or past its split: exactly there it is in step with
 // the second part, which began reading there; a row running across it means the file is
@@ -389,6 +434,7 @@ static int apt_is_airport_line(const unsigned char* buf, int p, int end)
 static int apt_read_row_loop(apt_reader* r)
 {
 	while (TXT_MAP_continue(r->buf, r->pos, r->end)) {
+		if (r->claim && apt_is_airport_line(r->buf, r->pos, r->end)) apt_claim_row(r);
 		if (r->pos >= r->split) {
 			if (r->pos == r->split) {
 				r->met_split = 1;
@@ -504,14 +550,16 @@ int APT_second_part(const unsigned char* buf, int pos, int end)
 	return split == INT32_MAX ? -1 : split;
 }
 
-// The second part, read by whoever takes it first: the worker it was handed to or, when that
-// worker has not begun by the time the first part is read, the main thread itself (on a busy
-// machine a worker may wait long for a processor). The ticket holds the part's number times
-// two plus one while it is open; taking it clears the low bit, so a late worker call finds it
-// taken and returns without touching the part.
+// The second part is read by the worker it was handed to when that worker begins before the
+// first part is read to its end; else (on a busy machine a worker may wait long for a
+// processor) the main thread has read on to the end itself and takes the part away. The
+// ticket holds the part's number times two plus one while it is open; taking it clears the
+// low bit, so a late worker call finds it taken and returns without touching the part.
 static std::atomic<int> apt_part_ticket{0};
 static int apt_part_number;
 static apt_reader* apt_second_part;
+static std::atomic<long long> apt_claim;
+static int apt_first_start, apt_first_split;  // where the first part began; the middle split
 
 // 1 when the caller took part number n and is to read it (or to drop it).
 static int apt_take_part(int n)
@@ -520,10 +568,101 @@ static int apt_take_part(int n)
 	return apt_part_ticket.compare_exchange_strong(open, n * 2, std::memory_order_acq_rel);
 }
 
+// The worker's split of the rows the first part has not read: the middle split of the whole
+// file while the first part has read less than an eighth of the way to it (a worker that
+// begins at once, as on an idle machine, splits the file in halves), else the first airport
+// row after the middle of what is left, so that both parts end about together however late
+// the worker begins. 0 when it takes nothing: too little is left, or the first part is done.
+static int apt_take_rest(apt_reader* second)
+{
+	long long seen = apt_claim.load(std::memory_order_acquire);
+	for (;;) {
+		if (seen >= apt_claim_split) return 0;
+		const int at = (int)seen;
+		int split = apt_first_split;
+		if (at - apt_first_start > (apt_first_split - apt_first_start) / 8)
+			split = apt_split_point(second->buf, at, second->end);
+		if (split == INT32_MAX) return 0;
+		if (apt_claim.compare_exchange_strong(seen, apt_claim_split + split, std::memory_order_acq_rel)) {
+			second->pos = second->row_pos = second->start = split;
+			return 1;
+		}
+	}
+}
+
+// Reads the part its caller took.
+static int apt_read_taken_part()
+{
+	if (!apt_take_rest(apt_second_part)) return 0;
+	return apt_read_rows(apt_second_part);
+}
+
 static int apt_read_part(int n)
 {
 	if (!apt_take_part(n)) return 0;
-	return apt_read_rows(apt_second_part);
+	return apt_read_taken_part();
+}
+
+// The second part offered to the caller's own worker calls instead of a call of its own (see
+// APT_offer_second_part): the number of the part on offer (0 none), the number of the part a
+// taker last read to its end, and what the taker's reading threw.
+static bool apt_offer_only;
+static std::atomic<int> apt_offered{0};
+static std::atomic<int> apt_part_done{0};
+static std::exception_ptr apt_part_error;
+
+void APT_offer_second_part(int on) { apt_offer_only = on != 0; }
+
+int APT_read_offered_part()
+{
+	const int n = apt_offered.load(std::memory_order_acquire);
+	if (n == 0 || !apt_take_part(n)) return 0;
+	int read = 0;
+	try {
+		read = apt_read_taken_part();
+	} catch (...) {
+		apt_part_error = std::current_exception();
+	}
+	apt_part_done.store(n, std::memory_order_release);
+	apt_part_done.notify_all();
+	return read;
+}
+
+// Waits until the part a worker call took from the offer is read; throws what its reading threw.
+static void apt_wait_offered(int n)
+{
+	int seen;
+	while ((seen = apt_part_done.load(std::memory_order_acquire)) != n) apt_part_done.wait(seen, std::memory_order_acquire);
+	if (apt_part_error) {
+		std::exception_ptr e = apt_part_error;
+		apt_part_error = nullptr;
+		std::rethrow_exception(e);
+	}
+}
+
+// After the first part: takes the second part back when no worker began it (0), or waits until
+// the worker that began it is done (1). The worker's reading is bounded work on mapped bytes:
+// it always ends.
+static int apt_settle_part(int part, int call)
+{
+	apt_offered.store(0, std::memory_order_release);
+	if (apt_take_part(part)) {
+		// The worker's call, whenever it runs, finds the part taken.
+		if (call >= 0) THREAD_Cleanup(call);
+		return 0;
+	}
+	if (call < 0) {
+		apt_wait_offered(part);
+		return 1;
+	}
+	try {
+		while (!THREAD_IsDone(call, 1.0f)) {}
+	} catch (...) {
+		THREAD_Cleanup(call);
+		throw;
+	}
+	THREAD_Cleanup(call);
+	return 1;
 }
 
 // Takes the n airports the second part read onto the end of vec_apt.
@@ -561,14 +700,22 @@ static int apt_read_file(apt_reader* r, int first_new)
 	r->met_split = 0;
 	r->last_rwy = -1;
 	r->failed = 0;
-	r->split = THREAD_IsInited() && THREAD_IsMainThread() ? apt_split_point(r->buf, r->pos, r->end) : INT32_MAX;
+	r->claim = nullptr;
+	r->claim_seen = 0;
+	r->keys = nullptr;
+	// The middle split: the records of an earlier load are shared out by it, and a worker
+	// that begins early takes it (see apt_take_rest).
+	const int middle = THREAD_IsInited() && THREAD_IsMainThread() ? apt_split_point(r->buf, r->pos, r->end) : INT32_MAX;
+	r->split = INT32_MAX;
 
 	std::vector<vec_apt_struct> second_list;
+	std::vector<int> second_keys;
 	apt_reader second;
 	int call = -1, part = 0;
-	if (r->split != INT32_MAX) {
+	const bool has_part = middle != INT32_MAX;
+	if (has_part) {
 		second.buf = r->buf;
-		second.pos = r->split;
+		second.pos = middle;
 		second.end = r->end;
 		second.version = r->version;
 		second.sim = r->sim;
@@ -576,55 +723,62 @@ static int apt_read_file(apt_reader* r, int first_new)
 		second.out = &second_list;
 		second.first_new = 0;
 		second.used = 0;
-		// The earlier records are shared out in the proportion of the bytes each part reads.
+		// The earlier records are shared out in the proportion of the bytes each part would read
+		// at the middle split. A part offered to calls busy with other files first is taken
+		// late and reads the last few airports: the records all stay with the first part, so
+		// that none is dropped from one part while the other allocates anew.
 		const int old = (int)vec_apt.size() - first_new;
-		if (old > 0)
+		if (old > 0 && !apt_offer_only)
 			apt_share_records(&second_list,
-			                  first_new + (int)((double)old * (r->split - r->pos) / (double)(r->end - r->pos)));
-		second.row_pos = r->split;
-		second.start = r->split;
+			                  first_new + (int)((double)old * (middle - r->pos) / (double)(r->end - r->pos)));
+		second.row_pos = middle;
+		second.start = middle;
 		second.grow_upto = r->end;
 		second.split = INT32_MAX;
 		second.met_split = 0;
+		second.claim = nullptr;
+		second.claim_seen = 0;
+		second.keys = &second_keys;
 		second.last_rwy = -1;
 		second.failed = 0;
 		apt_second_part = &second;
+		apt_first_start = r->pos;
+		apt_first_split = middle;
+		r->claim = &apt_claim;
+		r->claim_seen = r->pos;
+		apt_claim.store(r->pos, std::memory_order_release);
 		part = apt_part_number = (apt_part_number + 1) & 0x3fffffff;
 		apt_part_ticket.store(part * 2 + 1, std::memory_order_release);
-		call = THREAD_RunAsync(apt_read_part, part, 1);
+		if (apt_offer_only)
+			apt_offered.store(part, std::memory_order_release);
+		else
+			call = THREAD_RunAsync(apt_read_part, part, 1);
 	}
 
 	int ok;
 	try {
 		ok = apt_read_rows(r);
+		apt_claim_end(r);
 	} catch (...) {
-		if (call >= 0) {
-			if (!apt_take_part(part))
-				while (!THREAD_IsDone(call, 1.0f)) {}
-			THREAD_Cleanup(call);
+		apt_claim_end(r);
+		if (has_part) {
+			// What the second part threw is dropped: the first part's throw goes on.
+			try {
+				apt_settle_part(part, call);
+			} catch (...) {
+			}
 		}
 		vec_apt.erase(vec_apt.begin() + r->used, vec_apt.end());
 		throw;
 	}
 	vec_apt.erase(vec_apt.begin() + r->used, vec_apt.end());
-	if (call >= 0) {
-		if (apt_take_part(part)) {
-			// The worker has not begun: the part is read here when it is wanted, and the
-			// worker's call, whenever it runs, finds the part taken.
-			THREAD_Cleanup(call);
-			if (ok && r->met_split) apt_read_rows(&second);
-		} else {
-			// The worker's part is bounded work on mapped bytes: it always ends.
-			try {
-				while (!THREAD_IsDone(call, 1.0f)) {}
-			} catch (...) {
-				THREAD_Cleanup(call);
-				throw;
-			}
-			THREAD_Cleanup(call);
-		}
+	if (has_part) {
+		// Without a worker the first part read on to the end, and met_split is 0.
+		apt_settle_part(part, call);
 		if (ok && r->met_split) {
+			const int base = (int)vec_apt.size();
 			apt_join(&second_list, second.used);
+			for (int k = 0; k < (int)second_keys.size(); k++) apt_hash.emplace(second_keys[(size_t)k], base + k);
 			if (second.last_rwy >= 0) r->last_rwy = second.last_rwy;
 			if (second.failed) {
 				r->failed = 1;
@@ -671,12 +825,13 @@ int IO_apt(int type, std::string path)
 	r.path = &native;
 	r.row_pos = r.pos;
 	r.scratch = zero_apt;
+	// The ids enter apt_hash as they are read: sized once for an airport per 256 bytes (about
+	// the shortest airport with a runway), so that the index is not laid anew while it fills.
+	apt_hash.reserve((size_t)first_new + (size_t)(r.end - r.pos) / 256 + 1);
 	int ok = apt_read_file(&r, first_new);
 
 	// The shared records as one pass leaves them: every id read (the first airport of an id
 	// keeps it), the last airport and the last runway row as the current ones.
-	apt_hash.reserve(vec_apt.size());
-	for (int a = first_new; a < (int)vec_apt.size(); a++) apt_hash.emplace(APT_key(vec_apt[a].apt_id), a);
 	if ((int)vec_apt.size() > first_new || (r.sim && !vec_apt.empty())) apt_wrl = (int)vec_apt.size() - 1;
 	// A file without airports still finishes the last airport before it.
 	if (ok && r.sim && (int)vec_apt.size() == first_new && !vec_apt.empty()) apt_add_default_start(vec_apt.back());

@@ -30,5 +30,14 @@ int APT_close_written(const std::string& stored);
 // airport row at or after their middle; -1 when there is none or they are too few to share.
 int APT_second_part(const unsigned char* buf, int pos, int end);
 
+// While on (main thread, around an IO_apt call), the second part of a large airport file is
+// not handed to a worker call of the reader's own: it is offered to the caller's worker calls,
+// which take it with APT_read_offered_part once their own work is done. For a small pool,
+// where a call of its own would run beside the caller's calls on too few processors.
+void APT_offer_second_part(int on);
+// On a worker: reads the rest of the airport file that the main thread has not read yet, when
+// a reading offers a second part that nobody has taken; 1 when it read one.
+int APT_read_offered_part();
+
 // Lays apt_hash anew from vec_apt: every id maps to the first airport that carries it.
 void APT_rebuild_hash();

@@ -12,14 +12,12 @@ float planet_xyz[361][181][3];
 
 void SP_compute_points()
 {
-	for (int i = 0; i <= 360; i++)
-		for (int j = 0; j <= 180; j++) {
-			double x, y, z;
-			xdob_xyz_with_latlonel(&x, &y, &z, j - 90.0, i - 180.0, 0.0);
-			planet_xyz[i][j][0] = (float)x;
-			planet_xyz[i][j][1] = (float)y;
-			planet_xyz[i][j][2] = (float)z;
-		}
+	// Every column shares its longitude and every row its latitude: the grid form takes the
+	// 542 sines and cosines once each instead of per point, with the same values.
+	double lat[181], lon[361];
+	for (int j = 0; j <= 180; j++) lat[j] = j - 90.0;
+	for (int i = 0; i <= 360; i++) lon[i] = i - 180.0;
+	xdob_xyz_grid(lat, 181, lon, 361, &planet_xyz[0][0], 181);
 }
 
 void SP_normal(int i, int j, float n[3])

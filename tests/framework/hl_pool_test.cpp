@@ -72,4 +72,37 @@ TEST(Pool, NodesGivenBackAreTakenAgainAndNodesAreApartAndAligned)
 	}
 }
 
+// Once every node is given back, the pool cuts up its blocks again from the oldest: the
+// nodes are taken one after another in memory, in the same blocks, with no new block; a
+// node taken while others are still out comes from the free nodes as before.
+TEST(Pool, AllNodesGivenBackTakesTheBlocksAgainInOrder)
+{
+	HL_pool pool{nullptr, nullptr, nullptr, nullptr};
+	const int n = 3 * ((64 * 1024 - 16) / 24);  // three blocks of 24-byte nodes, full
+	std::vector<void*> first;
+	for (int k = 0; k < n; k++) first.push_back(HL_pool_take(&pool, 24));
+	auto count_blocks = [&] {
+		int blocks = 0;
+		for (void* b = pool.blocks; b; b = *(void**)b) blocks++;
+		return blocks;
+	};
+	const int blocks = count_blocks();
+	EXPECT_EQ(blocks, 3);
+	// Given back in a scattered order, as a table's clear gives them.
+	for (int k = 0; k < n; k += 2) HL_pool_give(&pool, first[k]);
+	EXPECT_EQ(HL_pool_take(&pool, 24), first[n - 2]) << "nodes out: the free nodes come first";
+	HL_pool_give(&pool, first[n - 2]);
+	for (int k = 1; k < n; k += 2) HL_pool_give(&pool, first[k]);
+	for (int k = 0; k < n; k++) ASSERT_EQ(HL_pool_take(&pool, 24), first[k]) << "node " << k;
+	EXPECT_EQ(count_blocks(), blocks);
+	void* more = HL_pool_take(&pool, 24);
+	EXPECT_EQ(count_blocks(), blocks + 1);
+	*(volatile char*)more = 1;
+	for (void* b = pool.blocks; b;) {
+		void* prev = *(void**)b;
+		::operator delete(b);
+		b = prev;
+	}
+}
+
 }  // namespace

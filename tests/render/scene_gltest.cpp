@@ -234,6 +234,36 @@ TEST_F(Scene, HazeBelowTheHorizonLeavesOnlyTheNearerGround)
 	}
 }
 
+// The sky stands beyond everything the world draws and leaves the depth buffer as cleared: what
+// the world draws anywhere in front of the far plane shows over it, even beyond the sky's own
+// radius, and a pixel with nothing of the world keeps the far plane's depth.
+TEST_F(Scene, SkyHidesNothingTheWorldDraws)
+{
+	for (float dist : {0.5f, 1.02f}) {  // the wall's distance ahead, in sky radii
+		// An upright green wall ahead, wholly above the horizon.
+		ground_draw = [&] {
+			float d = dist * rv.Rs, x = ren.view_xyz[0], y = ren.view_xyz[1], z = ren.view_xyz[2] - d;
+			OGL_setstate(1, 0, 3, 4, 8, 10);
+			glColor4f(0, 1, 0, 1);
+			glBegin(GL_QUADS);
+			glVertex3f(x - 0.2f * d, y + 0.02f * d, z);
+			glVertex3f(x - 0.2f * d, y + 0.3f * d, z);
+			glVertex3f(x + 0.2f * d, y + 0.3f * d, z);
+			glVertex3f(x + 0.2f * d, y + 0.02f * d, z);
+			glEnd();
+		};
+		frame();
+		pixel p = at(512, 500);
+		EXPECT_EQ(p.r, 0) << dist;
+		EXPECT_EQ(p.g, 255) << dist;
+		EXPECT_EQ(p.b, 0) << dist;
+		float depth = 0.0f;
+		glReadPixels(900, 500, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+		EXPECT_EQ(depth, 1.0f) << "a pixel of the sky beside the wall";
+		EXPECT_EQ(at(900, 500).g, 100) << "and the sky drawn there";
+	}
+}
+
 TEST_F(Scene, SunDiscAtItsProjectedPixel)
 {
 	set_time(171, 15.0f);

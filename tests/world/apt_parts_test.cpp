@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -159,6 +160,28 @@ protected:
 		EXPECT_EQ(two.lists, one.lists) << name;
 		EXPECT_EQ(two.apt_wrl, one.apt_wrl) << name;
 		EXPECT_EQ(two.rwy_wrl, one.rwy_wrl) << name;
+		// The second part offered to a call of the caller's, which takes it at once (the middle
+		// split) or late (the middle of what the first part has left).
+		for (int delay_us : {0, 100, 250, 3000}) {
+			THREAD_InitCount(2);
+			APT_offer_second_part(1);
+			int taker = THREAD_RunAsync([](int d) {
+				std::this_thread::sleep_for(std::chrono::microseconds(d));
+				APT_read_offered_part();
+				return 1;
+			}, delay_us, 1);
+			AptOutcome offered = read_with(read);
+			APT_offer_second_part(0);
+			EXPECT_TRUE(THREAD_IsDone(taker, 10.0f));
+			THREAD_Cleanup(taker);
+			THREAD_Cleanup();
+			EXPECT_EQ(offered.fatal, one.fatal) << name << " " << delay_us;
+			for (int k = 0; k < 4; k++) EXPECT_EQ(offered.alert[k], one.alert[k]) << name << " " << delay_us;
+			EXPECT_EQ(offered.airports, one.airports) << name << " " << delay_us;
+			EXPECT_EQ(offered.lists, one.lists) << name << " " << delay_us;
+			EXPECT_EQ(offered.apt_wrl, one.apt_wrl) << name << " " << delay_us;
+			EXPECT_EQ(offered.rwy_wrl, one.rwy_wrl) << name << " " << delay_us;
+		}
 	}
 };
 

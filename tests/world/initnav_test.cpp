@@ -179,6 +179,32 @@ TEST_F(InitNavTest, FatalAirportAlertLeavesNoReaderRunning)
 	fs::remove_all(root, ec);
 }
 
+// Without custom scenery the airports the file itself names "XXXX" still go, and only they
+// (an id that merely begins so stays); the index then maps every id to its first airport.
+TEST_F(InitNavTest, AirportsNamedXXXXGoAlsoWithoutCustomScenery)
+{
+	Write("Resources/Earth nav data/apt.dat",
+	      "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + Airport("XXXX", "Gone", 31) +
+	          Airport("XXXXA", "Longer id", 32) + Airport("KEND", "End", 33) + Airport("XXXX", "Gone too", 34) +
+	          "99\n");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	NAV_merge_custom_airports();
+	std::vector<std::string> names;
+	for (auto& a : vec_apt) names.push_back(a.apt_name);
+	std::vector<std::string> expected = {"Default XYZ", "Longer id", "End"};
+	EXPECT_EQ(names, expected);
+	EXPECT_EQ(apt_hash.at(APT_key("XXXXA")), 1);
+	EXPECT_EQ(apt_hash.at(APT_key("KEND")), 2);
+
+	// A file without such an id keeps every airport in its place.
+	Write("Resources/Earth nav data/apt.dat",
+	      "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + Airport("KEND", "End", 33) + "99\n");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	NAV_merge_custom_airports();
+	ASSERT_EQ(vec_apt.size(), 2u);
+	EXPECT_EQ(vec_apt[1].apt_name, "End");
+}
+
 TEST_F(InitNavTest, CustomFolderListingClearsEntriesPastItsCount)
 {
 	Write("Resources/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + "99\n");

@@ -6,6 +6,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "support/region_support.h"
+#include "world/INITNAV.h"
 #include "world/PLANET_SPHERE.h"
 
 namespace {
@@ -48,6 +49,29 @@ TEST_F(Sphere, PointsFollowTheRegionAndNormalsPointOut)
 		SP_normal(0, j, first);
 		for (int k = 0; k < 3; k++) EXPECT_NEAR(seam[k], first[k], 1e-4f) << j;
 	}
+}
+
+// The points are computed a row and a column at a time; each must still be the per-point
+// conversion's value, on both planets and with the region across the 180th meridian.
+TEST_F(Sphere, PointsAreThePointConversionsValues)
+{
+	struct { int planet; float lat_sou, lon_wes; } cases[] = {{0, 34, -118}, {0, 9, 176.5f}, {1, -10, -20}};
+	for (auto& c : cases) {
+		set_planet_specs(c.planet);
+		env.lat_sou = c.lat_sou;
+		env.lon_wes = c.lon_wes;
+		SP_compute_points();
+		int wrong = 0;
+		for (int i = 0; i <= 360; i++)
+			for (int j = 0; j <= 180; j++) {
+				double x, y, z;
+				xdob_xyz_with_latlonel(&x, &y, &z, j - 90.0, i - 180.0, 0.0);
+				const float* p = planet_xyz[i][j];
+				if (p[0] != (float)x || p[1] != (float)y || p[2] != (float)z) wrong++;
+			}
+		EXPECT_EQ(wrong, 0) << c.planet << " " << c.lat_sou << " " << c.lon_wes;
+	}
+	set_planet_specs(0);
 }
 
 }  // namespace

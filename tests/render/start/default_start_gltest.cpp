@@ -27,6 +27,7 @@
 #include "panel/p_hold.h"
 #include "platform/sys_rand.h"
 #include "render/hl_scene.h"
+#include "render/hl_terrain.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
@@ -222,6 +223,28 @@ TEST(DefaultStart, HeldInstrumentQuadsKeepThePicture)
 	}
 	std::string dir = DS_make_installation("held_quads");
 	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.HeldInstrumentQuadsKeepThePicture"), 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
+
+// The terrain cells wholly outside the drawn part of the window (beside the view or under the
+// panel) are passed over, base strips and layers: the very picture of drawing them all, by day
+// and by night.
+TEST(DefaultStart, TerrainCellsOffTheWindowPassedOverKeepThePicture)
+{
+	if (DS_is_child()) {
+		DS_start();
+		for (float hour : {12.0f, 0.0f}) {
+			std::vector<unsigned char> got[2];
+			DS_frames_with_switch(hour, TERRAIN_set_screen_cull, got);
+			ASSERT_EQ(got[0].size(), got[1].size());
+			long differing = 0;
+			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
+			EXPECT_EQ(differing, 0) << "hour " << hour;
+		}
+		return;
+	}
+	std::string dir = DS_make_installation("terrain_cull");
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.TerrainCellsOffTheWindowPassedOverKeepThePicture"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
 
