@@ -41,7 +41,7 @@ void draw_at(benchmark::State& state, float hour)
 	start_once();
 	DS_solar_time(hour);
 	DS_frames(5, 1.0f / 60.0f);  // the smoothed camera and colours settle
-	long frames = 0;
+	long frames = 0, foot_copies = 0;
 	double frame_s = 0.0, work_s = 0.0;
 	double c0 = process_cpu_s();
 	for (auto _ : state) {
@@ -49,6 +49,7 @@ void draw_at(benchmark::State& state, float hour)
 		mnw.prd_FM = 1.0f / 60.0f;
 		APPLICATION_update();
 		glFinish();
+		foot_copies += OGL_background_foot_copied();
 		auto t1 = clock_type::now();
 		OGL_sbuf();
 		glFinish();
@@ -65,6 +66,8 @@ void draw_at(benchmark::State& state, float hour)
 	state.counters["target_fps"] = 60.0;
 	state.counters["x_target"] = fps / 60.0;
 	state.counters["frame_work_ms"] = frames ? 1000.0 * work_s / (double)frames : 0.0;
+	// Frames whose cockpit background copied its opaque foot in rather than drawing it.
+	state.counters["foot_copied_share"] = frames ? (double)foot_copies / (double)frames : 0.0;
 }
 
 void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }
@@ -157,6 +160,19 @@ void BM_PanelBackgroundNoon(benchmark::State& state)
 	});
 }
 
+// The same with the picture's opaque foot drawn in every frame rather than copied in from the
+// pixels kept: what the copy saves.
+void BM_PanelBackgroundNoonFootDrawn(benchmark::State& state)
+{
+	OGL_set_background_copy(0);
+	stage_at(state, 12.0f, 0, [] {
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		ren.current_alpha = 1.0f;
+		OGL_plot_background();
+	});
+	OGL_set_background_copy(1);
+}
+
 void BM_PanelInstrumentsNoon(benchmark::State& state)
 {
 	stage_at(state, 12.0f, 0, [] {
@@ -176,6 +192,7 @@ BENCHMARK(BM_AirportsAndObjectsNightMoving)->UseManualTime()->MinTime(2.0)->Unit
 BENCHMARK(BM_PanelNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelBackgroundNoonFootDrawn)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelInstrumentsNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_draw_start", argc, argv); }

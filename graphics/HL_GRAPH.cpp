@@ -2,6 +2,8 @@
 #include "graphics/HL_GRAPH.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
@@ -701,14 +703,23 @@ static int background_texel_exact(float osy)
 	return min_filter == GL_NEAREST && mag_filter == GL_NEAREST;
 }
 
+// The part of the picture's quad over a box of window pixels (texel-exact mapping only), in
+// interface units; 0 when they do not meet.
+static int background_piece_units(float osy, const pixel_box& b, float* x0, float* y0, float* x1,
+                                  float* y1)
+{
+	*x0 = mnw.x1_pix + (float)b.x0, *x1 = mnw.x1_pix + (float)b.x1;
+	*y0 = mnw.y1_pix + (float)b.y0, *y1 = mnw.y1_pix + (float)b.y1;
+	*x0 = *x0 < 0.0f ? 0.0f : *x0, *x1 = *x1 > 1024.0f ? 1024.0f : *x1;
+	*y0 = *y0 < -osy ? -osy : *y0, *y1 = *y1 > 1024.0f - osy ? 1024.0f - osy : *y1;
+	return *x1 > *x0 && *y1 > *y0;
+}
+
 // The part of the picture's quad over a box of window pixels (texel-exact mapping only).
 static void background_piece(float osy, const pixel_box& b)
 {
-	float x0 = mnw.x1_pix + (float)b.x0, x1 = mnw.x1_pix + (float)b.x1;
-	float y0 = mnw.y1_pix + (float)b.y0, y1 = mnw.y1_pix + (float)b.y1;
-	x0 = x0 < 0.0f ? 0.0f : x0, x1 = x1 > 1024.0f ? 1024.0f : x1;
-	y0 = y0 < -osy ? -osy : y0, y1 = y1 > 1024.0f - osy ? 1024.0f - osy : y1;
-	if (x1 <= x0 || y1 <= y0) return;
+	float x0, y0, x1, y1;
+	if (!background_piece_units(osy, b, &x0, &y0, &x1, &y1)) return;
 	float s0 = x0 / 1024.0f, s1 = x1 / 1024.0f, t0 = (y0 + osy) / 1024.0f, t1 = (y1 + osy) / 1024.0f;
 	glBegin(GL_QUADS);
 	glTexCoord2f(s0, t0);
@@ -731,6 +742,195 @@ static void background_box(float osy, const pixel_box& b, int exact)
 	background_quad(osy);
 }
 
+// ---- The picture's opaque foot kept as window pixels ---------------------------------------
+//
+// Where each pixel shows one texel, the foot is a plain copy of the picture's texels times the
+// colour, the same in every frame while nothing it is drawn from changes. Drawn, it costs the
+// software renderer a shaded fragment a pixel; kept in a texture of the window's own pixel
+// layout and copied in, the driver copies memory instead. The copy is taken from the window
+// right after the foot was drawn there, so it holds the very pixels drawing would give.
+
+// A name no loader uses (their ids run up to TEX_ID_MAX) for the texture that holds the copy.
+static const GLuint FOOT_TEX = TEX_ID_MAX + 1;
+
+static int foot_copy_on = 1;  // tests compare with the foot drawn
+static int foot_copied;       // the last background copied its foot in
+
+void OGL_set_background_copy(int on) { foot_copy_on = on; }
+int OGL_background_foot_copied() { return foot_copied; }
+
+// What the foot's pixels are drawn from: the picture's upload, the look-up offset, the window
+// and interface geometry, the colour and the texture function; and the box of window pixels
+// that the foot's piece of the quad covers.
+struct foot_key {
+	unsigned stamp;
+	float osy, x1_pix, y1_pix, x2_pix, y2_pix;
+	int x_res, y_res, env_mode;
+	float rgba[4];
+	pixel_box box;
+};
+
+static bool same_key(const foot_key& a, const foot_key& b)
+{
+	return a.stamp == b.stamp && a.osy == b.osy && a.x1_pix == b.x1_pix && a.y1_pix == b.y1_pix &&
+	       a.x2_pix == b.x2_pix && a.y2_pix == b.y2_pix && a.x_res == b.x_res && a.y_res == b.y_res &&
+	       a.env_mode == b.env_mode && std::memcmp(a.rgba, b.rgba, sizeof a.rgba) == 0 &&
+	       a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 && a.box.x1 == b.box.x1 && a.box.y1 == b.box.y1;
+}
+
+static struct {
+	int probed;  // entry points looked for
+	int usable;  // framebuffer objects and blits offered
+	int flip;    // the copy can be kept top row first, as the window's own pixels are
+	PFNGLGENFRAMEBUFFERSPROC gen;
+	PFNGLISFRAMEBUFFERPROC is;
+	PFNGLBINDFRAMEBUFFERPROC bind;
+	PFNGLFRAMEBUFFERTEXTURE2DPROC attach;
+	PFNGLCHECKFRAMEBUFFERSTATUSPROC status;
+	PFNGLBLITFRAMEBUFFERPROC blit;
+	PFNGLFRAMEBUFFERPARAMETERIPROC param;
+	GLuint fbo;
+	int w, h;       // size of the copy's texture
+	int holds;      // the copy holds the pixels of key
+	foot_key key;
+} fc;
+
+static void foot_copy_probe()
+{
+	fc.probed = 1;
+	const char* ext = (const char*)glGetString(GL_EXTENSIONS);
+	const char* ver = (const char*)glGetString(GL_VERSION);
+	string e = ext ? ext : "";
+	int fbo = (ver && atoi(ver) >= 3) || e.find("GL_ARB_framebuffer_object") != string::npos;
+	fc.gen = (PFNGLGENFRAMEBUFFERSPROC)SYS_GLProcAddress("glGenFramebuffers");
+	fc.is = (PFNGLISFRAMEBUFFERPROC)SYS_GLProcAddress("glIsFramebuffer");
+	fc.bind = (PFNGLBINDFRAMEBUFFERPROC)SYS_GLProcAddress("glBindFramebuffer");
+	fc.attach = (PFNGLFRAMEBUFFERTEXTURE2DPROC)SYS_GLProcAddress("glFramebufferTexture2D");
+	fc.status = (PFNGLCHECKFRAMEBUFFERSTATUSPROC)SYS_GLProcAddress("glCheckFramebufferStatus");
+	fc.blit = (PFNGLBLITFRAMEBUFFERPROC)SYS_GLProcAddress("glBlitFramebuffer");
+	fc.param = (PFNGLFRAMEBUFFERPARAMETERIPROC)SYS_GLProcAddress("glFramebufferParameteri");
+	fc.usable = fbo && fc.gen && fc.is && fc.bind && fc.attach && fc.status && fc.blit;
+	// A copy between a window's pixels (top row first) and a texture's (bottom row first) is a
+	// flip, which the software renderer shades pixel by pixel like any draw.
+	fc.flip = fc.param && e.find("GL_MESA_framebuffer_flip_y") != string::npos;
+}
+
+// The window's pixels are those drawing reaches and a copy gives back unchanged: its back
+// buffer drawn and read, one sample a pixel, every colour written as it is.
+static int foot_copy_window_plain()
+{
+	GLint draw_fb = -1, read_fb = -1, draw_buf = 0, read_buf = 0, samples = -1, vp[4] = {};
+	GLboolean mask[4] = {};
+	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw_fb);
+	glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_fb);
+	glGetIntegerv(GL_DRAW_BUFFER, &draw_buf);
+	glGetIntegerv(GL_READ_BUFFER, &read_buf);
+	glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+	glGetIntegerv(GL_VIEWPORT, vp);
+	glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+	if (draw_fb != 0 || read_fb != 0 || draw_buf != GL_BACK || read_buf != GL_BACK || samples != 0)
+		return 0;
+	if (vp[0] != 0 || vp[1] != 0 || vp[2] != mnw.x_res_now || vp[3] != mnw.y_res_now) return 0;
+	if (!mask[0] || !mask[1] || !mask[2] || !mask[3]) return 0;
+	return !glIsEnabled(GL_STENCIL_TEST) && !glIsEnabled(GL_COLOR_LOGIC_OP) &&
+	       !glIsEnabled(GL_FRAMEBUFFER_SRGB);
+}
+
+// The key of the foot about to be drawn over the box; 0 when it cannot be kept.
+static int foot_copy_key(float osy, const pixel_box& foot, foot_key* key)
+{
+	if (!foot_copy_on) return 0;
+	if (!fc.probed) foot_copy_probe();
+	if (!fc.usable || !foot_copy_window_plain()) return 0;
+	float x0, y0, x1, y1;
+	if (!background_piece_units(osy, foot, &x0, &y0, &x1, &y1)) return 0;
+	std::memset(key, 0, sizeof *key);
+	// Texel-exact: the piece's corners fall on whole pixels.
+	key->box = {(int)(x0 - mnw.x1_pix), (int)(y0 - mnw.y1_pix), (int)(x1 - mnw.x1_pix),
+	            (int)(y1 - mnw.y1_pix)};
+	key->stamp = OGL_tex_stamp(480);
+	key->osy = osy;
+	key->x1_pix = mnw.x1_pix, key->y1_pix = mnw.y1_pix;
+	key->x2_pix = mnw.x2_pix, key->y2_pix = mnw.y2_pix;
+	key->x_res = mnw.x_res_now, key->y_res = mnw.y_res_now;
+	GLint env = 0;
+	glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
+	key->env_mode = env;
+	glGetFloatv(GL_CURRENT_COLOR, key->rgba);
+	return 1;
+}
+
+// Whether the copy holds the foot of this key, in this context (a new context has no
+// framebuffer of ours: nothing else makes one).
+static int foot_copy_holds(const foot_key& key)
+{
+	return fc.holds && fc.fbo && fc.is((GLuint)fc.fbo) && same_key(fc.key, key);
+}
+
+// Makes the framebuffer and sizes its texture to w x h; 0 when the driver refuses them.
+static int foot_copy_make(int w, int h)
+{
+	if (!fc.fbo || !fc.is(fc.fbo)) {
+		fc.gen(1, &fc.fbo);
+		fc.w = fc.h = 0;
+	}
+	fc.bind(GL_FRAMEBUFFER, fc.fbo);
+	if (fc.w != w || fc.h != h) {
+		// The unsized format with the window's byte order gives the texture the window's own
+		// pixel layout (blue, green, red, alpha): a copy between them is a memory copy.
+		glBindTexture(GL_TEXTURE_2D, FOOT_TEX);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+		glBindTexture(GL_TEXTURE_2D, o_tex[0] >= 0 ? (GLuint)o_tex[0] : 0);
+		fc.attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, FOOT_TEX, 0);
+		if (fc.flip) fc.param(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, 1);
+		fc.w = w, fc.h = h;
+	}
+	int ok = fc.status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+	fc.bind(GL_FRAMEBUFFER, 0);
+	if (!ok) fc.w = fc.h = 0;
+	return ok;
+}
+
+// Whether the foot was drawn from the same in the frame before. Taking the copy costs about what
+// drawing the foot does, wasted when the next frame changes it again (the panel's tint follows
+// the sun's light at dawn and dusk): the copy is taken once what the foot is drawn from holds.
+static int foot_copy_steady(const foot_key& key)
+{
+	static foot_key last;
+	static int have_last;
+	int steady = have_last && same_key(last, key);
+	last = key, have_last = 1;
+	return steady;
+}
+
+// Keeps the foot just drawn in the window (its key's box) as the copy.
+static void foot_copy_from_window(const foot_key& key)
+{
+	fc.holds = 0;
+	const pixel_box& b = key.box;
+	int w = b.x1 - b.x0, h = b.y1 - b.y0;
+	while (glGetError() != GL_NO_ERROR) {
+	}
+	if (!foot_copy_make(w, h)) return;
+	fc.bind(GL_DRAW_FRAMEBUFFER, fc.fbo);
+	fc.blit(b.x0, b.y0, b.x1, b.y1, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+	fc.bind(GL_DRAW_FRAMEBUFFER, 0);
+	if (glGetError() != GL_NO_ERROR) return;
+	fc.key = key;
+	fc.holds = 1;
+}
+
+// Copies the kept foot into the window.
+static void foot_copy_to_window()
+{
+	const pixel_box& b = fc.key.box;
+	fc.bind(GL_READ_FRAMEBUFFER, fc.fbo);
+	fc.blit(0, 0, b.x1 - b.x0, b.y1 - b.y0, b.x0, b.y0, b.x1, b.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+	fc.bind(GL_READ_FRAMEBUFFER, 0);
+}
+
 // The background over the world pays for every pixel it covers, the clear windscreen too,
 // where the alpha test drops everything. Drawn alpha-tested without blending, the same quad
 // cut by boxes round its texels with alpha (a pixel more on each side) gives the very same
@@ -750,10 +950,20 @@ static int background_in_parts(float osy)
 	int exact = background_texel_exact(osy);
 	if (!exact) glEnable(GL_SCISSOR_TEST);
 	int opaque = background_opaque_pixel_rows(osy);
+	foot_copied = 0;
 	if (opaque > 0) {
-		glDisable(GL_ALPHA_TEST);
-		background_box(osy, {0, 0, mnw.x_res_now, opaque}, exact);
-		glEnable(GL_ALPHA_TEST);
+		pixel_box foot = {0, 0, mnw.x_res_now, opaque};
+		foot_key key;
+		int keep = exact && foot_copy_key(osy, foot, &key);
+		if (keep && foot_copy_holds(key)) {
+			foot_copy_to_window();
+			foot_copied = 1;
+		} else {
+			glDisable(GL_ALPHA_TEST);
+			background_box(osy, foot, exact);
+			glEnable(GL_ALPHA_TEST);
+			if (keep && foot_copy_steady(key)) foot_copy_from_window(key);
+		}
 	}
 	std::vector<pixel_box> boxes;
 	for (const back_rect& b : rects) {
@@ -805,6 +1015,7 @@ void OGL_plot_background()
 		osy = mnw.look_up;
 	}
 	int tested = ren.current_alpha > 0.99f;
+	foot_copied = 0;
 	OGL_setstate(1, 1, 3, tested ? 6 : 5, 9, 11);
 	OGL_setcolorINDEX(0, 1.0f);
 	OGL_bind(480, 0);

@@ -95,6 +95,11 @@ float OGL_background_look_up();
 // Whether the world's background picture is drawn only over its texels with some alpha (on at
 // start; tests compare with the whole picture drawn).
 void OGL_set_background_in_parts(int on);
+// Whether the world's background keeps its opaque foot as window pixels and copies it in while
+// nothing it is drawn from changes (on at start; tests compare with the foot drawn).
+void OGL_set_background_copy(int on);
+// 1 when the last OGL_plot_background copied its foot in instead of drawing it.
+int OGL_background_foot_copied();
 // The cockpit background slot (0 to 8) of the current view.
 int OGL_view_slot();
 // Saves the centre 1024 pixels of the window as "screenshot_N.bmp" in the program folder.

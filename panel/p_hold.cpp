@@ -239,6 +239,18 @@ void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* or
 	}
 }
 
+// Sends one run's corners (s, t, x, y, r, g, b, a each) as one draw of quads. From arrays the
+// software renderer takes the vertices in one piece; sent vertex by vertex, it stores every
+// vertex call on the way, which costs more than shading a small quad.
+static void draw_run(const std::vector<float>& v)
+{
+	if (v.empty()) return;
+	glTexCoordPointer(2, GL_FLOAT, 8 * sizeof(float), v.data());
+	glVertexPointer(2, GL_FLOAT, 8 * sizeof(float), v.data() + 2);
+	glColorPointer(4, GL_FLOAT, 8 * sizeof(float), v.data() + 4);
+	glDrawArrays(GL_QUADS, 0, (GLsizei)(v.size() / 8));
+}
+
 void PANEL_hold_flush()
 {
 	if (held.empty() || flushing) return;
@@ -247,26 +259,27 @@ void PANEL_hold_flush()
 	// The run goes under the culling it was made under, whatever the state turned it to since.
 	GLboolean cull = glIsEnabled(GL_CULL_FACE);
 	if (cull != run_cull) run_cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+	static std::vector<float> run;
+	run.clear();
+	glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+	glEnableClientState(GL_VERTEX_ARRAY);
+	glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+	glEnableClientState(GL_COLOR_ARRAY);
 	int key = -1;
-	const float* colour = nullptr;
 	for (int i : order_buf) {
 		const held_quad& h = held[i];
 		if (boxes[i].key != key) {
-			if (key >= 0) glEnd();
+			draw_run(run);
+			run.clear();
 			key = boxes[i].key;
 			OGL_setstate(1, 1, 3, h.alpha_code, 9, 11);
 			OGL_bind(h.tex, 0);
-			colour = nullptr;
-			glBegin(GL_QUADS);
 		}
-		if (!colour || std::memcmp(colour, h.c, sizeof h.c) != 0) glColor4fv(h.c);
-		colour = h.c;
-		for (int k = 0; k < 16; k += 4) {
-			glTexCoord2f(h.v[k], h.v[k + 1]);
-			glVertex2f(h.v[k + 2], h.v[k + 3]);
-		}
+		for (int k = 0; k < 16; k += 4)
+			run.insert(run.end(), {h.v[k], h.v[k + 1], h.v[k + 2], h.v[k + 3], h.c[0], h.c[1], h.c[2], h.c[3]});
 	}
-	if (key >= 0) glEnd();
+	draw_run(run);
+	glPopClientAttrib();
 	// What follows finds the state the last quad made leaves: its texture, blending, colour
 	// and texture coordinate, as when the quads go one by one.
 	const held_quad& last = held.back();

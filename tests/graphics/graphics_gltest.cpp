@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -410,6 +411,88 @@ TEST_F(GL, BackgroundBarsFillTheSidesOnlyWhileAWindowIsOpen)
 	OGL_plot_background();
 	EXPECT_TRUE(black(50, 300));
 	EXPECT_GT(at(400, 300).b, 250);
+}
+
+// A cockpit picture of 1024 x 1024: the lowest foot rows opaque in colours that change from
+// texel to texel (a copy that slips a pixel or a row shows), clear above but for a translucent
+// box; seed changes every colour.
+void fill_cockpit_picture(unsigned char* rgba, int foot, unsigned seed)
+{
+	for (int r = 0; r < 1024; r++)
+		for (int c = 0; c < 1024; c++) {
+			unsigned char* p = rgba + 4 * ((size_t)r * 1024 + c);
+			unsigned h = (unsigned)(r * 1024 + c) * 2654435761u + seed * 40503u;
+			p[0] = (unsigned char)(h >> 24), p[1] = (unsigned char)(h >> 16), p[2] = (unsigned char)(h >> 8);
+			p[3] = r < foot ? 255 : (r < foot + 40 && c > 300 && c < 700) ? 128 : 0;
+		}
+}
+
+// The background's opaque foot copied in from the pixels kept of an earlier frame gives the very
+// window the foot drawn gives. A change of what it is drawn from (picture, look-up, colour,
+// context) is drawn afresh, never shown stale; the copy is taken in the second frame without a
+// change, and never while the colour changes in every frame. A look-up between pixels, where no
+// pixel shows one texel, is always drawn and leaves the kept foot as it was.
+TEST_F(GL, BackgroundFootCopiedGivesTheFootDrawn)
+{
+	auto upload = [](unsigned seed) {
+		fill_cockpit_picture(scratch_array, 300, seed);
+		mnw.top_win = 2;  // with a window open the scratch image becomes texture 480
+		MACIBM_update_back_texes();
+		mnw.top_win = 0;
+		mnw.look_up_mode = 3;  // the look-up stays where it is put
+		mnw.look_up = 0.0f;
+	};
+	auto frame = [&](int copy, int* copied) {
+		OGL_set_background_copy(copy);
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+		glClearColor(1, 0, 1, 1);  // what the foot must cover
+		glClear(GL_COLOR_BUFFER_BIT);
+		OGL_plot_background();
+		*copied = OGL_background_foot_copied();
+		std::vector<unsigned char> px((size_t)1024 * 768 * 4);
+		glReadBuffer(GL_BACK);
+		glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+		return px;
+	};
+	const struct {
+		const char* change;
+		std::function<void()> apply;  // once, before the three frames
+		std::function<void()> each;   // before each frame
+		int copies[3];                // which of the three frames copy the foot in
+	} cases[] = {
+	    {"first picture", [&] { upload(1); }, [] {}, {0, 0, 1}},
+	    {"nothing", [] {}, [] {}, {1, 1, 1}},
+	    {"new picture", [&] { upload(2); }, [] {}, {0, 0, 1}},
+	    {"look-up of 20 units", [] { mnw.look_up = 20.0f; }, [] {}, {0, 0, 1}},
+	    {"look-up between pixels", [] { mnw.look_up = 20.5f; }, [] {}, {0, 0, 0}},
+	    {"look-up back on the kept foot", [] { mnw.look_up = 20.0f; }, [] {}, {1, 1, 1}},
+	    {"tint", [] { r_manual_lighting = 0.6f, g_manual_lighting = 0.8f; }, [] {}, {0, 0, 1}},
+	    {"tint in every frame", [] {}, [] { b_manual_lighting -= 0.01f; }, {0, 0, 0}},
+	    {"new context", [&] {
+		     MACIBM_releasecontext();
+		     ASSERT_EQ(MACIBM_getcontext(), 1);
+		     OGL_probe_and_report();
+		     OGL_reset_bind_cache();
+		     upload(2);
+		     r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+	     }, [] {}, {0, 0, 1}},
+	};
+	for (const auto& c : cases) {
+		c.apply();
+		for (int f = 0; f < 3; f++) {
+			c.each();
+			int copied = 0, drawn_copied = 0;
+			std::vector<unsigned char> got = frame(1, &copied);
+			std::vector<unsigned char> drawn = frame(0, &drawn_copied);
+			EXPECT_EQ(copied, c.copies[f]) << c.change << ", frame " << f;
+			EXPECT_EQ(drawn_copied, 0) << c.change;
+			EXPECT_TRUE(got == drawn) << c.change << ", frame " << f;
+			// The foot is the picture's, not what was there before.
+			EXPECT_FALSE(drawn[0] == 255 && drawn[1] == 0 && drawn[2] == 255) << c.change;
+		}
+	}
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+	OGL_set_background_copy(1);
 }
 
 GLint tex_param(int id, GLenum p)

@@ -247,3 +247,39 @@ TEST(DefaultStart, TerrainCellsOffTheWindowPassedOverKeepThePicture)
 	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.TerrainCellsOffTheWindowPassedOverKeepThePicture"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
+
+// The cockpit background's opaque foot copied in from the pixels kept of the frame before gives
+// the very picture drawn with the foot drawn, by day and by night; the copy is really taken.
+TEST(DefaultStart, CopiedBackgroundFootKeepsThePicture)
+{
+	if (DS_is_child()) {
+		DS_start();
+		for (float hour : {12.0f, 0.0f}) {
+			DS_solar_time(hour);
+			DS_frames(5, 0.05f);
+			mnw.prd_FM = 0.0f;
+			uint32_t seed = SYS_rand_state();
+			std::vector<unsigned char> got[2];
+			int copied[2] = {};
+			for (int on = 1; on >= 0; on--) {
+				SYS_rand_restore(seed);
+				OGL_set_background_copy(on);
+				WORLD_scene_all_cases();
+				copied[on] = OGL_background_foot_copied();
+				int w, h;
+				got[on] = DS_read_rgb(&w, &h);
+			}
+			OGL_set_background_copy(1);
+			EXPECT_EQ(copied[1], 1) << "hour " << hour << ": the foot was drawn, not copied";
+			EXPECT_EQ(copied[0], 0) << "hour " << hour;
+			ASSERT_EQ(got[0].size(), got[1].size());
+			long differing = 0;
+			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
+			EXPECT_EQ(differing, 0) << "hour " << hour;
+		}
+		return;
+	}
+	std::string dir = DS_make_installation("copied_foot");
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.CopiedBackgroundFootKeepsThePicture"), 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
