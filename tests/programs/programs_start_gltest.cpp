@@ -37,6 +37,11 @@ static std::string read_file(const fs::path& p)
 	return s.str();
 }
 
+// Windows of programs that other tests run on the same display come and go while the tree is
+// read: a window gone between the listing and the query is an error to pass over, where the
+// default handler would end the test and leave its program running.
+static int pass_over_x_error(Display*, XErrorEvent*) { return 0; }
+
 // 1 when the display shows a mapped top-level window of the process: the program's own sign
 // that its window is up (and with it the window system's handling of a close request).
 static int window_shown(Display* d, pid_t pid)
@@ -85,6 +90,7 @@ static int run_and_close(const fs::path& dir, const std::string& prog)
 		d = XOpenDisplay(nullptr);
 	}
 	if (!d) return -1;
+	XSetErrorHandler(pass_over_x_error);
 	pid_t pid = fork();
 	if (pid == 0) {
 		if (chdir(dir.c_str()) != 0) _exit(97);
