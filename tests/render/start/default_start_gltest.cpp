@@ -157,9 +157,11 @@ TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
 	DS_remove_installation(dir);
 }
 
-// The default start's frame drawn with a panel switch on and off, at an hour of solar time, from
-// the same random state: the two pictures, [1] with the switch on. The switch is left on.
-static void DS_frames_with_switch(float hour, void (*set)(int), std::vector<unsigned char> got[2])
+// The default start's frame drawn with a drawing switch on and off, at an hour of solar time,
+// from the same random state: the two pictures, [1] with the switch on, and what probe (when
+// given) says after each frame. The switch is left on.
+static void DS_frames_with_switch(float hour, void (*set)(int), std::vector<unsigned char> got[2],
+                                  int (*probe)() = nullptr, int probed[2] = nullptr)
 {
 	DS_solar_time(hour);
 	DS_frames(5, 0.05f);
@@ -169,6 +171,7 @@ static void DS_frames_with_switch(float hour, void (*set)(int), std::vector<unsi
 		SYS_rand_restore(seed);
 		set(on);
 		WORLD_scene_all_cases();
+		if (probe) probed[on] = probe();
 		int w, h;
 		got[on] = DS_read_rgb(&w, &h);
 	}
@@ -205,81 +208,42 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 	DS_remove_installation(dir);
 }
 
-// Instrument quads held back and sent grouped by texture, each from the first copy of its
-// picture drawn in the pass, give the very picture drawn quad by quad, by day and by night.
-TEST(DefaultStart, HeldInstrumentQuadsKeepThePicture)
+// Drawing paths that must give the very picture of the plain one, by day and by night: instrument
+// quads held back and sent grouped by texture (each from the first copy of its picture drawn in
+// the pass); terrain cells wholly outside the drawn part of the window (beside the view or under
+// the panel) passed over, base strips and layers; the cockpit background's opaque foot copied in
+// from the pixels kept of the frame before, which must really be taken.
+TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 {
 	if (DS_is_child()) {
+		struct path_case {
+			const char* what;
+			void (*set)(int);
+			int (*taken)();  // whether the path was taken in the frame; null: not asked
+		};
+		const path_case cases[] = {
+		    {"held instrument quads", PANEL_set_hold, nullptr},
+		    {"terrain cells off the window passed over", TERRAIN_set_screen_cull, nullptr},
+		    {"background foot copied", OGL_set_background_copy, OGL_background_foot_copied},
+		};
 		DS_start();
-		for (float hour : {12.0f, 0.0f}) {
-			std::vector<unsigned char> got[2];
-			DS_frames_with_switch(hour, PANEL_set_hold, got);
-			ASSERT_EQ(got[0].size(), got[1].size());
-			long differing = 0;
-			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
-			EXPECT_EQ(differing, 0) << "hour " << hour;
-		}
-		return;
-	}
-	std::string dir = DS_make_installation("held_quads");
-	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.HeldInstrumentQuadsKeepThePicture"), 0) << "the simulator's run in " << dir;
-	DS_remove_installation(dir);
-}
-
-// The terrain cells wholly outside the drawn part of the window (beside the view or under the
-// panel) are passed over, base strips and layers: the very picture of drawing them all, by day
-// and by night.
-TEST(DefaultStart, TerrainCellsOffTheWindowPassedOverKeepThePicture)
-{
-	if (DS_is_child()) {
-		DS_start();
-		for (float hour : {12.0f, 0.0f}) {
-			std::vector<unsigned char> got[2];
-			DS_frames_with_switch(hour, TERRAIN_set_screen_cull, got);
-			ASSERT_EQ(got[0].size(), got[1].size());
-			long differing = 0;
-			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
-			EXPECT_EQ(differing, 0) << "hour " << hour;
-		}
-		return;
-	}
-	std::string dir = DS_make_installation("terrain_cull");
-	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.TerrainCellsOffTheWindowPassedOverKeepThePicture"), 0) << "the simulator's run in " << dir;
-	DS_remove_installation(dir);
-}
-
-// The cockpit background's opaque foot copied in from the pixels kept of the frame before gives
-// the very picture drawn with the foot drawn, by day and by night; the copy is really taken.
-TEST(DefaultStart, CopiedBackgroundFootKeepsThePicture)
-{
-	if (DS_is_child()) {
-		DS_start();
-		for (float hour : {12.0f, 0.0f}) {
-			DS_solar_time(hour);
-			DS_frames(5, 0.05f);
-			mnw.prd_FM = 0.0f;
-			uint32_t seed = SYS_rand_state();
-			std::vector<unsigned char> got[2];
-			int copied[2] = {};
-			for (int on = 1; on >= 0; on--) {
-				SYS_rand_restore(seed);
-				OGL_set_background_copy(on);
-				WORLD_scene_all_cases();
-				copied[on] = OGL_background_foot_copied();
-				int w, h;
-				got[on] = DS_read_rgb(&w, &h);
+		for (const path_case& c : cases)
+			for (float hour : {12.0f, 0.0f}) {
+				std::vector<unsigned char> got[2];
+				int taken[2] = {};
+				DS_frames_with_switch(hour, c.set, got, c.taken, taken);
+				if (c.taken) {
+					EXPECT_EQ(taken[1], 1) << c.what << ", hour " << hour << ": not taken";
+					EXPECT_EQ(taken[0], 0) << c.what << ", hour " << hour;
+				}
+				ASSERT_EQ(got[0].size(), got[1].size());
+				long differing = 0;
+				for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
+				EXPECT_EQ(differing, 0) << c.what << ", hour " << hour;
 			}
-			OGL_set_background_copy(1);
-			EXPECT_EQ(copied[1], 1) << "hour " << hour << ": the foot was drawn, not copied";
-			EXPECT_EQ(copied[0], 0) << "hour " << hour;
-			ASSERT_EQ(got[0].size(), got[1].size());
-			long differing = 0;
-			for (size_t i = 0; i < got[0].size(); i++) differing += got[0][i] != got[1][i];
-			EXPECT_EQ(differing, 0) << "hour " << hour;
-		}
 		return;
 	}
-	std::string dir = DS_make_installation("copied_foot");
-	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.CopiedBackgroundFootKeepsThePicture"), 0) << "the simulator's run in " << dir;
+	std::string dir = DS_make_installation("exact_paths");
+	EXPECT_EQ(DS_run_test_copy(dir, "DefaultStart.FasterDrawingPathsKeepThePictureExactly"), 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
