@@ -12,6 +12,7 @@
 #include "platform/sys_gl.h"
 #include "render/hl_terrain.h"
 #include "render/terrain_layers.h"
+#include "render/view_volume.h"
 
 #define EMPTY_LAYER 9999
 
@@ -142,15 +143,9 @@ screen_box window_box()
 	screen_box b{};
 	b.on = screen_cull;
 	if (!b.on) return b;
-	float p[16], v[16];
-	glGetFloatv(GL_PROJECTION_MATRIX, p);
-	glGetFloatv(GL_MODELVIEW_MATRIX, v);
-	for (int c = 0; c < 4; c++)
-		for (int r = 0; r < 4; r++) {
-			float sum = 0.0f;
-			for (int k = 0; k < 4; k++) sum += p[k * 4 + r] * v[c * 4 + k];
-			b.m[c * 4 + r] = sum;
-		}
+	double m[16];
+	VV_clip_matrix(m);
+	for (int k = 0; k < 16; k++) b.m[k] = (float)m[k];
 	b.lo[0] = b.lo[1] = -1.0f, b.hi[0] = b.hi[1] = 1.0f;
 	if (glIsEnabled(GL_SCISSOR_TEST)) {
 		GLint vp[4], sc[4];

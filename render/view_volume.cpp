@@ -8,6 +8,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "plugins/VLPluginGlue.h"
+#include "platform/sys_gl.h"
 #include "render/scene_vals.h"
 
 render_vals rv;
@@ -182,4 +183,17 @@ void VV_compute()
 	VV_distances();
 	VV_footprint();
 	VV_terrain_window();
+}
+
+void VV_clip_matrix(double m[16])
+{
+	double pr[16], mv[16];
+	glGetDoublev(GL_PROJECTION_MATRIX, pr);
+	glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+	for (int col = 0; col < 4; col++)
+		for (int row = 0; row < 4; row++) {
+			double v = 0.0;
+			for (int k = 0; k < 4; k++) v += pr[k * 4 + row] * mv[col * 4 + k];
+			m[col * 4 + row] = v;
+		}
 }

@@ -16,3 +16,6 @@ void VV_distances();
 void VV_footprint();
 // Viewpoint latitude, longitude and elevation, and the terrain window (step 10).
 void VV_terrain_window();
+// The transform from local coordinates to clip coordinates as OpenGL holds it now: projection
+// times modelview, column-major. Drawing code uses it to tell what cannot reach the window.
+void VV_clip_matrix(double m[16]);

@@ -11,6 +11,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "render/terrain_layers.h"
+#include "render/view_volume.h"
 
 unsigned TU_pave = GL_TEXTURE0_ARB, TU_skid = GL_TEXTURE0_ARB, TU_lite = GL_TEXTURE0_ARB,
          TU_shad = GL_TEXTURE0_ARB;
@@ -263,17 +264,9 @@ void taxiway_strip(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 
 void RWY_window_read()
 {
-	double mv[16], pr[16];
 	GLint vp[4];
-	glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-	glGetDoublev(GL_PROJECTION_MATRIX, pr);
 	glGetIntegerv(GL_VIEWPORT, vp);
-	for (int col = 0; col < 4; col++)
-		for (int row = 0; row < 4; row++) {
-			double v = 0.0;
-			for (int k = 0; k < 4; k++) v += pr[k * 4 + row] * mv[col * 4 + k];
-			win_m[col * 4 + row] = v;
-		}
+	VV_clip_matrix(win_m);
 	for (int k = 0; k < 4; k++) win_vp[k] = vp[k];
 }
 
