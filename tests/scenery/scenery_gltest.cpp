@@ -528,3 +528,69 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 		EXPECT_EQ(off, 0) << v.name;
 	}
 }
+
+
+// The runway's signs seen from beside the runway, from behind them and from above: drawn faces
+// first and box sides after (two lighting switches in all), every pixel is the same as with each
+// sign drawn whole in turn.
+TEST_F(SceneryGL, SignsDrawnFacesFirstGiveTheSamePixels)
+{
+	// A sign picture of coloured cells, so a cell or face drawn wrong would show.
+	const int N = 64;
+	std::vector<unsigned char> img((size_t)N * N * 3);
+	for (int j = 0; j < N; j++)
+		for (int i = 0; i < N; i++)
+			for (int c = 0; c < 3; c++) img[((size_t)j * N + i) * 3 + c] = (unsigned char)(((i / 4) * 37 + (j / 8) * 91 + c * 71) % 200 + 40);
+	glBindTexture(GL_TEXTURE_2D, 193);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, N, N, 0, GL_RGB, GL_UNSIGNED_BYTE, img.data());
+	glBindTexture(GL_TEXTURE_2D, 0);
+	OGL_reset_bind_cache();
+	vec_rwy_struct& r = vec_apt[0].rwy[0];
+	r.dis_left = 1;
+	r.blast = 0.0f;
+	memcpy(r.num_str, "09L", 3);
+	const GLfloat dir[4] = {0.3f, 1.0f, 0.5f, 0.0f}, grey[4] = {0.6f, 0.6f, 0.6f, 1.0f};
+	glLightfv(GL_LIGHT0, GL_POSITION, dir);
+	glLightfv(GL_LIGHT0, GL_DIFFUSE, grey);
+	glEnable(GL_LIGHT0);
+	struct {
+		const char* name;
+		float turn, tilt, x, y, z;  // view heading and pitch (degrees), eye point
+	} views[] = {{"beside the runway", 90, 0, -540, 2, -8},
+	             {"behind the signs", 270, 0, 540, 2, -25},
+	             {"from above", 90, 35, -560, 60, -18}};
+	for (auto& v : views) {
+		auto draw = [&](int two_passes) {
+			glViewport(0, 0, 1024, 768);
+			look_along_x_from_3m();
+			glMatrixMode(GL_MODELVIEW);
+			glLoadIdentity();
+			glRotatef(v.tilt, 1, 0, 0);
+			glRotatef(v.turn, 0, 1, 0);
+			glTranslatef(-v.x, -v.y, -v.z);
+			glLightfv(GL_LIGHT0, GL_POSITION, dir);
+			clear_without_fog();
+			ren.view_xyz[0] = v.x, ren.view_xyz[1] = v.y, ren.view_xyz[2] = v.z;
+			flt[0].dob_x = v.x, flt[0].dob_y = v.y, flt[0].dob_z = v.z;
+			APT_reset();
+			APT_set_sign_passes(two_passes);
+			plot_airports();
+			APT_set_sign_passes(1);
+			return window_rgb();
+		};
+		r.dis_left = 0;
+		std::vector<unsigned char> bare = draw(1);
+		r.dis_left = 1;
+		std::vector<unsigned char> whole = draw(0), passes = draw(1);
+		int sign_px = 0, differ = 0;
+		for (size_t k = 0; k < whole.size(); k += 3) {
+			sign_px += whole[k] != bare[k] || whole[k + 1] != bare[k + 1] || whole[k + 2] != bare[k + 2];
+			differ += whole[k] != passes[k] || whole[k + 1] != passes[k + 1] || whole[k + 2] != passes[k + 2];
+		}
+		EXPECT_GT(sign_px, 100) << v.name << ": the signs must show";
+		EXPECT_EQ(differ, 0) << v.name;
+	}
+	glDisable(GL_LIGHT0);
+}
