@@ -287,11 +287,34 @@ void SKY_draw_shooting_star()
 	glEnd();
 }
 
+// Depth-test code of the sky's own quads (9: none; 8: against what the world drew first).
+static int quad_depth = 9;
+
+void SKY_set_depth_test(int on) { quad_depth = on ? 8 : 9; }
+
+// A textured, blended quad in the plane z = 0 of the drawing frame (the 2-D quad of the
+// graphics layer, with the depth test the sky is drawn with).
+static void sky_quad(int tex, int col, float alp, const float xy[4][2], const float st[4][2])
+{
+	OGL_setstate(1, 1, 3, 5, quad_depth, 11);
+	if (tex > 0) OGL_bind(tex, 0);
+	OGL_setcolorINDEX(col, alp);
+	float ox = mnw.win_x, oy = mnw.win_y;
+	glBegin(GL_QUADS);
+	for (int k = 0; k < 4; k++) {
+		glTexCoord2f(st[k][0], st[k][1]);
+		glVertex2f(xy[k][0] + ox, xy[k][1] + oy);
+	}
+	glEnd();
+}
+
 static float sm_dx[2] = {0, 0}, sm_dy[2] = {0, 0};
 
 static void disc(int tex, int col, float a, float hw, float hh, float s0, float s1, float t0, float t1)
 {
-	OGL_2dquad(tex, col, a, -hw, -hh, s0, t0, -hw, hh, s0, t1, hw, hh, s1, t1, hw, -hh, s1, t0, 1, 5);
+	const float xy[4][2] = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
+	const float st[4][2] = {{s0, t0}, {s0, t1}, {s1, t1}, {s1, t0}};
+	sky_quad(tex, col, a, xy, st);
 }
 
 void SKY_draw_sun_moon()
@@ -383,10 +406,13 @@ void SKY_draw_aurora()
 		// area in fill for nothing. A sheet's strength starts near nil and grows.
 		if (!SKY_alpha_shows(al * ren.current_alpha, bits)) continue;
 		float xs = -dx + 2.0f * dx * cx;
-		OGL_2dquad(212 + k, 43, al, -dx, -0.5f * D, 0.0f, 0.0f, -dx, dy, 0.0f, 1.0f, xs, dy, 0.5f, 1.0f, xs,
-		           -0.5f * D, 0.5f, 0.0f, 1, 5);
-		OGL_2dquad(212 + k, 43, al, xs, -0.5f * D, 0.5f, 0.0f, xs, dy, 0.5f, 1.0f, dx, dy, 1.0f, 1.0f, dx,
-		           -0.5f * D, 1.0f, 0.0f, 1, 5);
+		const float y0 = -0.5f * D;
+		const float left[4][2] = {{-dx, y0}, {-dx, dy}, {xs, dy}, {xs, y0}};
+		const float left_st[4][2] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}};
+		sky_quad(212 + k, 43, al, left, left_st);
+		const float right[4][2] = {{xs, y0}, {xs, dy}, {dx, dy}, {dx, y0}};
+		const float right_st[4][2] = {{0.5f, 0.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+		sky_quad(212 + k, 43, al, right, right_st);
 	}
 	glPopMatrix();
 }
