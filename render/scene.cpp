@@ -151,6 +151,8 @@ static void sky_stages(int after_ground)
 	glDepthFunc(GL_LEQUAL);  // what the world draws next tests against
 }
 
+void SCN_sky_stages(int after_ground) { sky_stages(after_ground ? 1 : 0); }
+
 // The depth of the render's pixels starts at the far plane, where the sky leaves it; the haze
 // below the horizon comes after the ground (see SKY_draw_haze). Cleared whole, before any
 // scissor box: the renderer clears a whole buffer without drawing it.
