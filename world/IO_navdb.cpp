@@ -133,7 +133,7 @@ static size_t nav_used;
 
 // The next record to fill, as an earlier load left it: a reader that sets every field writes
 // it in place, with no clearing first.
-static vec_nav_struct& NAV_next_record()
+static inline __attribute__((always_inline)) vec_nav_struct& NAV_next_record()
 {
 	if (nav_used < vec_nav.size()) return vec_nav[nav_used++];
 	nav_used++;

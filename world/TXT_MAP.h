@@ -349,6 +349,7 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 // form, and a token too near either end of the data, takes the token scans' own path.
 struct TXT_MAP_number {
 	uint64_t digits;  // the digits as an integer, the point left out
+	double value;     // the same as a double (exact)
 	int frac;         // digits after the point
 	int neg;          // 1 when the token begins with '-'
 	int point;        // 1 when it has a point
@@ -360,8 +361,9 @@ alignas(64) inline constexpr unsigned char TXT_MAP_tail_ones[32] = {
     0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
     0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
 
-// The value of 16 digit bytes (0 to 9, the first the most significant).
-__attribute__((always_inline)) inline uint64_t TXT_MAP_sixteen_digits(__m128i u)
+// The 16 digit bytes (0 to 9, the first the most significant) summed to two 8-digit groups,
+// the first in the lowest 32 bits and the second in the next.
+__attribute__((always_inline)) inline __m128i TXT_MAP_sixteen_digits(__m128i u)
 {
 	const __m128i zero = _mm_setzero_si128();
 	const __m128i ten = _mm_set1_epi32(0x0001000a);       // pairs of 16-bit weights 10, 1
@@ -370,10 +372,7 @@ __attribute__((always_inline)) inline uint64_t TXT_MAP_sixteen_digits(__m128i u)
 	const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(u, zero), ten),
 	                                      _mm_madd_epi16(_mm_unpackhi_epi8(u, zero), ten));
 	const __m128i fours = _mm_madd_epi16(pairs, hundred);  // each below 10000: packs keeps them
-	const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), myriad);
-	const uint64_t high = (uint32_t)_mm_cvtsi128_si32(eights);
-	const uint64_t low = (uint32_t)_mm_cvtsi128_si32(_mm_shuffle_epi32(eights, 1));
-	return high * 100000000u + low;
+	return _mm_madd_epi16(_mm_packs_epi32(fours, fours), myriad);
 }
 #endif
 
@@ -408,7 +407,12 @@ __attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char*
 	const __m128i digits = _mm_loadu_si128((const __m128i*)(TXT_MAP_tail_ones + count));
 	const __m128i u = _mm_or_si128(_mm_and_si128(decimals, after),
 	                               _mm_andnot_si128(decimals, _mm_and_si128(digits, before)));
-	num->digits = TXT_MAP_sixteen_digits(u);
+	const __m128i eights = TXT_MAP_sixteen_digits(u);
+	// Both forms of the sum; the caller's use keeps one. The double is exact: below 10^15.
+	const uint64_t high = (uint32_t)_mm_cvtsi128_si32(eights);
+	num->digits = high * 100000000u + (uint32_t)_mm_cvtsi128_si32(_mm_shuffle_epi32(eights, 1));
+	const __m128d groups = _mm_mul_pd(_mm_cvtepi32_pd(eights), _mm_set_pd(1.0, 1e8));
+	num->value = _mm_cvtsd_f64(_mm_add_sd(groups, _mm_unpackhi_pd(groups, groups)));
 	num->frac = (int)frac;
 	num->neg = (int)neg;
 	num->point = pts != 0;
@@ -423,7 +427,9 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 {
 	TXT_MAP_number num;
 	if (TXT_MAP_number_at(buf, p, end, &num)) {
-		const double v = TXT_MAP_small_decimal(num.digits, num.frac);
+		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
+		// without a point).
+		const double v = num.value / TXT_MAP_p10[num.frac];
 		return (float)(num.neg ? -v : v);
 	}
 	int after = p;  // where the slow path starts, at the token itself
