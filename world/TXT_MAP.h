@@ -257,7 +257,6 @@ inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
 	return TXT_MAP_int_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
 }
 
-
 // Powers of ten held exactly in a double.
 inline constexpr double TXT_MAP_p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
