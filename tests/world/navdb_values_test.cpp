@@ -321,7 +321,11 @@ TEST(NumberForms, TokensReadFromTheirStartAsTheScansReadThem)
 		TXT_MAP_number num;
 		fast += TXT_MAP_number_at(b, lead, end, &num);
 	}
+#if defined(__SSE2__)
 	EXPECT_GT(fast, 10000);  // the one-look path was met often
+#else
+	(void)fast;
+#endif
 }
 
 // ------------------------------------------------------------------------- navaid rows
