@@ -28,6 +28,7 @@
 #include "platform/sys_rand.h"
 #include "render/hl_scene.h"
 #include "render/hl_terrain.h"
+#include "render/sky.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
@@ -212,7 +213,9 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 // quads held back and sent grouped by texture (each from the first copy of its picture drawn in
 // the pass); terrain cells wholly outside the drawn part of the window (beside the view or under
 // the panel) passed over, base strips and layers; the cockpit background's opaque foot copied in
-// from the pixels kept of the frame before, which must really be taken.
+// from the pixels kept of the frame before, which must really be taken; the sky drawn after the
+// ground only where the ground left the far plane (the aurora by night behind the mountains);
+// the stars' sky cells outside the view passed over.
 TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 {
 	if (DS_is_child()) {
@@ -225,6 +228,8 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 		    {"held instrument quads", PANEL_set_hold, nullptr},
 		    {"terrain cells off the window passed over", TERRAIN_set_screen_cull, nullptr},
 		    {"background foot copied", OGL_set_background_copy, OGL_background_foot_copied},
+		    {"sky drawn after the ground", SCN_set_sky_after_ground, nullptr},
+		    {"star cells outside the view passed over", SKY_set_star_cull, nullptr},
 		};
 		DS_start();
 		for (const path_case& c : cases)
