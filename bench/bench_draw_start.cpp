@@ -182,10 +182,27 @@ void BM_PanelInstrumentsNoon(benchmark::State& state)
 	});
 }
 
+// The sky's stages (band, stars, sun and moon, aurora, haze) in the default start's view, drawn
+// first as a backdrop (arg 0) or after the ground, over the depth the last frame left (arg 1).
+// The haze's rows below the horizon, drawn after the ground in both orders, are left out of 0.
+void sky_at(benchmark::State& state, float hour)
+{
+	int after_ground = (int)state.range(0);
+	stage_at(state, hour, 1, [after_ground] {
+		SCN_projection();
+		SCN_sky_stages(after_ground);
+	});
+}
+
+void BM_SkyNoon(benchmark::State& state) { sky_at(state, 12.0f); }
+void BM_SkyNight(benchmark::State& state) { sky_at(state, 0.0f); }
+
 }  // namespace
 
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkyNoon)->Arg(0)->Arg(1)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkyNight)->Arg(0)->Arg(1)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNightMoving)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);

@@ -24,3 +24,9 @@ int SCN_rows_hidden_by_panel();
 void SCN_set_hidden_cut(int on);
 // Turns off (0) or on (1, the default) the clip of the sky under the opaque haze, for tests.
 void SCN_set_haze_clip(int on);
+// Whether renders draw the sky after the ground, where the ground left the far plane's depth
+// (on at start), or before it as a backdrop (0; tests compare the two).
+void SCN_set_sky_after_ground(int on);
+// The sky's stages alone, in the projection set: drawn first (0) or after the ground (1), over
+// the depth buffer as it stands.
+void SCN_sky_stages(int after_ground);

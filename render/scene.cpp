@@ -106,28 +106,52 @@ static int haze_clip = 1;
 
 void SCN_set_haze_clip(int on) { haze_clip = on; }
 
-// Everything beyond the world, drawn without the depth buffer: the sky band and the haze lie
-// beyond all that the world draws (they stand at the sky radius, further than the farthest
-// visibility), so their depth would hide nothing, and a software renderer pays for reading and
-// writing it at every sky pixel. The depth stays as cleared, at the far plane.
-static void sky_stages()
+static int sky_late = 1;
+
+void SCN_set_sky_after_ground(int on) { sky_late = on; }
+
+// Everything beyond the world. It stands beyond all that the world draws (at the sky radius,
+// further than the farthest visibility) and leaves the depth buffer as cleared, at the far
+// plane.
+// Drawn first (after_ground 0), without the depth buffer: the sky band and the haze's fade draw
+// no depth, and the haze below the horizon waits for the ground (SKY_draw_haze).
+// Drawn after the ground (after_ground 1), at the far plane's own depth, every layer passes the
+// depth test only where the ground left the depth as cleared; the haze's opaque rows below the
+// horizon then come at their own depth, as after the ground in the first order. Each pixel the
+// ground leaves open gets the very layers, in their order, that it got when the sky came first;
+// the pixels the ground covers cost no texture and no blending (at the default start much of the
+// sky band and nearly all of the aurora's sheets lie behind the mountains).
+static void sky_stages(int after_ground)
 {
 	// The sky's layers below the horizon would all be covered by the haze: a software renderer
 	// pays for each of their hidden pixels (the aurora's sheets reach far below).
 	int clipped = SKY_clip_under_haze(haze_clip);
-	OGL_setstate(1, 1, 3, 4, 9, 11);
+	int depth = after_ground ? 8 : 9;
+	if (after_ground) {
+		glDepthRange(1.0, 1.0);
+		glDepthFunc(GL_LEQUAL);
+	}
+	SKY_set_depth_test(after_ground);
+	OGL_setstate(1, 1, 3, 4, depth, 11);
 	OGL_setcolorINDEX(43, 1.0f);
 	SKY_draw_band();
-	OGL_setstate(1, 0, 3, 5, 9, 11);
+	OGL_setstate(1, 0, 3, 5, depth, 11);
 	if (ren.stars_are_vis) SKY_draw_stars();
 	SKY_draw_shooting_star();
 	SKY_draw_sun_moon();
 	SKY_draw_aurora();
+	SKY_set_depth_test(0);
 	if (clipped) SKY_clip_under_haze(0);
-	OGL_setstate(1, 0, 3, 5, 9, 11);
+	OGL_setstate(1, 0, 3, 5, depth, 11);
 	SKY_draw_haze(1);
+	if (after_ground) {
+		glDepthRange(0.0, 1.0);
+		SKY_draw_haze_below();
+	}
 	glDepthFunc(GL_LEQUAL);  // what the world draws next tests against
 }
+
+void SCN_sky_stages(int after_ground) { sky_stages(after_ground ? 1 : 0); }
 
 // The depth of the render's pixels starts at the far plane, where the sky leaves it; the haze
 // below the horizon comes after the ground (see SKY_draw_haze). Cleared whole, before any
@@ -149,7 +173,9 @@ static void surface_resets()
 	}
 }
 
-static void world_stages()
+// The world's stages; sky_frame (when given) is the drawing frame of the sky, drawn after the
+// ground (the planet seen from high up and the terrain, both opaque and writing their depth).
+static void world_stages(const float* sky_frame)
 {
 	if (rv.h > 0.3f * max_vis_ter_mtrs[env.planet == 1 ? 1 : 0] && ren.DL_planet_real) {
 		OGL_setstate(0, 1, 2, 4, 8, 10);
@@ -157,7 +183,15 @@ static void world_stages()
 		glCallList((GLuint)ren.DL_planet_real);
 	}
 	if (VLPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(planexyz, 3, 0, 1);
-	SKY_draw_haze_below();
+	if (sky_frame) {
+		glMatrixMode(GL_MODELVIEW);
+		glPushMatrix();
+		glLoadMatrixf(sky_frame);
+		sky_stages(1);
+		glPopMatrix();
+	} else {
+		SKY_draw_haze_below();
+	}
 	VLPDoDrawingHook(3);
 	APPLICATION_cover_terrain();
 	cloud_plot();
@@ -206,11 +240,15 @@ void WORLD_scene_per_dome()
 	clear_depth();
 	clip_hidden_rows(hidden);
 	SCN_projection();
-	sky_stages();
+	// A plug-in drawing at the ground's phase may count on the sky drawn before it.
+	int sky_after_ground = sky_late && !VLPDrawsStages();
+	float sky_frame[16];
+	if (sky_after_ground) glGetFloatv(GL_MODELVIEW_MATRIX, sky_frame);
+	else sky_stages(0);
 	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
 	LGT_light0_and_fog();
 	surface_resets();
-	world_stages();
+	world_stages(sky_after_ground ? sky_frame : nullptr);
 	unclip_hidden_rows(hidden);
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 	int v = ren.view_type_act;

@@ -12,6 +12,7 @@
 #include "platform/sys_rand.h"
 #include "render/pan_zoom.h"
 #include "render/scene_vals.h"
+#include "render/stars.h"
 #include "render/tex_set.h"
 
 static const float DEG = (float)(M_PI / 180.0);
@@ -228,6 +229,61 @@ void SKY_draw_band()
 	glEnd();
 }
 
+static int star_cull = 1, star_cells_drawn = 0;
+
+void SKY_set_star_cull(int on) { star_cull = on; }
+
+int SKY_star_cells_drawn() { return star_cells_drawn; }
+
+// The planes, in the drawing frame, that bound what reaches the window: the view's four sides
+// and the clip under the haze when it is set. A point is kept where a x + b y + c z + d >= 0.
+static int view_planes(float planes[5][4])
+{
+	float mv[16], pr[16], m[16];
+	glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+	glGetFloatv(GL_PROJECTION_MATRIX, pr);
+	for (int c = 0; c < 4; c++)
+		for (int r = 0; r < 4; r++) {
+			float t = 0.0f;
+			for (int k = 0; k < 4; k++) t += pr[k * 4 + r] * mv[c * 4 + k];
+			m[c * 4 + r] = t;
+		}
+	int n = 0;
+	for (int axis = 0; axis < 2; axis++)
+		for (float sign : {1.0f, -1.0f}) {
+			for (int c = 0; c < 4; c++) planes[n][c] = m[c * 4 + 3] + sign * m[c * 4 + axis];
+			n++;
+		}
+	if (glIsEnabled(GL_CLIP_PLANE0)) {
+		GLdouble e[4];
+		glGetClipPlane(GL_CLIP_PLANE0, e);  // in eye coordinates
+		for (int c = 0; c < 4; c++) {
+			double t = 0.0;
+			for (int k = 0; k < 4; k++) t += e[k] * mv[c * 4 + k];
+			planes[n][c] = (float)t;
+		}
+		n++;
+	}
+	return n;
+}
+
+// Whether a cell of stars (points at distance r within half radians of direction u) may have a
+// point on the kept side of every plane. A degree more is allowed: a point of two pixels whose
+// centre is just outside the window would still touch it.
+static int cell_may_show(const float planes[5][4], int n, const float u[3], float half, float r)
+{
+	const float grace = 1.0f * DEG;
+	for (int p = 0; p < n; p++) {
+		const float* q = planes[p];
+		float len = sqrtf(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+		if (!(len > 0.0f)) continue;
+		float c = fltlim((q[0] * u[0] + q[1] * u[1] + q[2] * u[2]) / len, -1.0f, 1.0f);
+		float nearest = fltmax2(acosf(c) - half - grace, 0.0f);  // angle from the plane's normal
+		if (r * len * cosf(nearest) + q[3] < 0.0f) return 0;
+	}
+	return 1;
+}
+
 void SKY_draw_stars()
 {
 	float aS, aA, a0, a1;
@@ -240,6 +296,20 @@ void SKY_draw_stars()
 	glRotatef((float)flt[0].dob_lat, 1, 0, 0);
 	glRotatef(rv.S * 360.0f / 24.0f, 0, 0, 1);
 	float g = ren.night_vision_on ? 0.0f : 1.0f;
+	// Cells wholly outside the view are passed over: their points would all be clipped, but
+	// each would cost its way through the pipeline first.
+	float planes[5][4];
+	int np = star_cull ? view_planes(planes) : 0;
+	static float cone_u[STAR_CELLS][3], cone_half[STAR_CELLS];
+	static int cones_known = 0;
+	if (!cones_known) {
+		for (int cell = 0; cell < STAR_CELLS; cell++) STAR_cell_cone(cell, cone_u[cell], &cone_half[cell]);
+		cones_known = 1;
+	}
+	int shows[STAR_CELLS];
+	for (int cell = 0; cell < STAR_CELLS; cell++)
+		shows[cell] = cell_may_show(planes, np, cone_u[cell], cone_half[cell], STAR_RADIUS);
+	star_cells_drawn = 0;
 	// The brightest class as points of two pixels, the others of one; each list holds its
 	// points' begin and end.
 	for (int c = 0; c < 6; c++) {
@@ -247,7 +317,11 @@ void SKY_draw_stars()
 		if (!(a > 0.0f) || !ren.DL_stars[c]) continue;
 		glPointSize(c == 0 ? 2.0f : 1.0f);
 		glColor4f(g, 1.0f, g, a);
-		glCallList((GLuint)ren.DL_stars[c]);
+		for (int cell = 0; cell < STAR_CELLS; cell++)
+			if (shows[cell] && STAR_cell_stars(c, cell) > 0) {
+				glCallList((GLuint)(ren.DL_stars[c] + cell));
+				star_cells_drawn++;
+			}
 	}
 	glPointSize(1.0f);
 	glPopMatrix();
@@ -287,11 +361,34 @@ void SKY_draw_shooting_star()
 	glEnd();
 }
 
+// Depth-test code of the sky's own quads (9: none; 8: against what the world drew first).
+static int quad_depth = 9;
+
+void SKY_set_depth_test(int on) { quad_depth = on ? 8 : 9; }
+
+// A textured, blended quad in the plane z = 0 of the drawing frame (the 2-D quad of the
+// graphics layer, with the depth test the sky is drawn with).
+static void sky_quad(int tex, int col, float alp, const float xy[4][2], const float st[4][2])
+{
+	OGL_setstate(1, 1, 3, 5, quad_depth, 11);
+	if (tex > 0) OGL_bind(tex, 0);
+	OGL_setcolorINDEX(col, alp);
+	float ox = mnw.win_x, oy = mnw.win_y;
+	glBegin(GL_QUADS);
+	for (int k = 0; k < 4; k++) {
+		glTexCoord2f(st[k][0], st[k][1]);
+		glVertex2f(xy[k][0] + ox, xy[k][1] + oy);
+	}
+	glEnd();
+}
+
 static float sm_dx[2] = {0, 0}, sm_dy[2] = {0, 0};
 
 static void disc(int tex, int col, float a, float hw, float hh, float s0, float s1, float t0, float t1)
 {
-	OGL_2dquad(tex, col, a, -hw, -hh, s0, t0, -hw, hh, s0, t1, hw, hh, s1, t1, hw, -hh, s1, t0, 1, 5);
+	const float xy[4][2] = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
+	const float st[4][2] = {{s0, t0}, {s0, t1}, {s1, t1}, {s1, t0}};
+	sky_quad(tex, col, a, xy, st);
 }
 
 void SKY_draw_sun_moon()
@@ -383,10 +480,13 @@ void SKY_draw_aurora()
 		// area in fill for nothing. A sheet's strength starts near nil and grows.
 		if (!SKY_alpha_shows(al * ren.current_alpha, bits)) continue;
 		float xs = -dx + 2.0f * dx * cx;
-		OGL_2dquad(212 + k, 43, al, -dx, -0.5f * D, 0.0f, 0.0f, -dx, dy, 0.0f, 1.0f, xs, dy, 0.5f, 1.0f, xs,
-		           -0.5f * D, 0.5f, 0.0f, 1, 5);
-		OGL_2dquad(212 + k, 43, al, xs, -0.5f * D, 0.5f, 0.0f, xs, dy, 0.5f, 1.0f, dx, dy, 1.0f, 1.0f, dx,
-		           -0.5f * D, 1.0f, 0.0f, 1, 5);
+		const float y0 = -0.5f * D;
+		const float left[4][2] = {{-dx, y0}, {-dx, dy}, {xs, dy}, {xs, y0}};
+		const float left_st[4][2] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}};
+		sky_quad(212 + k, 43, al, left, left_st);
+		const float right[4][2] = {{xs, y0}, {xs, dy}, {dx, dy}, {dx, y0}};
+		const float right_st[4][2] = {{0.5f, 0.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+		sky_quad(212 + k, 43, al, right, right_st);
 	}
 	glPopMatrix();
 }

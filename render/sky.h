@@ -14,6 +14,14 @@ void SKY_lightning();
 int SKY_thunder(float distance_nm);
 // Heading, pitch and roll of the base view corrected for the planet's curvature.
 void SKY_corrected_view(float* psi, float* the, float* phi);
+// With on, the sky's quads (sun, moon, aurora) test the depth buffer, drawn after the ground;
+// 0 (the start): they draw without it.
+void SKY_set_depth_test(int on);
+// Whether the stars pass over their sky cells that lie wholly outside the view (on at start;
+// tests compare).
+void SKY_set_star_cull(int on);
+// Cells of stars (of all classes) drawn by the last SKY_draw_stars.
+int SKY_star_cells_drawn();
 // Drawing stages of the scene driver, after the 3-D projection.
 void SKY_draw_band();
 void SKY_draw_stars();

@@ -1,5 +1,5 @@
 // The star catalogue "astro.dat" (version 740): right ascension, declination and magnitude a
-// line, brightest first, compiled into one display list per brightness class.
+// line, brightest first, compiled into display lists per brightness class and sky cell.
 #include "render/stars.h"
 
 #include <cmath>
@@ -97,8 +97,82 @@ void STAR_compile_class(unsigned list, const std::vector<float>& xyz)
 	glEndList();
 }
 
+// Right ascension (0 to 2 pi) and declination of a compiled point.
+static void point_angles(const float* p, double* ra, double* dec)
+{
+	double r = std::sqrt((double)p[0] * p[0] + (double)p[1] * p[1] + (double)p[2] * p[2]);
+	*dec = r > 0.0 ? std::asin(std::fmax(-1.0, std::fmin(1.0, -p[2] / r))) : 0.0;
+	*ra = std::atan2(-(double)p[0], -(double)p[1]);
+	if (*ra < 0.0) *ra += 2.0 * M_PI;
+}
+
+// The unit direction of right ascension ra and declination dec, as the catalogue's points.
+static void direction(double ra, double dec, double v[3])
+{
+	v[0] = -std::sin(ra) * std::cos(dec), v[1] = -std::cos(ra) * std::cos(dec), v[2] = -std::sin(dec);
+}
+
+int STAR_cell(const float* xyz)
+{
+	double ra, dec;
+	point_angles(xyz, &ra, &dec);
+	int i = (int)(ra / (2.0 * M_PI) * STAR_CELLS_RA), j = (int)((dec + M_PI / 2.0) / M_PI * STAR_CELLS_DEC);
+	i = i < 0 ? 0 : (i >= STAR_CELLS_RA ? STAR_CELLS_RA - 1 : i);
+	j = j < 0 ? 0 : (j >= STAR_CELLS_DEC ? STAR_CELLS_DEC - 1 : j);
+	return j * STAR_CELLS_RA + i;
+}
+
+void STAR_cell_cone(int cell, float u[3], float* half_angle)
+{
+	if (cell < 0 || cell >= STAR_CELLS) cell = 0;
+	const double dra = 2.0 * M_PI / STAR_CELLS_RA, ddec = M_PI / STAR_CELLS_DEC;
+	double ra0 = (cell % STAR_CELLS_RA) * dra, dec0 = (cell / STAR_CELLS_RA) * ddec - M_PI / 2.0;
+	double c[3];
+	direction(ra0 + 0.5 * dra, dec0 + 0.5 * ddec, c);
+	// The widest angle from the centre is found on the cell's border (its corners, or the pole
+	// side of a cell at a pole); the border is walked finely and a tenth of a degree added.
+	double widest = 0.0;
+	const int n = 32;
+	for (int k = 0; k <= n; k++)
+		for (int side = 0; side < 4; side++) {
+			double f = (double)k / n;
+			double ra = side < 2 ? ra0 + f * dra : ra0 + (side == 2 ? 0.0 : dra);
+			double dec = side < 2 ? dec0 + (side == 0 ? 0.0 : ddec) : dec0 + f * ddec;
+			double v[3];
+			direction(ra, dec, v);
+			double d = std::fmax(-1.0, std::fmin(1.0, v[0] * c[0] + v[1] * c[1] + v[2] * c[2]));
+			widest = std::fmax(widest, std::acos(d));
+		}
+	for (int a = 0; a < 3; a++) u[a] = (float)c[a];
+	*half_angle = (float)(widest + 0.1 * M_PI / 180.0);
+}
+
+void STAR_compile_cells(unsigned base, const std::vector<float>& xyz, int* counts)
+{
+	std::vector<std::vector<float>> cells(STAR_CELLS);
+	for (size_t i = 0; i + 2 < xyz.size(); i += 3) {
+		std::vector<float>& c = cells[(size_t)STAR_cell(&xyz[i])];
+		c.insert(c.end(), {xyz[i], xyz[i + 1], xyz[i + 2]});
+	}
+	for (int c = 0; c < STAR_CELLS; c++) {
+		counts[c] = (int)(cells[(size_t)c].size() / 3);
+		STAR_compile_class(base + (unsigned)c, cells[(size_t)c]);
+	}
+}
+
+// Points of each class in each cell, as last compiled.
+static int cell_stars[6][STAR_CELLS];
+
+int STAR_cell_stars(int k, int cell)
+{
+	if (k < 0 || k >= 6 || cell < 0 || cell >= STAR_CELLS) return 0;
+	return cell_stars[k][cell];
+}
+
 void init_star_lists()
 {
+	for (auto& k : cell_stars)
+		for (int& n : k) n = 0;
 	std::string path;
 	if (env.planet == 0) path = ear_path + "astro.dat";
 	if (env.planet == 1) path = mar_path + "astro.dat";
@@ -111,7 +185,7 @@ void init_star_lists()
 	STAR_parse(data, pos, end, &cat);
 	for (int k = 0; k < 6; k++) {
 		if (!cat.begun[k]) continue;
-		ren.DL_stars[k] = (int)glGenLists(1);
-		STAR_compile_class((GLuint)ren.DL_stars[k], cat.xyz[k]);
+		ren.DL_stars[k] = (int)glGenLists(STAR_CELLS);
+		STAR_compile_cells((GLuint)ren.DL_stars[k], cat.xyz[k], cell_stars[k]);
 	}
 }

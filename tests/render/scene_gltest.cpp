@@ -528,6 +528,49 @@ TEST_F(Scene, SkyClippedUnderTheHazeKeepsEveryPixel)
 	atm.plot_aurora = 0;
 }
 
+// Stars in every direction, many on the borders of the sky cells, of both point sizes: the
+// frame drawn passing over the cells outside the view is the frame drawn with them all, looking
+// level, up, down past the horizon, banked and zoomed in, and cells are really passed over.
+TEST_F(Scene, StarCellsOutsideTheViewChangeNoPixel)
+{
+	std::ofstream f(tmp + "astro.dat");
+	f << "I\n740 test stars\n";
+	for (int m = 0; m < 2; m++)  // the two-pixel class first (brightest first), then one pixel
+		for (int ra = 0; ra < 48; ra++)
+			for (int dec = -85; dec <= 85; dec += 5) f << 0.5f * (float)ra + 0.013f * (float)m << " " << dec << (m ? " 2.0 s\n" : " 0.5 b\n");
+	f << "25 0 9 end\n99\n";
+	f.close();
+	init_star_lists();
+	fill_tables(black, 0.01f, 0.01f);
+	set_time(171, 0.0f);
+	mnw.prd_FM = 0.0f;
+	struct {
+		float the, psi, phi, zoom;
+	} views[] = {{0.0f, 0.0f, 0.0f, 1.0f}, {60.0f, 90.0f, 0.0f, 1.0f}, {-20.0f, 200.0f, 0.0f, 1.0f},
+	             {10.0f, 300.0f, 50.0f, 1.0f}, {30.0f, 45.0f, -20.0f, 4.0f}, {89.0f, 0.0f, 0.0f, 1.0f}};
+	for (const auto& v : views) {
+		flt[0].the = v.the, flt[0].psi = v.psi, flt[0].phi = v.phi;
+		ren.zoom_req = ren.zoom_act = v.zoom;
+		std::vector<unsigned char> pic[2];
+		int cells[2] = {};
+		for (int cull = 1; cull >= 0; cull--) {
+			SKY_set_star_cull(cull);
+			frame();
+			cells[cull] = SKY_star_cells_drawn();
+			pic[cull].assign((size_t)1024 * 768 * 4, 0);
+			glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, pic[cull].data());
+		}
+		SKY_set_star_cull(1);
+		size_t differ = 0;
+		for (size_t i = 0; i < pic[0].size(); i++) differ += pic[0][i] != pic[1][i];
+		EXPECT_EQ(differ, 0u) << "pitch " << v.the << ", heading " << v.psi << ", bank " << v.phi;
+		EXPECT_GT(cells[1], 0) << "pitch " << v.the << ": the stars in view are drawn";
+		EXPECT_LT(cells[1], cells[0] / 2) << "pitch " << v.the << ": most cells lie outside the view";
+	}
+	flt[0].phi = 0.0f;
+	ren.zoom_req = ren.zoom_act = 1.0f;
+}
+
 // The star lists hold their points' begin and end; drawn so, a class gives the very pixels it
 // gave as bare points called between a begin and an end outside the list, at both sizes.
 TEST_F(Scene, StarListsDrawTheSamePixelsAsBarePoints)
