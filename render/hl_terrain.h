@@ -32,6 +32,9 @@ void TERRAIN_place_water(int dim);
 // Cells wholly outside the window's drawn box (the view and the scissor box) are passed over
 // (1, the default) or drawn all the same (0, for tests).
 void TERRAIN_set_screen_cull(int on);
+// A cloud-shadow layer whose texture holds no image (so that it changes no pixel) is left out
+// (1, the default) or drawn all the same (0, for tests).
+void TERRAIN_set_empty_layer_skip(int on);
 // Steps of mode 4: vertex normals and plain cell codes (marking the textures used), then the
 // border cells; stand_in gives the texture each texture's cells draw with (null: itself).
 void TERRAIN_normals_and_codes(char used[49]);

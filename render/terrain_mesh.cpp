@@ -17,8 +17,10 @@
 #define EMPTY_LAYER 9999
 
 static int screen_cull = 1;
+static int empty_layer_skip = 1;
 
 void TERRAIN_set_screen_cull(int on) { screen_cull = on; }
+void TERRAIN_set_empty_layer_skip(int on) { empty_layer_skip = on; }
 
 namespace {
 
@@ -390,6 +392,20 @@ void border_pass(const mesh_call& c)
 	OGL_poly_offset(0);
 }
 
+// Whether texture tex holds an image. The renderer takes a unit whose texture holds none as
+// switched off, so such a layer changes no pixel, yet its coordinates cost every vertex their
+// work and its unit the state of every draw.
+int holds_image(int tex)
+{
+	if (ren.tex_vram[tex] > 0) return 1;
+	GLint was = 0, w = 0;
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &was);
+	glBindTexture(GL_TEXTURE_2D, (GLuint)tex);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+	glBindTexture(GL_TEXTURE_2D, (GLuint)was);
+	return w > 0;
+}
+
 }  // namespace
 
 void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all, int borders)
@@ -398,6 +414,11 @@ void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all
 	for (int k = 0; k < 3; k++) wat_rgb_use[k] = ren.wat_rgb[k];
 	if (dim == 3 && ren.plot_lan_litemap) turn_lite_on();
 	mesh_call c{xyz, dim, dim == 2 ? 1 : 0, dim == 3 ? 8 : 9, dim == 3 ? 10 : 11};
+	// A cloud-shadow layer whose texture holds no image is left out for this call. (Shadows
+	// are a daytime layer: the sun's reflection and the landing light are never on with them.)
+	int shadow = ren.shadow_final_tex, extra = ren.sha_or_lit_or_sun;
+	int skip = empty_layer_skip && shadow && !ren.plot_sun_reflect && !ren.plot_lan_litemap && !holds_image(shadow);
+	if (skip) ren.shadow_final_tex = ren.sha_or_lit_or_sun = 0;
 	TERRAIN_place_water(dim);
 	TERRAIN_cells_in_range(all);
 	mark_outside(window_box(), xyz);
@@ -416,4 +437,5 @@ void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all
 	custom_pass(c);
 	if (borders) border_pass(c);
 	if (dim == 3 && ren.plot_lan_litemap) turn_lite_off();
+	if (skip) ren.shadow_final_tex = shadow, ren.sha_or_lit_or_sun = extra;
 }

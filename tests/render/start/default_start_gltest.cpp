@@ -212,10 +212,11 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 // Drawing paths that must give the very picture of the plain one, by day and by night: instrument
 // quads held back and sent grouped by texture (each from the first copy of its picture drawn in
 // the pass); terrain cells wholly outside the drawn part of the window (beside the view or under
-// the panel) passed over, base strips and layers; the cockpit background's opaque foot copied in
-// from the pixels kept of the frame before, which must really be taken; the sky drawn after the
-// ground only where the ground left the far plane (the aurora by night behind the mountains);
-// the stars' sky cells outside the view passed over.
+// the panel) passed over, base strips and layers; a cloud-shadow layer whose texture holds no
+// image left out of the terrain; the cockpit background's opaque foot copied in from the pixels
+// kept of the frame before, which must really be taken; the sky drawn after the ground only
+// where the ground left the far plane (the aurora by night behind the mountains); the stars'
+// sky cells outside the view passed over.
 TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 {
 	if (DS_is_child()) {
@@ -227,6 +228,7 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 		const path_case cases[] = {
 		    {"held instrument quads", PANEL_set_hold, nullptr},
 		    {"terrain cells off the window passed over", TERRAIN_set_screen_cull, nullptr},
+		    {"terrain's empty cloud-shadow layer left out", TERRAIN_set_empty_layer_skip, nullptr},
 		    {"background foot copied", OGL_set_background_copy, OGL_background_foot_copied},
 		    {"sky drawn after the ground", SCN_set_sky_after_ground, nullptr},
 		    {"star cells outside the view passed over", SKY_set_star_cull, nullptr},
