@@ -177,6 +177,66 @@ void cell_quad(const float* p1, const float* p2, const float* p3, const float* p
 	OGL_3dquad_st(p1, p2, p3, p4, s1, t1, s1 + 1.0f / 16.0f, t1 + 1.0f / 8.0f);
 }
 
+// Where one sign stands: its point, its turn about the vertical, and what it shows (l 0: the
+// designator with its three cells, 1 to 3: thousands of feet remaining).
+struct sign_place {
+	float x, y, z, turn;
+	int l;
+	int cells[3];
+};
+
+int signs_grouped = 1;
+
+void sign_face(const sign_place& s)
+{
+	if (s.l > 0) {
+		OGL_3dquad_st(xyz_dis[0], xyz_dis[4], xyz_dis[7], xyz_dis[3], 0.5f + (float)(s.l - 1) / 16.0f, 0.375f,
+		              0.5f + (float)s.l / 16.0f, 0.5f);
+		return;
+	}
+	cell_quad(xyz_rwy[0], xyz_rwy[4], xyz_rwy[11], xyz_rwy[9], s.cells[0]);
+	cell_quad(xyz_rwy[9], xyz_rwy[11], xyz_rwy[10], xyz_rwy[8], s.cells[1]);
+	cell_quad(xyz_rwy[8], xyz_rwy[10], xyz_rwy[7], xyz_rwy[3], s.cells[2]);
+}
+
+// The sign's face unlit, then its box sides lit, in the sign's own frame.
+void sign_whole(const sign_place& s)
+{
+	glDisable(GL_LIGHTING);
+	OGL_setcolorINDEX(43, 1.0f);
+	glBegin(GL_QUADS);
+	sign_face(s);
+	glEnd();
+	sign_box_sides(s.l > 0 ? xyz_dis : xyz_rwy);
+}
+
+// The signs' faces and their box sides, each in one pass over the signs: lighting is switched
+// twice in all rather than twice per sign (each switch changes the renderer's vertex program).
+// The signs stand apart, so no face and side of different signs meet at one depth: the order
+// leaves the same pixels.
+void signs_in_two_passes(const sign_place* v, int n)
+{
+	if (n <= 0) return;
+	glDisable(GL_LIGHTING);
+	OGL_setcolorINDEX(43, 1.0f);
+	for (int k = 0; k < n; k++) {
+		glPushMatrix();
+		glTranslatef(v[k].x, v[k].y, v[k].z);
+		glRotatef(v[k].turn, 0, 1, 0);
+		glBegin(GL_QUADS);
+		sign_face(v[k]);
+		glEnd();
+		glPopMatrix();
+	}
+	for (int k = 0; k < n; k++) {
+		glPushMatrix();
+		glTranslatef(v[k].x, v[k].y, v[k].z);
+		glRotatef(v[k].turn, 0, 1, 0);
+		sign_box_sides(v[k].l > 0 ? xyz_dis : xyz_rwy);
+		glPopMatrix();
+	}
+}
+
 // The sixteen distance-remaining and designator signs of a runway record.
 void signs(const vec_apt_struct& a, const vec_rwy_struct& r, int rec, const std::vector<vec_rwy_pol_struct>& pol)
 {
@@ -204,6 +264,8 @@ void signs(const vec_apt_struct& a, const vec_rwy_struct& r, int rec, const std:
 	float b1 = b1i * con.fttomtrs, b2 = (r.blast - b1i) * 10000.0f * con.fttomtrs;
 	float T = b1 + r.len + b2;
 	if (!(T > 0.0f)) return;
+	sign_place placed[16];
+	int n = 0;
 	for (int j = 0; j < 2; j++)
 		for (int k = 0; k < 2; k++)
 			for (int l = 0; l < 4; l++) {
@@ -220,35 +282,29 @@ void signs(const vec_apt_struct& a, const vec_rwy_struct& r, int rec, const std:
 					blocked = inside_cw_reg_vecs(on.xyz[0], on.xyz[1], o0.xyz[1], o0.xyz[0], px, pz, 0.0f);
 				}
 				if (blocked) continue;
-				float lat, lon, ele, x, y, z;
+				float lat, lon, ele;
+				sign_place& s = placed[n++];
 				latlonel_with_xyz(&lat, &lon, &ele, px, P0L[1], pz);
-				xyz_with_latlonel(&x, &y, &z, lat, lon, a.h);
-				glPushMatrix();
-				glTranslatef(x, y, z);
+				xyz_with_latlonel(&s.x, &s.y, &s.z, lat, lon, a.h);
+				s.l = l;
 				if (l > 0) {
-					glRotatef(180.0f * (float)j - r.psi_true, 0, 1, 0);
-					glDisable(GL_LIGHTING);
-					OGL_setcolorINDEX(43, 1.0f);
-					glBegin(GL_QUADS);
-					OGL_3dquad_st(xyz_dis[0], xyz_dis[4], xyz_dis[7], xyz_dis[3], 0.5f + (float)(l - 1) / 16.0f, 0.375f,
-					              0.5f + (float)l / 16.0f, 0.5f);
-					glEnd();
-					sign_box_sides(xyz_dis);
+					s.turn = 180.0f * (float)j - r.psi_true;
 				} else {
-					int cells[3];
-					APT_sign_cells(r.num_str, j, cells);
-					glRotatef(180.0f * (float)k - r.psi_true - 90.0f, 0, 1, 0);
-					glDisable(GL_LIGHTING);
-					OGL_setcolorINDEX(43, 1.0f);
-					glBegin(GL_QUADS);
-					cell_quad(xyz_rwy[0], xyz_rwy[4], xyz_rwy[11], xyz_rwy[9], cells[0]);
-					cell_quad(xyz_rwy[9], xyz_rwy[11], xyz_rwy[10], xyz_rwy[8], cells[1]);
-					cell_quad(xyz_rwy[8], xyz_rwy[10], xyz_rwy[7], xyz_rwy[3], cells[2]);
-					glEnd();
-					sign_box_sides(xyz_rwy);
+					APT_sign_cells(r.num_str, j, s.cells);
+					s.turn = 180.0f * (float)k - r.psi_true - 90.0f;
 				}
-				glPopMatrix();
 			}
+	if (signs_grouped) {
+		signs_in_two_passes(placed, n);
+		return;
+	}
+	for (int k = 0; k < n; k++) {
+		glPushMatrix();
+		glTranslatef(placed[k].x, placed[k].y, placed[k].z);
+		glRotatef(placed[k].turn, 0, 1, 0);
+		sign_whole(placed[k]);
+		glPopMatrix();
+	}
 }
 
 // An aircraft slot used as a drawing template on a large apron, restored exactly afterwards.
@@ -358,6 +414,8 @@ void one_airport()
 }
 
 }  // namespace
+
+void APT_set_sign_passes(int on) { signs_grouped = on; }
 
 void APT_reset()
 {

@@ -30,5 +30,8 @@ int APT_surface_may_show(const vec_rwy_struct& r, const std::vector<vec_rwy_pol_
 // The three texture cells (tens, units, side letter) of the designator sign of record num_str
 // seen at end j (0 shows the reciprocal runway).
 void APT_sign_cells(const char num_str[3], int j, int cells[3]);
+// Signs drawn in two passes over a record's signs, faces then box sides (the start), or each
+// sign whole in turn (0): tests compare the two drawings.
+void APT_set_sign_passes(int on);
 // Forgets the sweep (a new run): the window, the minimum and the closest airport.
 void APT_reset();

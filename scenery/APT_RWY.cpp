@@ -381,14 +381,22 @@ int same_level(double full, double now)
 	return now >= RWY_LOD_KEEP * full && now <= full / RWY_LOD_KEEP;
 }
 
-// 1 when the triangle drawn with fraction k of its step keeps its level of detail by both
-// measures.
-int keeps_level(const tri_steps& t, double k)
+// 1 when the triangle drawn with fraction k of its step keeps its level of detail: by both
+// measures, or by the window axes alone for a pixel that sweeps across the whole image (across),
+// whose footprint's width then picks no particular columns.
+int keeps_level(const tri_steps& t, double k, int across)
 {
 	double a1, m1, ak, mk;
 	lod_measures(t, 1.0, &a1, &m1);
 	lod_measures(t, k, &ak, &mk);
-	return same_level(a1, ak) && same_level(m1, mk);
+	return same_level(a1, ak) && (across || same_level(m1, mk));
+}
+
+// How far the pixel's footprint reaches across the image (along the texture axis that is not
+// shortened), in image widths: that axis's texel steps along both window axes.
+double cross_sweep(const tri_steps& t, double texels_across)
+{
+	return (std::fabs(t.u[0]) + std::fabs(t.u[1])) / texels_across;
 }
 
 }  // namespace
@@ -418,11 +426,14 @@ float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float
 	for (int n = 0; n < 2; n++)
 		if (!triangle_steps(tri[n], x, y, st, ax, texels, &t[n])) return 1.0f;
 	double repeats = std::min(t[0].repeats, t[1].repeats);
-	if (!(repeats > RWY_MIN_REPEATS)) return 1.0f;
-	// The shortest step, doubling from the one that leaves RWY_MIN_REPEATS repeats, that keeps
-	// the level of detail; a small saving is not worth ending the strip for.
-	for (double k = RWY_MIN_REPEATS / repeats; k <= 0.75; k *= 2.0)
-		if (keeps_level(t[0], k) && keeps_level(t[1], k)) return (float)k;
+	double sweep = std::max(cross_sweep(t[0], texels[1 - ax]), cross_sweep(t[1], texels[1 - ax]));
+	int across = sweep >= RWY_ACROSS_WIDTHS;
+	double least = across ? std::max((double)RWY_MIN_REPEATS, RWY_SWEEP_MARGIN * sweep) : RWY_MIN_REPEATS;
+	if (!(repeats > least)) return 1.0f;
+	// The shortest step, doubling from the one that leaves the least repeats, that keeps the
+	// level of detail; a small saving is not worth ending the strip for.
+	for (double k = least / repeats; k <= 0.75; k *= 2.0)
+		if (keeps_level(t[0], k, across) && keeps_level(t[1], k, across)) return (float)k;
 	return 1.0f;
 }
 

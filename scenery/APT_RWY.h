@@ -50,14 +50,25 @@ void RWY_set_thin_cull(int on);
 // filter's level of detail stays within RWY_LOD_KEEP of the full row's by both measures a
 // filter may take it from (the smaller of the two window axes' texel steps, and the minor axis
 // of the pixel's footprint), so the filter reads the same mipmap levels.
+// A row seen at a slant (a shoulder beside the runway: its edges run nearly level in the
+// window) also sweeps across its image within a pixel, and the software renderer walks the
+// whole box round that slanted footprint. Where the footprint crosses at least
+// RWY_ACROSS_WIDTHS image widths, the pixel averages every column along a slanted line through
+// the image; that line keeps giving the same mean while it runs through at least
+// RWY_SWEEP_MARGIN repeats per width it crosses (well clear of following the image's own
+// diagonals), and the footprint's minor axis then picks no particular columns, so only the
+// window axes' level (the one the software renderer takes, with the same level kept) is held.
 const float RWY_MIN_REPEATS = 2.0f;
 const float RWY_LOD_KEEP = 0.999f;
+const float RWY_ACROSS_WIDTHS = 1.0f;
+const float RWY_SWEEP_MARGIN = 3.0f;
 // The fraction (0 to 1] of the texture step from the near cross-section (p0 p1, coordinates
 // st0 st1) to the far one (p2 p3, coordinates st2 st3; p0 p1 p2 p3 in order around the row) at
 // which the row is drawn, for an image of tex_w x tex_h texels, with the transform last read.
 // 1 when the step is not along one texture axis, for rows that are not thin, for an image of
 // unknown size (0), and wherever a shorter step would change the level of detail or leave fewer
-// than RWY_MIN_REPEATS repeats.
+// repeats than RWY_MIN_REPEATS (or, for a pixel sweeping across the image, than
+// RWY_SWEEP_MARGIN per width crossed).
 float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
                   const float* st1, const float* st2, const float* st3, float tex_w, float tex_h);
 // Shortened texture steps on (the start) or off: tests compare the two drawings.

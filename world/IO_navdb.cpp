@@ -131,16 +131,21 @@ static inline void NAV_set_text(std::string* out, const unsigned char* text, int
 // a reload allocates for no name that fits where an earlier one was.
 static size_t nav_used;
 
+// The next record to fill, as an earlier load left it: a reader that sets every field writes
+// it in place, with no clearing first.
+static inline __attribute__((always_inline)) vec_nav_struct& NAV_next_record()
+{
+	if (nav_used < vec_nav.size()) return vec_nav[nav_used++];
+	nav_used++;
+	return vec_nav.emplace_back();  // value-initialised: the same all-zero record as zero_nav
+}
+
 // The next record to fill, all zero but for the room its name keeps.
 static vec_nav_struct& NAV_take_record()
 {
-	if (nav_used < vec_nav.size()) {
-		vec_nav_struct& nv = vec_nav[nav_used++];
-		nv = zero_nav;  // an empty name copied in keeps the string's room
-		return nv;
-	}
-	nav_used++;
-	return vec_nav.emplace_back();  // value-initialised: the same all-zero record as zero_nav
+	vec_nav_struct& nv = NAV_next_record();
+	nv = zero_nav;  // an empty name copied in keeps the string's room
+	return nv;
 }
 
 // The ILS (localizer, glide slope, DME) of each of the two ships; the ship code moves
@@ -196,24 +201,28 @@ static int NAV_read()
 	vec_nav.reserve(nav_used + end / 40 + 1);
 	NAV_large_pages(vec_nav);
 	nav_hash.reserve(vec_nav.capacity());
+	const int id_tok = with_range ? 7 : 6;
 	while (TXT_MAP_continue(buf, pos, end)) {
-		vec_nav_struct& nv = NAV_take_record();
+		vec_nav_struct& nv = NAV_next_record();
 		nav_wrl = (int)nav_used - 1;
 		TXT_MAP_line ln;
-		const int id_tok = with_range ? 7 : 6;
-		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n > id_tok) {
+		// The tokens up to the first of the name: the rest of the line is the name whole.
+		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 2) && ln.n > id_tok) {
+			// Every field is set, so the record needs no clearing first.
 			nv.type = TXT_MAP_int_at(buf, ln.tok[0], end);
 			nv.lat = TXT_MAP_flt_at(buf, ln.tok[1], end);
 			nv.lon = TXT_MAP_flt_at(buf, ln.tok[2], end);
 			nv.h = TXT_MAP_flt_at(buf, ln.tok[3], end);
 			nv.frq = TXT_MAP_int_at(buf, ln.tok[4], end);
-			if (with_range) nv.sqr_range_deg = TXT_MAP_flt_at(buf, ln.tok[5], end);
+			nv.sqr_range_deg = with_range ? TXT_MAP_flt_at(buf, ln.tok[5], end) : 0.0f;
 			nv.psi_true = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end);
-			TXT_MAP_copy_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok]);
+			TXT_MAP_copy_short_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok], end);
 			const int s = TXT_MAP_line_rest(&ln, id_tok + 1);
 			NAV_set_text(&nv.nav_name, buf + s, ln.eol - s);
+			nv.inreg = 0;
 			pos = TXT_MAP_line_next(buf, &ln, end);
 		} else {
+			nv = zero_nav;
 			nv.type = TXT_MAP_int_scan(buf, &pos, end);
 			nv.lat = TXT_MAP_flt_scan(buf, &pos, end);
 			nv.lon = TXT_MAP_flt_scan(buf, &pos, end);

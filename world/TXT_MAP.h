@@ -72,6 +72,10 @@ struct TXT_MAP_line {
 // caller reads field by field).
 inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line);
 
+// As TXT_MAP_line_scan, but only the first `most` tokens (at most TXT_MAP_LINE_TOKENS) are
+// kept and counted: n stops at most. For a reader that needs no token past a known one.
+inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most);
+
 // Where the text after token k - 1 begins: token k, or the line end when the line has no more
 // (k below TXT_MAP_LINE_TOKENS).
 inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k);
@@ -94,6 +98,10 @@ inline void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, i
 // Copies the token at p of a line that TXT_MAP_line_scan took (up to a blank or the CR or LF
 // that ends the line) into a fixed text field of dim bytes, as TXT_MAP_copy_field does.
 inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, int p);
+
+// As TXT_MAP_copy_token, for a field of at most 8 bytes: eight bytes at once where they lie
+// inside the data (below end).
+inline void TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end);
 
 // The out-of-line paths of the float scan: a token that is no plain decimal, read by the
 // digit rule from p; and a plain decimal of more digits than a double holds exactly.
@@ -249,12 +257,6 @@ inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
 	return TXT_MAP_int_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
 }
 
-__attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end)
-{
-	int after;
-	return TXT_MAP_int_token(buf, p, &after, end);
-}
-
 // Powers of ten held exactly in a double.
 inline constexpr double TXT_MAP_p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -336,10 +338,114 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 	return TXT_MAP_flt_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
 }
 
+// A number token of a whole line, read from its start alone. The common form (an optional
+// '-', digits, an optional '.' and digits, at most 15 digits, ended by a blank, CR or LF) is
+// read in one look at 16 bytes: bit masks of its digits, its point and the blank that ends it
+// give its length and where the point is; the token is then loaded again so that it ends at
+// the last of 16 bytes, the digits before the point moved up over it, every other byte
+// cleared, and the 16 digit bytes summed in pairs, fours and eights by three multiply-adds.
+// Each token so costs the same straight run of instructions whatever its digits; any other
+// form, and a token too near either end of the data, takes the token scans' own path.
+struct TXT_MAP_number {
+	uint64_t digits;  // the digits as an integer, the point left out
+	double value;     // the same as a double (exact)
+	int frac;         // digits after the point
+	int neg;          // 1 when the token begins with '-'
+	int point;        // 1 when it has a point
+};
+
+#if defined(__SSE2__)
+// 16 zero bytes and 16 bytes of ones: the 16 bytes from k on have ones in their last k.
+alignas(64) inline constexpr unsigned char TXT_MAP_tail_ones[32] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+// The 16 digit bytes (0 to 9, the first the most significant) summed to two 8-digit groups,
+// the first in the lowest 32 bits and the second in the next.
+__attribute__((always_inline)) inline __m128i TXT_MAP_sixteen_digits(__m128i u)
+{
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i ten = _mm_set1_epi32(0x0001000a);       // pairs of 16-bit weights 10, 1
+	const __m128i hundred = _mm_set1_epi32(0x00010064);   // 100, 1
+	const __m128i myriad = _mm_set1_epi32(0x00012710);    // 10000, 1
+	const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(u, zero), ten),
+	                                      _mm_madd_epi16(_mm_unpackhi_epi8(u, zero), ten));
+	const __m128i fours = _mm_madd_epi16(pairs, hundred);  // each below 10000: packs keeps them
+	return _mm_madd_epi16(_mm_packs_epi32(fours, fours), myriad);
+}
+#endif
+
+__attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char* buf, int p, int end, TXT_MAP_number* num)
+{
+#if defined(__SSE2__)
+	if (p + 16 > end || p < 16) return 0;
+	const __m128i v = _mm_loadu_si128((const __m128i*)(buf + p));
+	const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+	const unsigned dig = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(9)), t));
+	const __m128i seps = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
+	                                               _mm_cmpeq_epi8(v, _mm_set1_epi8(13))),
+	                                  _mm_cmpeq_epi8(v, _mm_set1_epi8(10)));
+	const unsigned sep = (unsigned)_mm_movemask_epi8(seps) | 0x10000u;  // 16: too long
+	const unsigned dot = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
+	const unsigned len = (unsigned)__builtin_ctz(sep);
+	const unsigned tok = (1u << len) - 1;  // the token's bytes
+	const unsigned neg = buf[p] == '-';
+	const unsigned pts = dot & tok;
+	// Every byte a digit but a leading '-' and one point, at least one digit, at most 15 bytes.
+	if (len > 15 || ((dig | pts | neg) & tok) != tok || (pts & (pts - 1)) || !(dig & tok)) return 0;
+	const unsigned point = pts ? (unsigned)__builtin_ctz(pts) : len;
+	const unsigned frac = pts ? len - point - 1 : 0;
+	const unsigned count = point - neg + frac;
+	// The token ending at byte 15; the digits before the point loaded one byte later still, so
+	// that they end where the decimals begin.
+	const unsigned char* last = buf + p + len;
+	const __m128i after = _mm_sub_epi8(_mm_loadu_si128((const __m128i*)(last - 16)), _mm_set1_epi8('0'));
+	const __m128i before =
+	    _mm_sub_epi8(_mm_loadu_si128((const __m128i*)(last - 16 - (pts != 0))), _mm_set1_epi8('0'));
+	const __m128i decimals = _mm_loadu_si128((const __m128i*)(TXT_MAP_tail_ones + frac));
+	const __m128i digits = _mm_loadu_si128((const __m128i*)(TXT_MAP_tail_ones + count));
+	const __m128i u = _mm_or_si128(_mm_and_si128(decimals, after),
+	                               _mm_andnot_si128(decimals, _mm_and_si128(digits, before)));
+	const __m128i eights = TXT_MAP_sixteen_digits(u);
+	// Both forms of the sum; the caller's use keeps one. The double is exact: below 10^15.
+	const uint64_t high = (uint32_t)_mm_cvtsi128_si32(eights);
+	num->digits = high * 100000000u + (uint32_t)_mm_cvtsi128_si32(_mm_shuffle_epi32(eights, 1));
+	const __m128d groups = _mm_mul_pd(_mm_cvtepi32_pd(eights), _mm_set_pd(1.0, 1e8));
+	num->value = _mm_cvtsd_f64(_mm_add_sd(groups, _mm_unpackhi_pd(groups, groups)));
+	num->frac = (int)frac;
+	num->neg = (int)neg;
+	num->point = pts != 0;
+	return 1;
+#else
+	(void)buf, (void)p, (void)end, (void)num;
+	return 0;
+#endif
+}
+
 __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end)
 {
+	TXT_MAP_number num;
+	if (TXT_MAP_number_at(buf, p, end, &num)) {
+		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
+		// without a point).
+		const double v = num.value / TXT_MAP_p10[num.frac];
+		return (float)(num.neg ? -v : v);
+	}
 	int after = p;  // where the slow path starts, at the token itself
 	return TXT_MAP_flt_token(buf, p, &after, end);
+}
+
+__attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end)
+{
+	// A point is a digit of the integer rule (its code minus 48): only a token without one is
+	// read here. Its value wraps to 32 bits as the rule's arithmetic does.
+	TXT_MAP_number num;
+	if (TXT_MAP_number_at(buf, p, end, &num) && !num.point) {
+		const uint32_t v = (uint32_t)num.digits;
+		return (int)(num.neg ? 0u - v : v);
+	}
+	int after;
+	return TXT_MAP_int_token(buf, p, &after, end);
 }
 
 // The bits of the 64 bytes at s that are blanks (*blank) and line ends (*eol), byte k in bit k.
@@ -369,7 +475,10 @@ inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t
 #endif
 }
 
-inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line)
+// The line scan; with keep_all every token is counted (the first 24 kept), else only the
+// first `most`.
+__attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned char* buf, int pos, int end,
+                                                                 TXT_MAP_line* line, bool keep_all, int most)
 {
 	line->n = 0;
 	uint64_t before = 0;  // the byte before the line counts as a blank
@@ -380,10 +489,17 @@ inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP
 		uint64_t starts = word & ~((word << 1) | before);
 		before = word >> 63;
 		if (eol) starts &= (eol & (0 - eol)) - 1;  // only tokens before the first line end
-		while (starts) {
-			if (line->n < TXT_MAP_LINE_TOKENS) line->tok[line->n] = base + __builtin_ctzll(starts);
-			line->n++;
-			starts &= starts - 1;
+		if (keep_all) {
+			while (starts) {
+				if (line->n < TXT_MAP_LINE_TOKENS) line->tok[line->n] = base + __builtin_ctzll(starts);
+				line->n++;
+				starts &= starts - 1;
+			}
+		} else {
+			while (starts && line->n < most) {
+				line->tok[line->n++] = base + __builtin_ctzll(starts);
+				starts &= starts - 1;
+			}
 		}
 		if (eol) {
 			line->eol = base + __builtin_ctzll(eol);
@@ -391,6 +507,16 @@ inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP
 		}
 	}
 	return 0;
+}
+
+inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line)
+{
+	return TXT_MAP_line_scan_upto(buf, pos, end, line, true, TXT_MAP_LINE_TOKENS);
+}
+
+inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most)
+{
+	return TXT_MAP_line_scan_upto(buf, pos, end, line, false, most < TXT_MAP_LINE_TOKENS ? most : TXT_MAP_LINE_TOKENS);
 }
 
 inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k)
@@ -427,4 +553,25 @@ inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, i
 	if (dim <= 0) return;
 	__builtin_memset(field, 0, dim);
 	for (int k = 0; k < dim - 1 && !TXT_MAP_is_sep(buf[p + k]); k++) field[k] = (char)buf[p + k];
+}
+
+// The token's bytes are those before its first blank, CR or LF: a byte that one of the three
+// turns to zero by an exclusive or is found by the borrow test of the line end search.
+inline void TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end)
+{
+	if (dim <= 0 || dim > 8 || p + 8 > end) {
+		TXT_MAP_copy_token(field, dim, buf, p);
+		return;
+	}
+	const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+	uint64_t w;
+	__builtin_memcpy(&w, buf + p, sizeof w);
+	const uint64_t sp = w ^ (ones * ' '), cr = w ^ (ones * 13), lf = w ^ (ones * 10);
+	const uint64_t hit = (((sp - ones) & ~sp) | ((cr - ones) & ~cr) | ((lf - ones) & ~lf)) & highs;
+	int len = hit ? __builtin_ctzll(hit) >> 3 : 8;
+	if (len > dim - 1) len = dim - 1;
+	w &= (1ull << (8 * len)) - 1;  // len is at most 7
+	unsigned char out[8];
+	__builtin_memcpy(out, &w, sizeof w);
+	__builtin_memcpy(field, out, (size_t)dim);
 }

@@ -528,3 +528,187 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 		EXPECT_EQ(off, 0) << v.name;
 	}
 }
+
+
+namespace {
+
+// A shoulder picture of n x n texels as the generated ones: speckled pavement crossed by
+// diagonal yellow stripes (rising to the right on the left shoulder, to the left on the right
+// one) and a line across, with its mipmaps and the pavement's filter.
+void shoulder_picture(int id, int n, bool left)
+{
+	std::vector<unsigned char> img((size_t)n * n * 3);
+	unsigned h = 777u;
+	for (int j = 0; j < n; j++)
+		for (int i = 0; i < n; i++) {
+			h = h * 1103515245u + 12345u;
+			int g = 70 + (int)((h >> 16) % 40);
+			unsigned char rgb[3] = {(unsigned char)g, (unsigned char)g, (unsigned char)(g * 9 / 10)};
+			int d = left ? i + j : i - j + 4 * n;
+			if (d % (n / 4) < n / 24 + 1) rgb[0] = 242, rgb[1] = 199, rgb[2] = 25;
+			if (j < n / 16 + 1) rgb[0] = rgb[1] = rgb[2] = 235;  // a line across
+			for (int c = 0; c < 3; c++) img[((size_t)j * n + i) * 3 + c] = rgb[c];
+		}
+	glBindTexture(GL_TEXTURE_2D, id);
+	glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	GLfloat iso = 1.0f;
+	glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &iso);
+	glGetError();
+	if (iso >= 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, iso);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, n, n, 0, GL_RGB, GL_UNSIGNED_BYTE, img.data());
+	glBindTexture(GL_TEXTURE_2D, 0);
+	ren.tex_dx_tot[id] = ren.tex_dy_tot[id] = (float)n;
+	OGL_reset_bind_cache();
+}
+
+}  // namespace
+
+// A runway of 3 km by 60 m with its shoulders, in rows of 55 m, seen from 3 m above its first
+// end. The shoulders' rows run nearly level in the window, so a far shoulder pixel sweeps across
+// its picture as well as along it; their far rows are still drawn with a shorter step where the
+// pixel keeps crossing many repeats per width it sweeps. Every pixel stays within two levels of
+// the drawing with the full steps, for the pictures at the installed size and at full size,
+// seen level, rolled or turned off the runway's line.
+TEST_F(SceneryGL, FarShoulderRowsWithAShorterTextureStepKeepTheirPixels)
+{
+	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
+	pol.clear();
+	for (int s = 0; s <= 55; s++) {
+		vec_rwy_pol_struct p{};
+		p.tex = 162;
+		p.xyz[0][0] = p.xyz[1][0] = 55.0f * (float)s;
+		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
+		pol.push_back(p);
+	}
+	vec_rwy_struct& r = vec_apt[0].rwy[0];
+	r.len = 3025.0f, r.width = 60.0f, r.shoulder = 1;
+	ren.num_tex_units = 1;  // the pavement layer alone
+	ren.plot_lan_litemap = 0;
+	ren.shadow_final_tex = 0;
+	struct {
+		const char* name;
+		int texels;
+		float roll, yaw;  // degrees
+	} views[] = {{"installed size, level", 32, 0.0f, 0.0f}, {"full size, level", 128, 0.0f, 0.0f},
+	             {"installed size, rolled 0.3 degrees", 32, 0.3f, 0.0f}, {"installed size, turned 3 degrees", 32, 0.0f, 3.0f}};
+	for (auto& v : views) {
+		runway_picture(162);
+		shoulder_picture(158, v.texels, true);
+		shoulder_picture(160, v.texels, false);
+		auto set_view = [&] {
+			glViewport(0, 0, 1024, 768);
+			look_along_x_from_3m();
+			glMatrixMode(GL_MODELVIEW);
+			glLoadIdentity();
+			glRotatef(v.roll, 0, 0, 1);
+			glRotatef(90 + v.yaw, 0, 1, 0);
+			glTranslatef(0, -3, 0);
+		};
+		auto draw = [&](int shorten) {
+			set_view();
+			clear_without_fog();
+			const GLfloat white[4] = {1, 1, 1, 1};
+			glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+			glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+			RWY_set_t_scale(shorten);
+			plot_runway_static(0, 0, 0, 1);
+			RWY_set_t_scale(1);
+			return window_rgb();
+		};
+		std::vector<unsigned char> full = draw(0), shortened = draw(1);
+
+		// The left shoulder's rows drawn with a shorter step: s across the shoulder, one repeat
+		// along each row.
+		set_view();
+		RWY_window_read();
+		int short_rows = 0;
+		for (size_t s = 0; s + 1 < pol.size(); s++) {
+			float a0[3] = {pol[s].xyz[0][0], 0, -30}, b0[3] = {pol[s].xyz[0][0], 0, -45};
+			float a1[3] = {pol[s + 1].xyz[0][0], 0, -30}, b1[3] = {pol[s + 1].xyz[0][0], 0, -45};
+			const float st[4][2] = {{0, (float)s}, {1, (float)s}, {1, (float)s + 1}, {0, (float)s + 1}};
+			float n = (float)v.texels;
+			if (RWY_row_shows(a0, b0, b1, a1) && RWY_t_scale(a0, b0, b1, a1, st[0], st[1], st[2], st[3], n, n) < 1.0f)
+				short_rows++;
+		}
+		if (v.roll == 0.0f && v.yaw == 0.0f) EXPECT_GT(short_rows, 3) << v.name;
+
+		int lit = 0, worst = 0, off = 0;
+		for (size_t k = 0; k < full.size(); k++) {
+			lit += full[k] > 0;
+			int d = std::abs((int)full[k] - (int)shortened[k]);
+			worst = std::max(worst, d);
+			off += d > 2;
+		}
+		EXPECT_GT(lit, 20000) << v.name;
+		EXPECT_LE(worst, 2) << v.name;
+		EXPECT_EQ(off, 0) << v.name;
+	}
+}
+
+
+// The runway's signs seen from beside the runway, from behind them and from above: drawn faces
+// first and box sides after (two lighting switches in all), every pixel is the same as with each
+// sign drawn whole in turn.
+TEST_F(SceneryGL, SignsDrawnFacesFirstGiveTheSamePixels)
+{
+	// A sign picture of coloured cells, so a cell or face drawn wrong would show.
+	const int N = 64;
+	std::vector<unsigned char> img((size_t)N * N * 3);
+	for (int j = 0; j < N; j++)
+		for (int i = 0; i < N; i++)
+			for (int c = 0; c < 3; c++) img[((size_t)j * N + i) * 3 + c] = (unsigned char)(((i / 4) * 37 + (j / 8) * 91 + c * 71) % 200 + 40);
+	glBindTexture(GL_TEXTURE_2D, 193);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, N, N, 0, GL_RGB, GL_UNSIGNED_BYTE, img.data());
+	glBindTexture(GL_TEXTURE_2D, 0);
+	OGL_reset_bind_cache();
+	vec_rwy_struct& r = vec_apt[0].rwy[0];
+	r.dis_left = 1;
+	r.blast = 0.0f;
+	memcpy(r.num_str, "09L", 3);
+	const GLfloat dir[4] = {0.3f, 1.0f, 0.5f, 0.0f}, grey[4] = {0.6f, 0.6f, 0.6f, 1.0f};
+	glLightfv(GL_LIGHT0, GL_POSITION, dir);
+	glLightfv(GL_LIGHT0, GL_DIFFUSE, grey);
+	glEnable(GL_LIGHT0);
+	struct {
+		const char* name;
+		float turn, tilt, x, y, z;  // view heading and pitch (degrees), eye point
+	} views[] = {{"beside the runway", 90, 0, -540, 2, -8},
+	             {"behind the signs", 270, 0, 540, 2, -25},
+	             {"from above", 90, 35, -560, 60, -18}};
+	for (auto& v : views) {
+		auto draw = [&](int two_passes) {
+			glViewport(0, 0, 1024, 768);
+			look_along_x_from_3m();
+			glMatrixMode(GL_MODELVIEW);
+			glLoadIdentity();
+			glRotatef(v.tilt, 1, 0, 0);
+			glRotatef(v.turn, 0, 1, 0);
+			glTranslatef(-v.x, -v.y, -v.z);
+			glLightfv(GL_LIGHT0, GL_POSITION, dir);
+			clear_without_fog();
+			ren.view_xyz[0] = v.x, ren.view_xyz[1] = v.y, ren.view_xyz[2] = v.z;
+			flt[0].dob_x = v.x, flt[0].dob_y = v.y, flt[0].dob_z = v.z;
+			APT_reset();
+			APT_set_sign_passes(two_passes);
+			plot_airports();
+			APT_set_sign_passes(1);
+			return window_rgb();
+		};
+		r.dis_left = 0;
+		std::vector<unsigned char> bare = draw(1);
+		r.dis_left = 1;
+		std::vector<unsigned char> whole = draw(0), passes = draw(1);
+		int sign_px = 0, differ = 0;
+		for (size_t k = 0; k < whole.size(); k += 3) {
+			sign_px += whole[k] != bare[k] || whole[k + 1] != bare[k + 1] || whole[k + 2] != bare[k + 2];
+			differ += whole[k] != passes[k] || whole[k + 1] != passes[k + 1] || whole[k + 2] != passes[k + 2];
+		}
+		EXPECT_GT(sign_px, 100) << v.name << ": the signs must show";
+		EXPECT_EQ(differ, 0) << v.name;
+	}
+	glDisable(GL_LIGHT0);
+}

@@ -285,3 +285,146 @@ TEST_F(NavDbValues, FixReaderReadsEachForm)
 	EXPECT_EQ(vec_fix.back().lon, -3.5f);
 	EXPECT_STREQ(vec_fix.back().fix_name, "LAST");
 }
+
+// Number tokens of a whole line are read from their start alone, in one look at 16 bytes where
+// the token is a plain decimal of at most 15 bytes: random plain decimals of 1 to 20 digits
+// (sign, point anywhere), placed well inside the data and right at either end of it, read as the
+// C library converts them and as the field-by-field scans read them; integer tokens as the
+// integer scan reads them, wrapping included.
+TEST(NumberForms, TokensReadFromTheirStartAsTheScansReadThem)
+{
+	std::mt19937_64 rng(77);
+	int fast = 0;
+	for (int k = 0; k < 100000; k++) {
+		const int n = 1 + (int)(rng() % 20);
+		std::string t;
+		for (int i = 0; i < n; i++) t += (char)('0' + rng() % 10);
+		const int point = (int)(rng() % (n + 2));
+		if (point <= n && rng() % 4) t.insert(t.begin() + point, '.');
+		if (rng() % 2) t.insert(t.begin(), '-');
+		const char* ends[] = {" ", "\n", "\r\n", " 12 X\n"};
+		// Before the token: nothing, a few bytes, or a whole earlier field; after it: the line
+		// end alone (the token at the end of the data) or a long row.
+		const int lead = (int)(rng() % 3) * 12;
+		std::string text = std::string(lead, ' ') + t + ends[rng() % 4];
+		if (rng() % 2) text += std::string(40, '7');
+		const unsigned char* b = (const unsigned char*)text.data();
+		const int end = (int)text.size();
+		int q = 0;
+		const float seq = TXT_MAP_flt_scan(b, &q, end);
+		const float at = TXT_MAP_flt_at(b, lead, end);
+		const float want = libc(t.c_str());
+		ASSERT_EQ(memcmp(&at, &seq, 4), 0) << "'" << t << "' lead " << lead << " size " << end;
+		ASSERT_EQ(memcmp(&at, &want, 4), 0) << "'" << t << "' read " << at << ", not " << want;
+		q = 0;
+		ASSERT_EQ(TXT_MAP_int_at(b, lead, end), TXT_MAP_int_scan(b, &q, end)) << "'" << t << "'";
+		TXT_MAP_number num;
+		fast += TXT_MAP_number_at(b, lead, end, &num);
+	}
+#if defined(__SSE2__)
+	EXPECT_GT(fast, 10000);  // the one-look path was met often
+#else
+	(void)fast;
+#endif
+}
+
+// ------------------------------------------------------------------------- navaid rows
+
+// The row at pos read field after field, as the reader reads a row it cannot take whole (and as
+// it read every row before rows were read from their token starts), in the editor's file units.
+static vec_nav_struct nav_by_fields(const std::string& text, int pos, bool with_range)
+{
+	const unsigned char* b = (const unsigned char*)text.data();
+	const int end = (int)text.size();
+	vec_nav_struct nv{};
+	nv.type = TXT_MAP_int_scan(b, &pos, end);
+	nv.lat = TXT_MAP_flt_scan(b, &pos, end);
+	nv.lon = TXT_MAP_flt_scan(b, &pos, end);
+	nv.h = TXT_MAP_flt_scan(b, &pos, end);
+	nv.frq = TXT_MAP_int_scan(b, &pos, end);
+	if (with_range) nv.sqr_range_deg = TXT_MAP_flt_scan(b, &pos, end);
+	nv.psi_true = TXT_MAP_flt_scan(b, &pos, end);
+	int s, n;
+	TXT_MAP_span_scan_space(b, &pos, end, &s, &n);
+	TXT_MAP_copy_field(nv.nav_id, sizeof nv.nav_id, b, s, n);
+	TXT_MAP_str_scan_eoln(b, &pos, end, &nv.nav_name);
+	return nv;
+}
+
+// Damaged and odd navaid rows, each among whole rows and as the file's last row without a line
+// end, read over a list of earlier records with other values (every field of a reused record is
+// written): each record is the one the field-by-field scans give. The rows are glide slopes
+// (type 6, whose heading is not wrapped) where the type field itself is not the damage.
+TEST_F(NavDbValues, DamagedNavaidRowsReadAsFieldByField)
+{
+	const char* rows[] = {
+	    "6  34.123456 -117.654321   1234.5    10950   25 300072.00 IKSB KSBD 24 GS",
+	    "6 34.1 -117.2 1000 11100 40 90.5 ABCDEFGH NAME TOO LONG ID",           // id cut to 4
+	    "6 34.12\t3456 -117.6 1000 11100 40 90 ID N",                           // tab inside a number
+	    "6\t34.1 -117.6 1000 11100 40 90 ID N",                                 // tab as a separator
+	    "6 34.1 -117.6 1000 11100 40 90 ID\tTAB NAME\t",                        // tabs in the name
+	    "6 +34.5 34.5- --3 11100 +40 -.5 ID SIGNS",                             // signs anywhere
+	    "6 3.4e1 1E5 2.5e-3 1e3 4e0 9e9 ID EXPONENTS",                          // no exponents
+	    "6 34.1234567890123456789 -117.123456789012345 1 2 3 4 ID LONG",        // past 15 digits
+	    "6 123456789.012345 -12345678901234 1.23456789012345 2 3 4 ID FIFTEEN", // 15 digits
+	    "6 1234567890123456 -0.000000000000001 .5 7. - . ID EDGES",
+	    "6 34.1 -117.6 1000 4294967296 40 90 ID WRAP",                          // frequency wraps
+	    "6 34.1 -117.6 1000 -2147483649 40 90 ID WRAP",
+	    "6 34.1 -117.6 1000 12a 40 90 ID LETTER",
+	    "6 34.1 -117.6 1000 007 40 90 ID ZEROS",
+	    "6 34.1 -117.6 1000 11.5 40 90 ID POINT",                               // a point in an integer
+	    "6 34.\xb0 -117.6 \xff 11100 40 90 ID HIGH\xb0",                        // bytes above 127
+	    "6 34.1 -117.6",                                                        // short rows
+	    "6 34.1 -117.6 1000 11100 40 90",
+	    "6 34.1 -117.6 1000 11100 40 90 ID",
+	    "12a 34.1 -117.6 1000 11100 40 90 ID TYPE",                             // damaged type
+	    "-6 34.1 -117.6 1000 11100 40 90 ID TYPE",
+	    "6          34.100000         -117.600000            1000.0    11100   40    90.00 ID WIDE",
+	};
+	const char* ends[] = {"\n", "\r\n", "\r"};
+	const std::string filler = "6  33.000000 -118.000000   1000.0    11000   10  90.00 FILL FILLER ROW\n";
+	const std::string earlier =
+	    "3  10.000000  20.000000   3000.0    11500  130  45.00 OLDX AN EARLIER NAVAID WITH A LONG NAME\n";
+	app_kind = APP_TERRAFORGE;
+	env.planet = 0;
+	for (int with_range = 0; with_range < 2; with_range++) {
+		const std::string head = with_range ? "I\n740 rows\n" : "I\n600 rows\n";
+		for (const char* row : rows) {
+			for (int last = 0; last < 2; last++) {
+				for (const char* eol : ends) {
+					// The row after one filler row; then more rows, or the end of the file.
+					std::string text = head + filler;
+					const int at = (int)text.size();
+					text += row;
+					if (!last) text += eol + filler + filler + "99\n";
+					std::string old_text = "I\n740 old\n";
+					for (int k = 0; k < 8; k++) old_text += earlier;
+					old_text += "99\n";
+					Write("Resources/Earth nav data/nav.dat", old_text);
+					ASSERT_EQ(IO_nav(0), 1);
+					for (vec_nav_struct& nv : vec_nav) nv.inreg = 1;
+					Write("Resources/Earth nav data/nav.dat", text);
+					ASSERT_EQ(IO_nav(0), 1);
+					const std::string what = std::string("'") + row + "' range " + std::to_string(with_range) +
+					                         " last " + std::to_string(last) + " end " + std::to_string(eol[0]);
+					ASSERT_GE(vec_nav.size(), 2u) << what;
+					const vec_nav_struct want = nav_by_fields(text, at, with_range);
+					const vec_nav_struct& got = vec_nav[1];
+					EXPECT_EQ(got.type, want.type) << what;
+					EXPECT_EQ(memcmp(&got.lat, &want.lat, 4), 0) << what << " lat " << got.lat << " " << want.lat;
+					EXPECT_EQ(memcmp(&got.lon, &want.lon, 4), 0) << what << " lon " << got.lon << " " << want.lon;
+					EXPECT_EQ(memcmp(&got.h, &want.h, 4), 0) << what << " h " << got.h << " " << want.h;
+					EXPECT_EQ(got.frq, want.frq) << what;
+					EXPECT_EQ(memcmp(&got.sqr_range_deg, &want.sqr_range_deg, 4), 0) << what;
+					if (want.type == 6) {
+						EXPECT_EQ(memcmp(&got.psi_true, &want.psi_true, 4), 0) << what;
+					}
+					EXPECT_EQ(memcmp(got.nav_id, want.nav_id, sizeof want.nav_id), 0) << what << " id " << got.nav_id;
+					EXPECT_EQ(got.nav_name, want.nav_name) << what;
+					EXPECT_EQ(got.inreg, 0) << what;
+				}
+			}
+		}
+	}
+	EXPECT_EQ(g_alert_count, 0);
+}
