@@ -73,6 +73,19 @@ void draw_at(benchmark::State& state, float hour)
 void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }
 void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
+// The whole frame with (1) and without (0) the near plane's depth over the window pixels that
+// the opaque cockpit background covers (the world's fragments there rejected unshaded), the
+// two registered in turn so that the machine's load falls on both alike.
+void near_cover_at(benchmark::State& state, float hour)
+{
+	SCN_set_near_cover((int)state.range(0));
+	draw_at(state, hour);
+	state.counters["near_boxes"] = SCN_near_cover_boxes();
+	SCN_set_near_cover(1);
+}
+void BM_NearCoverNoon(benchmark::State& state) { near_cover_at(state, 12.0f); }
+void BM_NearCoverNight(benchmark::State& state) { near_cover_at(state, 0.0f); }
+
 // One stage of the frame alone, in the default start's view: its share of the 60 fps frame
 // budget. A stage of the world (world 1) is cut off the rows under the panel as the frame cuts it.
 // With advance 1 a simulated frame (not timed) comes before each timed pass, so the pass is
@@ -201,6 +214,8 @@ void BM_SkyNight(benchmark::State& state) { sky_at(state, 0.0f); }
 
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearCoverNoon)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearCoverNight)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyNoon)->Arg(0)->Arg(1)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyNight)->Arg(0)->Arg(1)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);

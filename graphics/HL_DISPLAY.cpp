@@ -289,6 +289,62 @@ std::vector<back_rect> MACIBM_cover_rects(const unsigned char* rgba)
 	return out;
 }
 
+static std::vector<back_rect> back_boxes;
+
+const std::vector<back_rect>& MACIBM_back_opaque_boxes() { return back_boxes; }
+
+// The largest rectangle of set cells in a 1024 x 1024 mask, rows r_lo and up (area 0: none):
+// each row's column heights of set cells below it, the largest rectangle under that profile
+// taken with a stack of rising heights.
+static back_rect largest_set_rect(const std::vector<unsigned char>& mask, int r_lo, long* area)
+{
+	std::vector<int> height(1024, 0), stack;
+	stack.reserve(1025);
+	back_rect best = {0, 0, 0, 0};
+	*area = 0;
+	for (int r = r_lo; r < 1024; r++) {
+		const unsigned char* m = mask.data() + (size_t)r * 1024;
+		for (int c = 0; c < 1024; c++) height[c] = m[c] ? height[c] + 1 : 0;
+		stack.clear();
+		for (int c = 0; c <= 1024; c++) {
+			int h = c < 1024 ? height[c] : 0;
+			while (!stack.empty() && height[stack.back()] >= h) {
+				int top = stack.back();
+				stack.pop_back();
+				int c0 = stack.empty() ? 0 : stack.back() + 1;
+				long a = (long)height[top] * (c - c0);
+				if (a > *area) {
+					*area = a;
+					best = {c0, r + 1 - height[top], c, r + 1};
+				}
+			}
+			stack.push_back(c);
+		}
+	}
+	return best;
+}
+
+std::vector<back_rect> MACIBM_opaque_boxes(const unsigned char* rgba)
+{
+	std::vector<back_rect> out;
+	if (!rgba) return out;
+	int foot = MACIBM_opaque_foot_rows(rgba);
+	if (foot >= 1024) return out;  // the foot's rows cover it all
+	std::vector<unsigned char> mask((size_t)1024 * 1024);
+	for (size_t i = 0; i < mask.size(); i++) mask[i] = rgba[i * 4 + 3] == 255;
+	// A few large boxes pay; each box more costs a draw and gains less.
+	for (int k = 0; k < 8; k++) {
+		long area = 0;
+		back_rect b = largest_set_rect(mask, foot, &area);
+		if (area < 2048 || b.c1 - b.c0 < 8 || b.r1 - b.r0 < 8) break;
+		for (int r = b.r0; r < b.r1; r++)
+			std::fill(mask.begin() + (long)r * 1024 + b.c0, mask.begin() + (long)r * 1024 + b.c1, 0);
+		if (b.r0 == foot) b.r0 = 0;  // standing on the foot: it reaches down through it
+		out.push_back(b);
+	}
+	return out;
+}
+
 void MACIBM_update_back_texes()
 {
 	ren.tex_dx_tot[480] = 1024.0f;
@@ -302,6 +358,7 @@ void MACIBM_update_back_texes()
 	// What the picture hides of the world drawn before it, measured on what was uploaded.
 	back_opaque_rows = MACIBM_opaque_foot_rows(pic);
 	back_rects = MACIBM_cover_rects(pic);
+	back_boxes = MACIBM_opaque_boxes(pic);
 	mnw.look_up_mode = 1;
 	mnw.look_up = mnw.look_up_CTR[i];
 }

@@ -34,5 +34,10 @@ struct back_rect {
 std::vector<back_rect> MACIBM_cover_rects(const unsigned char* rgba);
 // The rectangles of texture 480 as uploaded last.
 const std::vector<back_rect>& MACIBM_back_rects();
+// A few large rectangles of fully opaque texels of a 1024 x 1024 RGBA picture above its
+// opaque foot (a rectangle standing on the foot reaches down to row 0); none when too small.
+std::vector<back_rect> MACIBM_opaque_boxes(const unsigned char* rgba);
+// The opaque rectangles of texture 480 as uploaded last.
+const std::vector<back_rect>& MACIBM_back_opaque_boxes();
 // The window and context are gone (shutdown).
 void MACIBM_releasecontext();

@@ -2,6 +2,8 @@
 #pragma once
 #include "render/hl_world_render.h"
 
+struct back_rect;
+
 // Draws the world, the cockpit panel and the 2-D overlay of one frame (ren.elum_renders renders).
 void WORLD_scene_all_cases();
 // One complete render of the view, in the fixed stage order.
@@ -22,6 +24,16 @@ int SCN_rows_hidden(int opaque_rows, float osy_lo, float osy_hi, float y1_pix, f
 int SCN_rows_hidden_by_panel();
 // Whether renders cut off the rows the cockpit background hides (on at start; tests compare).
 void SCN_set_hidden_cut(int on);
+// The window pixels (columns px0 to px1 - 1, rows py0 to py1 - 1) whose every sample of the
+// cockpit background falls in texel rectangle t, its look-up offset anywhere from osy_lo to
+// osy_hi, filtering included; 0 when none.
+int SCN_pixels_hidden(const back_rect& t, float osy_lo, float osy_hi, float x1_pix, float y1_pix,
+                      float x2_pix, float y2_pix, int x_res, int y_res, int* px0, int* py0, int* px1,
+                      int* py1);
+// Whether renders write the near plane's depth where the opaque cockpit background will cover
+// the window (on at start; tests compare), and the boxes the last render so covered.
+void SCN_set_near_cover(int on);
+int SCN_near_cover_boxes();
 // Turns off (0) or on (1, the default) the clip of the sky under the opaque haze, for tests.
 void SCN_set_haze_clip(int on);
 // Whether renders draw the sky after the ground, where the ground left the far plane's depth

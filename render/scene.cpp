@@ -102,6 +102,81 @@ static void unclip_hidden_rows(int rows)
 	if (rows > 0) glDisable(GL_SCISSOR_TEST);
 }
 
+static int near_cover = 1;
+static int near_cover_boxes;  // boxes the last render covered at the near plane
+
+void SCN_set_near_cover(int on) { near_cover = on; }
+int SCN_near_cover_boxes() { return near_cover_boxes; }
+
+int SCN_pixels_hidden(const back_rect& t, float osy_lo, float osy_hi, float x1_pix, float y1_pix,
+                      float x2_pix, float y2_pix, int x_res, int y_res, int* px0, int* py0, int* px1,
+                      int* py1)
+{
+	if (x_res <= 0 || y_res <= 0 || !(x2_pix > x1_pix) || !(y2_pix > y1_pix)) return 0;
+	if (!std::isfinite(osy_lo) || !std::isfinite(osy_hi) || osy_lo > osy_hi) return 0;
+	// A pixel's centre at u (2-D units) samples texels u - 0.5 to u + 0.5 (plus the look-up
+	// offset across rows): every one inside the rectangle while c0 + 0.5 <= u < c1 - 0.5.
+	float sx = (float)x_res / (x2_pix - x1_pix), sy = (float)y_res / (y2_pix - y1_pix);
+	float x0 = ceilf(((float)t.c0 + 0.5f - x1_pix) * sx - 0.5f);
+	float x1 = ceilf(((float)t.c1 - 0.5f - x1_pix) * sx - 0.5f);
+	float y0 = ceilf(((float)t.r0 + 0.5f - osy_lo - y1_pix) * sy - 0.5f);
+	float y1 = ceilf(((float)t.r1 - 0.5f - osy_hi - y1_pix) * sy - 0.5f);
+	x0 = fltmax2(x0, 0.0f), y0 = fltmax2(y0, 0.0f);
+	x1 = fltmin2(x1, (float)x_res), y1 = fltmin2(y1, (float)y_res);
+	if (!(x1 > x0) || !(y1 > y0)) return 0;
+	*px0 = (int)x0, *py0 = (int)y0, *px1 = (int)x1, *py1 = (int)y1;
+	return 1;
+}
+
+// Writes the near plane's depth (no colour) over the window pixels that the opaque cockpit
+// background drawn at the end of the render covers wholly: the world's fragments there then fail
+// the depth test before they are shaded. Nothing that reads the depth comes after the world but
+// the pixels the background covers. Drawn right after the depth clear, before any scissor box.
+static void cover_hidden_boxes(int rows_hidden)
+{
+	near_cover_boxes = 0;
+	if (!near_cover || rows_hidden <= 0) return;  // the background's conditions hold (see there)
+	const std::vector<back_rect>& boxes = MACIBM_back_opaque_boxes();
+	if (boxes.empty()) return;
+	GLint depth_bits = 0;
+	glGetIntegerv(GL_DEPTH_BITS, &depth_bits);
+	if (depth_bits <= 0) return;
+	float a = mnw.look_up, b = OGL_background_look_up();
+	glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_VIEWPORT_BIT);
+	glMatrixMode(GL_PROJECTION);
+	glPushMatrix();
+	glLoadIdentity();
+	glOrtho(0.0, mnw.x_res_now, 0.0, mnw.y_res_now, -1.0, 1.0);
+	glMatrixMode(GL_MODELVIEW);
+	glPushMatrix();
+	glLoadIdentity();
+	glViewport(0, 0, mnw.x_res_now, mnw.y_res_now);
+	glDisable(GL_TEXTURE_2D), glDisable(GL_ALPHA_TEST), glDisable(GL_BLEND), glDisable(GL_FOG);
+	glDisable(GL_LIGHTING), glDisable(GL_CULL_FACE), glDisable(GL_SCISSOR_TEST);
+	glDisable(GL_STENCIL_TEST);
+	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_ALWAYS);
+	glDepthMask(GL_TRUE);
+	glDepthRange(0.0, 0.0);
+	glBegin(GL_QUADS);
+	for (const back_rect& t : boxes) {
+		int x0, y0, x1, y1;
+		if (!SCN_pixels_hidden(t, fltmin2(a, b), fltmax2(a, b), mnw.x1_pix, mnw.y1_pix, mnw.x2_pix,
+		                       mnw.y2_pix, mnw.x_res_now, mnw.y_res_now, &x0, &y0, &x1, &y1))
+			continue;
+		if (y1 <= rows_hidden) continue;  // wholly in the rows cut off anyway
+		glVertex2i(x0, y0), glVertex2i(x0, y1), glVertex2i(x1, y1), glVertex2i(x1, y0);
+		near_cover_boxes++;
+	}
+	glEnd();
+	glPopMatrix();
+	glMatrixMode(GL_PROJECTION);
+	glPopMatrix();
+	glMatrixMode(GL_MODELVIEW);
+	glPopAttrib();
+}
+
 static int haze_clip = 1;
 
 void SCN_set_haze_clip(int on) { haze_clip = on; }
@@ -238,6 +313,7 @@ void WORLD_scene_per_dome()
 	VLPDoDrawingHook(1);
 	int hidden = SCN_rows_hidden_by_panel();
 	clear_depth();
+	cover_hidden_boxes(hidden);
 	clip_hidden_rows(hidden);
 	SCN_projection();
 	// A plug-in drawing at the ground's phase may count on the sky drawn before it.

@@ -86,3 +86,64 @@ TEST(HiddenRows, RectanglesRoundTheTexelsWithAlpha)
 	ASSERT_EQ(whole.size(), 1u);
 	EXPECT_EQ(std::make_tuple(whole[0].c0, whole[0].r0, whole[0].c1, whole[0].r1), std::make_tuple(0, 0, 1024, 1024));
 }
+
+// The opaque boxes: the largest rectangles of fully opaque texels first, never a texel short of
+// opaque inside one, a box standing on the foot reaching down through it; pieces too small to
+// pay are left out, and a picture opaque all over needs none beyond its foot.
+TEST(HiddenRows, OpaqueBoxesOfThePicture)
+{
+	auto p = picture(100);
+	auto set = [&](int c0, int r0, int c1, int r1, unsigned char a) {
+		for (int r = r0; r < r1; r++)
+			for (int c = c0; c < c1; c++) p[((size_t)r * 1024 + c) * 4 + 3] = a;
+	};
+	set(200, 100, 824, 160, 255);  // a band above the foot
+	set(40, 100, 90, 700, 255);    // a post at each side, one with a faint texel
+	set(930, 100, 990, 700, 255);
+	set(960, 400, 961, 401, 254);
+	set(500, 800, 504, 900, 255);  // too narrow to pay
+	auto boxes = MACIBM_opaque_boxes(p.data());
+	std::vector<std::tuple<int, int, int, int>> got, want = {
+	    {200, 0, 824, 160}, {40, 0, 90, 700}, {930, 0, 990, 400}, {930, 401, 990, 700}};
+	for (const back_rect& b : boxes) got.emplace_back(b.c0, b.r0, b.c1, b.r1);
+	EXPECT_EQ(got, want);
+	for (const back_rect& b : boxes)
+		for (int r = b.r0; r < b.r1; r++)
+			for (int c = b.c0; c < b.c1; c++)
+				ASSERT_EQ(p[((size_t)r * 1024 + c) * 4 + 3], 255) << "texel " << c << ", " << r;
+
+	EXPECT_TRUE(MACIBM_opaque_boxes(picture(1024).data()).empty());
+	EXPECT_TRUE(MACIBM_opaque_boxes(picture(0).data()).empty());
+	EXPECT_TRUE(MACIBM_opaque_boxes(nullptr).empty());
+}
+
+// Window pixels of a box of opaque texels: every pixel's filter footprint (half a texel about
+// its centre) inside the box for both look-up offsets, carried through the window's scale.
+TEST(HiddenRows, WindowPixelsOfAnOpaqueBox)
+{
+	const back_rect box = {100, 200, 300, 500};
+	const struct {
+		float lo, hi, x1, y1, x2, y2;
+		int x_res, y_res;
+		bool any;
+		int x0, y0, x1p, y1p;
+	} cases[] = {
+	    {0, 0, 0, 0, 1024, 768, 1024, 768, true, 100, 200, 299, 499},      // texel-exact
+	    {50, 50, 0, 0, 1024, 768, 1024, 768, true, 100, 150, 299, 449},    // looked up
+	    {0, 50, 0, 0, 1024, 768, 1024, 768, true, 100, 200, 299, 449},     // moving: both places
+	    {0, 0, 0, 0, 1024, 768, 2048, 1536, true, 201, 401, 599, 999},     // two pixels a texel
+	    {0, 0, 512, 0, 1024, 768, 1024, 768, false, 0, 0, 0, 0},           // left of the window
+	    {0, 400, 0, 0, 1024, 768, 1024, 768, false, 0, 0, 0, 0},           // looked past it
+	    {0, 0, 0, 0, 0, 768, 1024, 768, false, 0, 0, 0, 0},                // an empty window
+	    {NAN, 0, 0, 0, 1024, 768, 1024, 768, false, 0, 0, 0, 0},
+	};
+	for (const auto& c : cases) {
+		int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+		bool any = SCN_pixels_hidden(box, c.lo, c.hi, c.x1, c.y1, c.x2, c.y2, c.x_res, c.y_res, &x0, &y0, &x1, &y1);
+		EXPECT_EQ(any, c.any) << "offsets " << c.lo << " to " << c.hi << ", window from " << c.x1;
+		if (any && c.any) {
+			EXPECT_EQ(std::make_tuple(x0, y0, x1, y1), std::make_tuple(c.x0, c.y0, c.x1p, c.y1p))
+			    << "offsets " << c.lo << " to " << c.hi << ", window from " << c.x1 << " over " << c.x_res;
+		}
+	}
+}

@@ -216,7 +216,9 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 // image left out of the terrain; the cockpit background's opaque foot copied in from the pixels
 // kept of the frame before, which must really be taken; the sky drawn after the ground only
 // where the ground left the far plane (the aurora by night behind the mountains); the stars'
-// sky cells outside the view passed over.
+// sky cells outside the view passed over; the near plane's depth written first over the boxes
+// of window pixels the opaque background covers (the pillars, the band above the foot), which
+// must really be written.
 TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 {
 	if (DS_is_child()) {
@@ -232,6 +234,8 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 		    {"background foot copied", OGL_set_background_copy, OGL_background_foot_copied},
 		    {"sky drawn after the ground", SCN_set_sky_after_ground, nullptr},
 		    {"star cells outside the view passed over", SKY_set_star_cull, nullptr},
+		    {"world behind the background's opaque boxes rejected at the near plane", SCN_set_near_cover,
+		     [] { return SCN_near_cover_boxes() > 0 ? 1 : 0; }},
 		};
 		DS_start();
 		for (const path_case& c : cases)
