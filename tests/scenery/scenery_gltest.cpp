@@ -451,6 +451,50 @@ void runway_picture(int id)
 	OGL_reset_bind_cache();
 }
 
+// Looks along the runway from 3 m above its first end, rolled and turned by the degrees given.
+void look_down_the_runway(float roll, float yaw)
+{
+	glViewport(0, 0, 1024, 768);
+	look_along_x_from_3m();
+	glMatrixMode(GL_MODELVIEW);
+	glLoadIdentity();
+	glRotatef(roll, 0, 0, 1);
+	glRotatef(90 + yaw, 0, 1, 0);
+	glTranslatef(0, -3, 0);
+}
+
+// The window's pixels of the runway (shoulders drawn or not) under full light from every side,
+// so the pavement's pixels span the whole range, drawn with its texture steps shortened or full.
+std::vector<unsigned char> runway_with_steps(float roll, float yaw, int shorten, int shoulders)
+{
+	look_down_the_runway(roll, yaw);
+	clear_without_fog();
+	const GLfloat white[4] = {1, 1, 1, 1};
+	glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+	glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+	RWY_set_t_scale(shorten);
+	plot_runway_static(0, 0, 0, shoulders);
+	RWY_set_t_scale(1);
+	return window_rgb();
+}
+
+// Expects the shortened steps' picture within two levels of the full steps' one, everywhere, and
+// enough of the window lit for that to say something.
+void expect_within_two_levels(const std::vector<unsigned char>& full, const std::vector<unsigned char>& shortened,
+                              const char* view)
+{
+	int lit = 0, worst = 0, off = 0;
+	for (size_t k = 0; k < full.size(); k++) {
+		lit += full[k] > 0;
+		int d = std::abs((int)full[k] - (int)shortened[k]);
+		worst = std::max(worst, d);
+		off += d > 2;
+	}
+	EXPECT_GT(lit, 20000) << view;
+	EXPECT_LE(worst, 2) << view;
+	EXPECT_EQ(off, 0) << view;
+}
+
 }  // namespace
 
 // A runway of 4.8 km in rows of 30 m (one repeat of its picture each), seen from 3 m above its
@@ -479,32 +523,12 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 		int shortened;    // 1: rows must be drawn shortened in this view
 	} views[] = {{"level", 0.0f, 0.0f, 1}, {"rolled 0.3 degrees", 0.3f, 0.0f, 0}, {"turned 20 degrees", 0.0f, 20.0f, 0}};
 	for (auto& v : views) {
-		auto set_view = [&] {
-			glViewport(0, 0, 1024, 768);
-			look_along_x_from_3m();
-			glMatrixMode(GL_MODELVIEW);
-			glLoadIdentity();
-			glRotatef(v.roll, 0, 0, 1);
-			glRotatef(90 + v.yaw, 0, 1, 0);
-			glTranslatef(0, -3, 0);
-		};
-		auto draw = [&](int shorten) {
-			set_view();
-			clear_without_fog();
-			// Full light from every side, so the pavement's pixels span the whole range.
-			const GLfloat white[4] = {1, 1, 1, 1};
-			glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
-			glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
-			RWY_set_t_scale(shorten);
-			plot_runway_static(0, 0, 0, 0);
-			RWY_set_t_scale(1);
-			return window_rgb();
-		};
-		std::vector<unsigned char> full = draw(0), shortened = draw(1);
+		std::vector<unsigned char> full = runway_with_steps(v.roll, v.yaw, 0, 0);
+		std::vector<unsigned char> shortened = runway_with_steps(v.roll, v.yaw, 1, 0);
 
 		// The rows the view draws with a shorter step (texture coordinates as the plan gives
 		// them: s across, one repeat along each row).
-		set_view();
+		look_down_the_runway(v.roll, v.yaw);
 		RWY_window_read();
 		int short_rows = 0;
 		for (size_t s = 0; s + 1 < pol.size(); s++) {
@@ -515,17 +539,7 @@ TEST_F(SceneryGL, FarRowsWithAShorterTextureStepKeepTheirPixels)
 		}
 		if (v.shortened) EXPECT_GT(short_rows, 4) << v.name;
 		else EXPECT_EQ(short_rows, 0) << v.name;
-
-		int lit = 0, worst = 0, off = 0;
-		for (size_t k = 0; k < full.size(); k++) {
-			lit += full[k] > 0;
-			int d = std::abs((int)full[k] - (int)shortened[k]);
-			worst = std::max(worst, d);
-			off += d > 2;
-		}
-		EXPECT_GT(lit, 20000) << v.name;
-		EXPECT_LE(worst, 2) << v.name;
-		EXPECT_EQ(off, 0) << v.name;
+		expect_within_two_levels(full, shortened, v.name);
 	}
 }
 
@@ -597,31 +611,12 @@ TEST_F(SceneryGL, FarShoulderRowsWithAShorterTextureStepKeepTheirPixels)
 		runway_picture(162);
 		shoulder_picture(158, v.texels, true);
 		shoulder_picture(160, v.texels, false);
-		auto set_view = [&] {
-			glViewport(0, 0, 1024, 768);
-			look_along_x_from_3m();
-			glMatrixMode(GL_MODELVIEW);
-			glLoadIdentity();
-			glRotatef(v.roll, 0, 0, 1);
-			glRotatef(90 + v.yaw, 0, 1, 0);
-			glTranslatef(0, -3, 0);
-		};
-		auto draw = [&](int shorten) {
-			set_view();
-			clear_without_fog();
-			const GLfloat white[4] = {1, 1, 1, 1};
-			glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
-			glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
-			RWY_set_t_scale(shorten);
-			plot_runway_static(0, 0, 0, 1);
-			RWY_set_t_scale(1);
-			return window_rgb();
-		};
-		std::vector<unsigned char> full = draw(0), shortened = draw(1);
+		std::vector<unsigned char> full = runway_with_steps(v.roll, v.yaw, 0, 1);
+		std::vector<unsigned char> shortened = runway_with_steps(v.roll, v.yaw, 1, 1);
 
 		// The left shoulder's rows drawn with a shorter step: s across the shoulder, one repeat
 		// along each row.
-		set_view();
+		look_down_the_runway(v.roll, v.yaw);
 		RWY_window_read();
 		int short_rows = 0;
 		for (size_t s = 0; s + 1 < pol.size(); s++) {
@@ -632,18 +627,10 @@ TEST_F(SceneryGL, FarShoulderRowsWithAShorterTextureStepKeepTheirPixels)
 			if (RWY_row_shows(a0, b0, b1, a1) && RWY_t_scale(a0, b0, b1, a1, st[0], st[1], st[2], st[3], n, n) < 1.0f)
 				short_rows++;
 		}
-		if (v.roll == 0.0f && v.yaw == 0.0f) EXPECT_GT(short_rows, 3) << v.name;
-
-		int lit = 0, worst = 0, off = 0;
-		for (size_t k = 0; k < full.size(); k++) {
-			lit += full[k] > 0;
-			int d = std::abs((int)full[k] - (int)shortened[k]);
-			worst = std::max(worst, d);
-			off += d > 2;
+		if (v.roll == 0.0f && v.yaw == 0.0f) {
+			EXPECT_GT(short_rows, 3) << v.name;
 		}
-		EXPECT_GT(lit, 20000) << v.name;
-		EXPECT_LE(worst, 2) << v.name;
-		EXPECT_EQ(off, 0) << v.name;
+		expect_within_two_levels(full, shortened, v.name);
 	}
 }
 
