@@ -14,6 +14,7 @@
 #include "render/scene_vals.h"
 #include "render/stars.h"
 #include "render/tex_set.h"
+#include "render/view_volume.h"
 
 static const float DEG = (float)(M_PI / 180.0);
 static const float D = DIS_TO_SUN;
@@ -239,22 +240,17 @@ int SKY_star_cells_drawn() { return star_cells_drawn; }
 // and the clip under the haze when it is set. A point is kept where a x + b y + c z + d >= 0.
 static int view_planes(float planes[5][4])
 {
-	float mv[16], pr[16], m[16];
-	glGetFloatv(GL_MODELVIEW_MATRIX, mv);
-	glGetFloatv(GL_PROJECTION_MATRIX, pr);
-	for (int c = 0; c < 4; c++)
-		for (int r = 0; r < 4; r++) {
-			float t = 0.0f;
-			for (int k = 0; k < 4; k++) t += pr[k * 4 + r] * mv[c * 4 + k];
-			m[c * 4 + r] = t;
-		}
+	double m[16];
+	VV_clip_matrix(m);
 	int n = 0;
 	for (int axis = 0; axis < 2; axis++)
 		for (float sign : {1.0f, -1.0f}) {
-			for (int c = 0; c < 4; c++) planes[n][c] = m[c * 4 + 3] + sign * m[c * 4 + axis];
+			for (int c = 0; c < 4; c++) planes[n][c] = (float)(m[c * 4 + 3] + sign * m[c * 4 + axis]);
 			n++;
 		}
 	if (glIsEnabled(GL_CLIP_PLANE0)) {
+		float mv[16];
+		glGetFloatv(GL_MODELVIEW_MATRIX, mv);
 		GLdouble e[4];
 		glGetClipPlane(GL_CLIP_PLANE0, e);  // in eye coordinates
 		for (int c = 0; c < 4; c++) {
