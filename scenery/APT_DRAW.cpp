@@ -199,6 +199,14 @@ void sign_face(const sign_place& s)
 	cell_quad(xyz_rwy[8], xyz_rwy[10], xyz_rwy[7], xyz_rwy[3], s.cells[2]);
 }
 
+// Pushes the matrix and enters the sign's own frame (the caller pops it).
+void push_sign_frame(const sign_place& s)
+{
+	glPushMatrix();
+	glTranslatef(s.x, s.y, s.z);
+	glRotatef(s.turn, 0, 1, 0);
+}
+
 // The sign's face unlit, then its box sides lit, in the sign's own frame.
 void sign_whole(const sign_place& s)
 {
@@ -220,18 +228,14 @@ void signs_in_two_passes(const sign_place* v, int n)
 	glDisable(GL_LIGHTING);
 	OGL_setcolorINDEX(43, 1.0f);
 	for (int k = 0; k < n; k++) {
-		glPushMatrix();
-		glTranslatef(v[k].x, v[k].y, v[k].z);
-		glRotatef(v[k].turn, 0, 1, 0);
+		push_sign_frame(v[k]);
 		glBegin(GL_QUADS);
 		sign_face(v[k]);
 		glEnd();
 		glPopMatrix();
 	}
 	for (int k = 0; k < n; k++) {
-		glPushMatrix();
-		glTranslatef(v[k].x, v[k].y, v[k].z);
-		glRotatef(v[k].turn, 0, 1, 0);
+		push_sign_frame(v[k]);
 		sign_box_sides(v[k].l > 0 ? xyz_dis : xyz_rwy);
 		glPopMatrix();
 	}
@@ -299,9 +303,7 @@ void signs(const vec_apt_struct& a, const vec_rwy_struct& r, int rec, const std:
 		return;
 	}
 	for (int k = 0; k < n; k++) {
-		glPushMatrix();
-		glTranslatef(placed[k].x, placed[k].y, placed[k].z);
-		glRotatef(placed[k].turn, 0, 1, 0);
+		push_sign_frame(placed[k]);
 		sign_whole(placed[k]);
 		glPopMatrix();
 	}
