@@ -146,6 +146,23 @@ void BM_TerrainOnly(benchmark::State& state)
 	state.SetLabel(view == 0 ? "terrain only, runway" : "terrain only, 3,000 m");
 }
 
+// The whole render from the runway with the terrain mesh's passes given as bits (1 base
+// textures, 2 custom textures, 4 border overlays; 0 leaves the mesh out): the share of each
+// inside the real frame, where the panel covers the window below the top rows and the sky
+// fills what the ground leaves open. The settings are registered in turn, twice, so that the
+// machine's load falls on all alike.
+void BM_TerrainPassesInRender(benchmark::State& state)
+{
+	start();
+	place(0);
+	TERRAIN_set_passes((int)state.range(0));
+	draw();
+	double c0 = process_cpu_s();
+	for (auto _ : state) draw();
+	state.counters["cpu_ms"] = 1000.0 * (process_cpu_s() - c0) / (double)state.iterations();
+	TERRAIN_set_passes(7);
+}
+
 void BM_RegionTextures(benchmark::State& state)
 {
 	start();
@@ -161,6 +178,7 @@ void BM_RegionTextures(benchmark::State& state)
 
 BENCHMARK(BM_DrawDefaultRegion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_TerrainOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_TerrainPassesInRender)->Arg(7)->Arg(3)->Arg(0)->Arg(7)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_RegionTextures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_terrain", argc, argv); }

@@ -35,6 +35,9 @@ void TERRAIN_set_screen_cull(int on);
 // A cloud-shadow layer whose texture holds no image (so that it changes no pixel) is left out
 // (1, the default) or drawn all the same (0, for tests).
 void TERRAIN_set_empty_layer_skip(int on);
+// The mesh's passes drawn, as bits: 1 base textures, 2 custom textures, 4 border overlays (7,
+// the default, draws them all). For benchmarks that weigh each pass inside the whole render.
+void TERRAIN_set_passes(int bits);
 // Steps of mode 4: vertex normals and plain cell codes (marking the textures used), then the
 // border cells; stand_in gives the texture each texture's cells draw with (null: itself).
 void TERRAIN_normals_and_codes(char used[49]);

@@ -18,9 +18,11 @@
 
 static int screen_cull = 1;
 static int empty_layer_skip = 1;
+static int passes = 7;
 
 void TERRAIN_set_screen_cull(int on) { screen_cull = on; }
 void TERRAIN_set_empty_layer_skip(int on) { empty_layer_skip = on; }
+void TERRAIN_set_passes(int bits) { passes = bits & 7; }
 
 namespace {
 
@@ -433,9 +435,9 @@ void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all
 		else if (ren.plot_lan_litemap)
 			OGL_bind(224, 1);
 	}
-	base_pass(c);
-	custom_pass(c);
-	if (borders) border_pass(c);
+	if (passes & 1) base_pass(c);
+	if (passes & 2) custom_pass(c);
+	if (borders && (passes & 4)) border_pass(c);
 	if (dim == 3 && ren.plot_lan_litemap) turn_lite_off();
 	if (skip) ren.shadow_final_tex = shadow, ren.sha_or_lit_or_sun = extra;
 }
