@@ -193,6 +193,7 @@ static int NAV_read()
 		if (!MAP_check_file(23, map, buf, &pos, &end, "600")) {
 			delete map;
 			vec_nav.resize(nav_used);
+			nav_hash.order();
 			return 0;
 		}
 	}
@@ -247,6 +248,8 @@ static int NAV_read()
 	}
 	delete map;
 	vec_nav.resize(nav_used);
+	// Ordered here, on the reader's thread: lookups afterwards only read.
+	nav_hash.order();
 	return 1;
 }
 

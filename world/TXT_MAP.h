@@ -267,15 +267,15 @@ inline constexpr double TXT_MAP_n10[23] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e
                                            1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
                                            1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
 
-// digits / 10^decimals (digits at most 2^53, decimals at most 22) as the float scan returns it:
+// exact / 10^decimals (exact a whole number at most 2^53, decimals at most 22) as the float
+// scan returns it:
 // the nearest double, which the caller rounds to float. The quotient of the two exact doubles is
 // that nearest double, but a division is slow; the product with the reciprocal lies within two
 // units in the last place of it, so both round to the same float unless they lie that close to
 // a point halfway between two floats (the 29 bits a float drops are near 1 << 28). Only then
 // is the division made. Every value here is a normal float or 0, so the test is exact.
-inline double TXT_MAP_small_decimal(uint64_t digits, int decimals)
+inline double TXT_MAP_small_decimal_value(double exact, int decimals)
 {
-	double exact = (double)digits;
 	if (decimals == 0) return exact;
 	double v = exact * TXT_MAP_n10[decimals];
 	uint64_t bits;
@@ -283,6 +283,12 @@ inline double TXT_MAP_small_decimal(uint64_t digits, int decimals)
 	uint32_t dropped = (uint32_t)(bits & 0x1fffffffu);
 	if (dropped - ((1u << 28) - 4u) <= 8u) return exact / TXT_MAP_p10[decimals];
 	return v;
+}
+
+// The same for digits given as an integer.
+inline double TXT_MAP_small_decimal(uint64_t digits, int decimals)
+{
+	return TXT_MAP_small_decimal_value((double)digits, decimals);
 }
 
 inline constexpr uint64_t TXT_MAP_scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
@@ -426,9 +432,10 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 {
 	TXT_MAP_number num;
 	if (TXT_MAP_number_at(buf, p, end, &num)) {
-		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
-		// without a point).
-		const double v = num.value / TXT_MAP_p10[num.frac];
+		// The digits are below 10^15, exact in a double: the float is the one the quotient by
+		// the power of ten rounds to, taken from the product with its reciprocal where that
+		// gives the same (see TXT_MAP_small_decimal).
+		const double v = TXT_MAP_small_decimal_value(num.value, num.frac);
 		return (float)(num.neg ? -v : v);
 	}
 	int after = p;  // where the slow path starts, at the token itself
