@@ -267,15 +267,15 @@ inline constexpr double TXT_MAP_n10[23] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e
                                            1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
                                            1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
 
-// exact / 10^decimals (exact a whole number at most 2^53, decimals at most 22) as the float
-// scan returns it:
+// digits / 10^decimals (digits at most 2^53, decimals at most 22) as the float scan returns it:
 // the nearest double, which the caller rounds to float. The quotient of the two exact doubles is
 // that nearest double, but a division is slow; the product with the reciprocal lies within two
 // units in the last place of it, so both round to the same float unless they lie that close to
 // a point halfway between two floats (the 29 bits a float drops are near 1 << 28). Only then
 // is the division made. Every value here is a normal float or 0, so the test is exact.
-inline double TXT_MAP_small_decimal_value(double exact, int decimals)
+inline double TXT_MAP_small_decimal(uint64_t digits, int decimals)
 {
+	double exact = (double)digits;
 	if (decimals == 0) return exact;
 	double v = exact * TXT_MAP_n10[decimals];
 	uint64_t bits;
@@ -283,12 +283,6 @@ inline double TXT_MAP_small_decimal_value(double exact, int decimals)
 	uint32_t dropped = (uint32_t)(bits & 0x1fffffffu);
 	if (dropped - ((1u << 28) - 4u) <= 8u) return exact / TXT_MAP_p10[decimals];
 	return v;
-}
-
-// The same for digits given as an integer.
-inline double TXT_MAP_small_decimal(uint64_t digits, int decimals)
-{
-	return TXT_MAP_small_decimal_value((double)digits, decimals);
 }
 
 inline constexpr uint64_t TXT_MAP_scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
@@ -346,10 +340,11 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 
 // A number token of a whole line, read from its start alone. The common form (an optional
 // '-', digits, an optional '.' and digits, at most 15 digits, ended by a blank, CR or LF) is
-// read in one look at 16 bytes: bit masks of its digits, its point and the blank that ends it
-// give its length and where the point is; the token is then loaded again so that it ends at
-// the last of 16 bytes, the digits before the point moved up over it, every other byte
-// cleared, and the 16 digit bytes summed in pairs, fours and eights by three multiply-adds.
+// read in one look at 16 bytes: bit masks of its digits and its point give its length (the
+// byte that ends it checked to be a blank or line end) and where the point is; the token is
+// then loaded again so that it ends at the last of 16 bytes, the digits before the point moved
+// up over it, every other byte cleared, and the 16 digit bytes summed in pairs, fours and
+// eights by three multiply-adds.
 // Each token so costs the same straight run of instructions whatever its digits; any other
 // form, and a token too near either end of the data, takes the token scans' own path.
 struct TXT_MAP_number {
@@ -388,17 +383,17 @@ __attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char*
 	const __m128i v = _mm_loadu_si128((const __m128i*)(buf + p));
 	const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8('0'));
 	const unsigned dig = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(9)), t));
-	const __m128i seps = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
-	                                               _mm_cmpeq_epi8(v, _mm_set1_epi8(13))),
-	                                  _mm_cmpeq_epi8(v, _mm_set1_epi8(10)));
-	const unsigned sep = (unsigned)_mm_movemask_epi8(seps) | 0x10000u;  // 16: too long
 	const unsigned dot = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
-	const unsigned len = (unsigned)__builtin_ctz(sep);
-	const unsigned tok = (1u << len) - 1;  // the token's bytes
 	const unsigned neg = buf[p] == '-';
+	// The token runs over digits, points and a leading '-' to the first other byte, which must
+	// be a blank or line end: it is then the first of those, as no byte before it is one. The
+	// bits above the 16 bytes count as other bytes (16: too long).
+	const unsigned len = (unsigned)__builtin_ctz(~(dig | dot | neg));
+	if (len > 15 || !TXT_MAP_is_sep(buf[p + len])) return 0;
+	const unsigned tok = (1u << len) - 1;  // the token's bytes
 	const unsigned pts = dot & tok;
-	// Every byte a digit but a leading '-' and one point, at least one digit, at most 15 bytes.
-	if (len > 15 || ((dig | pts | neg) & tok) != tok || (pts & (pts - 1)) || !(dig & tok)) return 0;
+	// One point at most, at least one digit.
+	if ((pts & (pts - 1)) || !(dig & tok)) return 0;
 	const unsigned point = pts ? (unsigned)__builtin_ctz(pts) : len;
 	const unsigned frac = pts ? len - point - 1 : 0;
 	const unsigned count = point - neg + frac;
@@ -432,10 +427,9 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 {
 	TXT_MAP_number num;
 	if (TXT_MAP_number_at(buf, p, end, &num)) {
-		// The digits are below 10^15, exact in a double: the float is the one the quotient by
-		// the power of ten rounds to, taken from the product with its reciprocal where that
-		// gives the same (see TXT_MAP_small_decimal).
-		const double v = TXT_MAP_small_decimal_value(num.value, num.frac);
+		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
+		// without a point).
+		const double v = num.value / TXT_MAP_p10[num.frac];
 		return (float)(num.neg ? -v : v);
 	}
 	int after = p;  // where the slow path starts, at the token itself
@@ -487,7 +481,10 @@ inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t
 __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned char* buf, int pos, int end,
                                                                  TXT_MAP_line* line, bool keep_all, int most)
 {
-	line->n = 0;
+	// The count is kept in a register and stored once: stored through the pointer at every
+	// token, it would be written and read again for each.
+	int n = 0;
+	int* const tok = line->tok;
 	uint64_t before = 0;  // the byte before the line counts as a blank
 	for (int base = pos; base + 64 <= end && base < pos + 256; base += 64) {
 		uint64_t blank, eol;
@@ -498,21 +495,23 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 		if (eol) starts &= (eol & (0 - eol)) - 1;  // only tokens before the first line end
 		if (keep_all) {
 			while (starts) {
-				if (line->n < TXT_MAP_LINE_TOKENS) line->tok[line->n] = base + __builtin_ctzll(starts);
-				line->n++;
+				if (n < TXT_MAP_LINE_TOKENS) tok[n] = base + __builtin_ctzll(starts);
+				n++;
 				starts &= starts - 1;
 			}
 		} else {
-			while (starts && line->n < most) {
-				line->tok[line->n++] = base + __builtin_ctzll(starts);
+			while (starts && n < most) {
+				tok[n++] = base + __builtin_ctzll(starts);
 				starts &= starts - 1;
 			}
 		}
 		if (eol) {
+			line->n = n;
 			line->eol = base + __builtin_ctzll(eol);
 			return buf[line->eol] != 0;
 		}
 	}
+	line->n = n;
 	return 0;
 }
 
