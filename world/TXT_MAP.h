@@ -88,8 +88,14 @@ inline int TXT_MAP_token_len(const unsigned char* buf, int p);
 inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end);
 
 // The number token at p as the int and float scans read it (p at its first byte).
-inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end);
-inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end);
+// With inside set, the token belongs to a line that TXT_MAP_line_inside holds, and its bytes
+// are not checked against the ends of the data.
+inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end, bool inside = false);
+inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end, bool inside = false);
+
+// 1 when the line at pos has 16 bytes of data before it and after its end: every token of it
+// can be looked at 16 bytes at a time, and 16 bytes before its end, without a check.
+inline int TXT_MAP_line_inside(const TXT_MAP_line* line, int pos, int end);
 
 // Copies len bytes at buf + start into a fixed text field of dim bytes, cut to dim - 1
 // characters and always terminated.
@@ -376,10 +382,11 @@ __attribute__((always_inline)) inline __m128i TXT_MAP_sixteen_digits(__m128i u)
 }
 #endif
 
-__attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char* buf, int p, int end, TXT_MAP_number* num)
+__attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char* buf, int p, int end, TXT_MAP_number* num,
+                                                            bool inside = false)
 {
 #if defined(__SSE2__)
-	if (p + 16 > end || p < 16) return 0;
+	if (!inside && (p + 16 > end || p < 16)) return 0;
 	const __m128i v = _mm_loadu_si128((const __m128i*)(buf + p));
 	const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8('0'));
 	const unsigned dig = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(9)), t));
@@ -418,15 +425,15 @@ __attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char*
 	num->point = pts != 0;
 	return 1;
 #else
-	(void)buf, (void)p, (void)end, (void)num;
+	(void)buf, (void)p, (void)end, (void)num, (void)inside;
 	return 0;
 #endif
 }
 
-__attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end)
+__attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end, bool inside)
 {
 	TXT_MAP_number num;
-	if (TXT_MAP_number_at(buf, p, end, &num)) {
+	if (TXT_MAP_number_at(buf, p, end, &num, inside)) {
 		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
 		// without a point).
 		const double v = num.value / TXT_MAP_p10[num.frac];
@@ -436,12 +443,12 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 	return TXT_MAP_flt_token(buf, p, &after, end);
 }
 
-__attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end)
+__attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end, bool inside)
 {
 	// A point is a digit of the integer rule (its code minus 48): only a token without one is
 	// read here. Its value wraps to 32 bits as the rule's arithmetic does.
 	TXT_MAP_number num;
-	if (TXT_MAP_number_at(buf, p, end, &num) && !num.point) {
+	if (TXT_MAP_number_at(buf, p, end, &num, inside) && !num.point) {
 		const uint32_t v = (uint32_t)num.digits;
 		return (int)(num.neg ? 0u - v : v);
 	}
@@ -523,6 +530,11 @@ inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP
 inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most)
 {
 	return TXT_MAP_line_scan_upto(buf, pos, end, line, false, most < TXT_MAP_LINE_TOKENS ? most : TXT_MAP_LINE_TOKENS);
+}
+
+inline int TXT_MAP_line_inside(const TXT_MAP_line* line, int pos, int end)
+{
+	return pos >= 16 && line->eol <= end - 16;
 }
 
 inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k)
