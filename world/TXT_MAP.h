@@ -506,9 +506,11 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 				n++;
 				starts &= starts - 1;
 			}
-		} else {
-			while (starts && n < most) {
+		} else if (n < most) {
+			// One test a token for each way out: the bits run out, or the count is reached.
+			while (starts) {
 				tok[n++] = base + __builtin_ctzll(starts);
+				if (n == most) break;
 				starts &= starts - 1;
 			}
 		}
