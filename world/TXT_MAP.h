@@ -382,8 +382,8 @@ __attribute__((always_inline)) inline __m128i TXT_MAP_sixteen_digits(__m128i u)
 }
 #endif
 
-__attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char* buf, int p, int end, TXT_MAP_number* num,
-                                                            bool inside = false)
+__attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char* buf, int p, int end,
+                                                            TXT_MAP_number* num, bool inside = false)
 {
 #if defined(__SSE2__)
 	if (!inside && (p + 16 > end || p < 16)) return 0;

@@ -63,7 +63,8 @@ TEST(KeyIndex, AnswersAsTheStandardTable)
 	    {"frequencies, many a key", [](int n) { return 10800 + (n * 7919) % 997; }, {10799, 11797, 20000, -1}},
 	    {"one key", [](int) { return 0; }, {1, -1, INT_MIN, INT_MAX}},
 	    {"negative and positive", [](int n) { return n % 2 ? -(n % 50) : n % 37; }, {-51, 38, 1000}},
-	    {"far apart", [](int n) { return n % 3 == 0 ? INT_MIN + n % 5 : n % 3 == 1 ? INT_MAX - n % 4 : (n % 11) * 1000003; },
+	    {"far apart",
+	     [](int n) { return n % 3 == 0 ? INT_MIN + n % 5 : n % 3 == 1 ? INT_MAX - n % 4 : (n % 11) * 1000003; },
 	     {0, 1, INT_MIN + 7, INT_MAX - 9}},
 	};
 	for (const Case& c : cases) {
