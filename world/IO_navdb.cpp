@@ -116,15 +116,21 @@ int IO_awy(int mode)
 
 // ------------------------------------------------------------------------- navaids
 
-// Sets a name read from the file. A name too long for the string's own room is built at its
-// size and moved in: one allocation and one copy, without the general replace that an assign
-// to a shorter string takes.
+// Sets a name read from the file. A name no longer than the one the string holds (a reload
+// of the same file) is copied over it and the string cut to it, without the general replace an
+// assign takes; a name too long for the string's own room is built at its size and moved in:
+// one allocation and one copy.
 static inline void NAV_set_text(std::string* out, const unsigned char* text, int n)
 {
-	if ((size_t)n <= out->capacity())
-		out->assign((const char*)text, (size_t)n);
-	else
-		*out = std::string((const char*)text, (size_t)n);
+	const size_t len = (size_t)n;
+	if (len <= out->size()) {
+		if (len) std::memcpy(out->data(), text, len);
+		out->resize(len);
+	} else if (len <= out->capacity()) {
+		out->assign((const char*)text, len);
+	} else {
+		*out = std::string((const char*)text, len);
+	}
 }
 
 // Records are read into the list's earlier records first, and the list is cut to the records
