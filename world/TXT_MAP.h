@@ -344,6 +344,18 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 	return TXT_MAP_flt_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
 }
 
+// 1 for the bytes that end a number token (blank, CR, LF), by their code: one look-up.
+struct TXT_MAP_sep_bytes {
+	unsigned char is[256];
+};
+inline constexpr TXT_MAP_sep_bytes TXT_MAP_sep_make()
+{
+	TXT_MAP_sep_bytes t{};
+	t.is[' '] = t.is[13] = t.is[10] = 1;
+	return t;
+}
+alignas(64) inline constexpr TXT_MAP_sep_bytes TXT_MAP_sep_table = TXT_MAP_sep_make();
+
 // A number token of a whole line, read from its start alone. The common form (an optional
 // '-', digits, an optional '.' and digits, at most 15 digits, ended by a blank, CR or LF) is
 // read in one look at 16 bytes: bit masks of its digits and its point give its length (the
@@ -396,7 +408,7 @@ __attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char*
 	// be a blank or line end: it is then the first of those, as no byte before it is one. The
 	// bits above the 16 bytes count as other bytes (16: too long).
 	const unsigned len = (unsigned)__builtin_ctz(~(dig | dot | neg));
-	if (len > 15 || !TXT_MAP_is_sep(buf[p + len])) return 0;
+	if (len > 15 || !TXT_MAP_sep_table.is[buf[p + len]]) return 0;
 	const unsigned tok = (1u << len) - 1;  // the token's bytes
 	const unsigned pts = dot & tok;
 	// One point at most, at least one digit.
