@@ -120,11 +120,25 @@ int IO_awy(int mode)
 // of the same file) is copied over it and the string cut to it, without the general replace an
 // assign takes; a name too long for the string's own room is built at its size and moved in:
 // one allocation and one copy.
-static inline void NAV_set_text(std::string* out, const unsigned char* text, int n)
+static inline __attribute__((always_inline)) void NAV_set_text(std::string* out, const unsigned char* text, int n)
 {
 	const size_t len = (size_t)n;
 	if (len <= out->size()) {
-		if (len) std::memcpy(out->data(), text, len);
+		char* const d = out->data();
+		// A name of a few words: two moves of 16, 8 or 4 bytes that overlap as the length asks,
+		// without a library call.
+		if (len >= 16 && len <= 32) {
+			std::memcpy(d, text, 16);
+			std::memcpy(d + len - 16, text + len - 16, 16);
+		} else if (len >= 8 && len < 16) {
+			std::memcpy(d, text, 8);
+			std::memcpy(d + len - 8, text + len - 8, 8);
+		} else if (len >= 4 && len < 8) {
+			std::memcpy(d, text, 4);
+			std::memcpy(d + len - 4, text + len - 4, 4);
+		} else if (len) {
+			std::memcpy(d, text, len);
+		}
 		out->resize(len);
 	} else if (len <= out->capacity()) {
 		out->assign((const char*)text, len);
