@@ -17,6 +17,7 @@
 #include "flight/env_struct.h"
 #include "flight/rel_struct.h"
 #include "framework/con_struct.h"
+#include "framework/hl_key_index.h"
 #include "framework/hl_pool.h"
 #include "framework/mnw_struct.h"
 #include "framework/stg_struct.h"
@@ -147,13 +148,12 @@ extern std::vector<vec_mod_struct> vec_mod;
 extern std::vector<any_car_struct> vec_any_car;
 extern std::vector<vec_puf_struct> vec_puf;
 extern std::vector<vec_bro_struct> vec_bro;
-// The id and frequency indexes; their nodes come from pools (framework/hl_pool.h).
+// The id index, its nodes from a pool (framework/hl_pool.h), and the frequency index of the
+// navaids (framework/hl_key_index.h: several navaids a frequency, the last added first).
 struct apt_hash_tag;
-struct nav_hash_tag;
 using apt_hash_map = std::unordered_map<int, int, std::hash<int>, std::equal_to<int>,
                                         HL_pool_alloc<std::pair<const int, int>, apt_hash_tag>>;
-using nav_hash_map = std::unordered_multimap<int, int, std::hash<int>, std::equal_to<int>,
-                                             HL_pool_alloc<std::pair<const int, int>, nav_hash_tag>>;
+using nav_hash_map = HL_key_index;
 extern apt_hash_map apt_hash;
 extern nav_hash_map nav_hash;
 extern int apt_lcl_to_wrl[300], ndb_lcl_to_wrl[300], vor_lcl_to_wrl[300], fix_lcl_to_wrl[1200];

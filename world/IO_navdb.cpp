@@ -52,9 +52,9 @@ int IO_fix(int mode)
 		// A line without a name is read field by field: the number scan that ends at the line
 		// end steps past it, and the name then comes from the next line.
 		TXT_MAP_line ln;
-		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n >= 3) {
-			fix.lat = TXT_MAP_flt_at(buf, ln.tok[0], end);
-			fix.lon = TXT_MAP_flt_at(buf, ln.tok[1], end);
+		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n >= 3 && TXT_MAP_line_inside(&ln, pos, end)) {
+			fix.lat = TXT_MAP_flt_at(buf, ln.tok[0], end, true);
+			fix.lon = TXT_MAP_flt_at(buf, ln.tok[1], end, true);
 			int s = ln.tok[2];
 			TXT_MAP_copy_field(fix.fix_name, sizeof(fix.fix_name), buf, s, ln.eol - s);
 			pos = TXT_MAP_line_next(buf, &ln, end);
@@ -87,12 +87,13 @@ int IO_awy(int mode)
 		vec_awy.push_back(zero_awy);
 		vec_awy_struct& awy = vec_awy.back();
 		TXT_MAP_line ln;
-		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n >= 10) {  // a name after the numbers
-			awy.lat[0] = TXT_MAP_flt_at(buf, ln.tok[1], end);
-			awy.lon[0] = TXT_MAP_flt_at(buf, ln.tok[2], end);
-			awy.lat[1] = TXT_MAP_flt_at(buf, ln.tok[4], end);
-			awy.lon[1] = TXT_MAP_flt_at(buf, ln.tok[5], end);
-			awy.lohi = (char)TXT_MAP_int_at(buf, ln.tok[6], end);
+		// A name after the numbers, and room around the line for the numbers' 16-byte looks.
+		if (TXT_MAP_line_scan(buf, pos, end, &ln) && ln.n >= 10 && TXT_MAP_line_inside(&ln, pos, end)) {
+			awy.lat[0] = TXT_MAP_flt_at(buf, ln.tok[1], end, true);
+			awy.lon[0] = TXT_MAP_flt_at(buf, ln.tok[2], end, true);
+			awy.lat[1] = TXT_MAP_flt_at(buf, ln.tok[4], end, true);
+			awy.lon[1] = TXT_MAP_flt_at(buf, ln.tok[5], end, true);
+			awy.lohi = (char)TXT_MAP_int_at(buf, ln.tok[6], end, true);
 			int s = ln.tok[9];
 			awy.awy_name.assign((const char*)buf + s, ln.eol - s);
 			pos = TXT_MAP_line_next(buf, &ln, end);
@@ -115,15 +116,35 @@ int IO_awy(int mode)
 
 // ------------------------------------------------------------------------- navaids
 
-// Sets a name read from the file. A name too long for the string's own room is built at its
-// size and moved in: one allocation and one copy, without the general replace that an assign
-// to a shorter string takes.
-static inline void NAV_set_text(std::string* out, const unsigned char* text, int n)
+// Sets a name read from the file. A name no longer than the one the string holds (a reload
+// of the same file) is copied over it and the string cut to it, without the general replace an
+// assign takes; a name too long for the string's own room is built at its size and moved in:
+// one allocation and one copy.
+static inline __attribute__((always_inline)) void NAV_set_text(std::string* out, const unsigned char* text, int n)
 {
-	if ((size_t)n <= out->capacity())
-		out->assign((const char*)text, (size_t)n);
-	else
-		*out = std::string((const char*)text, (size_t)n);
+	const size_t len = (size_t)n;
+	if (len <= out->size()) {
+		char* const d = out->data();
+		// A name of a few words: two moves of 16, 8 or 4 bytes that overlap as the length asks,
+		// without a library call.
+		if (len >= 16 && len <= 32) {
+			std::memcpy(d, text, 16);
+			std::memcpy(d + len - 16, text + len - 16, 16);
+		} else if (len >= 8 && len < 16) {
+			std::memcpy(d, text, 8);
+			std::memcpy(d + len - 8, text + len - 8, 8);
+		} else if (len >= 4 && len < 8) {
+			std::memcpy(d, text, 4);
+			std::memcpy(d + len - 4, text + len - 4, 4);
+		} else if (len) {
+			std::memcpy(d, text, len);
+		}
+		out->resize(len);
+	} else if (len <= out->capacity()) {
+		out->assign((const char*)text, len);
+	} else {
+		*out = std::string((const char*)text, len);
+	}
 }
 
 // Records are read into the list's earlier records first, and the list is cut to the records
@@ -193,6 +214,7 @@ static int NAV_read()
 		if (!MAP_check_file(23, map, buf, &pos, &end, "600")) {
 			delete map;
 			vec_nav.resize(nav_used);
+			nav_hash.order();
 			return 0;
 		}
 	}
@@ -206,16 +228,18 @@ static int NAV_read()
 		vec_nav_struct& nv = NAV_next_record();
 		nav_wrl = (int)nav_used - 1;
 		TXT_MAP_line ln;
-		// The tokens up to the first of the name: the rest of the line is the name whole.
-		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 2) && ln.n > id_tok) {
+		// The tokens up to the first of the name: the rest of the line is the name whole. The
+		// line has room around it for the numbers' 16-byte looks.
+		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 2) && ln.n > id_tok &&
+		    TXT_MAP_line_inside(&ln, pos, end)) {
 			// Every field is set, so the record needs no clearing first.
-			nv.type = TXT_MAP_int_at(buf, ln.tok[0], end);
-			nv.lat = TXT_MAP_flt_at(buf, ln.tok[1], end);
-			nv.lon = TXT_MAP_flt_at(buf, ln.tok[2], end);
-			nv.h = TXT_MAP_flt_at(buf, ln.tok[3], end);
-			nv.frq = TXT_MAP_int_at(buf, ln.tok[4], end);
-			nv.sqr_range_deg = with_range ? TXT_MAP_flt_at(buf, ln.tok[5], end) : 0.0f;
-			nv.psi_true = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end);
+			nv.type = TXT_MAP_int_at(buf, ln.tok[0], end, true);
+			nv.lat = TXT_MAP_flt_at(buf, ln.tok[1], end, true);
+			nv.lon = TXT_MAP_flt_at(buf, ln.tok[2], end, true);
+			nv.h = TXT_MAP_flt_at(buf, ln.tok[3], end, true);
+			nv.frq = TXT_MAP_int_at(buf, ln.tok[4], end, true);
+			nv.sqr_range_deg = with_range ? TXT_MAP_flt_at(buf, ln.tok[5], end, true) : 0.0f;
+			nv.psi_true = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end, true);
 			TXT_MAP_copy_short_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok], end);
 			const int s = TXT_MAP_line_rest(&ln, id_tok + 1);
 			NAV_set_text(&nv.nav_name, buf + s, ln.eol - s);
@@ -247,6 +271,8 @@ static int NAV_read()
 	}
 	delete map;
 	vec_nav.resize(nav_used);
+	// Ordered here, on the reader's thread: lookups afterwards only read.
+	nav_hash.order();
 	return 1;
 }
 

@@ -88,8 +88,14 @@ inline int TXT_MAP_token_len(const unsigned char* buf, int p);
 inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end);
 
 // The number token at p as the int and float scans read it (p at its first byte).
-inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end);
-inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end);
+// With inside set, the token belongs to a line that TXT_MAP_line_inside holds, and its bytes
+// are not checked against the ends of the data.
+inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end, bool inside = false);
+inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end, bool inside = false);
+
+// 1 when the line at pos has 16 bytes of data before it and after its end: every token of it
+// can be looked at 16 bytes at a time, and 16 bytes before its end, without a check.
+inline int TXT_MAP_line_inside(const TXT_MAP_line* line, int pos, int end);
 
 // Copies len bytes at buf + start into a fixed text field of dim bytes, cut to dim - 1
 // characters and always terminated.
@@ -338,12 +344,25 @@ inline float TXT_MAP_flt_scan(const unsigned char* buf, int* pos, int end)
 	return TXT_MAP_flt_token(buf, TXT_MAP_skip_blanks(buf, p, end), pos, end);
 }
 
+// 1 for the bytes that end a number token (blank, CR, LF), by their code: one look-up.
+struct TXT_MAP_sep_bytes {
+	unsigned char is[256];
+};
+inline constexpr TXT_MAP_sep_bytes TXT_MAP_sep_make()
+{
+	TXT_MAP_sep_bytes t{};
+	t.is[' '] = t.is[13] = t.is[10] = 1;
+	return t;
+}
+alignas(64) inline constexpr TXT_MAP_sep_bytes TXT_MAP_sep_table = TXT_MAP_sep_make();
+
 // A number token of a whole line, read from its start alone. The common form (an optional
 // '-', digits, an optional '.' and digits, at most 15 digits, ended by a blank, CR or LF) is
-// read in one look at 16 bytes: bit masks of its digits, its point and the blank that ends it
-// give its length and where the point is; the token is then loaded again so that it ends at
-// the last of 16 bytes, the digits before the point moved up over it, every other byte
-// cleared, and the 16 digit bytes summed in pairs, fours and eights by three multiply-adds.
+// read in one look at 16 bytes: bit masks of its digits and its point give its length (the
+// byte that ends it checked to be a blank or line end) and where the point is; the token is
+// then loaded again so that it ends at the last of 16 bytes, the digits before the point moved
+// up over it, every other byte cleared, and the 16 digit bytes summed in pairs, fours and
+// eights by three multiply-adds.
 // Each token so costs the same straight run of instructions whatever its digits; any other
 // form, and a token too near either end of the data, takes the token scans' own path.
 struct TXT_MAP_number {
@@ -375,24 +394,25 @@ __attribute__((always_inline)) inline __m128i TXT_MAP_sixteen_digits(__m128i u)
 }
 #endif
 
-__attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char* buf, int p, int end, TXT_MAP_number* num)
+__attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char* buf, int p, int end,
+                                                            TXT_MAP_number* num, bool inside = false)
 {
 #if defined(__SSE2__)
-	if (p + 16 > end || p < 16) return 0;
+	if (!inside && (p + 16 > end || p < 16)) return 0;
 	const __m128i v = _mm_loadu_si128((const __m128i*)(buf + p));
 	const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8('0'));
 	const unsigned dig = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(9)), t));
-	const __m128i seps = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
-	                                               _mm_cmpeq_epi8(v, _mm_set1_epi8(13))),
-	                                  _mm_cmpeq_epi8(v, _mm_set1_epi8(10)));
-	const unsigned sep = (unsigned)_mm_movemask_epi8(seps) | 0x10000u;  // 16: too long
 	const unsigned dot = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
-	const unsigned len = (unsigned)__builtin_ctz(sep);
-	const unsigned tok = (1u << len) - 1;  // the token's bytes
 	const unsigned neg = buf[p] == '-';
+	// The token runs over digits, points and a leading '-' to the first other byte, which must
+	// be a blank or line end: it is then the first of those, as no byte before it is one. The
+	// bits above the 16 bytes count as other bytes (16: too long).
+	const unsigned len = (unsigned)__builtin_ctz(~(dig | dot | neg));
+	if (len > 15 || !TXT_MAP_sep_table.is[buf[p + len]]) return 0;
+	const unsigned tok = (1u << len) - 1;  // the token's bytes
 	const unsigned pts = dot & tok;
-	// Every byte a digit but a leading '-' and one point, at least one digit, at most 15 bytes.
-	if (len > 15 || ((dig | pts | neg) & tok) != tok || (pts & (pts - 1)) || !(dig & tok)) return 0;
+	// One point at most, at least one digit.
+	if ((pts & (pts - 1)) || !(dig & tok)) return 0;
 	const unsigned point = pts ? (unsigned)__builtin_ctz(pts) : len;
 	const unsigned frac = pts ? len - point - 1 : 0;
 	const unsigned count = point - neg + frac;
@@ -417,15 +437,15 @@ __attribute__((always_inline)) inline int TXT_MAP_number_at(const unsigned char*
 	num->point = pts != 0;
 	return 1;
 #else
-	(void)buf, (void)p, (void)end, (void)num;
+	(void)buf, (void)p, (void)end, (void)num, (void)inside;
 	return 0;
 #endif
 }
 
-__attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end)
+__attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* buf, int p, int end, bool inside)
 {
 	TXT_MAP_number num;
-	if (TXT_MAP_number_at(buf, p, end, &num)) {
+	if (TXT_MAP_number_at(buf, p, end, &num, inside)) {
 		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
 		// without a point).
 		const double v = num.value / TXT_MAP_p10[num.frac];
@@ -435,12 +455,12 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 	return TXT_MAP_flt_token(buf, p, &after, end);
 }
 
-__attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end)
+__attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end, bool inside)
 {
 	// A point is a digit of the integer rule (its code minus 48): only a token without one is
 	// read here. Its value wraps to 32 bits as the rule's arithmetic does.
 	TXT_MAP_number num;
-	if (TXT_MAP_number_at(buf, p, end, &num) && !num.point) {
+	if (TXT_MAP_number_at(buf, p, end, &num, inside) && !num.point) {
 		const uint32_t v = (uint32_t)num.digits;
 		return (int)(num.neg ? 0u - v : v);
 	}
@@ -480,7 +500,10 @@ inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t
 __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned char* buf, int pos, int end,
                                                                  TXT_MAP_line* line, bool keep_all, int most)
 {
-	line->n = 0;
+	// The count is kept in a register and stored once: stored through the pointer at every
+	// token, it would be written and read again for each.
+	int n = 0;
+	int* const tok = line->tok;
 	uint64_t before = 0;  // the byte before the line counts as a blank
 	for (int base = pos; base + 64 <= end && base < pos + 256; base += 64) {
 		uint64_t blank, eol;
@@ -491,21 +514,25 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 		if (eol) starts &= (eol & (0 - eol)) - 1;  // only tokens before the first line end
 		if (keep_all) {
 			while (starts) {
-				if (line->n < TXT_MAP_LINE_TOKENS) line->tok[line->n] = base + __builtin_ctzll(starts);
-				line->n++;
+				if (n < TXT_MAP_LINE_TOKENS) tok[n] = base + __builtin_ctzll(starts);
+				n++;
 				starts &= starts - 1;
 			}
-		} else {
-			while (starts && line->n < most) {
-				line->tok[line->n++] = base + __builtin_ctzll(starts);
+		} else if (n < most) {
+			// One test a token for each way out: the bits run out, or the count is reached.
+			while (starts) {
+				tok[n++] = base + __builtin_ctzll(starts);
+				if (n == most) break;
 				starts &= starts - 1;
 			}
 		}
 		if (eol) {
+			line->n = n;
 			line->eol = base + __builtin_ctzll(eol);
 			return buf[line->eol] != 0;
 		}
 	}
+	line->n = n;
 	return 0;
 }
 
@@ -517,6 +544,11 @@ inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP
 inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most)
 {
 	return TXT_MAP_line_scan_upto(buf, pos, end, line, false, most < TXT_MAP_LINE_TOKENS ? most : TXT_MAP_LINE_TOKENS);
+}
+
+inline int TXT_MAP_line_inside(const TXT_MAP_line* line, int pos, int end)
+{
+	return pos >= 16 && line->eol <= end - 16;
 }
 
 inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k)

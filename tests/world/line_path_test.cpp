@@ -106,6 +106,8 @@ protected:
 		const int first = (int)strlen(c.header);
 		ASSERT_EQ(TXT_MAP_line_scan((const unsigned char*)roomy.data(), first, (int)roomy.size(), &line), 1)
 		    << c.body;
+		// With room before it too, for the numbers' 16-byte looks.
+		ASSERT_TRUE(TXT_MAP_line_inside(&line, first, (int)roomy.size())) << c.body;
 		Write(rel, roomy);
 		const int r_fast = c.read();
 		const std::string fast = c.dump();
@@ -124,25 +126,29 @@ TEST_F(LinePathTest, FixesNavaidsAndAirwaysReadAlikeOnBothPaths)
 	auto nav = [] { return IO_nav(0); };
 	auto awy = [] { return IO_awy(0); };
 	const PathCase cases[] = {
-	    {"fix.dat", "I\n600 Version\n", "  34.500000 -117.250000 SADDE\n-5.0 10 AB CD \r\n99\n", fix, dump_fix},
-	    {"fix.dat", "I\n600 Version\n", "1e5 -.5 X\n+3.25 0.0000300 LONGNAME\r\n99\n", fix, dump_fix},
+	    {"fix.dat", "I\n600 Version of the rows below\n",
+	     "  34.500000 -117.250000 SADDE\n-5.0 10 AB CD \r\n99\n", fix, dump_fix},
+	    {"fix.dat", "I\n600 Version of the rows below\n", "1e5 -.5 X\n+3.25 0.0000300 LONGNAME\r\n99\n", fix, dump_fix},
 	    // No name: the number scan steps over the line end and the name is the next line.
-	    {"fix.dat", "I\n600 Version\n", "1.0 2.0\nNEXTNAME\n3 4 LAST\n99\n", fix, dump_fix},
-	    {"fix.dat", "I\n600 Version\n", "1.0 2.0   \r\n3 4 LAST\n99\n", fix, dump_fix},
-	    {"nav.dat", "I\n740 Text\n",
+	    {"fix.dat", "I\n600 Version of the rows below\n", "1.0 2.0\nNEXTNAME\n3 4 LAST\n99\n", fix, dump_fix},
+	    {"fix.dat", "I\n600 Version of the rows below\n", "1.0 2.0   \r\n3 4 LAST\n99\n", fix, dump_fix},
+	    {"nav.dat", "I\n740 Text of the rows below\n",
 	     "3  34.0 -117.0  150.0  11220   50  -10.00 PDZTOOLONG Paradise VOR  \n"
 	     "6  34.1 -117.1  100.0  10935   10 300072.00 ISBD KSBD 06 GS\r\n"
 	     "2 34.3 -117.3 100.0 378 25 360.00 CPM\n"
 	     "12 1.5 2.5 3 11000 40 -725.5 DME\n99\n",
 	     nav, dump_nav},
 	    // Too few fields: the id and the name come from the next line.
-	    {"nav.dat", "I\n740 Text\n", "3 34.0 -117.0 150.0 11220 50 10.0\nNEXT name\n4 1 2 3 4 5 6 ID N\n99\n", nav,
+	    {"nav.dat", "I\n740 Text of the rows below\n",
+	     "3 34.0 -117.0 150.0 11220 50 10.0\nNEXT name\n4 1 2 3 4 5 6 ID N\n99\n", nav,
 	     dump_nav},
-	    {"nav.dat", "I\n600 Text\n", "3 34.0 -117.0 150.0 11220 -10.00 PDZ Paradise\n99\n", nav, dump_nav},
-	    {"awy.dat", "I\n640 Version\n",
+	    {"nav.dat", "I\n600 Text of the rows below\n",
+	     "3 34.0 -117.0 150.0 11220 -10.00 PDZ Paradise\n99\n", nav, dump_nav},
+	    {"awy.dat", "I\n640 Version of the rows below\n",
 	     "LAX 33.93 -118.43 SLI 33.78 -118.05 2 180 450 J9-J146 alt\nA 1 2 B 3 4 1 0 0 V1\n99\n", awy, dump_awy},
 	    // No name: it is the next line.
-	    {"awy.dat", "I\n640 Version\n", "A 1 2 B 3 4 1 0 0\nNEXT ONE\nC 5 6 D 7 8 2 0 0 J5\n99\n", awy, dump_awy},
+	    {"awy.dat", "I\n640 Version of the rows below\n",
+	     "A 1 2 B 3 4 1 0 0\nNEXT ONE\nC 5 6 D 7 8 2 0 0 J5\n99\n", awy, dump_awy},
 	};
 	for (const PathCase& c : cases) Both(c);
 }
@@ -157,7 +163,7 @@ TEST_F(LinePathTest, AirportRowsReadAlikeOnBothPaths)
 		}
 	};
 	const PathCase cases[] = {
-	    {"apt.dat", "I\n715 Version\n",
+	    {"apt.dat", "I\n715 Version of the rows below\n",
 	     "1 1234 1 0 KSBD San Bernardino Intl\n"
 	     "10 34.095400 -117.235000 06x 64.010 10001 0.0000 0.0000 200 111111 1 2 3 0.25 1\n"
 	     "10 34.1 -117.24 24L 244.0 8000 1000.0500 0.0000 150 302302 2 1 0 0.50 0\r\n"
@@ -167,14 +173,15 @@ TEST_F(LinePathTest, AirportRowsReadAlikeOnBothPaths)
 	     "99\n",
 	     apt, dump_apt},
 	    // Rows that end early: the next line's tokens are read as their fields.
-	    {"apt.dat", "I\n715 Version\n",
+	    {"apt.dat", "I\n715 Version of the rows below\n",
 	     "1 1234 1 0 KSBD\nSan Bernardino\n10 34.0 -117.0 06 64 10001 0 0 200 111111 1 2 3 0.25\n1\n"
 	     "15 34.1 -117.2 90\nGate name\n99\n",
 	     apt, dump_apt},
-	    {"apt.dat", "I\n701 Version\n",
+	    {"apt.dat", "I\n701 Version of the rows below\n",
 	     "1 100 0 0 KAAA Old\n10 34.0 -117.0 09 90 5000 0 0 100 4000000 1\n10 34.0 -117.0 xxx 90 500 0 0 50 0 0\n99\n",
 	     apt, dump_apt},
-	    {"apt.dat", "I\n600 Version\n", "1 100 0 0 KBBB Older\n10 34.0 -117.0 09 90 5000 0 0 100 1000000\n99\n", apt,
+	    {"apt.dat", "I\n600 Version of the rows below\n",
+	     "1 100 0 0 KBBB Older\n10 34.0 -117.0 09 90 5000 0 0 100 1000000\n99\n", apt,
 	     dump_apt},
 	};
 	for (const PathCase& c : cases) Both(c);
