@@ -2,6 +2,7 @@
 #include "world/OBJ_DRAW.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -200,6 +201,77 @@ static void display_entry(const vec_act_struct& a)
 	}
 }
 
+// ------------------------------------------------------------------ small levels sent directly
+//
+// The software renderer takes tens of microseconds to start any display list, many times what
+// the few quads of a small level cost sent directly. A small level keeps a copy of its display
+// commands and sends them in place of its list, right after the state every draw starts from
+// (shared_preparation), as the list was compiled: they then give what the list gives, as long
+// as the textures in use and the colour the state changes set are those it was compiled under
+// (the list keeps the colour of its compile). A level that colours its vertices (by the
+// lighting of the moment), changes state or opens a primitive within a primitive, or leaves
+// one open stays with its list.
+
+static int direct_on = 1;
+static int direct_sent;         // levels sent directly since it was last read
+const size_t direct_max = 256;  // display commands of a level sent directly, at most
+
+void OBJ_set_direct(int on) { direct_on = on; }
+
+int OBJ_direct_sent()
+{
+	int n = direct_sent;
+	direct_sent = 0;
+	return n;
+}
+
+static int begins_primitive(int act) { return (act >= 2 && act <= 5) || (act >= 9 && act <= 12); }
+
+static int direct_commands_ok(const std::vector<vec_act_struct>& dis)
+{
+	if (dis.size() > direct_max) return 0;
+	int open = 0;
+	for (const vec_act_struct& a : dis) {
+		if (begins_primitive(a.act)) {
+			if (open) return 0;
+			open = 1;
+			continue;
+		}
+		switch (a.act) {
+		case OBJ_normal:
+		case OBJ_vertex: break;
+		case OBJ_line_vertex: return 0;
+		case OBJ_end_line:
+		case OBJ_end_poly:
+			if (!open) return 0;
+			open = 0;
+			break;
+		default:
+			if (open) return 0;
+			break;
+		}
+	}
+	return !open;
+}
+
+static int textures_in_use() { return 1 + (use_tex1 ? 1 : 0) + (use_tex2 ? 2 : 0); }
+
+// Sends the level's copy in place of its list; 0 when it must go from the list.
+static int send_direct(const vec_lod_struct& l, int nite)
+{
+	int slot = nite ? 1 : 0;
+	if (!direct_on || l.dis_use[slot] == 0 || l.dis_use[slot] != textures_in_use()) return 0;
+	float c[4];
+	OGL_index_rgba(43, 1.0f, c);
+	if (std::memcmp(c, l.dis_rgba[slot], sizeof c) != 0) return 0;
+	// The list leaves what the code knows of the state as it found it.
+	int state = current_state, texes = num_texes;
+	for (const vec_act_struct& a : l.vec_dis) display_entry(a);
+	current_state = state, num_texes = texes;
+	direct_sent++;
+	return 1;
+}
+
 static void compile_level(int M, int L, int nite)
 {
 	const vec_mod_struct& m = vec_mod[(size_t)M];
@@ -208,10 +280,23 @@ static void compile_level(int M, int L, int nite)
 	vec_lod_struct& l = vec_mod[(size_t)M].vec_lod[(size_t)L];
 	if (nite) l.dl_nit = (int)id;
 	else l.dl_day = (int)id;
+	std::vector<vec_act_struct> dis;
 	glNewList(id, GL_COMPILE);
 	for (int C = 0; C < (int)l.vec_act.size(); C++)
-		if (cmd_is_DIS(M, L, C)) display_entry(l.vec_act[(size_t)C]);
+		if (cmd_is_DIS(M, L, C)) {
+			display_entry(l.vec_act[(size_t)C]);
+			dis.push_back(l.vec_act[(size_t)C]);
+		}
 	glEndList();
+	int slot = nite ? 1 : 0;
+	l.dis_use[slot] = 0;
+	// Without the day texture the state the list starts from is not set whole (see OBJ_setstate).
+	if (use_tex1 && direct_commands_ok(dis)) {
+		l.dis_use[slot] = textures_in_use();
+		OGL_index_rgba(43, 1.0f, l.dis_rgba[slot]);
+		l.vec_dis.swap(dis);
+	}
+	if (l.dis_use[0] == 0 && l.dis_use[1] == 0) std::vector<vec_act_struct>().swap(l.vec_dis);
 	if (use_tex1 || use_tex2) glDisable(GL_ALPHA_TEST);
 }
 
@@ -348,7 +433,7 @@ void plot_build_obj(int M, int L, float x, float y, float z, float psi, float th
 	glRotatef(phi, 0, 0, -1);
 	shared_preparation(m, nite, 1);
 	const vec_lod_struct& l = m.vec_lod[(size_t)lod];
-	glCallList((GLuint)(nite ? l.dl_nit : l.dl_day));
+	if (!send_direct(l, nite)) glCallList((GLuint)(nite ? l.dl_nit : l.dl_day));
 	if (use_tex1 || use_tex2) glDisable(GL_ALPHA_TEST);
 	per_frame_pass(M, lod, x, y, z, psi, nite, check_elev);
 	glPopMatrix();

@@ -25,3 +25,9 @@ void poly_puff(int M, int L, int C, float x, float y, float z, float psi);
 // heading psi (the aircraft is turned into the instance's frame); inside, it sets env.over_obs,
 // env.obj_y_top and env.surf_tex.
 void poly_hard(int M, int L, int C, float x, float y, float z, float psi);
+
+// Small levels sent from a copy of their display commands (1, the start) or always from their
+// display lists (0): tests compare the two drawings.
+void OBJ_set_direct(int on);
+// The levels sent from their copies since the last call.
+int OBJ_direct_sent();

@@ -121,6 +121,10 @@ struct vec_lod_struct {
 	float dis_near_sqr;   // square of the level's near distance, m²
 	float dis_far_sqr;    // square of its far distance, m²
 	std::vector<vec_act_struct> vec_act;  // the commands in drawing order
+	std::vector<vec_act_struct> vec_dis;  // a small level's display commands, sent in place of its lists
+	int dis_use[2];       // by day [0] and at night [1]: 0 drawn from the list, else 1 + the textures
+	                      // in use when it was compiled (1 day, 2 night)
+	float dis_rgba[2][4]; // the colour its state changes set when it was compiled
 };
 
 // One 3-D model, kept once and drawn wherever it is placed.

@@ -30,6 +30,7 @@
 #include "render/hl_terrain.h"
 #include "render/sky.h"
 #include "tests/support/rgb_png.h"
+#include "world/OBJ_DRAW.h"
 
 namespace {
 
@@ -218,7 +219,8 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 // where the ground left the far plane (the aurora by night behind the mountains); the stars'
 // sky cells outside the view passed over; the near plane's depth written first over the boxes
 // of window pixels the opaque background covers (the pillars, the band above the foot), which
-// must really be written.
+// must really be written; the placed objects' small levels sent from copies of their display
+// commands rather than from their lists, which must really be sent so.
 TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 {
 	if (DS_is_child()) {
@@ -236,6 +238,8 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 		    {"star cells outside the view passed over", SKY_set_star_cull, nullptr},
 		    {"world behind the background's opaque boxes rejected at the near plane", SCN_set_near_cover,
 		     [] { return SCN_near_cover_boxes() > 0 ? 1 : 0; }},
+		    {"small object levels sent from their copies, not their lists", OBJ_set_direct,
+		     [] { return OBJ_direct_sent() > 0 ? 1 : 0; }},
 		};
 		DS_start();
 		for (const path_case& c : cases)

@@ -2,6 +2,9 @@
 // the instance drawn where it stands, nothing beyond its last level, lights only at night.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "devices/HL_NET.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GLCAPS.h"
@@ -180,6 +183,73 @@ TEST_F(ObjGL, ANetworkObjectOfTheFirstModelIsDrawn)
 	plot_OBJ7();
 	EXPECT_TRUE(Drawn(0, 20));
 	NET_clear_objects();
+}
+
+// A small textured level goes out from the copy of its display commands, not from its list,
+// and gives the very pixels and leaves the very state its list does; when what its list was
+// compiled under has changed since (the colour its state changes set, the textures in use) or
+// it colours its vertices by the lighting of the moment, it goes from its list.
+TEST_F(ObjGL, SmallLevelsSentWithoutTheirListsGiveTheListsPicture)
+{
+	struct copy_case {
+		const char* what;
+		const char* body;                  // object file after its texture line
+		std::function<void()> after_build;  // changes made once the lists are compiled
+		int direct;                         // whether the copy is sent
+	};
+	const char* quads = "quad\n-20 0 0 0 0\n20 0 0 1 0\n20 40 0 1 1\n-20 40 0 0 1\n"
+	                    "tri\n-30 50 0 0 0\n30 50 0 1 0\n0 80 0 0.5 1\nend\n";
+	const copy_case cases[] = {
+	    {"as compiled", quads, [] {}, 1},
+	    {"night vision on since the compile", quads, [] { ren.night_vision_on = 1; }, 0},
+	    {"day texture gone since the compile", quads, [] { ren.tex_vram[500] = 0; }, 0},
+	    {"vertices coloured by the lighting", "line\n-20 10 0 10 0 0\n20 10 0 0 10 0\nend\n", [] {}, 0},
+	};
+	for (const copy_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		vec_mod.clear();
+		tex_ind = 0;
+		ren.night_vision_on = 0;
+		ren.tex_vram[500] = ren.tex_vram[501] = 1;
+		// Distinct texels, sampled nearest.
+		const unsigned char texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+		for (GLuint t : {500u, 501u}) {
+			glBindTexture(GL_TEXTURE_2D, t);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+			glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+		}
+		OGL_reset_bind_cache();
+		std::string path = WriteObj("Objects/box.obj", std::string("I\n700\n\nbox\n") + c.body);
+		int M = build_obs(0, 0, 0, 0, path, 8, 12);
+		ASSERT_GE(M, 0);
+		ASSERT_EQ(vec_mod[(size_t)M].tex1, 500);
+		c.after_build();
+		std::vector<unsigned char> pixels[2];
+		std::vector<float> state[2];
+		for (int direct = 0; direct <= 1; direct++) {
+			OBJ_set_direct(direct);
+			OBJ_direct_sent();
+			Frame();
+			plot_build_obj(M, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+			EXPECT_EQ(OBJ_direct_sent(), direct && c.direct) << "direct " << direct;
+			pixels[direct].resize(kSize * kSize * 4);
+			glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels[direct].data());
+			float colour[4];
+			glGetFloatv(GL_CURRENT_COLOR, colour);
+			state[direct].assign(colour, colour + 4);
+			for (GLenum e : {GL_TEXTURE_2D, GL_LIGHTING, GL_BLEND, GL_ALPHA_TEST, GL_DEPTH_TEST, GL_CULL_FACE, GL_FOG})
+				state[direct].push_back(glIsEnabled(e) ? 1.0f : 0.0f);
+			state[direct].push_back((float)num_texes);
+		}
+		OBJ_set_direct(1);
+		long drawn = 0;
+		for (size_t i = 0; i < pixels[0].size(); i += 4) drawn += Drawn((float)(i / 4 % kSize) - 50, (float)(i / 4 / kSize) - 10);
+		EXPECT_GT(drawn, 0);
+		EXPECT_TRUE(pixels[0] == pixels[1]);
+		EXPECT_EQ(state[0], state[1]);
+	}
+	ren.night_vision_on = 0;
 }
 
 }  // namespace
