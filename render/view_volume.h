@@ -19,3 +19,7 @@ void VV_terrain_window();
 // The transform from local coordinates to clip coordinates as OpenGL holds it now: projection
 // times modelview, column-major. Drawing code uses it to tell what cannot reach the window.
 void VV_clip_matrix(double m[16]);
+// Whether a sphere (centre c, radius r, local coordinates) may reach the window under clip
+// transform m (as VV_clip_matrix gives it): 0 only when it lies wholly outside one of the six
+// planes that bound the view, so that drawing it could change no pixel.
+int VV_sphere_may_show(const double m[16], const float c[3], float r);

@@ -12,6 +12,7 @@
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_cus_spec.h"
 #include "render/hl_path3d.h"
+#include "render/view_volume.h"
 #include "scenery/APT_DRAW.h"
 #include "scenery/CARS.h"
 #include "scenery/SCN_VECTORS.h"
@@ -24,9 +25,20 @@ namespace {
 
 const float NM_SQR = 3429904.0f;  // one nautical mile, squared (m²)
 
+// A sphere round everything a balloon draws (envelope, basket, burner and crew) in its own
+// frame: the envelope reaches 8.8 m out and from 13.6 m below its origin to 6.5 m above, the
+// basket 17 m below.
+const float BALLOON_MID_Y = -5.0f, BALLOON_RAD = 20.0f;
+
+int balloon_cull = 1;  // balloons wholly outside the view are moved but not drawn
+int balloons_culled;   // balloons passed over in the last drawing
+
 void balloons()
 {
 	float max_dis = 3.0f * con.nmtomtrs;
+	double clip[16];
+	VV_clip_matrix(clip);
+	balloons_culled = 0;
 	for (int b = 0; b < 4; b++) {
 		float &x = scn.balloon_x[b], &y = scn.balloon_y[b], &z = scn.balloon_z[b];
 		float dx = x - (float)flt[0].dob_x, dz = z - (float)flt[0].dob_z;
@@ -41,6 +53,11 @@ void balloons()
 		z += atm.wind_Z_msc * mnw.prd_FM;
 		float vx, vy, vz;
 		y = find_local_y(x, z, &vx, &vy, &vz, &scn.balloon_i[b], &scn.balloon_j[b], 0) + 100.0f;
+		const float mid[3] = {x, y + BALLOON_MID_Y, z};
+		if (balloon_cull && !VV_sphere_may_show(clip, mid, BALLOON_RAD)) {
+			balloons_culled++;
+			continue;
+		}
 		OGL_setstate(0, 1, 2, 4, 8, 10);
 		OGL_setcolorINDEX(43, 1.0f);
 		OGL_bind(199 + b, 0);
@@ -56,6 +73,9 @@ void balloons()
 }
 
 }  // namespace
+
+void SCN_set_balloon_cull(int on) { balloon_cull = on; }
+int SCN_balloons_culled() { return balloons_culled; }
 
 int SCN_balloons_fly()
 {
@@ -78,6 +98,7 @@ void APPLICATION_cover_terrain()
 		if (scn.fire_avail && con.sl_T_cel > 0.0f && atm.rain_set < 0.01f && stg.drawfires) plot_fires();
 		manage_ships();
 		plot_cars();
+		balloons_culled = 0;
 		if (SCN_balloons_fly()) balloons();
 	}
 	VLPDoDrawingHook(9);

@@ -12,3 +12,7 @@ void plot_planes_ext();
 void plot_chute(const float chute_xyz[3], const float chute_vec[3], float S, float rat);
 // 1 when the hot-air balloons fly: objects on, mild temperature, daylight, good visibility.
 int SCN_balloons_fly();
+// Balloons wholly outside the view are moved but not drawn (1, the default) or drawn all the
+// same (0, for tests); how many the last drawing passed over.
+void SCN_set_balloon_cull(int on);
+int SCN_balloons_culled();

@@ -83,6 +83,33 @@ TEST_F(View, FogEndAtLowHeightAndDiagonalField)
 	EXPECT_EQ(ren.view_oct, 3);
 }
 
+// A 90-degree square view looking down -z from the origin, near 1 m and far 1000 m, as a clip
+// transform: which spheres may reach the window.
+TEST(ViewVolume, SpheresOutsideOnePlaneCannotShow)
+{
+	const double n = 1.0, f = 1000.0;
+	double m[16] = {};
+	m[0] = 1.0, m[5] = 1.0;  // column-major: x and y over -z
+	m[10] = -(f + n) / (f - n), m[11] = -1.0;
+	m[14] = -2.0 * f * n / (f - n);
+	struct sphere_case {
+		float c[3], r;
+		int shows;
+	} cases[] = {
+	    {{0.0f, 0.0f, -100.0f}, 1.0f, 1},      // ahead
+	    {{0.0f, 0.0f, 100.0f}, 20.0f, 0},      // behind the eye
+	    {{0.0f, 0.0f, 10.0f}, 20.0f, 1},       // behind, but reaching past the eye
+	    {{-120.0f, 0.0f, -100.0f}, 10.0f, 0},  // left of the side plane by 14 m
+	    {{-120.0f, 0.0f, -100.0f}, 15.0f, 1},  // ... touching it
+	    {{0.0f, 130.0f, -100.0f}, 20.0f, 0},   // above the top plane by 21 m
+	    {{0.0f, 0.0f, -1030.0f}, 20.0f, 0},    // beyond the far plane
+	    {{0.0f, 0.0f, -1010.0f}, 20.0f, 1},    // reaching over it
+	};
+	for (const sphere_case& k : cases)
+		EXPECT_EQ(VV_sphere_may_show(m, k.c, k.r), k.shows)
+		    << "centre " << k.c[0] << " " << k.c[1] << " " << k.c[2] << ", radius " << k.r;
+}
+
 TEST_F(View, ViewCodeTables)
 {
 	struct c { int code, external, image, selectable; float dpsi, dthe; } cases[] = {

@@ -29,6 +29,7 @@
 #include "render/hl_scene.h"
 #include "render/hl_terrain.h"
 #include "render/sky.h"
+#include "scenery/hl_scenery_hooks.h"
 #include "tests/support/rgb_png.h"
 #include "world/OBJ_DRAW.h"
 
@@ -228,6 +229,7 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 			const char* what;
 			void (*set)(int);
 			int (*taken)();  // whether the path was taken in the frame; null: not asked
+			int taken_at_night = 1;  // 0: the path is only asked to be taken by day
 		};
 		const path_case cases[] = {
 		    {"held instrument quads", PANEL_set_hold, nullptr},
@@ -240,6 +242,8 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 		     [] { return SCN_near_cover_boxes() > 0 ? 1 : 0; }},
 		    {"small object levels sent from their copies, not their lists", OBJ_set_direct,
 		     [] { return OBJ_direct_sent() > 0 ? 1 : 0; }},
+		    {"balloons outside the view passed over (they fly by day only)", SCN_set_balloon_cull,
+		     [] { return SCN_balloons_culled() > 0 ? 1 : 0; }, 0},
 		};
 		DS_start();
 		for (const path_case& c : cases)
@@ -247,7 +251,7 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 				std::vector<unsigned char> got[2];
 				int taken[2] = {};
 				DS_frames_with_switch(hour, c.set, got, c.taken, taken);
-				if (c.taken) {
+				if (c.taken && (hour > 0.0f || c.taken_at_night)) {
 					EXPECT_EQ(taken[1], 1) << c.what << ", hour " << hour << ": not taken";
 					EXPECT_EQ(taken[0], 0) << c.what << ", hour " << hour;
 				}
