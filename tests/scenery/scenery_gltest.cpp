@@ -15,6 +15,7 @@
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
+#include "platform/sys_window.h"
 #include "scenery/APT_DRAW.h"
 #include "scenery/APT_LITES.h"
 #include "scenery/APT_RWY.h"
@@ -48,6 +49,11 @@ protected:
 		mnw.col_res_now = 32;
 		ASSERT_EQ(MACIBM_getcontext(), 1);
 		OGL_reset_bind_cache();
+		// The units the pavement stacks (skid marks, landing light, shadows) are real units,
+		// as the simulator's start-up gives them.
+		glMultiTexCoord2fARB_ptr = (vl_MultiTexCoord2f_fn)SYS_GLProcAddress("glMultiTexCoord2fARB");
+		glMultiTexCoord2fvARB_ptr = (vl_MultiTexCoord2fv_fn)SYS_GLProcAddress("glMultiTexCoord2fvARB");
+		glActiveTextureARB_ptr = (vl_ActiveTexture_fn)SYS_GLProcAddress("glActiveTextureARB");
 		for (int& a : phase_answer) a = 1;
 		phases.clear();
 		cus_calls = 0;
@@ -79,6 +85,9 @@ protected:
 		vec_apt.clear();
 		vec_rwy_geo.clear();
 		apt_lcl_max = -1;
+		glMultiTexCoord2fARB_ptr = nullptr;
+		glMultiTexCoord2fvARB_ptr = nullptr;
+		glActiveTextureARB_ptr = nullptr;
 		MACIBM_releasecontext();
 		std::filesystem::remove_all(tmp);
 	}
