@@ -168,18 +168,23 @@ inline void TXT_MAP_span_scan_space(const unsigned char* buf, int* pos, int end,
 	*pos = p;
 }
 
-// Where the first line end byte (NUL, CR or LF) at or after p lies, or end. Eight bytes are
-// tested at once: a byte v - 0x01 that borrows while v has no high bit was zero, and the
-// lowest such byte is exact.
-inline int TXT_MAP_line_end(const unsigned char* buf, int p, int end)
+// The high bit of each of the eight bytes of w that equals c: a byte v - 0x01 that borrows
+// while v has no high bit was zero, so the lowest bit set is exact (bits above it may not be).
+inline uint64_t TXT_MAP_bytes_equal(uint64_t w, unsigned char c)
 {
 	const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+	const uint64_t x = w ^ (ones * c);
+	return (x - ones) & ~x & highs;
+}
+
+// Where the first line end byte (NUL, CR or LF) at or after p lies, or end: eight bytes are
+// tested at once.
+inline int TXT_MAP_line_end(const unsigned char* buf, int p, int end)
+{
 	while (p + 8 <= end) {
 		uint64_t w;
 		__builtin_memcpy(&w, buf + p, sizeof w);
-		uint64_t cr = w ^ (ones * 13), lf = w ^ (ones * 10);
-		uint64_t hit = ((w - ones) & ~w) | ((cr - ones) & ~cr) | ((lf - ones) & ~lf);
-		hit &= highs;
+		const uint64_t hit = TXT_MAP_bytes_equal(w, 0) | TXT_MAP_bytes_equal(w, 13) | TXT_MAP_bytes_equal(w, 10);
 		if (hit) return p + (__builtin_ctzll(hit) >> 3);
 		p += 8;
 	}
@@ -587,19 +592,16 @@ inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, i
 	for (int k = 0; k < dim - 1 && !TXT_MAP_is_sep(buf[p + k]); k++) field[k] = (char)buf[p + k];
 }
 
-// The token's bytes are those before its first blank, CR or LF: a byte that one of the three
-// turns to zero by an exclusive or is found by the borrow test of the line end search.
+// The token's bytes are those before its first blank, CR or LF.
 inline void TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end)
 {
 	if (dim <= 0 || dim > 8 || p + 8 > end) {
 		TXT_MAP_copy_token(field, dim, buf, p);
 		return;
 	}
-	const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
 	uint64_t w;
 	__builtin_memcpy(&w, buf + p, sizeof w);
-	const uint64_t sp = w ^ (ones * ' '), cr = w ^ (ones * 13), lf = w ^ (ones * 10);
-	const uint64_t hit = (((sp - ones) & ~sp) | ((cr - ones) & ~cr) | ((lf - ones) & ~lf)) & highs;
+	const uint64_t hit = TXT_MAP_bytes_equal(w, ' ') | TXT_MAP_bytes_equal(w, 13) | TXT_MAP_bytes_equal(w, 10);
 	int len = hit ? __builtin_ctzll(hit) >> 3 : 8;
 	if (len > dim - 1) len = dim - 1;
 	w &= (1ull << (8 * len)) - 1;  // len is at most 7
