@@ -242,12 +242,7 @@ static int view_planes(float planes[5][4])
 {
 	double m[16];
 	VV_clip_matrix(m);
-	int n = 0;
-	for (int axis = 0; axis < 2; axis++)
-		for (float sign : {1.0f, -1.0f}) {
-			for (int c = 0; c < 4; c++) planes[n][c] = (float)(m[c * 4 + 3] + sign * m[c * 4 + axis]);
-			n++;
-		}
+	int n = VV_clip_planes(m, 2, planes);
 	if (glIsEnabled(GL_CLIP_PLANE0)) {
 		float mv[16];
 		glGetFloatv(GL_MODELVIEW_MATRIX, mv);

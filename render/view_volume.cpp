@@ -198,17 +198,27 @@ void VV_clip_matrix(double m[16])
 		}
 }
 
+int VV_clip_planes(const double m[16], int axes, float (*planes)[4])
+{
+	// Each plane is the fourth row of the transform plus or minus the row of a window axis.
+	int n = 0;
+	for (int axis = 0; axis < axes; axis++)
+		for (double sign : {1.0, -1.0}) {
+			for (int col = 0; col < 4; col++) planes[n][col] = (float)(m[col * 4 + 3] + sign * m[col * 4 + axis]);
+			n++;
+		}
+	return n;
+}
+
 int VV_sphere_may_show(const double m[16], const float c[3], float r)
 {
-	// Each plane is the fourth row of the transform plus or minus one of the first three: a
-	// point is inside where that row-sum applied to it is at least 0.
-	for (int axis = 0; axis < 3; axis++)
-		for (double sign : {1.0, -1.0}) {
-			double q[4];
-			for (int col = 0; col < 4; col++) q[col] = m[col * 4 + 3] + sign * m[col * 4 + axis];
-			double len = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
-			if (!(len > 0.0)) continue;
-			if (q[0] * c[0] + q[1] * c[1] + q[2] * c[2] + q[3] < -(double)r * len) return 0;
-		}
+	float planes[6][4];
+	int n = VV_clip_planes(m, 3, planes);
+	for (int p = 0; p < n; p++) {
+		const float* q = planes[p];
+		float len = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+		if (!(len > 0.0f)) continue;
+		if (q[0] * c[0] + q[1] * c[1] + q[2] * c[2] + q[3] < -r * len) return 0;
+	}
 	return 1;
 }

@@ -19,6 +19,11 @@ void VV_terrain_window();
 // The transform from local coordinates to clip coordinates as OpenGL holds it now: projection
 // times modelview, column-major. Drawing code uses it to tell what cannot reach the window.
 void VV_clip_matrix(double m[16]);
+// The planes that bound the view under clip transform m (as VV_clip_matrix gives it), for the
+// first `axes` window axes (2: the four sides; 3: the near and far planes too), written to
+// planes in the order left, right, bottom, top, near, far: a point is inside where
+// a x + b y + c z + d >= 0. Returns how many were written (2 * axes).
+int VV_clip_planes(const double m[16], int axes, float (*planes)[4]);
 // Whether a sphere (centre c, radius r, local coordinates) may reach the window under clip
 // transform m (as VV_clip_matrix gives it): 0 only when it lies wholly outside one of the six
 // planes that bound the view, so that drawing it could change no pixel.
