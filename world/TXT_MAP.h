@@ -452,9 +452,15 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 	TXT_MAP_number num;
 	if (TXT_MAP_number_at(buf, p, end, &num, inside)) {
 		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
-		// without a point).
+		// without a point). The sign is set on its bit: signs of coordinates follow no pattern,
+		// and a branch on them would be mispredicted on every other token.
 		const double v = num.value / TXT_MAP_p10[num.frac];
-		return (float)(num.neg ? -v : v);
+		uint64_t bits;
+		__builtin_memcpy(&bits, &v, sizeof bits);
+		bits ^= (uint64_t)num.neg << 63;
+		double s;
+		__builtin_memcpy(&s, &bits, sizeof s);
+		return (float)s;
 	}
 	int after = p;  // where the slow path starts, at the token itself
 	return TXT_MAP_flt_token(buf, p, &after, end);
