@@ -84,7 +84,8 @@ inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k);
 // CR or LF that ends the line).
 inline int TXT_MAP_token_len(const unsigned char* buf, int p);
 
-// The position after the line and every line end byte that follows it.
+// The position after the line and every line end byte that follows it, for a line that
+// TXT_MAP_line_scan took.
 inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end);
 
 // The number token at p as the int and float scans read it (p at its first byte).
@@ -273,6 +274,12 @@ inline constexpr double TXT_MAP_p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The powers of ten a 16-byte token may divide by (at most 14 decimals), then the same
+// negated: a quotient by the negated power is the quotient by the power with its sign set.
+inline constexpr double TXT_MAP_signed_p10[32] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,  1e11,  1e12,  1e13,  1e14,  1e15,
+    -1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7, -1e8, -1e9, -1e10, -1e11, -1e12, -1e13, -1e14, -1e15};
+
 // Reciprocal powers of ten, each the double nearest to its value.
 inline constexpr double TXT_MAP_n10[23] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
                                            1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
@@ -452,15 +459,10 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 	TXT_MAP_number num;
 	if (TXT_MAP_number_at(buf, p, end, &num, inside)) {
 		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
-		// without a point). The sign is set on its bit: signs of coordinates follow no pattern,
-		// and a branch on them would be mispredicted on every other token.
-		const double v = num.value / TXT_MAP_p10[num.frac];
-		uint64_t bits;
-		__builtin_memcpy(&bits, &v, sizeof bits);
-		bits ^= (uint64_t)num.neg << 63;
-		double s;
-		__builtin_memcpy(&s, &bits, sizeof s);
-		return (float)s;
+		// without a point). The sign comes with the divisor, which gives the same quotient with
+		// the sign set: signs of coordinates follow no pattern, and a branch on them would be
+		// mispredicted on every other token.
+		return (float)(num.value / TXT_MAP_signed_p10[16 * num.neg + num.frac]);
 	}
 	int after = p;  // where the slow path starts, at the token itself
 	return TXT_MAP_flt_token(buf, p, &after, end);
@@ -468,6 +470,15 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 
 __attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end, bool inside)
 {
+	// The common token, an optional '-' and one to seven digits, in one look at eight bytes:
+	// cheaper than the 16-byte path, which is for the longer tokens.
+	if (inside || p + 9 <= end) {
+		const int negative = buf[p] == '-';
+		const int first = p + negative;
+		int k;
+		const uint64_t digits = TXT_MAP_eight_digits(buf + first, &k);
+		if (k > 0 && k < 8 && TXT_MAP_sep_table.is[buf[first + k]]) return negative ? -(int)digits : (int)digits;
+	}
 	// A point is a digit of the integer rule (its code minus 48): only a token without one is
 	// read here. Its value wraps to 32 bits as the rule's arithmetic does.
 	TXT_MAP_number num;
@@ -576,7 +587,8 @@ inline int TXT_MAP_token_len(const unsigned char* buf, int p)
 
 inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end)
 {
-	int p = line->eol;
+	// The line's end byte is a CR or LF inside the data: the look starts after it.
+	int p = line->eol + 1;
 	while (p < end && TXT_MAP_is_eol(buf[p])) p++;
 	return p;
 }
