@@ -182,6 +182,7 @@ static void NAV_add_ship_navaids()
 
 static float NAV_wrap_heading(float psi)
 {
+	if (psi >= 0.0f && psi <= 360.0f) return psi;  // the common heading: no test on its own
 	if (!(psi == psi)) return 0.0f;
 	if (psi < -3600.0f || psi > 3600.0f) psi = std::fmod(psi, 360.0f);
 	while (psi < 0.0f) psi += 360.0f;

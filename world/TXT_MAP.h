@@ -117,6 +117,10 @@ __attribute__((cold)) double TXT_MAP_long_decimal(const char* first, const char*
 // Every token the inline scan does not take at once: near the end of the data, eight or more
 // digits in a group, or any other form.
 __attribute__((cold)) float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end);
+// The line scan for a line with a control byte before its end: each byte compared with the line
+// end bytes themselves.
+__attribute__((cold, noinline)) int TXT_MAP_line_scan_exact(const unsigned char* buf, int pos, int end,
+                                                            TXT_MAP_line* line, bool keep_all, int most);
 
 // ------------------------------------------------------------------------- inline bodies
 
@@ -491,16 +495,22 @@ __attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* bu
 }
 
 // The bits of the 64 bytes at s that are blanks (*blank) and line ends (*eol), byte k in bit k.
-inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t* eol)
+// Without exact, *eol holds every control byte (below 32) instead: one compare less for each 16
+// bytes, and the first such byte of a line is its line end in any file but a damaged one.
+template <bool exact>
+__attribute__((always_inline)) inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t* eol)
 {
 #if defined(__SSE2__)
 	const __m128i sp = _mm_set1_epi8(' '), cr = _mm_set1_epi8(13), lf = _mm_set1_epi8(10);
-	const __m128i nul = _mm_setzero_si128();
+	const __m128i nul = _mm_setzero_si128(), ctl = _mm_set1_epi8(31);
 	uint64_t b = 0, e = 0;
 	for (int k = 0; k < 4; k++) {
 		__m128i v = _mm_loadu_si128((const __m128i*)(s + 16 * k));
-		__m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
-		                            _mm_cmpeq_epi8(v, nul));
+		__m128i ends;
+		if (exact)
+			ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul));
+		else
+			ends = _mm_cmpeq_epi8(_mm_min_epu8(v, ctl), v);
 		b |= (uint64_t)(uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(v, sp)) << (16 * k);
 		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(ends) << (16 * k);
 	}
@@ -510,7 +520,7 @@ inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t
 	uint64_t b = 0, e = 0;
 	for (int k = 0; k < 64; k++) {
 		b |= (uint64_t)(s[k] == ' ') << k;
-		e |= (uint64_t)TXT_MAP_is_eol(s[k]) << k;
+		e |= (uint64_t)(exact ? TXT_MAP_is_eol(s[k]) : s[k] < 32) << k;
 	}
 	*blank = b;
 	*eol = e;
@@ -518,7 +528,9 @@ inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t
 }
 
 // The line scan; with keep_all every token is counted (the first 24 kept), else only the
-// first `most`.
+// first `most`. Without exact, the line is taken to end at its first control byte, and scanned
+// again exactly when that byte is no line end (a tab or other control byte within the line).
+template <bool exact = false>
 __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned char* buf, int pos, int end,
                                                                  TXT_MAP_line* line, bool keep_all, int most)
 {
@@ -529,7 +541,7 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 	uint64_t before = 0;  // the byte before the line counts as a blank
 	for (int base = pos; base + 64 <= end && base < pos + 256; base += 64) {
 		uint64_t blank, eol;
-		TXT_MAP_classify64(buf + base, &blank, &eol);
+		TXT_MAP_classify64<exact>(buf + base, &blank, &eol);
 		const uint64_t word = ~blank;
 		uint64_t starts = word & ~((word << 1) | before);
 		before = word >> 63;
@@ -549,9 +561,11 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 			}
 		}
 		if (eol) {
+			const int at = base + __builtin_ctzll(eol);
+			if (!exact && !TXT_MAP_is_eol(buf[at])) return TXT_MAP_line_scan_exact(buf, pos, end, line, keep_all, most);
 			line->n = n;
-			line->eol = base + __builtin_ctzll(eol);
-			return buf[line->eol] != 0;
+			line->eol = at;
+			return buf[at] != 0;
 		}
 	}
 	line->n = n;
