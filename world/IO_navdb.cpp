@@ -240,7 +240,7 @@ static int NAV_read()
 		TXT_MAP_line ln;
 		// The tokens up to the first of the name: the rest of the line is the name whole. The
 		// line has room around it for the numbers' 16-byte looks.
-		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 2) && ln.n > id_tok &&
+		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 1) && ln.n > id_tok &&
 		    TXT_MAP_line_inside(&ln, pos, end)) {
 			// Every field is set, so the record needs no clearing first.
 			type = TXT_MAP_int_at(buf, ln.tok[0], end, true);
@@ -250,8 +250,10 @@ static int NAV_read()
 			frq = TXT_MAP_int_at(buf, ln.tok[4], end, true);
 			range = with_range ? TXT_MAP_flt_at(buf, ln.tok[5], end, true) : 0.0f;
 			psi = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end, true);
-			TXT_MAP_copy_short_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok], end);
-			const int s = TXT_MAP_line_rest(&ln, id_tok + 1);
+			// The name begins at the first byte after the id that is no blank: the next token,
+			// or the line end.
+			const int id_len = TXT_MAP_copy_short_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok], end);
+			const int s = TXT_MAP_skip_blanks(buf, ln.tok[id_tok] + id_len, end);
 			NAV_set_text(&nv.nav_name, buf + s, ln.eol - s);
 			pos = TXT_MAP_line_next(buf, &ln, end);
 		} else {

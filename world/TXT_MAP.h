@@ -107,8 +107,8 @@ inline void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, i
 inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, int p);
 
 // As TXT_MAP_copy_token, for a field of at most 8 bytes: eight bytes at once where they lie
-// inside the data (below end).
-inline void TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end);
+// inside the data (below end). Returns the token's whole length (TXT_MAP_token_len).
+inline int TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end);
 
 // The out-of-line paths of the float scan: a token that is no plain decimal, read by the
 // digit rule from p; and a plain decimal of more digits than a double holds exactly.
@@ -527,6 +527,31 @@ __attribute__((always_inline)) inline void TXT_MAP_classify64(const unsigned cha
 #endif
 }
 
+// The line end bits of TXT_MAP_classify64 alone.
+template <bool exact>
+__attribute__((always_inline)) inline uint64_t TXT_MAP_ends64(const unsigned char* s)
+{
+#if defined(__SSE2__)
+	const __m128i cr = _mm_set1_epi8(13), lf = _mm_set1_epi8(10);
+	const __m128i nul = _mm_setzero_si128(), ctl = _mm_set1_epi8(31);
+	uint64_t e = 0;
+	for (int k = 0; k < 4; k++) {
+		__m128i v = _mm_loadu_si128((const __m128i*)(s + 16 * k));
+		__m128i ends;
+		if (exact)
+			ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul));
+		else
+			ends = _mm_cmpeq_epi8(_mm_min_epu8(v, ctl), v);
+		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(ends) << (16 * k);
+	}
+	return e;
+#else
+	uint64_t blank, e;
+	TXT_MAP_classify64<exact>(s, &blank, &e);
+	return e;
+#endif
+}
+
 // The line scan; with keep_all every token is counted (the first 24 kept), else only the
 // first `most`. Without exact, the line is taken to end at its first control byte, and scanned
 // again exactly when that byte is no line end (a tab or other control byte within the line).
@@ -541,6 +566,16 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 	uint64_t before = 0;  // the byte before the line counts as a blank
 	for (int base = pos; base + 64 <= end && base < pos + 256; base += 64) {
 		uint64_t blank, eol;
+		if (!keep_all && n == most) {
+			// Every token wanted is found: only the line end is looked for.
+			eol = TXT_MAP_ends64<exact>(buf + base);
+			if (!eol) continue;
+			const int at = base + __builtin_ctzll(eol);
+			if (!exact && !TXT_MAP_is_eol(buf[at])) return TXT_MAP_line_scan_exact(buf, pos, end, line, keep_all, most);
+			line->n = n;
+			line->eol = at;
+			return buf[at] != 0;
+		}
 		TXT_MAP_classify64<exact>(buf + base, &blank, &eol);
 		const uint64_t word = ~blank;
 		uint64_t starts = word & ~((word << 1) | before);
@@ -577,7 +612,7 @@ inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP
 	return TXT_MAP_line_scan_upto(buf, pos, end, line, true, TXT_MAP_LINE_TOKENS);
 }
 
-inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most)
+__attribute__((always_inline)) inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most)
 {
 	return TXT_MAP_line_scan_upto(buf, pos, end, line, false, most < TXT_MAP_LINE_TOKENS ? most : TXT_MAP_LINE_TOKENS);
 }
@@ -625,19 +660,20 @@ inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, i
 }
 
 // The token's bytes are those before its first blank, CR or LF.
-inline void TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end)
+inline int TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end)
 {
 	if (dim <= 0 || dim > 8 || p + 8 > end) {
 		TXT_MAP_copy_token(field, dim, buf, p);
-		return;
+		return TXT_MAP_token_len(buf, p);
 	}
 	uint64_t w;
 	__builtin_memcpy(&w, buf + p, sizeof w);
 	const uint64_t hit = TXT_MAP_bytes_equal(w, ' ') | TXT_MAP_bytes_equal(w, 13) | TXT_MAP_bytes_equal(w, 10);
-	int len = hit ? __builtin_ctzll(hit) >> 3 : 8;
-	if (len > dim - 1) len = dim - 1;
+	const int whole = hit ? __builtin_ctzll(hit) >> 3 : 8;
+	const int len = whole > dim - 1 ? dim - 1 : whole;
 	w &= (1ull << (8 * len)) - 1;  // len is at most 7
 	unsigned char out[8];
 	__builtin_memcpy(out, &w, sizeof w);
 	__builtin_memcpy(field, out, (size_t)dim);
+	return whole < 8 ? whole : TXT_MAP_token_len(buf, p);
 }
