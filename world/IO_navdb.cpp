@@ -238,17 +238,17 @@ static int NAV_read()
 		int type, frq;
 		float lat, lon, h, range, psi;
 		TXT_MAP_line ln;
-		// The tokens up to the first of the name: the rest of the line is the name whole. The
-		// line has room around it for the numbers' 16-byte looks.
+		// The tokens up to the id: the rest of the line after it is the name whole. The line
+		// has room around it for the numbers' 16-byte looks.
 		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 1) && ln.n > id_tok &&
 		    TXT_MAP_line_inside(&ln, pos, end)) {
 			// Every field is set, so the record needs no clearing first.
-			type = TXT_MAP_int_at(buf, ln.tok[0], end, true);
+			type = TXT_MAP_digit_at(buf, ln.tok[0], end, true);
 			lat = TXT_MAP_flt_at(buf, ln.tok[1], end, true);
 			lon = TXT_MAP_flt_at(buf, ln.tok[2], end, true);
 			h = TXT_MAP_flt_at(buf, ln.tok[3], end, true);
 			frq = TXT_MAP_int_at(buf, ln.tok[4], end, true);
-			range = with_range ? TXT_MAP_flt_at(buf, ln.tok[5], end, true) : 0.0f;
+			range = with_range ? TXT_MAP_flt_whole_at(buf, ln.tok[5], end, true) : 0.0f;  // written whole
 			psi = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end, true);
 			// The name begins at the first byte after the id that is no blank: the next token,
 			// or the line end.

@@ -494,6 +494,36 @@ __attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* bu
 	return TXT_MAP_int_token(buf, p, &after, end);
 }
 
+// As TXT_MAP_int_at, for a field of mostly one digit (a row's type): that token is read from its
+// two bytes alone.
+__attribute__((always_inline)) inline int TXT_MAP_digit_at(const unsigned char* buf, int p, int end, bool inside = false)
+{
+	if (inside || p + 2 <= end) {
+		const unsigned d = (unsigned)buf[p] - 48u;
+		if (d <= 9u && TXT_MAP_sep_table.is[buf[p + 1]]) return (int)d;
+	}
+	return TXT_MAP_int_at(buf, p, end, inside);
+}
+
+// As TXT_MAP_flt_at, for a field that files write as a whole number: such a token (an optional
+// '-' and one to seven digits) is read in one look at eight bytes, its value exact in a float;
+// any other token as TXT_MAP_flt_at reads it.
+__attribute__((always_inline)) inline float TXT_MAP_flt_whole_at(const unsigned char* buf, int p, int end,
+                                                                 bool inside = false)
+{
+	if (inside || p + 9 <= end) {
+		const int negative = buf[p] == '-';
+		const int first = p + negative;
+		int k;
+		const uint64_t digits = TXT_MAP_eight_digits(buf + first, &k);
+		if (k > 0 && k < 8 && TXT_MAP_sep_table.is[buf[first + k]]) {
+			const float v = (float)(uint32_t)digits;
+			return negative ? -v : v;
+		}
+	}
+	return TXT_MAP_flt_at(buf, p, end, inside);
+}
+
 // The bits of the 64 bytes at s that are blanks (*blank) and line ends (*eol), byte k in bit k.
 // Without exact, *eol holds every control byte (below 32) instead: one compare less for each 16
 // bytes, and the first such byte of a line is its line end in any file but a damaged one.
@@ -589,11 +619,14 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 			}
 		} else if (n < most) {
 			// One test a token for each way out: the bits run out, or the count is reached.
+			int* t = tok + n;
+			int* const full = tok + most;
 			while (starts) {
-				tok[n++] = base + __builtin_ctzll(starts);
-				if (n == most) break;
+				*t++ = base + __builtin_ctzll(starts);
+				if (t == full) break;
 				starts &= starts - 1;
 			}
+			n = (int)(t - tok);
 		}
 		if (eol) {
 			const int at = base + __builtin_ctzll(eol);

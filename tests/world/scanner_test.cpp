@@ -206,7 +206,12 @@ static void whole_line_tokens_check(const char* pick_text, unsigned seed)
 			float seq = TXT_MAP_flt_scan(b, &q, end);
 			float at = TXT_MAP_flt_at(b, line.tok[k], end);
 			EXPECT_EQ(memcmp(&seq, &at, sizeof seq), 0) << "round " << round << " token " << k;
+			const int qd = qi;
 			EXPECT_EQ(TXT_MAP_int_scan(b, &qi, end), TXT_MAP_int_at(b, line.tok[k], end));
+			qi = qd;
+			EXPECT_EQ(TXT_MAP_int_scan(b, &qi, end), TXT_MAP_digit_at(b, line.tok[k], end));
+			const float whole = TXT_MAP_flt_whole_at(b, line.tok[k], end);
+			EXPECT_EQ(memcmp(&seq, &whole, sizeof seq), 0) << "round " << round << " token " << k;
 		}
 		EXPECT_EQ(k, line.n);
 		int after = e;
