@@ -217,7 +217,7 @@ inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, 
 // high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter. The
 // digits are shifted to the top of the word (zeros before them) and summed in pairs, fours and
 // eights, each step one multiply; no branch depends on the count.
-inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
+__attribute__((always_inline)) inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
 {
 	uint64_t w;
 	__builtin_memcpy(&w, s, sizeof w);
@@ -640,7 +640,7 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 	return 0;
 }
 
-inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line)
+__attribute__((always_inline)) inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line)
 {
 	return TXT_MAP_line_scan_upto(buf, pos, end, line, true, TXT_MAP_LINE_TOKENS);
 }
