@@ -213,19 +213,21 @@ inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, 
 }
 
 // Up to eight leading digits at s, all eight bytes readable: their count goes to *n and their
-// value is returned. Eight bytes are tested and converted at once (bytes are digits when their
-// high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter. The
-// digits are shifted to the top of the word (zeros before them) and summed in pairs, fours and
-// eights, each step one multiply; no branch depends on the count.
+// value is returned. Eight bytes are tested and converted at once; the bytes after the digits
+// do not matter. The digits are shifted to the top of the word (zeros before them) and summed
+// in pairs, fours and eights, each step one multiply; no branch depends on the count.
 __attribute__((always_inline)) inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
 {
 	uint64_t w;
 	__builtin_memcpy(&w, s, sizeof w);
-	const uint64_t threes = 0x3030303030303030ull, highs = 0xf0f0f0f0f0f0f0f0ull;
-	uint64_t other = ((w & highs) ^ threes) | (((w + 0x0606060606060606ull) & highs) ^ threes);
+	// Each byte less '0': a digit becomes 0 to 9, which adding 0x76 keeps below 0x80, and any
+	// other byte has the high bit set in one of the two. The first byte that is no digit is so
+	// found exactly: the digit bytes before it neither borrow nor carry.
+	const uint64_t t = w - 0x3030303030303030ull;
+	const uint64_t other = (t | (t + 0x7676767676767676ull)) & 0x8080808080808080ull;
 	int k = other ? __builtin_ctzll(other) >> 3 : 8;
 	*n = k;
-	uint64_t v = (w << ((8 * (8 - k)) & 63)) & 0x0f0f0f0f0f0f0f0full;  // no digit: any value, dropped below
+	uint64_t v = t << ((8 * (8 - k)) & 63);  // the digit values on top; no digit: any value, dropped below
 	v = (v * 2561) >> 8;                                   // 10 * 2^8 + 1: pairs
 	v = ((v & 0x00ff00ff00ff00ffull) * 6553601) >> 16;     // 100 * 2^16 + 1: fours
 	v = ((v & 0x0000ffff0000ffffull) * 42949672960001ull) >> 32;  // 10000 * 2^32 + 1: eight
@@ -701,8 +703,15 @@ inline int TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* b
 	}
 	uint64_t w;
 	__builtin_memcpy(&w, buf + p, sizeof w);
-	const uint64_t hit = TXT_MAP_bytes_equal(w, ' ') | TXT_MAP_bytes_equal(w, 13) | TXT_MAP_bytes_equal(w, 10);
-	const int whole = hit ? __builtin_ctzll(hit) >> 3 : 8;
+	// The first byte below 33 (a byte v less 0x21 that borrows while v has no high bit; the
+	// lowest such is exact): most often the blank or line end that ends the token. A control
+	// byte within the token (a tab) is passed over by the exact test of the three.
+	const uint64_t low = (w - 0x2121212121212121ull) & ~w & 0x8080808080808080ull;
+	int whole = low ? __builtin_ctzll(low) >> 3 : 8;
+	if (whole < 8 && !TXT_MAP_sep_table.is[buf[p + whole]]) {
+		const uint64_t hit = TXT_MAP_bytes_equal(w, ' ') | TXT_MAP_bytes_equal(w, 13) | TXT_MAP_bytes_equal(w, 10);
+		whole = hit ? __builtin_ctzll(hit) >> 3 : 8;
+	}
 	const int len = whole > dim - 1 ? dim - 1 : whole;
 	w &= (1ull << (8 * len)) - 1;  // len is at most 7
 	unsigned char out[8];
