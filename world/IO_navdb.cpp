@@ -152,19 +152,11 @@ static inline __attribute__((always_inline)) void NAV_set_text(std::string* out,
 // a reload allocates for no name that fits where an earlier one was.
 static size_t nav_used;
 
-// The next record to fill, as an earlier load left it: a reader that sets every field writes
-// it in place, with no clearing first.
-static inline __attribute__((always_inline)) vec_nav_struct& NAV_next_record()
-{
-	if (nav_used < vec_nav.size()) return vec_nav[nav_used++];
-	nav_used++;
-	return vec_nav.emplace_back();  // value-initialised: the same all-zero record as zero_nav
-}
-
 // The next record to fill, all zero but for the room its name keeps.
 static vec_nav_struct& NAV_take_record()
 {
-	vec_nav_struct& nv = NAV_next_record();
+	vec_nav_struct& nv = nav_used < vec_nav.size() ? vec_nav[nav_used] : vec_nav.emplace_back();
+	nav_used++;
 	nv = zero_nav;  // an empty name copied in keeps the string's room
 	return nv;
 }
@@ -190,6 +182,7 @@ static void NAV_add_ship_navaids()
 
 static float NAV_wrap_heading(float psi)
 {
+	if (psi >= 0.0f && psi <= 360.0f) return psi;  // the common heading: no test on its own
 	if (!(psi == psi)) return 0.0f;
 	if (psi < -3600.0f || psi > 3600.0f) psi = std::fmod(psi, 360.0f);
 	while (psi < 0.0f) psi += 360.0f;
@@ -224,51 +217,79 @@ static int NAV_read()
 	NAV_large_pages(vec_nav);
 	nav_hash.reserve(vec_nav.capacity());
 	const int id_tok = with_range ? 7 : 6;
+	// The count of records, the list's bounds and the unit factor are kept in locals: the
+	// names are stored as bytes, which may alias any global, so globals would be read again
+	// after every name. The row's numbers are likewise kept until the record is written.
+	size_t used = nav_used;
+	vec_nav_struct* recs = vec_nav.data();
+	size_t have = vec_nav.size();
+	const float ft_to_m = con.fttomtrs;
 	while (TXT_MAP_continue(buf, pos, end)) {
-		vec_nav_struct& nv = NAV_next_record();
-		nav_wrl = (int)nav_used - 1;
+		vec_nav_struct* at;
+		if (used < have) {
+			at = recs + used;
+		} else {
+			at = &vec_nav.emplace_back();  // value-initialised: the same all-zero record as zero_nav
+			recs = vec_nav.data();
+			have = vec_nav.size();
+		}
+		vec_nav_struct& nv = *at;
+		const int wrl = (int)used++;
+		int type, frq;
+		float lat, lon, h, range, psi;
 		TXT_MAP_line ln;
-		// The tokens up to the first of the name: the rest of the line is the name whole. The
-		// line has room around it for the numbers' 16-byte looks.
-		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 2) && ln.n > id_tok &&
+		// The tokens up to the id: the rest of the line after it is the name whole. The line
+		// has room around it for the numbers' 16-byte looks.
+		if (TXT_MAP_line_scan_first(buf, pos, end, &ln, id_tok + 1) && ln.n > id_tok &&
 		    TXT_MAP_line_inside(&ln, pos, end)) {
 			// Every field is set, so the record needs no clearing first.
-			nv.type = TXT_MAP_int_at(buf, ln.tok[0], end, true);
-			nv.lat = TXT_MAP_flt_at(buf, ln.tok[1], end, true);
-			nv.lon = TXT_MAP_flt_at(buf, ln.tok[2], end, true);
-			nv.h = TXT_MAP_flt_at(buf, ln.tok[3], end, true);
-			nv.frq = TXT_MAP_int_at(buf, ln.tok[4], end, true);
-			nv.sqr_range_deg = with_range ? TXT_MAP_flt_at(buf, ln.tok[5], end, true) : 0.0f;
-			nv.psi_true = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end, true);
-			TXT_MAP_copy_short_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok], end);
-			const int s = TXT_MAP_line_rest(&ln, id_tok + 1);
+			type = TXT_MAP_digit_at(buf, ln.tok[0], end, true);
+			lat = TXT_MAP_flt_at(buf, ln.tok[1], end, true);
+			lon = TXT_MAP_flt_at(buf, ln.tok[2], end, true);
+			h = TXT_MAP_flt_at(buf, ln.tok[3], end, true);
+			frq = TXT_MAP_int_at(buf, ln.tok[4], end, true);
+			range = with_range ? TXT_MAP_flt_whole_at(buf, ln.tok[5], end, true) : 0.0f;  // written whole
+			psi = TXT_MAP_flt_at(buf, ln.tok[id_tok - 1], end, true);
+			// The name begins at the first byte after the id that is no blank: the next token,
+			// or the line end.
+			const int id_len = TXT_MAP_copy_short_token(nv.nav_id, sizeof(nv.nav_id), buf, ln.tok[id_tok], end);
+			const int s = TXT_MAP_skip_blanks(buf, ln.tok[id_tok] + id_len, end);
 			NAV_set_text(&nv.nav_name, buf + s, ln.eol - s);
-			nv.inreg = 0;
 			pos = TXT_MAP_line_next(buf, &ln, end);
 		} else {
 			nv = zero_nav;
-			nv.type = TXT_MAP_int_scan(buf, &pos, end);
-			nv.lat = TXT_MAP_flt_scan(buf, &pos, end);
-			nv.lon = TXT_MAP_flt_scan(buf, &pos, end);
-			nv.h = TXT_MAP_flt_scan(buf, &pos, end);
-			nv.frq = TXT_MAP_int_scan(buf, &pos, end);
-			if (with_range) nv.sqr_range_deg = TXT_MAP_flt_scan(buf, &pos, end);
-			nv.psi_true = TXT_MAP_flt_scan(buf, &pos, end);
+			type = TXT_MAP_int_scan(buf, &pos, end);
+			lat = TXT_MAP_flt_scan(buf, &pos, end);
+			lon = TXT_MAP_flt_scan(buf, &pos, end);
+			h = TXT_MAP_flt_scan(buf, &pos, end);
+			frq = TXT_MAP_int_scan(buf, &pos, end);
+			range = with_range ? TXT_MAP_flt_scan(buf, &pos, end) : 0.0f;
+			psi = TXT_MAP_flt_scan(buf, &pos, end);
 			int s, n;
 			TXT_MAP_span_scan_space(buf, &pos, end, &s, &n);
 			TXT_MAP_copy_field(nv.nav_id, sizeof(nv.nav_id), buf, s, n);
 			TXT_MAP_str_scan_eoln(buf, &pos, end, &nv.nav_name);
 		}
-		if (nv.type != 6) nv.psi_true = NAV_wrap_heading(nv.psi_true);
+		if (type != 6) psi = NAV_wrap_heading(psi);
 		if (sim) {
-			float q = nv.sqr_range_deg / 40.0f;
+			float q = range / 40.0f;
 			float sq = q * q;
-			nv.sqr_range_deg = sq * 1.5f;
-			if (nv.type >= 7 && nv.type <= 9) nv.frq = 0;
-			nv.h *= con.fttomtrs;
+			range = sq * 1.5f;
+			if (type >= 7 && type <= 9) frq = 0;
+			h *= ft_to_m;
 		}
-		nav_hash.emplace(nv.frq, nav_wrl);
+		nv.type = type;
+		nv.lat = lat;
+		nv.lon = lon;
+		nv.h = h;
+		nv.frq = frq;
+		nv.sqr_range_deg = range;
+		nv.psi_true = psi;
+		nv.inreg = 0;
+		nav_hash.emplace(frq, wrl);
 	}
+	if (used > nav_used) nav_wrl = (int)used - 1;
+	nav_used = used;
 	delete map;
 	vec_nav.resize(nav_used);
 	// Ordered here, on the reader's thread: lookups afterwards only read.

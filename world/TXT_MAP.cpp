@@ -124,3 +124,8 @@ float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end)
 		v = TXT_MAP_long_decimal((const char*)buf + first, (const char*)buf + p);
 	return (float)(negative ? -v : v);
 }
+
+int TXT_MAP_line_scan_exact(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, bool keep_all, int most)
+{
+	return TXT_MAP_line_scan_upto<true>(buf, pos, end, line, keep_all, most);
+}

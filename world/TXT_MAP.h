@@ -84,7 +84,8 @@ inline int TXT_MAP_line_rest(const TXT_MAP_line* line, int k);
 // CR or LF that ends the line).
 inline int TXT_MAP_token_len(const unsigned char* buf, int p);
 
-// The position after the line and every line end byte that follows it.
+// The position after the line and every line end byte that follows it, for a line that
+// TXT_MAP_line_scan took.
 inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end);
 
 // The number token at p as the int and float scans read it (p at its first byte).
@@ -106,8 +107,8 @@ inline void TXT_MAP_copy_field(char* field, int dim, const unsigned char* buf, i
 inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, int p);
 
 // As TXT_MAP_copy_token, for a field of at most 8 bytes: eight bytes at once where they lie
-// inside the data (below end).
-inline void TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end);
+// inside the data (below end). Returns the token's whole length (TXT_MAP_token_len).
+inline int TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end);
 
 // The out-of-line paths of the float scan: a token that is no plain decimal, read by the
 // digit rule from p; and a plain decimal of more digits than a double holds exactly.
@@ -116,6 +117,10 @@ __attribute__((cold)) double TXT_MAP_long_decimal(const char* first, const char*
 // Every token the inline scan does not take at once: near the end of the data, eight or more
 // digits in a group, or any other form.
 __attribute__((cold)) float TXT_MAP_flt_scan_slow(const unsigned char* buf, int* pos, int end);
+// The line scan for a line with a control byte before its end: each byte compared with the line
+// end bytes themselves.
+__attribute__((cold, noinline)) int TXT_MAP_line_scan_exact(const unsigned char* buf, int pos, int end,
+                                                            TXT_MAP_line* line, bool keep_all, int most);
 
 // ------------------------------------------------------------------------- inline bodies
 
@@ -208,19 +213,21 @@ inline void TXT_MAP_span_scan_eoln(const unsigned char* buf, int* pos, int end, 
 }
 
 // Up to eight leading digits at s, all eight bytes readable: their count goes to *n and their
-// value is returned. Eight bytes are tested and converted at once (bytes are digits when their
-// high nibble is 3 and adding 6 keeps it so); the bytes after the digits do not matter. The
-// digits are shifted to the top of the word (zeros before them) and summed in pairs, fours and
-// eights, each step one multiply; no branch depends on the count.
-inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
+// value is returned. Eight bytes are tested and converted at once; the bytes after the digits
+// do not matter. The digits are shifted to the top of the word (zeros before them) and summed
+// in pairs, fours and eights, each step one multiply; no branch depends on the count.
+__attribute__((always_inline)) inline uint64_t TXT_MAP_eight_digits(const unsigned char* s, int* n)
 {
 	uint64_t w;
 	__builtin_memcpy(&w, s, sizeof w);
-	const uint64_t threes = 0x3030303030303030ull, highs = 0xf0f0f0f0f0f0f0f0ull;
-	uint64_t other = ((w & highs) ^ threes) | (((w + 0x0606060606060606ull) & highs) ^ threes);
+	// Each byte less '0': a digit becomes 0 to 9, which adding 0x76 keeps below 0x80, and any
+	// other byte has the high bit set in one of the two. The first byte that is no digit is so
+	// found exactly: the digit bytes before it neither borrow nor carry.
+	const uint64_t t = w - 0x3030303030303030ull;
+	const uint64_t other = (t | (t + 0x7676767676767676ull)) & 0x8080808080808080ull;
 	int k = other ? __builtin_ctzll(other) >> 3 : 8;
 	*n = k;
-	uint64_t v = (w << ((8 * (8 - k)) & 63)) & 0x0f0f0f0f0f0f0f0full;  // no digit: any value, dropped below
+	uint64_t v = t << ((8 * (8 - k)) & 63);  // the digit values on top; no digit: any value, dropped below
 	v = (v * 2561) >> 8;                                   // 10 * 2^8 + 1: pairs
 	v = ((v & 0x00ff00ff00ff00ffull) * 6553601) >> 16;     // 100 * 2^16 + 1: fours
 	v = ((v & 0x0000ffff0000ffffull) * 42949672960001ull) >> 32;  // 10000 * 2^32 + 1: eight
@@ -272,6 +279,12 @@ inline int TXT_MAP_int_scan(const unsigned char* buf, int* pos, int end)
 inline constexpr double TXT_MAP_p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The powers of ten a 16-byte token may divide by (at most 14 decimals), then the same
+// negated: a quotient by the negated power is the quotient by the power with its sign set.
+inline constexpr double TXT_MAP_signed_p10[32] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,  1e11,  1e12,  1e13,  1e14,  1e15,
+    -1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7, -1e8, -1e9, -1e10, -1e11, -1e12, -1e13, -1e14, -1e15};
 
 // Reciprocal powers of ten, each the double nearest to its value.
 inline constexpr double TXT_MAP_n10[23] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
@@ -452,9 +465,10 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 	TXT_MAP_number num;
 	if (TXT_MAP_number_at(buf, p, end, &num, inside)) {
 		// Both exact, so the quotient is the nearest double to the decimal (a division by 1
-		// without a point).
-		const double v = num.value / TXT_MAP_p10[num.frac];
-		return (float)(num.neg ? -v : v);
+		// without a point). The sign comes with the divisor, which gives the same quotient with
+		// the sign set: signs of coordinates follow no pattern, and a branch on them would be
+		// mispredicted on every other token.
+		return (float)(num.value / TXT_MAP_signed_p10[16 * num.neg + num.frac]);
 	}
 	int after = p;  // where the slow path starts, at the token itself
 	return TXT_MAP_flt_token(buf, p, &after, end);
@@ -462,6 +476,15 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_at(const unsigned char* 
 
 __attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* buf, int p, int end, bool inside)
 {
+	// The common token, an optional '-' and one to seven digits, in one look at eight bytes:
+	// cheaper than the 16-byte path, which is for the longer tokens.
+	if (inside || p + 9 <= end) {
+		const int negative = buf[p] == '-';
+		const int first = p + negative;
+		int k;
+		const uint64_t digits = TXT_MAP_eight_digits(buf + first, &k);
+		if (k > 0 && k < 8 && TXT_MAP_sep_table.is[buf[first + k]]) return negative ? -(int)digits : (int)digits;
+	}
 	// A point is a digit of the integer rule (its code minus 48): only a token without one is
 	// read here. Its value wraps to 32 bits as the rule's arithmetic does.
 	TXT_MAP_number num;
@@ -473,17 +496,53 @@ __attribute__((always_inline)) inline int TXT_MAP_int_at(const unsigned char* bu
 	return TXT_MAP_int_token(buf, p, &after, end);
 }
 
+// As TXT_MAP_int_at, for a field of mostly one digit (a row's type): that token is read from its
+// two bytes alone.
+__attribute__((always_inline)) inline int TXT_MAP_digit_at(const unsigned char* buf, int p, int end, bool inside = false)
+{
+	if (inside || p + 2 <= end) {
+		const unsigned d = (unsigned)buf[p] - 48u;
+		if (d <= 9u && TXT_MAP_sep_table.is[buf[p + 1]]) return (int)d;
+	}
+	return TXT_MAP_int_at(buf, p, end, inside);
+}
+
+// As TXT_MAP_flt_at, for a field that files write as a whole number: such a token (an optional
+// '-' and one to seven digits) is read in one look at eight bytes, its value exact in a float;
+// any other token as TXT_MAP_flt_at reads it.
+__attribute__((always_inline)) inline float TXT_MAP_flt_whole_at(const unsigned char* buf, int p, int end,
+                                                                 bool inside = false)
+{
+	if (inside || p + 9 <= end) {
+		const int negative = buf[p] == '-';
+		const int first = p + negative;
+		int k;
+		const uint64_t digits = TXT_MAP_eight_digits(buf + first, &k);
+		if (k > 0 && k < 8 && TXT_MAP_sep_table.is[buf[first + k]]) {
+			const float v = (float)(uint32_t)digits;
+			return negative ? -v : v;
+		}
+	}
+	return TXT_MAP_flt_at(buf, p, end, inside);
+}
+
 // The bits of the 64 bytes at s that are blanks (*blank) and line ends (*eol), byte k in bit k.
-inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t* eol)
+// Without exact, *eol holds every control byte (below 32) instead: one compare less for each 16
+// bytes, and the first such byte of a line is its line end in any file but a damaged one.
+template <bool exact>
+__attribute__((always_inline)) inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t* eol)
 {
 #if defined(__SSE2__)
 	const __m128i sp = _mm_set1_epi8(' '), cr = _mm_set1_epi8(13), lf = _mm_set1_epi8(10);
-	const __m128i nul = _mm_setzero_si128();
+	const __m128i nul = _mm_setzero_si128(), ctl = _mm_set1_epi8(31);
 	uint64_t b = 0, e = 0;
 	for (int k = 0; k < 4; k++) {
 		__m128i v = _mm_loadu_si128((const __m128i*)(s + 16 * k));
-		__m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
-		                            _mm_cmpeq_epi8(v, nul));
+		__m128i ends;
+		if (exact)
+			ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul));
+		else
+			ends = _mm_cmpeq_epi8(_mm_min_epu8(v, ctl), v);
 		b |= (uint64_t)(uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(v, sp)) << (16 * k);
 		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(ends) << (16 * k);
 	}
@@ -493,15 +552,42 @@ inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t
 	uint64_t b = 0, e = 0;
 	for (int k = 0; k < 64; k++) {
 		b |= (uint64_t)(s[k] == ' ') << k;
-		e |= (uint64_t)TXT_MAP_is_eol(s[k]) << k;
+		e |= (uint64_t)(exact ? TXT_MAP_is_eol(s[k]) : s[k] < 32) << k;
 	}
 	*blank = b;
 	*eol = e;
 #endif
 }
 
+// The line end bits of TXT_MAP_classify64 alone.
+template <bool exact>
+__attribute__((always_inline)) inline uint64_t TXT_MAP_ends64(const unsigned char* s)
+{
+#if defined(__SSE2__)
+	const __m128i cr = _mm_set1_epi8(13), lf = _mm_set1_epi8(10);
+	const __m128i nul = _mm_setzero_si128(), ctl = _mm_set1_epi8(31);
+	uint64_t e = 0;
+	for (int k = 0; k < 4; k++) {
+		__m128i v = _mm_loadu_si128((const __m128i*)(s + 16 * k));
+		__m128i ends;
+		if (exact)
+			ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul));
+		else
+			ends = _mm_cmpeq_epi8(_mm_min_epu8(v, ctl), v);
+		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(ends) << (16 * k);
+	}
+	return e;
+#else
+	uint64_t blank, e;
+	TXT_MAP_classify64<exact>(s, &blank, &e);
+	return e;
+#endif
+}
+
 // The line scan; with keep_all every token is counted (the first 24 kept), else only the
-// first `most`.
+// first `most`. Without exact, the line is taken to end at its first control byte, and scanned
+// again exactly when that byte is no line end (a tab or other control byte within the line).
+template <bool exact = false>
 __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned char* buf, int pos, int end,
                                                                  TXT_MAP_line* line, bool keep_all, int most)
 {
@@ -512,7 +598,17 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 	uint64_t before = 0;  // the byte before the line counts as a blank
 	for (int base = pos; base + 64 <= end && base < pos + 256; base += 64) {
 		uint64_t blank, eol;
-		TXT_MAP_classify64(buf + base, &blank, &eol);
+		if (!keep_all && n == most) {
+			// Every token wanted is found: only the line end is looked for.
+			eol = TXT_MAP_ends64<exact>(buf + base);
+			if (!eol) continue;
+			const int at = base + __builtin_ctzll(eol);
+			if (!exact && !TXT_MAP_is_eol(buf[at])) return TXT_MAP_line_scan_exact(buf, pos, end, line, keep_all, most);
+			line->n = n;
+			line->eol = at;
+			return buf[at] != 0;
+		}
+		TXT_MAP_classify64<exact>(buf + base, &blank, &eol);
 		const uint64_t word = ~blank;
 		uint64_t starts = word & ~((word << 1) | before);
 		before = word >> 63;
@@ -525,28 +621,33 @@ __attribute__((always_inline)) inline int TXT_MAP_line_scan_upto(const unsigned 
 			}
 		} else if (n < most) {
 			// One test a token for each way out: the bits run out, or the count is reached.
+			int* t = tok + n;
+			int* const full = tok + most;
 			while (starts) {
-				tok[n++] = base + __builtin_ctzll(starts);
-				if (n == most) break;
+				*t++ = base + __builtin_ctzll(starts);
+				if (t == full) break;
 				starts &= starts - 1;
 			}
+			n = (int)(t - tok);
 		}
 		if (eol) {
+			const int at = base + __builtin_ctzll(eol);
+			if (!exact && !TXT_MAP_is_eol(buf[at])) return TXT_MAP_line_scan_exact(buf, pos, end, line, keep_all, most);
 			line->n = n;
-			line->eol = base + __builtin_ctzll(eol);
-			return buf[line->eol] != 0;
+			line->eol = at;
+			return buf[at] != 0;
 		}
 	}
 	line->n = n;
 	return 0;
 }
 
-inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line)
+__attribute__((always_inline)) inline int TXT_MAP_line_scan(const unsigned char* buf, int pos, int end, TXT_MAP_line* line)
 {
 	return TXT_MAP_line_scan_upto(buf, pos, end, line, true, TXT_MAP_LINE_TOKENS);
 }
 
-inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most)
+__attribute__((always_inline)) inline int TXT_MAP_line_scan_first(const unsigned char* buf, int pos, int end, TXT_MAP_line* line, int most)
 {
 	return TXT_MAP_line_scan_upto(buf, pos, end, line, false, most < TXT_MAP_LINE_TOKENS ? most : TXT_MAP_LINE_TOKENS);
 }
@@ -570,7 +671,8 @@ inline int TXT_MAP_token_len(const unsigned char* buf, int p)
 
 inline int TXT_MAP_line_next(const unsigned char* buf, const TXT_MAP_line* line, int end)
 {
-	int p = line->eol;
+	// The line's end byte is a CR or LF inside the data: the look starts after it.
+	int p = line->eol + 1;
 	while (p < end && TXT_MAP_is_eol(buf[p])) p++;
 	return p;
 }
@@ -593,19 +695,27 @@ inline void TXT_MAP_copy_token(char* field, int dim, const unsigned char* buf, i
 }
 
 // The token's bytes are those before its first blank, CR or LF.
-inline void TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end)
+inline int TXT_MAP_copy_short_token(char* field, int dim, const unsigned char* buf, int p, int end)
 {
 	if (dim <= 0 || dim > 8 || p + 8 > end) {
 		TXT_MAP_copy_token(field, dim, buf, p);
-		return;
+		return TXT_MAP_token_len(buf, p);
 	}
 	uint64_t w;
 	__builtin_memcpy(&w, buf + p, sizeof w);
-	const uint64_t hit = TXT_MAP_bytes_equal(w, ' ') | TXT_MAP_bytes_equal(w, 13) | TXT_MAP_bytes_equal(w, 10);
-	int len = hit ? __builtin_ctzll(hit) >> 3 : 8;
-	if (len > dim - 1) len = dim - 1;
+	// The first byte below 33 (a byte v less 0x21 that borrows while v has no high bit; the
+	// lowest such is exact): most often the blank or line end that ends the token. A control
+	// byte within the token (a tab) is passed over by the exact test of the three.
+	const uint64_t low = (w - 0x2121212121212121ull) & ~w & 0x8080808080808080ull;
+	int whole = low ? __builtin_ctzll(low) >> 3 : 8;
+	if (whole < 8 && !TXT_MAP_sep_table.is[buf[p + whole]]) {
+		const uint64_t hit = TXT_MAP_bytes_equal(w, ' ') | TXT_MAP_bytes_equal(w, 13) | TXT_MAP_bytes_equal(w, 10);
+		whole = hit ? __builtin_ctzll(hit) >> 3 : 8;
+	}
+	const int len = whole > dim - 1 ? dim - 1 : whole;
 	w &= (1ull << (8 * len)) - 1;  // len is at most 7
 	unsigned char out[8];
 	__builtin_memcpy(out, &w, sizeof w);
 	__builtin_memcpy(field, out, (size_t)dim);
+	return whole < 8 ? whole : TXT_MAP_token_len(buf, p);
 }

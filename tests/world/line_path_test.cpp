@@ -138,6 +138,16 @@ TEST_F(LinePathTest, FixesNavaidsAndAirwaysReadAlikeOnBothPaths)
 	     "2 34.3 -117.3 100.0 378 25 360.00 CPM\n"
 	     "12 1.5 2.5 3 11000 40 -725.5 DME\n99\n",
 	     nav, dump_nav},
+	    // Ids of seven and eight bytes, blanks after the id up to the line end or before the
+	    // name, tabs within the id and the name.
+	    {"nav.dat", "I\n740 Text of the rows below\n",
+	     "3 34.0 -117.0 150.0 11220 50 10.00 ABCDEFG     Name after blanks\n"
+	     "3 34.0 -117.0 150.0 11220 50 10.00 ABCDEFGH Name\r\n"
+	     "2 34.3 -117.3 100.0 378 25 360.00 CPM   \r\n"
+	     "2 34.3 -117.3 100.0 378 25 360.00 C\tM\r\n"
+	     "2 34.3 -117.3 100.0 378 25 360.00 CM \tName\twith tabs \n"
+	     "2 34.3 -117.3 100.0 378 25 360.00 X\n99\n",
+	     nav, dump_nav},
 	    // Too few fields: the id and the name come from the next line.
 	    {"nav.dat", "I\n740 Text of the rows below\n",
 	     "3 34.0 -117.0 150.0 11220 50 10.0\nNEXT name\n4 1 2 3 4 5 6 ID N\n99\n", nav,

@@ -148,10 +148,12 @@ TEST(TxtMapScan, RestOfLineStopsAtTheFirstLineEndAmongAnyBytes)
 // a start has the value the scans give it, and the rest of the line after any token is what
 // the rest-of-line scan reads. Lines of random tokens, blanks and line ends, at random places
 // near the end of the data, against the scans and a plain model of when the line is in reach.
-TEST(TxtMapScan, WholeLineTokensAreWhereTheScansLand)
+// Control bytes that end no line (tabs and the like) and bytes above 127 are token bytes: a
+// line that holds them is scanned as any other.
+static void whole_line_tokens_check(const char* pick_text, unsigned seed)
 {
-	std::mt19937 rng(11);
-	const char pick[] = "0123456789012345678.-+ab  ";
+	std::mt19937 rng(seed);
+	const std::string pick(pick_text);
 	const unsigned char ends[] = {10, 13, 0};
 	int taken = 0, left = 0;
 	for (int round = 0; round < 20000; round++) {
@@ -161,7 +163,7 @@ TEST(TxtMapScan, WholeLineTokensAreWhereTheScansLand)
 		buf.push_back(10);
 		const int pos = (int)buf.size();
 		const int len = (int)(rng() % 300);
-		for (int i = 0; i < len; i++) buf.push_back((unsigned char)pick[rng() % (sizeof pick - 1)]);
+		for (int i = 0; i < len; i++) buf.push_back((unsigned char)pick[rng() % pick.size()]);
 		buf.push_back(ends[rng() % 3]);
 		if (rng() % 2) buf.push_back(10);
 		const int tail = (int)(rng() % 200);
@@ -204,7 +206,12 @@ TEST(TxtMapScan, WholeLineTokensAreWhereTheScansLand)
 			float seq = TXT_MAP_flt_scan(b, &q, end);
 			float at = TXT_MAP_flt_at(b, line.tok[k], end);
 			EXPECT_EQ(memcmp(&seq, &at, sizeof seq), 0) << "round " << round << " token " << k;
+			const int qd = qi;
 			EXPECT_EQ(TXT_MAP_int_scan(b, &qi, end), TXT_MAP_int_at(b, line.tok[k], end));
+			qi = qd;
+			EXPECT_EQ(TXT_MAP_int_scan(b, &qi, end), TXT_MAP_digit_at(b, line.tok[k], end));
+			const float whole = TXT_MAP_flt_whole_at(b, line.tok[k], end);
+			EXPECT_EQ(memcmp(&seq, &whole, sizeof seq), 0) << "round " << round << " token " << k;
 		}
 		EXPECT_EQ(k, line.n);
 		int after = e;
@@ -214,4 +221,10 @@ TEST(TxtMapScan, WholeLineTokensAreWhereTheScansLand)
 	// Both outcomes were met often.
 	EXPECT_GT(taken, 2000);
 	EXPECT_GT(left, 2000);
+}
+
+TEST(TxtMapScan, WholeLineTokensAreWhereTheScansLand)
+{
+	whole_line_tokens_check("0123456789012345678.-+ab  ", 11);
+	whole_line_tokens_check("0123456789012345678.-+ab  \t\x01\x1f\x7f\xe9", 12);
 }
