@@ -30,6 +30,11 @@ std::vector<held_quad> held;
 std::vector<PANEL_held_box> boxes;
 std::unordered_map<long long, int> key_of;  // (texture, alpha code) -> key of this run
 std::vector<int> order_buf;
+// The orders of this pass's flushes, by their count in the pass: each pass of the same panel
+// holds much the same quads at each flush.
+std::vector<PANEL_order_memo> memos;
+size_t flush_count = 0;
+const size_t max_memos = 64;
 
 // A run holds at most this many quads; a fuller one is sent first.
 const size_t max_held = 4096;
@@ -150,26 +155,39 @@ int shared_copy(int tex)
 
 }  // namespace
 
-void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* order)
+namespace {
+
+// The order as made, when there is nothing to group (no quad, one key) or the bounds are not
+// numbers that the grouping can safely compare: true when it gave that order.
+bool plain_order(const std::vector<PANEL_held_box>& q, std::vector<int>* order)
 {
 	order->clear();
 	int n = (int)q.size();
-	if (n == 0) return;
+	if (n == 0) return true;
 	float minx = q[0].x0, miny = q[0].y0, maxx = q[0].x1, maxy = q[0].y1;
-	int keys = 0;
-	bool finite = true;
+	bool finite = true, one_key = true;
 	for (const PANEL_held_box& b : q) {
 		finite = finite && std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) &&
 		         std::isfinite(b.y1) && b.key >= 0 && b.x1 - b.x0 < 1e6f && b.y1 - b.y0 < 1e6f;
 		minx = std::fmin(minx, b.x0), miny = std::fmin(miny, b.y0);
 		maxx = std::fmax(maxx, b.x1), maxy = std::fmax(maxy, b.y1);
-		keys = std::max(keys, b.key + 1);
+		one_key = one_key && b.key == q[0].key;
 	}
-	bool one_key = true;
-	for (const PANEL_held_box& b : q) one_key = one_key && b.key == q[0].key;
-	if (one_key || !finite || !(maxx - minx < 1e6f) || !(maxy - miny < 1e6f)) {
-		for (int i = 0; i < n; i++) order->push_back(i);  // nothing to group, or not safely
-		return;
+	if (!one_key && finite && maxx - minx < 1e6f && maxy - miny < 1e6f) return false;
+	for (int i = 0; i < n; i++) order->push_back(i);
+	return true;
+}
+
+// Every pair of quads whose bounds come within a pixel of each other, (earlier, later), each
+// once, in order of the later quad. The bounds are numbers (see plain_order).
+void find_edges(const std::vector<PANEL_held_box>& q, std::vector<std::pair<int, int>>* edges)
+{
+	edges->clear();
+	int n = (int)q.size();
+	float minx = q[0].x0, miny = q[0].y0, maxx = q[0].x1, maxy = q[0].y1;
+	for (const PANEL_held_box& b : q) {
+		minx = std::fmin(minx, b.x0), miny = std::fmin(miny, b.y0);
+		maxx = std::fmax(maxx, b.x1), maxy = std::fmax(maxy, b.y1);
 	}
 	// Quads are found by the cells of a grid over their bounds: only quads sharing a cell
 	// can come within a pixel of each other.
@@ -181,14 +199,10 @@ void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* or
 	auto cy = [&](float y) { return std::clamp((int)((y - miny + 1.0f) / cell), 0, gy - 1); };
 	// Working lists kept from run to run: a pass sends many runs.
 	static std::vector<std::vector<int>> cells;
-	static std::vector<int> mark, indeg, first, succ, fill;
-	static std::vector<std::pair<int, int>> edges;  // earlier quad, later quad
-	static std::vector<std::vector<int>> ready;
+	static std::vector<int> mark;
 	if (cells.size() < (size_t)gx * gy) cells.resize((size_t)gx * gy);
 	for (size_t c = 0; c < (size_t)gx * gy; c++) cells[c].clear();
 	mark.assign(n, -1);
-	indeg.assign(n, 0);
-	edges.clear();
 	for (int j = 0; j < n; j++) {
 		int x0 = cx(q[j].x0 - 1.0f), x1 = cx(q[j].x1 + 1.0f), y0 = cy(q[j].y0 - 1.0f), y1 = cy(q[j].y1 + 1.0f);
 		for (int a = y0; a <= y1; a++)
@@ -197,12 +211,26 @@ void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* or
 				for (int i : c)
 					if (mark[i] != j && near(q[i], q[j])) {
 						mark[i] = j;
-						edges.push_back({i, j});
-						indeg[j]++;
+						edges->push_back({i, j});
 					}
 				c.push_back(j);
 			}
 	}
+}
+
+// The order that keeps every edge and otherwise sends the quads grouped by key, the group of
+// the earliest waiting quad first. It depends on the keys and the set of edges only.
+void order_by_edges(const std::vector<PANEL_held_box>& q, const std::vector<std::pair<int, int>>& edges,
+                    std::vector<int>* order)
+{
+	order->clear();
+	int n = (int)q.size();
+	int keys = 0;
+	for (const PANEL_held_box& b : q) keys = std::max(keys, b.key + 1);
+	static std::vector<int> indeg, first, succ, fill;
+	static std::vector<std::vector<int>> ready;
+	indeg.assign(n, 0);
+	for (const auto& e : edges) indeg[e.second]++;
 	// Successor lists, by the earlier quad.
 	first.assign(n + 1, 0);
 	succ.resize(edges.size());
@@ -239,6 +267,85 @@ void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* or
 	}
 }
 
+bool same_box(const PANEL_held_box& a, const PANEL_held_box& b)
+{
+	return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.key == b.key;
+}
+
+}  // namespace
+
+void PANEL_hold_order(const std::vector<PANEL_held_box>& q, std::vector<int>* order)
+{
+	if (plain_order(q, order)) return;
+	static std::vector<std::pair<int, int>> edges;
+	find_edges(q, &edges);
+	order_by_edges(q, edges, order);
+}
+
+void PANEL_hold_order_memo(const std::vector<PANEL_held_box>& q, PANEL_order_memo* m, std::vector<int>* order)
+{
+	if (plain_order(q, order)) {
+		m->boxes.clear();
+		return;
+	}
+	int n = (int)q.size();
+	bool same_keys = m->boxes.size() == q.size();
+	for (int i = 0; same_keys && i < n; i++) same_keys = q[i].key == m->boxes[i].key;
+	auto remake = [&] {
+		find_edges(q, &m->edges);
+		std::sort(m->edges.begin(), m->edges.end());
+		order_by_edges(q, m->edges, order);
+		m->boxes = q;
+		m->order = *order;
+	};
+	if (!same_keys) return remake();
+	// The quads that moved; with many of them, finding the edges afresh costs less.
+	static std::vector<int> moved;
+	static std::vector<char> is_moved;
+	moved.clear();
+	for (int i = 0; i < n; i++)
+		if (!same_box(q[i], m->boxes[i])) moved.push_back(i);
+	if (moved.empty()) {
+		*order = m->order;
+		return;
+	}
+	if (moved.size() * 8 > (size_t)n) return remake();
+	is_moved.assign(n, 0);
+	for (int i : moved) is_moved[i] = 1;
+	// The edges of the moved quads, before and now, each sorted.
+	static std::vector<std::pair<int, int>> before, now, kept, merged;
+	before.clear(), now.clear(), kept.clear();
+	for (const auto& e : m->edges) (is_moved[e.first] || is_moved[e.second] ? before : kept).push_back(e);
+	// Bounds side by side, the far sides a pixel out, so that the test of one moved quad
+	// against all goes through them in one sweep (the same sums as near()).
+	static std::vector<float> x0, y0, x1, y1;
+	static std::vector<unsigned char> hit;
+	x0.resize(n), y0.resize(n), x1.resize(n), y1.resize(n), hit.resize(n);
+	for (int i = 0; i < n; i++) x0[i] = q[i].x0, y0[i] = q[i].y0, x1[i] = q[i].x1 + 1.0f, y1[i] = q[i].y1 + 1.0f;
+	for (int j : moved) {
+		const float jx0 = q[j].x0, jy0 = q[j].y0, jx1 = x1[j], jy1 = y1[j];
+		const float *px0 = x0.data(), *py0 = y0.data(), *px1 = x1.data(), *py1 = y1.data();
+		unsigned char* h = hit.data();
+		for (int i = 0; i < n; i++)
+			h[i] = (unsigned char)((px0[i] < jx1) & (jx0 < px1[i]) & (py0[i] < jy1) & (jy0 < py1[i]));
+		for (int i = 0; i < n; i++) {
+			if (!h[i] || i == j || (is_moved[i] && i < j)) continue;  // a pair of two moved quads once
+			now.push_back({std::min(i, j), std::max(i, j)});
+		}
+	}
+	std::sort(now.begin(), now.end());
+	for (int i : moved) m->boxes[i] = q[i];
+	if (now == before) {
+		*order = m->order;  // the same edges give the same order
+		return;
+	}
+	merged.resize(kept.size() + now.size());
+	std::merge(kept.begin(), kept.end(), now.begin(), now.end(), merged.begin());
+	m->edges.swap(merged);
+	order_by_edges(q, m->edges, order);
+	m->order = *order;
+}
+
 // Sends one run's corners (s, t, x, y, r, g, b, a each) as one draw of quads. From arrays the
 // software renderer takes the vertices in one piece; sent vertex by vertex, it stores every
 // vertex call on the way, which costs more than shading a small quad.
@@ -255,7 +362,13 @@ void PANEL_hold_flush()
 {
 	if (held.empty() || flushing) return;
 	flushing = 1;
-	PANEL_hold_order(boxes, &order_buf);
+	if (flush_count < max_memos) {
+		if (memos.size() <= flush_count) memos.resize(flush_count + 1);
+		PANEL_hold_order_memo(boxes, &memos[flush_count], &order_buf);
+	} else {
+		PANEL_hold_order(boxes, &order_buf);
+	}
+	flush_count++;
 	// The run goes under the culling it was made under, whatever the state turned it to since.
 	GLboolean cull = glIsEnabled(GL_CULL_FACE);
 	if (cull != run_cull) run_cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
@@ -265,14 +378,17 @@ void PANEL_hold_flush()
 	glEnableClientState(GL_VERTEX_ARRAY);
 	glEnableClientState(GL_TEXTURE_COORD_ARRAY);
 	glEnableClientState(GL_COLOR_ARRAY);
-	int key = -1;
+	int key = -1, alpha_code = -1;
 	for (int i : order_buf) {
 		const held_quad& h = held[i];
 		if (boxes[i].key != key) {
 			draw_run(run);
 			run.clear();
 			key = boxes[i].key;
-			OGL_setstate(1, 1, 3, h.alpha_code, 9, 11);
+			// Runs differ in texture and blending only: the rest of the state stays as the
+			// first run set it (the colour comes from the array).
+			if (h.alpha_code != alpha_code) OGL_setstate(1, 1, 3, h.alpha_code, 9, 11);
+			alpha_code = h.alpha_code;
 			OGL_bind(h.tex, 0);
 		}
 		for (int k = 0; k < 16; k += 4)
@@ -335,6 +451,7 @@ void PANEL_hold_pass(int starting)
 	PANEL_hold_flush();
 	drawn_this_pass.clear();
 	shared_this_pass.clear();
+	flush_count = 0;
 	in_pass = starting && hold_enabled;
 	OGL_state_hook = in_pass ? PANEL_hold_flush : nullptr;
 }

@@ -8,6 +8,7 @@
 // viewport, clipping, buffer swap), sends the held quads first, under the culling they were
 // made under.
 #pragma once
+#include <utility>
 #include <vector>
 
 // A held quad's pixel bounds (window pixels) and its drawing state (texture and blending).
@@ -19,6 +20,16 @@ struct PANEL_held_box {
 // The order to send quads in: every two quads whose bounds come within a pixel of each other
 // keep their order; the rest go grouped by key, the group of the earliest waiting quad first.
 void PANEL_hold_order(const std::vector<PANEL_held_box>& quads, std::vector<int>* order);
+// The same order, remembered from the last call with as many quads of the same keys: only the
+// quads whose bounds changed since are compared with the rest, and while every pair that comes
+// within a pixel is the same pair, the order is the one found before.
+struct PANEL_order_memo {
+	std::vector<PANEL_held_box> boxes;      // as last ordered (empty: nothing remembered)
+	std::vector<std::pair<int, int>> edges;  // pairs within a pixel, (earlier, later), sorted
+	std::vector<int> order;
+};
+void PANEL_hold_order_memo(const std::vector<PANEL_held_box>& quads, PANEL_order_memo* memo,
+                           std::vector<int>* order);
 // Start (1) and end (0) of a panel pass: quads are held within passes only; the end sends them.
 void PANEL_hold_pass(int starting);
 // Holds one quad (window coordinates as sent, the colour as OGL_setcolorINDEX would send it);
