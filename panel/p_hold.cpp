@@ -28,7 +28,12 @@ struct held_quad {
 
 std::vector<held_quad> held;
 std::vector<PANEL_held_box> boxes;
-std::unordered_map<long long, int> key_of;  // (texture, alpha code) -> key of this run
+// (texture, alpha code) of each key of this run, by key: a run holds a few dozen, most quads
+// of an instrument in a row of one key.
+std::vector<long long> key_ids;
+int last_key = -1;
+std::unordered_map<long long, int> key_of;  // the same, once a run holds many keys
+const size_t keys_listed = 32;
 std::vector<int> order_buf;
 // The orders of this pass's flushes, by their count in the pass: each pass of the same panel
 // holds much the same quads at each flush.
@@ -59,7 +64,10 @@ struct tex_copy {
 };
 std::unordered_map<int, tex_copy> copies;
 std::unordered_map<unsigned long long, std::vector<int>> drawn_this_pass;  // by picture hash
-std::unordered_map<int, int> shared_this_pass;                            // texture -> copy bound
+// Texture -> copy bound in this pass, by texture id, valid where its stamp is this pass's.
+std::vector<unsigned> shared_stamp;
+std::vector<int> shared_use;
+unsigned pass_stamp = 1;
 
 // The base level of the bound texture, w x h texels, as RGBA bytes.
 void read_texels(int w, int h, std::vector<unsigned char>* rgba)
@@ -119,8 +127,7 @@ bool same_texels(int a, int b, const std::vector<int>& params)
 // and sampling.
 int shared_copy(int tex)
 {
-	auto known = shared_this_pass.find(tex);
-	if (known != shared_this_pass.end()) return known->second;
+	if (tex >= 0 && (size_t)tex < shared_stamp.size() && shared_stamp[tex] == pass_stamp) return shared_use[tex];
 	unsigned stamp = OGL_tex_stamp(tex);
 	if (stamp == 0) return tex;  // not uploaded by the loader: its texels are not known
 	tex_copy& c = copies[tex];
@@ -149,7 +156,9 @@ int shared_copy(int tex)
 		glBindTexture(GL_TEXTURE_2D, (GLuint)(bound > 0 ? bound : 0));
 		if (use == tex) list.push_back(tex);
 	}
-	shared_this_pass[tex] = use;
+	if ((size_t)tex >= shared_stamp.size()) shared_stamp.resize((size_t)tex + 1, 0), shared_use.resize((size_t)tex + 1, 0);
+	shared_stamp[tex] = pass_stamp;
+	shared_use[tex] = use;
 	return use;
 }
 
@@ -408,8 +417,33 @@ void PANEL_hold_flush()
 	if (cull != run_cull) cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
 	held.clear();
 	boxes.clear();
+	key_ids.clear();
 	key_of.clear();
+	last_key = -1;
 	flushing = 0;
+}
+
+// The key of (texture, alpha code) id in this run, a new one for an id not seen in it.
+static int key_for(long long id)
+{
+	if (last_key >= 0 && key_ids[last_key] == id) return last_key;
+	int k = -1;
+	if (key_ids.size() <= keys_listed) {
+		for (size_t i = 0; i < key_ids.size() && k < 0; i++)
+			if (key_ids[i] == id) k = (int)i;
+	} else {
+		if (key_of.empty())
+			for (size_t i = 0; i < key_ids.size(); i++) key_of.emplace(key_ids[i], (int)i);
+		auto it = key_of.find(id);
+		if (it != key_of.end()) k = it->second;
+	}
+	if (k < 0) {
+		k = (int)key_ids.size();
+		key_ids.push_back(id);
+		if (!key_of.empty()) key_of.emplace(id, k);
+	}
+	last_key = k;
+	return k;
 }
 
 int PANEL_hold_quad(int tex, int col, int alpha_code, const float x[4], const float y[4],
@@ -438,9 +472,7 @@ int PANEL_hold_quad(int tex, int col, int alpha_code, const float x[4], const fl
 		b.y0 = std::fmin(b.y0, y[k]), b.y1 = std::fmax(b.y1, y[k]);
 	}
 	long long id = (long long)tex * 16 + alpha_code;
-	auto it = key_of.find(id);
-	if (it == key_of.end()) it = key_of.emplace(id, (int)key_of.size()).first;
-	b.key = it->second;
+	b.key = key_for(id);
 	held.push_back(h);
 	boxes.push_back(b);
 	return 1;
@@ -449,8 +481,12 @@ int PANEL_hold_quad(int tex, int col, int alpha_code, const float x[4], const fl
 void PANEL_hold_pass(int starting)
 {
 	PANEL_hold_flush();
-	drawn_this_pass.clear();
-	shared_this_pass.clear();
+	for (auto& d : drawn_this_pass) d.second.clear();  // the lists keep their room
+	if (drawn_this_pass.size() > 4096) drawn_this_pass.clear();
+	if (++pass_stamp == 0) {  // after four thousand million passes: every stamp is old
+		std::fill(shared_stamp.begin(), shared_stamp.end(), 0u);
+		pass_stamp = 1;
+	}
 	flush_count = 0;
 	in_pass = starting && hold_enabled;
 	OGL_state_hook = in_pass ? PANEL_hold_flush : nullptr;

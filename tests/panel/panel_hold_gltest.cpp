@@ -21,6 +21,7 @@ namespace {
 
 const int W = 1024, H = 768;
 const int COPY_A = 7942, COPY_B = 7943, OTHER = 8242;  // two copies of one picture, another
+const int MANY = 8300, MANY_COUNT = 40;  // pictures of their own, more than a run lists by hand
 
 class HeldQuads : public ::testing::Test {
 public:
@@ -42,6 +43,7 @@ public:
 		upload(COPY_A, 0);
 		upload(COPY_B, 0);
 		upload(OTHER, 1);
+		for (int k = 0; k < MANY_COUNT; k++) upload(MANY + k, k % 2, k);
 	}
 	void TearDown() override
 	{
@@ -49,7 +51,7 @@ public:
 		SYS_DestroyGLWindow();
 	}
 	// A 32 x 32 picture: translucent diagonal bands over a clear field, by pattern.
-	static void upload(int tex, int pattern)
+	static void upload(int tex, int pattern, int shade = 0)
 	{
 		std::vector<unsigned char> p(32 * 32 * 4);
 		for (int j = 0; j < 32; j++)
@@ -58,7 +60,7 @@ public:
 				int band = ((i + (pattern ? 32 - j : j)) / 4) % 3;
 				q[0] = (unsigned char)(80 * band + 40 * pattern);
 				q[1] = (unsigned char)(200 - 60 * band);
-				q[2] = (unsigned char)(30 + 90 * pattern);
+				q[2] = (unsigned char)(30 + 90 * pattern + 2 * shade);
 				q[3] = (unsigned char)(band == 0 ? 0 : (band == 1 ? 128 : 255));
 			}
 		ren.tex_dx_tot[tex] = ren.tex_dy_tot[tex] = 32.0f;
@@ -109,6 +111,11 @@ public:
 		quad(OTHER, 0, 100, 500, 64, 64);
 		OGL_fillrect(1, 0.5f, 120, 520, 64, 20);
 		quad(COPY_B, 0, 150, 510, 64, 64);
+		// Many pictures in a row of overlapping quads, then again shifted by one over them: keys
+		// found again once the run holds more than it lists by hand.
+		for (int round = 0; round < 2; round++)
+			for (int k = 0; k < MANY_COUNT; k++)
+				quad(MANY + (k + round) % MANY_COUNT, 0, 20.0f * k, 620.0f + 12 * round, 24, 24);
 		PANEL_hold_pass(0);
 		PANEL_crop_pass(0);
 		glFinish();
