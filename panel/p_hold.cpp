@@ -18,10 +18,10 @@ int hold_enabled = 1;
 int sharing = 1;
 int in_pass = 0;
 int flushing = 0;
-GLboolean run_cull = GL_FALSE;  // culling on while the held quads were made
 
 struct held_quad {
 	int tex, alpha_code;
+	bool cull;    // culling on when it was made
 	float c[4];   // colour as sent
 	float v[16];  // per corner: s, t, x, y
 };
@@ -378,9 +378,10 @@ void PANEL_hold_flush()
 		PANEL_hold_order(boxes, &order_buf);
 	}
 	flush_count++;
-	// The run goes under the culling it was made under, whatever the state turned it to since.
-	GLboolean cull = glIsEnabled(GL_CULL_FACE);
-	if (cull != run_cull) run_cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+	// Each run goes under the culling its quads were made under, whatever the state turned it
+	// to since (a bar may be drawn with culling off between quads drawn with it on).
+	const bool cull = glIsEnabled(GL_CULL_FACE);
+	bool culling = cull;
 	static std::vector<float> run;
 	run.clear();
 	glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
@@ -399,6 +400,8 @@ void PANEL_hold_flush()
 			if (h.alpha_code != alpha_code) OGL_setstate(1, 1, 3, h.alpha_code, 9, 11);
 			alpha_code = h.alpha_code;
 			OGL_bind(h.tex, 0);
+			if (h.cull != culling) h.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+			culling = h.cull;
 		}
 		for (int k = 0; k < 16; k += 4)
 			run.insert(run.end(), {h.v[k], h.v[k + 1], h.v[k + 2], h.v[k + 3], h.c[0], h.c[1], h.c[2], h.c[3]});
@@ -414,7 +417,7 @@ void PANEL_hold_flush()
 	}
 	glColor4fv(last.c);
 	glTexCoord2f(last.v[12], last.v[13]);
-	if (cull != run_cull) cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+	if (culling != cull) cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
 	held.clear();
 	boxes.clear();
 	key_ids.clear();
@@ -453,15 +456,12 @@ int PANEL_hold_quad(int tex, int col, int alpha_code, const float x[4], const fl
 		PANEL_hold_flush();
 		return 0;
 	}
-	// A run keeps the culling it was made under (a bar may be drawn with culling off).
-	GLboolean cull = glIsEnabled(GL_CULL_FACE);
-	if (!held.empty() && cull != run_cull) PANEL_hold_flush();
-	run_cull = cull;
 	if (held.size() >= max_held) PANEL_hold_flush();
 	held_quad h;
 	h.tex = sharing ? shared_copy(tex) : tex;
 	tex = h.tex;
 	h.alpha_code = alpha_code;
+	h.cull = glIsEnabled(GL_CULL_FACE);
 	// As OGL_setcolorINDEX sends it: a colour of alpha above 0.99 goes without alpha.
 	OGL_index_rgba(col, 1.0f, h.c);
 	if (h.c[3] > 0.99f) h.c[3] = 1.0f;
@@ -471,7 +471,8 @@ int PANEL_hold_quad(int tex, int col, int alpha_code, const float x[4], const fl
 		b.x0 = std::fmin(b.x0, x[k]), b.x1 = std::fmax(b.x1, x[k]);
 		b.y0 = std::fmin(b.y0, y[k]), b.y1 = std::fmax(b.y1, y[k]);
 	}
-	long long id = (long long)tex * 16 + alpha_code;
+	// Quads of one texture, blending and culling share a key.
+	long long id = ((long long)tex * 16 + alpha_code) * 2 + (h.cull ? 1 : 0);
 	b.key = key_for(id);
 	held.push_back(h);
 	boxes.push_back(b);

@@ -98,6 +98,14 @@ public:
 		quad(COPY_A, 0, 650, 300, 40, 40, true);
 		glDisable(GL_CULL_FACE);
 		quad(COPY_A, 0, 700, 300, 40, 40, true);
+		// Culling off and on between overlapping quads of one picture: each is drawn under
+		// its own, in its place.
+		quad(COPY_A, 42, 620, 320, 40, 40, true);
+		glEnable(GL_CULL_FACE);
+		quad(COPY_A, 0, 630, 330, 40, 40);
+		quad(COPY_B, 42, 640, 310, 40, 40, true);
+		glDisable(GL_CULL_FACE);
+		quad(COPY_B, 0, 645, 335, 40, 40, true);
 		// A batch of digit-strip quads between quads of other textures, over and under them.
 		quad(COPY_B, 0, 400, 300, 64, 64);
 		ins_size = 8.0f;
