@@ -22,6 +22,7 @@ namespace {
 const int W = 1024, H = 768;
 const int COPY_A = 7942, COPY_B = 7943, OTHER = 8242;  // two copies of one picture, another
 const int MANY = 8300, MANY_COUNT = 40;  // pictures of their own, more than a run lists by hand
+const int HALF = 8400, HALF_FRESH = 8401;  // pictures opaque in one half, clear in the other
 
 class HeldQuads : public ::testing::Test {
 public:
@@ -66,6 +67,39 @@ public:
 		ren.tex_dx_tot[tex] = ren.tex_dy_tot[tex] = 32.0f;
 		ren.tex_dx_vis[tex] = ren.tex_dy_vis[tex] = 32.0f;
 		OGL_load_tex("held quads test", tex, 0, -107, GL_RGBA, p.data());
+	}
+	// A 32 x 32 picture opaque in its left or right half and clear in the other.
+	static void upload_half(int tex, bool right)
+	{
+		std::vector<unsigned char> p(32 * 32 * 4);
+		for (int j = 0; j < 32; j++)
+			for (int i = 0; i < 32; i++) {
+				unsigned char* q = &p[(size_t)(j * 32 + i) * 4];
+				q[0] = (unsigned char)(8 * i), q[1] = (unsigned char)(8 * j), q[2] = 200;
+				q[3] = (i >= 16) == right ? 255 : 0;
+			}
+		ren.tex_dx_tot[tex] = ren.tex_dy_tot[tex] = 32.0f;
+		ren.tex_dx_vis[tex] = ren.tex_dy_vis[tex] = 32.0f;
+		OGL_load_tex("held quads test", tex, 0, -107, GL_RGBA, p.data());
+	}
+	// One quad of a picture, trimmed and drawn alone, read back.
+	static std::vector<unsigned char> draw_one(int tex)
+	{
+		PANEL_set_hold(0);
+		glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		PANEL_crop_pass(1);
+		PANEL_hold_pass(1);
+		quad(tex, 0, 200, 200, 128, 128);
+		PANEL_hold_pass(0);
+		PANEL_crop_pass(0);
+		glFinish();
+		std::vector<unsigned char> px((size_t)W * H * 3);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+		PANEL_set_hold(1);
+		return px;
 	}
 	static void quad(int tex, int col, float x, float y, float w, float h, bool mirrored = false)
 	{
@@ -160,6 +194,21 @@ TEST_F(HeldQuads, AReplacedCopyIsNoLongerShared)
 	draw(1);
 	upload(COPY_B, 1);
 	EXPECT_EQ(differing(draw(0), draw(1)), 0);
+}
+
+// A picture replaced by one whose texels with alpha lie elsewhere is trimmed by its new
+// texels: drawn as a texture never drawn before with the same picture is.
+TEST_F(HeldQuads, AReplacedPictureIsTrimmedByItsNewTexels)
+{
+	upload_half(HALF, false);
+	draw_one(HALF);
+	draw_one(HALF);
+	upload_half(HALF, true);
+	upload_half(HALF_FRESH, true);
+	std::vector<unsigned char> replaced = draw_one(HALF), fresh = draw_one(HALF_FRESH);
+	EXPECT_EQ(differing(replaced, fresh), 0);
+	upload_half(HALF_FRESH, false);
+	EXPECT_GT(differing(replaced, draw_one(HALF_FRESH)), 1000);  // the halves differ
 }
 
 }  // namespace
