@@ -1,17 +1,18 @@
 // Holding back of the kit's textured quads within a panel pass. Each change of texture or
 // blending makes the software renderer store a new copy of its whole drawing state, and the
 // instruments change texture several times each (scale glyphs, needles, faces), every slot
-// from its own copies of its kind's pictures. Held quads go out grouped by texture and
-// blending, each from the first copy of its picture (same texels, same sampling): quads that
-// may share a pixel keep their order, and quads that share none give the same pixels in any
-// order. Whatever else draws, or changes the drawing state through the kit (state, texture,
-// viewport, clipping, buffer swap), sends the held quads first, under the culling they were
-// made under.
+// from its own copies of its kind's pictures. Held quads go out grouped by texture, blending
+// and culling, each from the first copy of its picture (same texels, same sampling), each
+// under the culling it was made under: quads that may share a pixel keep their order, and
+// quads that share none give the same pixels in any order. Whatever else draws, or changes the
+// drawing state through the kit (state, texture, viewport, clipping, buffer swap), sends the
+// held quads first.
 #pragma once
 #include <utility>
 #include <vector>
 
-// A held quad's pixel bounds (window pixels) and its drawing state (texture and blending).
+// A held quad's pixel bounds (window pixels) and its drawing state (texture, blending and
+// culling).
 struct PANEL_held_box {
 	float x0, y0, x1, y1;
 	int key;
