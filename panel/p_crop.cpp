@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "framework/hl_types.h"
@@ -131,14 +132,25 @@ bool scan_plane(const void* ctx, int ilo, int ihi, int jlo, int jhi, block_scan*
 }
 
 // A texture's alpha plane as read back after its last upload, with the blocks scanned so far.
+// The blocks a frame asks for again (each quad of an instrument each frame) are found first
+// among the last ones looked up, a few by the block's bounds.
+struct recent_block {
+	uint64_t key = 0;
+	bool valid = false;
+	block_scan scan;
+};
+const int recent_bits = 4;
+
 struct tex_facts {
 	unsigned stamp = 0;
 	PANEL_alpha_plane plane;
 	std::unordered_map<uint64_t, block_scan> blocks;
 	std::unordered_map<uint64_t, bool> unscannable;
+	recent_block recent[1 << recent_bits];
 };
 
-std::unordered_map<int, tex_facts> facts;
+// By texture id (ids of loaded textures are bounded).
+std::vector<std::unique_ptr<tex_facts>> facts;
 
 PANEL_wrap wrap_of(GLint mode)
 {
@@ -190,16 +202,22 @@ bool scan_cached(const void* ctx, int ilo, int ihi, int jlo, int jhi, block_scan
 	// Blocks lie within a few texels round the plane: 16 bits a bound, offset to stay positive.
 	auto part = [](int v) { return (uint64_t)(uint16_t)(v + 0x4000); };
 	uint64_t key = part(ilo) | part(ihi) << 16 | part(jlo) << 32 | part(jhi) << 48;
+	recent_block& r = f.recent[(key * 0x9E3779B97F4A7C15ULL) >> (64 - recent_bits)];
+	if (r.valid && r.key == key) {
+		*out = r.scan;
+		return true;
+	}
 	auto it = f.blocks.find(key);
 	if (it != f.blocks.end()) {
 		*out = it->second;
+		r.key = key, r.valid = true, r.scan = *out;
 		return true;
 	}
 	if (f.unscannable.count(key)) return false;
 	if (f.blocks.size() > 4096) f.blocks.clear();  // a texture scrolled through many blocks
 	bool ok = ilo > -0x4000 && jlo > -0x4000 && ihi < 0x4000 && jhi < 0x4000 &&
 	          scan_block(f.plane, ilo, ihi, jlo, jhi, out);
-	if (ok) f.blocks[key] = *out;
+	if (ok) f.blocks[key] = *out, r.key = key, r.valid = true, r.scan = *out;
 	else if (f.unscannable.size() < 4096) f.unscannable[key] = true;
 	return ok;
 }
@@ -217,11 +235,14 @@ int PANEL_crop_tex(int tex, float x[4], float y[4], float s[4], float t[4])
 	if (!crop_enabled || !state_fits || tex <= 0) return CROP_DRAW;
 	unsigned stamp = OGL_tex_stamp(tex);
 	if (stamp == 0) return CROP_DRAW;  // not uploaded by the loader: its texels are not known
-	tex_facts& f = facts[tex];
+	if ((size_t)tex >= facts.size()) facts.resize((size_t)tex + 1);
+	if (!facts[tex]) facts[tex] = std::make_unique<tex_facts>();
+	tex_facts& f = *facts[tex];
 	if (f.stamp != stamp) {
 		f.stamp = stamp;
 		f.blocks.clear();
 		f.unscannable.clear();
+		for (recent_block& r : f.recent) r.valid = false;
 		read_plane(tex, &f.plane);
 	}
 	if (f.plane.w <= 0) return CROP_DRAW;

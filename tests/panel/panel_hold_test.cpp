@@ -100,4 +100,51 @@ TEST(PanelHold, WideSpreadsFindEveryNeighbour)
 	EXPECT_LE(switches(q, order), 10);
 }
 
+// The remembered order is the order found afresh, frame after frame, as quads move (a few or
+// many, onto others or off them), change key, come and go.
+TEST(PanelHold, RememberedOrderIsTheOrderFoundAfresh)
+{
+	std::vector<PANEL_held_box> q;
+	for (int g = 0; g < 12; g++) {
+		float x = 70.0f * (g % 6), y = 70.0f * (g / 6);
+		q.push_back(box(x, y, 60, 60, 0));  // face
+		for (int d = 0; d < 8; d++) q.push_back(box(x + 4 + 7 * d, y + 4, 6, 8, 1 + g % 3));  // glyphs
+		q.push_back(box(x + 28, y + 10, 4, 40, 4));  // needle
+	}
+	PANEL_order_memo memo;
+	std::vector<int> remembered, fresh;
+	unsigned r = 12345;
+	auto rnd = [&r](int n) { return (int)((r = r * 1103515245u + 12345u) >> 8) % n; };
+	for (int frame = 0; frame < 400; frame++) {
+		SCOPED_TRACE(frame);
+		int what = rnd(10);
+		int moves = what < 6 ? 1 + rnd(4) : what < 8 ? 0 : 40 + rnd(40);  // 6: none
+		for (int m = 0; m < moves; m++) {
+			PANEL_held_box& b = q[rnd((int)q.size())];
+			float dx = (float)(rnd(41) - 20), dy = (float)(rnd(41) - 20);
+			b.x0 += dx, b.x1 += dx, b.y0 += dy, b.y1 += dy;
+		}
+		if (what == 7) {  // two quads moved onto each other, off the rest
+			float x = 500.0f + (float)rnd(100), y = (float)rnd(100);
+			q[rnd((int)q.size())] = box(x, y, 10, 10, rnd(5));
+			q[rnd((int)q.size())] = box(x + 5, y + 5, 10, 10, rnd(5));
+		}
+		if (what == 8) q[rnd((int)q.size())].key = rnd(5);
+		if (what == 9 && rnd(2)) q.push_back(box((float)rnd(400), (float)rnd(140), 10, 10, rnd(5)));
+		else if (what == 9 && q.size() > 2) q.pop_back();
+		PANEL_hold_order_memo(q, &memo, &remembered);
+		PANEL_hold_order(q, &fresh);
+		ASSERT_EQ(remembered, fresh);
+	}
+	// Bounds that are no numbers give the order as made, and forget what was remembered.
+	q[3].x1 = NAN;
+	PANEL_hold_order_memo(q, &memo, &remembered);
+	PANEL_hold_order(q, &fresh);
+	EXPECT_EQ(remembered, fresh);
+	q[3].x1 = q[3].x0 + 6;
+	PANEL_hold_order_memo(q, &memo, &remembered);
+	PANEL_hold_order(q, &fresh);
+	EXPECT_EQ(remembered, fresh);
+}
+
 }  // namespace
