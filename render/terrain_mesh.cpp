@@ -13,6 +13,7 @@
 #include "render/hl_terrain.h"
 #include "render/terrain_layers.h"
 #include "render/view_volume.h"
+#include "render/vtx_batch.h"
 
 #define EMPTY_LAYER 9999
 
@@ -33,14 +34,6 @@ struct mesh_call {
 	int fog_off, depth, depth_write;
 };
 
-void tex_coord(int unit, const float st[2])
-{
-	if (glMultiTexCoord2fvARB_ptr)
-		glMultiTexCoord2fvARB_ptr(GL_TEXTURE0_ARB + (unsigned)unit, st);
-	else if (unit == 0)
-		glTexCoord2fv(st);
-}
-
 void unit_modulate(int unit)
 {
 	if (!glActiveTextureARB_ptr || ren.num_tex_units <= unit) return;
@@ -59,10 +52,15 @@ void extra_st(const float* p, float st[2], int with_reflect)
 	if (with_reflect && ren.plot_sun_reflect) ret_reflect_st(p, st);
 }
 
+// The mesh's vertices go out through one batch: a run of one drawing state in one draw.
+vtx_batch batch;
+
+// Normal and point of grid vertex (i, j) into the batch's next vertex, which is then sent.
 void vertex(const mesh_call& c, int i, int j)
 {
-	glNormal3fv(planenrml[i][j]);
-	glVertex3fv(c.xyz[i][j]);
+	batch_vtx& v = batch.next();
+	for (int k = 0; k < 3; k++) v.n[k] = planenrml[i][j][k], v.p[k] = c.xyz[i][j][k];
+	batch.put();
 }
 
 // ---------------------------------------------------------------- cells in range
@@ -217,12 +215,11 @@ void row_pair(const mesh_call& c, int k, int j, int water, float s, int extra)
 				ret_water_st(q, st0);
 			}
 		}
+		batch_vtx& b = batch.next();
+		b.st[0][0] = st0[0], b.st[0][1] = st0[1];
 		if (extra) {
 			extra_st(planexyz[k][j + v], st1, 1);
-			tex_coord(0, st0);
-			tex_coord(1, st1);
-		} else {
-			glTexCoord2fv(st0);
+			b.st[1][0] = st1[0], b.st[1][1] = st1[1];
 		}
 		vertex(c, k, j + v);
 	}
@@ -262,6 +259,7 @@ void base_pass(const mesh_call& c)
 		set_water_land_color_state(water, 0, extra ? 2 : 1, c.fog_off, c.depth, c.depth_write);
 		OGL_bind(tex, 0);
 		if (!shows[t]) continue;
+		batch.start(GL_TRIANGLE_STRIP, extra ? 2 : 1, 1, 0);
 
 		int n = tiles ? (int)lroundf((float)ren.ic_plot / (float)tiles) : 0;
 		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
@@ -272,17 +270,18 @@ void base_pass(const mesh_call& c)
 				if (!drawn && (k == ren.i1_plot || !cell_drawn(k - 1, j))) continue;
 				float s = ((float)k + offset) * step;
 				if (drawn && cell_shows(k, j, t)) {
-					if (!open) glBegin(GL_TRIANGLE_STRIP);
+					if (!open) batch.begin();
 					open = 1;
 					row_pair(c, k, j, water, s, extra);
 				} else if (open) {
 					row_pair(c, k, j, water, s, extra);
-					glEnd();
+					batch.end();
 					open = 0;
 				}
 			}
-			if (open) glEnd();
+			if (open) batch.end();
 		}
+		batch.flush();
 	}
 }
 
@@ -297,26 +296,27 @@ void custom_pass(const mesh_call& c)
 	int extra = ren.sha_or_lit_or_sun;
 	set_water_land_color_state(0, 1, extra ? 2 : 1, c.fog_off, c.depth, 11);
 	OGL_poly_offset(1);
+	batch.start(GL_TRIANGLES, extra ? 2 : 1, 1, 0);
+	int bound = -1;
 	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
 		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
 			int code = PLOT_planetex[i][j];
 			if (!cell_drawn(i, j) || code < 1000 || code >= 7000) continue;
+			// Cells of one texture in a row go out in one draw.
+			if (code != bound) batch.flush();
+			bound = code;
 			OGL_bind(code, 0);
-			glBegin(GL_TRIANGLES);
+			batch.begin();
 			for (int v : tri_order) {
 				int ci = i + corner_di[v], cj = j + corner_dj[v];
-				if (extra) {
-					float st1[2];
-					extra_st(planexyz[ci][cj], st1, 0);
-					tex_coord(0, planest[i][j][v]);
-					tex_coord(1, st1);
-				} else {
-					glTexCoord2fv(planest[i][j][v]);
-				}
+				batch_vtx& b = batch.next();
+				b.st[0][0] = planest[i][j][v][0], b.st[0][1] = planest[i][j][v][1];
+				if (extra) extra_st(planexyz[ci][cj], b.st[1], 0);
 				vertex(c, ci, cj);
 			}
-			glEnd();
+			batch.end();
 		}
+	batch.flush();
 	glDepthMask(GL_TRUE);
 	OGL_poly_offset(0);
 }
@@ -373,22 +373,20 @@ void border_pass(const mesh_call& c)
 		float r = 1.0f / (ren.tex_tiles[tex] > 0.0f ? ren.tex_tiles[tex] : 1.0f);
 		const float st0[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
 		const float st1[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-		glBegin(GL_TRIANGLES);
+		batch.start(GL_TRIANGLES, three ? 3 : 2, 1, 0);
+		batch.begin();
 		for (; k < list.size() && list[k].tex == tex && list[k].alpha == alpha; k++) {
 			int i = list[k].i, j = list[k].j;
 			for (int v : tri_order) {
 				int ci = i + corner_di[v], cj = j + corner_dj[v];
-				tex_coord(0, st0[v]);
-				tex_coord(1, st1[v]);
-				if (three) {
-					float st2[2];
-					extra_st(planexyz[ci][cj], st2, 0);
-					tex_coord(2, st2);
-				}
+				batch_vtx& b = batch.next();
+				for (int a = 0; a < 2; a++) b.st[0][a] = st0[v][a], b.st[1][a] = st1[v][a];
+				if (three) extra_st(planexyz[ci][cj], b.st[2], 0);
 				vertex(c, ci, cj);
 			}
 		}
-		glEnd();
+		batch.end();
+		batch.flush();
 	}
 	glDepthMask(GL_TRUE);
 	OGL_poly_offset(0);
