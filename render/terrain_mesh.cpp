@@ -194,13 +194,25 @@ int cell_drawn(int i, int j)
 
 // ---------------------------------------------------------------- pass 1: base textures
 
-int cell_shows(int k, int j, int t)
+const unsigned char NO_BASE = 255;
+
+// The base texture each cell of the window shows (its own, a border cell's lowest, texture 0
+// under a custom one), or NO_BASE when it shows none or is not drawn: found in one sweep, so
+// that each texture's strip walk reads one byte a cell.
+unsigned char base_at[REGION_IDIM][REGION_JDIM];
+
+int base_of(int i, int j)
 {
-	int code = PLOT_planetex[k][j];
-	if (code == t) return 1;
-	if (code >= 7000 && BORD_planetex[k][j][0] == t) return 1;
-	return t == 0 && code >= 1000 && code < 7000;
+	int code = PLOT_planetex[i][j];
+	if (code < 49) return code;
+	if (code >= 7000) return BORD_planetex[i][j][0] < 49 ? BORD_planetex[i][j][0] : NO_BASE;
+	return code >= 1000 ? 0 : NO_BASE;
 }
+
+// The cells each base texture covers, as a box of rows and columns (empty: lo above hi).
+struct cell_box {
+	int ilo, ihi, jlo, jhi;
+};
 
 void row_pair(const mesh_call& c, int k, int j, int water, float s, int extra)
 {
@@ -229,17 +241,23 @@ void base_pass(const mesh_call& c)
 {
 	int period = env.planet == 0 ? 200 : 64;
 	int count = ren.num_land_texes < 49 ? ren.num_land_texes : 49;
-	// Which textures the window shows at all, so that the others cost no strip walk.
+	// Which textures the window shows at all, so that the others cost no strip walk, and the
+	// box of the drawn cells of each.
 	char shows[49] = {};
-	int custom = 0;
+	cell_box box[49];
+	for (cell_box& b : box) b = {ren.i2_plot + 1, ren.i1_plot - 1, ren.j2_plot + 1, ren.j1_plot - 1};
 	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
 		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
-			int code = PLOT_planetex[i][j];
-			if (code < 49) shows[code] = 1;
-			else if (code >= 7000 && BORD_planetex[i][j][0] < 49) shows[BORD_planetex[i][j][0]] = 1;
-			else if (code >= 1000 && code < 7000) custom = 1;
+			int t = base_of(i, j);
+			base_at[i][j] = NO_BASE;
+			if (t == NO_BASE) continue;
+			shows[t] = 1;
+			if (!cell_drawn(i, j)) continue;
+			base_at[i][j] = (unsigned char)t;
+			cell_box& b = box[t];
+			b.ilo = std::min(b.ilo, i), b.ihi = std::max(b.ihi, i);
+			b.jlo = std::min(b.jlo, j), b.jhi = std::max(b.jhi, j);
 		}
-	if (custom) shows[0] = 1;
 
 	for (int t = 0; t < count; t++) {
 		int water = ren.tex_is_water[t];
@@ -262,22 +280,19 @@ void base_pass(const mesh_call& c)
 		batch.start(GL_TRIANGLE_STRIP, extra ? 2 : 1, 1, 0);
 
 		int n = tiles ? (int)lroundf((float)ren.ic_plot / (float)tiles) : 0;
-		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+		// Down each column, a strip runs over the drawn cells showing t and ends on the far
+		// edge of the last one.
+		const cell_box& b = box[t];
+		for (int j = b.jlo; j <= b.jhi; j++) {
 			float offset = floorf((float)(tiles + 1) * randrat[j % period]) - (float)(tiles * n);
 			int open = 0;
-			for (int k = ren.i1_plot; k <= ren.i2_plot + 1; k++) {
-				int drawn = k <= ren.i2_plot && cell_drawn(k, j);
-				if (!drawn && (k == ren.i1_plot || !cell_drawn(k - 1, j))) continue;
-				float s = ((float)k + offset) * step;
-				if (drawn && cell_shows(k, j, t)) {
-					if (!open) batch.begin();
-					open = 1;
-					row_pair(c, k, j, water, s, extra);
-				} else if (open) {
-					row_pair(c, k, j, water, s, extra);
-					batch.end();
-					open = 0;
-				}
+			for (int k = b.ilo; k <= b.ihi + 1; k++) {
+				int in = k <= b.ihi && base_at[k][j] == t;
+				if (!in && !open) continue;
+				if (!open) batch.begin();
+				row_pair(c, k, j, water, ((float)k + offset) * step, extra);
+				if (!in) batch.end();
+				open = in;
 			}
 			if (open) batch.end();
 		}
