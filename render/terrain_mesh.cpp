@@ -451,6 +451,7 @@ void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all
 	if (passes & 1) base_pass(c);
 	if (passes & 2) custom_pass(c);
 	if (borders && (passes & 4)) border_pass(c);
+	BATCH_release();
 	if (dim == 3 && ren.plot_lan_litemap) turn_lite_off();
 	if (skip) ren.shadow_final_tex = shadow, ren.sha_or_lit_or_sun = extra;
 }

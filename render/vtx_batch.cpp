@@ -36,6 +36,32 @@ entries& gl_entries()
 	return e;
 }
 
+// The client arrays switched on: they stay on from one draw to the next (each switch makes the
+// driver set its vertex layout again) until BATCH_release().
+struct client_arrays {
+	int vertex = 0, normals = 0, units = 0;
+};
+client_arrays on;
+
+void client_set(int vertex, int normals, int units)
+{
+	const entries& e = gl_entries();
+	if (vertex != on.vertex) vertex ? glEnableClientState(GL_VERTEX_ARRAY) : glDisableClientState(GL_VERTEX_ARRAY);
+	if (normals != on.normals) normals ? glEnableClientState(GL_NORMAL_ARRAY) : glDisableClientState(GL_NORMAL_ARRAY);
+	if (units != on.units) {
+		for (int u = units; u < on.units; u++) {
+			if (e.client_unit) e.client_unit(GL_TEXTURE0_ARB + (unsigned)u);
+			glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+		}
+		for (int u = on.units; u < units; u++) {
+			if (e.client_unit) e.client_unit(GL_TEXTURE0_ARB + (unsigned)u);
+			glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+		}
+		if (e.client_unit) e.client_unit(GL_TEXTURE0_ARB);
+	}
+	on.vertex = vertex, on.normals = normals, on.units = units;
+}
+
 // Texture coordinates st for unit u, sent by themselves.
 void send_st(int units, int u, const float* st)
 {
@@ -106,15 +132,11 @@ void vtx_batch::flush()
 	const entries& e = gl_entries();
 	const GLsizei stride = (GLsizei)sizeof(batch_vtx);
 	const batch_vtx* v = verts_.data();
-	glEnableClientState(GL_VERTEX_ARRAY);
+	client_set(1, normals_, units_);
 	glVertexPointer(3, GL_FLOAT, stride, v->p);
-	if (normals_) {
-		glEnableClientState(GL_NORMAL_ARRAY);
-		glNormalPointer(GL_FLOAT, stride, v->n);
-	}
-	for (int u = 0; u < units_; u++) {
+	if (normals_) glNormalPointer(GL_FLOAT, stride, v->n);
+	for (int u = units_ - 1; u >= 0; u--) {
 		if (e.client_unit) e.client_unit(GL_TEXTURE0_ARB + (unsigned)u);
-		glEnableClientState(GL_TEXTURE_COORD_ARRAY);
 		glTexCoordPointer(2, GL_FLOAT, stride, v->st[u]);
 	}
 	if (e.multi_draw && count_.size() > 1) {
@@ -122,15 +144,11 @@ void vtx_batch::flush()
 	} else {
 		for (size_t k = 0; k < count_.size(); k++) glDrawArrays(mode_, first_[k], count_[k]);
 	}
-	for (int u = units_ - 1; u >= 0; u--) {
-		if (e.client_unit) e.client_unit(GL_TEXTURE0_ARB + (unsigned)u);
-		glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-	}
-	if (normals_) glDisableClientState(GL_NORMAL_ARRAY);
-	glDisableClientState(GL_VERTEX_ARRAY);
 	// The current values a vertex-by-vertex draw leaves: the last vertex's.
 	const batch_vtx& last = verts_.back();
 	for (int u = 0; u < units_; u++) send_st(units_, u, last.st[u]);
 	if (normals_) glNormal3fv(last.n);
 	verts_.clear(), first_.clear(), count_.clear();
 }
+
+void BATCH_release() { client_set(0, 0, 0); }

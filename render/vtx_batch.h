@@ -30,7 +30,8 @@ public:
 	void put();
 	// Draws the primitives gathered since start() or the last flush(), in their order; the
 	// current normal and texture coordinates are then those of the last vertex, as after the
-	// same vertices sent one by one. Call before any change of state between primitives.
+	// same vertices sent one by one. Call before any change of state between primitives. The
+	// client arrays stay switched on until BATCH_release().
 	void flush();
 	int units() const { return units_; }
 
@@ -47,5 +48,8 @@ private:
 // that compare the two).
 void BATCH_set_arrays(int on);
 int BATCH_arrays();
+// Switches off the client arrays the batches' draws left on; called when a stage's batches are
+// done, before anything else draws.
+void BATCH_release();
 // Draws made from arrays so far (for tests that check the arrays were used).
 long BATCH_array_draws();

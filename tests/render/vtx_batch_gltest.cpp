@@ -1,7 +1,7 @@
 // Vertex batches drawn from arrays against the same vertices sent one by one, on a real OpenGL
 // context: the same pixels (strips broken by an empty primitive, lit by each vertex's normal,
-// textured on two and three units; quad strips that take the current normal) and the same
-// current normal and texture coordinates afterwards.
+// textured on two and three units; quad strips that take the current normal), the same current
+// normal and texture coordinates afterwards, and no client array left on once released.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GLCAPS.h"
 #include "platform/sys_gl.h"
+#include "platform/sys_window.h"
 #include "render/vtx_batch.h"
 #include "tests/graphics/support/gfx_support.h"
 
@@ -119,6 +120,7 @@ protected:
 			for (int s = 0; s < 2; s++) fill(b.next(), 20.0f * (float)s, 5.0f * (float)r, 96.0f, 60.0f), b.put();
 		b.end();
 		b.flush();
+		BATCH_release();
 		units_on(0);
 		glDisable(GL_LIGHTING);
 		glGetFloatv(GL_CURRENT_NORMAL, current[0]);
@@ -148,6 +150,16 @@ TEST_F(VtxBatch, ArraysGiveThePixelsAndCurrentValuesOfVertexByVertex)
 	EXPECT_EQ(differing, 0);
 	for (int a = 0; a < 3; a++)
 		for (int c = 0; c < 4; c++) EXPECT_EQ(cur[1][a][c], cur[0][a][c]) << "current value " << a << ", component " << c;
+	// Released, the batches leave no client array on for what draws next.
+	EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+	EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+	auto client_unit = (void (*)(GLenum))SYS_GLProcAddress("glClientActiveTextureARB");
+	ASSERT_NE(client_unit, nullptr);
+	for (int u = 0; u < 3; u++) {
+		client_unit(GL_TEXTURE0_ARB + (unsigned)u);
+		EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY)) << "unit " << u;
+	}
+	client_unit(GL_TEXTURE0_ARB);
 }
 
 }  // namespace
