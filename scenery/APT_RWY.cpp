@@ -529,6 +529,7 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
 		runway_strips(c, pol, ablnd);
 	else
 		taxiway_strip(c, pol);
+	BATCH_release();
 }
 
 // ---------------------------------------------------------------- fence
