@@ -87,13 +87,24 @@ void LGT_blend_colors()
 	// Sky texture: washed to the fog colour in thick haze, darkened in thin air from the top.
 	float wfog = ramp(rv.v, 1.0f, 1.0f, 5.0f, 0.0f);
 	float rz = ramp(rv.d0, 0.0f, 0.0f, 0.35f, 1.0f), rh = ramp(rv.d0, 0.0f, 0.0f, 0.15f, 1.0f);
+	// The images that take part, each with its weight: an image of weight zero adds exactly
+	// zero to every texel, so it is left out (mostly one sky state of the five, at two times).
+	int terms = 0;
+	float coef[10];
+	const unsigned char (*src[10])[16][3];
+	for (int st = 0; st < 5; st++)
+		for (int k = 0; k < 2; k++) {
+			float w_sk = W[st] * g[k] * (1 - wfog);
+			if (w_sk == 0.0f) continue;
+			coef[terms] = w_sk;
+			src[terms++] = ren.raw_sky_256[st][f[k]];
+		}
 	for (int r = 0; r < 16; r++) {
 		float dark = rz + (rh - rz) * (float)(15 - r) / 15.0f;
 		for (int col = 0; col < 64; col++)
 			for (int c = 0; c < 3; c++) {
 				float s = 0.0f;
-				for (int st = 0; st < 5; st++)
-					for (int k = 0; k < 2; k++) s += W[st] * g[k] * (1 - wfog) * ren.raw_sky_256[st][f[k]][col][r][c];
+				for (int n = 0; n < terms; n++) s += coef[n] * src[n][col][r][c];
 				float v = fltlim((s + ren.fog_rgb[c] * wfog * 255.0f) * dark, 0.0f, 255.0f);
 				ren.sky_256[r][col][c] = (unsigned char)v;
 			}

@@ -13,6 +13,7 @@
 #include "render/hl_terrain.h"
 #include "render/terrain_layers.h"
 #include "render/view_volume.h"
+#include "render/vtx_batch.h"
 
 #define EMPTY_LAYER 9999
 
@@ -33,14 +34,6 @@ struct mesh_call {
 	int fog_off, depth, depth_write;
 };
 
-void tex_coord(int unit, const float st[2])
-{
-	if (glMultiTexCoord2fvARB_ptr)
-		glMultiTexCoord2fvARB_ptr(GL_TEXTURE0_ARB + (unsigned)unit, st);
-	else if (unit == 0)
-		glTexCoord2fv(st);
-}
-
 void unit_modulate(int unit)
 {
 	if (!glActiveTextureARB_ptr || ren.num_tex_units <= unit) return;
@@ -59,10 +52,15 @@ void extra_st(const float* p, float st[2], int with_reflect)
 	if (with_reflect && ren.plot_sun_reflect) ret_reflect_st(p, st);
 }
 
+// The mesh's vertices go out through one batch: a run of one drawing state in one draw.
+vtx_batch batch;
+
+// Normal and point of grid vertex (i, j) into the batch's next vertex, which is then sent.
 void vertex(const mesh_call& c, int i, int j)
 {
-	glNormal3fv(planenrml[i][j]);
-	glVertex3fv(c.xyz[i][j]);
+	batch_vtx& v = batch.next();
+	for (int k = 0; k < 3; k++) v.n[k] = planenrml[i][j][k], v.p[k] = c.xyz[i][j][k];
+	batch.put();
 }
 
 // ---------------------------------------------------------------- cells in range
@@ -196,13 +194,25 @@ int cell_drawn(int i, int j)
 
 // ---------------------------------------------------------------- pass 1: base textures
 
-int cell_shows(int k, int j, int t)
+const unsigned char NO_BASE = 255;
+
+// The base texture each cell of the window shows (its own, a border cell's lowest, texture 0
+// under a custom one), or NO_BASE when it shows none or is not drawn: found in one sweep, so
+// that each texture's strip walk reads one byte a cell.
+unsigned char base_at[REGION_IDIM][REGION_JDIM];
+
+int base_of(int i, int j)
 {
-	int code = PLOT_planetex[k][j];
-	if (code == t) return 1;
-	if (code >= 7000 && BORD_planetex[k][j][0] == t) return 1;
-	return t == 0 && code >= 1000 && code < 7000;
+	int code = PLOT_planetex[i][j];
+	if (code < 49) return code;
+	if (code >= 7000) return BORD_planetex[i][j][0] < 49 ? BORD_planetex[i][j][0] : NO_BASE;
+	return code >= 1000 ? 0 : NO_BASE;
 }
+
+// The cells each base texture covers, as a box of rows and columns (empty: lo above hi).
+struct cell_box {
+	int ilo, ihi, jlo, jhi;
+};
 
 void row_pair(const mesh_call& c, int k, int j, int water, float s, int extra)
 {
@@ -217,12 +227,11 @@ void row_pair(const mesh_call& c, int k, int j, int water, float s, int extra)
 				ret_water_st(q, st0);
 			}
 		}
+		batch_vtx& b = batch.next();
+		b.st[0][0] = st0[0], b.st[0][1] = st0[1];
 		if (extra) {
 			extra_st(planexyz[k][j + v], st1, 1);
-			tex_coord(0, st0);
-			tex_coord(1, st1);
-		} else {
-			glTexCoord2fv(st0);
+			b.st[1][0] = st1[0], b.st[1][1] = st1[1];
 		}
 		vertex(c, k, j + v);
 	}
@@ -232,17 +241,23 @@ void base_pass(const mesh_call& c)
 {
 	int period = env.planet == 0 ? 200 : 64;
 	int count = ren.num_land_texes < 49 ? ren.num_land_texes : 49;
-	// Which textures the window shows at all, so that the others cost no strip walk.
+	// Which textures the window shows at all, so that the others cost no strip walk, and the
+	// box of the drawn cells of each.
 	char shows[49] = {};
-	int custom = 0;
+	cell_box box[49];
+	for (cell_box& b : box) b = {ren.i2_plot + 1, ren.i1_plot - 1, ren.j2_plot + 1, ren.j1_plot - 1};
 	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
 		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
-			int code = PLOT_planetex[i][j];
-			if (code < 49) shows[code] = 1;
-			else if (code >= 7000 && BORD_planetex[i][j][0] < 49) shows[BORD_planetex[i][j][0]] = 1;
-			else if (code >= 1000 && code < 7000) custom = 1;
+			int t = base_of(i, j);
+			base_at[i][j] = NO_BASE;
+			if (t == NO_BASE) continue;
+			shows[t] = 1;
+			if (!cell_drawn(i, j)) continue;
+			base_at[i][j] = (unsigned char)t;
+			cell_box& b = box[t];
+			b.ilo = std::min(b.ilo, i), b.ihi = std::max(b.ihi, i);
+			b.jlo = std::min(b.jlo, j), b.jhi = std::max(b.jhi, j);
 		}
-	if (custom) shows[0] = 1;
 
 	for (int t = 0; t < count; t++) {
 		int water = ren.tex_is_water[t];
@@ -262,27 +277,26 @@ void base_pass(const mesh_call& c)
 		set_water_land_color_state(water, 0, extra ? 2 : 1, c.fog_off, c.depth, c.depth_write);
 		OGL_bind(tex, 0);
 		if (!shows[t]) continue;
+		batch.start(GL_TRIANGLE_STRIP, extra ? 2 : 1, 1, 0);
 
 		int n = tiles ? (int)lroundf((float)ren.ic_plot / (float)tiles) : 0;
-		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
+		// Down each column, a strip runs over the drawn cells showing t and ends on the far
+		// edge of the last one.
+		const cell_box& b = box[t];
+		for (int j = b.jlo; j <= b.jhi; j++) {
 			float offset = floorf((float)(tiles + 1) * randrat[j % period]) - (float)(tiles * n);
 			int open = 0;
-			for (int k = ren.i1_plot; k <= ren.i2_plot + 1; k++) {
-				int drawn = k <= ren.i2_plot && cell_drawn(k, j);
-				if (!drawn && (k == ren.i1_plot || !cell_drawn(k - 1, j))) continue;
-				float s = ((float)k + offset) * step;
-				if (drawn && cell_shows(k, j, t)) {
-					if (!open) glBegin(GL_TRIANGLE_STRIP);
-					open = 1;
-					row_pair(c, k, j, water, s, extra);
-				} else if (open) {
-					row_pair(c, k, j, water, s, extra);
-					glEnd();
-					open = 0;
-				}
+			for (int k = b.ilo; k <= b.ihi + 1; k++) {
+				int in = k <= b.ihi && base_at[k][j] == t;
+				if (!in && !open) continue;
+				if (!open) batch.begin();
+				row_pair(c, k, j, water, ((float)k + offset) * step, extra);
+				if (!in) batch.end();
+				open = in;
 			}
-			if (open) glEnd();
+			if (open) batch.end();
 		}
+		batch.flush();
 	}
 }
 
@@ -297,26 +311,27 @@ void custom_pass(const mesh_call& c)
 	int extra = ren.sha_or_lit_or_sun;
 	set_water_land_color_state(0, 1, extra ? 2 : 1, c.fog_off, c.depth, 11);
 	OGL_poly_offset(1);
+	batch.start(GL_TRIANGLES, extra ? 2 : 1, 1, 0);
+	int bound = -1;
 	for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
 		for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
 			int code = PLOT_planetex[i][j];
 			if (!cell_drawn(i, j) || code < 1000 || code >= 7000) continue;
+			// Cells of one texture in a row go out in one draw.
+			if (code != bound) batch.flush();
+			bound = code;
 			OGL_bind(code, 0);
-			glBegin(GL_TRIANGLES);
+			batch.begin();
 			for (int v : tri_order) {
 				int ci = i + corner_di[v], cj = j + corner_dj[v];
-				if (extra) {
-					float st1[2];
-					extra_st(planexyz[ci][cj], st1, 0);
-					tex_coord(0, planest[i][j][v]);
-					tex_coord(1, st1);
-				} else {
-					glTexCoord2fv(planest[i][j][v]);
-				}
+				batch_vtx& b = batch.next();
+				b.st[0][0] = planest[i][j][v][0], b.st[0][1] = planest[i][j][v][1];
+				if (extra) extra_st(planexyz[ci][cj], b.st[1], 0);
 				vertex(c, ci, cj);
 			}
-			glEnd();
+			batch.end();
 		}
+	batch.flush();
 	glDepthMask(GL_TRUE);
 	OGL_poly_offset(0);
 }
@@ -373,22 +388,20 @@ void border_pass(const mesh_call& c)
 		float r = 1.0f / (ren.tex_tiles[tex] > 0.0f ? ren.tex_tiles[tex] : 1.0f);
 		const float st0[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
 		const float st1[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-		glBegin(GL_TRIANGLES);
+		batch.start(GL_TRIANGLES, three ? 3 : 2, 1, 0);
+		batch.begin();
 		for (; k < list.size() && list[k].tex == tex && list[k].alpha == alpha; k++) {
 			int i = list[k].i, j = list[k].j;
 			for (int v : tri_order) {
 				int ci = i + corner_di[v], cj = j + corner_dj[v];
-				tex_coord(0, st0[v]);
-				tex_coord(1, st1[v]);
-				if (three) {
-					float st2[2];
-					extra_st(planexyz[ci][cj], st2, 0);
-					tex_coord(2, st2);
-				}
+				batch_vtx& b = batch.next();
+				for (int a = 0; a < 2; a++) b.st[0][a] = st0[v][a], b.st[1][a] = st1[v][a];
+				if (three) extra_st(planexyz[ci][cj], b.st[2], 0);
 				vertex(c, ci, cj);
 			}
 		}
-		glEnd();
+		batch.end();
+		batch.flush();
 	}
 	glDepthMask(GL_TRUE);
 	OGL_poly_offset(0);
@@ -438,6 +451,7 @@ void terrain_grid_2d_3d(float xyz[REGION_IDIM][REGION_JDIM][3], int dim, int all
 	if (passes & 1) base_pass(c);
 	if (passes & 2) custom_pass(c);
 	if (borders && (passes & 4)) border_pass(c);
+	BATCH_release();
 	if (dim == 3 && ren.plot_lan_litemap) turn_lite_off();
 	if (skip) ren.shadow_final_tex = shadow, ren.sha_or_lit_or_sun = extra;
 }

@@ -12,6 +12,7 @@
 #include "platform/sys_gl.h"
 #include "render/terrain_layers.h"
 #include "render/view_volume.h"
+#include "render/vtx_batch.h"
 
 unsigned TU_pave = GL_TEXTURE0_ARB, TU_skid = GL_TEXTURE0_ARB, TU_lite = GL_TEXTURE0_ARB,
          TU_shad = GL_TEXTURE0_ARB;
@@ -27,14 +28,6 @@ double win_m[16];
 double win_vp[4];
 int thin_cull = 1;
 int t_scale_on = 1;
-
-void multi_st(unsigned unit, const float st[2])
-{
-	if (glMultiTexCoord2fvARB_ptr)
-		glMultiTexCoord2fvARB_ptr(unit, st);
-	else if (unit == GL_TEXTURE0_ARB)
-		glTexCoord2fv(st);
-}
 
 void select_unit(unsigned unit)
 {
@@ -70,38 +63,35 @@ struct row_strip {
 	float tex_w, tex_h;  // size of the unit-0 image, texels (0 when not known)
 };
 
-// Landing-light and shadow coordinates of a vertex, then the vertex.
-void layered_vertex(const pave_call& c, const float* p)
-{
-	float st[2];
-	if (c.has_litemap) {
-		ret_lite_st(p, st);
-		multi_st(TU_lite, st);
-	}
-	if (c.has_shadows) {
-		ret_shadow_st(p, st);
-		multi_st(TU_shad, st);
-	}
-	glVertex3fv(p);
-}
+// The strips' vertices go out through one batch, a draw per run of one texture.
+vtx_batch batch;
 
+// A vertex's coordinates on each unit (the pavement, the skid marks, the landing-light pool,
+// the shadows: the units in that order from 0), then the vertex.
 void strip_vertex(const pave_call& c, const row_strip& r, const pave_vtx& v)
 {
-	multi_st(TU_pave, v.st);
-	if (r.skid) multi_st(TU_skid, v.skid);
-	layered_vertex(c, v.p);
+	batch_vtx& b = batch.next();
+	int u = 0;
+	b.st[u][0] = v.st[0], b.st[u][1] = v.st[1], u++;
+	if (r.skid) b.st[u][0] = v.skid[0], b.st[u][1] = v.skid[1], u++;
+	if (c.has_litemap) ret_lite_st(v.p, b.st[u++]);
+	if (c.has_shadows) ret_shadow_st(v.p, b.st[u++]);
+	for (int k = 0; k < 3; k++) b.p[k] = v.p[k];
+	batch.put();
 }
 
-void strip_begin(row_strip* r, int skid)
+void strip_begin(const pave_call& c, row_strip* r, int skid)
 {
 	r->skid = skid;
 	r->open = r->have = 0;
 	r->tex_w = r->tex_h = 0.0f;
+	batch.start(GL_QUAD_STRIP, 1 + skid + c.has_litemap + c.has_shadows, 0, 0);
 }
 
 // Binds image tex on unit 0 for the rows that follow and keeps its size.
 void strip_texture(row_strip* r, int tex)
 {
+	batch.flush();
 	OGL_bind(tex, 0);
 	int ok = tex >= 0 && tex < (int)(sizeof(ren.tex_dx_tot) / sizeof(ren.tex_dx_tot[0]));
 	r->tex_w = ok ? ren.tex_dx_tot[tex] : 0.0f;
@@ -113,7 +103,7 @@ void strip_texture(row_strip* r, int tex)
 void shortened_row(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave_vtx& v1, float k)
 {
 	if (r->open) {
-		glEnd();
+		batch.end();
 		r->open = 0;
 	}
 	pave_vtx f0 = v0, f1 = v1;
@@ -121,12 +111,12 @@ void shortened_row(const pave_call& c, row_strip* r, const pave_vtx& v0, const p
 		f0.st[a] = r->prev[0].st[a] + k * (v0.st[a] - r->prev[0].st[a]);
 		f1.st[a] = r->prev[1].st[a] + k * (v1.st[a] - r->prev[1].st[a]);
 	}
-	glBegin(GL_QUAD_STRIP);
+	batch.begin();
 	strip_vertex(c, *r, r->prev[0]);
 	strip_vertex(c, *r, r->prev[1]);
 	strip_vertex(c, *r, f0);
 	strip_vertex(c, *r, f1);
-	glEnd();
+	batch.end();
 }
 
 // The next cross-section, its two vertices in strip order.
@@ -142,7 +132,7 @@ void strip_pair(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave
 			shortened_row(c, r, v0, v1, k);
 		} else if (shows) {
 			if (!r->open) {
-				glBegin(GL_QUAD_STRIP);
+				batch.begin();
 				strip_vertex(c, *r, r->prev[0]);
 				strip_vertex(c, *r, r->prev[1]);
 				r->open = 1;
@@ -150,7 +140,7 @@ void strip_pair(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave
 			strip_vertex(c, *r, v0);
 			strip_vertex(c, *r, v1);
 		} else if (r->open) {
-			glEnd();
+			batch.end();
 			r->open = 0;
 		}
 	}
@@ -161,8 +151,9 @@ void strip_pair(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave
 
 void strip_end(row_strip* r)
 {
-	if (r->open) glEnd();
+	if (r->open) batch.end();
 	r->open = r->have = 0;
+	batch.flush();
 }
 
 // The pavement's drawing state: the pavement on unit 0, then the skid marks (when asked), the
@@ -203,7 +194,7 @@ void shoulders(const pave_call& c, const vec_rwy_struct& r, const std::vector<ve
 		static std::vector<float> pts;
 		pts.resize(pol.size() * 6);
 		row_strip rs;
-		strip_begin(&rs, 0);
+		strip_begin(c, &rs, 0);
 		if (r.shoulder == 1) strip_texture(&rs, side == 0 ? 158 : 160);
 		if (r.shoulder == 2) strip_texture(&rs, side == 0 ? 159 : 161);
 		float t = 0.0f;
@@ -227,7 +218,7 @@ void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 {
 	const std::vector<rwy_emit>& plan = RWY_plan(pol, c.has_skid, ablnd);
 	row_strip rs;
-	strip_begin(&rs, c.has_skid);
+	strip_begin(c, &rs, c.has_skid);
 	// The plan gives each cross-section as two vertices in a row, right point first.
 	for (size_t i = 0; i < plan.size(); i++) {
 		const rwy_emit& e = plan[i];
@@ -247,7 +238,7 @@ void runway_strips(const pave_call& c, const std::vector<vec_rwy_pol_struct>& po
 void taxiway_strip(const pave_call& c, const std::vector<vec_rwy_pol_struct>& pol)
 {
 	row_strip rs;
-	strip_begin(&rs, 0);
+	strip_begin(c, &rs, 0);
 	strip_texture(&rs, pol[0].tex);
 	for (const vec_rwy_pol_struct& p : pol) {
 		pave_vtx v[2];
@@ -538,6 +529,7 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
 		runway_strips(c, pol, ablnd);
 	else
 		taxiway_strip(c, pol);
+	BATCH_release();
 }
 
 // ---------------------------------------------------------------- fence

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
@@ -120,6 +121,43 @@ TEST_F(Light, ColourShift)
 	inc_colors(0.2f, 0.0f, 0.0f, 0);
 	EXPECT_NEAR(ren.fog_rgb[0], 0.7f, 1e-6f);
 	EXPECT_EQ(ren.sky_256[0][0][0], (unsigned char)(255.0f * (100.0f / 255.0f + 0.2f)));
+}
+
+// The sky texture blends the images of every weather state and time frame that has weight (the
+// others add nothing): the same bytes as the sum over all ten, in one state and one frame, at
+// a boundary of two states and between two time frames, and with three states and the haze.
+TEST_F(Light, SkyTextureBlendsEveryImageOfWeight)
+{
+	unsigned x = 12345;
+	for (size_t k = 0; k < sizeof ren.raw_sky_256; k++) {
+		x = x * 1103515245u + 12345u;
+		(&ren.raw_sky_256[0][0][0][0][0])[k] = (unsigned char)(x >> 16);
+	}
+	const struct {
+		float v, d, elevation, d0;
+	} cases[] = {{20.0f, 1.0f, 40.0f, 0.0f}, {7.5f, 1.0f, 2.0f, 0.1f}, {7.5f, 0.4f, -4.0f, 0.2f}, {3.0f, 1.0f, 10.0f, 0.0f}};
+	for (const auto& t : cases) {
+		rv.v = t.v, rv.d = t.d, rv.d0 = t.d0, rv.body[0].E = t.elevation;
+		LGT_blend_colors();
+		float W[5], g[2];
+		int f[2];
+		LGT_weights(W);
+		get_time_frames(&f[0], &f[1], &g[0], &g[1], t.elevation);
+		float wfog = ramp(t.v, 1.0f, 1.0f, 5.0f, 0.0f);
+		float rz = ramp(t.d0, 0.0f, 0.0f, 0.35f, 1.0f), rh = ramp(t.d0, 0.0f, 0.0f, 0.15f, 1.0f);
+		int differ = 0;
+		for (int r = 0; r < 16; r++)
+			for (int col = 0; col < 64; col++)
+				for (int c = 0; c < 3; c++) {
+					float s = 0.0f;
+					for (int st = 0; st < 5; st++)
+						for (int k = 0; k < 2; k++) s += W[st] * g[k] * (1 - wfog) * ren.raw_sky_256[st][f[k]][col][r][c];
+					float dark = rz + (rh - rz) * (float)(15 - r) / 15.0f;
+					float v = fltlim((s + ren.fog_rgb[c] * wfog * 255.0f) * dark, 0.0f, 255.0f);
+					differ += ren.sky_256[r][col][c] != (unsigned char)v;
+				}
+		EXPECT_EQ(differ, 0) << "visibility " << t.v << ", elevation " << t.elevation;
+	}
 }
 
 TEST_F(Light, MoonlightIsHalfTheAmbientRowsAtNewMoon)

@@ -29,6 +29,7 @@
 #include "render/hl_scene.h"
 #include "render/hl_terrain.h"
 #include "render/sky.h"
+#include "render/vtx_batch.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "tests/support/rgb_png.h"
 #include "world/OBJ_DRAW.h"
@@ -221,7 +222,8 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 // sky cells outside the view passed over; the near plane's depth written first over the boxes
 // of window pixels the opaque background covers (the pillars, the band above the foot), which
 // must really be written; the placed objects' small levels sent from copies of their display
-// commands rather than from their lists, which must really be sent so.
+// commands rather than from their lists, which must really be sent so; the terrain's and the
+// pavement's vertices drawn from arrays rather than one by one, which must really be drawn so.
 TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 {
 	if (DS_is_child()) {
@@ -244,6 +246,13 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 		     [] { return OBJ_direct_sent() > 0 ? 1 : 0; }},
 		    {"balloons outside the view passed over (they fly by day only)", SCN_set_balloon_cull,
 		     [] { return SCN_balloons_culled() > 0 ? 1 : 0; }, 0},
+		    {"terrain and pavement vertices drawn from arrays", BATCH_set_arrays, [] {
+			     static long before = 0;
+			     long now = BATCH_array_draws();
+			     int drawn = now > before;
+			     before = now;
+			     return drawn;
+		     }},
 		};
 		DS_start();
 		for (const path_case& c : cases)
