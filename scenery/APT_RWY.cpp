@@ -8,6 +8,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "render/terrain_layers.h"
@@ -28,6 +29,7 @@ double win_m[16];
 double win_vp[4];
 int thin_cull = 1;
 int t_scale_on = 1;
+int mean_rows_on = 1;
 
 void select_unit(unsigned unit)
 {
@@ -61,6 +63,9 @@ struct row_strip {
 	int open, have;
 	pave_vtx prev[2];
 	float tex_w, tex_h;  // size of the unit-0 image, texels (0 when not known)
+	int tex;             // the unit-0 image
+	unsigned mean;       // its image averaged along the rows (0: none), see RWY_mean_image
+	int on_mean;         // the averaged image is bound on unit 0
 };
 
 // The strips' vertices go out through one batch, a draw per run of one texture.
@@ -85,6 +90,7 @@ void strip_begin(const pave_call& c, row_strip* r, int skid)
 	r->skid = skid;
 	r->open = r->have = 0;
 	r->tex_w = r->tex_h = 0.0f;
+	r->tex = -1, r->mean = 0, r->on_mean = 0;
 	batch.start(GL_QUAD_STRIP, 1 + skid + c.has_litemap + c.has_shadows, 0, 0);
 }
 
@@ -96,6 +102,35 @@ void strip_texture(row_strip* r, int tex)
 	int ok = tex >= 0 && tex < (int)(sizeof(ren.tex_dx_tot) / sizeof(ren.tex_dx_tot[0]));
 	r->tex_w = ok ? ren.tex_dx_tot[tex] : 0.0f;
 	r->tex_h = ok ? ren.tex_dy_tot[tex] : 0.0f;
+	r->tex = tex;
+	r->mean = mean_rows_on ? RWY_mean_image(tex) : 0;
+	r->on_mean = 0;
+}
+
+// Binds the averaged image (mean 1) or the image itself on unit 0; no strip may be open.
+void strip_bind(row_strip* r, int mean)
+{
+	if (r->on_mean == mean) return;
+	batch.flush();
+	OGL_bind(mean ? (int)r->mean : r->tex, 0);
+	r->on_mean = mean;
+}
+
+// A row alone with the image averaged along the rows: any one t reads the same colours.
+void mean_row(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave_vtx& v1)
+{
+	if (r->open) {
+		batch.end();
+		r->open = 0;
+	}
+	strip_bind(r, 1);
+	pave_vtx f[4] = {r->prev[0], r->prev[1], v0, v1};
+	batch.begin();
+	for (pave_vtx& v : f) {
+		v.st[1] = 0.5f;
+		strip_vertex(c, *r, v);
+	}
+	batch.end();
 }
 
 // A row alone, its far cross-section's unit-0 coordinates moved to fraction k of the step
@@ -125,6 +160,19 @@ void strip_pair(const pave_call& c, row_strip* r, const pave_vtx& v0, const pave
 	if (r->have) {
 		float k = 1.0f;
 		int shows = RWY_row_shows(r->prev[0].p, r->prev[1].p, v1.p, v0.p);
+		int mean = shows && r->mean &&
+		           RWY_row_averages(r->prev[0].p, r->prev[1].p, v1.p, v0.p, r->prev[0].st, r->prev[1].st, v1.st, v0.st,
+		                            r->tex_w, r->tex_h);
+		if (mean) {
+			mean_row(c, r, v0, v1);
+			r->prev[0] = v0;
+			r->prev[1] = v1;
+			return;
+		}
+		if (shows && r->on_mean) {
+			if (r->open) batch.end(), r->open = 0;
+			strip_bind(r, 0);
+		}
 		if (shows)
 			k = RWY_t_scale(r->prev[0].p, r->prev[1].p, v1.p, v0.p, r->prev[0].st, r->prev[1].st, v1.st, v0.st,
 			                r->tex_w, r->tex_h);
@@ -154,6 +202,7 @@ void strip_end(row_strip* r)
 	if (r->open) batch.end();
 	r->open = r->have = 0;
 	batch.flush();
+	if (r->on_mean) strip_bind(r, 0);
 }
 
 // The pavement's drawing state: the pavement on unit 0, then the skid marks (when asked), the
@@ -426,6 +475,114 @@ float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float
 	for (double k = least / repeats; k <= 0.75; k *= 2.0)
 		if (keeps_level(t[0], k, across) && keeps_level(t[1], k, across)) return (float)k;
 	return 1.0f;
+}
+
+int RWY_row_averages(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
+                     const float* st1, const float* st2, const float* st3, float tex_w, float tex_h)
+{
+	if (!(tex_w >= 1.0f) || !(tex_h >= 1.0f)) return 0;
+	const float* st[4] = {st0, st1, st2, st3};
+	// The step must run along t alone: the averaged image keeps the columns (s).
+	float d[2][2] = {{st3[0] - st0[0], st3[1] - st0[1]}, {st2[0] - st1[0], st2[1] - st1[1]}};
+	if (!(std::fabs(d[0][0]) <= 1.0e-6f * std::fabs(d[0][1]) && std::fabs(d[1][0]) <= 1.0e-6f * std::fabs(d[1][1])))
+		return 0;
+	const float* p[4] = {p0, p1, p2, p3};
+	double x[4], y[4];
+	for (int k = 0; k < 4; k++)
+		if (!window_xy(p[k], &x[k], &y[k])) return 0;
+	double texels[2] = {tex_w, tex_h};
+	static const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
+	for (int n = 0; n < 2; n++) {
+		tri_steps t;
+		if (!triangle_steps(tri[n], x, y, st, 1, texels, &t) || !(t.repeats >= RWY_MEAN_REPEATS)) return 0;
+	}
+	return 1;
+}
+
+void RWY_set_mean_rows(int on) { mean_rows_on = on; }
+
+namespace {
+
+// Each runway image averaged along its rows: one row of column means with its own box-filtered
+// levels, in texture names above the fixed ones. Made when first asked and again when the
+// image is loaded anew.
+struct mean_image {
+	unsigned stamp;
+	int w, h;
+	int ok;  // 0: the image has see-through texels (an average would move the alpha-test edge)
+};
+mean_image means[RWY_MEAN_LAST - RWY_MEAN_FIRST + 1];
+int means_made[RWY_MEAN_LAST - RWY_MEAN_FIRST + 1];
+
+int make_mean_image(int src, GLuint name, int* w_out, int* h_out)
+{
+	GLint w = 0, h = 0;
+	OGL_bind(src, 0);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+	*w_out = w, *h_out = h;
+	if (w < 1 || h < 1 || w > 4096 || h > 4096) return 0;
+	// Only a filtered image averages its repeats.
+	GLint min_filter = 0, wrap_s = GL_REPEAT;
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min_filter);
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap_s);
+	if (min_filter != GL_LINEAR_MIPMAP_LINEAR && min_filter != GL_LINEAR) return 0;
+	std::vector<unsigned char> img((size_t)w * h * 4);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.data());
+	std::vector<unsigned> sum((size_t)w * 4, 0u);
+	for (int j = 0; j < h; j++)
+		for (int i = 0; i < w; i++)
+			for (int c = 0; c < 4; c++) {
+				unsigned char v = img[((size_t)j * w + i) * 4 + c];
+				if (c == 3 && v != 255) return 0;
+				sum[(size_t)i * 4 + c] += v;
+			}
+	std::vector<unsigned char> row((size_t)w * 4);
+	for (size_t k = 0; k < row.size(); k++) row[k] = (unsigned char)((sum[k] + (unsigned)h / 2) / (unsigned)h);
+	glBindTexture(GL_TEXTURE_2D, name);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	int level = 0;
+	for (int n = w;; level++) {
+		glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, n, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+		if (n == 1) break;
+		int m = n / 2;
+		for (int i = 0; i < m; i++)
+			for (int c = 0; c < 4; c++)
+				row[(size_t)i * 4 + c] = (unsigned char)((row[(size_t)(2 * i) * 4 + c] + row[(size_t)(2 * i + 1) * 4 + c] + 1) / 2);
+		n = m;
+	}
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap_s);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+	glBindTexture(GL_TEXTURE_2D, (GLuint)src);  // what the bind cache holds for unit 0
+	return 1;
+}
+
+}  // namespace
+
+unsigned RWY_mean_image(int src)
+{
+	if (src < RWY_MEAN_FIRST || src > RWY_MEAN_LAST) return 0;
+	int k = src - RWY_MEAN_FIRST;
+	GLuint name = (GLuint)(TEX_ID_MAX + 1 + k);
+	mean_image& m = means[k];
+	unsigned stamp = OGL_tex_stamp(src);
+	int w = (int)ren.tex_dx_tot[src], h = (int)ren.tex_dy_tot[src];
+	if (!means_made[k] || m.stamp != stamp || m.w != w || m.h != h) {
+		int gw = 0, gh = 0;
+		m.ok = make_mean_image(src, name, &gw, &gh);
+		m.stamp = stamp, m.w = w, m.h = h;
+		means_made[k] = 1;
+	}
+	return m.ok ? name : 0u;
+}
+
+void RWY_forget_mean_images()
+{
+	for (int& m : means_made) m = 0;
 }
 
 int RWY_unpaved(int t) { return t == 164 || t == 165 || t == 166 || t == 167 || t == 170 || t == 171; }

@@ -73,6 +73,27 @@ float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float
                   const float* st1, const float* st2, const float* st3, float tex_w, float tex_h);
 // Shortened texture steps on (the start) or off: tests compare the two drawings.
 void RWY_set_t_scale(int on);
+// A far row whose pixels each span at least RWY_MEAN_REPEATS repeats of its image along the
+// runway reads, through the anisotropic filter, about the image's columns averaged along the
+// rows. The software renderer's filter walks a box round every such footprint, costing it up to
+// milliseconds a pixel, so the row is drawn with that average instead: one row of column means
+// (RWY_mean_image) at one t, filtered across the columns alone through its levels. The far end
+// of a runway seen from its threshold then changes by a few levels in a few hundred pixels.
+const float RWY_MEAN_REPEATS = 2.0f;
+// 1 when the row p0 p1 p2 p3 (coordinates st0 ... st3, as for RWY_t_scale) of an image of
+// tex_w x tex_h texels steps along t alone and every pixel of it spans RWY_MEAN_REPEATS
+// repeats or more, with the transform last read.
+int RWY_row_averages(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
+                     const float* st1, const float* st2, const float* st3, float tex_w, float tex_h);
+// Runway images that may be averaged: the pavement, markings and shoulders.
+const int RWY_MEAN_FIRST = 50, RWY_MEAN_LAST = 176;
+// The texture name of runway image src averaged along its rows (made when first asked and
+// again after src is loaded anew); 0 for other images and for images with see-through texels.
+unsigned RWY_mean_image(int src);
+// Forgets the averaged images (tests that put pictures into the runway names directly).
+void RWY_forget_mean_images();
+// Averaged far rows on (the start) or off: tests compare the two drawings.
+void RWY_set_mean_rows(int on);
 // 1 when the surface texture is one of the unpaved ones (grass, dirt, gravel, lake bed, helipads).
 int RWY_unpaved(int surf_tex);
 // Draws record rwy_wrl of airport apt_wrl with geometry rwy_geo; real 0 draws the bare pavement.

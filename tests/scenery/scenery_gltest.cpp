@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
@@ -78,6 +79,7 @@ protected:
 		mnw.first_miss_cycle = 1;
 		for (float& r : randrat) r = 0.9999f;  // every light at full brightness
 		one_airport();
+		RWY_forget_mean_images();  // the tests put their own pictures into the runway names
 		APT_reset();
 	}
 	void TearDown() override
@@ -474,7 +476,9 @@ void look_down_the_runway(float roll, float yaw)
 
 // The window's pixels of the runway (shoulders drawn or not) under full light from every side,
 // so the pavement's pixels span the whole range, drawn with its texture steps shortened or full.
-std::vector<unsigned char> runway_with_steps(float roll, float yaw, int shorten, int shoulders)
+// The far rows are drawn with the image itself unless mean is 1 (the averaged image where the
+// rows average their repeats).
+std::vector<unsigned char> runway_with_steps(float roll, float yaw, int shorten, int shoulders, int mean = 0)
 {
 	look_down_the_runway(roll, yaw);
 	clear_without_fog();
@@ -482,8 +486,10 @@ std::vector<unsigned char> runway_with_steps(float roll, float yaw, int shorten,
 	glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
 	glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
 	RWY_set_t_scale(shorten);
+	RWY_set_mean_rows(mean);
 	plot_runway_static(0, 0, 0, shoulders);
 	RWY_set_t_scale(1);
+	RWY_set_mean_rows(1);
 	return window_rgb();
 }
 
@@ -643,6 +649,140 @@ TEST_F(SceneryGL, FarShoulderRowsWithAShorterTextureStepKeepTheirPixels)
 	}
 }
 
+
+// The 3 km runway with its shoulders, in rows of 55 m, seen from 3 m above its first end: the far
+// rows, whose pixels each span two repeats of their pictures or more, are drawn with their
+// pictures averaged along the rows. The picture stays that of the pictures themselves but for a
+// few hundred channels of the far rows, for pictures filtered with and without levels, at the
+// installed size and at full size, seen level, rolled or turned off the runway's line.
+TEST_F(SceneryGL, FarRowsDrawnWithTheirAveragedPicturesKeepTheirPixels)
+{
+	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
+	pol.clear();
+	for (int s = 0; s <= 55; s++) {
+		vec_rwy_pol_struct p{};
+		p.tex = 162;
+		p.xyz[0][0] = p.xyz[1][0] = 55.0f * (float)s;
+		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
+		pol.push_back(p);
+	}
+	vec_rwy_struct& r = vec_apt[0].rwy[0];
+	r.len = 3025.0f, r.width = 60.0f, r.shoulder = 1;
+	ren.num_tex_units = 1;
+	ren.plot_lan_litemap = 0;
+	ren.shadow_final_tex = 0;
+	struct {
+		const char* name;
+		int texels, levels;  // picture size; filtered through its levels or, as installed, not
+		float roll, yaw;     // degrees
+	} views[] = {{"installed, level", 32, 0, 0.0f, 0.0f},
+	             {"installed, rolled 0.3 degrees", 32, 0, 0.3f, 0.0f},
+	             {"installed, turned 3 degrees", 32, 0, 0.0f, 3.0f},
+	             {"full size with levels, level", 128, 1, 0.0f, 0.0f},
+	             {"installed size with levels, rolled 0.3 degrees", 32, 1, 0.3f, 0.0f}};
+	for (auto& v : views) {
+		runway_picture(162);
+		shoulder_picture(158, v.texels, true);
+		shoulder_picture(160, v.texels, false);
+		for (int id : {162, 158, 160}) {
+			glBindTexture(GL_TEXTURE_2D, id);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, v.levels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+		}
+		glBindTexture(GL_TEXTURE_2D, 0);
+		OGL_reset_bind_cache();
+		RWY_forget_mean_images();
+		std::vector<unsigned char> own = runway_with_steps(v.roll, v.yaw, 1, 1, 0);
+		std::vector<unsigned char> mean = runway_with_steps(v.roll, v.yaw, 1, 1, 1);
+
+		look_down_the_runway(v.roll, v.yaw);
+		RWY_window_read();
+		int mean_rows = 0;
+		for (size_t s = 0; s + 1 < pol.size(); s++) {
+			float a0[3] = {pol[s].xyz[0][0], 0, -30}, b0[3] = {pol[s].xyz[0][0], 0, -45};
+			float a1[3] = {pol[s + 1].xyz[0][0], 0, -30}, b1[3] = {pol[s + 1].xyz[0][0], 0, -45};
+			const float st[4][2] = {{0, (float)s}, {1, (float)s}, {1, (float)s + 1}, {0, (float)s + 1}};
+			float n = (float)v.texels;
+			mean_rows += RWY_row_shows(a0, b0, b1, a1) && RWY_row_averages(a0, b0, b1, a1, st[0], st[1], st[2], st[3], n, n);
+		}
+		EXPECT_GT(mean_rows, 3) << v.name;
+		int lit = 0, worst = 0, over2 = 0, changed = 0;
+		for (size_t k = 0; k < own.size(); k++) {
+			lit += own[k] > 0;
+			int d = std::abs((int)own[k] - (int)mean[k]);
+			worst = std::max(worst, d);
+			over2 += d > 2;
+			changed += d > 0;
+		}
+		EXPECT_GT(lit, 20000) << v.name;
+		EXPECT_GT(changed, 0) << v.name;  // the averaged pictures were drawn
+		// The filters blur across the columns a little differently: a few hundred channels of
+		// the far rows move, by at most an eighth of the range.
+		EXPECT_LE(worst, 32) << v.name;
+		EXPECT_LE(over2, 250) << v.name;
+	}
+}
+
+// A runway picture averaged along its rows is one row of its column means with box-filtered
+// levels, made anew when the picture is loaded again. A picture with see-through texels (the
+// average would move its edges), one read texel by texel, and a name outside the runway
+// pictures get none.
+TEST_F(SceneryGL, RunwayPicturesAveragedAlongTheirRows)
+{
+	const int W = 8, H = 4;
+	auto load = [&](int id, int filter, int bytes, int base, int see_through) {
+		std::vector<unsigned char> img((size_t)W * H * bytes);
+		for (int j = 0; j < H; j++)
+			for (int i = 0; i < W; i++)
+				for (int c = 0; c < bytes; c++)
+					img[((size_t)j * W + i) * bytes + c] = (unsigned char)(c == 3 ? 255 : base + 20 * i + 4 * j + c);
+		if (see_through) img[3] = 0;
+		ren.tex_dx_tot[id] = (float)W, ren.tex_dy_tot[id] = (float)H;
+		int type = bytes == 4 ? GL_RGBA : GL_RGB;
+		OGL_load_tex("test", id, 0, filter, type, img.data());
+		if (filter == -108 || filter == -111) OGL_mini_me("test", id, filter, type, img.data());
+	};
+	auto level = [&](unsigned name, int lv) {
+		GLint w = 0;
+		std::vector<unsigned char> px((size_t)W * 4);
+		glBindTexture(GL_TEXTURE_2D, name);
+		glGetTexLevelParameteriv(GL_TEXTURE_2D, lv, GL_TEXTURE_WIDTH, &w);
+		px.resize((size_t)std::max(w, 1) * 4);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glGetTexImage(GL_TEXTURE_2D, lv, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+		glBindTexture(GL_TEXTURE_2D, 0);
+		OGL_reset_bind_cache();
+		px.resize((size_t)w * 4);
+		return px;
+	};
+	for (int base : {10, 60}) {  // the second load must give the second picture's means
+		load(158, -108, 3, base, 0);
+		unsigned name = RWY_mean_image(158);
+		ASSERT_NE(name, 0u) << base;
+		EXPECT_EQ(RWY_mean_image(158), name);
+		std::vector<unsigned char> row = level(name, 0);
+		ASSERT_EQ(row.size(), (size_t)W * 4);
+		// Column i: base + 20 i + c + the mean of 4 j over the rows (6).
+		for (int i = 0; i < W; i++)
+			for (int c = 0; c < 3; c++) EXPECT_EQ(row[(size_t)i * 4 + c], base + 20 * i + 6 + c) << base << " column " << i;
+		std::vector<unsigned char> last = level(name, 3);
+		ASSERT_EQ(last.size(), 4u);
+		EXPECT_NEAR(last[0], base + 70 + 6, 1) << base;  // all columns
+		EXPECT_EQ(last[3], 255);
+	}
+	load(160, -111, 4, 10, 1);
+	EXPECT_EQ(RWY_mean_image(160), 0u);
+	load(160, -111, 4, 10, 0);
+	EXPECT_NE(RWY_mean_image(160), 0u);
+	load(156, -107, 3, 10, 0);  // filtered without levels, as the runway pictures are installed
+	EXPECT_NE(RWY_mean_image(156), 0u);
+	glBindTexture(GL_TEXTURE_2D, 156);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);  // reads one texel: no average
+	OGL_reset_bind_cache();
+	RWY_forget_mean_images();
+	EXPECT_EQ(RWY_mean_image(156), 0u);
+	EXPECT_EQ(RWY_mean_image(49), 0u);
+	EXPECT_EQ(RWY_mean_image(177), 0u);
+}
 
 // The runway's signs seen from beside the runway, from behind them and from above: drawn faces
 // first and box sides after (two lighting switches in all), every pixel is the same as with each
