@@ -439,6 +439,32 @@ double cross_sweep(const tri_steps& t, double texels_across)
 	return (std::fabs(t.u[0]) + std::fabs(t.u[1])) / texels_across;
 }
 
+// The texture axis (0 s, 1 t) along which the step from each near corner to its far partner
+// runs; -1 for a slanted step (world-anchored taxiways).
+int step_axis(const float* st0, const float* st1, const float* st2, const float* st3)
+{
+	float d[2][2] = {{st3[0] - st0[0], st3[1] - st0[1]}, {st2[0] - st1[0], st2[1] - st1[1]}};
+	for (int a = 0; a < 2; a++)
+		if (std::fabs(d[0][1 - a]) <= 1.0e-6f * std::fabs(d[0][a]) && std::fabs(d[1][1 - a]) <= 1.0e-6f * std::fabs(d[1][a]))
+			return a;
+	return -1;
+}
+
+// The two triangles the renderer splits row p0 p1 p2 p3 into (its strip's diagonal), their
+// texel steps along axis ax; 0 when a corner lies at or behind the eye or a triangle has no area.
+int row_steps(const float* p0, const float* p1, const float* p2, const float* p3, const float* const* st, int ax,
+              const double* texels, tri_steps* t)
+{
+	const float* p[4] = {p0, p1, p2, p3};
+	double x[4], y[4];
+	for (int k = 0; k < 4; k++)
+		if (!window_xy(p[k], &x[k], &y[k])) return 0;
+	static const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
+	for (int n = 0; n < 2; n++)
+		if (!triangle_steps(tri[n], x, y, st, ax, texels, &t[n])) return 0;
+	return 1;
+}
+
 }  // namespace
 
 float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float* p3, const float* st0,
@@ -449,22 +475,11 @@ float RWY_t_scale(const float* p0, const float* p1, const float* p2, const float
 	const float* st[4] = {st0, st1, st2, st3};
 	// The step from each near corner to its far partner must run along one texture axis (the
 	// runway's rows: t); a slanted step (world-anchored taxiways) keeps its coordinates.
-	float d[2][2] = {{st3[0] - st0[0], st3[1] - st0[1]}, {st2[0] - st1[0], st2[1] - st1[1]}};
-	int ax = -1;
-	for (int a = 0; a < 2 && ax < 0; a++)
-		if (std::fabs(d[0][1 - a]) <= 1.0e-6f * std::fabs(d[0][a]) && std::fabs(d[1][1 - a]) <= 1.0e-6f * std::fabs(d[1][a]))
-			ax = a;
+	int ax = step_axis(st0, st1, st2, st3);
 	if (ax < 0) return 1.0f;
-	const float* p[4] = {p0, p1, p2, p3};
-	double x[4], y[4];
-	for (int k = 0; k < 4; k++)
-		if (!window_xy(p[k], &x[k], &y[k])) return 1.0f;
 	double texels[2] = {tex_w, tex_h};
-	// The two triangles the renderer splits the row into (its strip's diagonal).
-	static const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
 	tri_steps t[2];
-	for (int n = 0; n < 2; n++)
-		if (!triangle_steps(tri[n], x, y, st, ax, texels, &t[n])) return 1.0f;
+	if (!row_steps(p0, p1, p2, p3, st, ax, texels, t)) return 1.0f;
 	double repeats = std::min(t[0].repeats, t[1].repeats);
 	double sweep = std::max(cross_sweep(t[0], texels[1 - ax]), cross_sweep(t[1], texels[1 - ax]));
 	int across = sweep >= RWY_ACROSS_WIDTHS;
@@ -483,20 +498,11 @@ int RWY_row_averages(const float* p0, const float* p1, const float* p2, const fl
 	if (!(tex_w >= 1.0f) || !(tex_h >= 1.0f)) return 0;
 	const float* st[4] = {st0, st1, st2, st3};
 	// The step must run along t alone: the averaged image keeps the columns (s).
-	float d[2][2] = {{st3[0] - st0[0], st3[1] - st0[1]}, {st2[0] - st1[0], st2[1] - st1[1]}};
-	if (!(std::fabs(d[0][0]) <= 1.0e-6f * std::fabs(d[0][1]) && std::fabs(d[1][0]) <= 1.0e-6f * std::fabs(d[1][1])))
-		return 0;
-	const float* p[4] = {p0, p1, p2, p3};
-	double x[4], y[4];
-	for (int k = 0; k < 4; k++)
-		if (!window_xy(p[k], &x[k], &y[k])) return 0;
+	if (step_axis(st0, st1, st2, st3) != 1) return 0;
 	double texels[2] = {tex_w, tex_h};
-	static const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
-	for (int n = 0; n < 2; n++) {
-		tri_steps t;
-		if (!triangle_steps(tri[n], x, y, st, 1, texels, &t) || !(t.repeats >= RWY_MEAN_REPEATS)) return 0;
-	}
-	return 1;
+	tri_steps t[2];
+	if (!row_steps(p0, p1, p2, p3, st, 1, texels, t)) return 0;
+	return t[0].repeats >= RWY_MEAN_REPEATS && t[1].repeats >= RWY_MEAN_REPEATS;
 }
 
 void RWY_set_mean_rows(int on) { mean_rows_on = on; }

@@ -526,6 +526,18 @@ __attribute__((always_inline)) inline float TXT_MAP_flt_whole_at(const unsigned 
 	return TXT_MAP_flt_at(buf, p, end, inside);
 }
 
+#if defined(__SSE2__)
+// The line-end bytes of 16: CR, LF and NUL when exact, else every control byte (below 32).
+template <bool exact>
+__attribute__((always_inline)) inline __m128i TXT_MAP_ends16(__m128i v)
+{
+	if (exact)
+		return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(13)), _mm_cmpeq_epi8(v, _mm_set1_epi8(10))),
+		                    _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+	return _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(31)), v);
+}
+#endif
+
 // The bits of the 64 bytes at s that are blanks (*blank) and line ends (*eol), byte k in bit k.
 // Without exact, *eol holds every control byte (below 32) instead: one compare less for each 16
 // bytes, and the first such byte of a line is its line end in any file but a damaged one.
@@ -533,18 +545,12 @@ template <bool exact>
 __attribute__((always_inline)) inline void TXT_MAP_classify64(const unsigned char* s, uint64_t* blank, uint64_t* eol)
 {
 #if defined(__SSE2__)
-	const __m128i sp = _mm_set1_epi8(' '), cr = _mm_set1_epi8(13), lf = _mm_set1_epi8(10);
-	const __m128i nul = _mm_setzero_si128(), ctl = _mm_set1_epi8(31);
+	const __m128i sp = _mm_set1_epi8(' ');
 	uint64_t b = 0, e = 0;
 	for (int k = 0; k < 4; k++) {
 		__m128i v = _mm_loadu_si128((const __m128i*)(s + 16 * k));
-		__m128i ends;
-		if (exact)
-			ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul));
-		else
-			ends = _mm_cmpeq_epi8(_mm_min_epu8(v, ctl), v);
 		b |= (uint64_t)(uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(v, sp)) << (16 * k);
-		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(ends) << (16 * k);
+		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(TXT_MAP_ends16<exact>(v)) << (16 * k);
 	}
 	*blank = b;
 	*eol = e;
@@ -564,17 +570,10 @@ template <bool exact>
 __attribute__((always_inline)) inline uint64_t TXT_MAP_ends64(const unsigned char* s)
 {
 #if defined(__SSE2__)
-	const __m128i cr = _mm_set1_epi8(13), lf = _mm_set1_epi8(10);
-	const __m128i nul = _mm_setzero_si128(), ctl = _mm_set1_epi8(31);
 	uint64_t e = 0;
 	for (int k = 0; k < 4; k++) {
 		__m128i v = _mm_loadu_si128((const __m128i*)(s + 16 * k));
-		__m128i ends;
-		if (exact)
-			ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul));
-		else
-			ends = _mm_cmpeq_epi8(_mm_min_epu8(v, ctl), v);
-		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(ends) << (16 * k);
+		e |= (uint64_t)(uint32_t)_mm_movemask_epi8(TXT_MAP_ends16<exact>(v)) << (16 * k);
 	}
 	return e;
 #else

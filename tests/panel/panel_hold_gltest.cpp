@@ -92,6 +92,11 @@ public:
 		PANEL_crop_pass(1);
 		PANEL_hold_pass(1);
 		quad(tex, 0, 200, 200, 128, 128);
+		return end_passes();
+	}
+	// Ends the crop and hold passes, reads the window and holds quads again.
+	static std::vector<unsigned char> end_passes()
+	{
 		PANEL_hold_pass(0);
 		PANEL_crop_pass(0);
 		glFinish();
@@ -158,14 +163,7 @@ public:
 		for (int round = 0; round < 2; round++)
 			for (int k = 0; k < MANY_COUNT; k++)
 				quad(MANY + (k + round) % MANY_COUNT, 0, 20.0f * k, 620.0f + 12 * round, 24, 24);
-		PANEL_hold_pass(0);
-		PANEL_crop_pass(0);
-		glFinish();
-		std::vector<unsigned char> px((size_t)W * H * 3);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-		PANEL_set_hold(1);
-		return px;
+		return end_passes();
 	}
 };
 

@@ -493,6 +493,27 @@ std::vector<unsigned char> runway_with_steps(float roll, float yaw, int shorten,
 	return window_rgb();
 }
 
+// A runway of 3 km by 60 m with its shoulders, in rows of 55 m of the pavement picture 162, drawn
+// with the pavement layer alone; its cross-sections.
+std::vector<vec_rwy_pol_struct>& long_runway_with_shoulders()
+{
+	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
+	pol.clear();
+	for (int s = 0; s <= 55; s++) {
+		vec_rwy_pol_struct p{};
+		p.tex = 162;
+		p.xyz[0][0] = p.xyz[1][0] = 55.0f * (float)s;
+		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
+		pol.push_back(p);
+	}
+	vec_rwy_struct& r = vec_apt[0].rwy[0];
+	r.len = 3025.0f, r.width = 60.0f, r.shoulder = 1;
+	ren.num_tex_units = 1;  // the pavement layer alone
+	ren.plot_lan_litemap = 0;
+	ren.shadow_final_tex = 0;
+	return pol;
+}
+
 // Expects the shortened steps' picture within two levels of the full steps' one, everywhere, and
 // enough of the window lit for that to say something.
 void expect_within_two_levels(const std::vector<unsigned char>& full, const std::vector<unsigned char>& shortened,
@@ -602,20 +623,7 @@ void shoulder_picture(int id, int n, bool left)
 // seen level, rolled or turned off the runway's line.
 TEST_F(SceneryGL, FarShoulderRowsWithAShorterTextureStepKeepTheirPixels)
 {
-	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
-	pol.clear();
-	for (int s = 0; s <= 55; s++) {
-		vec_rwy_pol_struct p{};
-		p.tex = 162;
-		p.xyz[0][0] = p.xyz[1][0] = 55.0f * (float)s;
-		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
-		pol.push_back(p);
-	}
-	vec_rwy_struct& r = vec_apt[0].rwy[0];
-	r.len = 3025.0f, r.width = 60.0f, r.shoulder = 1;
-	ren.num_tex_units = 1;  // the pavement layer alone
-	ren.plot_lan_litemap = 0;
-	ren.shadow_final_tex = 0;
+	std::vector<vec_rwy_pol_struct>& pol = long_runway_with_shoulders();
 	struct {
 		const char* name;
 		int texels;
@@ -657,20 +665,7 @@ TEST_F(SceneryGL, FarShoulderRowsWithAShorterTextureStepKeepTheirPixels)
 // installed size and at full size, seen level, rolled or turned off the runway's line.
 TEST_F(SceneryGL, FarRowsDrawnWithTheirAveragedPicturesKeepTheirPixels)
 {
-	std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[0].vec_rwy_pol;
-	pol.clear();
-	for (int s = 0; s <= 55; s++) {
-		vec_rwy_pol_struct p{};
-		p.tex = 162;
-		p.xyz[0][0] = p.xyz[1][0] = 55.0f * (float)s;
-		p.xyz[0][2] = -30.0f, p.xyz[1][2] = 30.0f;
-		pol.push_back(p);
-	}
-	vec_rwy_struct& r = vec_apt[0].rwy[0];
-	r.len = 3025.0f, r.width = 60.0f, r.shoulder = 1;
-	ren.num_tex_units = 1;
-	ren.plot_lan_litemap = 0;
-	ren.shadow_final_tex = 0;
+	std::vector<vec_rwy_pol_struct>& pol = long_runway_with_shoulders();
 	struct {
 		const char* name;
 		int texels, levels;  // picture size; filtered through its levels or, as installed, not
