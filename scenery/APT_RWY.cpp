@@ -513,22 +513,21 @@ namespace {
 // levels, in texture names above the fixed ones. Made when first asked and again when the
 // image is loaded anew.
 struct mean_image {
+	int made;
 	unsigned stamp;
 	int w, h;
-	int ok;  // 0: the image has see-through texels (an average would move the alpha-test edge)
+	int ok;  // 0: none (see-through texels would move the alpha-test edge; an unfiltered image
+	         // does not average its repeats)
 };
 mean_image means[RWY_MEAN_LAST - RWY_MEAN_FIRST + 1];
-int means_made[RWY_MEAN_LAST - RWY_MEAN_FIRST + 1];
 
-int make_mean_image(int src, GLuint name, int* w_out, int* h_out)
+int make_mean_image(int src, GLuint name)
 {
 	GLint w = 0, h = 0;
 	OGL_bind(src, 0);
 	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
 	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-	*w_out = w, *h_out = h;
 	if (w < 1 || h < 1 || w > 4096 || h > 4096) return 0;
-	// Only a filtered image averages its repeats.
 	GLint min_filter = 0, wrap_s = GL_REPEAT;
 	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min_filter);
 	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap_s);
@@ -549,14 +548,15 @@ int make_mean_image(int src, GLuint name, int* w_out, int* h_out)
 	glBindTexture(GL_TEXTURE_2D, name);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 	int level = 0;
+	// Each level halves the row with rounded means (the loader's own reduction truncates, which
+	// darkens the far rows against a driver's levels).
 	for (int n = w;; level++) {
 		glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, n, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
 		if (n == 1) break;
-		int m = n / 2;
-		for (int i = 0; i < m; i++)
+		n /= 2;
+		for (int i = 0; i < n; i++)
 			for (int c = 0; c < 4; c++)
 				row[(size_t)i * 4 + c] = (unsigned char)((row[(size_t)(2 * i) * 4 + c] + row[(size_t)(2 * i + 1) * 4 + c] + 1) / 2);
-		n = m;
 	}
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -577,18 +577,13 @@ unsigned RWY_mean_image(int src)
 	mean_image& m = means[k];
 	unsigned stamp = OGL_tex_stamp(src);
 	int w = (int)ren.tex_dx_tot[src], h = (int)ren.tex_dy_tot[src];
-	if (!means_made[k] || m.stamp != stamp || m.w != w || m.h != h) {
-		int gw = 0, gh = 0;
-		m.ok = make_mean_image(src, name, &gw, &gh);
-		m.stamp = stamp, m.w = w, m.h = h;
-		means_made[k] = 1;
-	}
+	if (!m.made || m.stamp != stamp || m.w != w || m.h != h) m = mean_image{1, stamp, w, h, make_mean_image(src, name)};
 	return m.ok ? name : 0u;
 }
 
 void RWY_forget_mean_images()
 {
-	for (int& m : means_made) m = 0;
+	for (mean_image& m : means) m.made = 0;
 }
 
 int RWY_unpaved(int t) { return t == 164 || t == 165 || t == 166 || t == 167 || t == 170 || t == 171; }
