@@ -12,7 +12,7 @@
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
 #include "plugins/VLPluginGlue.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 static string text_of(const char* s, size_t size) { return string(s, strnlen(s, size)); }
 

@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
+#include "aircraft/IO_ACF.h"
 #include "aircraft/ACF_parts.h"
 #include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_clear.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
-#include "panel/hl_tapes.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 #define PANEL_BYTES (1024 * 1024 * 4)  // one panel buffer: the scratch image's 4 megabytes
 #define INS_TEX_BASE 7942              // texture of instrument slot s, layer 1; +300 per layer
@@ -262,7 +262,7 @@ void INITPLN_panel_and_sounds()
 	string folder = aircraft_folder();
 	load_panel_views(folder);
 	load_instrument_layers(folder);
-	init_tapes_specs();
+	if (acf_panel_specs) acf_panel_specs();
 	float weight = con.g * veh[0].m_max;
 	scn.vis_scale = weight != 0.0f ? 2.0f * veh[0].size_tot / weight : 0.0f;
 

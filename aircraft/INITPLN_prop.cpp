@@ -5,7 +5,7 @@
 #include "aircraft/INITPLN.h"
 #include "aircraft/INITPLN_report.h"
 #include "aircraft/ACF_parts.h"
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "framework/hl_types.h"
 
 static int els_of(int p, int n)

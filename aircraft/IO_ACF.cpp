@@ -19,6 +19,7 @@
 
 int (*acf_old_reader)(char* path, int p);
 int (*acf_build_cockpit)(string path);
+void (*acf_panel_specs)();
 void (*acf_body_integrals)(int p, int en, int is_wpn, float x, float y, float z, float* s_frn,
                            float* s_sid, float* s_top, float* x_aero, float* y_aero,
                            float* z_aero, float* swet_tot, float* Jxx_unitmass,

@@ -51,9 +51,10 @@ void get_wpn_path(int p, string name, string* path);
 
 // Services of other modules that these routines use; each program sets those it links. A hook
 // left empty is skipped: no older versions, no cockpit object, no weapon body integrals, no
-// geometry rebuild.
+// geometry rebuild, no tape and drum specs.
 extern int (*acf_old_reader)(char* path, int p);  // OLD_IO_acf: versions 600, 626, 700
 extern int (*acf_build_cockpit)(string path);     // build_obs(0, 0, 0, 0, path, 106, 13)
+extern void (*acf_panel_specs)();                 // init_tapes_specs: the panel's tapes and drums
 extern void (*acf_body_integrals)(int p, int en, int is_wpn, float x, float y, float z,
                                   float* s_frn, float* s_sid, float* s_top, float* x_aero,
                                   float* y_aero, float* z_aero, float* swet_tot,

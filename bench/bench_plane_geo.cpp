@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "framework/hl_types.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 #include "tools/aircraft/acf_designs.h"
 
 static void BM_PlaneGeoAirliner(benchmark::State& state)

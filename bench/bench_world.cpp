@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/private_install_main.h"
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "flight/INTEG_acf.h"
 #include "flight/REPLAY.h"
 #include "framework/hl_types.h"

@@ -1,5 +1,27 @@
 include(GoogleTest)
 
+# Reads cmake/levels.txt: levels_var gets one entry per level (its folders joined by ","),
+# folders_var every folder, lowest level first.
+function(vl_read_levels levels_var folders_var)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${CMAKE_SOURCE_DIR}/cmake/levels.txt)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/levels.txt lines)
+  set(levels)
+  set(folders)
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    string(REGEX REPLACE "[ \t]+" ";" names "${line}")
+    list(APPEND folders ${names})
+    string(REPLACE ";" "," joined "${names}")
+    list(APPEND levels "${joined}")
+  endforeach()
+  set(${levels_var} ${levels} PARENT_SCOPE)
+  set(${folders_var} ${folders} PARENT_SCOPE)
+endfunction()
+
 # One static library per source folder, built from every .cpp in it.
 function(vl_folder_library name)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})

@@ -9,14 +9,15 @@
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT_special.h"
 #include "control/INITFLT_state.h"
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "devices/HL_NET.h"
-#include "flight/MATH_utils.h"
+#include "net/HL_NET_LINK.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "plugins/VLPluginGlue.h"
-#include "render/hl_def_angles.h"
+#include "flight/DEF_angles.h"
 #include "shell/hl_shell.h"
 
 // ---------------------------------------------------------------- placement

@@ -10,10 +10,11 @@
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
-#include "control/PLACE.h"
+#include "flight/PLACE.h"
 #include "devices/HL_NET.h"
-#include "flight/ATMO.h"
-#include "flight/MATH_utils.h"
+#include "net/HL_NET_LINK.h"
+#include "framework/hl_atmo.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

@@ -7,6 +7,7 @@
 #include "atc/DO_ATC.h"
 #include "devices/HL_JOY.h"
 #include "devices/HL_NET.h"
+#include "net/HL_NET_LINK.h"
 #include "flight/ENG_levers.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"

@@ -7,6 +7,7 @@
 #include "control/EVENT.h"
 #include "control/SIM_MENU.h"
 #include "devices/HL_NET.h"
+#include "net/HL_NET_LINK.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"

@@ -8,6 +8,11 @@ int SIM_main();
 // Hands the shell, the widgets and the map their services of the simulator (sound, joystick,
 // network, plug-ins, window closing, language reload, map zoom); before init_sim.
 void SIM_connect_services();
+// The calls the subsystems below the simulator's control make upward (the flight start, the
+// panel, ATC, the data output, the scene's stages, the joysticks' levers, the network's
+// handlers, the rendering set-up): SIM_connect_services makes them, and so does a test that
+// runs those subsystems with the rest of the simulator.
+void SIM_connect_subsystems();
 // Quit (menu item 308): writes the logbook and ends the frame loop.
 void SIM_quit();
 // The start-up sequence, from cleared records to the first frame's window.

@@ -1,12 +1,7 @@
 // The simulator's menu commands: every item code of the menu bar, the keys, joystick buttons,
-// the serial console, network "MENU" datagrams and the windows is carried out here, and the
-// start airport of a navigation database load.
+// the serial console, network "MENU" datagrams and the windows is carried out here.
 #pragma once
 #include <string>
-
-// Finds the start airport msc.apt_id_str, puts the user's aircraft there and sets the origin
-// of the scenery region from it.
-void get_basic_specs_with_apt_ID();
 
 // Carries out one item code: each block tests the code itself, in a fixed order (credits,
 // aircraft, situations and replays, quit, forwarding of special starts, airport, navaid and

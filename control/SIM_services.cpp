@@ -18,6 +18,19 @@
 #include "shell/hl_shell.h"
 #include "windows/DO_MAPS.h"
 #include "aircraft/IO_ACF.h"
+#include "atc/DO_ATC.h"
+#include "control/INITFLT.h"
+#include "flight/ENG_levers.h"
+#include "flight/FLT_calls.h"
+#include "net/HL_NET_LINK.h"
+#include "panel/hl_tapes.h"
+#include "panel/p_hud.h"
+#include "panel/p_update.h"
+#include "render/hl_scene.h"
+#include "scenery/hl_scenery_hooks.h"
+#include "windows/DATA_IO.h"
+#include "windows/WORLD_DATA.h"
+#include "world/REGION.h"
 #include "world/OBJ_BUILD.h"
 
 // The rendering set-up's preference read and flight restart go through the start-up calls,
@@ -36,8 +49,37 @@ static int build_cockpit_obs(std::string path)
 	return build_obs(0, 0, 0, 0, path, 106, 13);
 }
 
+void SIM_connect_subsystems()
+{
+	flt_calls.restart_flight = init_flt_0;
+	flt_calls.panel_switch = update_dashbool;
+	flt_calls.atc_plan = handle_plan;
+	flt_calls.atc_respond = controller_respond;
+	flt_calls.lso_respond = LSO_respond;
+	flt_calls.data_output = WORLD_data_output;
+	REGION_render_setup = init_world_rendering;
+	acf_panel_specs = init_tapes_specs;
+	scn_calls.cover_terrain = APPLICATION_cover_terrain;
+	scn_calls.net_objects = plot_OBJ7;
+	scn_calls.fill_sky = APPLICATION_fill_sky;
+	scn_calls.fill_screen = APPLICATION_fill_screen;
+	scn_calls.panel = APPLICATION_update_panel;
+	scn_calls.hud_slot = HUD_reg_plot;
+	scn_calls.atc_options = plot_atc_options;
+	scn_calls.data_row = in_out_dat;
+	scn_calls.part_report = part_rep;
+	joy_calls.set_thro = set_thro;
+	joy_calls.set_prop = set_prop;
+	joy_calls.set_mixt = set_mixt;
+	joy_calls.update_trims = update_trims;
+	joy_calls.update_rocket = update_rocket;
+	joy_calls.update_dashbool = update_dashbool;
+	NET_connect_handlers();
+}
+
 void SIM_connect_services()
 {
+	SIM_connect_subsystems();
 	shell_services& s = shell_svc;
 	s.sound_init = SOUND_init;
 	s.sound_close = SOUND_close;

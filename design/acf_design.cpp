@@ -10,7 +10,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 void (*design_setup_panel)();
 

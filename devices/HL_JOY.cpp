@@ -7,12 +7,16 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "devices/HL_HARDWARE.h"
 #include "platform/sys_joystick.h"
 
-// The serial flight console's per-frame exchange (serial console module).
-void update_hardware_out();
-// Throttle request of engine e of the user's aircraft (flight model).
-void set_thro(int e, float ratio);
+joy_upward_calls joy_calls;
+
+// Throttle request of engine e of the user's aircraft, in the flight model.
+static void set_thro(int e, float ratio)
+{
+	if (joy_calls.set_thro) joy_calls.set_thro(e, ratio);
+}
 
 int has_function[JOY_DEVICES][12];
 int g_JOY_inited;

@@ -47,3 +47,16 @@ void start_fire();
 void stop_fire();
 int in_single_fire();
 int in_contin_fire();
+
+// The controls the joysticks' axes and buttons act on, in the flight model and the panel above
+// them. The simulator fills these in at start-up (SIM_connect_subsystems); an empty one is
+// skipped.
+struct joy_upward_calls {
+	void (*set_thro)(int e, float ratio);                  // engine e's throttle request
+	void (*set_prop)(int e, float v);                      // engine e's propeller-speed request
+	void (*set_mixt)(int e, float v);                      // engine e's mixture lever
+	void (*update_trims)(int command, int held);           // moves the trims by a trim command
+	void (*update_rocket)(int p, int kind, float duration);  // fires aircraft p's rockets
+	void (*update_dashbool)(int kind, int index);          // operates a panel control by kind
+};
+extern joy_upward_calls joy_calls;

@@ -5,13 +5,19 @@
 #include <cmath>
 
 #include "devices/HL_JOY.h"
-#include "flight/ENG_levers.h"
 #include "framework/hl_types.h"
-#include "panel/p_update.h"
 
 // The program's key and menu handlers.
 void APPLICATION_handlekey(int kind, int code);
 void APPLICATION_handlemenu(int code);
+
+// The flight model's levers and the panel's controls, through the calls the simulator set.
+static void set_thro(int e, float r) { if (joy_calls.set_thro) joy_calls.set_thro(e, r); }
+static void set_prop(int e, float v) { if (joy_calls.set_prop) joy_calls.set_prop(e, v); }
+static void set_mixt(int e, float v) { if (joy_calls.set_mixt) joy_calls.set_mixt(e, v); }
+static void update_trims(int c, int h) { if (joy_calls.update_trims) joy_calls.update_trims(c, h); }
+static void update_rocket(int p, int k, float d) { if (joy_calls.update_rocket) joy_calls.update_rocket(p, k, d); }
+static void update_dashbool(int k, int i) { if (joy_calls.update_dashbool) joy_calls.update_dashbool(k, i); }
 
 static int o_fire_key_down;
 static float o_cyclic_mag;

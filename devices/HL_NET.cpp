@@ -196,7 +196,6 @@ void NET_reset_for_tests()
 	std::memset(their_address, 0, sizeof their_address);
 	std::memset(refused, 0, sizeof refused);
 	buffer_filled = buff_sent = 0;
-	NET_reset_handlers();
 }
 
 // ------------------------------------------------------------------------------ receiving
@@ -269,22 +268,25 @@ static int may_take(const char* label, int sender)
 	return from_a_peer(sender);
 }
 
-struct net_label {
-	const char* label;
-	net_take_fn take;
-};
 // Handled labels in their fixed order; a label matching none only records its sender.
-static const net_label labels[] = {
-    {"PING", NET_take_PING}, {"ECHO", NET_take_ECHO}, {"DATA", NET_take_DATA},
-    {"DSEL", NET_take_DSEL}, {"USEL", NET_take_USEL}, {"DCOC", NET_take_DCOC},
-    {"UCOC", NET_take_UCOC}, {"FAIL", NET_take_FAIL}, {"RECO", NET_take_RECO},
-    {"GSET", NET_take_GSET}, {"ISET", NET_take_ISET}, {"PAPT", NET_take_PAPT},
-    {"SOUN", NET_take_SOUN}, {"VEHN", NET_take_VEHN}, {"VEH1", NET_take_VEH1},
-    {"VEHA", NET_take_VEHA}, {"OBJN", NET_take_OBJN}, {"OBJL", NET_take_OBJL},
-    {"STAT", NET_take_STAT}, {"SNAP", NET_take_SNAP}, {"LSIT", NET_take_LSIT},
-    {"PMAP", NET_take_PMAP}, {"MENU", NET_take_MENU}, {"CHAR", NET_take_CHAR},
-    {"MOUS", NET_take_MOUS}, {"MESS", NET_take_MESS}, {"QUIT", NET_take_QUIT},
+net_label NET_labels[NET_LABELS] = {
+    {"PING", nullptr}, {"ECHO", nullptr}, {"DATA", nullptr}, {"DSEL", nullptr}, {"USEL", nullptr},
+    {"DCOC", nullptr}, {"UCOC", nullptr}, {"FAIL", nullptr}, {"RECO", nullptr}, {"GSET", nullptr},
+    {"ISET", nullptr}, {"PAPT", nullptr}, {"SOUN", nullptr}, {"VEHN", nullptr}, {"VEH1", nullptr},
+    {"VEHA", nullptr}, {"OBJN", nullptr}, {"OBJL", nullptr}, {"STAT", nullptr}, {"SNAP", nullptr},
+    {"LSIT", nullptr}, {"PMAP", nullptr}, {"MENU", nullptr}, {"CHAR", nullptr}, {"MOUS", nullptr},
+    {"MESS", nullptr}, {"QUIT", nullptr},
 };
+
+int NET_set_take(const char* label, net_take_fn take)
+{
+	for (net_label& l : NET_labels)
+		if (std::memcmp(l.label, label, 4) == 0) {
+			l.take = take;
+			return 1;
+		}
+	return 0;
+}
 
 static void take_slot(int k)
 {
@@ -318,8 +320,8 @@ static void take_slot(int k)
 		    << ", ip_from_str=" << dotted(sender) << ", going into buffer=" << k
 		    << ". (ip int=" << sender << ", our ip int=" << net.our_ip_int << ")\n";
 	}
-	for (const net_label& l : labels)
-		if (std::memcmp(l.label, label, 4) == 0) l.take(slot, payload_len, idx, sender);
+	for (const net_label& l : NET_labels)
+		if (std::memcmp(l.label, label, 4) == 0 && l.take) l.take(slot, payload_len, idx, sender);
 }
 
 void NET_listen()

@@ -1,5 +1,6 @@
-// The UDP link with the other simulators and stations: one socket on port 49000, a receive
-// ring, forty peer slots, and the handlers of the received labels.
+// The UDP transport of the link with the other simulators and stations: one socket on port
+// 49000, a receive ring and forty peer slots. The handlers of the received labels stand above
+// it, in net/.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,6 @@ void NET_close();                // closes the network sockets
 // Frames, byte-orders and sends one datagram with a four-letter label to peer slot slot.
 // The caller's buffer is left as it was.
 void NET_send(const char* label, void* data, int bytes, int slot);
-// 1 while network peers fly with this simulator.
-int has_multiplayer();
 // Opens the socket on the first call and resolves the address of every slot in use.
 void NET_re_init();
 
@@ -25,32 +24,13 @@ void update_ip_with_str(int slot);
 int ip_str_to_int(int* out, const char* text);
 // Dotted text of a network-order address (at least 16 characters of room).
 void ip_int_to_str(int address, char* out);
-// Local aircraft number for a datagram of a sender under an index byte, or -1.
-int p_them_to_p_us(int index_byte, int sender, int p_default);
-
-// Handlers of the fixed-size records, run after their record was filled.
-void handle_GSET();
-void handle_PAPT();
-void handle_SOUN();
-void handle_VEHN(int index_byte, int sender);
-void handle_VEH1();
-void handle_VEHA();
-void handle_OBJN();
-void handle_OBJL();
-void handle_STAT(int index_byte);
-void handle_SNAP(int index_byte, int sender);
-// Draws the network-placed objects; the scene drawing calls it once per frame.
-void plot_OBJ7();
-
-// 1 when the relative path rel stays inside folder (no "..", not absolute, no link out).
-int NET_path_inside(const std::string& folder, const std::string& rel);
 
 // Tests only: the port the socket binds (0 any free port; -1 back to 49000), the port it
 // got, and this machine's own addresses in place of the interfaces' (count 0: interfaces).
 void NET_set_test_port(int port);
 int NET_bound_port();
 void NET_set_own_addresses(const uint32_t* addrs, int count);
-// Tests only: closes the socket and forgets the set-up, the rings and the partner caches.
+// Tests only: closes the socket and forgets the set-up and the rings.
 void NET_reset_for_tests();
 
 // Records of the received and sent labels that have no other home.
@@ -62,4 +42,3 @@ extern objL_struct net_objL;
 extern obj7_struct arr_obj7[200];
 // Empties the table of network-placed objects: no model, at the origin, no smoke.
 void NET_clear_objects();
-extern char sound_string[100][500];  // the "SOUN" paths played so far, entry k in slot 121 + k

@@ -11,8 +11,8 @@
 #include "flight/TOUCHDOWN.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "panel/p_update.h"
-#include "panel/p_utils.h"
+#include "flight/FLT_calls.h"
+#include "flight/ELEC_bus.h"
 
 namespace {
 
@@ -141,8 +141,8 @@ void knots_mach_changeover(int p)
 	if (veh[p].has_knots_mach) return;
 	double limit = 28000.0 * (double)con.fttomtrs;
 	double ele = flt[p].dob_ele;
-	if (!nav.km_is_mach && ele > limit) update_dashbool(476, 0);
-	if (nav.km_is_mach && ele < limit) update_dashbool(476, 0);
+	if (!nav.km_is_mach && ele > limit) if (flt_calls.panel_switch) flt_calls.panel_switch(476, 0);
+	if (nav.km_is_mach && ele < limit) if (flt_calls.panel_switch) flt_calls.panel_switch(476, 0);
 }
 
 float rate_of(float now, float& old, float dt)

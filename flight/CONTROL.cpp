@@ -2,7 +2,7 @@
 // frame's controls, the yoke is held to its range, then the autopilot pass runs.
 #include <cmath>
 
-#include "control/INITFLT.h"
+#include "flight/FLT_calls.h"
 #include "devices/net_struct.h"
 #include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
@@ -12,7 +12,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 #include "platform/sys_rand.h"
 
 namespace {
@@ -88,12 +88,12 @@ void ai_restarts()
 	flt_struct& f = flt[0];
 	const veh_struct& v = veh[0];
 	if (f.V_msc < 1.0f && fabsf(f.phi) > 135.0f) {
-		init_flt_0(608, 601);
+		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 		return;
 	}
 	for (int i = 0; i < 170; i++) {
 		if (f.fail_stat[i] == 6) {
-			init_flt_0(608, 601);
+			if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 			return;
 		}
 	}
@@ -101,7 +101,7 @@ void ai_restarts()
 		int n = v.num_tanks;
 		for (int t = 0; t < 3 && t < n; t++)
 			f.m_fuel[t] = fmaxf(0.0f, v.m_fuel_tot * fminf(v.tank_rat[t], 0.5f / (float)n));
-		init_flt_0(608, 601);
+		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 	}
 }
 

@@ -3,15 +3,14 @@
 // drawn propeller discs.
 #include <cmath>
 
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "flight/FAILED.h"
 #include "flight/INTEG_acf.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
-#include "panel/p_utils.h"
-#include "render/hl_puffs.h"
-#include "scenery/WASH.h"
+#include "flight/ELEC_bus.h"
+#include "world/PUFFS.h"
 
 #define PI_F 3.14159265f
 

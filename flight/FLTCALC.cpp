@@ -12,7 +12,7 @@
 #include "flight/PROPEL.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "scenery/WPN.h"
+#include "flight/WPN_pose.h"
 
 #define FAIL_DONE 6
 

@@ -9,9 +9,10 @@
 #include "devices/HL_SOUND.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "render/hl_puffs.h"
+#include "world/PUFFS.h"
 
 #define FAIL_DONE 6
 

@@ -14,7 +14,7 @@
 #include "flight/MATH_utils.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 #define FAIL_DONE 6
 

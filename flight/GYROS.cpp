@@ -7,9 +7,9 @@
 #include "flight/FAILED.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 #include "platform/sys_rand.h"
-#include "render/pan_zoom.h"
+#include "framework/hl_world_fun.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "flight/GYROS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 #include "platform/sys_rand.h"
 
 namespace {

@@ -3,19 +3,20 @@
 
 #include <cmath>
 
-#include "atc/DO_ATC.h"
-#include "control/SNAP.h"
+#include "flight/FLT_calls.h"
+#include "flight/SNAP.h"
 #include "devices/HL_NET.h"
 #include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "flight/FLTCALC.h"
 #include "flight/FLTUTIL.h"
 #include "flight/AUTOPILOT.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "panel/p_utils.h"
-#include "render/hl_def_angles.h"
-#include "scenery/WPN.h"
+#include "flight/ELEC_bus.h"
+#include "flight/DEF_angles.h"
+#include "flight/WPN_pose.h"
 #include "world/INITNAV_shift.h"
 
 namespace {
@@ -56,10 +57,11 @@ void send_snaps(int p)
 void atc_timing()
 {
 	if (mnw.puff1) {
-		if (fpl.onfile && fpl.activated) handle_plan(0);
-		if (atc.vectors_in_progress) controller_respond(std::string(atc.command_string));
+		if (fpl.onfile && fpl.activated && flt_calls.atc_plan) flt_calls.atc_plan(0);
+		if (atc.vectors_in_progress && flt_calls.atc_respond)
+			flt_calls.atc_respond(std::string(atc.command_string));
 	}
-	if (mnw.puff02) LSO_respond();
+	if (mnw.puff02 && flt_calls.lso_respond) flt_calls.lso_respond();
 }
 
 // --- motion step

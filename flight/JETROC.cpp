@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <string>
 
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/MATH_utils.h"
 #include "flight/PROPEL.h"

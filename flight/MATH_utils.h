@@ -1,8 +1,9 @@
-// Force and moment accumulators of the flight model, and the ground under a point.
+// Force and moment accumulators of the flight model.
 // Aircraft axes: x right, y up, z aft; axial force positive aft, side positive right, normal
 // positive up; L roll (right wing down), M pitch (nose up), N yaw (nose right), about the
 // centre of gravity. Arms X, Y, Z in metres from the centre of gravity.
 #pragma once
+
 #include <cmath>
 #include <string>
 
@@ -73,14 +74,3 @@ void addFaero_BOMB(float sin_alph, float cos_alph, float sin_beta, float cos_bet
 void inc_mass_mi(float x, float y, float z, float m, const char* comment);
 // Adds to an air velocity at (x, y, z) the part that aircraft 0's rotation causes there.
 void inc_v(float* vx, float* vy, float* vz, float x, float y, float z);
-
-// Height of the surface under world (x, z): terrain of the region grid, or with fullcheck the
-// network plane, object tops, ship decks and surface undulations. Writes the surface velocity,
-// the plane into env.terrain_ctr/terrain_nrm, and the cell found into the hint (i, j).
-float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
-                   int fullcheck);
-// The same, for a point at height y_top: where even the highest undulation would stay below
-// y_top, the plane's height is returned without them (still below y_top); cell, plane and
-// surface velocity are written alike.
-float find_local_y_under(float x, float z, float y_top, float* vx, float* vy, float* vz, int* i,
-                         int* j, int fullcheck);

@@ -2,7 +2,7 @@
 // their snapshots, and the user's aircraft restored from the flight record during a replay.
 #include "flight/REPLAY.h"
 
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
 #include "flight/INTEG_acf.h"

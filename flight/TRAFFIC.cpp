@@ -3,9 +3,10 @@
 // with attitude lags, bounded speed changes, gear, flaps and lights by rule.
 #include <cmath>
 
-#include "control/INITAI.h"
+#include "flight/INITAI.h"
 #include "flight/INTEG_acf.h"
 #include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

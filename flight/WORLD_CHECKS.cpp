@@ -4,7 +4,7 @@
 // aircraft systems.
 #include "flight/WORLD_CHECKS.h"
 
-#include "control/INITFLT.h"
+#include "flight/FLT_calls.h"
 #include "devices/HL_SOUND.h"
 #include "flight/INTEG_acf.h"
 #include "flight/MAGVAR.h"
@@ -195,7 +195,7 @@ static void crash_check()
 		if (time_sec() < crash_restart_at) return;
 		crash_restart_at = -1.0f;
 		crash_notices();
-		init_flt_0(608, 601);
+		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 		SOUND_start_stop(1);
 		return;
 	}

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "devices/HL_SOUND.h"
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "platform/sys_rand.h"
-#include "windows/WXR_layers.h"
+#include "world/WXR_layers.h"
 
 static float shr_term_spd_msc, shr_term_dir_true, shr_crnt_spd_msc, shr_crnt_dir_true;
 static int burst_type, burst_on_top;

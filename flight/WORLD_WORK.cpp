@@ -3,17 +3,17 @@
 // flight-path recorder and data output.
 #include "flight/WORLD_WORK.h"
 
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "devices/HL_JOY.h"
 #include "devices/HL_SOUND.h"
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "flight/INTEG_acf.h"
-#include "flight/WORLD_DATA.h"
+#include "flight/FLT_calls.h"
 #include "flight/WORLD_WEATHER.h"
 #include "flight/WORLD_WXR.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "render/hl_world_render.h"
+#include "world/REGION.h"
 
 static float prev_locl_time;
 static int prev_locl_known;
@@ -77,7 +77,7 @@ void WORLD_record_path()
 
 void WORLD_math_all_cases()
 {
-	if (mnw.top_win == 0) init_world_rendering(2);
+	if (mnw.top_win == 0 && REGION_render_setup) REGION_render_setup(2);
 	WORLD_clock_and_date();
 	WORLD_sound_upkeep();
 	JOY_get();
@@ -87,5 +87,5 @@ void WORLD_math_all_cases()
 	// reads them.
 	ATMO_air_at_aircraft();
 	WORLD_record_path();
-	WORLD_data_output();
+	if (flt_calls.data_output) flt_calls.data_output();
 }

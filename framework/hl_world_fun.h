@@ -34,3 +34,7 @@ void code_to_lgts(int* kind_a, int* kind_b, int* kind_c, int code);
 int has_cus_scene();
 // Custom object (kind 5) or texture (kind 18) file: short name to full ':' path (to_path) or back.
 void rel_abs_custom_file_path(int kind, string* name, string* path, int to_path);
+
+// Quaternion (scalar first) between the level frame at a point and at the region centre;
+// dlat, dlon: centre minus point, degrees.
+void axis_shift_to_quat(float dlat, float dlon, float q[4]);

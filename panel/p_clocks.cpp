@@ -11,7 +11,7 @@
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
 #include "panel/p_otto.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "panel/hl_tapes.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 
 namespace {
 

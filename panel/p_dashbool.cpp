@@ -10,7 +10,7 @@
 #include "panel/p_mouse.h"
 #include "panel/p_selectors.h"
 #include "panel/p_update.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 
 namespace {
 

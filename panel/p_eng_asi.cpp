@@ -12,7 +12,7 @@
 #include "panel/p_gauges.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 
 namespace {
 

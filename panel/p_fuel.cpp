@@ -10,7 +10,7 @@
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 
 int crt_fuel_en = 18;
 float crt_fuel_rat = 0.0f;

@@ -10,7 +10,7 @@
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 

@@ -10,7 +10,7 @@
 #include "panel/p_gauges.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 #include "platform/sys_gl.h"
 
 void GAUGE_readout(float x0, float y0, float shown, int cells, int dec, int tex, int rows)

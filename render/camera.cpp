@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_DISPLAY.h"

@@ -4,6 +4,22 @@
 
 struct back_rect;
 
+// The stages of a render that the subsystems above the rendering draw, and the overlay's
+// pieces they supply. The simulator fills them in at start-up (SIM_connect_subsystems); an
+// empty one draws nothing.
+struct scn_stage_calls {
+	void (*cover_terrain)();                         // what lies on the ground: roads, airports, objects, cars
+	void (*net_objects)();                           // the objects network peers placed
+	void (*fill_sky)();                              // what flies: other aircraft, weapons, effects
+	void (*fill_screen)();                           // the user's aircraft in its own viewport
+	void (*panel)();                                 // the cockpit panel, drawn and operated
+	void (*hud_slot)(int slot);                      // one head-up display instrument slot
+	void (*atc_options)(int select);                 // the ATC menu; 1 acts on the highlighted item
+	void (*data_row)(int mode, int group, int row);  // one on-screen data output row
+	void (*part_report)(int k, float* y);            // element report k from height *y down
+};
+extern scn_stage_calls scn_calls;
+
 // Draws the world, the cockpit panel and the 2-D overlay of one frame (ren.elum_renders renders).
 void WORLD_scene_all_cases();
 // One complete render of the view, in the fixed stage order.

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_DISPLAY.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 #include "platform/sys_gl.h"
 #include "render/scene_vals.h"
 #include "render/sky_colors.h"

@@ -3,19 +3,17 @@
 
 #include <cmath>
 
-#include "atc/DO_ATC.h"
 #include "devices/HL_SPEECH.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
-#include "panel/p_hud.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_rand.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/camera.h"
+#include "render/hl_scene.h"
 #include "render/hl_instr_light.h"
-#include "windows/hl_data_out.h"
 
 static float g_redout = 0, g_blackout = 0, o2_blackout = 0, sunglare = 0;
 static float chk_x = 200, chk_dy = 60, chk_y = 0, chk_dx = 0;
@@ -44,9 +42,10 @@ static void hud_pass()
 	if (v != 1500 && v != 1524) return;
 	set_lit_ins(2);
 	for (int s = 0; s < 300; s++)
-		if (veh[0].ins_type[s] == 553) HUD_reg_plot(s);
+		if (veh[0].ins_type[s] == 553 && scn_calls.hud_slot) scn_calls.hud_slot(s);
 	for (int s = 0; s < 300; s++)
-		if (veh[0].ins_type[s] >= 554 && veh[0].ins_type[s] <= 572) HUD_reg_plot(s);
+		if (veh[0].ins_type[s] >= 554 && veh[0].ins_type[s] <= 572 && scn_calls.hud_slot)
+			scn_calls.hud_slot(s);
 	mnw.win_x = mnw.win_y = 0;
 	ins_size = 1.0f;
 }
@@ -299,7 +298,7 @@ void WORLD_scene_2d_overlay()
 	if (!box) {
 		if (atc.menu_up && mnw.mouse_clicked && mnw.mx >= gray_x1 && mnw.mx <= gray_x2 && mnw.my >= yo + 444 &&
 		    mnw.my <= yo + 747)
-			plot_atc_options(1);
+			if (scn_calls.atc_options) scn_calls.atc_options(1);
 		if (!atc.menu_up && stg.text_out && mnw.real_time < stl.verbal_timeout) {
 			OGL_grayrect(gray_x1, yo + 660, gray_x2, yo + 747, 0.5f);
 			box = 1;
@@ -307,21 +306,21 @@ void WORLD_scene_2d_overlay()
 		}
 		if (atc.menu_up) {
 			OGL_grayrect(gray_x1, yo + 444, gray_x2, yo + 747, 0.5f);
-			plot_atc_options(0);
+			if (scn_calls.atc_options) scn_calls.atc_options(0);
 			box = 1;
 		}
 	}
 	if (!atc.menu_up && !box && VLPDoDrawingHook(17)) {
 		int r = 0;
 		for (int g = 0; g < 200; g++)
-			if (mnw.Breal[g]) {
-				in_out_dat(7, g, r);
-				in_out_dat(6, g, r);
+			if (mnw.Breal[g] && scn_calls.data_row) {
+				scn_calls.data_row(7, g, r);
+				scn_calls.data_row(6, g, r);
 				r++;
 			}
 		float y = yo + 735;
 		for (int k = 0; k < 3; k++)
-			if (mnw.Psumm[k]) part_rep(k, &y);
+			if (mnw.Psumm[k] && scn_calls.part_report) scn_calls.part_report(k, &y);
 	}
 	VLPDoDrawingHook(18);
 	if (ren.night_vision_on) night_grain();

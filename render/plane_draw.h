@@ -1,8 +1,8 @@
 // Drawing aircraft and their weapons in 3-D: parts with their moving surfaces, the whole
 // aircraft with shadow, lights, discs, flames and force arrows, weapons, and a lit preview
-// inside a window rectangle. Also the point lights that every lit object of the scene uses.
+// inside a window rectangle.
 // Main thread only, with the OpenGL context current; every immediate-mode call goes through
-// the recording layer of render/glrec.h.
+// the recording layer of graphics/HL_GLREC.h.
 #pragma once
 
 // One engine flame: a textured cone with a closing disc at (x, y, z), canted by vert and side;
@@ -24,14 +24,10 @@ void plot_weapon(int p, int w);
 // Aircraft p with its loaded weapons, lit, filling the window rectangle (x1, y1)-(x2, y2).
 void plot_plane_2D(float x1, float y1, float x2, float y2, int p);
 
-// Point lights: init (textured sprites when force_textured, else by the setting), the
-// reference of one object, one light in that object's frame, and the end of the batch.
-void util_point_lite_init(int force_textured);
-void util_point_lite_setref(float x, float y, float z, float the, float psi, float phi);
-void util_point_lite_draw(float x, float y, float z, float r, float g, float b, float a, float size, int kind);
-void util_point_lite_close();
-
 // The largest of three floats; a value that is not a number never wins.
 float fltmax3(const float a, const float b, const float c);
 // The length of (a, b, c), squares summed in extended precision.
 float pythag(const float a, const float b, const float c);
+// A parachute on a line from chute_xyz along the unit vector chute_vec: canopy area S (m²),
+// deployed by rat (0 packed to 1 open).
+void plot_chute(const float chute_xyz[3], const float chute_vec[3], float S, float rat);

@@ -1,4 +1,4 @@
-// Weapons in 3-D, and the aircraft with its weapons as a lit preview inside a window
+// Weapons in 3-D with their parachutes, and the aircraft with its weapons as a lit preview inside a window
 // rectangle; with the two small numeric helpers of the aircraft build.
 #include <cmath>
 
@@ -7,10 +7,10 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
-#include "render/glrec.h"
-#include "render/hl_def_angles.h"
+#include "graphics/HL_GLREC.h"
+#include "flight/DEF_angles.h"
 #include "render/plane_draw.h"
-#include "scenery/WPN.h"
+#include "flight/WPN_pose.h"
 
 float fltmax3(const float a, const float b, const float c)
 {
@@ -157,4 +157,62 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p)
 	GLR_PopMatrix();
 	OGL_scissors_end();
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+}
+
+// Rings of the canopy from the apex, and degrees between the points of a ring.
+static const int CHUTE_DMAX = 4, CHUTE_DR = 20;
+
+void plot_chute(const float chute_xyz[3], const float chute_vec[3], float S, float rat)
+{
+	float rad = std::sqrt(S / 3.14159265f);
+	float len = 4.0f * rad * fltlim(2.0f * rat, 0.0f, 1.0f);
+	float R = rad * fltlim(2.0f * rat - 1.0f, 0.0f, 1.0f);
+	float T[3] = {chute_xyz[0] + len * chute_vec[0], chute_xyz[1] + len * chute_vec[1], chute_xyz[2] + len * chute_vec[2]};
+	float vx = chute_vec[0], vy = chute_vec[1], vz = chute_vec[2];
+	float psi = std::atan2(-vx, vz) * con.radtodeg, the = std::atan2(-vy, std::sqrt(vx * vx + vz * vz)) * con.radtodeg;
+	glPushMatrix();
+	glTranslatef(T[0], T[1], T[2]);
+	glRotatef(-psi, 0, 1, 0);
+	glRotatef(-the, -1, 0, 0);
+	OGL_setstate(0, 1, 2, 4, 8, 10);
+	OGL_setcolorINDEX(43, 1.0f);
+	OGL_bind(198, 0);
+	glDisable(GL_CULL_FACE);
+	for (int d = 0; d <= CHUTE_DMAX; d++) {
+		int a1 = 15 * (d + 1), a2 = 15 * (d + 2);
+		float r1 = R * lookup_sin[a1], l1 = R * lookup_cos[a1] + 0.5f * len;
+		float r2 = R * lookup_sin[a2], l2 = R * lookup_cos[a2] + 0.5f * len;
+		glBegin(GL_QUAD_STRIP);
+		for (int l = 0; l <= 360; l += CHUTE_DR) {
+			glTexCoord2f(0.0f, (float)l / 90.0f);
+			glNormal3f(lookup_sin[a1] * lookup_sin[l], lookup_sin[a1] * lookup_cos[l], lookup_cos[a1]);
+			glVertex3f(r1 * lookup_sin[l], r1 * lookup_cos[l], l1);
+			glTexCoord2f(1.0f, (float)l / 90.0f);
+			glNormal3f(lookup_sin[a2] * lookup_sin[l], lookup_sin[a2] * lookup_cos[l], lookup_cos[a2]);
+			glVertex3f(r2 * lookup_sin[l], r2 * lookup_cos[l], l2);
+		}
+		glEnd();
+		if (d == 0) {
+			glBegin(GL_TRIANGLE_FAN);
+			glTexCoord2f(0.5f, 0.5f);
+			glNormal3f(0, 0, 1);
+			glVertex3f(0, 0, l1);
+			glNormal3f(lookup_sin[a1] * lookup_sin[0], lookup_sin[a1] * lookup_cos[0], lookup_cos[a1]);
+			for (int l = 0; l <= 360; l += CHUTE_DR) {
+				glTexCoord2f(0.5f + 0.5f * lookup_sin[l], 0.5f + 0.5f * lookup_cos[l]);
+				glVertex3f(r1 * lookup_sin[l], r1 * lookup_cos[l], l1);
+			}
+			glEnd();
+		}
+	}
+	glEnable(GL_CULL_FACE);
+	OGL_setstate(0, 0, 3, 5, 8, 10);
+	OGL_setcolorINDEX(4, 0.6f);
+	glBegin(GL_LINES);
+	for (int l = 0; l <= 360; l += CHUTE_DR) OGL_3dline(0, 0, 0, R * lookup_cos[l], R * lookup_sin[l], 0.5f * len);
+	glEnd();
+	glPopMatrix();
+	glBegin(GL_LINES);
+	OGL_3dline(chute_xyz[0], chute_xyz[1], chute_xyz[2], T[0], T[1], T[2]);
+	glEnd();
 }

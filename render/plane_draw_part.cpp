@@ -8,8 +8,8 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
-#include "render/glrec.h"
-#include "render/hl_plane_geo.h"
+#include "graphics/HL_GLREC.h"
+#include "aircraft/ACF_geo.h"
 #include "render/plane_draw.h"
 
 #define PRESENT 6

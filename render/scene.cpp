@@ -3,13 +3,12 @@
 
 #include <cmath>
 
-#include "devices/HL_NET.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "devices/net_struct.h"
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
-#include "panel/p_update.h"
 #include "platform/sys_gl.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/camera.h"
@@ -22,7 +21,8 @@
 #include "render/scene_vals.h"
 #include "render/sky.h"
 #include "render/view_volume.h"
-#include "scenery/hl_scenery_hooks.h"
+
+scn_stage_calls scn_calls;
 
 int SCN_background_applies(int v) { return v == 1500 || (v >= 1505 && v <= 1511) || v == 1520; }
 int SCN_panel_applies(int v) { return v == 1500 || v == 1520; }
@@ -268,13 +268,13 @@ static void world_stages(const float* sky_frame)
 		SKY_draw_haze_below();
 	}
 	VLPDoDrawingHook(3);
-	APPLICATION_cover_terrain();
+	if (scn_calls.cover_terrain) scn_calls.cover_terrain();
 	cloud_plot();
-	plot_OBJ7();
-	APPLICATION_fill_sky();
+	if (scn_calls.net_objects) scn_calls.net_objects();
+	if (scn_calls.fill_sky) scn_calls.fill_sky();
 	plot_puffs();
 	if (atm.rain_rat_amb > 0.0f || atm.snow_rat_amb > 0.0f) OGL_rain();
-	APPLICATION_fill_screen();
+	if (scn_calls.fill_screen) scn_calls.fill_screen();
 	VLPDoDrawingHook(12);
 }
 
@@ -301,7 +301,7 @@ static void panel_stages()
 		VLPDoDrawingHook(14);
 	}
 	if (pan) {
-		if (VLPDoDrawingHook(15)) APPLICATION_update_panel();
+		if (VLPDoDrawingHook(15) && scn_calls.panel) scn_calls.panel();
 		VLPDoDrawingHook(16);
 	}
 	ren.current_alpha = 1.0f;

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "devices/HL_SOUND.h"
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_rand.h"
-#include "render/pan_zoom.h"
+#include "framework/hl_world_fun.h"
 #include "render/scene_vals.h"
 #include "render/stars.h"
 #include "render/tex_set.h"

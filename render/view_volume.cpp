@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "flight/ATMO.h"
-#include "flight/MATH_utils.h"
+#include "framework/hl_atmo.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "plugins/VLPluginGlue.h"

@@ -8,14 +8,15 @@
 #include <cstring>
 
 #include "flight/FLTGEAR.h"
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "plugins/VLPluginGlue.h"
-#include "render/hl_def_angles.h"
-#include "render/hl_plane_geo.h"
+#include "flight/DEF_angles.h"
+#include "aircraft/ACF_geo.h"
+#include "render/plane_draw.h"
 #include "render/terrain_layers.h"
 #include "scenery/APT_LITES.h"
 #include "scenery/APT_LOCAL.h"

@@ -9,7 +9,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
-#include "render/plane_draw.h"
+#include "graphics/HL_LITES.h"
 #include "scenery/APT_DRAW.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // own, so that a program may supply its own ground stage and still use the other hooks.)
 #include <cmath>
 
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"

@@ -7,9 +7,6 @@ void APPLICATION_fill_screen();    // the user's aircraft in its own viewport
 
 // The other aircraft (and the user's in outside views) with their attached weapons.
 void plot_planes_ext();
-// A parachute on a line from chute_xyz along the unit vector chute_vec: canopy area S (m²),
-// deployed by rat (0 packed to 1 open).
-void plot_chute(const float chute_xyz[3], const float chute_vec[3], float S, float rat);
 // 1 when the hot-air balloons fly: objects on, mild temperature, daylight, good visibility.
 int SCN_balloons_fly();
 // Balloons wholly outside the view are moved but not drawn (1, the default) or drawn all the

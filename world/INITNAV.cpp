@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "control/SIM_MENU.h"
 #include "framework/hl_thread.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
-#include "render/hl_world_render.h"
 #include "world/IO_apt.h"
 #include "world/IO_navdb.h"
 #include "world/PLANET_MAP.h"
@@ -258,7 +256,7 @@ void read_planet_nav()
 	}
 
 	NAV_merge_custom_airports();
-	init_world_rendering(3);
+	if (REGION_render_setup) REGION_render_setup(3);
 	get_basic_specs_with_apt_ID();
 	load_region(1);
 	PLANET_MAP_build_list();

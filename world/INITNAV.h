@@ -25,3 +25,7 @@ void NAV_clamp_gps_indices();
 // Moves the scenery region a degree, or re-centres it, when the point nears the region's edge
 // or leaves it (region following, built with the region loader).
 void check_for_shift(double lat, double lon);
+
+// Finds the start airport msc.apt_id_str, puts the user's aircraft there and sets the origin
+// of the scenery region from it.
+void get_basic_specs_with_apt_ID();

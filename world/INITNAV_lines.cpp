@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_clear.h"
 #include "framework/hl_math_fun.h"
 #include "platform/sys_rand.h"
 #include "framework/hl_types.h"
-#include "render/hl_map_symbols.h"
+#include "world/RWY_CORNERS.h"
 #include "world/INITNAV_obs.h"
 #include "world/INITNAV_tile.h"
 

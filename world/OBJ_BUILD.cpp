@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"

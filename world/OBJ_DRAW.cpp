@@ -9,8 +9,8 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
-#include "render/hl_puffs.h"
-#include "render/plane_draw.h"
+#include "world/PUFFS.h"
+#include "graphics/HL_LITES.h"
 #include "world/OBJ_BUILD.h"
 #include "world/OBJ_CMD.h"
 

@@ -12,13 +12,14 @@
 #include "graphics/HL_BITMAP.h"
 #include "platform/sys_gl.h"
 #include "plugins/VLPluginGlue.h"
-#include "render/hl_world_render.h"
 #include "world/INITNAV_finish.h"
 #include "world/INITNAV_local.h"
 #include "world/INITNAV_obs.h"
 #include "world/INITNAV_shift.h"
 #include "world/INITNAV_tile.h"
 #include "world/PLANET_SPHERE.h"
+
+void (*REGION_render_setup)(int mode) = nullptr;
 
 float REGION_worker_timeout = 60.0f;
 
@@ -161,7 +162,7 @@ void load_region(int code)
 		for (int c = 0; c < lon_secs[p]; c++)
 			read_a_quadrant(intround(env.lat_sou + r), r, intround(env.lon_wes + c), c, code == 1);
 
-	if (ren.ground_is_vis) init_world_rendering(4);
+	if (ren.ground_is_vis && REGION_render_setup) REGION_render_setup(4);
 
 	// Second phase: airports and ships are finished on a worker while the sphere is built here.
 	int finish = ren.ground_is_vis ? THREAD_RunAsync(REGION_finish_call, code, 1) : -1;

@@ -9,6 +9,11 @@ void load_region(int typeshift);
 // or near its edge; returns after any reload it starts is complete.
 void check_for_shift(double lat, double lon);
 
+// The rendering's set-up by mode (render/hl_world_render.h): a region load asks for mode 4, a
+// navigation database load for mode 3 and the world work for mode 2. The simulator sets it at
+// start-up; left empty, nothing is set up.
+extern void (*REGION_render_setup)(int mode);
+
 // Sets env.lo_x, hi_x, lo_z, hi_z for the current corner and planet.
 void REGION_set_bounds();
 

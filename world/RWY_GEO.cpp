@@ -4,7 +4,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "render/hl_map_symbols.h"
+#include "world/RWY_CORNERS.h"
 #include "world/RWY_OBJ.h"
 
 namespace {

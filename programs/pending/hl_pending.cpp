@@ -7,7 +7,7 @@
 
 #include "atc/DO_ATC.h"
 #include "control/SIM_MAIN.h"
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "control/INITFLT.h"
 #include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
@@ -22,6 +22,7 @@
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
 #include "render/hl_puffs.h"
+#include "world/PUFFS.h"
 #include "render/hl_scene.h"
 #include "render/pan_zoom.h"
 #include "control/SIM_MENU.h"
@@ -31,6 +32,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "world/INITNAV.h"
 #include "scenery/WPN.h"
+#include "flight/WPN_pose.h"
 #include "windows/DO_MAPS.h"
 
 using std::string;

@@ -10,7 +10,7 @@
 #include "aircraft/IO_ACF.h"
 #include "aircraft/ACF_parts.h"
 #include "aircraft/SPAN_eff.h"
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "flight/ENG_kind.h"
 #include "framework/hl_types.h"
 #include "tests/aircraft/support/initpln_support.h"

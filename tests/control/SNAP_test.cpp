@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "framework/con_struct.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

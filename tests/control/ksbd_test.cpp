@@ -9,7 +9,7 @@
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT.h"
 #include "devices/HL_SOUND.h"
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/con_struct.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_thread.h"

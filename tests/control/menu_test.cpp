@@ -12,7 +12,7 @@
 
 #include "control/EVENT.h"
 #include "control/SIM_MENU.h"
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "tests/control/support/place_support.h"

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <fstream>
 
-#include "control/INITAI.h"
+#include "flight/INITAI.h"
 #include "control/INITFLT.h"
 #include "control/SIM_MENU.h"
-#include "control/PLACE.h"
-#include "flight/ATMO.h"
+#include "world/INITNAV.h"
+#include "flight/PLACE.h"
+#include "framework/hl_atmo.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
 #include "tests/control/support/place_support.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"

@@ -6,8 +6,7 @@
 
 #include "flight/INTEG_acf.h"
 #include "framework/hl_types.h"
-#include "render/hl_puffs.h"
-#include "scenery/WASH.h"
+#include "world/PUFFS.h"
 #include "tests/flight/support/flight_harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
 

@@ -10,7 +10,7 @@
 #include "flight/FLTGRND.h"
 #include "flight/FLTSTAGE.h"
 #include "framework/hl_types.h"
-#include "render/hl_def_angles.h"
+#include "flight/DEF_angles.h"
 #include "tests/flight/support/flight_harness.h"
 #include "tests/flight/support/ground_support.h"
 

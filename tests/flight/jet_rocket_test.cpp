@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "flight/PROPEL.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "framework/hl_types.h"
-#include "render/hl_def_angles.h"
+#include "flight/DEF_angles.h"
 #include "tests/flight/support/flight_harness.h"
 
 namespace {

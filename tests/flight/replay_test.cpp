@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "flight/INTEG_acf.h"
 #include "flight/REPLAY.h"
 #include "framework/hl_math_fun.h"

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "devices/HL_SOUND.h"
 #include "flight/WORLD_WORK.h"
 #include "framework/hl_types.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "aircraft/INITPLN.h"
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"

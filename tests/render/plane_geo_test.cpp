@@ -9,7 +9,7 @@
 
 #include "aircraft/ACF_parts.h"
 #include "framework/hl_types.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 namespace {
 

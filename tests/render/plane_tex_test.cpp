@@ -12,8 +12,8 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "platform/sys_files.h"
-#include "render/hl_plane_geo.h"
-#include "render/plane_tex.h"
+#include "aircraft/ACF_geo.h"
+#include "aircraft/ACF_paint.h"
 #include "tests/render/support/plane_support.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "render/camera.h"
+#include "framework/hl_world_fun.h"
 #include "render/pan_zoom.h"
 #include "render/scene_vals.h"
 #include "render/view_volume.h"

@@ -6,8 +6,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "render/weapon_pose.h"
-#include "scenery/WPN.h"
+#include "flight/WPN_pose.h"
 #include "tests/render/support/plane_support.h"
 
 namespace {

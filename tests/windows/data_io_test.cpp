@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "devices/HL_NET.h"
-#include "flight/WORLD_DATA.h"
+#include "windows/WORLD_DATA.h"
 #include "framework/hl_types.h"
 #include "platform/sys_net.h"
 #include "windows/DATA_IO.h"

@@ -14,8 +14,8 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BMPFILE.h"
 #include "platform/sys_files.h"
-#include "render/hl_plane_geo.h"
-#include "render/plane_tex.h"
+#include "aircraft/ACF_geo.h"
+#include "aircraft/ACF_paint.h"
 #include "tools/aircraft/acf_designs.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "control/SIM_MENU.h"
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "devices/HL_JOY.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 
@@ -40,9 +41,12 @@ WEAK void MACIBM_showinit(string) {}
 WEAK void update_hardware_out() {}
 WEAK void APPLICATION_handlekey(int kind, int code) { DEV_call("key", kind, code); }
 WEAK void APPLICATION_handlemenu(int code) { DEV_call("menu", code, 0); }
-WEAK void update_dashbool(int kind, int index) { DEV_call("dash", kind, index); }
-WEAK void update_trims(int command, int held) { DEV_call("trim", command, held); }
-WEAK void update_rocket(int, int kind, float duration) { DEV_call("rocket", kind, duration); }
-WEAK void set_thro(int e, float ratio) { flt[0].CONT_thro_ref[e] = std::clamp(ratio, 0.0f, 1.0f); }
-WEAK void set_prop(int e, float v) { flt[0].CONT_prop_rsc[e] = std::clamp(v, veh[0].RSC_mingreen_PROP, veh[0].RSC_redline_PROP); }
-WEAK void set_mixt(int e, float v) { flt[0].CONT_mixt[e] = std::clamp(v, 0.0f, 1.0f); }
+
+// The levers and panel controls the joysticks act on, recorded or set directly here.
+static void dev_dashbool(int kind, int index) { DEV_call("dash", kind, index); }
+static void dev_trims(int command, int held) { DEV_call("trim", command, held); }
+static void dev_rocket(int, int kind, float duration) { DEV_call("rocket", kind, duration); }
+static void dev_thro(int e, float ratio) { flt[0].CONT_thro_ref[e] = std::clamp(ratio, 0.0f, 1.0f); }
+static void dev_prop(int e, float v) { flt[0].CONT_prop_rsc[e] = std::clamp(v, veh[0].RSC_mingreen_PROP, veh[0].RSC_redline_PROP); }
+static void dev_mixt(int e, float v) { flt[0].CONT_mixt[e] = std::clamp(v, 0.0f, 1.0f); }
+static const int dev_joy_calls_set = (joy_calls = {dev_thro, dev_prop, dev_mixt, dev_trims, dev_rocket, dev_dashbool}, 1);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/ENG_kind.h"
 #include "flight/INTEG_acf.h"
@@ -12,7 +12,7 @@
 #include "shell/hl_shell.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
-#include "render/hl_def_angles.h"
+#include "flight/DEF_angles.h"
 
 namespace fh {
 

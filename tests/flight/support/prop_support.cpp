@@ -8,7 +8,7 @@
 
 #include "aircraft/INITPLN.h"
 #include "devices/HL_SOUND.h"
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 #include "flight/PROPEL.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_types.h"
 #include "render/camera.h"
 #include "scenery/APT_LOCAL.h"

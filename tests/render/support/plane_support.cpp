@@ -12,7 +12,7 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BMPFILE.h"
 #include "platform/sys_files.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 std::vector<PS_upload> PS_uploads;
 std::vector<PS_alert> PS_alerts;

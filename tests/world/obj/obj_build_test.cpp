@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "design/DSN_tile.h"
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "obj_fixture.h"

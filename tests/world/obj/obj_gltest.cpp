@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/HL_NET.h"
+#include "net/HL_NET_LINK.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"

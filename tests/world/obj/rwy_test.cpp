@@ -9,7 +9,7 @@
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "region_support.h"
-#include "render/hl_map_symbols.h"
+#include "world/RWY_CORNERS.h"
 #include "world/INITNAV.h"
 #include "world/RWY_OBJ.h"
 

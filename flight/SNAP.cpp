@@ -1,6 +1,6 @@
 // Snapshots: packing an aircraft into the fixed 260-byte record, decoding its quantised bytes,
 // restoring the live records from two snapshots, and the flight record's ring.
-#include "control/SNAP.h"
+#include "flight/SNAP.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "flight/ENG_kind.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "scenery/WPN.h"
+#include "flight/WPN_pose.h"
 #include "world/REGION.h"
 
 // ---------------------------------------------------------------- byte encodings

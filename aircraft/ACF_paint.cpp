@@ -1,6 +1,6 @@
 // The texture stages of the aircraft build. Every image passes through the one scratch image,
 // one at a time.
-#include "render/plane_tex.h"
+#include "aircraft/ACF_paint.h"
 
 #include <cmath>
 #include <cstring>
@@ -15,7 +15,7 @@
 #include "graphics/HL_BMPFILE.h"
 #include "platform/sys_files.h"
 #include "platform/sys_gl.h"
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 #define PRESENT 6  // the part is there and has not come off
 

@@ -4,7 +4,7 @@
 // texture coordinates of the paint layout (st, wpn_st) and the aircraft's extent. Only present
 // parts and occupied weapon slots are written; everything else keeps what it held, so a part
 // that is lost later keeps the grid of its last build.
-#include "render/hl_plane_geo.h"
+#include "aircraft/ACF_geo.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "render/plane_tex.h"
+#include "aircraft/ACF_paint.h"
 
 #define PRESENT 6  // presence question of the build: the part is there and has not come off
 

@@ -1,9 +1,9 @@
 // The start airport of a navigation database load: the user's latitude and longitude on its
-// first runway and the scenery region's corner around it. Kept apart from the flight start,
+// first runway and the scenery region's corner around it. Kept in its own file,
 // so that the database readers link without the rest of the simulator.
 #include <cstring>
 
-#include "control/SIM_MENU.h"
+#include "world/INITNAV.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 

@@ -1,4 +1,4 @@
-#include "windows/WXR_layers.h"
+#include "world/WXR_layers.h"
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

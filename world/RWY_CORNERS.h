@@ -1,4 +1,4 @@
-// Map symbols and runway outlines of the map view.
+// Runway corners of the navigation database: the map view's runway outlines and airport labels.
 #pragma once
 
 // The four corners of runway rwy of airport apt (blast pads included): latitudes, longitudes and

@@ -1,6 +1,6 @@
 // The moving parts of an aircraft per frame, in twelve stages whose order carries meaning:
 // wing geometry and element incidence see the ratios and deflections of the previous call.
-#include "render/hl_def_angles.h"
+#include "flight/DEF_angles.h"
 
 #include <cmath>
 #include <iomanip>
@@ -9,7 +9,7 @@
 #include "framework/hl_math_fun.h"
 #include "flight/MATH_utils.h"
 #include "framework/hl_types.h"
-#include "panel/p_utils.h"
+#include "flight/ELEC_bus.h"
 
 namespace {
 

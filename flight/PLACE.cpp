@@ -1,12 +1,12 @@
 // Placing one computer-flown aircraft: a cleared flight state with position, attitude,
 // horizontal speed along the heading, running engines, gear by kind and quaternion.
-#include "control/PLACE.h"
+#include "flight/PLACE.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "framework/hl_types.h"
-#include "render/hl_def_angles.h"
+#include "flight/DEF_angles.h"
 
 // Grid cell along one axis: the position's share of the region's extent; a region of no
 // extent gives the middle cell.

@@ -1,4 +1,4 @@
-// Shared services of the panel instruments.
+// The electrical power the aircraft's instruments and powered systems draw on.
 #pragma once
 
 // Electrical power of the user's aircraft for instruments and powered systems, 0..1: 0 with

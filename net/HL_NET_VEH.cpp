@@ -4,17 +4,17 @@
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
-#include "control/INITFLT.h"
-#include "control/SNAP.h"
+#include "flight/FLT_calls.h"
+#include "flight/SNAP.h"
 #include "devices/HL_NET.h"
-#include "devices/HL_NET_TAKE.h"
+#include "net/HL_NET_LINK.h"
 #include "devices/HL_NET_WIRE.h"
-#include "flight/MATH_utils.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
-#include "render/hl_puffs.h"
+#include "world/PUFFS.h"
 #include "shell/hl_shell.h"
 #include "world/OBJ_BUILD.h"
 
@@ -101,7 +101,7 @@ void handle_VEHN(int index, int sender)
 	std::snprintf(veh[p].path, 500, "%s", (app_path + rel).c_str());
 	load_plane(p);
 	if (p == 0) {
-		init_flt_0(608, 601);
+		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 		MACIBM_startwind(0, "from new plane found in net");
 	}
 }

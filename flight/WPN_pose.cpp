@@ -1,12 +1,11 @@
 // The pose of a weapon on its mount: the mount angles, the turn of the moving part it hangs on,
 // and from them its attitude and position relative to the aircraft and in the world.
-#include "render/weapon_pose.h"
+#include "flight/WPN_pose.h"
 
 #include <cmath>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "scenery/WPN.h"
 
 // The wing or tail part that a part-based attachment names; -1 outside the editor's list.
 static int att_part(int p, int en)

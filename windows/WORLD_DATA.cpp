@@ -1,6 +1,6 @@
 // Data output of the frame's world work: due times, the motion platform, and the chosen data
 // groups to the graph, the data file and the network in ascending group order.
-#include "flight/WORLD_DATA.h"
+#include "windows/WORLD_DATA.h"
 
 #include "devices/HL_NET.h"
 #include "flight/INTEG_acf.h"

@@ -1,5 +1,5 @@
-// Map symbols and runway outlines of the map view.
-#include "render/hl_map_symbols.h"
+// Runway corners of the navigation database: the map view's runway outlines and airport labels.
+#include "world/RWY_CORNERS.h"
 
 #include <cmath>
 

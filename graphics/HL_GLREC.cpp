@@ -1,5 +1,5 @@
 // The recording layer of the aircraft drawing's immediate-mode calls.
-#include "render/glrec.h"
+#include "graphics/HL_GLREC.h"
 
 #include <cmath>
 #include <cstring>

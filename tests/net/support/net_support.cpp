@@ -5,7 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "control/INITFLT.h"
 #include "devices/HL_NET.h"
+#include "flight/FLT_calls.h"
+#include "net/HL_NET_LINK.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_net.h"
@@ -69,6 +72,9 @@ void NetTest::SetUp()
 	net_menu_calls.clear();
 	net_key_calls.clear();
 	NET_reset_for_tests();
+	NET_reset_handlers();
+	NET_connect_handlers();
+	flt_calls.restart_flight = init_flt_0;
 	NET_set_test_port(0);
 	uint32_t own = net_addr("127.0.0.1");
 	NET_set_own_addresses(&own, 1);
@@ -81,6 +87,7 @@ void NetTest::SetUp()
 void NetTest::TearDown()
 {
 	NET_reset_for_tests();
+	NET_reset_handlers();
 	NET_set_own_addresses(nullptr, 0);
 	NET_set_test_port(-1);
 	xer.close();

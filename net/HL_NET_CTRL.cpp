@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "aircraft/INITPLN.h"
-#include "control/INITFLT.h"
-#include "control/PLACE.h"
+#include "flight/FLT_calls.h"
+#include "flight/PLACE.h"
 #include "devices/HL_NET.h"
-#include "devices/HL_NET_TAKE.h"
+#include "net/HL_NET_LINK.h"
 #include "devices/HL_NET_WIRE.h"
 #include "devices/HL_SOUND.h"
 #include "devices/HL_SPEECH.h"
@@ -231,7 +231,7 @@ void handle_PAPT()
 	if (mnw.top_win)
 		MACIBM_startwind(0, "So we initflt to window 0 as needed for flying, not init with a subwindow up, which would set our background and stuff up for the in-cockpit view with a sub-window still in place!");
 	if (!vec_apt[a].rwy.empty()) check_for_shift(vec_apt[a].rwy[0].lat, vec_apt[a].rwy[0].lon);
-	init_flt_0(608, kind);
+	if (flt_calls.restart_flight) flt_calls.restart_flight(608, kind);
 }
 
 // A fixed-width decimal column of a text payload; -1 when it is not a number.
@@ -257,7 +257,7 @@ void NET_take_PMAP(unsigned char* pay, int len, int, int sender)
 	stg.cus_alt = (float)alt;
 	stg.cus_v = (float)spd;
 	if (p == 0) {
-		init_flt_0(1200, 0);
+		if (flt_calls.restart_flight) flt_calls.restart_flight(1200, 0);
 		MACIBM_startwind(0, "from net str_map_placement");
 		return;
 	}
@@ -383,4 +383,23 @@ void NET_take_QUIT(unsigned char*, int, int, int)
 	for (int s = 0; s < 40; s++)
 		if (net.use_ip[s] && net.got_ip[s]) NET_send("QUIT", nullptr, 0, s);
 	APPLICATION_handlemenu(308);
+}
+
+void NET_connect_handlers()
+{
+	static const struct {
+		const char* label;
+		net_take_fn take;
+	} handlers[] = {
+	    {"PING", NET_take_PING}, {"ECHO", NET_take_ECHO}, {"DATA", NET_take_DATA},
+	    {"DSEL", NET_take_DSEL}, {"USEL", NET_take_USEL}, {"DCOC", NET_take_DCOC},
+	    {"UCOC", NET_take_UCOC}, {"FAIL", NET_take_FAIL}, {"RECO", NET_take_RECO},
+	    {"GSET", NET_take_GSET}, {"ISET", NET_take_ISET}, {"PAPT", NET_take_PAPT},
+	    {"SOUN", NET_take_SOUN}, {"VEHN", NET_take_VEHN}, {"VEH1", NET_take_VEH1},
+	    {"VEHA", NET_take_VEHA}, {"OBJN", NET_take_OBJN}, {"OBJL", NET_take_OBJL},
+	    {"STAT", NET_take_STAT}, {"SNAP", NET_take_SNAP}, {"LSIT", NET_take_LSIT},
+	    {"PMAP", NET_take_PMAP}, {"MENU", NET_take_MENU}, {"CHAR", NET_take_CHAR},
+	    {"MOUS", NET_take_MOUS}, {"MESS", NET_take_MESS}, {"QUIT", NET_take_QUIT},
+	};
+	for (const auto& h : handlers) NET_set_take(h.label, h.take);
 }

@@ -1,4 +1,4 @@
-#include "flight/ATMO.h"
+#include "framework/hl_atmo.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-// Shared services of the panel instruments.
-#include "panel/p_utils.h"
+// The electrical power the aircraft's instruments and powered systems draw on.
+#include "flight/ELEC_bus.h"
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

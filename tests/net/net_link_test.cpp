@@ -4,7 +4,7 @@
 
 #include "devices/HL_NET.h"
 #include "framework/hl_types.h"
-#include "net_support.h"
+#include "support/net_support.h"
 #include "platform/sys_net.h"
 
 static std::vector<unsigned char> be32(uint32_t v)

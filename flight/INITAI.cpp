@@ -1,14 +1,14 @@
 // Computer-flown aircraft at start-up: choosing an aircraft file for a traffic slot from the
 // aircraft folder tree, and placing it in the air around the user's aircraft.
-#include "control/INITAI.h"
+#include "flight/INITAI.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
-#include "control/PLACE.h"
-#include "flight/ATMO.h"
-#include "flight/MATH_utils.h"
+#include "flight/PLACE.h"
+#include "framework/hl_atmo.h"
+#include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"

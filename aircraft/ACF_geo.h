@@ -29,9 +29,3 @@ float control_crat(int p, int en, float el, int control);
 // (0 to 8), t 1 its own single picture, t 2 the default picture of its cockpit kind. Other
 // kinds, views or cockpit kinds leave path as described by each kind.
 void panel_path(int t, int view_sel, std::string* path);
-
-// Draws aircraft p in the world (geo_vis 1 near, with its detail; 0 far; 2 in its own axes for
-// the cockpit view).
-void plot_plane_3D(int p, int geo_vis);
-// Draws weapon slot w of aircraft p, carried or in flight.
-void plot_weapon(int p, int w);

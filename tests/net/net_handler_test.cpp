@@ -5,10 +5,11 @@
 #include <fstream>
 
 #include "devices/HL_NET.h"
+#include "net/HL_NET_LINK.h"
 #include "devices/HL_NET_WIRE.h"
 #include "devices/HL_SOUND.h"
 #include "framework/hl_types.h"
-#include "net_support.h"
+#include "support/net_support.h"
 #include "platform/sys_sound.h"
 #include "windows/DATA_IO.h"
 

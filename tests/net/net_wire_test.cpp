@@ -4,7 +4,7 @@
 #include "devices/HL_NET.h"
 #include "devices/HL_NET_WIRE.h"
 #include "framework/hl_types.h"
-#include "net_support.h"
+#include "support/net_support.h"
 
 // The record's wire bytes: fields at their offsets, then byte-ordered for the wire.
 static std::vector<unsigned char> wire(const char* label, const void* record)

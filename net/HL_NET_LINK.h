@@ -1,0 +1,61 @@
+// The UDP link's handlers of the received labels: what a datagram from another simulator or
+// station does to this one (data, settings, aircraft, objects, snapshots, menus, keys), and
+// the peers flying with it. The transport below them is devices/HL_NET.h.
+#pragma once
+#include <string>
+
+#include "devices/HL_NET_TAKE.h"
+
+// Gives every fixed label its handler (the simulator's start-up; tests of the link).
+void NET_connect_handlers();
+// Forgets the partner caches of the handlers (tests).
+void NET_reset_handlers();
+
+void NET_take_PING(unsigned char* pay, int len, int idx, int sender);
+void NET_take_ECHO(unsigned char* pay, int len, int idx, int sender);
+void NET_take_DATA(unsigned char* pay, int len, int idx, int sender);
+void NET_take_DSEL(unsigned char* pay, int len, int idx, int sender);
+void NET_take_USEL(unsigned char* pay, int len, int idx, int sender);
+void NET_take_DCOC(unsigned char* pay, int len, int idx, int sender);
+void NET_take_UCOC(unsigned char* pay, int len, int idx, int sender);
+void NET_take_FAIL(unsigned char* pay, int len, int idx, int sender);
+void NET_take_RECO(unsigned char* pay, int len, int idx, int sender);
+void NET_take_GSET(unsigned char* pay, int len, int idx, int sender);
+void NET_take_ISET(unsigned char* pay, int len, int idx, int sender);
+void NET_take_PAPT(unsigned char* pay, int len, int idx, int sender);
+void NET_take_SOUN(unsigned char* pay, int len, int idx, int sender);
+void NET_take_VEHN(unsigned char* pay, int len, int idx, int sender);
+void NET_take_VEH1(unsigned char* pay, int len, int idx, int sender);
+void NET_take_VEHA(unsigned char* pay, int len, int idx, int sender);
+void NET_take_OBJN(unsigned char* pay, int len, int idx, int sender);
+void NET_take_OBJL(unsigned char* pay, int len, int idx, int sender);
+void NET_take_STAT(unsigned char* pay, int len, int idx, int sender);
+void NET_take_SNAP(unsigned char* pay, int len, int idx, int sender);
+void NET_take_LSIT(unsigned char* pay, int len, int idx, int sender);
+void NET_take_PMAP(unsigned char* pay, int len, int idx, int sender);
+void NET_take_MENU(unsigned char* pay, int len, int idx, int sender);
+void NET_take_CHAR(unsigned char* pay, int len, int idx, int sender);
+void NET_take_MOUS(unsigned char* pay, int len, int idx, int sender);
+void NET_take_MESS(unsigned char* pay, int len, int idx, int sender);
+void NET_take_QUIT(unsigned char* pay, int len, int idx, int sender);
+
+// 1 while network peers fly with this simulator.
+int has_multiplayer();
+// Local aircraft number for a datagram of a sender under an index byte, or -1.
+int p_them_to_p_us(int index_byte, int sender, int p_default);
+// Handlers of the fixed-size records, run after their record was filled.
+void handle_GSET();
+void handle_PAPT();
+void handle_SOUN();
+void handle_VEHN(int index_byte, int sender);
+void handle_VEH1();
+void handle_VEHA();
+void handle_OBJN();
+void handle_OBJL();
+void handle_STAT(int index_byte);
+void handle_SNAP(int index_byte, int sender);
+// Draws the network-placed objects; the scene drawing calls it once per frame.
+void plot_OBJ7();
+// 1 when the relative path rel stays inside folder (no "..", not absolute, no link out).
+int NET_path_inside(const std::string& folder, const std::string& rel);
+extern char sound_string[100][500];  // the "SOUN" paths played so far, entry k in slot 121 + k

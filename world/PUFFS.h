@@ -1,0 +1,13 @@
+// Particle requests: smoke, dust, spray and visible wash that the flight model, the objects
+// and the network ask for. They are kept here, below the drawing, and drawn by the scene in
+// later frames (render/hl_puffs.h, scenery/WASH.h).
+#pragma once
+
+// Adds one particle of a kind (7 dust, 22 spray, ...) at a world point (local metres) moving at
+// (vx, vy, vz) m/s, of size metres and density 0..1.
+void spawn_puff(float x, float y, float z, float vx, float vy, float vz, float size, int kind,
+                float density);
+// Adds visible wash particles for engine or thrust point e of the user's aircraft at a world
+// point (local metres) moving at (vx, vy, vz) m/s; nothing when size1 is below 0.01.
+void spawn_vis_wash(float x, float y, float z, float vx, float vy, float vz, float size1,
+                    float size2, float size3, int e);
