@@ -28,6 +28,10 @@ function(vl_folder_library name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  # A subsystem may call the weak stand-ins of subsystems still to come: they link after it.
+  if(NOT name MATCHES "^vl_(platform|framework|graphics|shell)$")
+    target_link_libraries(${name} PUBLIC vl_pending)
+  endif()
   set_property(GLOBAL APPEND PROPERTY VL_LIBS ${name})
 endfunction()
 

@@ -686,6 +686,9 @@ protected:
 	{
 		Scene::SetUp();
 		for (int& a : phase_answer) a = 1;
+		// The stages above the rendering, as the simulator connects them: here the counters.
+		scn_calls.cover_terrain = APPLICATION_cover_terrain;
+		scn_calls.panel = APPLICATION_update_panel;
 		reset();
 	}
 	void reset()

@@ -10,7 +10,8 @@
 
 #include <unistd.h>
 
-#include "control/SIM_MENU.h"
+#include "world/INITNAV.h"
+#include "world/REGION.h"
 #include "framework/hl_thread.h"
 #include "framework/hl_types.h"
 #include "render/hl_world_render.h"
@@ -223,12 +224,12 @@ TEST_F(InitNavTest, CustomFolderListingClearsEntriesPastItsCount)
 	}
 }
 
-// The later steps of the load, defined here as their owners will define them: these strong
-// definitions replace the weak stand-ins, and the load calls them in its order, after the
-// lists are complete.
+// The later steps of the load, recorded here: the rendering set-up through the hook the
+// simulator sets, the start airport through a strong definition in place of the world's own.
+// The load calls them in its order, after the lists are complete.
 static std::vector<std::string> g_steps;
 
-void init_world_rendering(int mode)
+static void record_rendering(int mode)
 {
 	g_steps.push_back("rendering " + std::to_string(mode) + " airports " + std::to_string(vec_apt.size()));
 }
@@ -250,6 +251,7 @@ TEST_F(InitNavTest, LaterStepsRunInOrderThroughTheirOwnersDefinitions)
 	g_steps.clear();
 	// The region load shows itself through its rendering step (mode 4, with the ground seen).
 	ren.ground_is_vis = 1;
+	REGION_render_setup = record_rendering;
 	read_planet_nav();
 	ren.ground_is_vis = 0;
 	std::vector<std::string> sim = {"rendering 3 airports 1", "start airport", "rendering 4 airports 1"};
@@ -263,6 +265,7 @@ TEST_F(InitNavTest, LaterStepsRunInOrderThroughTheirOwnersDefinitions)
 	g_steps.clear();
 	read_planet_nav();
 	NAV_editor_load_tile = nullptr;
+	REGION_render_setup = nullptr;
 	std::vector<std::string> editor = {"tile " + std::to_string(34.5f) + " " + std::to_string(-117.5f)};
 	EXPECT_EQ(g_steps, editor);
 	THREAD_Cleanup();

@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "atc/DO_ATC.h"
+#include "control/INITFLT.h"
+#include "flight/FLT_calls.h"
+#include "panel/p_update.h"
+#include "windows/WORLD_DATA.h"
 #include "framework/hl_atmo.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/ENG_kind.h"
@@ -83,6 +88,9 @@ void build_grid(const grid_spec& g)
 
 void reset_world(int planet)
 {
+	// The flight model's calls upward (flight start, panel, ATC, data output) as the simulator
+	// connects them.
+	flt_calls = {init_flt_0, update_dashbool, handle_plan, controller_respond, LSO_respond, WORLD_data_output};
 	if (!rand_start_taken) {
 		rand_start = SYS_rand_state();
 		rand_start_taken = true;

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "aircraft/INITPLN.h"
+#include "aircraft/IO_ACF.h"
 #include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
+#include "panel/hl_tapes.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_sound.h"
@@ -61,6 +63,7 @@ protected:
 		std::memset(&flt[0], 0, sizeof(flt_struct));
 		std::string path = folder + aircraft;
 		std::strncpy(veh[0].path, path.c_str(), sizeof veh[0].path - 1);
+		acf_panel_specs = init_tapes_specs;  // the panel's tapes and drums, as the simulator sets
 		load_plane(0);
 		ASSERT_TRUE(alerts().empty()) << alerts()[0];
 		ren.view_type_act = 1500;
