@@ -12,12 +12,6 @@
 
 joy_upward_calls joy_calls;
 
-// Throttle request of engine e of the user's aircraft, in the flight model.
-static void set_thro(int e, float ratio)
-{
-	if (joy_calls.set_thro) joy_calls.set_thro(e, ratio);
-}
-
 int has_function[JOY_DEVICES][12];
 int g_JOY_inited;
 
@@ -231,10 +225,10 @@ static void JOY_collective_buttons()
 {
 	int* n = mnw.n_button_pressed;
 	const int* o = mnw.o_button_pressed;
-	if (n[30] && !o[30]) set_thro(0, flt[0].CONT_thro_ref[0] - 0.1f);
-	if (n[29] && !o[29]) set_thro(0, flt[0].CONT_thro_ref[0] + 0.1f);
-	if (n[31] && n[30]) set_thro(0, 0.0f);
-	if (n[31] && n[29]) set_thro(0, veh[0].throt_max_FWD);
+	if (n[30] && !o[30]) JOY_set_thro(0, flt[0].CONT_thro_ref[0] - 0.1f);
+	if (n[29] && !o[29]) JOY_set_thro(0, flt[0].CONT_thro_ref[0] + 0.1f);
+	if (n[31] && n[30]) JOY_set_thro(0, 0.0f);
+	if (n[31] && n[29]) JOY_set_thro(0, veh[0].throt_max_FWD);
 	n[29] = n[30] = n[31] = 0;
 }
 

@@ -60,3 +60,5 @@ struct joy_upward_calls {
 	void (*update_dashbool)(int kind, int index);          // operates a panel control by kind
 };
 extern joy_upward_calls joy_calls;
+// Engine e's throttle request through joy_calls (nothing while it is empty).
+void JOY_set_thro(int e, float ratio);

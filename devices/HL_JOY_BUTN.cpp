@@ -12,12 +12,12 @@ void APPLICATION_handlekey(int kind, int code);
 void APPLICATION_handlemenu(int code);
 
 // The flight model's levers and the panel's controls, through the calls the simulator set.
-static void set_thro(int e, float r) { if (joy_calls.set_thro) joy_calls.set_thro(e, r); }
-static void set_prop(int e, float v) { if (joy_calls.set_prop) joy_calls.set_prop(e, v); }
-static void set_mixt(int e, float v) { if (joy_calls.set_mixt) joy_calls.set_mixt(e, v); }
-static void update_trims(int c, int h) { if (joy_calls.update_trims) joy_calls.update_trims(c, h); }
-static void update_rocket(int p, int k, float d) { if (joy_calls.update_rocket) joy_calls.update_rocket(p, k, d); }
-static void update_dashbool(int k, int i) { if (joy_calls.update_dashbool) joy_calls.update_dashbool(k, i); }
+void JOY_set_thro(int e, float r) { if (joy_calls.set_thro) joy_calls.set_thro(e, r); }
+static void JOY_set_prop(int e, float v) { if (joy_calls.set_prop) joy_calls.set_prop(e, v); }
+static void JOY_set_mixt(int e, float v) { if (joy_calls.set_mixt) joy_calls.set_mixt(e, v); }
+static void JOY_update_trims(int c, int h) { if (joy_calls.update_trims) joy_calls.update_trims(c, h); }
+static void JOY_update_rocket(int p, int k, float d) { if (joy_calls.update_rocket) joy_calls.update_rocket(p, k, d); }
+static void JOY_update_dashbool(int k, int i) { if (joy_calls.update_dashbool) joy_calls.update_dashbool(k, i); }
 
 static int o_fire_key_down;
 static float o_cyclic_mag;
@@ -69,21 +69,21 @@ int in_contin_fire()
 
 static void JOY_step_throttle(float rate)
 {
-	set_thro(0, flt[0].CONT_thro_ref[0] + rate * mnw.prd_FM);
-	for (int e = 1; e < JOY_engines(); e++) set_thro(e, flt[0].CONT_thro_ref[0]);
+	JOY_set_thro(0, flt[0].CONT_thro_ref[0] + rate * mnw.prd_FM);
+	for (int e = 1; e < JOY_engines(); e++) JOY_set_thro(e, flt[0].CONT_thro_ref[0]);
 }
 
 static void JOY_step_prop(float sign)
 {
 	float range = veh[0].RSC_redline_PROP - veh[0].RSC_mingreen_PROP;
-	set_prop(0, flt[0].CONT_prop_rsc[0] + sign * 0.25f * range * mnw.prd_FM);
-	for (int e = 1; e < JOY_engines(); e++) set_prop(e, flt[0].CONT_prop_rsc[0]);
+	JOY_set_prop(0, flt[0].CONT_prop_rsc[0] + sign * 0.25f * range * mnw.prd_FM);
+	for (int e = 1; e < JOY_engines(); e++) JOY_set_prop(e, flt[0].CONT_prop_rsc[0]);
 }
 
 static void JOY_step_mixture(float rate)
 {
-	set_mixt(0, flt[0].CONT_mixt[0] + rate * mnw.prd_FM);
-	for (int e = 1; e < JOY_engines(); e++) set_mixt(e, flt[0].CONT_mixt[0]);
+	JOY_set_mixt(0, flt[0].CONT_mixt[0] + rate * mnw.prd_FM);
+	for (int e = 1; e < JOY_engines(); e++) JOY_set_mixt(e, flt[0].CONT_mixt[0]);
 }
 
 static void JOY_step_vector_sweep(float sign)
@@ -159,16 +159,16 @@ void JOY_press_one(int c)
 	int n = JOY_engines();
 	if (c >= 45 && c <= 56) return APPLICATION_handlemenu(views_45[c - 45]);
 	if (c >= 74 && c <= 83) return JOY_key_entry(keys_74[c - 74]);
-	if (c >= 96 && c <= 99) return update_dashbool(dash_96[c - 96], 0);
+	if (c >= 96 && c <= 99) return JOY_update_dashbool(dash_96[c - 96], 0);
 	switch (c) {
 	case 1:
 		for (int e = 0; e < n; e++) flt[0].CONT_ignition[e] = std::min(flt[0].CONT_ignition[e] + 1, 3);
 		break;
 	case 11:
-		for (int e = 0; e < n; e++) update_dashbool(411, e);
+		for (int e = 0; e < n; e++) JOY_update_dashbool(411, e);
 		break;
 	case 12:
-		for (int e = 0; e < n; e++) set_thro(e, veh[0].throt_max_FWD);
+		for (int e = 0; e < n; e++) JOY_set_thro(e, veh[0].throt_max_FWD);
 		break;
 	case 19:
 	case 20:
@@ -178,7 +178,7 @@ void JOY_press_one(int c)
 		break;
 	case 22: JOY_key_entry(1); break;
 	case 23:
-		for (int e = 0; e < n; e++) set_mixt(e, 0.0f);
+		for (int e = 0; e < n; e++) JOY_set_mixt(e, 0.0f);
 		break;
 	case 25: JOY_takeoff_trim(); break;
 	case 30: flt[0].rudd_trim = 0; break;
@@ -219,21 +219,21 @@ void JOY_press_one(int c)
 		flt[0].tax_lite = flt[0].lan_lite;
 		break;
 	case 100: mnw.fire_key_is_down = 1; break;
-	case 101: update_dashbool(14, 0); break;
+	case 101: JOY_update_dashbool(14, 0); break;
 	case 102: mnw.timer_running = !mnw.timer_running; break;
 	case 103: mnw.timr_time = 0; break;
 	case 104: JOY_ecam_step(1); break;
 	case 105: JOY_ecam_step(-1); break;
 	case 106:
-		for (int e = 0; e < n; e++) update_dashbool(9, e);
+		for (int e = 0; e < n; e++) JOY_update_dashbool(9, e);
 		break;
-	case 107: update_dashbool(7, 0); break;
-	case 108: update_dashbool(389, 0); break;
+	case 107: JOY_update_dashbool(7, 0); break;
+	case 108: JOY_update_dashbool(389, 0); break;
 	case 109: APPLICATION_handlemenu(1531); break;
-	case 110: update_dashbool(10, 0); break;
-	case 111: update_dashbool(13, 0); break;
+	case 110: JOY_update_dashbool(10, 0); break;
+	case 111: JOY_update_dashbool(13, 0); break;
 	case 112:
-		update_dashbool(15, 0);
+		JOY_update_dashbool(15, 0);
 		stg.pre_rotate_level = stg.pre_rotating;
 		break;
 	case 113:
@@ -271,7 +271,7 @@ void JOY_press_always(int c)
 			if (c == 2 ? e < JOY_engines() : e == c - 3) stg.start_time[e] = mnw.totl_time + 2.0f * prd;
 		return;
 	}
-	if (c >= 90 && c <= 95) return update_rocket(0, rocket_90[c - 90], 2.0f * prd);
+	if (c >= 90 && c <= 95) return JOY_update_rocket(0, rocket_90[c - 90], 2.0f * prd);
 	if (c >= 41 && c <= 44) {
 		if (JOY_in_external_pan_view()) APPLICATION_handlekey(1, arrows_41[c - 41]);
 		return;
@@ -290,7 +290,7 @@ void JOY_press_always(int c)
 	case 29:
 	case 31:
 	case 32:
-	case 34: update_trims(c, 1); break;
+	case 34: JOY_update_trims(c, 1); break;
 	case 35: mnw.YK_hdng = std::clamp(mnw.YK_hdng - 0.3f * prd, -1.0f, 1.0f); break;
 	case 37: mnw.YK_hdng = std::clamp(mnw.YK_hdng + 0.3f * prd, -1.0f, 1.0f); break;
 	case 62: JOY_step_vector_sweep(-1.0f); break;
