@@ -72,7 +72,7 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if ((kind >= 47 && kind <= 57) || kind == 60 || kind == 61 || (kind >= 62 && kind <= 64))
 		return {{-60, 60}};                           // lever travel: bottom, top
 	if (kind == 58 || kind == 59 || kind == 458) return {{-60, 60, 50, -50}};  // + indicator
-	if (kind == 65) return {{-40, 40}};               // flap pointer at full and at no flap
+	if (kind == 65) return {{40, -40}};               // flap pointer with the flaps up, fully down
 	if (kind == 101 || kind == 102) return {{60, -25}};  // ball arc radius, lowest point
 	if (kind >= 110 && kind <= 118)  // mechanical: no arc card, the pointers inside the bezel
 		return {{0, 0, 0, 0, 56, 0, 20, 20}};
