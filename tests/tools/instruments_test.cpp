@@ -215,7 +215,10 @@ TEST(InstrumentPictures, ShippedPanelsCellsAndDigitRows)
 	for (const read_by_routine& r : SHIPPED) {
 		if (r.cells) {
 			TT_image im = picture(r.kind, 1);
-			ASSERT_EQ(im.w % r.cells, 0) << ins_path[r.kind] << " layer 1 in " << r.cells << " cells";
+			if (im.w % r.cells != 0) {
+				ADD_FAILURE() << ins_path[r.kind] << " layer 1 of width " << im.w << " in " << r.cells << " cells";
+				continue;
+			}
 			int cw = im.w / r.cells;
 			for (int cell = 0; cell < r.cells; cell++) {
 				bool any = false;
@@ -229,8 +232,10 @@ TEST(InstrumentPictures, ShippedPanelsCellsAndDigitRows)
 			// band's first and last pixel rows nor in the cell's last column, where the
 			// neighbouring row or cell begins.
 			TT_image im = picture(r.kind, 4);
-			ASSERT_EQ(im.w % 16, 0) << ins_path[r.kind];
-			ASSERT_EQ(im.h % r.rows, 0) << ins_path[r.kind] << " strip of " << r.rows << " rows";
+			if (im.w % 16 != 0 || im.h % r.rows != 0) {
+				ADD_FAILURE() << ins_path[r.kind] << " strip of " << im.w << " x " << im.h << " in " << r.rows << " rows";
+				continue;
+			}
 			int cw = im.w / 16, rh = im.h / r.rows;
 			for (int row = 0; row < r.rows; row++)
 				for (int d = 0; d < 10; d++) {
