@@ -117,10 +117,11 @@ TEST(GaugeFaces, SelfScaledFacesAreBlankWithAFourRowStrip)
 		float m = im.w * 0.5f, r = im.w > 64 ? 48.0f : 22.0f;
 		for (float a = -180; a < 180; a += 10) EXPECT_FALSE(ink_at(im, m, m, a, r)) << kind << " at " << a;
 		TT_image strip = face(kind, 4);
-		EXPECT_EQ(strip.w, 128);
+		EXPECT_EQ(strip.w % 16, 0);  // 16 cells, narrower on the small dials
 		EXPECT_EQ(strip.h, 48);  // units, tens and hundreds rows, and the minor ticks' row
-		EXPECT_TRUE(ink(strip, 15 * 8 + 1, 10));   // the major tick, row 0
-		EXPECT_FALSE(ink(strip, 15 * 8 + 1, 22));  // the minor tick is shorter
+		int cw = strip.w / 16;
+		EXPECT_TRUE(ink(strip, 15 * cw + 1, 10));   // the major tick, row 0
+		EXPECT_FALSE(ink(strip, 15 * cw + 1, 22));  // the minor tick is shorter
 	}
 	// Engine needles are one cell; the airspeed family's three.
 	EXPECT_EQ(face(294, 2).w, 8);

@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <set>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/hl_types.h"
 #include "panel/hl_tapes.h"
+#include "panel/p_gauge_law.h"
 #include "tests/tools/support/png_read.h"
+#include "tools/aircraft/acf_panels.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +157,126 @@ TEST(InstrumentPictures, SpecNumbersMatchThePixels)
 	EXPECT_TRUE(ink(needle, needle.w / 6, needle.h / 2));
 	EXPECT_TRUE(ink(needle, needle.w / 6, needle.h * 3 / 4)) << "pointing up";
 	EXPECT_FALSE(ink(needle, needle.w / 6, needle.h / 4)) << "not pointing down";
+}
+
+// The kinds on the shipped panels: the trainer's, the airliners' (up to eight engines) and the
+// orbiter's, as the aircraft generator lays them out.
+std::set<int> shipped_kinds()
+{
+	struct { int cockpit, engines, engine_type; } panels[] = {{0, 1, 0}, {1, 4, 2}, {1, 8, 2}, {2, 2, 6}};
+	std::set<int> kinds;
+	for (auto p : panels) {
+		std::memset((void*)&veh[0], 0, sizeof(veh_struct));
+		veh[0].cockpit_type = p.cockpit;
+		veh[0].num_engines = p.engines;
+		veh[0].engn_type[0] = p.engine_type;
+		ACFGEN_panel();
+		for (int s = 0; s < 300; s++)
+			if (veh[0].ins_type[s] >= 0) kinds.insert(veh[0].ins_type[s]);
+	}
+	std::memset((void*)&veh[0], 0, sizeof(veh_struct));
+	return kinds;
+}
+
+// Whether any pixel of the box (x1..x2, y1..y2 inclusive, clipped) is drawn on.
+bool any_opaque(const TT_image& im, int x1, int y1, int x2, int y2)
+{
+	for (int y = std::max(y1, 0); y <= std::min(y2, im.h - 1); y++)
+		for (int x = std::max(x1, 0); x <= std::min(x2, im.w - 1); x++)
+			if (opaque(im, x, y)) return true;
+	return false;
+}
+
+// What the routine of each kind on the shipped panels reads from its pictures: the cells of
+// layer 1 (a row of equal cells) and, for the read-outs, scales and windows, the rows of the
+// digit strip of layer 4 (16 cells a row).
+struct read_by_routine {
+	int kind, cells, rows;
+};
+const read_by_routine SHIPPED[] = {
+    // Switches, selectors, lamps, engage buttons and annunciators: one cell per state.
+    {1, 2, 0}, {3, 2, 0}, {13, 2, 0}, {29, 2, 0}, {30, 2, 0}, {31, 2, 0}, {33, 2, 0}, {387, 2, 0},
+    {388, 2, 0}, {456, 2, 0}, {450, 2, 0}, {34, 5, 0}, {38, 2, 0}, {403, 3, 0}, {487, 3, 0},
+    {380, 2, 0}, {381, 2, 0}, {382, 2, 0}, {383, 2, 0}, {384, 2, 0}, {385, 2, 0},
+    {243, 3, 0}, {246, 3, 0}, {252, 3, 0}, {255, 3, 0}, {258, 3, 0}, {261, 3, 0}, {264, 3, 0},
+    {267, 3, 0}, {272, 2, 0}, {273, 2, 0}, {275, 2, 0}, {276, 2, 0}, {277, 2, 0}, {278, 2, 0},
+    {279, 2, 0}, {280, 2, 0},
+    // Levers, the flap indicator's pointer, the trim wheel's ten turning cells and its pointer.
+    {47, 1, 0}, {48, 6, 0}, {51, 1, 0}, {53, 1, 0}, {56, 2, 0}, {65, 1, 0}, {66, 10, 0}, {67, 1, 0},
+    // Read-outs: the fuel quantity's six places, the autopilot windows' places, the clocks.
+    {350, 0, 6}, {290, 0, 3}, {291, 0, 3}, {292, 0, 5}, {293, 0, 4}, {342, 0, 2}, {343, 0, 2},
+    // Dials whose scales the panel draws: ticks and numerals from four rows.
+    {86, 0, 4}, {294, 0, 4}, {295, 0, 4}, {297, 0, 4}, {299, 0, 4}, {538, 0, 4}, {539, 0, 4},
+    {598, 0, 4}, {599, 0, 4},
+};
+
+TEST(InstrumentPictures, ShippedPanelsCellsAndDigitRows)
+{
+	for (const read_by_routine& r : SHIPPED) {
+		if (r.cells) {
+			TT_image im = picture(r.kind, 1);
+			if (im.w % r.cells != 0) {
+				ADD_FAILURE() << ins_path[r.kind] << " layer 1 of width " << im.w << " in " << r.cells << " cells";
+				continue;
+			}
+			int cw = im.w / r.cells;
+			for (int cell = 0; cell < r.cells; cell++) {
+				bool any = false;
+				for (int y = 0; y < im.h && !any; y++)
+					for (int x = cell * cw; x < (cell + 1) * cw && !any; x++) any = opaque(im, x, y);
+				EXPECT_TRUE(any) << ins_path[r.kind] << " cell " << cell << " is empty";
+			}
+		}
+		if (r.rows) {
+			// Every digit of every row lies whole inside its cell: drawn within, nothing on the
+			// band's first and last pixel rows nor in the cell's last column, where the
+			// neighbouring row or cell begins.
+			TT_image im = picture(r.kind, 4);
+			if (im.w % 16 != 0 || im.h % r.rows != 0) {
+				ADD_FAILURE() << ins_path[r.kind] << " strip of " << im.w << " x " << im.h << " in " << r.rows << " rows";
+				continue;
+			}
+			int cw = im.w / 16, rh = im.h / r.rows;
+			for (int row = 0; row < r.rows; row++)
+				for (int d = 0; d < 10; d++) {
+					int x = d * cw, y = row * rh;
+					EXPECT_TRUE(any_opaque(im, x, y, x + cw - 1, y + rh - 1))
+					    << ins_path[r.kind] << " digit " << d << " row " << row;
+					EXPECT_FALSE(any_opaque(im, x, y, x + cw - 1, y) || any_opaque(im, x, y + rh - 1, x + cw - 1, y + rh - 1))
+					    << ins_path[r.kind] << " digit " << d << " cut by row " << row << "'s edge";
+					EXPECT_FALSE(any_opaque(im, x + cw - 1, y, x + cw - 1, y + rh - 1))
+					    << ins_path[r.kind] << " digit " << d << " runs into the next cell";
+				}
+		}
+	}
+	// The table is of the shipped panels: each kind in it is on one of them.
+	std::set<int> kinds = shipped_kinds();
+	for (const read_by_routine& r : SHIPPED) EXPECT_TRUE(kinds.count(r.kind)) << r.kind << " on no shipped panel";
+}
+
+// The read-out windows printed on the faces hold every digit cell their routines draw: the
+// fuel quantity's six places from 20 units left of the centre, glyphs 3 up; the autopilot's
+// speed (four cells with a Mach point), heading, altitude and vertical speed windows from their
+// origins, 1 up, the vertical speed's minus sign one cell further left. A cell is one
+// sixteenth of the strip's width, as the routines take it.
+TEST(InstrumentPictures, ReadoutWindowsHoldTheirDigits)
+{
+	struct { int kind; float x0, y0; int cells, minus; } cases[] = {
+	    {350, -20, 3, 6, 1}, {290, -10, 1, 4, 0}, {291, -10, 1, 3, 0}, {292, -20, 1, 5, 0}, {293, -15, 1, 4, 1},
+	};
+	for (auto c : cases) {
+		TT_image base = picture(c.kind, 0), strip = picture(c.kind, 4);
+		float w = strip.w / 16.0f;
+		float cx = base.w * 0.5f, cy = base.h * 0.5f;
+		int x1 = (int)std::lround(cx + c.x0 - c.minus * w), x2 = (int)std::lround(cx + c.x0 + c.cells * w) - 1;
+		int y1 = (int)std::lround(cy + c.y0 - 6), y2 = (int)std::lround(cy + c.y0 + 6) - 1;
+		ASSERT_TRUE(x1 >= 0 && x2 < base.w && y1 >= 0 && y2 < base.h) << ins_path[c.kind] << " digits off the face";
+		int lit = 0;
+		for (int y = y1; y <= y2; y++)
+			for (int x = x1; x <= x2; x++) lit += base.lum(x, y) > 0.1f;
+		EXPECT_EQ(lit, 0) << ins_path[c.kind] << ": digits from x " << x1 << " to " << x2
+		                  << " straddle the window's edge";
+	}
 }
 
 std::string slurp(const fs::path& p)

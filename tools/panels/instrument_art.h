@@ -120,3 +120,16 @@ inline void ART_centred(ART_canvas& c, float x, float y, const std::string& t, c
 {
 	ART_text(c, (int)std::lround(x - 3.0f * t.size()), (int)std::lround(y - 3.5f), t, 1, col);
 }
+
+// A digit strip as the read-outs and windows read it: 16 cells a row, each `cw` pixels wide and
+// 12 high, one row per digit place; cells 0-9 the digits, 10 the point, 12 the minus, 14 blank
+// (the leading zero). Each glyph is centred in its cell and keeps off the cell's edges, so
+// that no row or cell shows part of its neighbour.
+inline ART_canvas ART_digit_strip(int rows, int cw, const unsigned char col[4])
+{
+	ART_canvas c(16 * cw, 12 * rows);
+	static const char cells[] = "0123456789._-:";
+	for (int r = 0; r < rows; r++)
+		for (int i = 0; i < 14; i++) ART_char(c, cw * i + (cw - 5) / 2, 12 * r + 2, cells[i], 1, col);
+	return c;
+}

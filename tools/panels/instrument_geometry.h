@@ -72,7 +72,7 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if ((kind >= 47 && kind <= 57) || kind == 60 || kind == 61 || (kind >= 62 && kind <= 64))
 		return {{-60, 60}};                           // lever travel: bottom, top
 	if (kind == 58 || kind == 59 || kind == 458) return {{-60, 60, 50, -50}};  // + indicator
-	if (kind == 65) return {{-40, 40}};               // flap pointer at full and at no flap
+	if (kind == 65) return {{40, -40}};               // flap pointer with the flaps up, fully down
 	if (kind == 101 || kind == 102) return {{60, -25}};  // ball arc radius, lowest point
 	if (kind >= 110 && kind <= 118)  // mechanical: no arc card, the pointers inside the bezel
 		return {{0, 0, 0, 0, 56, 0, 20, 20}};
@@ -91,9 +91,10 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind >= 196 && kind <= 205) return {{0, 0, 26, 18}};  // engine page dials
 	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)
 		return {{0, 0, 46, 36}};  // the large dials: centre, tick radius, numeral radius
-	// The small engine dials: ticks near the rim, numerals (8 x 12 digit cells) on a circle wide
-	// enough that three-digit labels 60 degrees apart keep clear of each other and of the ticks.
-	return {{0, 0, 26, 18}};
+	// The small engine dials: ticks near the rim, numerals (6 x 12 digit cells) on a circle wide
+	// enough that two-digit labels 54 degrees apart keep clear of each other, and small enough
+	// that the scale keeps to a label every fifth of its range.
+	return {{0, 0, 26, 16}};
 }
 
 inline const char* GEO_gauge_note(int kind)

@@ -109,6 +109,10 @@ ART_canvas digits(int rows)
 	return c;
 }
 
+// The autopilot's digit windows (speed, heading, altitude, vertical speed): where their digits
+// start, how many digit places (strip rows) each has, and the width of one digit cell.
+const int AP_WINDOW_X[4] = {-10, -10, -20, -15}, AP_ROWS[4] = {3, 3, 5, 4}, AP_CELL = 6;
+
 // The engage button's label from its picture name: "ott_ATR_eng_GA" gives "ATR".
 std::string ap_label(const std::string& path)
 {
@@ -270,16 +274,24 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 		return true;
 	}
 	if ((k >= 290 && k <= 293) || (k >= 592 && k <= 595)) {  // digit windows: one row a place
-		static const int rows[4] = {3, 3, 5, 4};
+		// The digits start at the window's origin (x0, y0) in cells 6 wide, one more cell for a
+		// Mach point, a minus sign one cell to the left; the selector knob of 290-293 turns at 26.
 		int i = k >= 592 ? k - 592 : k - 290;
-		base = ART_canvas(80, 32);
-		base.rect(0, 0, 80, 32, bezel);
-		base.rect(4, 8, k >= 592 ? 56 : 50, 24, K_);
-		if (k >= 592) {
+		bool efis = k >= 592;
+		int x0 = efis ? AP_WINDOW_X[i] + 6 : AP_WINDOW_X[i], y0 = efis ? 0 : 1;
+		int W = 80, H = 32, cx = W / 2, cy = H / 2;
+		base = ART_canvas(W, H);
+		base.rect(0, 0, W, H, bezel);
+		int lo = x0 - (i == 3 ? AP_CELL : 0) - 2, hi = x0 + AP_CELL * (AP_ROWS[i] + (i == 0)) + 2;
+		base.rect(cx + lo, cy + y0 - 8, cx + hi, cy + y0 + 8, K_);
+		if (efis) {
 			l1 = ART_canvas(60, 24);
 			l1.rect(0, 0, 60, 24, K_);
+		} else {
+			base.ring(cx + 26, cy, 0, 9, D_);  // the selector knob, clear of the digits
+			base.ring(cx + 26, cy, 0, 6, bezel);
 		}
-		l4 = digits(rows[i]);
+		l4 = ART_digit_strip(AP_ROWS[i], AP_CELL, G_);
 		return true;
 	}
 	if (int n = selector_positions(k)) {

@@ -10,7 +10,7 @@
 namespace {
 
 const unsigned char T_WHITE[4] = {240, 240, 236, 255}, T_BLACK[4] = {8, 8, 10, 255},
-                    T_RED[4] = {220, 40, 30, 255}, T_GREY[4] = {120, 122, 128, 255},
+                    T_RED[4] = {220, 40, 30, 255}, T_GREY[4] = {120, 122, 128, 255}, T_GREEN[4] = {90, 255, 110, 255},
                     T_CLEAR[4] = {0, 0, 0, 0};
 const float T_D2R = 3.14159265f / 180.0f;
 
@@ -99,15 +99,34 @@ void thermometer(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 	l3 = glass(THERMO_W, THERMO_H, bezel);
 }
 
+// Fuel quantity read-out: six digit places from 20 units left of the slot origin, the glyphs
+// standing 3 units up; the window frames them and a minus sign one cell to the left.
+const int QTY_CELL = 8, QTY_X = -20, QTY_Y = 3;
+
+void fuel_quantity(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l4)
+{
+	const int W = 72, H = 40, cx = W / 2, cy = H / 2;
+	base = ART_canvas(W, H);
+	base.rect(0, 0, W, H, bezel);
+	base.rect(cx + QTY_X - QTY_CELL - 2, cy + QTY_Y - 8, cx + QTY_X + 6 * QTY_CELL + 2, cy + QTY_Y + 8, T_BLACK);
+	ART_centred(base, cx, 8, "FUEL LB", T_WHITE);
+	l4 = ART_digit_strip(6, QTY_CELL, T_GREEN);
+}
+
 }  // namespace
 
 // The faces of the kinds drawn here; false leaves the kind to the other drawings.
 bool ART_fuel_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
                     ART_canvas& l3, ART_canvas& l4)
 {
-	(void)l4;
-	if (k != 349 && k != 352 && k != 353) return false;
+	if (k != 349 && k != 350 && k != 352 && k != 353) return false;
 	l1 = ART_canvas(8, 8);  // no card on these faces
+	if (k == 350) {
+		l2 = ART_canvas(8, 8);
+		l3 = ART_canvas(8, 8);
+		fuel_quantity(bezel, base, l4);
+		return true;
+	}
 	if (k == 349) {
 		twin_fuel(bezel, base, l2, l3);
 		return true;

@@ -59,15 +59,13 @@ ART_canvas needles(int cells, int len)
 // The strip the self-drawn scales read: 16 cells of 8 x 12 in four rows (units, tens,
 // hundreds places); cell 10 the point, 12 the minus sign, 14 blank, 15 the tick (long in
 // row 0 for major ticks, short in the others), standing up from the cell's foot.
-ART_canvas scale_strip()
+// The small dials take cells 6 wide, so that their numerals keep apart on the small circle.
+ART_canvas scale_strip(int cw = 8)
 {
-	ART_canvas c(128, 48);
-	static const char cells[] = "0123456789._-:";
-	for (int r = 0; r < 4; r++) {
-		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, F_WHITE);
+	ART_canvas c = ART_digit_strip(4, cw, F_WHITE);
+	for (int r = 0; r < 4; r++)
 		// The glyph quad starts 6 units below its anchor: the tick rises from there outward.
-		c.rect(15 * 8, 12 * r + 6, 15 * 8 + 2, 12 * r + (r == 0 ? 12 : 9), F_WHITE);
-	}
+		c.rect(15 * cw, 12 * r + 6, 15 * cw + 2, 12 * r + (r == 0 ? 11 : 9), F_WHITE);
 	return c;
 }
 
@@ -203,7 +201,7 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		l2 = needles(three ? 3 : 1, (int)g.v[2] + (big ? 5 : 3));
 		l3 = ART_canvas(size, size);
 		l3.ring(size * 0.5f, size * 0.5f, size * 0.5f - size / 32.0f, size * 0.5f, bezel);
-		l4 = scale_strip();
+		l4 = scale_strip(big ? 8 : 6);
 		if (int n = counter_digits(k)) {  // drums behind a window below the pivot
 			l1 = drum_columns(n);
 			l3 = window_frame(14 * n + 4, 20, bezel);

@@ -18,6 +18,8 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
                      ART_canvas& l2, ART_canvas& l3, ART_canvas& l4);
 bool ART_fuel_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
                     ART_canvas& l3, ART_canvas& l4);
+bool ART_trim_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                    ART_canvas& l3, ART_canvas& l4);
 
 namespace {
 
@@ -343,6 +345,7 @@ bool draw_kind(const std::string& folder, int k)
 	ART_flight_faces(k, path, bezel, base, l1, l2, l3, l4);  // faces drawn by their own laws
 	ART_standard_face(k, bezel, base, l1, l2, l3, l4);
 	ART_fuel_faces(k, bezel, base, l1, l2, l3, l4);
+	ART_trim_faces(k, bezel, base, l1, l2, l3, l4);
 	bool ok = save(folder, name, base);
 	ok &= save(folder, layer_name(name, 1), l1);
 	ok &= save(folder, layer_name(name, 2), l2);
