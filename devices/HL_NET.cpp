@@ -249,6 +249,7 @@ static void end_refusal_minute()
 	if (refusals_unlogged > 0)
 		xer << refusals_unlogged << " more refused datagrams were not logged in the minute: at most "
 		    << REFUSALS_A_MINUTE << " refusal lines are written a minute.\n";
+	if (refusals_unlogged > 0) xer.flush();
 	refusal_minute = mnw.real_time;
 	refusal_lines = refusals_unlogged = 0;
 }
