@@ -15,6 +15,9 @@
 #define RING 100        // receive and send ring slots
 #define DGRAM_MAX 2800  // a datagram of this many bytes or more is refused
 #define RING_PAD 8      // zero bytes kept after a payload, so a partial last word reads zeros
+#define REFUSALS_A_MINUTE 20  // refusal lines written a minute in all, whatever the senders
+#define PINGS_KEPT 32         // PINGs remembered; the scan sends about five a second
+#define ECHO_WAIT 5.0f        // seconds after a PING in which its ECHO is taken
 
 gset_struct net_gset;
 iset_struct net_iset;
@@ -33,6 +36,9 @@ static int bind_port = 49000;
 static uint32_t their_address[40];
 static unsigned char data_read[RING][DGRAM_MAX + RING_PAD];
 static int data_size[RING];
+// A ring slot holds a datagram not yet handled. Kept apart from the bytes, so an empty
+// datagram or one whose first byte is zero is handled (and logged) like any other.
+static int data_full[RING];
 static uint32_t data_ip[RING];
 static int buffer_filled;
 static unsigned char data_send[RING][DGRAM_MAX];
@@ -47,6 +53,18 @@ struct refused_sender {
 	int used;
 };
 static refused_sender refused[32];
+// The current minute of the refusal log: its start, the lines written and those held back.
+static float refusal_minute;
+static int refusal_lines, refusals_unlogged;
+
+// Addresses this machine sent a PING to, with the time; only they may answer with an ECHO.
+struct ping_sent {
+	uint32_t addr;
+	float time;
+	int used;
+};
+static ping_sent pings[PINGS_KEPT];
+static int ping_last;
 
 static void NET_fatal(const string& line1, const string& line2 = "", const string& line3 = "")
 {
@@ -194,7 +212,11 @@ void NET_reset_for_tests()
 	std::memset(data_read, 0, sizeof data_read);
 	std::memset(data_size, 0, sizeof data_size);
 	std::memset(their_address, 0, sizeof their_address);
+	std::memset(data_full, 0, sizeof data_full);
 	std::memset(refused, 0, sizeof refused);
+	std::memset(pings, 0, sizeof pings);
+	refusal_minute = 0.0f;
+	refusal_lines = refusals_unlogged = ping_last = 0;
 	buffer_filled = buff_sent = 0;
 }
 
@@ -212,15 +234,55 @@ void net_interrupt(long event)
 	buffer_filled = next;
 	data_size[next] = n;
 	data_ip[next] = from;
-	if (n >= DGRAM_MAX) {
-		slot[0] = 0;
-		xer << "\nDropped a datagram of " << n << " bytes from " << dotted((int)from)
-		    << ": a datagram must be shorter than " << DGRAM_MAX << " bytes.\n";
-		return;
+	data_full[next] = 1;
+	// Bytes after the datagram read as zeros, never as an older datagram's bytes. An oversized
+	// one is refused by NET_listen, after its sender is known to the log's limits.
+	if (n < DGRAM_MAX) std::memset(slot + n, 0, RING_PAD);
+}
+
+// Closes the minute of the refusal log once it has passed, with one line counting the
+// refusals that the cap kept out of it.
+static void end_refusal_minute()
+{
+	float age = mnw.real_time - refusal_minute;
+	if (age >= 0.0f && age < 60.0f) return;
+	if (refusals_unlogged > 0)
+		xer << refusals_unlogged << " more refused datagrams were not logged in the minute: at most "
+		    << REFUSALS_A_MINUTE << " refusal lines are written a minute.\n";
+	if (refusals_unlogged > 0) xer.flush();
+	refusal_minute = mnw.real_time;
+	refusal_lines = refusals_unlogged = 0;
+}
+
+// 1 when a refusal about sender may be logged now: one line per sender per minute, and
+// REFUSALS_A_MINUTE lines a minute in all, so neither one sender nor many fill the disk.
+static int refusal_may_log(int sender)
+{
+	end_refusal_minute();
+	int k = -1, oldest = 0;
+	for (int i = 0; i < 32; i++) {
+		if (refused[i].used && refused[i].addr == sender) k = i;
+		if (!refused[i].used || refused[i].time < refused[oldest].time) oldest = i;
 	}
-	// Bytes after the datagram read as zeros, never as an older datagram's bytes.
-	std::memset(slot + n, 0, RING_PAD);
-	if (n == 0) slot[0] = 0;
+	if (k >= 0 && mnw.real_time - refused[k].time < 60.0f) return 0;
+	if (refusal_lines >= REFUSALS_A_MINUTE) {
+		refusals_unlogged++;
+		return 0;
+	}
+	refusal_lines++;
+	refused[k >= 0 ? k : oldest] = {sender, mnw.real_time, 1};
+	return 1;
+}
+
+// The label for the log: bytes that are not printable shown as '?'.
+static string printable(const char* label)
+{
+	string s;
+	for (int i = 0; i < 4; i++) {
+		unsigned char c = (unsigned char)label[i];
+		s += c >= 32 && c < 127 ? (char)c : '?';
+	}
+	return s;
 }
 
 static void log_bad_data(const unsigned char* slot, int payload_len, const char* label)
@@ -238,34 +300,55 @@ static void log_bad_data(const unsigned char* slot, int payload_len, const char*
 
 void NET_log_refused(const char* label, int sender, const string& why)
 {
-	// One line per sender per minute, so a flood cannot fill the log.
-	int k = -1, oldest = 0;
-	for (int i = 0; i < 32; i++) {
-		if (refused[i].used && refused[i].addr == sender) k = i;
-		if (!refused[i].used || refused[i].time < refused[oldest].time) oldest = i;
-	}
-	if (k >= 0 && mnw.real_time - refused[k].time < 60.0f) return;
-	if (k < 0) k = oldest;
-	refused[k] = {sender, mnw.real_time, 1};
-	xer << "Refused a " << label << " datagram from " << dotted(sender) << ": " << why
+	if (!refusal_may_log(sender)) return;
+	xer << "Refused a " << printable(label) << " datagram from " << dotted(sender) << ": " << why
 	    << " (further refusals from this address are not logged for a minute)\n";
 	xer.flush();
 }
 
-// 1 when an enabled peer slot with a resolved address names the sender.
+// 1 when an enabled peer slot with a resolved address names the sender. The ping partner
+// (slot 21) does not count: the address scan and any PING put a stranger there.
 static int from_a_peer(int sender)
 {
 	for (int s = 0; s < 40; s++)
-		if (net.use_ip[s] && net.got_ip[s] && their_address[s] == (uint32_t)sender) return 1;
+		if (s != 21 && net.use_ip[s] && net.got_ip[s] && their_address[s] == (uint32_t)sender)
+			return 1;
+	return 0;
+}
+
+static void remember_ping(uint32_t addr)
+{
+	ping_last = (ping_last + 1) % PINGS_KEPT;
+	pings[ping_last] = {addr, mnw.real_time, 1};
+}
+
+int NET_pinged_recently(int addr)
+{
+	for (const ping_sent& p : pings) {
+		float age = mnw.real_time - p.time;
+		if (p.used && p.addr == (uint32_t)addr && age >= 0.0f && age <= ECHO_WAIT) return 1;
+	}
 	return 0;
 }
 
 static int may_take(const char* label, int sender)
 {
 	if (std::memcmp(label, "TEST", 4) == 0) return 1;
-	int addressing = std::memcmp(label, "PING", 4) == 0 || std::memcmp(label, "ECHO", 4) == 0;
-	if (addressing && net.auto_set_mp) return 1;
+	if (net.auto_set_mp && std::memcmp(label, "PING", 4) == 0) return 1;
+	// An ECHO answers a PING of ours; unasked it would make its sender a partner.
+	if (net.auto_set_mp && std::memcmp(label, "ECHO", 4) == 0 && NET_pinged_recently(sender)) return 1;
 	return from_a_peer(sender);
+}
+
+// A datagram too short to carry label and index, or too long for the ring: logged within the
+// log's limits (a peer's short one with the bad-data block) and dropped.
+static void refuse_size(const unsigned char* slot, int len, const char* label, int sender)
+{
+	if (len >= DGRAM_MAX)
+		return NET_log_refused(label, sender, std::to_string(len) + " bytes; a datagram must be shorter than " +
+		                                          std::to_string(DGRAM_MAX) + " bytes");
+	if (!from_a_peer(sender)) return NET_log_refused(label, sender, "shorter than 5 bytes");
+	if (refusal_may_log(sender)) log_bad_data(slot, len - 5, label);
 }
 
 // Handled labels in their fixed order; a label matching none only records its sender.
@@ -296,11 +379,7 @@ static void take_slot(int k)
 	mnw.bps_rcv += (float)len;
 	int payload_len = len - 5;
 	char label[5] = {(char)slot[0], (char)slot[1], (char)slot[2], (char)slot[3], 0};
-	if (payload_len < 0) {
-		if (from_a_peer(sender)) log_bad_data(slot, payload_len, label);
-		else NET_log_refused(label, sender, "shorter than 5 bytes");
-		return;
-	}
+	if (payload_len < 0 || len >= DGRAM_MAX) return refuse_size(slot, len, label, sender);
 	int idx = slot[4];
 	std::memmove(slot, slot + 5, (size_t)payload_len);
 	std::memset(slot + payload_len, 0, RING_PAD);
@@ -330,10 +409,11 @@ void NET_listen()
 	// Oldest first: the slot after the newest is the oldest still in the ring.
 	for (int n = 1; n <= RING; n++) {
 		int k = (buffer_filled + n) % RING;
-		if (data_read[k][0] == 0) continue;
+		if (!data_full[k]) continue;
+		data_full[k] = 0;
 		take_slot(k);
-		data_read[k][0] = 0;
 	}
+	end_refusal_minute();
 	if (mnw.track_net && mnw.puff1) {
 		xer << "WE ARE SENDING   " << mnw.bps_snd / 1000.0f << " kilo-bytes per second\n";
 		xer << "WE ARE RECEIVING " << mnw.bps_rcv / 1000.0f << " kilo-bytes per second\n";
@@ -387,6 +467,7 @@ void NET_send(const char* label, void* data, int bytes, int slot)
 	frame[4] = (unsigned char)slot;
 	std::memcpy(frame + 5, pay, (size_t)bytes);
 	mnw.bps_snd += (float)(bytes + 5);
+	if (std::memcmp(label, "PING", 4) == 0) remember_ping(their_address[slot]);
 	char port[7] = {0};
 	std::memcpy(port, net.their_port_str[slot], 6);
 	int sent = my_socket < 0 ? -1

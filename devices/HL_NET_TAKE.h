@@ -19,7 +19,10 @@ extern net_label NET_labels[NET_LABELS];
 int NET_set_take(const char* label, net_take_fn take);
 
 
-// A line of the network log, written always: a received datagram refused and why.
+// A line of the network log: a received datagram refused and why. At most one line per
+// sender a minute and a fixed number a minute in all; a line counts those held back.
 void NET_log_refused(const char* label, int sender, const std::string& why);
 // 1 when addr is one of this machine's own addresses.
 int NET_is_own_address(int addr);
+// 1 when this machine sent a PING to addr in the last few seconds (its ECHO may be taken).
+int NET_pinged_recently(int addr);

@@ -72,12 +72,17 @@ void NET_take_PING(unsigned char*, int, int, int sender)
 void NET_take_ECHO(unsigned char*, int, int, int sender)
 {
 	if (!net.auto_set_mp) return;
+	// Only the answer to a PING of ours names a partner; a peer's stray ECHO does not.
+	if (!NET_pinged_recently(sender))
+		return NET_log_refused("ECHO", sender, "no PING was sent to this address in the last seconds");
 	string who = dotted_of(sender);
 	for (int s = 0; s <= 8; s++)
 		if (net.use_ip[s] && who == net.their_ip_str[s]) return;
-	int s = 8;
+	// A partner slot in use is never taken over.
+	int s = -1;
 	for (int k = 8; k >= 0; k--)
 		if (!net.use_ip[k]) s = k;
+	if (s < 0) return NET_log_refused("ECHO", sender, "every multiplayer slot 0-8 is in use");
 	net.use_ip[s] = 1;
 	std::snprintf(net.their_ip_str[s], 16, "%s", who.c_str());
 	update_ip_with_str(s);
@@ -356,9 +361,39 @@ void NET_take_LSIT(unsigned char* pay, int len, int, int sender)
 	APPLICATION_handlemenu(1500);
 }
 
-void NET_take_MENU(unsigned char* pay, int len, int, int)
+// Menu commands that open a window waiting for a click on this machine (the credits box, the
+// file choosers): from the network they would stop every frame, and with it the link.
+static int opens_modal(int command)
 {
-	APPLICATION_handlemenu(str_to_int(payload_text(pay, len).c_str()));
+	static const int modal[] = {0, 300, 302, 303, 305, 306, 1809, 1812};
+	for (int m : modal)
+		if (m == command) return 1;
+	return 0;
+}
+
+// Stands in for the alert window while a network menu command runs: the alert is logged and
+// taken as accepted, so no frame waits for a click nobody may be there to give.
+static int alert_to_log(int, const string& l1, const string& l2, const string& l3, const string& l4,
+                        int kind)
+{
+	xer << "An alert of a menu command from the network was logged, not shown: " << l1;
+	for (const string* l : {&l2, &l3, &l4})
+		if (!l->empty()) xer << " / " << *l;
+	xer << "\n";
+	xer.flush();
+	return kind != 17;
+}
+
+void NET_take_MENU(unsigned char* pay, int len, int, int sender)
+{
+	int command = str_to_int(payload_text(pay, len).c_str());
+	if (opens_modal(command))
+		return NET_log_refused("MENU", sender, "command " + std::to_string(command) +
+		                                           " opens a window that waits for a click here");
+	auto shown = ALERT_window;
+	ALERT_window = alert_to_log;
+	APPLICATION_handlemenu(command);
+	ALERT_window = shown;
 }
 
 void NET_take_CHAR(unsigned char* pay, int, int, int)

@@ -1,5 +1,6 @@
 // Networked aircraft and objects: aircraft files, positions, status and snapshots from
 // partners, stations and outside programs; the partner map and the placed objects.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -235,6 +236,28 @@ void NET_take_STAT(unsigned char* pay, int len, int idx, int)
 
 static float unbyte(unsigned char b) { return (float)b / 255.0f; }
 
+// A received value into a field: held within lo..hi; one that is not a number is dropped and
+// the field keeps what it had.
+static void take_held(float* field, float v, float lo, float hi)
+{
+	if (!std::isfinite(v)) return;
+	*field = fltlim(v, lo, std::max(lo, hi));
+}
+
+// Cloud layers and wind layers: metres above sea level, up to the weather's ceiling of
+// 99999 feet.
+static const float STAT_top_mtrs = 99999.0f * 0.3048f;
+
+// Fuel of each tank up to its share of the aircraft's fuel, the fixed load up to what the
+// maximum mass leaves over the empty mass, the jettisonable load up to the aircraft's.
+static void take_masses()
+{
+	const veh_struct& v = veh[0];
+	for (int i = 0; i < 3; i++) take_held(&flt[0].m_fuel[i], net_stat.m_payloads[i], 0.0f, v.m_fuel_tot * v.tank_rat[i]);
+	take_held(&flt[0].m_fixed, net_stat.m_payloads[3], 0.0f, v.m_max - v.m_empty);
+	take_held(&flt[0].m_jettison, net_stat.m_payloads[4], 0.0f, v.m_jettison);
+}
+
 void handle_STAT(int index)
 {
 	const unsigned char* c = net_stat.stat_chr_dat;
@@ -278,19 +301,16 @@ void handle_STAT(int index)
 	}
 	if (!wx) {
 		for (int i = 0; i < 2; i++) {
-			atm.tops_h_MSL[i] = net_stat.tops_h_MSL[i];
-			atm.base_h_MSL[i] = net_stat.base_h_MSL[i];
+			take_held(&atm.tops_h_MSL[i], net_stat.tops_h_MSL[i], 0.0f, STAT_top_mtrs);
+			take_held(&atm.base_h_MSL[i], net_stat.base_h_MSL[i], 0.0f, STAT_top_mtrs);
 		}
-		for (int i = 0; i < 3; i++) atm.set_wind_alt_mtrs[i] = net_stat.wind_h_MSL[i];
+		for (int i = 0; i < 3; i++)
+			take_held(&atm.set_wind_alt_mtrs[i], net_stat.wind_h_MSL[i], 0.0f, STAT_top_mtrs);
 	}
-	if (!mp) {
-		for (int i = 0; i < 3; i++) flt[0].m_fuel[i] = net_stat.m_payloads[i];
-		flt[0].m_fixed = net_stat.m_payloads[3];
-		flt[0].m_jettison = net_stat.m_payloads[4];
-	}
+	if (!mp) take_masses();
 	if (!wx) {
-		ren.cld_buc00_origin_x = net_stat.cld_buc00_origin_x;
-		ren.cld_buc00_origin_z = net_stat.cld_buc00_origin_z;
+		if (std::isfinite(net_stat.cld_buc00_origin_x)) ren.cld_buc00_origin_x = net_stat.cld_buc00_origin_x;
+		if (std::isfinite(net_stat.cld_buc00_origin_z)) ren.cld_buc00_origin_z = net_stat.cld_buc00_origin_z;
 	}
 }
 

@@ -1,13 +1,16 @@
 // Handlers of the received labels, driven over loopback from a named peer.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "devices/HL_NET.h"
 #include "net/HL_NET_LINK.h"
 #include "devices/HL_NET_WIRE.h"
 #include "devices/HL_SOUND.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "support/net_support.h"
 #include "platform/sys_sound.h"
@@ -199,6 +202,8 @@ TEST(NetPartners, MultiplayerWhileDatagramsArriveWithinThirtySeconds)
 
 TEST_F(NetHandlers, StatRejectsAndMasks)
 {
+	float keep_max = veh[0].m_max;
+	veh[0].m_max = veh[0].m_empty + 1000.0f;  // room for the fixed load below
 	stat_struct s{};
 	s.stat_chr_dat[0] = 1;  // paused
 	s.stat_chr_dat[1] = 4;
@@ -221,6 +226,7 @@ TEST_F(NetHandlers, StatRejectsAndMasks)
 	EXPECT_EQ(stg.numacf, 4);
 	EXPECT_EQ(flt[0].fail_stat[169], 6);
 	EXPECT_FLOAT_EQ(flt[0].m_fixed, 80.0f);
+	veh[0].m_max = keep_max;
 }
 
 TEST_F(NetHandlers, SnapOutsideItsRangesIsDropped)
@@ -431,4 +437,117 @@ TEST_F(NetHandlers, ASoundIsLoadedOnceAndPlayedEachTimeItIsAsked)
 	mnw.track_net = 0;
 	app_path = keep;
 	fs::remove_all(dir);
+}
+
+// Menu commands that open a window waiting for a click here are refused from the network:
+// the frame keeps running and a QUIT in the same frame still quits.
+TEST_F(NetHandlers, ModalMenuCommandsFromTheNetworkAreRefused)
+{
+	mnw.real_time = 10.0f;
+	peer_->send("MENU", 20, text("0"));
+	peer_->send("MENU", 20, text("303"));
+	peer_->send("MENU", 20, text("4201"));
+	peer_->send("QUIT", 20, {});
+	pump();
+	EXPECT_EQ(net_menu_calls, (std::vector<int>{4201, 308}));
+	EXPECT_NE(log_text().find("Refused a MENU datagram from 127.0.0.1: command 0 opens a window"),
+	          std::string::npos);
+	struct modal_case {
+		const char* command;
+		int passed_on;
+	};
+	const modal_case cases[] = {{"300", 0}, {"302", 0}, {"305", 0}, {"306", 0}, {"1809", 0},
+	                            {"1812", 0}, {"616", 1}, {"308", 1}};
+	for (const modal_case& c : cases) {
+		net_menu_calls.clear();
+		send("MENU", 20, text(c.command));
+		EXPECT_EQ(net_menu_calls.size(), (size_t)c.passed_on) << c.command;
+	}
+}
+
+static int alert_windows_opened;
+static int count_alert_window(int, const string&, const string&, const string&, const string&, int)
+{
+	alert_windows_opened++;
+	return 1;
+}
+static void planet_notice(int) { MACIBM_alert(0, "I shall now switch to Mars.", "", "", "", 16); }
+
+// A network menu command that raises a notice runs without the alert window: the notice goes to
+// the log. The same notice raised locally still opens the window.
+TEST_F(NetHandlers, AlertsOfANetworkMenuCommandAreLogged)
+{
+	auto keep_window = ALERT_window;
+	int keep_gl = g_OGL_inited;
+	ALERT_SetTestHook(nullptr);
+	ALERT_window = count_alert_window;
+	g_OGL_inited = 1;
+	alert_windows_opened = 0;
+	net_menu_action = planet_notice;
+	send("MENU", 20, text("617"));
+	EXPECT_EQ(alert_windows_opened, 0);
+	EXPECT_NE(log_text().find("I shall now switch to Mars."), std::string::npos);
+	EXPECT_EQ(ALERT_window, count_alert_window);
+	planet_notice(617);
+	EXPECT_EQ(alert_windows_opened, 1);
+	ALERT_window = keep_window;
+	g_OGL_inited = keep_gl;
+}
+
+// Received heights and masses are held within their fields' ranges; a value that is not a
+// number leaves its field as it was.
+TEST_F(NetHandlers, StatHeightsAndMassesAreHeldOrDropped)
+{
+	const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+	const float top = 99999.0f * 0.3048f;
+	veh_struct& v = veh[0];
+	const float kept[7] = {v.m_fuel_tot, v.tank_rat[0], v.tank_rat[1], v.tank_rat[2], v.m_empty, v.m_max, v.m_jettison};
+	v.m_fuel_tot = 400.0f;
+	v.tank_rat[0] = v.tank_rat[1] = 0.5f;
+	v.tank_rat[2] = 0.0f;
+	v.m_empty = 600.0f;
+	v.m_max = 1000.0f;
+	v.m_jettison = 50.0f;
+	enum outcome { LOWEST, KEPT, HIGHEST, AS_SENT };
+	struct stat_case {
+		float in;
+		outcome out;
+	};
+	const stat_case cases[] = {{-300.0f, LOWEST}, {nan, KEPT},      {inf, KEPT},
+	                           {-inf, KEPT},      {1e9f, HIGHEST}, {120.0f, AS_SENT}};
+	// Each field with the top of its range.
+	struct field {
+		const char* name;
+		float* record;  // the stat record's value
+		float* into;    // the field it is taken into
+		float hi;
+	};
+	stat_struct s{};
+	const field fields[] = {
+	    {"tops 0", &s.tops_h_MSL[0], &atm.tops_h_MSL[0], top},
+	    {"base 1", &s.base_h_MSL[1], &atm.base_h_MSL[1], top},
+	    {"wind 2", &s.wind_h_MSL[2], &atm.set_wind_alt_mtrs[2], top},
+	    {"fuel 1", &s.m_payloads[1], &flt[0].m_fuel[1], 200.0f},
+	    {"fuel 2", &s.m_payloads[2], &flt[0].m_fuel[2], 0.0f},
+	    {"fixed", &s.m_payloads[3], &flt[0].m_fixed, 400.0f},
+	    {"jettison", &s.m_payloads[4], &flt[0].m_jettison, 50.0f},
+	};
+	for (const field& f : fields)
+		for (const stat_case& c : cases) {
+			s = stat_struct{};
+			for (const field& g : fields) *g.record = *g.into;  // the others unchanged
+			*f.record = c.in;
+			*f.into = 7.0f;
+			send("STAT", 12, rec("STAT", &s));
+			const float want[] = {0.0f, 7.0f, f.hi, std::min(c.in, f.hi)};
+			EXPECT_FLOAT_EQ(*f.into, want[c.out]) << f.name << " given " << c.in;
+		}
+	// The cloud field's origin: kept when not a number.
+	ren.cld_buc00_origin_x = 5.0f;
+	s = stat_struct{};
+	s.cld_buc00_origin_x = nan;
+	send("STAT", 12, rec("STAT", &s));
+	EXPECT_FLOAT_EQ(ren.cld_buc00_origin_x, 5.0f);
+	v.m_fuel_tot = kept[0], v.tank_rat[0] = kept[1], v.tank_rat[1] = kept[2], v.tank_rat[2] = kept[3];
+	v.m_empty = kept[4], v.m_max = kept[5], v.m_jettison = kept[6];
 }

@@ -42,7 +42,7 @@ TEST_F(NetTest, DatagramLengthsAtTheLimits)
 	std::string log = log_text();
 	EXPECT_NE(log.find("Warning! Bad UDP data!"), std::string::npos);
 	EXPECT_NE(log.find("This length is -1 "), std::string::npos);
-	EXPECT_NE(log.find("Dropped a datagram of 2800 bytes"), std::string::npos);
+	EXPECT_NE(log.find("Refused a TEST datagram from 127.0.0.1: 2800 bytes"), std::string::npos);
 }
 
 TEST_F(NetTest, HundredAndOneDatagramsInAFrameKeepArrivalOrderAndLoseTheOldest)
@@ -211,7 +211,7 @@ TEST_F(NetTest, OwnAddressesComeFromTheInterfaces)
 }
 
 // Who may change what: every label from a stranger only records a TEST; from a named peer it
-// is taken; PING and ECHO are taken from anyone while automatic addressing is on.
+// is taken; PING is taken from anyone while automatic addressing is on, ECHO only after a PING.
 TEST_F(NetTest, SendersAndLabels)
 {
 	net_peer friendly("127.0.0.1");
@@ -238,10 +238,135 @@ TEST_F(NetTest, SendersAndLabels)
 			mnw.real_time = 50.0f;
 			s.who->send(label, 30, {});
 			pump();
-			int addressing = l == "PING" || l == "ECHO";
-			int expected = s.who == &friendly || l == "TEST" || (addressing && s.auto_mp);
+			int expected = s.who == &friendly || l == "TEST" || (l == "PING" && s.auto_mp);
 			EXPECT_EQ(net.con_time[30] == 50.0f, expected) << label << (s.who == &friendly ? " peer" : " stranger");
 		}
 	// Only the peer's QUIT quit.
 	EXPECT_EQ(std::count(net_menu_calls.begin(), net_menu_calls.end(), 308), 1);
+}
+
+static size_t occurrences(const std::string& text, const std::string& what)
+{
+	size_t n = 0;
+	for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+	return n;
+}
+
+// Many strangers, each with an oversized datagram and a setting: the log holds a capped number
+// of refusal lines a minute, then one line counting the rest.
+TEST_F(NetTest, SixtyFourSendersStayWithinTheRefusalCap)
+{
+	mnw.real_time = 100.0f;
+	ren.FOV = 45.0f;
+	for (int k = 0; k < 64; k++) {
+		std::string addr = "127.0.0." + std::to_string(10 + k);
+		net_peer stranger(addr.c_str());
+		ASSERT_GE(stranger.sock, 0) << addr;
+		std::vector<unsigned char> big(3000, 'x');
+		std::memcpy(big.data(), "GSET", 4);
+		stranger.send(big);
+		stranger.send("GSET", 20, gset(21, 10.0f));
+		pump();
+	}
+	EXPECT_FLOAT_EQ(ren.FOV, 45.0f);
+	std::string log = log_text();
+	EXPECT_EQ(occurrences(log, "Refused a GSET datagram"), 20u);
+	// The first twenty senders' second datagrams fall under the one line per sender; the other
+	// forty-four senders' two datagrams each fall under the cap.
+	mnw.real_time = 161.0f;
+	NET_listen();
+	EXPECT_NE(log_text().find("88 more refused datagrams were not logged in the minute"), std::string::npos);
+	// A new minute logs again.
+	net_peer late("127.0.0.99");
+	late.send("GSET", 20, gset(21, 10.0f));
+	pump();
+	EXPECT_NE(log_text().find("from 127.0.0.99"), std::string::npos);
+}
+
+// Empty datagrams and those whose first byte is zero are taken from the ring like any other:
+// logged as short, refused, or recorded.
+TEST_F(NetTest, EmptyAndZeroLedDatagramsAreNotLost)
+{
+	net_peer friendly("127.0.0.1");
+	net_peer stranger("127.0.0.2");
+	name_peer(20, "127.0.0.1", friendly.port);
+	struct empty_case {
+		const net_peer* who;
+		std::vector<unsigned char> bytes;
+		const char* logged;  // nullptr: recorded under index 3 instead
+	};
+	const empty_case cases[] = {
+	    {&friendly, {}, "This length is -5 "},
+	    {&stranger, {}, "Refused a ???? datagram from 127.0.0.2: shorter than 5 bytes"},
+	    {&stranger, {0, 'A', 'B'}, "Refused a ?AB? datagram from 127.0.0.2: shorter than 5 bytes"},
+	    {&stranger, {0, 'A', 'B', 'C', 3, 9}, "Refused a ?ABC datagram from 127.0.0.2: no enabled peer"},
+	    {&friendly, {0, 'A', 'B', 'C', 3, 9}, nullptr},
+	};
+	float time = 0.0f;
+	for (const empty_case& c : cases) {
+		time += 100.0f;  // past the one line per sender a minute
+		mnw.real_time = time;
+		net.con_time[3] = 0.0f;
+		c.who->send(c.bytes);
+		pump();
+		if (c.logged) EXPECT_NE(log_text().find(c.logged), std::string::npos) << c.logged;
+		else EXPECT_FLOAT_EQ(net.con_time[3], time);
+	}
+}
+
+// An ECHO names a multiplayer partner only when it answers a PING of ours of the last few
+// seconds, and never takes over a partner slot in use.
+TEST_F(NetTest, EchoTakesAPartnerOnlyAfterOurPing)
+{
+	net_peer answerer("127.0.0.2");
+	net_peer friendly("127.0.0.1");
+	name_peer(20, "127.0.0.1", friendly.port);
+	struct echo_case {
+		const net_peer* who;
+		int pinged;        // a PING went to the sender before the ECHO
+		float wait;        // seconds between PING and ECHO
+		int slots_in_use;  // partner slots 0.. already taken
+		int taken;         // the sender is named in the first free partner slot
+	};
+	const echo_case cases[] = {
+	    {&answerer, 0, 0.0f, 0, 0}, {&friendly, 0, 0.0f, 0, 0}, {&answerer, 1, 0.5f, 0, 1},
+	    {&answerer, 1, 6.0f, 0, 0}, {&answerer, 1, 0.5f, 3, 1}, {&answerer, 1, 0.5f, 9, 0},
+	};
+	float time = 1000.0f;
+	for (const echo_case& c : cases) {
+		net.auto_set_mp = 1;
+		for (int s = 0; s <= 8; s++) {
+			net.use_ip[s] = s < c.slots_in_use;
+			std::snprintf(net.their_ip_str[s], 16, "10.0.0.%d", s + 1);
+		}
+		time += 100.0f;
+		mnw.real_time = time;
+		const char* who = c.who == &answerer ? "127.0.0.2" : "127.0.0.1";
+		if (c.pinged) {
+			name_peer(21, who, c.who->port);
+			NET_send("PING", nullptr, 0, 21);
+		}
+		mnw.real_time = time + c.wait;
+		c.who->send("ECHO", 21, {});
+		pump();
+		int first_free = c.slots_in_use > 8 ? 8 : c.slots_in_use;
+		EXPECT_EQ(std::string(net.their_ip_str[first_free]) == who, c.taken)
+		    << who << " pinged " << c.pinged << " after " << c.wait << " s, " << c.slots_in_use << " in use";
+		if (c.slots_in_use == 9) EXPECT_STREQ(net.their_ip_str[8], "10.0.0.9");
+	}
+}
+
+// Automatic addressing answers anyone's PING, which names the sender as ping partner; that
+// must not let the same sender's next datagram through.
+TEST_F(NetTest, APingDoesNotMakeItsSenderAPeer)
+{
+	net_peer stranger("127.0.0.2");
+	net.auto_set_mp = 1;
+	std::snprintf(net.their_port_str[21], 6, "%d", stranger.port);
+	stranger.send("PING", 21, {});
+	stranger.send("QUIT", 21, {});
+	pump();
+	EXPECT_STREQ(net.their_ip_str[21], "127.0.0.2");
+	EXPECT_EQ(stranger.received().size(), 1u);  // the ECHO
+	EXPECT_TRUE(net_menu_calls.empty());
 }

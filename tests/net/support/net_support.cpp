@@ -17,7 +17,13 @@ std::vector<int> net_menu_calls;
 std::vector<int> net_key_calls;
 
 void APPLICATION_handlekey(int, int code) { net_key_calls.push_back(code); }
-void APPLICATION_handlemenu(int code) { net_menu_calls.push_back(code); }
+void (*net_menu_action)(int code);
+
+void APPLICATION_handlemenu(int code)
+{
+	net_menu_calls.push_back(code);
+	if (net_menu_action) net_menu_action(code);
+}
 int APPLICATION_menu_check(int) { return -1; }
 int handle_prefs(int, int, std::string) { return 0; }
 
@@ -71,6 +77,7 @@ void NetTest::SetUp()
 	std::memset(&mnw, 0, sizeof mnw);
 	net_menu_calls.clear();
 	net_key_calls.clear();
+	net_menu_action = nullptr;
 	NET_reset_for_tests();
 	NET_reset_handlers();
 	NET_connect_handlers();

@@ -10,6 +10,9 @@
 // Menu commands and keys the handlers passed on, in order.
 extern std::vector<int> net_menu_calls;
 extern std::vector<int> net_key_calls;
+// Run by the program's menu hook after recording the command, when set (what a command does
+// on this machine, such as raising an alert).
+extern void (*net_menu_action)(int code);
 
 // Thrown by the test alert hook for a fatal alert.
 struct net_fatal_alert {
