@@ -246,19 +246,24 @@ TEST_F(Logbook, QuitNeverWritesOverAFileNotReadWhole)
 	}
 }
 
-// A file read whole, or an empty one, is written over in place.
+// A file read whole, or an empty one, is written over in place with the flight added.
 TEST_F(Logbook, QuitWritesOverAFileReadWhole)
 {
-	for (std::string text : {std::string("I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n"), std::string()}) {
-		write_file(text);
+	struct Case {
+		std::string text;
+		int entries;
+	} cases[] = {{"I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n", 1}, {"", 0}};
+	for (const Case& c : cases) {
+		write_file(c.text);
 		logbook_read();
 		logbook_entry();
 		alerts.clear();
 		logbook_write();
-		EXPECT_TRUE(alerts.empty()) << text;
+		EXPECT_TRUE(alerts.empty()) << c.text;
 		EXPECT_STREQ(msc.log_pilot, "Test Pilot.txt");
-		EXPECT_EQ(file().substr(0, text.size() ? text.size() - 3 : 12), text.size() ? text.substr(0, text.size() - 3) : "I\n1 version\n");
-		EXPECT_NE(file().find("KAAA"), std::string::npos) << text;
+		logbook_read();
+		EXPECT_EQ(msc.log_index + 1, c.entries + 1) << c.text;
+		EXPECT_STREQ(msc.log_depa[msc.log_index], "KAAA") << c.text;
 	}
 }
 
