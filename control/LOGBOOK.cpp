@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -121,13 +122,62 @@ std::string LOGBOOK_line(int c)
 	return buf;
 }
 
-void logbook_write()
+// The logbook file whose whole content is in memory (read to its end line, or written by
+// this run); empty when none is. Only that file, or a file not there yet, is written over.
+static std::string whole_path;
+
+static bool file_exists(std::string path)
 {
-	ouf_open(log_file_path(), 0, 1);
+	set_dir_chars(&path);
+	std::error_code ec;
+	return std::filesystem::exists(path, ec) || ec;
+}
+
+// A free logbook name beside name: the name with " (n)" before its extension, n from 2 up,
+// held within the 39 characters of the name field; empty when none is free.
+static std::string beside_name(const std::string& name)
+{
+	size_t dot = name.rfind('.');
+	std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+	std::string stem = name.substr(0, name.size() - ext.size());
+	for (int n = 2; n < 1000; n++) {
+		std::string tag = " (" + std::to_string(n) + ")";
+		if (tag.size() + ext.size() > 39) break;
+		std::string s = stem.substr(0, 39 - tag.size() - ext.size()) + tag + ext;
+		if (!file_exists(log_path + s)) return s;
+	}
+	return "";
+}
+
+static void write_file(const std::string& path)
+{
+	ouf_open(path, 0, 1);
 	if (!ouf.is_open()) return;
 	for (int c = 0; c <= msc.log_index && c < LOG_MAX; c++) ouf << LOGBOOK_line(c) << "\n";
 	ouf << "99\n";
 	ouf.close();
+	if (!ouf.fail()) whole_path = path;
+}
+
+void logbook_write()
+{
+	std::string path = log_file_path();
+	if (path == whole_path || !file_exists(path)) {
+		write_file(path);
+		return;
+	}
+	// The file holds entries that are not in memory: it is left as it stands, and the logbook
+	// goes into a new file beside it, which the logbook name then names.
+	std::string name = beside_name(path.substr(log_path.size()));
+	if (name.empty()) {
+		MACIBM_alert(0, "This logbook file was not read whole, so it is left as it was:", path,
+		             "No free name was found beside it: this run's logbook is not saved.", "", 16);
+		return;
+	}
+	MACIBM_alert(0, "This logbook file was not read whole, so it is left as it was:", path,
+	             "This run's logbook is saved beside it as:", log_path + name, 16);
+	C_to_C(name.c_str(), msc.log_pilot);
+	write_file(log_path + name);
 }
 
 // ---------------------------------------------------------------- reading
@@ -234,12 +284,14 @@ void logbook_read()
 	std::string sys = path;
 	set_dir_chars(&sys);
 	msc.log_index = -1;
+	whole_path.clear();
 	std::ifstream f(sys, std::ios::binary);
 	if (!f) return;
 	std::ostringstream all;
 	all << f.rdbuf();
 	log_scan in;
 	in.s = all.str();
+	if (in.s.empty()) whole_path = path;
 	if (in.s.empty() || (in.s[0] != 'I' && in.s[0] != 'A')) return;
 	in.next_line();
 	int version = in.integer();
@@ -248,13 +300,17 @@ void logbook_read()
 		return;
 	}
 	in.next_line();
+	int lines = 0;
 	for (;;) {
 		int code = in.integer();
 		if (in.bad) {
 			read_error(path, "File-scanning error!");
 			break;
 		}
+		// Past the 5000th line the last entry is read over, so the file is not whole in memory.
+		if (code == 99 && lines <= LOG_MAX) whole_path = path;
 		if (code != 2) break;
+		lines++;
 		int c = msc.log_index + 1;
 		if (c > LOG_MAX - 1) c = LOG_MAX - 1;
 		// A broken line leaves the entries before it; the entry it started is not stored.

@@ -7,7 +7,8 @@ void logbook_read();
 // Starts the entry of the flight that is starting (or takes the current one again when it
 // holds 0.05 hours of flight time or less).
 void logbook_entry();
-// Writes entries 0 to msc.log_index to log_path + msc.log_pilot.
+// Writes entries 0 to msc.log_index to log_path + msc.log_pilot when that file is new or was
+// read whole; else, with a notice, to a free name beside it, which msc.log_pilot then takes.
 void logbook_write();
 // Empties the logbook and starts entry 0 for the flight in progress.
 void logbook_clear();

@@ -148,30 +148,46 @@ static int earliest_snapshot()
 	return lowest_n;
 }
 
+// The snapshot a loaded file starts the flight from. A situation carries one snapshot, read
+// into slot 0 of a ring emptied beforehand, so that no older slot of the recording in progress
+// can take its place; a situation without one keeps the recording and the aircraft where they
+// are (null). A replay starts from its earliest snapshot.
+static const snap_struct* start_snapshot(int item)
+{
+	if (item != 303) return &pat.snap[earliest_snapshot()];
+	if (pat.snap[0].chr_dat[0] != 0) return &pat.snap[0];
+	memcpy(pat.snap, kept_records()->snap, sizeof pat.snap);
+	return nullptr;
+}
+
 static void load_sitmov(int item, int prf_type, std::string* file, std::string* path)
 {
 	if (!menu_calls.open_save(998, item == 303 ? 6 : 7, file, path)) return;
 	keep_loaded_records();
+	if (item == 303)
+		for (snap_struct& s : pat.snap) memset(&s, 0, sizeof s);
 	if (!menu_calls.prefs(prf_type, 6, *path)) {
+		restore_loaded_records();
 		wrong_format_notice();
 		return;
 	}
-	// The file holds the aircraft below the program folder; one that climbs out of it is
-	// refused whole, as a file of another format.
+	// The file holds the aircraft below the program folder; one that climbs out of it, or
+	// whose full path would not fit the path field, is refused whole, as a file of another
+	// format.
 	char stl_path[500];
-	C_to_C(veh[0].path, stl_path);
-	if (!MENU_path_stays_inside(stl_path)) {
+	memcpy(stl_path, veh[0].path, sizeof stl_path);
+	stl_path[sizeof stl_path - 1] = 0;
+	if (!MENU_path_stays_inside(stl_path) || app_path.size() + strlen(stl_path) >= sizeof stl_path) {
 		restore_loaded_records();
 		wrong_format_notice();
 		return;
 	}
 	if (net.use_ip[17]) menu_calls.net_send("LSIT", (void*)file->data(), (int)file->size(), 17);
-	checklen(app_path.c_str());
 	C_to_C((app_path + stl_path).c_str(), veh[0].path);
 	menu_calls.load_plane(0);
 
-	int n = earliest_snapshot();
-	snap_recall(pat.snap[n], pat.snap[n], 0.5f);
+	const snap_struct* from = start_snapshot(item);
+	if (from) snap_recall(*from, *from, 0.5f);
 	menu_calls.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
 	float vx, vy, vz;
 	float gnd_y = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &flt[0].i,

@@ -23,9 +23,10 @@
 #define VY_CRASH -15.0f  // m/s: a touchdown faster than this is a crash
 #define CRASH_PAUSE 4.0f // s between the crash and the restart of the flight
 
-static int was_onground;
+static int was_onground = -1;  // -1 until the run's first frame gives the ground state
 static float last_touchdown_time = -1e9f;
 static int last_loc_apt_wrl = -1;
+static int touched_down;  // 1 once the run has had a touchdown
 static float trip_time;
 static float time_vew_change;
 static int slowcounter, warned;
@@ -33,9 +34,10 @@ static float crash_restart_at = -1.0f;  // time_sec() of the restart after a cra
 
 void WORLD_checks_reset()
 {
-	was_onground = 0;
+	was_onground = -1;
 	last_touchdown_time = -1e9f;
 	last_loc_apt_wrl = -1;
+	touched_down = 0;
 	trip_time = time_vew_change = 0.0f;
 	slowcounter = warned = 0;
 	crash_restart_at = -1.0f;
@@ -70,11 +72,15 @@ static void logbook_times()
 }
 
 // A landing counts once a minute at most; touching down at another airport than the last one
-// books the trip as cross-country time.
+// books the trip as cross-country time. An aircraft that starts the run on the ground has not
+// touched down, and the run's first touchdown only names the airport the next is compared with.
 static void touchdown()
 {
+	if (was_onground < 0) was_onground = flt[0].onground_any != 0;
 	if (flt[0].onground_any && !was_onground) {
 		int apt = msc.loc_apt_wrl;
+		if (!touched_down) last_loc_apt_wrl = apt;
+		touched_down = 1;
 		if (last_touchdown_time < mnw.totl_time - 60.0f) {
 			if (log_entry_ok()) {
 				msc.log_numb_land[msc.log_index]++;
@@ -88,7 +94,7 @@ static void touchdown()
 			last_loc_apt_wrl = apt;
 		}
 	}
-	was_onground = flt[0].onground_any;
+	was_onground = flt[0].onground_any != 0;
 }
 
 static void automatic_views()

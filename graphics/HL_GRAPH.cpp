@@ -8,6 +8,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
+#include "platform/sys_files.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 
@@ -1023,11 +1024,24 @@ void OGL_plot_background()
 	background_quad(osy);
 }
 
+#define SHOT_NUMBERS 100000  // screenshot numbers tried before giving up
+
+static std::string shot_path(int n) { return app_path + "screenshot_" + std::to_string(n) + ".bmp"; }
+
+// The first number whose screenshot file is not in the program folder, so that no run writes
+// over the pictures of an earlier one; -1 when all are taken.
+static int free_shot_number()
+{
+	for (int n = 0; n < SHOT_NUMBERS; n++)
+		if (SYS_PathKind(SYS_ResolvePath(shot_path(n))) == 0) return n;
+	return -1;
+}
+
 void OGL_screenshot()
 {
 	held_first();
-	static int shot = -1;
-	shot++;
+	int shot = free_shot_number();
+	if (shot < 0) return;
 	if (!scratch_array) OGL_init_scratch();
 	int h = mnw.y_res_now < 0 ? 0 : (mnw.y_res_now > 1024 ? 1024 : mnw.y_res_now);
 	// A window narrower than 1024 pixels gives its own width, kept to whole 4-byte rows.
@@ -1037,5 +1051,5 @@ void OGL_screenshot()
 	int y0 = (int)((mnw.y_res_now - h) * 0.5f);
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
 	glReadPixels(x0, y0, w, h, GL_RGB, GL_UNSIGNED_BYTE, scratch_array);
-	OGL_make_bmp(app_path + "screenshot_" + std::to_string(shot) + ".bmp", w, h);
+	OGL_make_bmp(shot_path(shot), w, h);
 }

@@ -102,7 +102,8 @@ void OGL_set_background_copy(int on);
 int OGL_background_foot_copied();
 // The cockpit background slot (0 to 8) of the current view.
 int OGL_view_slot();
-// Saves the centre 1024 pixels of the window as "screenshot_N.bmp" in the program folder.
+// Saves the centre 1024 pixels of the window as "screenshot_N.bmp" in the program folder, N
+// the first number not taken there.
 void OGL_screenshot();
 
 // ---- Text and numbers -------------------------------------------------------------------

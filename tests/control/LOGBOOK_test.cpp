@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -199,6 +200,73 @@ TEST_F(Logbook, DamagedFilesAreNotices)
 	EXPECT_TRUE(alerts.empty());
 }
 
+// Quit over a file that was not read whole leaves it as it stands and writes the logbook
+// beside it, naming the new file; the logbook name follows it, so later writes go there.
+TEST_F(Logbook, QuitNeverWritesOverAFileNotReadWhole)
+{
+	const std::string one = "2 1 A B 0 1.0 0 0 0 T X\n";
+	struct Case {
+		const char* what;
+		std::string text;
+		int entries;  // read before the flight's entry
+	} cases[] = {
+	    {"another version", "I\n2 version\n" + one + "99\n", 0},
+	    {"a bad line", "I\n1 version\n" + one + "2 1 A B zero 0 0 0 0 T X\n" + one + "99\n", 1},
+	    {"not a logbook", "hello, world\n", 0},
+	    {"another line code", "I\n1 version\n" + one + "3\n" + one + "99\n", 1},
+	    {"no end line", "I\n1 version\n" + one, 1},
+	};
+	for (const Case& c : cases) {
+		fs::remove_all(dir);
+		fs::create_directories(dir);
+		C_to_C("Test Pilot.txt", msc.log_pilot);
+		write_file(c.text);
+		std::ofstream(dir / "Test Pilot (2).txt") << "taken";
+		logbook_read();
+		logbook_entry();
+		msc.log_flit_time[msc.log_index] = 0.5f;
+		alerts.clear();
+		logbook_write();
+		EXPECT_EQ(file(), c.text) << c.what;
+		std::ifstream taken(dir / "Test Pilot (2).txt");
+		EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "taken") << c.what;
+		ASSERT_EQ(alerts.size(), 1u) << c.what;
+		EXPECT_EQ(alerts[0], "16:This logbook file was not read whole, so it is left as it was:") << c.what;
+		EXPECT_STREQ(msc.log_pilot, "Test Pilot (3).txt") << c.what;
+		// The new file holds what was read and this run's flight.
+		logbook_read();
+		EXPECT_EQ(msc.log_index + 1, c.entries + 1) << c.what;
+		EXPECT_STREQ(msc.log_depa[msc.log_index], "KAAA") << c.what;
+		// It was read whole: the next write replaces it without a word.
+		alerts.clear();
+		logbook_entry();
+		logbook_write();
+		EXPECT_TRUE(alerts.empty()) << c.what;
+		EXPECT_STREQ(msc.log_pilot, "Test Pilot (3).txt") << c.what;
+	}
+}
+
+// A file read whole, or an empty one, is written over in place with the flight added.
+TEST_F(Logbook, QuitWritesOverAFileReadWhole)
+{
+	struct Case {
+		std::string text;
+		int entries;
+	} cases[] = {{"I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n", 1}, {"", 0}};
+	for (const Case& c : cases) {
+		write_file(c.text);
+		logbook_read();
+		logbook_entry();
+		alerts.clear();
+		logbook_write();
+		EXPECT_TRUE(alerts.empty()) << c.text;
+		EXPECT_STREQ(msc.log_pilot, "Test Pilot.txt");
+		logbook_read();
+		EXPECT_EQ(msc.log_index + 1, c.entries + 1) << c.text;
+		EXPECT_STREQ(msc.log_depa[msc.log_index], "KAAA") << c.text;
+	}
+}
+
 TEST_F(Logbook, FiveThousandAndOneLines)
 {
 	std::string text = "I\n1 version\n";
@@ -215,6 +283,10 @@ TEST_F(Logbook, FiveThousandAndOneLines)
 	EXPECT_EQ(msc.log_date[4999], 40315);
 	ASSERT_EQ(alerts.size(), 2u);
 	EXPECT_EQ(alerts[1], "16:Too many logbook entries! (Volarin allows 5000.)");
+	// A line was read over, so the file is not whole in memory: Quit leaves it as it stands.
+	logbook_write();
+	EXPECT_EQ(file(), text);
+	EXPECT_STREQ(msc.log_pilot, "Test Pilot (2).txt");
 }
 
 TEST_F(Logbook, ClearKeepsTheNameAndStartsEntryZero)

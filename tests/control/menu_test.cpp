@@ -356,7 +356,7 @@ protected:
 	std::string saved_app_ = app_path;
 };
 
-TEST_F(SitmovTest, SituationSavedRelativeAndLoadedFullAtTheEarliestSnapshotAboveGround)
+TEST_F(SitmovTest, SituationSavedRelativeAndLoadedFullAtItsOwnSnapshotAboveGround)
 {
 	std::string full = veh[0].path;
 	Snap(0, 0.01, -40.0, 100.0f);  // the recording's newest slot, below the ground
@@ -368,30 +368,79 @@ TEST_F(SitmovTest, SituationSavedRelativeAndLoadedFullAtTheEarliestSnapshotAbove
 	EXPECT_NE(text.find("Aircraft:Test:T.acf"), std::string::npos);
 	EXPECT_EQ(text.find(app_path), std::string::npos);
 
-	// An older slot of the current recording has the smaller time: it is the one restored.
+	// A recording in progress whose slots are older than the file's snapshot: the file's own
+	// snapshot is restored, raised to the resting height above the ground.
 	memset(pat.snap, 0, sizeof pat.snap);
 	Snap(7, 0.02, 500.0, 50.0f);
-	Snap(8, 0.03, 500.0, 50.0f);  // as early, later in the ring: not taken
+	Snap(8, 0.03, 500.0, 60.0f);
 	snprintf(veh[0].path, 500, "elsewhere");
 	log_.clear();
 	ps::calls.clear();
 	net.use_ip[17] = 1;
 	SIM_handlemenu(303);
 	EXPECT_EQ(Log(), (std::vector<std::string>{"dialog 998 6", "send LSIT one.sit 17", "load 0 " + full,
-	                                           "shift 0.020 0.000"}));
+	                                           "shift 0.010 0.000"}));
 	EXPECT_EQ(full, veh[0].path);
-	EXPECT_NEAR(flt[0].dob_lat, 0.02, 1e-6);
+	EXPECT_NEAR(flt[0].dob_lat, 0.01, 1e-6);
+	EXPECT_NEAR(flt[0].dob_y, veh[0].h_eqlbm, 1e-3);
 	EXPECT_EQ(MenuCalls(), std::vector<std::string>{"menu 1500"});
+	EXPECT_EQ(pat.snap[7].chr_dat[0], 0) << "the recording left behind no longer competes";
 
-	// Without it, the file's own snapshot below the ground is raised to the resting height.
-	memset(&pat.snap[7], 0, sizeof pat.snap[7]);
-	memset(&pat.snap[8], 0, sizeof pat.snap[8]);
+	// Again with slot 17 idle: no LSIT.
+	Snap(7, 0.02, 500.0, 50.0f);
 	net.use_ip[17] = 0;
 	log_.clear();
 	SIM_handlemenu(303);
 	EXPECT_NEAR(flt[0].dob_lat, 0.01, 1e-6);
-	EXPECT_NEAR(flt[0].dob_y, veh[0].h_eqlbm, 1e-3);
-	EXPECT_EQ(log_.size(), 3u);  // no LSIT with slot 17 idle
+	EXPECT_EQ(log_.size(), 3u);
+
+	// A situation saved with no snapshot leaves the aircraft and the recording as they are.
+	pat.cntr_record = -1;
+	SIM_handlemenu(302);
+	Snap(7, 0.02, 500.0, 50.0f);
+	flt[0].dob_lat = 0.05;
+	SIM_handlemenu(303);
+	EXPECT_NEAR(flt[0].dob_lat, 0.05, 1e-6);
+	EXPECT_EQ(pat.snap[7].chr_dat[0], 1);
+}
+
+// A stored aircraft path that makes the full path 500 characters or longer is refused with
+// the format notice; the flight in progress and its recording stay.
+TEST_F(SitmovTest, StoredPathTooLongForTheFullPathIsRefused)
+{
+	const std::string notice = "This movie or situation is the wrong file format for this version of Volarin!";
+	const std::string current = veh[0].path;
+	struct Case {
+		size_t full;  // length of app_path + the stored path
+		bool loads;
+	} cases[] = {{499, true}, {500, false}, {app_path.size() + 499, false}};
+	for (const Case& c : cases) {
+		// Saved while the aircraft path lies outside the program folder: stored as it stands.
+		std::string stored = "A:" + std::string(c.full - app_path.size() - 6, 'x') + ".acf";
+		ASSERT_LT(stored.size(), 500u);
+		snprintf(veh[0].path, 500, "%s", stored.c_str());
+		Snap(0, 0.01, 100.0, 10.0f);
+		open_path_ = (dir_ / "long.sit").string();
+		SIM_handlemenu(302);
+
+		snprintf(veh[0].path, 500, "%s", current.c_str());
+		memset(pat.snap, 0, sizeof pat.snap);
+		Snap(3, 0.04, 100.0, 20.0f);
+		log_.clear();
+		ps::alert_lines.clear();
+		SIM_handlemenu(303);
+		if (c.loads) {
+			EXPECT_TRUE(ps::alert_lines.empty()) << c.full;
+			EXPECT_EQ(std::string(veh[0].path), app_path + stored);
+			EXPECT_NEAR(flt[0].dob_lat, 0.01, 1e-6);
+			continue;
+		}
+		EXPECT_EQ(ps::alert_lines, std::vector<std::string>{notice}) << c.full;
+		EXPECT_EQ(Log(), std::vector<std::string>{"dialog 998 6"}) << c.full;
+		EXPECT_EQ(std::string(veh[0].path), current) << c.full;
+		EXPECT_NEAR(flt[0].dob_lat, 0.04, 1e-6) << c.full;
+		EXPECT_EQ(pat.snap[3].chr_dat[0], 1) << c.full;
+	}
 }
 
 TEST_F(SitmovTest, ReplayLoadSwitchesReplayModeAfterTheView)

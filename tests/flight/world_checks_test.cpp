@@ -79,23 +79,54 @@ TEST_F(WorldChecks, ClocksWrapAtMidnight)
 	EXPECT_NEAR(mnw.locl_time, 86400.0f - 8.0f * 3600.0f + 0.03f, 0.01f);
 }
 
+// Frames of a run, each a minute of total time after the one before: G on the ground, A in
+// the air. The run begins from the ground state of its first frame.
+TEST_F(WorldChecks, LandingsCountFromTheFirstFramesGroundState)
+{
+	struct Case {
+		const char* frames;
+		int landings;
+	} cases[] = {
+	    {"G", 0},     // standing on the runway at the first frame
+	    {"GGGG", 0},  // a run that never moved
+	    {"AG", 1},    // starting in the air and landing
+	    {"GAG", 1},   // a take-off and a landing
+	    {"AGAGG", 2},
+	};
+	mnw.miss_time = 0.0f;  // no crash judged in the first seconds
+	for (const Case& c : cases) {
+		WORLD_checks_reset();
+		msc.log_numb_land[0] = 0;
+		for (const char* f = c.frames; *f; f++) {
+			mnw.totl_time += 61.0f;
+			if (*f == 'G') land(-1.0f);
+			else lift_off();
+		}
+		EXPECT_EQ(msc.log_numb_land[0], c.landings) << c.frames;
+	}
+}
+
 TEST_F(WorldChecks, LandingsAndCrossCountryTime)
 {
 	vec_apt.resize(2);
-	mnw.miss_time = 0.0f;  // no crash judged in the first seconds
-	msc.loc_apt_wrl = 0;
+	mnw.miss_time = 0.0f;
+	msc.loc_apt_wrl = 1;
+	lift_off();
+	frames(3600 * 50);  // an hour in the air
 	land(-1.0f);
+	EXPECT_EQ(msc.log_numb_land[0], 1);
+	EXPECT_EQ(msc.log_xcnt_time[0], 0.0f) << "the run's first touchdown credits no cross-country time";
 	lift_off();
 	mnw.totl_time += 30.0f;
 	land(-1.0f);
 	EXPECT_EQ(msc.log_numb_land[0], 1) << "two touchdowns 30 s apart are one landing";
 	lift_off();
-	frames(3600 * 50);  // an hour in the air
+	frames(3600 * 50);
 	mnw.totl_time += 60.0f;
-	msc.loc_apt_wrl = 1;
+	msc.loc_apt_wrl = 0;
 	land(-1.0f);
 	EXPECT_EQ(msc.log_numb_land[0], 2);
-	EXPECT_NEAR(msc.log_xcnt_time[0], 1.0f, 0.01f) << "the trip to another airport is cross-country";
+	EXPECT_NEAR(msc.log_xcnt_time[0], 2.0f, 0.01f) << "all airborne time since the last credit";
 	vec_apt.clear();
 }
 

@@ -539,6 +539,22 @@ TEST_F(GL, TextureParametersMipLevelsAndMemoryById)
 	EXPECT_EQ(GFXT_alerts().back().source, "HL_BITMAP");
 }
 
+// The pictures of earlier runs stay: each screenshot takes the first number not in the folder.
+TEST_F(GL, ScreenshotsTakeTheNextFreeNumber)
+{
+	for (const char* earlier : {"screenshot_0.bmp", "screenshot_1.bmp", "screenshot_2.bmp", "screenshot_3.bmp",
+	                            "screenshot_4.bmp", "screenshot_6.bmp"})
+		std::ofstream(tmp + earlier) << "an earlier run's picture";
+	OGL_screenshot();
+	OGL_screenshot();
+	OGL_screenshot();
+	for (int n : {0, 1, 2, 3, 4, 6})
+		EXPECT_EQ(GFXT_read_bytes(tmp + "screenshot_" + std::to_string(n) + ".bmp").size(), 24u) << n;
+	for (int n : {5, 7, 8})
+		EXPECT_EQ(GFXT_read_bytes(tmp + "screenshot_" + std::to_string(n) + ".bmp").size(), 54u + 3u * 1024u * 768u)
+		    << n;
+}
+
 TEST_F(GL, UploadBleedsColourIntoClearPixels)
 {
 	unsigned char img[4 * 4] = {255, 0, 0, 255};  // 4 x 1: opaque red, then clear black

@@ -77,11 +77,15 @@ void run_in_child()
 	EXPECT_EQ(veh[0].path, full);
 	EXPECT_EQ(mnw.top_win, 0);
 
-	// Elsewhere, with another path in memory and no recording: the file brings both back.
+	// Elsewhere, with another path in memory and a recording in progress whose slot there is
+	// older than the file's snapshot: the file brings back its own place and path.
 	flt[0].dob_lat += 0.3;
 	flt[0].dob_x += 20000.0;
 	std::snprintf(veh[0].path, 500, "%s", (app_path + "Aircraft:none.acf").c_str());
-	std::memset(pat.snap, 0, sizeof pat.snap);
+	const float now = mnw.totl_time;
+	mnw.totl_time = pat.snap[pat.cntr_record].lcl_tot_time[1] - 10.0f;
+	snap_save(&pat.snap[(pat.cntr_record + 3) % PATH_SNAPS], 0);
+	mnw.totl_time = now;
 	script = {nullptr, [] { key(SYS_VK_RETURN); }};  // the one file listed
 	script_frame = 0;
 	APPLICATION_handlemenu(303);
