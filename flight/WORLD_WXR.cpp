@@ -1,6 +1,7 @@
 #include "flight/WORLD_WXR.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -95,8 +96,7 @@ static bool transfer_failed(HTTPClient* c, wxr_failure* kind, const char** reaso
 {
 	int n = c->GetResponseNum();
 	if (c->WasAbandoned()) {
-		bool large = std::string(c->AbandonReason()) == "reply too large";
-		*kind = large ? wxr_too_large : wxr_garbage;
+		*kind = std::strcmp(c->AbandonReason(), HTTP_TOO_LARGE) == 0 ? wxr_too_large : wxr_garbage;
 		*reason = c->AbandonReason();
 	} else if (n == 0) {
 		*kind = wxr_no_name, *reason = "the server name did not resolve";
@@ -147,7 +147,7 @@ static bool transfer_stalled(HTTPClient* c, wxr_failure* kind, const char** reas
 	float age_limit = 60.0f * atm.wxd_check_minutes;
 	if (!(age_limit >= WXR_STALL_SECONDS)) age_limit = WXR_STALL_SECONDS;
 	if (mnw.real_time - wxr_moved_at > WXR_STALL_SECONDS) {
-		*kind = wxr_stalled, *reason = "no progress for 30 seconds";  // WXR_STALL_SECONDS
+		*kind = wxr_stalled, *reason = "no progress for 30 seconds";
 		return true;
 	}
 	if (mnw.real_time - wxr_started_at > age_limit) {

@@ -16,7 +16,7 @@ wxr_server WORLD_wxr_server();
 
 // A transfer that moves no byte for this many seconds of mnw.real_time is dropped, as is one
 // still running when the next check is due.
-#define WXR_STALL_SECONDS 30.0f
+#define WXR_STALL_SECONDS 30.0f  // the failure log line names the 30 seconds
 
 // One frame of the real-weather step: checks when due, polls the transfer every twentieth of
 // a second, reads the report, drifts the shown weather towards it. Runs only while

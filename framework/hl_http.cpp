@@ -260,7 +260,7 @@ void HTTPClient::DoProcessing()
 	}
 	mReplyBytes += got;
 	if (mReplyBytes > HTTP_MAX_REPLY) {
-		Abandon("reply too large");
+		Abandon(HTTP_TOO_LARGE);
 		return;
 	}
 	mInBuf.insert(mInBuf.end(), buf, buf + got);
@@ -283,7 +283,7 @@ void HTTPClient::ParseHeaderLines()
 				char* end = nullptr;
 				long v = std::strtol(len->second.c_str(), &end, 10);
 				if (end != len->second.c_str() && v >= 0 && v <= HTTP_MAX_REPLY) mIncomingLength = (int)v;
-				else if (v > HTTP_MAX_REPLY) Abandon("reply too large");
+				else if (v > HTTP_MAX_REPLY) Abandon(HTTP_TOO_LARGE);
 			}
 			if (mSawChunked) {
 				mChunked = true;
@@ -372,7 +372,7 @@ void HTTPClient::TakeChunks()
 				return;
 			}
 			if (v > HTTP_MAX_REPLY) {
-				Abandon("reply too large");
+				Abandon(HTTP_TOO_LARGE);
 				return;
 			}
 			mChunkLeft = v;

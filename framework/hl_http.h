@@ -56,8 +56,9 @@ enum HTTPClient_Status {
 	httpstatus_Error = 5
 };
 
-// A reply larger than this (header and body) is abandoned.
+// A reply larger than this (header and body) is abandoned, with this reason.
 #define HTTP_MAX_REPLY (8L * 1024 * 1024)
+#define HTTP_TOO_LARGE "reply too large"
 
 // Header field names compare without regard to case, as servers and proxies spell them
 // either way.
