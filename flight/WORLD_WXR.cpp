@@ -1,6 +1,7 @@
 #include "flight/WORLD_WXR.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,12 +17,37 @@ static int o_lat, o_lon;
 static bool wxr_taken;  // the report values below were seeded from the record
 static float wxr_baseMSL[2], wxr_topsMSL[2], wxr_vis, wxr_rain, wxr_tstm;
 
+// The running transfer: where it goes, when it started, and when it last moved a byte.
+static std::string wxr_where;
+static float wxr_started_at, wxr_moved_at;
+static long wxr_moved;
+
+// The ways a transfer fails; each is written to the error log once per run, so a server that
+// fails at every check does not fill the log.
+enum wxr_failure {
+	wxr_no_name,
+	wxr_no_connection,
+	wxr_no_reply,
+	wxr_garbage,
+	wxr_redirect,
+	wxr_client_error,
+	wxr_server_error,
+	wxr_odd_status,
+	wxr_too_large,
+	wxr_cut_short,
+	wxr_stalled,
+	wxr_overdue,
+	wxr_failure_kinds
+};
+static bool wxr_logged[wxr_failure_kinds];
+
 void WORLD_wxr_reset()
 {
 	delete atm.wxd_download_object;
 	atm.wxd_download_object = nullptr;
 	o_lat = o_lon = 0;
 	wxr_taken = false;
+	for (bool& l : wxr_logged) l = false;
 }
 
 wxr_server WORLD_wxr_server()
@@ -55,6 +81,46 @@ static void drop_transfer()
 	std::remove(partial_file().c_str());
 }
 
+static void log_failure(wxr_failure kind, const HTTPClient* c, const char* reason)
+{
+	if (wxr_logged[kind]) return;
+	wxr_logged[kind] = true;
+	xer << "Weather download from " << wxr_where << " failed: " << reason << " (status " << c->GetResponseNum()
+	    << ", " << c->BytesReceived() << " bytes received).\n";
+	xer.flush();
+}
+
+// Why a finished transfer failed, or false when it did not: a 2xx with its whole body, or a
+// reply without a body that keeps the report there (304, and 300 as the success range has it).
+static bool transfer_failed(HTTPClient* c, wxr_failure* kind, const char** reason)
+{
+	int n = c->GetResponseNum();
+	if (c->WasAbandoned()) {
+		*kind = std::strcmp(c->AbandonReason(), HTTP_TOO_LARGE) == 0 ? wxr_too_large : wxr_garbage;
+		*reason = c->AbandonReason();
+	} else if (n == 0) {
+		*kind = wxr_no_name, *reason = "the server name did not resolve";
+	} else if (!c->WasConnected()) {
+		*kind = wxr_no_connection, *reason = "no connection";
+	} else if (n < 0 && c->BytesReceived() == 0) {
+		*kind = wxr_no_reply, *reason = "closed without a reply";
+	} else if (n < 0) {
+		*kind = wxr_garbage, *reason = "not an HTTP reply";
+	} else if ((n >= 200 && n <= 300) || n == 304) {
+		if (n >= 300 || c->IsComplete()) return false;
+		*kind = wxr_cut_short, *reason = "the body was cut short";
+	} else if (n >= 300 && n < 400) {
+		*kind = wxr_redirect, *reason = "redirected; redirects are not followed";
+	} else if (n >= 400 && n < 500) {
+		*kind = wxr_client_error, *reason = "the server refused the request";
+	} else if (n >= 500 && n < 600) {
+		*kind = wxr_server_error, *reason = "server error";
+	} else {
+		*kind = wxr_odd_status, *reason = "unexpected status";
+	}
+	return true;
+}
+
 static void start_transfer()
 {
 	if (!g_SOC_inited) {
@@ -62,9 +128,33 @@ static void start_transfer()
 		g_OT_inited = g_SOC_inited = 1;
 	}
 	wxr_server s = WORLD_wxr_server();
+	wxr_where = s.host + ":" + std::to_string(s.port) + s.path;
+	wxr_started_at = wxr_moved_at = mnw.real_time;
+	wxr_moved = 0;
 	std::map<std::string, std::string> fields{{"Host", s.host}};
 	atm.wxd_download_object = new HTTPClient(s.host.c_str(), (unsigned short)s.port, s.path.c_str(), false, fields,
 	                                         nullptr, 0, partial_file().c_str());
+}
+
+// A transfer that has moved no byte for this long, or is older than the check interval
+// (never less than this), is dropped so that the next check can start afresh.
+static bool transfer_stalled(HTTPClient* c, wxr_failure* kind, const char** reason)
+{
+	if (c->BytesMoved() != wxr_moved) {
+		wxr_moved = c->BytesMoved();
+		wxr_moved_at = mnw.real_time;
+	}
+	float age_limit = 60.0f * atm.wxd_check_minutes;
+	if (!(age_limit >= WXR_STALL_SECONDS)) age_limit = WXR_STALL_SECONDS;
+	if (mnw.real_time - wxr_moved_at > WXR_STALL_SECONDS) {
+		*kind = wxr_stalled, *reason = "no progress for 30 seconds";
+		return true;
+	}
+	if (mnw.real_time - wxr_started_at > age_limit) {
+		*kind = wxr_overdue, *reason = "still running at the next check";
+		return true;
+	}
+	return false;
 }
 
 // One poll of the transfer; true when it ended well and the report is to be read now.
@@ -72,24 +162,27 @@ static bool poll_transfer()
 {
 	HTTPClient* c = atm.wxd_download_object;
 	atm.wxd_percent_downloaded = fltlim(c->GetPercentDone(), 0.0f, 100.0f);
+	wxr_failure kind;
+	const char* reason;
 	if (!c->IsDone()) {
 		c->DoProcessing();
+		if (transfer_stalled(c, &kind, &reason)) {
+			log_failure(kind, c, reason);
+			drop_transfer();
+		}
 		return false;
 	}
 	c->DoProcessing();  // closes the destination once the connection is over
-	int n = c->GetResponseNum();
-	// 304 "Not Modified" is a success too: the report on disk is current and is read again.
-	bool ok = c->GetStatus() != httpstatus_Error && ((n >= 200 && n <= 300) || n == 304);
-	if (ok && n < 300 && c->IsComplete()) {
-		// A reply with a body replaces the report; one without (204, 304) keeps it.
+	bool ok = !transfer_failed(c, &kind, &reason);
+	// A reply with a body replaces the report; one without (204, 304) keeps it.
+	if (ok && c->GetResponseNum() < 300) {
 		std::ifstream part(partial_file(), std::ios::binary | std::ios::ate);
 		if (part && part.tellg() > 0) {
 			part.close();
 			std::rename(partial_file().c_str(), report_file().c_str());
 		}
-	} else if (ok && n < 300) {
-		ok = false;  // the body was cut short
 	}
+	if (!ok) log_failure(kind, c, reason);
 	// A failed transfer is dropped; the next due check tries again.
 	drop_transfer();
 	return ok;

@@ -14,10 +14,15 @@ struct wxr_server {
 };
 wxr_server WORLD_wxr_server();
 
+// A transfer that moves no byte for this many seconds of mnw.real_time is dropped, as is one
+// still running when the next check is due.
+#define WXR_STALL_SECONDS 30.0f  // the failure log line names the 30 seconds
+
 // One frame of the real-weather step: checks when due, polls the transfer every twentieth of
 // a second, reads the report, drifts the shown weather towards it. Runs only while
 // atm.use_wxd is on.
 void WORLD_real_weather();
 
-// Forgets the module's state and drops a running transfer (tests, a new flight).
+// Forgets the module's state, including which failures were logged, and drops a running
+// transfer (tests, a new flight).
 void WORLD_wxr_reset();

@@ -124,10 +124,23 @@ unsigned long QuorlSocket::LookupAddress(const char* name)
 
 // ------------------------------------------------------------------ client
 
+bool HTTP_NoCase::operator()(const std::string& a, const std::string& b) const
+{
+	return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+		return std::tolower((unsigned char)x) < std::tolower((unsigned char)y);
+	});
+}
+
+static std::string HTTP_lower(std::string v)
+{
+	std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+	return v;
+}
+
 HTTPClient::HTTPClient(const char* host, unsigned short port, const char* path, bool post,
                        const std::map<std::string, std::string>& fields, const char* data, int length,
                        const char* dest_file)
-    : mFields(fields), mDestFileName(dest_file ? dest_file : ""), mPort(port)
+    : mFields(fields.begin(), fields.end()), mDestFileName(dest_file ? dest_file : ""), mPort(port)
 {
 	std::string req = std::string(post ? "POST " : "GET ") + (path ? path : "") + " HTTP/1.1\r\n";
 	for (const auto& f : fields) req += f.first + ": " + f.second + "\r\n";
@@ -197,9 +210,10 @@ bool HTTPClient::IsComplete() const
 	return mSocket && mSocket->mReceivedRelease;
 }
 
-void HTTPClient::Abandon()
+void HTTPClient::Abandon(const char* reason)
 {
 	mAbandoned = true;
+	mAbandonReason = reason;
 	if (mDestFile) std::fclose(mDestFile);
 	mDestFile = nullptr;
 	if (mSocket) mSocket->Disconnect();
@@ -225,9 +239,13 @@ void HTTPClient::DoProcessing()
 		mDestFile = nullptr;
 	}
 	if (s != quorlstatus_Connected) return;
+	mWasConnected = true;
 	if (!mOutBuf.empty()) {
 		long sent = mSocket->WriteData(mOutBuf.data(), (long)mOutBuf.size());
-		if (sent > 0) mOutBuf.erase(mOutBuf.begin(), mOutBuf.begin() + sent);
+		if (sent > 0) {
+			mOutBuf.erase(mOutBuf.begin(), mOutBuf.begin() + sent);
+			mSentBytes += sent;
+		}
 		if (mOutBuf.empty()) mSocket->Release();
 	}
 	unsigned char buf[1024];
@@ -242,7 +260,7 @@ void HTTPClient::DoProcessing()
 	}
 	mReplyBytes += got;
 	if (mReplyBytes > HTTP_MAX_REPLY) {
-		Abandon();
+		Abandon(HTTP_TOO_LARGE);
 		return;
 	}
 	mInBuf.insert(mInBuf.end(), buf, buf + got);
@@ -265,16 +283,11 @@ void HTTPClient::ParseHeaderLines()
 				char* end = nullptr;
 				long v = std::strtol(len->second.c_str(), &end, 10);
 				if (end != len->second.c_str() && v >= 0 && v <= HTTP_MAX_REPLY) mIncomingLength = (int)v;
-				else if (v > HTTP_MAX_REPLY) Abandon();
+				else if (v > HTTP_MAX_REPLY) Abandon(HTTP_TOO_LARGE);
 			}
-			auto te = mFields.find("Transfer-Encoding");
-			if (te != mFields.end()) {
-				std::string v = te->second;
-				std::transform(v.begin(), v.end(), v.begin(), ::tolower);
-				if (v.find("chunked") != std::string::npos) {
-					mChunked = true;
-					mIncomingLength = -1;  // a length beside chunking does not count
-				}
+			if (mSawChunked) {
+				mChunked = true;
+				mIncomingLength = -1;  // a length beside chunking does not count
 			}
 			return;
 		}
@@ -288,8 +301,15 @@ void HTTPClient::ParseHeaderLines()
 				mResponseNum = std::stoi(line.substr(9, 3));
 			mResponseName = line.size() > 13 ? line.substr(13) : "";
 		} else {
-			size_t c = line.find(": ");
-			if (c != std::string::npos) mFields.emplace(line.substr(0, c), line.substr(c + 2));
+			// "Name: value", the space optional as servers differ; the first of a name wins,
+			// except that chunking named by any of them is always decoded, never kept raw.
+			size_t c = line.find(':');
+			if (c == std::string::npos || c == 0) continue;
+			size_t v = line.find_first_not_of(" \t", c + 1);
+			std::string key = line.substr(0, c), value = v == std::string::npos ? "" : line.substr(v);
+			if (HTTP_lower(key) == "transfer-encoding" && HTTP_lower(value).find("chunked") != std::string::npos)
+				mSawChunked = true;
+			mFields.emplace(key, value);
 		}
 	}
 }
@@ -333,19 +353,26 @@ void HTTPClient::TakeChunks()
 		static const unsigned char crlf[2] = {'\r', '\n'};
 		auto it = std::search(b, mInBuf.end(), crlf, crlf + 2);
 		if (it == mInBuf.end()) {
-			if (mInBuf.size() - pos > 1024) Abandon();  // no size line is that long
+			if (mInBuf.size() - pos > 1024) Abandon("malformed chunk");  // no size line is that long
 			break;
 		}
 		std::string line(b, it);
 		pos = (size_t)(it - mInBuf.begin()) + 2;
 		if (mChunkState == 2) {
-			if (!line.empty()) { Abandon(); return; }
+			if (!line.empty()) {
+				Abandon("malformed chunk");
+				return;
+			}
 			mChunkState = 0;
 		} else if (mChunkState == 0) {
 			char* end = nullptr;
 			long v = std::strtol(line.c_str(), &end, 16);
-			if (end == line.c_str() || v < 0 || (*end && *end != ';' && *end != ' ') || v > HTTP_MAX_REPLY) {
-				Abandon();
+			if (end == line.c_str() || v < 0 || (*end && *end != ';' && *end != ' ')) {
+				Abandon("malformed chunk");
+				return;
+			}
+			if (v > HTTP_MAX_REPLY) {
+				Abandon(HTTP_TOO_LARGE);
 				return;
 			}
 			mChunkLeft = v;

@@ -56,8 +56,15 @@ enum HTTPClient_Status {
 	httpstatus_Error = 5
 };
 
-// A reply larger than this (header and body) is abandoned.
+// A reply larger than this (header and body) is abandoned, with this reason.
 #define HTTP_MAX_REPLY (8L * 1024 * 1024)
+#define HTTP_TOO_LARGE "reply too large"
+
+// Header field names compare without regard to case, as servers and proxies spell them
+// either way.
+struct HTTP_NoCase {
+	bool operator()(const std::string& a, const std::string& b) const;
+};
 
 class HTTPClient {
 public:
@@ -75,6 +82,11 @@ public:
 	// the server's close; never for an abandoned reply.
 	bool IsComplete() const;
 	bool WasAbandoned() const { return mAbandoned; }
+	const char* AbandonReason() const { return mAbandonReason; }  // why it was abandoned, or ""
+	bool WasConnected() const { return mWasConnected; }  // the connection was made at some point
+	long BytesReceived() const { return mReplyBytes; }
+	// Bytes sent and received so far: an owner that sees it stand still knows the transfer stalled.
+	long BytesMoved() const { return mSentBytes + mReplyBytes; }
 	// The body received so far when there is no destination file.
 	const std::vector<unsigned char>& Body() const { return mChunked ? mBody : mInBuf; }
 
@@ -84,7 +96,7 @@ private:
 	void TakeBody();
 	void TakeChunks();
 	void WriteBody(const unsigned char* p, size_t n);
-	void Abandon();
+	void Abandon(const char* reason);
 	void StartConnection(uint32_t address);
 
 	QuorlSocket* mSocket = nullptr;
@@ -93,7 +105,7 @@ private:
 	bool mGotWholeHeader = false;
 	int mResponseNum = 0;
 	std::string mResponseName;
-	std::map<std::string, std::string> mFields;
+	std::map<std::string, std::string, HTTP_NoCase> mFields;
 	FILE* mDestFile = nullptr;
 	std::string mDestFileName;
 	int mIncomingLength = -1;
@@ -103,8 +115,12 @@ private:
 	SYS_TcpLookup* mLookup = nullptr;
 	unsigned short mPort = 0;
 	bool mAbandoned = false;   // too large or malformed: dropped, the file closed
+	const char* mAbandonReason = "";
+	bool mWasConnected = false;
 	long mReplyBytes = 0;      // every byte received
+	long mSentBytes = 0;       // every request byte sent
 	bool mChunked = false;     // "Transfer-Encoding: chunked"
+	bool mSawChunked = false;  // some Transfer-Encoding field of the reply names chunking
 	int mChunkState = 0;       // 0 size line, 1 data, 2 CRLF after data, 3 trailers, 4 done
 	long mChunkLeft = 0;
 	std::vector<unsigned char> mBody;  // a decoded chunked body kept without a destination

@@ -3,23 +3,34 @@
 
 #include <cstring>
 
-void rot_quat(const float* q, float x, float y, float z, float* out_x, float* out_y, float* out_z)
+// v = (0, north, east, down) = (0, -z, x, -y); v' = q v q*. One body for both precisions.
+template <typename T>
+static void SHIFT_turn(const T* q, T x, T y, T z, T* out_x, T* out_y, T* out_z)
 {
-	// v = (0, north, east, down) = (0, -z, x, -y); v' = q v q*.
-	float vn = -z, ve = x, vd = -y;
-	float q0 = q[0], q1 = q[1], q2 = q[2], q3 = q[3];
+	T vn = -z, ve = x, vd = -y;
+	T q0 = q[0], q1 = q[1], q2 = q[2], q3 = q[3];
 	// t = q v
-	float t0 = -q1 * vn - q2 * ve - q3 * vd;
-	float t1 = q0 * vn + q2 * vd - q3 * ve;
-	float t2 = q0 * ve - q1 * vd + q3 * vn;
-	float t3 = q0 * vd + q1 * ve - q2 * vn;
+	T t0 = -q1 * vn - q2 * ve - q3 * vd;
+	T t1 = q0 * vn + q2 * vd - q3 * ve;
+	T t2 = q0 * ve - q1 * vd + q3 * vn;
+	T t3 = q0 * vd + q1 * ve - q2 * vn;
 	// v' = t q*, q* = (q0, -q1, -q2, -q3)
-	float n = -t0 * q1 + t1 * q0 - t2 * q3 + t3 * q2;
-	float e = -t0 * q2 + t1 * q3 + t2 * q0 - t3 * q1;
-	float d = -t0 * q3 - t1 * q2 + t2 * q1 + t3 * q0;
+	T n = -t0 * q1 + t1 * q0 - t2 * q3 + t3 * q2;
+	T e = -t0 * q2 + t1 * q3 + t2 * q0 - t3 * q1;
+	T d = -t0 * q3 - t1 * q2 + t2 * q1 + t3 * q0;
 	*out_x = e;
 	*out_y = -d;
 	*out_z = -n;
+}
+
+void rot_quat(const float* q, float x, float y, float z, float* out_x, float* out_y, float* out_z)
+{
+	SHIFT_turn(q, x, y, z, out_x, out_y, out_z);
+}
+
+void rot_quat_d(const double* q, double x, double y, double z, double* out_x, double* out_y, double* out_z)
+{
+	SHIFT_turn(q, x, y, z, out_x, out_y, out_z);
 }
 
 #include <cmath>
@@ -33,23 +44,29 @@ void rot_quat(const float* q, float x, float y, float z, float* out_x, float* ou
 #include "plugins/VLPluginGlue.h"
 #include "world/INITNAV_tile.h"
 
-void REGION_shift_quat(int code, float Q[4])
+void REGION_shift_quat_d(int code, double Q[4])
 {
-	float dlat = code == 4 ? 1.0f : (code == 5 ? -1.0f : 0.0f);
-	float dlon = code == 3 ? 1.0f : (code == 2 ? -1.0f : 0.0f);
+	double dlat = code == 4 ? 1.0 : (code == 5 ? -1.0 : 0.0);
+	double dlon = code == 3 ? 1.0 : (code == 2 ? -1.0 : 0.0);
 	int p = env.planet == 1 ? 1 : 0;
-	float latn = env.lat_sou + lat_secs_os[p];
-	float lato = latn - dlat;
-	float d2r = con.degtorad;
-	// Half angles, each sine and cosine taken to float.
-	float sl = sinf(dlon * 0.5f * d2r), cl = cosf(dlon * 0.5f * d2r);
-	float sn = sinf(latn * 0.5f * d2r), cn = cosf(latn * 0.5f * d2r);
-	float so = sinf(lato * 0.5f * d2r), co = cosf(lato * 0.5f * d2r);
+	double latn = (double)env.lat_sou + lat_secs_os[p];
+	double lato = latn - dlat;
+	double d2r = con.degtorad;  // the constant the latitude and longitude conversions use
+	double sl = sin(dlon * 0.5 * d2r), cl = cos(dlon * 0.5 * d2r);
+	double sn = sin(latn * 0.5 * d2r), cn = cos(latn * 0.5 * d2r);
+	double so = sin(lato * 0.5 * d2r), co = cos(lato * 0.5 * d2r);
 	// cos((n - o)/2) = cn co + sn so, cos((n + o)/2) = cn co - sn so, and so on.
 	Q[0] = sn * cl * so + cn * cl * co;
 	Q[1] = -(sl * (cn * co - sn * so));
 	Q[2] = cl * (sn * co - cn * so);
 	Q[3] = sl * (sn * co + cn * so);
+}
+
+void REGION_shift_quat(int code, float Q[4])
+{
+	double D[4];
+	REGION_shift_quat_d(code, D);
+	for (int k = 0; k < 4; k++) Q[k] = (float)D[k];
 }
 
 static void SHIFT_point(const float* Q, float* x, float* y, float* z)
@@ -69,14 +86,15 @@ static void SHIFT_ground(const float* Q, float* x, float* z, float h)
 	rot_quat(Q, *x, y, *z, x, &dummy, z);
 }
 
-static void SHIFT_aircraft(const float* Q, int p)
+// The aircraft's position is turned in double: in float the planet's radius leaves steps of
+// half a metre, and the aircraft would drop a metre at every region step.
+static void SHIFT_aircraft(const float* Q, const double* Qd, int p)
 {
 	flt_struct& f = flt[p];
-	float x = (float)f.dob_x, y = (float)f.dob_y, z = (float)f.dob_z;
-	SHIFT_point(Q, &x, &y, &z);
-	f.dob_x = x;
-	f.dob_y = y;
-	f.dob_z = z;
+	double R = con.planet_rad;
+	double y = f.dob_y + R;
+	rot_quat_d(Qd, f.dob_x, y, f.dob_z, &f.dob_x, &y, &f.dob_z);
+	f.dob_y = y - R;
 	SHIFT_vector(Q, &f.vx, &f.vy, &f.vz);
 	// q = Q (x) q, the frame turn applied after the aircraft's own attitude.
 	float a0 = Q[0], a1 = Q[1], a2 = Q[2], a3 = Q[3];
@@ -102,10 +120,10 @@ static void SHIFT_aircraft(const float* Q, int p)
 	f.phi = fltwrap(atan2f(D, E) * r2d, -180.0f, 180.0f);
 }
 
-static void SHIFT_carry(const float* Q)
+static void SHIFT_carry(const float* Q, const double* Qd)
 {
 	for (int p = 0; p < VLPGetNumberPlanesToHandle(stg.numacf, 0) && p < ACF_MAX; p++)
-		SHIFT_aircraft(Q, p);
+		SHIFT_aircraft(Q, Qd, p);
 	for (int k = 0; k < 8; k++)
 		for (int n = 0; n < 1000; n++)
 			if (scn.cont_inited[k][n])
@@ -183,9 +201,11 @@ int MP_shift_and_clear(int code)
 			if (b <= 1) env.boat_psi[b] = 0.0f;
 		}
 	} else {
+		double Qd[4];
 		float Q[4];
-		REGION_shift_quat(code, Q);
-		SHIFT_carry(Q);
+		REGION_shift_quat_d(code, Qd);
+		for (int k = 0; k < 4; k++) Q[k] = (float)Qd[k];
+		SHIFT_carry(Q, Qd);
 	}
 	REGION_reset_grids();
 	return 1;

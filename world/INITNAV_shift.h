@@ -4,10 +4,14 @@
 // Turns the local vector (x, y, z) by q (scalar first, vector part along north, east and down
 // = -z, x, -y) as q v q*; the outputs may be the inputs' own variables.
 void rot_quat(const float* q, float x, float y, float z, float* out_x, float* out_y, float* out_z);
+// rot_quat in double, for positions held in double.
+void rot_quat_d(const double* q, double x, double y, double z, double* out_x, double* out_y, double* out_z);
 
 // The quaternion that turns the old region frame into the new one after a move by code (2
 // west, 3 east, 4 north, 5 south); env.lat_sou already holds the new corner. Code 1 gives none.
 void REGION_shift_quat(int code, float Q[4]);
+// REGION_shift_quat in double, for the aircraft's double positions.
+void REGION_shift_quat_d(int code, double Q[4]);
 
 // The region shift task of a region load (worker pool): carries aircraft, puffs, fires, view,
 // boats, particles, projectiles, released weapons and the cloud origin into the new frame

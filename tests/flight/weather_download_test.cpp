@@ -48,9 +48,12 @@ protected:
 		APT_rebuild_hash();
 		WORLD_wxr_reset();
 		write("METAR.wxd", kOldReport);
+		if (xer.is_open()) xer.close();
+		xer.open(root_ / "Error.out", std::ios::trunc);
 	}
 	void TearDown() override
 	{
+		xer.close();
 		WORLD_wxr_reset();
 		atm = atm_struct{};
 		vec_apt = keep_apts_;
@@ -78,6 +81,25 @@ protected:
 			std::this_thread::sleep_for(std::chrono::microseconds(300));
 		}
 		FAIL() << "the transfer never ended";
+	}
+	std::vector<std::string> log_lines()
+	{
+		xer.flush();
+		std::ifstream f(root_ / "Error.out");
+		std::vector<std::string> lines;
+		for (std::string l; std::getline(f, l);) lines.push_back(l);
+		return lines;
+	}
+	// Serves a report that replaces the old one and checks that it does: the weather updates.
+	void next_check_gets_the_new_report(const char* what)
+	{
+		LoopServer good({"HTTP/1.1 200 OK\r\n\r\n" + kNewReport});
+		serve_at(good.port);
+		mnw.real_time += 60.0f * atm.wxd_check_minutes;
+		frame(0.05f);
+		ASSERT_NE(atm.wxd_download_object, nullptr) << what;
+		frames_until_transfer_ends();
+		EXPECT_EQ(report(), kNewReport) << what;
 	}
 	void frame(float dt)
 	{
@@ -196,4 +218,142 @@ TEST_F(WeatherDownload, WithoutDownloadingTheFileIsReReadAtEachCheck)
 	write("metar.wxd", kOldReport);
 	frame(0.05f);
 	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+}
+
+TEST_F(WeatherDownload, RepliesNamingTheirFieldsInLowerCaseAreUnderstood)
+{
+	std::string chunked = "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n";
+	char size[16];
+	std::snprintf(size, sizeof size, "%zx\r\n", kNewReport.size());
+	struct Reply {
+		const char* what;
+		std::vector<std::string> pieces;
+		LoopServer::End end;
+	} replies[] = {
+	    // The chunks are decoded: the raw chunked text never replaces the report.
+	    {"chunked", {chunked + size, kNewReport + "\r\n", "0\r\n\r\n"}, LoopServer::End::close},
+	    // The announced length ends the transfer though the server keeps the connection open.
+	    {"length, connection kept open",
+	     {"HTTP/1.1 200 OK\r\ncontent-length: " + std::to_string(kNewReport.size()) + "\r\n\r\n" + kNewReport},
+	     LoopServer::End::hold},
+	};
+	for (const auto& r : replies) {
+		SetUp();
+		{
+			LoopServer s(r.pieces, r.end);
+			serve_at(s.port);
+			frame(0.05f);
+			frames_until_transfer_ends();
+		}
+		EXPECT_EQ(report(), kNewReport) << r.what;
+		EXPECT_EQ(atm.has_wxd, 1) << r.what;
+		EXPECT_TRUE(log_lines().empty()) << r.what;
+		TearDown();
+	}
+}
+
+// A server that holds the transfer without finishing it: the transfer is dropped, the report
+// stays, the failure is logged, and the next check downloads again.
+TEST_F(WeatherDownload, AStalledTransferIsDroppedAndTheNextCheckDownloadsAgain)
+{
+	std::string trickle;
+	while (trickle.size() < 400) trickle += kNewReport;
+	std::vector<std::string> bytes{"HTTP/1.1 200 OK\r\n\r\n"};
+	for (char ch : trickle.substr(0, 400)) bytes.emplace_back(1, ch);
+	struct Stall {
+		const char* what;
+		std::vector<std::string> pieces;
+		int gap_ms;
+		bool time_only_with_bytes;  // the clock moves on only when a byte has come
+		const char* reason;
+	} stalls[] = {
+	    {"accepts and says nothing", {}, 0, false, "no progress for 30 seconds"},
+	    {"keeps the connection open after a body", {"HTTP/1.1 200 OK\r\n\r\n" + kNewReport}, 0, false,
+	     "no progress for 30 seconds"},
+	    {"trickles a byte at a time", bytes, 5, true, "still running at the next check"},
+	};
+	for (const auto& st : stalls) {
+		SetUp();
+		atm.wxd_check_minutes = 1.0f;
+		{
+			LoopServer s(st.pieces, LoopServer::End::hold, st.gap_ms);
+			serve_at(s.port);
+			frame(0.05f);
+			ASSERT_NE(atm.wxd_download_object, nullptr) << st.what;
+			long seen = 0;
+			for (int i = 0; i < 20000 && atm.wxd_download_object; i++) {
+				long now = atm.wxd_download_object->BytesReceived();
+				bool moved = now != seen;
+				seen = now;
+				frame(!st.time_only_with_bytes ? 1.0f : moved ? 10.0f : 0.0f);
+				std::this_thread::sleep_for(std::chrono::microseconds(300));
+			}
+			EXPECT_EQ(atm.wxd_download_object, nullptr) << st.what;
+		}
+		EXPECT_EQ(report(), kOldReport) << st.what;
+		EXPECT_FALSE(fs::exists(root_ / "METAR.wxd.part")) << st.what;
+		auto lines = log_lines();
+		ASSERT_EQ(lines.size(), 1u) << st.what;
+		EXPECT_NE(lines[0].find(st.reason), std::string::npos) << lines[0];
+		next_check_gets_the_new_report(st.what);
+		TearDown();
+	}
+}
+
+TEST_F(WeatherDownload, EachKindOfFailureIsLoggedOncePerRun)
+{
+	const std::string garbage = "SSH-2.0-Server\r\n";
+	const std::string not_found = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found";
+	const std::string moved = "HTTP/1.1 301 Moved\r\nLocation: http://elsewhere/\r\nContent-Length: 0\r\n\r\n";
+	const std::string oops = "HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n";
+	const std::string huge = "HTTP/1.1 200 OK\r\nContent-Length: 9000000\r\n\r\n";
+	const std::string short_body = "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\nWXAA 12";
+	const std::string chunk = "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\nzz\r\n";
+	struct Failure {
+		const char* what;
+		std::vector<std::string> pieces;  // none with refused: nothing listens
+		bool refused;
+		std::string line;  // what the log line ends with
+	} failures[] = {
+	    {"refused", {}, true, "no connection (status -1, 0 bytes received)."},
+	    {"closed at once", {}, false, "closed without a reply (status -1, 0 bytes received)."},
+	    {"garbage", {garbage}, false, "not an HTTP reply (status -1, " + std::to_string(garbage.size()) + " bytes received)."},
+	    {"redirect", {moved}, false,
+	     "redirected; redirects are not followed (status 301, " + std::to_string(moved.size()) + " bytes received)."},
+	    {"not found", {not_found}, false,
+	     "the server refused the request (status 404, " + std::to_string(not_found.size()) + " bytes received)."},
+	    {"server error", {oops}, false, "server error (status 503, " + std::to_string(oops.size()) + " bytes received)."},
+	    {"over the limit", {huge}, false, "reply too large (status 200, " + std::to_string(huge.size()) + " bytes received)."},
+	    {"cut short", {short_body}, false,
+	     "the body was cut short (status 200, " + std::to_string(short_body.size()) + " bytes received)."},
+	    {"bad chunk", {chunk}, false, "malformed chunk (status 200, " + std::to_string(chunk.size()) + " bytes received)."},
+	};
+	for (const auto& f : failures) {
+		SetUp();
+		// Twice in one run: one line.
+		for (int run = 0; run < 2; run++) {
+			LoopServer s(f.pieces);
+			serve_at(f.refused ? vl_test::closed_port() : s.port);
+			mnw.real_time += 600.0f;
+			frame(0.05f);
+			frames_until_transfer_ends();
+		}
+		EXPECT_EQ(report(), kOldReport) << f.what;
+		auto lines = log_lines();
+		ASSERT_EQ(lines.size(), 1u) << f.what;
+		std::string head = "Weather download from 127.0.0.1:";
+		EXPECT_EQ(lines[0].compare(0, head.size(), head), 0) << lines[0];
+		EXPECT_NE(lines[0].find("/wx/METAR.wxd failed: " + f.line), std::string::npos) << lines[0];
+		TearDown();
+	}
+	// Different kinds in one run each get their line.
+	SetUp();
+	for (const std::string& reply : {not_found, oops}) {
+		LoopServer s({reply});
+		serve_at(s.port);
+		mnw.real_time += 600.0f;
+		frame(0.05f);
+		frames_until_transfer_ends();
+	}
+	EXPECT_EQ(log_lines().size(), 2u);
 }

@@ -1,6 +1,7 @@
 // A one-shot HTTP server on loopback for the download tests: it takes one connection,
 // records the request and answers with set pieces, pausing between them so the client reads
-// them separately.
+// them separately; then it closes, waits for the client to close, or holds the connection
+// open and silent until the server is destroyed (a stalled server).
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vl_test {
@@ -28,15 +30,20 @@ inline unsigned short bind_loopback(int fd)
 }
 
 // Accepts one connection, records the request (header and announced body), then sends each
-// piece and closes (or, with close_after false, waits for the client to close).
+// piece gap_ms apart and ends as asked.
 class LoopServer {
 public:
+	enum class End { close, client_close, hold };
 	explicit LoopServer(std::vector<std::string> pieces, bool close_after = true)
+	    : LoopServer(std::move(pieces), close_after ? End::close : End::client_close)
+	{
+	}
+	LoopServer(std::vector<std::string> pieces, End end, int gap_ms = 15)
 	{
 		fd_ = socket(AF_INET, SOCK_STREAM, 0);
 		port = bind_loopback(fd_);
 		listen(fd_, 1);
-		th_ = std::thread([this, pieces, close_after] { serve(pieces, close_after); });
+		th_ = std::thread([this, pieces, end, gap_ms] { serve(pieces, end, gap_ms); });
 	}
 	~LoopServer()
 	{
@@ -54,7 +61,7 @@ public:
 	unsigned short port = 0;
 
 private:
-	void serve(std::vector<std::string> pieces, bool close_after)
+	void serve(std::vector<std::string> pieces, End end, int gap_ms)
 	{
 		int c = accept(fd_, nullptr, nullptr);
 		if (c < 0) return;
@@ -65,11 +72,14 @@ private:
 			request_.append(buf, (size_t)got);
 		}
 		for (const auto& p : pieces) {
+			if (stop_) break;
 			send(c, p.data(), p.size(), MSG_NOSIGNAL);
-			std::this_thread::sleep_for(std::chrono::milliseconds(15));
+			std::this_thread::sleep_for(std::chrono::milliseconds(gap_ms));
 		}
-		if (!close_after)
+		if (end == End::client_close)
 			while (!stop_ && recv(c, buf, sizeof buf, MSG_DONTWAIT) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		if (end == End::hold)
+			while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 		close(c);
 	}
 	bool body_in() const

@@ -186,6 +186,57 @@ TEST_F(Region, ShiftQuaternionCarriesGroundAndAttitude)
 	EXPECT_NEAR(flt[0].phi, -0.669f, 0.001f);
 }
 
+// A local point of the region frame centred at (clat, clon) degrees, as planet-centred axes:
+// x towards 0 N 0 E, y towards 0 N 90 E, z towards the north pole; and back.
+static void planet_from_local(const double l[3], double clat, double clon, double e[3])
+{
+	double c = clat * con.degtorad, L = clon * con.degtorad, R = con.planet_rad;
+	double out = (l[1] + R) * cos(c) + l[2] * sin(c), up = (l[1] + R) * sin(c) - l[2] * cos(c);
+	e[0] = out * cos(L) - l[0] * sin(L);
+	e[1] = out * sin(L) + l[0] * cos(L);
+	e[2] = up;
+}
+
+static void local_from_planet(const double e[3], double clat, double clon, double l[3])
+{
+	double c = clat * con.degtorad, L = clon * con.degtorad, R = con.planet_rad;
+	double out = e[0] * cos(L) + e[1] * sin(L), east = -e[0] * sin(L) + e[1] * cos(L);
+	l[0] = east;
+	l[1] = out * cos(c) + e[2] * sin(c) - R;
+	l[2] = out * sin(c) - e[2] * cos(c);
+}
+
+// A stationary aircraft 2000 m up and 50 km from the centre stays where it is on the planet
+// through a step each way, to within 5 cm (a turn in single precision is off by over a metre).
+TEST_F(Region, StepKeepsTheAircraftWhereItIsOnThePlanet)
+{
+	struct Step {
+		int code;
+		float dlat, dlon;  // corner move
+	} steps[] = {{2, 0, -1}, {3, 0, 1}, {4, 1, 0}, {5, -1, 0}};
+	const double at[][2] = {{50000, 0}, {-50000, 0}, {0, 50000}, {0, -50000}, {35355, -35355}};
+	for (const Step& s : steps)
+		for (const auto& p : at) {
+			memset(&flt[0], 0, sizeof(flt[0]));
+			flt[0].q[0] = 1.0f;
+			env.lat_sou = 47.0f;
+			env.lon_wes = -123.0f;
+			const double old_local[3] = {p[0], 2000.0, p[1]};
+			flt[0].dob_x = old_local[0];
+			flt[0].dob_y = old_local[1];
+			flt[0].dob_z = old_local[2];
+			double e[3], want[3];
+			planet_from_local(old_local, 48.0, -121.5, e);
+			local_from_planet(e, 48.0 + s.dlat, -121.5 + s.dlon, want);
+			env.lat_sou += s.dlat;
+			env.lon_wes += s.dlon;
+			MP_shift_and_clear(s.code);
+			EXPECT_NEAR(flt[0].dob_x, want[0], 0.05) << s.code << " " << p[0] << " " << p[1];
+			EXPECT_NEAR(flt[0].dob_y, want[1], 0.05) << s.code << " " << p[0] << " " << p[1];
+			EXPECT_NEAR(flt[0].dob_z, want[2], 0.05) << s.code << " " << p[0] << " " << p[1];
+		}
+}
+
 // A reset empties every cell that holds anything, wherever it lies: the first and last cells,
 // cells that straddle a page boundary and every kind of list; cells never written stay empty.
 TEST_F(Region, ResetEmptiesEveryFilledCell)
