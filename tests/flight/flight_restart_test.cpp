@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "control/INITFLT.h"
+#include "flight/FLT_start.h"
 #include "flight/PROPEL.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
+#include "tests/flight/support/installed_aircraft.h"
 #include "tests/flight/support/prop_support.h"
 
 namespace {
@@ -82,14 +83,18 @@ TEST_F(LightShaft, SpeedsStayFiniteAndSettle)
 
 // ---------------------------------------------------------------- one flight after another
 
-// The in-code trainer started in the air at the custom point by the flight start, with wind,
-// turbulence, thermals and ridge lift about it, flown for the given seconds.
-void windy_flight(float seconds)
+const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
+
+// The installed trainer placed in the air or rolling on the ground, engine running, with wind, turbulence, thermals and
+// ridge lift about it, the flight model's memory made new as the flight start makes it, flown
+// for the given seconds. False when the trainer is not installed.
+bool windy_flight(float seconds, bool on_ground = false)
 {
-	fh::reset_world();
-	fh::make_trainer(&veh[0]);
-	fh::place(0, 0.0, 800.0, 0.0, 0.0f, 0.0f, 0.0f, 50.0f, 1);
+	if (!ia::load_installed(TRAINER)) return false;
 	fh::build_grid(fh::grid_spec{fh::GRID_SLOPED, 0.0f, 0.05f, -0.03f});
+	if (on_ground) fh::place(0, 0.0, veh[0].h_eqlbm, 0.0, 30.0f, 0.0f, 0.0f, 15.0f, 1);
+	else fh::place(0, 0.0, 800.0, 0.0, 30.0f, 0.0f, 0.0f, 50.0f, 1);
+	fh::engines_running();
 	atm.wind_X_msc = 7.0f;
 	atm.wind_Z_msc = -4.0f;
 	atm.level_rat_amb = 0.4f;
@@ -97,12 +102,9 @@ void windy_flight(float seconds)
 	atm.therm_prt = 1.0f;
 	atm.therm_vvi_fpm = 400.0f;
 	atm.therm_alt_ft = 8000.0f;
-	stg.cus_lat = stg.cus_lon = 0.0;
-	stg.cus_alt = 800.0f;
-	stg.cus_psi = 30.0f;
-	stg.cus_v = 50.0f;
-	init_flt_0(1200, 0);
+	FLT_reset_for_new_flight();
 	fh::run_seconds(seconds);
+	return true;
 }
 
 bool all_finite(const flt_struct& f)
@@ -114,35 +116,44 @@ bool all_finite(const flt_struct& f)
 	return std::isfinite(f.dob_x) && std::isfinite(f.dob_y) && std::isfinite(f.dob_z);
 }
 
+struct Restart : ::testing::Test {
+	void TearDown() override { ia::unload_installed(); }
+};
+
 // A flight whose state went non-finite, as a diverging propeller leaves it, then the flight
-// start: the new flight is finite from its first frame and flies exactly as the same flight
-// did before anything went wrong (under ctest, in a fresh process).
-TEST(Restart, AFlightAfterANonFiniteOneIsFiniteAndAsFresh)
+// model's memory made new: the new flight, in the air or rolling on the ground, is finite from
+// its first frame and flies exactly as the same flight did before anything went wrong (under
+// ctest, in a fresh process).
+TEST_F(Restart, AFlightAfterANonFiniteOneIsFiniteAndAsFresh)
 {
-	windy_flight(4.0f);
-	ASSERT_TRUE(all_finite(flt[0]));
-	flt_struct fresh = flt[0];
+	for (bool on_ground : {false, true}) {
+		const char* where = on_ground ? "on the ground" : "in the air";
+		if (!windy_flight(4.0f, on_ground)) GTEST_SKIP() << "trainer not installed";
+		ASSERT_TRUE(all_finite(flt[0])) << where;
+		flt_struct fresh = flt[0];
 
-	windy_flight(1.0f);
-	flt[0].vx = flt[0].Qrad = NAN;
-	fh::run_seconds(2.0f);
-	ASSERT_FALSE(all_finite(flt[0])) << "the spoiled flight stays spoiled";
+		windy_flight(1.0f, on_ground);
+		flt[0].vx = flt[0].Qrad = NAN;
+		fh::run_seconds(2.0f);
+		ASSERT_FALSE(all_finite(flt[0])) << "the spoiled flight stays spoiled " << where;
 
-	windy_flight(0.05f);
-	EXPECT_TRUE(all_finite(flt[0])) << "first frame";
-	fh::run_seconds(3.95f);
-	EXPECT_TRUE(all_finite(flt[0]));
-	EXPECT_EQ(std::memcmp(&flt[0], &fresh, sizeof fresh), 0);
+		windy_flight(0.05f, on_ground);
+		EXPECT_TRUE(all_finite(flt[0])) << "first frame " << where;
+		fh::run_seconds(3.95f);
+		EXPECT_TRUE(all_finite(flt[0])) << where;
+		EXPECT_EQ(std::memcmp(&flt[0], &fresh, sizeof fresh), 0) << where;
+	}
 }
 
 // The same windy flight twice in one process, the first flown longer: bit for bit the same.
-TEST(Restart, TwoWindyFlightsInOneProcessAreEqual)
+TEST_F(Restart, TwoWindyFlightsInOneProcessAreEqual)
 {
-	windy_flight(30.0f);
+	if (!windy_flight(30.0f)) GTEST_SKIP() << "trainer not installed";
 	windy_flight(6.0f);
 	flt_struct first = flt[0];
 	windy_flight(6.0f);
 	EXPECT_EQ(std::memcmp(&flt[0], &first, sizeof first), 0);
+	EXPECT_TRUE(all_finite(first));
 	EXPECT_NE(first.dob_x, 0.0) << "the flight moved";
 }
 
