@@ -172,17 +172,19 @@ void integrate_and_react()
 }
 
 // Share of the clutch spring's torque that one sub-step can pass. The explicit step of engine
-// and shaft speeds closes their difference by dt k (1/I_engine + 1/I_shaft) of itself; above
-// 1 it overshoots, and above 2 it swings ever wider, which a light propeller or engine reaches.
-// There the spring passes only the torque that closes the difference within the sub-step; below
-// it the spring is untouched. An inertia of 0 keeps its speed and adds nothing.
+// and shaft speeds changes their difference by -dt k (1/I_engine + 1/I_shaft) of itself: past
+// -1 it overshoots, past -2 it swings ever wider, which a light propeller or engine reaches.
+// Beyond MAX_SPRING_STEP the spring passes only the torque that takes that step, so the
+// difference still dies away; short of it, as for any ordinary design, the spring is untouched.
+// An inertia of 0 keeps its speed and adds nothing.
+const float MAX_SPRING_STEP = 1.5f;
 float spring_share(float k, float engine_mi, float shaft_mi)
 {
 	float s = 0.0f;
 	if (engine_mi > 0.0f) s += k / engine_mi;
 	if (shaft_mi > 0.0f) s += k / shaft_mi;
 	s *= mnw.prd_FM;
-	return s > 1.0f ? 1.0f / s : 1.0f;
+	return s > MAX_SPRING_STEP ? MAX_SPRING_STEP / s : 1.0f;
 }
 
 // Inertia of thrust point en's propeller as the engine feels it through the gear ratio, kg m^2.
