@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "aircraft/INITPLN.h"
 #include "flight/FLT_start.h"
 #include "flight/PROPEL.h"
 #include "framework/hl_types.h"
@@ -78,6 +79,37 @@ TEST_F(LightShaft, SpeedsStayFiniteAndSettle)
 		EXPECT_GT(lo, 0.0f) << c.what;
 		EXPECT_LT(hi, 560.0f) << c.what;
 		EXPECT_LT(hi - lo, 1.0f) << c.what;
+	}
+}
+
+// The installed trainer with the lightest blades the design checks accept (a blade mass ratio
+// of 0.1), at full throttle standing, climbing and diving, for ten seconds of frames: its
+// propeller holds a steady speed over the last second instead of swinging.
+TEST(LightBlades, TheLightestAcceptedBladesTurnSteadily)
+{
+	const struct {
+		const char* what;
+		float speed;
+	} cases[] = {{"standing", 0.0f}, {"at 35 m/s", 35.0f}, {"at 60 m/s", 60.0f}};
+	for (const auto& c : cases) {
+		if (!ia::load_installed("Aircraft/General Aviation/172SP/172SP.acf")) GTEST_SKIP() << "trainer not installed";
+		veh[0].rotor_mi_rat = 0.1f;
+		INITPLN_build_propulsion(0);
+		int standing = c.speed == 0.0f;
+		fh::place(0, 0.0, standing ? veh[0].h_eqlbm : 1500.0, 0.0, 90.0f, 0.0f, 0.0f, c.speed, standing);
+		flt[0].parkbrake = 1.0f;
+		fh::engines_running();
+		for (int e = 0; e < 8; e++) flt[0].CONT_thro_use[e] = flt[0].CONT_thro_ref[e] = 1.0f;
+		fh::run_seconds(9.0f);
+		float lo = 1e30f, hi = -1e30f;
+		for (int k = 0; k < 20; k++) {
+			fh::run_frame();
+			lo = std::fmin(lo, flt[0].POINT_tac_rad[0]);
+			hi = std::fmax(hi, flt[0].POINT_tac_rad[0]);
+		}
+		EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi)) << c.what;
+		EXPECT_LT(hi - lo, 4.0f) << c.what;
+		ia::unload_installed();
 	}
 }
 
