@@ -44,7 +44,7 @@ bool power_driven(int i)
 inline bool present(int i) { return have_this_part(0, i, 6) != 0; }
 inline bool drives_prop(int e) { return e < engines() && have_this_part(0, e, 1) != 0; }
 
-float clutch_trq(int en, float rsc_prop_side, float shaft_mi);
+float clutch_trq(int en, float rsc_prop_side, float shaft_mi, float aero);
 
 // 2. Fans and pre-rotated rotors take their share of the diverted jet power as torque.
 void power_driven_points(int num_fans, int num_gyrs)
@@ -92,7 +92,7 @@ void linked_shafts()
 	for (int e = 0; e < engines(); e++)
 		if (drives_prop(e)) driving++;
 	for (int e = 0; e < engines(); e++)
-		if (drives_prop(e)) system_engn_trq += clutch_trq(e, system_omega, system_mi / (float)driving);
+		if (drives_prop(e)) system_engn_trq += clutch_trq(e, system_omega, system_mi / (float)driving, 0.0f);
 
 	if (v.has_prerotate) {
 		for (int i = 0; i < thrustpoints(); i++) {
@@ -173,18 +173,33 @@ void integrate_and_react()
 
 // Share of the clutch spring's torque that one sub-step can pass. The explicit step of engine
 // and shaft speeds changes their difference by -dt k (1/I_engine + 1/I_shaft) of itself: past
-// -1 it overshoots, past -2 it swings ever wider, which a light propeller or engine reaches.
-// Beyond MAX_SPRING_STEP the spring passes only the torque that takes that step, so the
-// difference still dies away; short of it, as for any ordinary design, the spring is untouched.
-// An inertia of 0 keeps its speed and adds nothing.
-const float MAX_SPRING_STEP = 1.5f;
-float spring_share(float k, float engine_mi, float shaft_mi)
+// -1 it overshoots, past -2 it swings ever wider, which a light propeller or engine reaches;
+// the propeller's own drag torque, which grows with its speed, pushes the same way by
+// aero_step. Beyond MAX_SPRING_STEP less that the spring passes only the torque that takes
+// that step, so the difference still dies away; short of it, as for any ordinary design, the
+// spring is untouched. An inertia of 0 keeps its speed and adds nothing.
+const float MAX_SPRING_STEP = 1.8f;
+const float MIN_SPRING_STEP = 0.5f;
+
+float spring_share(float k, float engine_mi, float shaft_mi, float aero_step)
 {
 	float s = 0.0f;
 	if (engine_mi > 0.0f) s += k / engine_mi;
 	if (shaft_mi > 0.0f) s += k / shaft_mi;
 	s *= mnw.prd_FM;
-	return s > MAX_SPRING_STEP ? MAX_SPRING_STEP / s : 1.0f;
+	float most = MAX_SPRING_STEP - aero_step;
+	if (!(most > MIN_SPRING_STEP)) most = MIN_SPRING_STEP;
+	return s > most ? most / s : 1.0f;
+}
+
+// Part of a sub-step's speed change of thrust point en that its drag torque takes back, as a
+// drag growing with the square of the speed would: dt 2 D / (w I).
+float aero_step(int en)
+{
+	float w = fabsf(flt[0].POINT_tac_rad[en]), mi = veh[0].mi_prop_rpm[en];
+	if (!(w > 1.0f) || !(mi > 0.0f)) return 0.0f;
+	float a = mnw.prd_FM * 2.0f * fabsf(flt[0].POINT_drag_TRQ[en]) / (w * mi);
+	return std::isfinite(a) ? a : 0.0f;
 }
 
 // Inertia of thrust point en's propeller as the engine feels it through the gear ratio, kg m^2.
@@ -194,8 +209,9 @@ float reflected_prop_mi(int en)
 	return g != 0.0f ? veh[0].mi_prop_rpm[en] / (g * g) : 0.0f;
 }
 
-// get_clutch_trq with the inertia of the driven shaft, engine side (kg m^2), given.
-float clutch_trq(int en, float rsc_prop_side, float shaft_mi)
+// get_clutch_trq with the inertia of the driven shaft, engine side (kg m^2), and the part of its
+// speed change its drag takes back given.
+float clutch_trq(int en, float rsc_prop_side, float shaft_mi, float aero)
 {
 	if (en < 0 || en > 7) return 0.0f;
 	flt_struct& f = flt[0];
@@ -229,7 +245,7 @@ float clutch_trq(int en, float rsc_prop_side, float shaft_mi)
 	float trq_clutch = f.ENGN_TRQ_nm[en];
 	if (v.RSC_redline_ENGN != 0.0f) {
 		float k = 10.0f * v.trq_max_eng / v.RSC_redline_ENGN;
-		float share = spring_share(fabsf(k), mi, shaft_mi);
+		float share = spring_share(fabsf(k), mi, shaft_mi, aero);
 		float spring = (f.ENGN_tacrad[en] - rsc_prop_side) / v.RSC_redline_ENGN * 10.0f * v.trq_max_eng;
 		trq_clutch += spring * share;
 	}
@@ -262,7 +278,7 @@ float clutch_trq(int en, float rsc_prop_side, float shaft_mi)
 float get_clutch_trq(int en, float rsc_prop_side)
 {
 	if (en < 0 || en > 7) return 0.0f;
-	return clutch_trq(en, rsc_prop_side, reflected_prop_mi(en));
+	return clutch_trq(en, rsc_prop_side, reflected_prop_mi(en), aero_step(en));
 }
 
 void do_all_props()
