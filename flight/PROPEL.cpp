@@ -175,9 +175,9 @@ void integrate_and_react()
 // and shaft speeds changes their difference by -dt k (1/I_engine + 1/I_shaft) of itself: past
 // -1 it overshoots, past -2 it swings ever wider, which a light propeller or engine reaches;
 // the propeller's own drag torque, which grows with its speed, pushes the same way by
-// aero_step. Beyond MAX_SPRING_STEP less that the spring passes only the torque that takes
-// that step, so the difference still dies away; short of it, as for any ordinary design, the
-// spring is untouched. An inertia of 0 keeps its speed and adds nothing.
+// aero_step. Where the step would pass MAX_SPRING_STEP less aero_step, the spring passes only
+// the torque that takes that much, so the difference still dies away; short of it, as for any
+// ordinary design, the spring is untouched. An inertia of 0 keeps its speed and adds nothing.
 const float MAX_SPRING_STEP = 1.8f;
 const float MIN_SPRING_STEP = 0.5f;
 
