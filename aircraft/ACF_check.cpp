@@ -22,7 +22,7 @@ struct check_text {
 	const char* c3;
 };
 
-static const check_text check_texts[29] = {
+static const check_text check_texts[30] = {
     {"", "", ""},
     {"This plane has no tail number!", "You must have a tail number!",
      "This is needed for ATC, logbooks, etc."},
@@ -122,7 +122,15 @@ static const check_text check_texts[29] = {
      "Those numbers indicate the fraction of your total fuel in each tank. Those ratios must all "
      "add up to 1.00... right now they do not!",
      "Your fuel must be 100% distributed across the fuel tanks!"},
+    {"You have entered a blade mass ratio below 0.1 in the props screen!",
+     "Blades that light spin up and down faster than the simulation can follow: their speed "
+     "would run away within a few frames.",
+     "Enter a blade mass ratio of 0.1 or more, or 0 for blades that keep their speed."},
 };
+
+// Lightest blade-mass ratio the propeller speed step follows; 0 is the weightless blade that
+// keeps its speed.
+static const float MIN_BLADE_MASS_RAT = 0.1f;
 
 // The counts are held within their arrays (the reader refuses larger ones; the editor's own
 // values could still be off while a design is being built).
@@ -145,6 +153,10 @@ static int check_props(int p)
 		if ((t == 1 || t == 2 || t == 3 || t == 4 || t == 7) && d < 0.01) return 2;
 		if (t == 0 && d > 0.01) return 3;
 	}
+	float r = v.rotor_mi_rat;
+	if (r != 0.0f && !(r >= MIN_BLADE_MASS_RAT))
+		for (int en = 0; en < intlim(v.num_thrustpoints, 0, 8); en++)
+			if (have_this_part(p, en, 6)) return 29;
 	return 0;
 }
 

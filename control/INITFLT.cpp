@@ -9,6 +9,7 @@
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT_special.h"
 #include "control/INITFLT_state.h"
+#include "flight/FLT_start.h"
 #include "flight/SNAP.h"
 #include "devices/HL_NET.h"
 #include "net/HL_NET_LINK.h"
@@ -210,6 +211,7 @@ void init_flt_0(int command, int kind)
 	SPECIAL_nearest_runway(&command, &kind);  // 5
 	if (!has_multiplayer()) SPECIAL_place_companion(command);  // 6
 	clear_user_state();                                        // 7
+	FLT_reset_for_new_flight();  // nor anything the flight model kept of the last flight
 	if (command == 1200) INITFLT_place_at_custom_point();      // 8
 	stg.cat_waiting = stg.cat_inprog = 0;                      // 9
 	stg.wired = 0;

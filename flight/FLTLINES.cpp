@@ -268,3 +268,11 @@ void tow_wake_stage()
 	f.Qdot += buffet(&btime2);
 	f.Rdot += buffet(&btime3);
 }
+
+void LINES_reset()
+{
+	ramp_up = prev_len = 0.0f;
+	dx_acf_old = dy_acf_old = dz_acf_old = 0.0f;
+	t_acf_old = -1.0e9f;
+	btime1 = btime2 = btime3 = 0.0f;
+}

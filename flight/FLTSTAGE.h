@@ -26,6 +26,8 @@ void slung_load_stage();
 void wire_catapult_stage();
 // Disturbance of the tug's wake on a towed aircraft.
 void tow_wake_stage();
+// The winch spin-up, slung rope length, catapult shuttle offset and wake phases forgotten.
+void LINES_reset();
 
 // One-cycle report: the header with the predicted angles (deg) and rates (rad/s), the grand
 // totals, and the stability-derivative report on the reference wing (area m^2, mean chord and

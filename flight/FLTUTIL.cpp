@@ -76,7 +76,8 @@ float ret_ge_hgt_mtrs(int en)
 
 namespace {
 
-// The turbulence field, thermals and ridge lift as of the last advance; kept for the run.
+// The turbulence field, thermals and ridge lift as of the last advance; kept through one
+// flight, zero again at each flight start.
 float wind_os_x, wind_os_y, wind_os_z;
 float term_os_x, term_os_y, term_os_z;
 float crnt_os_x, crnt_os_y, crnt_os_z;
@@ -219,6 +220,15 @@ void line_getforces(float ten, float len, float x, float y, float z, float dx, f
 	addFaprop(0, *fzt, x, y);
 	addFsprop(0, *fxt, y, z);
 	addFnprop(0, *fyt, x, z);
+}
+
+void FLTUTIL_reset_air()
+{
+	wind_os_x = wind_os_y = wind_os_z = 0.0f;
+	term_os_x = term_os_y = term_os_z = 0.0f;
+	crnt_os_x = crnt_os_y = crnt_os_z = 0.0f;
+	totl_os_x = totl_os_y = totl_os_z = totl_os_t = 0.0f;
+	trb_rat = therm_vy = slope_vy = 0.0f;
 }
 
 void ret_wind_drift(float* dx, float* dy, float* dz)

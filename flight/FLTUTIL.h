@@ -19,6 +19,9 @@ void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* 
 // Air velocity relative to the user's aircraft, in its axes, at a point in its axes.
 void ret_wind_spds_acf(float x_acf, float y_acf, float z_acf, float* wind_x_acf,
                        float* wind_y_acf, float* wind_z_acf, int init_cycle);
+// The air's drift, turbulence offsets and phase, thermal and ridge lift back to zero, as at
+// program start: a new flight flies the same air whatever the one before left.
+void FLTUTIL_reset_air();
 // True while no turbulence moves the air: then the air is the same at every point round the
 // aircraft, and ret_wind_spds_acf gives the same at every point of it.
 bool wind_is_uniform();

@@ -44,6 +44,8 @@ bool power_driven(int i)
 inline bool present(int i) { return have_this_part(0, i, 6) != 0; }
 inline bool drives_prop(int e) { return e < engines() && have_this_part(0, e, 1) != 0; }
 
+float clutch_trq(int en, float rsc_prop_side, float shaft_mi, float aero);
+
 // 2. Fans and pre-rotated rotors take their share of the diverted jet power as torque.
 void power_driven_points(int num_fans, int num_gyrs)
 {
@@ -76,9 +78,6 @@ void linked_shafts()
 	float system_engn_trq = 0.0f, system_drag_trq = 0.0f, system_mi = 0.01f;
 	float system_omega = f.POINT_tac_rad[0] * v.prop_gear_rat[0];
 
-	for (int e = 0; e < engines(); e++)
-		if (drives_prop(e)) system_engn_trq += get_clutch_trq(e, system_omega);
-
 	// A propeller without a gear ratio cannot be reflected onto the shaft: it adds nothing.
 	for (int i = 0; i < thrustpoints(); i++) {
 		if (!present(i) || power_driven(i)) continue;
@@ -87,6 +86,13 @@ void linked_shafts()
 		system_drag_trq += f.POINT_drag_TRQ[i] / g;
 		system_mi += v.mi_prop_rpm[i] / (g * g);
 	}
+
+	// Every clutch pulls on the one shaft: each is held to its share of the shaft's inertia.
+	int driving = 0;
+	for (int e = 0; e < engines(); e++)
+		if (drives_prop(e)) driving++;
+	for (int e = 0; e < engines(); e++)
+		if (drives_prop(e)) system_engn_trq += clutch_trq(e, system_omega, system_mi / (float)driving, 0.0f);
 
 	if (v.has_prerotate) {
 		for (int i = 0; i < thrustpoints(); i++) {
@@ -165,9 +171,47 @@ void integrate_and_react()
 	}
 }
 
-}  // namespace
+// Share of the clutch spring's torque that one sub-step can pass. The explicit step of engine
+// and shaft speeds changes their difference by -dt k (1/I_engine + 1/I_shaft) of itself: past
+// -1 it overshoots, past -2 it swings ever wider, which a light propeller or engine reaches;
+// the propeller's own drag torque, which grows with its speed, pushes the same way by
+// aero_step. Where the step would pass MAX_SPRING_STEP less aero_step, the spring passes only
+// the torque that takes that much, so the difference still dies away; short of it, as for any
+// ordinary design, the spring is untouched. An inertia of 0 keeps its speed and adds nothing.
+const float MAX_SPRING_STEP = 1.8f;
+const float MIN_SPRING_STEP = 0.5f;
 
-float get_clutch_trq(int en, float rsc_prop_side)
+float spring_share(float k, float engine_mi, float shaft_mi, float aero_step)
+{
+	float s = 0.0f;
+	if (engine_mi > 0.0f) s += k / engine_mi;
+	if (shaft_mi > 0.0f) s += k / shaft_mi;
+	s *= mnw.prd_FM;
+	float most = MAX_SPRING_STEP - aero_step;
+	if (!(most > MIN_SPRING_STEP)) most = MIN_SPRING_STEP;
+	return s > most ? most / s : 1.0f;
+}
+
+// Part of a sub-step's speed change of thrust point en that its drag torque takes back, as a
+// drag growing with the square of the speed would: dt 2 D / (w I).
+float aero_step(int en)
+{
+	float w = fabsf(flt[0].POINT_tac_rad[en]), mi = veh[0].mi_prop_rpm[en];
+	if (!(w > 1.0f) || !(mi > 0.0f)) return 0.0f;
+	float a = mnw.prd_FM * 2.0f * fabsf(flt[0].POINT_drag_TRQ[en]) / (w * mi);
+	return std::isfinite(a) ? a : 0.0f;
+}
+
+// Inertia of thrust point en's propeller as the engine feels it through the gear ratio, kg m^2.
+float reflected_prop_mi(int en)
+{
+	float g = veh[0].prop_gear_rat[en];
+	return g != 0.0f ? veh[0].mi_prop_rpm[en] / (g * g) : 0.0f;
+}
+
+// get_clutch_trq with the inertia of the driven shaft, engine side (kg m^2), and the part of its
+// speed change its drag takes back given.
+float clutch_trq(int en, float rsc_prop_side, float shaft_mi, float aero)
 {
 	if (en < 0 || en > 7) return 0.0f;
 	flt_struct& f = flt[0];
@@ -197,13 +241,17 @@ float get_clutch_trq(int en, float rsc_prop_side)
 	}
 
 	// 4. A stiff spring on the speed difference; without a red line there is no spring.
+	float mi = v.mi_engn_rpm[en] * v.inertia_rat_prop;
 	float trq_clutch = f.ENGN_TRQ_nm[en];
-	if (v.RSC_redline_ENGN != 0.0f)
-		trq_clutch += (f.ENGN_tacrad[en] - rsc_prop_side) / v.RSC_redline_ENGN * 10.0f * v.trq_max_eng;
+	if (v.RSC_redline_ENGN != 0.0f) {
+		float k = 10.0f * v.trq_max_eng / v.RSC_redline_ENGN;
+		float share = spring_share(fabsf(k), mi, shaft_mi, aero);
+		float spring = (f.ENGN_tacrad[en] - rsc_prop_side) / v.RSC_redline_ENGN * 10.0f * v.trq_max_eng;
+		trq_clutch += spring * share;
+	}
 	trq_clutch = clamp_lo_first(trq_clutch, clutch_trq_min, clutch_trq_max);
 
 	// 5. The engine's own speed; an engine without inertia keeps its speed.
-	float mi = v.mi_engn_rpm[en] * v.inertia_rat_prop;
 	if (mi != 0.0f) {
 		f.ENGN_omegadot[en] = (f.ENGN_TRQ_nm[en] - trq_clutch) / mi;
 		f.ENGN_tacrad[en] += f.ENGN_omegadot[en] * mnw.prd_FM;
@@ -223,6 +271,14 @@ float get_clutch_trq(int en, float rsc_prop_side)
 	// 7. The transmission loss works against the turning.
 	float S = f.POINT_tac_rad[en] < 0.0f ? -1.0f : 1.0f;
 	return trq_clutch - v.trans_loss * v.trq_max_eng * S;
+}
+
+}  // namespace
+
+float get_clutch_trq(int en, float rsc_prop_side)
+{
+	if (en < 0 || en > 7) return 0.0f;
+	return clutch_trq(en, rsc_prop_side, reflected_prop_mi(en), aero_step(en));
 }
 
 void do_all_props()

@@ -7,6 +7,7 @@
 
 #include "control/INITFLT.h"
 #include "control/INITFLT_state.h"
+#include "flight/FLTUTIL.h"
 #include "framework/hl_types.h"
 #include "tests/control/support/place_support.h"
 
@@ -249,6 +250,25 @@ TEST_F(StartTest, ColdStartOnTheRunway)
 	          0);
 	EXPECT_EQ(flt[0].gyro_spin[0], 0.0f);
 	EXPECT_EQ(flt[0].parkbrake, 1.0f);
+}
+
+// Every start begins in air that has not drifted: what the last flight's wind carried away
+// is not carried into the next.
+TEST_F(StartTest, TheAirStartsUndriftedAtEveryStart)
+{
+	for (int command : {608, 1200}) {
+		atm.wind_X_msc = 20.0f;
+		atm.wind_Z_msc = -10.0f;
+		float x, y, z;
+		for (int k = 0; k < 10; k++) ret_wind_spds_wrl(0, 0, 0, &x, &y, &z, 1);
+		ret_wind_drift(&x, &y, &z);
+		ASSERT_NE(x, 0.0f);
+		init_flt_0(command, command == 608 ? 601 : 0);
+		ret_wind_drift(&x, &y, &z);
+		EXPECT_EQ(x, 0.0f) << command;
+		EXPECT_EQ(y, 0.0f) << command;
+		EXPECT_EQ(z, 0.0f) << command;
+	}
 }
 
 TEST_F(StartTest, RunningStartsAtIdleOnTheRunwayAndAtThreeQuartersOnFinal)
