@@ -419,7 +419,7 @@ static void fill_trainer()
 	v.Ctip[0] = ft(0.10f);
 	set_foils(0, PROP, PROP);
 	v.des_rpm_prp[0] = 2700.0f;
-	v.des_kts_acf[0] = 133.3f;
+	v.des_kts_acf[0] = 140.0f;
 	v.des_kts_prp[0] = 600.0f;
 	v.trans_loss = 0.0f;
 	v.has_mixture = 1;
@@ -447,7 +447,7 @@ static void fill_trainer()
 	v.Gneg = -1.52f;
 	// The cabin's drag on its frontal area: the box cabin with its windshield, the cowling with
 	// the engine's cooling air, and the wing struts, steps and antennas the parts do not list.
-	v.fuse_cd = 0.13f;
+	v.fuse_cd = 0.17f;
 }
 
 // Three-engine tanker of the KC-10A class: 50.4 m span, 367.7 m2, three high-bypass engines
