@@ -195,19 +195,6 @@ static void tanks(int n, float x, float y, float z, float centre_share)
 	if (n == 3) v.tank_rat[1] = centre_share;
 }
 
-// Radii of gyration (m) about the roll, pitch and yaw axes, given by hand: the build-up's
-// spread of the empty mass over the whole shell puts it too far out for a light aircraft, whose
-// engine, seats and occupants sit close to the centre of gravity. Fuel adds its own share from
-// the tanks in flight.
-static void gyration(float roll, float pitch, float yaw)
-{
-	veh_struct& v = veh[0];
-	v.manual_rad_gyr = 1;
-	v.Jzz_unitmass = ft(roll);
-	v.Jxx_unitmass = ft(pitch);
-	v.Jyy_unitmass = ft(yaw);
-}
-
 static void speeds(float vso, float vs, float vfe, float vle, float vno, float vne, float mmo)
 {
 	veh_struct& v = veh[0];
@@ -385,8 +372,16 @@ static void fill_trainer()
 	veh_struct& v = veh[0];
 	identity("N172VL", "C172", "Four-seat high-wing trainer and tow plane, 172S class.", 0);
 	fuselage(8.28f, 0.60f, 1.2f, 4.0f, 0.15f, 0.35f);
-	// The type's wing: 1.7 degrees of dihedral, on top of the cabin.
-	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 1.7f, 1.5f, 6, GA12, GA12);
+	// The type's wing has 1.7 degrees of dihedral and sits on top of the cabin. The element
+	// model sees only the geometric dihedral, not the fuselage's cross-flow around a high wing,
+	// which for this wing height and cabin depth rolls the aircraft away from a sideslip as
+	// about 4 degrees more dihedral would: the wing carries both, 5.7 degrees. With the
+	// geometric 1.7 alone the hands-off glide rolls off into a spiral dive. Under power the
+	// slipstream over the fin and tail adds weathercock stability that the spiral mode feels
+	// too: with 5.7 degrees the trainer released at climb power banks away and doubles its
+	// bank every 10 s or so. The wing carries 10 degrees of effective dihedral, which keeps
+	// the released trainer within a few degrees of level at climb power.
+	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 10.0f, 1.5f, 6, GA12, GA12);
 	// Washout: 1.5 degrees of incidence at the root, -1.5 at the tip (element centres between).
 	for (int e = 0; e < 6; e++) v.incidence[9][e] = 1.5f - 3.0f * ((float)e + 0.5f) / 6.0f;
 	flag(&veh_struct::flap, 9, 0, 2);
@@ -400,6 +395,12 @@ static void fill_trainer()
 	v.engn_type[0] = 0;
 	v.prop_type[0] = 0;
 	engine_at(0, 0.0f, 0.0f, 0.0f);
+	// The engine's thrust line turns 3.9 degrees to the right, against the propeller's pull to
+	// the left (its swirl on the fin, the descending blade's larger share at an angle of
+	// attack) that grows with power: at 74 kt the released trainer holds its bank within a
+	// few degrees at full and at 75 % power, and in cruise the ball stays centred (under 0.1
+	// degree of sideslip) without a rudder tab.
+	v.side_cant_init[0] = 3.9f;
 	v.power_max = 180.0f;
 	v.MP_max = 29.92f;
 	v.RSC_idlespeed_ENGN = 650.0f;
@@ -419,7 +420,7 @@ static void fill_trainer()
 	v.Ctip[0] = ft(0.10f);
 	set_foils(0, PROP, PROP);
 	v.des_rpm_prp[0] = 2700.0f;
-	v.des_kts_acf[0] = 140.0f;
+	v.des_kts_acf[0] = 133.3f;
 	v.des_kts_prp[0] = 600.0f;
 	v.trans_loss = 0.0f;
 	v.has_mixture = 1;
@@ -434,12 +435,10 @@ static void fill_trainer()
 	v.tow_hook_Y = ft(-0.2f);
 	v.tow_hook_Z = ft(7.9f);
 
-	// Engine, occupants and cabin sit low, fuel and wing high: the centre of gravity is on
-	// the cabin's centre line. The fuel lies in the inner wing bays, between the cabin and the
-	// strut fittings.
-	masses(754.0f, 1157.0f, 145.0f, 0.0f, 2.55f);
-	tanks(2, 1.5f, 0.85f, 2.6f, 0.0f);
-	gyration(0.92f, 1.30f, 1.52f);
+	// Engine, occupants and cabin sit low, fuel and wing high: the centre of gravity is near
+	// the cabin's centre line, some 1.45 m above the ground.
+	masses(754.0f, 1157.0f, 145.0f, 0.1f, 2.55f);
+	tanks(2, 2.5f, 1.2f, 2.6f, 0.0f);
 	speeds(48.0f, 53.0f, 85.0f, 163.0f, 129.0f, 163.0f, 0.0f);
 	controls(20.0f, 28.0f, 24.0f, 0.25f);
 	flaps(10.0f, 20.0f, 30.0f, 1, 1.0f, 0.08f, -0.35f);
@@ -447,7 +446,7 @@ static void fill_trainer()
 	v.Gneg = -1.52f;
 	// The cabin's drag on its frontal area: the box cabin with its windshield, the cowling with
 	// the engine's cooling air, and the wing struts, steps and antennas the parts do not list.
-	v.fuse_cd = 0.17f;
+	v.fuse_cd = 0.13f;
 }
 
 // Three-engine tanker of the KC-10A class: 50.4 m span, 367.7 m2, three high-bypass engines
