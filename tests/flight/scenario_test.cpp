@@ -392,17 +392,18 @@ TEST_F(Scenario, HeadingHoldTurnsAtStandardRateAndRollsOut)
 	EXPECT_NEAR(fltwrap(AP_psi_ind_mag(0) - target, -180.0f, 180.0f), 0.0f, 2.0f);
 }
 
-// The airliner's autothrottle at 35,000 ft: speed within 5 kt after 300 s, altitude within 50 ft.
-// At maximum weight 35,000 ft lies near the airliner's thrust-limited ceiling: Mach 0.78
-// (about 250 kt indicated) leaves the autothrottle room, where Mach 0.83 took full thrust
-// and still decayed.
-TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAt35000Feet)
+// The airliner's autothrottle at cruise: speed within 5 kt after 300 s, altitude within 50 ft.
+// At maximum weight the type starts its cruise at about 31,000 ft, near its thrust-limited
+// ceiling (35,000 ft is reached only after some hours' fuel has burnt): Mach 0.80 there
+// leaves the autothrottle room.
+TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAtItsInitialCruiseLevel)
 {
 	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
-	fly_at(35000.0f, 450.0f, 0);
+	const float level = 31000.0f;
+	fly_at(level, 470.0f, 0);
 	throttles(0.8f);
 	engage(10, 12, 15);
-	nav.alt_hold_ft_use = 35000.0f;
+	nav.alt_hold_ft_use = level;
 	float target = AP_kias();
 	nav.km_is_mach = 0;
 	nav.asi_hold_kts_mac = target;
@@ -416,8 +417,68 @@ TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAt35000Feet)
 	}
 	EXPECT_NEAR(kias.lo, want, 5.0f);
 	EXPECT_NEAR(kias.hi, want, 5.0f);
-	EXPECT_NEAR(alt.lo, 35000.0f, 50.0f);
-	EXPECT_NEAR(alt.hi, 35000.0f, 50.0f);
+	EXPECT_NEAR(alt.lo, level, 50.0f);
+	EXPECT_NEAR(alt.hi, level, 50.0f);
+}
+
+// The airliner in cruise at 35,000 ft and Mach 0.85 at a mid-cruise weight of 300 t (fuel
+// burnt from the maximum): the lift-to-drag ratio of its aerodynamic forces, the type's about
+// 17 within 10 %.
+TEST_F(Scenario, AirlinerCruisesAtItsPublishedLiftToDragRatio)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	const float level = 35000.0f, mach = 0.85f;
+	fly_at(level, mach * 576.4f, 0);
+	float fuel = 300000.0f - v.m_empty;
+	for (int t = 0; t < 3; t++) f.m_fuel[t] = t < v.num_tanks ? fuel * v.tank_rat[t] : 0.0f;
+	f.m_fixed = 0.0f;
+	throttles(0.8f);
+	engage(10, 12, 15);
+	nav.alt_hold_ft_use = level;
+	nav.km_is_mach = 0;
+	nav.asi_hold_kts_mac = AP_kias();
+	fh::run_seconds(240.0f);
+	stat ratio, machs, alt;
+	for (int k = 0; k < 60 * 20; k++) {
+		fh::run_frame();
+		float a = f.alpha * con.degtorad;
+		float lift = f.fnrml_aero_acf * cosf(a) - f.faxil_aero_acf * sinf(a);
+		float drag = f.fnrml_aero_acf * sinf(a) + f.faxil_aero_acf * cosf(a);
+		ratio.add(lift / drag);
+		machs.add(f.Mach);
+		alt.add(alt_ft());
+	}
+	EXPECT_NEAR(machs.mean(), mach, 0.02f);
+	EXPECT_NEAR(alt.mean(), level, 100.0f);
+	EXPECT_NEAR(ratio.mean(), 17.0f, 1.7f) << ratio.mean() << " at CL " << f.m_total * con.g /
+	    (0.5f * con.lcl_r_met * f.AV_msc * f.AV_msc * 525.0f);
+}
+
+// A new user's first take-off: the airliner at rest on the runway as a ground start leaves it
+// (flaps up, trim neutral, at the start's load), full throttle, stick and pedals untouched for
+// 60 s, through the take-off roll and past the speeds of a lift-off. A transport rotates only
+// when the pilot pulls: the wheels stay on the runway below the rotation speed, 160 kt at this
+// weight, and the nose stays below 20 degrees throughout.
+TEST_F(Scenario, AirlinerLeftAloneOnItsTakeOffRollStaysDown)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	fh::place(0, 0.0, v.h_eqlbm * con.fttomtrs + 0.05, 0.0, 0.0f, v.the_eqlbm, 0.0f, 0.0f, 1);
+	fh::engines_running();
+	ctl::systems_on();
+	ctl::axes_clear();
+	ctl::autopilot_at_rest();
+	fh::run_seconds(3.0f);
+	float highest_pitch = -90.0f, liftoff_kias = 0.0f;
+	for (int k = 0; k < 60 * 20; k++) {
+		throttles(1.0f);
+		fh::run_frame();
+		highest_pitch = fmaxf(highest_pitch, f.the);
+		int on_ground = f.fnrml_gear_acf != 0.0f || f.faxil_gear_acf != 0.0f;
+		if (!on_ground && liftoff_kias == 0.0f) liftoff_kias = AP_kias();
+	}
+	EXPECT_GT(AP_kias(), 160.0f) << "it gathered speed";
+	if (liftoff_kias > 0.0f) EXPECT_GE(liftoff_kias, 160.0f) << "lifted off by itself";
+	EXPECT_LT(highest_pitch, 20.0f);
 }
 
 // The tanker and the bomber trim with their whole stabiliser, so the elevator command leaves
