@@ -310,6 +310,9 @@ static void fill_airliner()
 	flag(&veh_struct::slat, 9, 1, 7);
 	flag(&veh_struct::spo1, 9, 2, 5);
 	flag(&veh_struct::sbrk, 9, 2, 5);
+	// The stabiliser is set 2 degrees leading edge up, so that the neutral trim balances the
+	// cruise at a mid-cruise weight: a start with the trim neutral keeps the nose wheel on the
+	// runway through the take-off speeds until the pilot pulls.
 	foil(17, 0.0f, 1.0f, 64.0f, 12.3f, 8.0f, 2.6f, 32.0f, 7.0f, 2.0f, 4, THIN, THIN);
 	flag(&veh_struct::elev, 17, 0, 3);
 	flag(&veh_struct::inc_trim, 17, 0, 3);
