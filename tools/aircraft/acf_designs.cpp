@@ -292,7 +292,7 @@ static void autopilot_tuning()
 
 // Four-engine wide-body airliner of the 747-400 class: 64.4 m span, 525 m2, 37.5 degrees of
 // sweep, 396.9 t maximum, about 180 t empty, four high-bypass engines of 282 kN (the type's
-// strongest engine option: at maximum weight it can still hold Mach 0.78 at 35,000 ft). The
+// strongest engine option: at maximum weight it holds Mach 0.80 at 31,000 ft). The
 // wing is set 3 degrees to the fuselage at the root, twisted 2 degrees nose-down to the tip,
 // near the type's setting: at a mid-cruise weight it cruises with the fuselage level, lifting
 // with the wing, and the tail carries little load. Set at 4.5 degrees without twist, the
