@@ -55,6 +55,20 @@ TEST_F(Atmosphere, EarthAgreesWithTheStandardUpTo20km)
 	}
 }
 
+// Between the table's points the density is interpolated: it stays within 3 % of the standard
+// every 250 m up to 20 km. The straight-line interpolation runs above the curve between
+// entries; the largest departure, 2.8 %, is at 20 km, between the 60,000 and 100,000 ft entries.
+TEST_F(Atmosphere, EarthDensityBetweenTheTablePointsFollowsTheStandard)
+{
+	float worst = 0.0f, worst_h = 0.0f;
+	for (float h = 250.0f; h <= 20000.0f; h += 250.0f) {
+		float off = (float)fabs(find_standard_rho(0, h) / std_rho(h) - 1.0);
+		EXPECT_LT(off, 0.03f) << h << " m";
+		if (off > worst) worst = off, worst_h = h;
+	}
+	EXPECT_GT(worst, 0.02f) << "the interpolation departs most at " << worst_h << " m";
+}
+
 TEST_F(Atmosphere, TemperatureFollowsTheDay)
 {
 	EXPECT_FLOAT_EQ(find_temp_cel(11019), -56.5f);

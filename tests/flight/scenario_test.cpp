@@ -136,28 +136,88 @@ TEST_F(Scenario, TrainerTrimmedHandsOffHoldsSteady)
 	}
 }
 
-// Best climb at sea level, full throttle at 74 kt: 730 ft/min within 10 %.
+// Best climb at sea level, full throttle at 74 kt: 730 ft/min within 5 %. The height is put
+// back to 300 ft after every frame, so that the climb is flown in sea-level air throughout
+// rather than averaged over the thinner air above.
 TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fly_at(300.0f, 74.0f, 1);
 	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+	const double held_y = f.dob_y;
 	throttles(1.0f);
 	engage(9, 12, 13);
 	nav.asi_hold_kts_mac = 74.0f;
-	stat vvi, kias;
+	stat vvi, kias, alt;
 	for (int k = 0; k < 150 * 20; k++) {
 		throttles(1.0f);
 		fh::run_frame();
+		f.dob_y = held_y;
 		// The speed-on-pitch law settles a few knots off its target: the pilot moves the bug.
 		if (k < 90 * 20 && k % (10 * 20) == 10 * 20 - 1) nav.asi_hold_kts_mac += 74.0f - AP_kias();
 		if (k >= 120 * 20) {
 			vvi.add(f.Vh_fpm);
 			kias.add(AP_kias());
+			alt.add(alt_ft());
 		}
 	}
+	EXPECT_LT(alt.hi, 350.0f) << "flown near sea level";
 	EXPECT_NEAR(kias.mean(), 74.0f, 3.0f);
-	EXPECT_NEAR(vvi.mean(), 730.0f, 73.0f) << "climb at " << kias.mean() << " kt";
+	EXPECT_NEAR(vvi.mean(), 730.0f, 36.5f) << "climb at " << kias.mean() << " kt";
+}
+
+// Full throttle in level flight at 1,000 ft under altitude hold: the type's 126 kt true within
+// 5 %, with the fixed-pitch propeller turning no faster than about its 2,700 rpm red line.
+// Disabled: the installed trainer's data do not reach this figure yet (the airframe has too
+// little drag and too light a propeller); enable it with the data that do.
+TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fly_at(1000.0f, 120.0f, 1);
+	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+	throttles(1.0f);
+	engage(9, 12, 15);
+	nav.alt_hold_ft_use = 1000.0f;
+	stat tas, rpm;
+	for (int k = 0; k < 400 * 20; k++) {
+		throttles(1.0f);
+		fh::run_frame();
+		if (k >= 340 * 20) {
+			tas.add(f.AV_msc * con.msctokts);
+			rpm.add(f.ENGN_tacrad[0] * con.rsctorpm);
+		}
+	}
+	EXPECT_NEAR(tas.mean(), 126.0f, 6.3f) << "at " << alt_ft() << " ft";
+	EXPECT_LT(rpm.mean(), 2750.0f) << "the red line";
+	EXPECT_GT(rpm.mean(), 2550.0f) << "the red line";
+}
+
+// Idle, flaps up, the speed-on-pitch law holding the best-glide speed of 67 kt: the glide
+// ratio, ground distance over height lost, about 9 : 1 within 5 %.
+// Disabled: the installed trainer's data do not reach this figure yet (the airframe has too
+// little drag and too light a propeller); enable it with the data that do.
+TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatioAtIdle)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fly_at(6000.0f, 67.0f, 1);
+	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+	throttles(0.0f);
+	engage(9, 12, 13);
+	nav.asi_hold_kts_mac = 67.0f;
+	stat vvi, kias, horizontal;
+	for (int k = 0; k < 150 * 20; k++) {
+		throttles(0.0f);
+		fh::run_frame();
+		if (k < 90 * 20 && k % (10 * 20) == 10 * 20 - 1) nav.asi_hold_kts_mac += 67.0f - AP_kias();
+		if (k >= 120 * 20) {
+			vvi.add(f.Vh_fpm);
+			kias.add(AP_kias());
+			horizontal.add(sqrtf(f.vx * f.vx + f.vz * f.vz) * con.mtrstoft * 60.0f);
+		}
+	}
+	EXPECT_NEAR(kias.mean(), 67.0f, 3.0f);
+	ASSERT_LT(vvi.mean(), 0.0f) << "descending";
+	EXPECT_NEAR(horizontal.mean() / -vvi.mean(), 9.0f, 0.45f);
 }
 
 // 75 % of rated power at 8,000 ft under altitude hold: 124 kt true within 10 %.
@@ -232,24 +292,43 @@ TEST_F(Scenario, TrainerPropellerTurnsWithinItsPublishedSpeeds)
 	EXPECT_LT(level_rpm.mean(), 2800.0f) << "level at 125 kt";
 }
 
-// Idle, flaps up, altitude hold until the wing's stall flag sets or height is lost: 53 kt
-// calibrated within 10 %.
-TEST_F(Scenario, TrainerStallsAtItsPublishedSpeed)
+// The stall as a pilot finds it: at idle, wings held level, the nose raised half a degree a
+// second until the nose drops against the pull, the wing's stall flag sets or the elevator
+// holds the lowest speed it can. The lowest indicated speed on the way: 53 kt flaps up and
+// 48 kt with 30 degrees of flap, each within 5 %.
+TEST_F(Scenario, TrainerStallsAtItsPublishedSpeeds)
 {
-	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
-	fly_at(5000.0f, 90.0f, 1);
-	engage(9, 12, 15);
-	nav.alt_hold_ft_use = 5000.0f;
-	throttles(0.0f);
-	float stall_kias = 0.0f;
-	for (int k = 0; k < 180 * 20 && stall_kias == 0.0f; k++) {
-		throttles(0.0f);
-		fh::run_frame();
-		int stalled = 0;
-		for (int n = 8; n <= 15; n++) stalled |= f.stalled[n];
-		if (stalled || alt_ft() < 4900.0f) stall_kias = AP_kias();
+	const struct {
+		const char* what;
+		float flap, kias;
+	} cases[] = {{"flaps up", 0.0f, 53.0f}, {"flaps 30", 1.0f, 48.0f}};
+	for (auto c : cases) {
+		if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+		fly_at(5000.0f, 75.0f, 1);
+		f.flap_rqst = f.flap_rat = c.flap;
+		disconnect();
+		stg.art_stab_on = stg.yaw_damper_on = 0;
+		net.getting_flightcons = 1;  // the stick set here, as from outside
+		float lowest = 1e30f, highest_pitch = -90.0f;
+		for (int k = 0; k < 150 * 20; k++) {
+			throttles(0.0f);
+			float t = (float)k / 20.0f;
+			float pitch = t < 10.0f ? 3.0f : 3.0f + 0.5f * (t - 10.0f);
+			f.FC_ptch = fltlim(0.08f * (pitch - f.the) - 0.03f * f.Q, -1.0f, 1.0f);
+			f.FC_roll = fltlim(-0.05f * f.phi - 0.02f * f.P, -1.0f, 1.0f);
+			f.FC_hdng = 0.0f;
+			fh::run_frame();
+			if (t < 10.0f) continue;  // settling from the placement
+			lowest = fminf(lowest, AP_kias());
+			highest_pitch = fmaxf(highest_pitch, f.the);
+			int stalled = 0;
+			for (int n = 8; n <= 15; n++) stalled |= f.stalled[n];
+			if (stalled || f.the < highest_pitch - 5.0f) break;
+		}
+		net.getting_flightcons = 0;
+		EXPECT_NEAR(lowest, c.kias, 0.05f * c.kias) << c.what;
+		ctl::leave_at_rest();
 	}
-	EXPECT_NEAR(stall_kias, 53.0f, 5.3f);
 }
 
 // Altitude hold from 500 ft below its target, trimmed level there first (the aircraft is
@@ -313,17 +392,18 @@ TEST_F(Scenario, HeadingHoldTurnsAtStandardRateAndRollsOut)
 	EXPECT_NEAR(fltwrap(AP_psi_ind_mag(0) - target, -180.0f, 180.0f), 0.0f, 2.0f);
 }
 
-// The airliner's autothrottle at 35,000 ft: speed within 5 kt after 300 s, altitude within 50 ft.
-// At maximum weight 35,000 ft lies near the airliner's thrust-limited ceiling: Mach 0.78
-// (about 250 kt indicated) leaves the autothrottle room, where Mach 0.83 took full thrust
-// and still decayed.
-TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAt35000Feet)
+// The airliner's autothrottle at cruise: speed within 5 kt after 300 s, altitude within 50 ft.
+// At maximum weight the type starts its cruise at about 31,000 ft, near its thrust-limited
+// ceiling (35,000 ft is reached only after some hours' fuel has burnt): Mach 0.80 there
+// leaves the autothrottle room.
+TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAtItsInitialCruiseLevel)
 {
 	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
-	fly_at(35000.0f, 450.0f, 0);
+	const float level = 31000.0f;
+	fly_at(level, 470.0f, 0);
 	throttles(0.8f);
 	engage(10, 12, 15);
-	nav.alt_hold_ft_use = 35000.0f;
+	nav.alt_hold_ft_use = level;
 	float target = AP_kias();
 	nav.km_is_mach = 0;
 	nav.asi_hold_kts_mac = target;
@@ -337,8 +417,68 @@ TEST_F(Scenario, AirlinerAutothrottleHoldsSpeedAt35000Feet)
 	}
 	EXPECT_NEAR(kias.lo, want, 5.0f);
 	EXPECT_NEAR(kias.hi, want, 5.0f);
-	EXPECT_NEAR(alt.lo, 35000.0f, 50.0f);
-	EXPECT_NEAR(alt.hi, 35000.0f, 50.0f);
+	EXPECT_NEAR(alt.lo, level, 50.0f);
+	EXPECT_NEAR(alt.hi, level, 50.0f);
+}
+
+// The airliner in cruise at 35,000 ft and Mach 0.85 at a mid-cruise weight of 300 t (fuel
+// burnt from the maximum): the lift-to-drag ratio of its aerodynamic forces, the type's about
+// 17 within 10 %.
+TEST_F(Scenario, AirlinerCruisesAtItsPublishedLiftToDragRatio)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	const float level = 35000.0f, mach = 0.85f;
+	fly_at(level, mach * 576.4f, 0);
+	float fuel = 300000.0f - v.m_empty;
+	for (int t = 0; t < 3; t++) f.m_fuel[t] = t < v.num_tanks ? fuel * v.tank_rat[t] : 0.0f;
+	f.m_fixed = 0.0f;
+	throttles(0.8f);
+	engage(10, 12, 15);
+	nav.alt_hold_ft_use = level;
+	nav.km_is_mach = 0;
+	nav.asi_hold_kts_mac = AP_kias();
+	fh::run_seconds(240.0f);
+	stat ratio, machs, alt;
+	for (int k = 0; k < 60 * 20; k++) {
+		fh::run_frame();
+		float a = f.alpha * con.degtorad;
+		float lift = f.fnrml_aero_acf * cosf(a) - f.faxil_aero_acf * sinf(a);
+		float drag = f.fnrml_aero_acf * sinf(a) + f.faxil_aero_acf * cosf(a);
+		ratio.add(lift / drag);
+		machs.add(f.Mach);
+		alt.add(alt_ft());
+	}
+	EXPECT_NEAR(machs.mean(), mach, 0.02f);
+	EXPECT_NEAR(alt.mean(), level, 100.0f);
+	EXPECT_NEAR(ratio.mean(), 17.0f, 1.7f) << ratio.mean() << " at CL " << f.m_total * con.g /
+	    (0.5f * con.lcl_r_met * f.AV_msc * f.AV_msc * 525.0f);
+}
+
+// A new user's first take-off: the airliner at rest on the runway as a ground start leaves it
+// (flaps up, trim neutral, at the start's load), full throttle, stick and pedals untouched for
+// 60 s, through the take-off roll and past the speeds of a lift-off. A transport rotates only
+// when the pilot pulls: the wheels stay on the runway below the rotation speed, 160 kt at this
+// weight, and the nose stays below 20 degrees throughout.
+TEST_F(Scenario, AirlinerLeftAloneOnItsTakeOffRollStaysDown)
+{
+	if (!load(AIRLINER)) GTEST_SKIP() << "airliner not installed";
+	fh::place(0, 0.0, v.h_eqlbm * con.fttomtrs + 0.05, 0.0, 0.0f, v.the_eqlbm, 0.0f, 0.0f, 1);
+	fh::engines_running();
+	ctl::systems_on();
+	ctl::axes_clear();
+	ctl::autopilot_at_rest();
+	fh::run_seconds(3.0f);
+	float highest_pitch = -90.0f, liftoff_kias = 0.0f;
+	for (int k = 0; k < 60 * 20; k++) {
+		throttles(1.0f);
+		fh::run_frame();
+		highest_pitch = fmaxf(highest_pitch, f.the);
+		int on_ground = f.fnrml_gear_acf != 0.0f || f.faxil_gear_acf != 0.0f;
+		if (!on_ground && liftoff_kias == 0.0f) liftoff_kias = AP_kias();
+	}
+	EXPECT_GT(AP_kias(), 160.0f) << "it gathered speed";
+	if (liftoff_kias > 0.0f) EXPECT_GE(liftoff_kias, 160.0f) << "lifted off by itself";
+	EXPECT_LT(highest_pitch, 20.0f);
 }
 
 // The tanker and the bomber trim with their whole stabiliser, so the elevator command leaves

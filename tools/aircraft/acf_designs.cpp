@@ -292,21 +292,28 @@ static void autopilot_tuning()
 
 // Four-engine wide-body airliner of the 747-400 class: 64.4 m span, 525 m2, 37.5 degrees of
 // sweep, 396.9 t maximum, about 180 t empty, four high-bypass engines of 282 kN (the type's
-// strongest engine option: at maximum weight it can still hold Mach 0.78 at 35,000 ft). The
-// wing is set at 4.5 degrees to the fuselage, so that the heavy aircraft cruises near a level
-// fuselage, as the autopilot's pitch laws expect.
+// strongest engine option: at maximum weight it holds Mach 0.80 at 31,000 ft). The
+// wing is set 3 degrees to the fuselage at the root, twisted 2 degrees nose-down to the tip,
+// near the type's setting: at a mid-cruise weight it cruises with the fuselage level, lifting
+// with the wing, and the tail carries little load. Set at 4.5 degrees without twist, the
+// fuselage cruised 2 to 3 degrees nose-down, pushing down, and the stabiliser pushed down too,
+// costing a tenth of the lift-to-drag ratio.
 static void fill_airliner()
 {
 	veh_struct& v = veh[0];
 	identity("N744VL", "B744", "Four-engine wide-body airliner, 747-400 class.", 1);
 	fuselage(70.6f, 3.25f, 6.0f, 16.0f, 0.8f, 1.6f);
-	wing(9, -1.0f, 24.0f, 64.4f, 525.0f, 0.30f, 37.5f, 7.0f, 4.5f, 8, SUPERCRIT, SUPERCRIT);
+	wing(9, -1.0f, 24.0f, 64.4f, 525.0f, 0.30f, 37.5f, 7.0f, 3.0f, 8, SUPERCRIT, SUPERCRIT);
+	for (int e = 0; e < 8; e++) v.incidence[9][e] = 3.0f - 2.0f * ((float)e + 0.5f) / 8.0f;
 	flag(&veh_struct::flap, 9, 0, 4);
 	flag(&veh_struct::ail1, 9, 5, 7);
 	flag(&veh_struct::slat, 9, 1, 7);
 	flag(&veh_struct::spo1, 9, 2, 5);
 	flag(&veh_struct::sbrk, 9, 2, 5);
-	foil(17, 0.0f, 1.0f, 64.0f, 12.3f, 8.0f, 2.6f, 32.0f, 7.0f, 0.0f, 4, THIN, THIN);
+	// The stabiliser is set 2 degrees leading edge up, so that the neutral trim balances the
+	// cruise at a mid-cruise weight: a start with the trim neutral keeps the nose wheel on the
+	// runway through the take-off speeds until the pilot pulls.
+	foil(17, 0.0f, 1.0f, 64.0f, 12.3f, 8.0f, 2.6f, 32.0f, 7.0f, 2.0f, 4, THIN, THIN);
 	flag(&veh_struct::elev, 17, 0, 3);
 	flag(&veh_struct::inc_trim, 17, 0, 3);
 	// Fin of about 77 m2 standing about 10.6 m above the fuselage.
