@@ -5,7 +5,7 @@
 // textures the spec file 0_000.txt of their automatic scenery.
 //
 // The base images are ground seen from the air at about 2.3 m a pixel (256 pixels span one
-// region cell of some 600 m); every image tiles seamlessly. A land image is a strip of eight
+// region cell of some 600 m); every image tiles seamlessly. A land image is a strip of four
 // cells along the grid rows, each cell painted differently, and the mesh shifts each column of
 // cells by whole cells at random, so that from the air the repeat does not show as a grid.
 // Since neighbouring columns meet at different cells of the strip, the strip's top and bottom
@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 #define TEX_SIZE 256
 #define MASK_SIZE 256
-#define STRIP_CELLS 8  // cells a land image spans along the grid rows
+#define STRIP_CELLS 4  // cells a land image spans along the grid rows (1,024 pixels, the widest image loaded)
 
 struct rgb {
 	float r, g, b;
