@@ -74,3 +74,55 @@ inline picture_difference compare_pictures(const rgb_picture& ref, const rgb_pic
 	if (!ref.rgb.empty()) r.mean = sum / (double)ref.rgb.size();
 	return r;
 }
+
+// Whether pixel (x, y) is a light in the dark: the median of the eight pixels two away around it
+// is dark, and the pixel stands more than 24 levels above it in some channel.
+inline bool is_light(const rgb_picture& p, int x, int y)
+{
+	if (x < 2 || y < 2 || x >= p.w - 2 || y >= p.h - 2) return false;
+	static const int ring[8][2] = {{-2, -2}, {0, -2}, {2, -2}, {-2, 0}, {2, 0}, {-2, 2}, {0, 2}, {2, 2}};
+	bool stands_out = false;
+	for (int c = 0; c < 3; c++) {
+		int v[8];
+		for (int k = 0; k < 8; k++) v[k] = p.at(x + ring[k][0], y + ring[k][1])[c];
+		std::nth_element(v, v + 4, v + 8);
+		if (v[4] >= 48) return false;
+		stands_out = stands_out || p.at(x, y)[c] > v[4] + 24;
+	}
+	return stands_out;
+}
+
+// The lights of a night picture, compared in tiles of 32 x 32 pixels: of the pixels that are
+// lights in either picture, the largest share in one tile (of those with 8 or more) where some
+// channel differs by more than 24. A few lights matter among many panel pixels: a light missing,
+// added or moved shows in its tile however small a share of the whole picture it is.
+inline double worst_light_share(const rgb_picture& ref, const rgb_picture& got)
+{
+	if (ref.w != got.w || ref.h != got.h) return 1.0;
+	const int T = 32;
+	double worst = 0.0;
+	for (int ty = 0; ty < ref.h; ty += T)
+		for (int tx = 0; tx < ref.w; tx += T) {
+			int lit = 0, off = 0;
+			for (int y = ty; y < std::min(ty + T, ref.h); y++)
+				for (int x = tx; x < std::min(tx + T, ref.w); x++) {
+					if (!is_light(ref, x, y) && !is_light(got, x, y)) continue;
+					lit++;
+					for (int c = 0, done = 0; c < 3 && !done; c++)
+						if (std::abs((int)ref.at(x, y)[c] - (int)got.at(x, y)[c]) > 24) off++, done = 1;
+				}
+			if (lit >= 8) worst = std::max(worst, (double)off / lit);
+		}
+	return worst;
+}
+
+// Whether a drawn picture matches its reference: at most 1 % of the pixels differ, the mean
+// difference stays under 3 levels, and at night no tile loses, gains or moves a quarter of its
+// lights.
+inline bool pictures_match(const rgb_picture& ref, const rgb_picture& got, bool night)
+{
+	if (ref.w != got.w || ref.h != got.h) return false;
+	picture_difference d = compare_pictures(ref, got);
+	if (d.share > 0.01 || d.mean >= 3.0) return false;
+	return !night || worst_light_share(ref, got) <= 0.25;
+}

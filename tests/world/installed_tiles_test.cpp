@@ -124,18 +124,29 @@ TEST_P(InstalledTiles, EveryTileLoadsWithoutANoticeWithPlausibleGround)
 				EXPECT_GE((double)land / count, b.min_land);
 			}
 
-		// Every land runway of the region: the vertex nearest its centre lies at the field
-		// elevation, and the cell holding the centre is airport ground.
+		// Every land runway of the region, at its centre and its four corners: the vertex
+		// nearest lies at the field elevation, and the cell holding the point is airport ground
+		// (a runway end out over the land around would be drawn hanging or buried).
 		for (const vec_apt_struct& a : vec_apt) {
 			if (a.apt_type != 1) continue;
 			for (const vec_rwy_struct& w : a.rwy) {
 				if (w.num_str[0] == 'x' || w.num_str[0] == 'H') continue;
-				double fi = (w.lon - env.lon_wes) * file_imax[p], fj = (w.lat - env.lat_sou) * file_jmax[p];
-				if (fi < 1 || fj < 1 || fi > regn_imax[p] - 1 || fj > regn_jmax[p] - 1) continue;
-				int i = (int)std::lround(fi), j = (int)std::lround(fj);
-				EXPECT_NEAR(VertexElevation(i, j), a.h, 1.0) << a.apt_id;
-				EXPECT_NE(landuse[i][j], 15) << a.apt_id;
-				EXPECT_EQ(is_apt[(int)fi][(int)fj], 1) << a.apt_id << ": the cell of the centre";
+				const double m_lat = 1.0 / 111120.0, m_lon = m_lat / std::cos(w.lat * M_PI / 180.0);
+				const double along[2] = {std::sin(w.psi_true * M_PI / 180.0), std::cos(w.psi_true * M_PI / 180.0)};
+				const double points[5][2] = {{0, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};  // along, across
+				for (const auto& q : points) {
+					double east = q[0] * 0.5 * w.len * along[0] + q[1] * 0.5 * w.width * along[1];
+					double north = q[0] * 0.5 * w.len * along[1] - q[1] * 0.5 * w.width * along[0];
+					double fi = (w.lon + east * m_lon - env.lon_wes) * file_imax[p];
+					double fj = (w.lat + north * m_lat - env.lat_sou) * file_jmax[p];
+					if (fi < 1 || fj < 1 || fi > regn_imax[p] - 1 || fj > regn_jmax[p] - 1) continue;
+					SCOPED_TRACE(std::string(a.apt_id) + " runway " + std::string(w.num_str, 3) + " point " +
+					             std::to_string(q[0]) + " " + std::to_string(q[1]));
+					int i = (int)std::lround(fi), j = (int)std::lround(fj);
+					EXPECT_NEAR(VertexElevation(i, j), a.h, 1.0);
+					EXPECT_NE(landuse[i][j], 15);
+					EXPECT_EQ(is_apt[(int)fi][(int)fj], 1) << "the cell of the point";
+				}
 				runways++;
 			}
 		}

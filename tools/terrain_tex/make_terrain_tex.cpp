@@ -5,9 +5,12 @@
 // textures the spec file 0_000.txt of their automatic scenery.
 //
 // The base images are ground seen from the air at about 2.3 m a pixel (256 pixels span one
-// region cell of some 600 m); every image tiles seamlessly. The natural ground is twice as wide
-// as high: it spans two cells along the grid rows, and the mesh shifts each column of cells by
-// whole cells at random, so the repeat does not show as a regular pattern.
+// region cell of some 600 m); every image tiles seamlessly. A land image is a strip of four
+// cells along the grid rows, each cell painted differently, and the mesh shifts each column of
+// cells by whole cells at random, so that from the air the repeat does not show as a grid.
+// Since neighbouring columns meet at different cells of the strip, the strip's top and bottom
+// rows repeat every cell: the noise lattices repeat per cell on their rows at the strip's edges
+// only, and everything inside a cell is free to differ.
 //
 // Usage: vl_make_terrain_tex <land_use.txt> <terrain output folder>
 #include <zlib.h>
@@ -30,6 +33,7 @@ namespace fs = std::filesystem;
 
 #define TEX_SIZE 256
 #define MASK_SIZE 256
+#define STRIP_CELLS 4  // cells a land image spans along the grid rows (1,024 pixels, the widest image loaded)
 
 struct rgb {
 	float r, g, b;
@@ -120,6 +124,19 @@ static uint32_t hash3(int x, int y, uint32_t seed)
 static float lattice(int x, int y, uint32_t seed) { return (float)(hash3(x, y, seed) & 0xffff) / 65535.0f; }
 static int wrap(int i, int n) { return ((i % n) + n) % n; }
 
+// Cells of the grid the image being painted spans along u (its width over its height).
+static int g_aspect = 1;
+
+// Lattice columns after which a lattice row repeats: on the row at the image's top and bottom
+// edge every cell's worth, so that columns of cells shifted against each other meet without a
+// seam; elsewhere the whole width.
+static int row_period(int row, int rows, int columns, int below, int above)
+{
+	int r = wrap(row, rows);
+	bool edge = r < below || r >= rows - above;
+	return edge && columns % g_aspect == 0 ? columns / g_aspect : columns;
+}
+
 // Value noise over the unit square with px x py lattice cells, wrapping at its edges.
 static float noise(float u, float v, int px, int py, uint32_t seed)
 {
@@ -128,14 +145,10 @@ static float noise(float u, float v, int px, int py, uint32_t seed)
 	float fx = x - (float)x0, fy = y - (float)y0;
 	fx = fx * fx * (3 - 2 * fx);
 	fy = fy * fy * (3 - 2 * fy);
-	auto L = [&](int i, int j) { return lattice(wrap(i, px), wrap(j, py), seed); };
+	auto L = [&](int i, int j) { return lattice(wrap(i, row_period(j, py, px, 1, 0)), wrap(j, py), seed); };
 	float a = L(x0, y0), b = L(x0 + 1, y0), c = L(x0, y0 + 1), d = L(x0 + 1, y0 + 1);
 	return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
 }
-
-// Width over height of the image being painted: the noise has that many more cells along u,
-// so features stay round on wide images.
-static int g_aspect = 1;
 
 // Fractal noise 0..1 of a few octaves from base x base cells (aspect widens as g_aspect).
 static float fractal(float u, float v, int base, int octaves, uint32_t seed, int aspect = 1)
@@ -163,7 +176,8 @@ static float cells(float u, float v, int n, int m, uint32_t seed, uint32_t* id, 
 	for (int dy = -1; dy <= 1; dy++)
 		for (int dx = -1; dx <= 1; dx++) {
 			int gx = cx + dx, gy = cy + dy;
-			uint32_t h = hash3(wrap(gx, n), wrap(gy, m), seed);
+			// Two rows on each side of the edge, all that the pixels next to it look at.
+			uint32_t h = hash3(wrap(gx, row_period(gy, m, n, 2, 2)), wrap(gy, m), seed);
 			float jx = (float)(h & 1023) / 1023.0f, jy = (float)((h >> 10) & 1023) / 1023.0f;
 			float ddx = (float)gx + 0.15f + 0.7f * jx - x, ddy = (float)gy + 0.15f + 0.7f * jy - y;
 			float d = std::sqrt(ddx * ddx + ddy * ddy);
@@ -196,14 +210,27 @@ static image paint(int w, int h, const painter& f)
 	return im;
 }
 
+// Changes of tone over hundreds of metres (soil, moisture, the lie of the land), different in
+// every cell of the strip: a little lighter or darker, a little warmer or greener.
+static rgb broad(rgb c, float u, float v, uint32_t seed)
+{
+	float tone = fractal(u, v, 2, 3, seed + 17);
+	float warm = fractal(u, v, 2, 2, seed + 19);
+	c = scale(c, 0.8f + 0.4f * smooth(0.15f, 0.85f, tone));
+	return {c.r * (0.94f + 0.12f * warm), c.g, c.b * (1.06f - 0.12f * warm)};
+}
+
 // Ground of one colour with mottled patches of a second and a fine grain.
 static rgb mottled(float u, float v, rgb a, rgb b, uint32_t seed, int aspect = 1)
 {
 	float patch = fractal(u, v, 3, 4, seed, aspect);
 	float grain = fractal(u, v, 32, 2, seed + 7, aspect);
 	rgb c = mix(a, b, 0.8f * smooth(0.3f, 0.75f, patch));
-	return scale(c, 0.9f + 0.2f * grain);
+	return broad(scale(c, 0.9f + 0.2f * grain), u, v, seed);
 }
+
+// Position along u in cells of the grid, for patterns that repeat a whole number of times a cell.
+static float cell_x(float u) { return u * (float)g_aspect; }
 
 // Tree crowns on a ground: round crowns lit from one side with dark gaps between them.
 static rgb canopy(float u, float v, rgb ground, rgb leaf_a, rgb leaf_b, int per_side, float fill, uint32_t seed)
@@ -214,12 +241,13 @@ static rgb canopy(float u, float v, rgb ground, rgb leaf_a, rgb leaf_b, int per_
 	float density = fractal(u, v, 3, 3, seed + 3);
 	float r = 0.42f + 0.15f * (float)((id >> 20) & 255) / 255.0f;
 	bool tree = ((id >> 8) & 255) / 255.0f < fill * (0.6f + 0.8f * density);
-	rgb crown = mix(leaf_a, leaf_b, (float)((id >> 4) & 255) / 255.0f);
+	rgb crown = broad(mix(leaf_a, leaf_b, (float)((id >> 4) & 255) / 255.0f), u, v, seed);
 	if (tree && d < r) {
 		// Light from the upper left: brighter on that side of each crown.
 		float shade = 1.05f - 0.45f * (d / r);
 		return scale(crown, shade * (0.9f + 0.2f * fractal(u, v, 64, 1, seed + 9)));
 	}
+	ground = broad(ground, u, v, seed + 1);
 	float gap = tree ? smooth(r, r + 0.25f, d) : 1.0f;
 	return scale(ground, 0.55f + 0.45f * gap);
 }
@@ -255,7 +283,7 @@ static rgb desert_sand(float u, float v, int, int)
 {
 	rgb c = mottled(u, v, {218, 192, 146}, {204, 174, 128}, 41);
 	float warp = fractal(u, v, 4, 3, 43);
-	float ripple = std::sin(6.2831853f * (14.0f * u + 9.0f * v + 2.0f * warp));
+	float ripple = std::sin(6.2831853f * (7.0f * cell_x(u) + 9.0f * v + 2.0f * warp));
 	return scale(c, 0.95f + 0.06f * ripple);
 }
 
@@ -281,7 +309,7 @@ static rgb rock(float u, float v, int, int)
 static rgb beach(float u, float v, int, int)
 {
 	rgb c = mottled(u, v, {226, 212, 172}, {206, 190, 150}, 71);
-	float ripple = std::sin(6.2831853f * (3.0f * u + 22.0f * v + fractal(u, v, 3, 2, 73)));
+	float ripple = std::sin(6.2831853f * (2.0f * cell_x(u) + 22.0f * v + fractal(u, v, 3, 2, 73)));
 	return scale(c, 0.97f + 0.03f * ripple);
 }
 
@@ -300,7 +328,7 @@ static rgb snow(float u, float v, int, int)
 static rgb glacier(float u, float v, int, int)
 {
 	rgb c = mottled(u, v, {222, 232, 242}, {196, 212, 232}, 101);
-	float crack = std::fabs(std::sin(6.2831853f * (10.0f * u + 2.0f * fractal(u, v, 3, 3, 103))));
+	float crack = std::fabs(std::sin(6.2831853f * (5.0f * cell_x(u) + 2.0f * fractal(u, v, 3, 3, 103))));
 	return scale(c, crack < 0.05f ? 0.7f : 1.0f);
 }
 
@@ -347,10 +375,11 @@ static rgb orchard(float u, float v, int, int)
 }
 
 // Fields: a grid of parcels of different crops, each with its furrows, and a track between
-// parcels. The image is twice as wide as high.
+// parcels; three by three parcels a cell, tracks along the cell's edges.
 static rgb fields(float u, float v, uint32_t seed, const rgb* crops, int ncrops)
 {
-	const int cols = 6, rows = 3;
+	const int cols = 3 * g_aspect, rows = 3;
+	const float width = 256.0f * (float)g_aspect;  // pixels
 	float x = u * cols, y = v * rows;
 	int cx = (int)x, cy = (int)y;
 	// Parcels split once more along one axis by their own hash.
@@ -359,10 +388,12 @@ static rgb fields(float u, float v, uint32_t seed, const rgb* crops, int ncrops)
 	int sub = (h & 1) ? (fx < 0.35f + 0.3f * (float)((h >> 3) & 15) / 15.0f) : (fy < 0.5f);
 	uint32_t parcel = hash3(cx * 2 + sub, cy, seed + 1);
 	rgb c = crops[parcel % (uint32_t)ncrops];
-	float along = (parcel & 16) ? u * 512.0f : v * 256.0f;
+	float along = (parcel & 16) ? u * width : v * 256.0f;
 	c = scale(c, 0.93f + 0.07f * std::sin(along * 1.6f));
-	c = scale(c, 0.92f + 0.16f * fractal(u, v, 8, 3, seed + 2, 2));
-	float edge = std::min(std::min(fx, 1 - fx) * 512.0f / cols, std::min(fy, 1 - fy) * 256.0f / rows);
+	c = scale(c, 0.92f + 0.16f * fractal(u, v, 8, 3, seed + 2));
+	// Each parcel a shade of its own: the same crop ripens unevenly from farm to farm.
+	c = scale(c, 0.88f + 0.24f * (float)((parcel >> 8) & 255) / 255.0f);
+	float edge = std::min(std::min(fx, 1 - fx) * width / cols, std::min(fy, 1 - fy) * 256.0f / rows);
 	if (edge < 1.5f) c = mix(c, rgb{150, 136, 104}, 0.7f);
 	return c;
 }
@@ -384,7 +415,7 @@ static rgb farm_brown(float u, float v, int, int)
 static rgb town(float u, float v, int kind, uint32_t seed)
 {
 	const int n = kind == 0 ? 4 : kind == 1 ? 6 : kind == 2 ? 4 : 3;
-	float x = u * n, y = v * n;
+	float x = cell_x(u) * n, y = v * n;
 	int bx = (int)x, by = (int)y;
 	float fx = x - (float)bx, fy = y - (float)by;
 	float px = 256.0f / (float)n;  // pixels a block
@@ -402,6 +433,14 @@ static rgb town(float u, float v, int kind, uint32_t seed)
 	float edge = street + (kind >= 2 ? 1.0f / px : 0.0f);
 	float lx = (fx - edge) / (1 - 2 * edge), ly = (fy - edge) / (1 - 2 * edge);
 	rgb yard = mottled(u, v, {92, 118, 62}, {118, 126, 72}, seed + 5);
+	if (kind <= 2 && (block >> 24) % 9 == 0) {
+		// A park: lawn under trees, a path across it.
+		uint32_t id;
+		float d = cells(u, v, 96, 96, seed + 15, &id);
+		if (std::fabs(lx - ly) < 0.03f) return {168, 160, 140};
+		if ((id % 3) != 0 && d < 0.55f) return scale(rgb{52, 86, 42}, 1.1f - 0.5f * d);
+		return yard;
+	}
 	if (kind <= 1) {
 		// Houses in two rows facing the streets, trees in the yards behind.
 		int lots = kind == 0 ? 3 : 5;
@@ -413,7 +452,8 @@ static rgb town(float u, float v, int kind, uint32_t seed)
 		bool built = kind == 1 || (hh & 3) != 0;
 		if (built && depth > 0.06f && depth < 0.36f && lxx > 0.18f && lxx < 0.82f) {
 			static const rgb roofs[] = {{150, 82, 66}, {120, 110, 104}, {170, 100, 70}, {90, 88, 92}, {186, 170, 150}};
-			rgb roof = roofs[hh % 5];
+			// Neighbourhoods of different ages: each block leans to one or two roof colours.
+			rgb roof = roofs[(hh & 4) ? (block >> 4) % 5 : hh % 5];
 			// A ridge line shades one half of the roof.
 			return scale(roof, lxx < 0.5f ? 0.85f : 1.0f);
 		}
@@ -474,7 +514,7 @@ static rgb urban_industrial(float u, float v, int, int) { return town(u, v, 3, 2
 static rgb airport_premises(float u, float v, int, int)
 {
 	rgb c = mottled(u, v, {96, 126, 60}, {110, 134, 66}, 241);
-	float stripe = u * 8.0f - std::floor(u * 8.0f);
+	float stripe = cell_x(u) * 8.0f - std::floor(cell_x(u) * 8.0f);
 	return scale(c, stripe < 0.5f ? 1.0f : 0.94f);
 }
 
@@ -573,32 +613,32 @@ static const char* const SPEC_INDUSTRIAL =
 static const texture_kind kinds[] = {
     {"water_inland", 256, 256, water_inland, nullptr},
     {"water_sea", 256, 256, water_sea, nullptr},
-    {"beach", 512, 256, beach, nullptr},
-    {"desert_sand", 512, 256, desert_sand, nullptr},
-    {"desert_rock", 512, 256, desert_rock, nullptr},
-    {"grass_dry", 512, 256, grass_dry, nullptr},
-    {"shrub_chaparral", 512, 256, shrub_chaparral, nullptr},
-    {"grass_green", 512, 256, grass_green, nullptr},
-    {"savanna", 512, 256, savanna, nullptr},
-    {"farm_green", 512, 256, farm_green, SPEC_FARM},
-    {"farm_brown", 512, 256, farm_brown, SPEC_FARM},
-    {"orchard", 256, 256, orchard, SPEC_FARM},
-    {"wetland", 512, 256, wetland, nullptr},
-    {"forest_broadleaf", 512, 256, forest_broadleaf, SPEC_FOREST},
-    {"forest_conifer", 512, 256, forest_conifer, SPEC_FOREST},
-    {"forest_mixed", 512, 256, forest_mixed, SPEC_FOREST},
-    {"tundra", 512, 256, tundra, nullptr},
-    {"rock", 512, 256, rock, nullptr},
-    {"snow", 512, 256, snow, nullptr},
-    {"glacier", 512, 256, glacier, nullptr},
-    {"lava", 512, 256, lava, nullptr},
-    {"urban_outlay", 256, 256, urban_outlay, SPEC_OUTLAY},
-    {"urban_residential", 256, 256, urban_residential, SPEC_RESIDENTIAL},
-    {"urban_commercial", 256, 256, urban_commercial, SPEC_COMMERCIAL},
-    {"urban_industrial", 256, 256, urban_industrial, SPEC_INDUSTRIAL},
-    {"airport_premises", 256, 256, airport_premises, nullptr},
-    {"mars_dust", 512, 256, mars_dust, nullptr},
-    {"mars_rock", 512, 256, mars_rock, nullptr},
+    {"beach", STRIP_CELLS * TEX_SIZE, TEX_SIZE, beach, nullptr},
+    {"desert_sand", STRIP_CELLS * TEX_SIZE, TEX_SIZE, desert_sand, nullptr},
+    {"desert_rock", STRIP_CELLS * TEX_SIZE, TEX_SIZE, desert_rock, nullptr},
+    {"grass_dry", STRIP_CELLS * TEX_SIZE, TEX_SIZE, grass_dry, nullptr},
+    {"shrub_chaparral", STRIP_CELLS * TEX_SIZE, TEX_SIZE, shrub_chaparral, nullptr},
+    {"grass_green", STRIP_CELLS * TEX_SIZE, TEX_SIZE, grass_green, nullptr},
+    {"savanna", STRIP_CELLS * TEX_SIZE, TEX_SIZE, savanna, nullptr},
+    {"farm_green", STRIP_CELLS * TEX_SIZE, TEX_SIZE, farm_green, SPEC_FARM},
+    {"farm_brown", STRIP_CELLS * TEX_SIZE, TEX_SIZE, farm_brown, SPEC_FARM},
+    {"orchard", STRIP_CELLS * TEX_SIZE, TEX_SIZE, orchard, SPEC_FARM},
+    {"wetland", STRIP_CELLS * TEX_SIZE, TEX_SIZE, wetland, nullptr},
+    {"forest_broadleaf", STRIP_CELLS * TEX_SIZE, TEX_SIZE, forest_broadleaf, SPEC_FOREST},
+    {"forest_conifer", STRIP_CELLS * TEX_SIZE, TEX_SIZE, forest_conifer, SPEC_FOREST},
+    {"forest_mixed", STRIP_CELLS * TEX_SIZE, TEX_SIZE, forest_mixed, SPEC_FOREST},
+    {"tundra", STRIP_CELLS * TEX_SIZE, TEX_SIZE, tundra, nullptr},
+    {"rock", STRIP_CELLS * TEX_SIZE, TEX_SIZE, rock, nullptr},
+    {"snow", STRIP_CELLS * TEX_SIZE, TEX_SIZE, snow, nullptr},
+    {"glacier", STRIP_CELLS * TEX_SIZE, TEX_SIZE, glacier, nullptr},
+    {"lava", STRIP_CELLS * TEX_SIZE, TEX_SIZE, lava, nullptr},
+    {"urban_outlay", STRIP_CELLS * TEX_SIZE, TEX_SIZE, urban_outlay, SPEC_OUTLAY},
+    {"urban_residential", STRIP_CELLS * TEX_SIZE, TEX_SIZE, urban_residential, SPEC_RESIDENTIAL},
+    {"urban_commercial", STRIP_CELLS * TEX_SIZE, TEX_SIZE, urban_commercial, SPEC_COMMERCIAL},
+    {"urban_industrial", STRIP_CELLS * TEX_SIZE, TEX_SIZE, urban_industrial, SPEC_INDUSTRIAL},
+    {"airport_premises", STRIP_CELLS * TEX_SIZE, TEX_SIZE, airport_premises, nullptr},
+    {"mars_dust", STRIP_CELLS * TEX_SIZE, TEX_SIZE, mars_dust, nullptr},
+    {"mars_rock", STRIP_CELLS * TEX_SIZE, TEX_SIZE, mars_rock, nullptr},
 };
 
 // ---------------------------------------------------------------- corner masks
@@ -707,7 +747,7 @@ int main(int argc, char** argv)
 		fs::path folder = fs::path(argv[2]) / name;
 		fs::create_directories(folder);
 		// Farm fields place their parcels on the wide image themselves.
-		g_aspect = k->paint == farm_green || k->paint == farm_brown ? 1 : k->w / k->h;
+		g_aspect = k->w / k->h;
 		bool ok = write_image(folder / "0_000", paint(k->w, k->h, k->paint));
 		g_aspect = 1;
 		for (int c = 0; c < 4; c++)

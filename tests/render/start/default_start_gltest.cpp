@@ -6,7 +6,8 @@
 // compares them. The pictures are compared at half size (2 x 2 pixel means, which hides
 // single-pixel rasterisation differences between drivers): a pixel differs when any channel
 // is more than 24 levels off; the picture matches when at most 1 % of its pixels differ and
-// the mean difference over all channels stays under 3 levels.
+// the mean difference over all channels stays under 3 levels; at night, besides, no tile of the
+// picture loses, gains or moves a quarter of its lights.
 //
 // New references, after a reviewed change of the picture (terrain, airports, panel): run this
 // test with VL_WRITE_REFERENCES=1; it writes the pictures into tests/fixtures/render and passes.
@@ -75,6 +76,8 @@ void compare(const std::string& name, const picture& got_full)
 	std::printf("%s: %.3f %% of the pixels differ, mean difference %.3f\n", name.c_str(), share * 100, mean);
 	EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
 	EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
+	// The lights are a few hundred pixels: compared where they are, so that missing ones fail.
+	if (name == "night") EXPECT_LE(worst_light_share(ref, got), 0.25) << "the lights at night";
 }
 
 }  // namespace

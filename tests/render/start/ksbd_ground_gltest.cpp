@@ -114,6 +114,7 @@ TEST(KsbdPictures, DayAndNightDownTheRunwayMatchTheirReferences)
 		double share = diff.share, mean = diff.mean;
 		EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
 		EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
+		if (std::string(name) == "ksbd_night") EXPECT_LE(worst_light_share(ref, got), 0.25) << "the lights at night";
 	}
 	DS_remove_installation(dir);
 }
