@@ -12,6 +12,37 @@ float (*MENU_text_width)(const string& text) = nullptr;
 
 static float title_x = 10.0f;  // x of the next title in the menu bar
 
+static int in_table(int menu, int item)
+{
+	return menu >= 0 && menu < MENU_MAX && item >= 0 && item < ITEM_MAX;
+}
+
+const string& MENU_item_name(int menu, int item)
+{
+	static const string none;
+	if (!in_table(menu, item)) return none;
+	const std::vector<string>& names = stl.item_name[menu];
+	return (size_t)item < names.size() ? names[(size_t)item] : none;
+}
+
+void MENU_set_item_name(int menu, int item, const string& name)
+{
+	if (!in_table(menu, item)) return;
+	std::vector<string>& names = stl.item_name[menu];
+	if ((size_t)item >= names.size()) {
+		if (name.empty()) return;  // past the last name every slot is free already
+		names.resize((size_t)item + 1);
+	}
+	names[(size_t)item] = name;
+}
+
+void MENU_clear_item_names(int menu)
+{
+	// The list keeps its room: a menu emptied is mostly filled again (the pop-up list every
+	// frame it is open, the local airports on every region load).
+	if (menu >= 0 && menu < MENU_MAX) stl.item_name[menu].clear();
+}
+
 static const char* lang_folders[7] = {"english:", "french:", "german:", "italian:",
                                       "spanish:", "korean:", "portugese:"};
 
@@ -128,9 +159,11 @@ void MACIBM_create_menu(int menu, int parent_code, string title)
 // parent item), a new column every 60 items, then moved to stay on the screen.
 static void layout_menu(int menu, float h, float c)
 {
-	const string* names = stl.item_name[menu];
+	// Items past the last name are free: the loops end there.
+	const std::vector<string>& names = stl.item_name[menu];
+	const int named = (int)names.size();
 	float w = 0.0f;
-	for (int j = 0; j < ITEM_MAX; j++)
+	for (int j = 0; j < named; j++)
 		if (!names[j].empty()) {
 			float wj = (float)names[j].size() * c + 25.0f;
 			if (wj > w) w = wj;
@@ -140,7 +173,7 @@ static void layout_menu(int menu, float h, float c)
 	float* y1 = mnw.itemy1[menu];
 	float* x2 = mnw.itemx2[menu];
 	float* y2 = mnw.itemy2[menu];
-	for (int j = 0; j < ITEM_MAX; j++) {
+	for (int j = 0; j < named; j++) {
 		if (names[j].empty()) continue;
 		float step = h;
 		if (names[j][0] == '-') step = 2.0f;
@@ -170,13 +203,13 @@ static void layout_menu(int menu, float h, float c)
 	}
 
 	float dx = 0.0f, dy = 0.0f;
-	for (int j = 0; j < ITEM_MAX; j++) {
+	for (int j = 0; j < named; j++) {
 		if (names[j].empty()) continue;
 		if (x2[j] + 5.0f - 1024.0f > dx) dx = x2[j] + 5.0f - 1024.0f;
 		if (5.0f - y1[j] > dy) dy = 5.0f - y1[j];
 	}
 	if (dx == 0.0f && dy == 0.0f) return;
-	for (int j = 0; j < ITEM_MAX; j++) {
+	for (int j = 0; j < named; j++) {
 		if (names[j].empty()) continue;
 		x1[j] -= dx;
 		x2[j] -= dx;
@@ -199,7 +232,7 @@ void MACIBM_append_menu(int menu, int item, int code, string name, int plain)
 		__MACIBM_alert(0, "Menu name too long in append_menu!", "", "", name, 17, "hl_menus", 5);
 		return;
 	}
-	stl.item_name[menu][item] = name;
+	MENU_set_item_name(menu, item, name);
 	mnw.item_code[menu][item] = code;
 	int korean = mnw.lang == 5 && plain == 0;
 	mnw.is_korean[menu][item] = korean;

@@ -29,6 +29,15 @@ void MACIBM_create_menu(int menu, int parent_code, string title);
 // ordinary text even in Korean. A name of 40 characters or more is fatal.
 void MACIBM_append_menu(int menu, int item, int code, string name, int plain);
 
+// The name of an item: "" for an item never named and for one outside the table.
+const string& MENU_item_name(int menu, int item);
+
+// Names an item; an empty name frees its slot. An item outside the table is left alone.
+void MENU_set_item_name(int menu, int item, const string& name);
+
+// Frees every item slot of a menu.
+void MENU_clear_item_names(int menu);
+
 // A number token of a menu file: 1 to 9 characters of '0'-'9', '+' (1) and '-' (-1), each
 // counting as a decimal digit; any other token gives -1.
 int MENU_token_value(const string& token);

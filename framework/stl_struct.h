@@ -1,6 +1,7 @@
 // Interface texts record: every text the interface shows that is not built into the programs.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "framework/mnw_struct.h"
 
@@ -10,7 +11,10 @@
 struct stl_struct {
 	std::string win_name;
 	std::string menu_name[MENU_MAX];
-	std::string item_name[MENU_MAX][ITEM_MAX];
+	// The item names of each menu by item, read and set through hl_menus.h. A menu's list
+	// holds names only up to its last named item, so the table costs nothing until the menus
+	// are read.
+	std::vector<std::string> item_name[MENU_MAX];
 	std::string text[STL_TEXT_MAX];
 	std::string help_message;
 	std::string verbal_string;

@@ -189,8 +189,11 @@ void OGL_texbmp_prefetch(const std::vector<tex_request>& loads)
 {
 	batch& b = g_batch;
 	OGL_texbmp_prefetch_end();
+	// The world's texture check hands over its list every frame, mostly empty: with nothing to
+	// load the system is not asked for its processors.
+	if (loads.empty()) return;
 	int loops = std::min(SYS_UsableProcessors() - 1, MAX_LOOPS);
-	if (loops < 1 || loads.empty()) return;
+	if (loops < 1) return;
 	b.jobs.clear();
 	b.state.clear();
 	b.parent.clear();

@@ -6,6 +6,7 @@
 #include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
@@ -54,7 +55,7 @@ static void open_popup(float x, float y, float w, int* selection, const string* 
 	mnw.menuy1[m] = y - (n - *selection) * 12.0f - 4.0f;
 	mnw.menux2[m] = mnw.menux1[m] + w + 8.0f;
 	mnw.menuy2[m] = mnw.menuy1[m] + (n + 1) * 12.0f + 2.0f;
-	for (int j = 0; j < ITEM_MAX; j++) stl.item_name[m][j].clear();
+	MENU_clear_item_names(m);
 	float bottom = 384.0f, top = 384.0f;
 	for (int j = 0; j <= n; j++) {
 		mnw.itemx1[m][j] = mnw.menux1[m];
@@ -62,7 +63,7 @@ static void open_popup(float x, float y, float w, int* selection, const string* 
 		mnw.itemy1[m][j] = y - (j - *selection) * 12.0f;
 		mnw.itemy2[m][j] = mnw.itemy1[m][j] + 12.0f;
 		mnw.item_code[m][j] = 0;
-		stl.item_name[m][j] = item[j];
+		MENU_set_item_name(m, j, item[j]);
 		if (mnw.itemy1[m][j] < bottom) bottom = mnw.itemy1[m][j];
 		if (mnw.itemy2[m][j] > top) top = mnw.itemy2[m][j];
 	}

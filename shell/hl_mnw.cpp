@@ -182,7 +182,7 @@ void MNW_help_bubble(const std::string& text, float mx, float my, float win_x, f
 
 static int name_empty(int menu, int item)
 {
-	return stl.item_name[menu][item].empty();
+	return MENU_item_name(menu, item).empty();
 }
 
 static int is_top_menu(int m)
@@ -245,7 +245,7 @@ static int item_check_state(int menu, int item)
 
 static void draw_menu_item(int m, int i, int enabled)
 {
-	const std::string& name = stl.item_name[m][i];
+	const std::string& name = MENU_item_name(m, i);
 	float x1 = mnw.itemx1[m][i], y1 = mnw.itemy1[m][i], x2 = mnw.itemx2[m][i];
 	if (name[0] == '-') {
 		OGL_line(29, 1.0f, x1, y1 + 1.0f, x2 - 1.0f, y1 + 1.0f);
@@ -283,7 +283,7 @@ static void draw_open_menu()
 		m_y1 = std::fmin(m_y1, mnw.itemy1[m][i]);
 		m_x2 = std::fmax(m_x2, mnw.itemx2[m][i]);
 		m_y2 = std::fmax(m_y2, mnw.itemy2[m][i]);
-		char c = stl.item_name[m][i][0];
+		char c = MENU_item_name(m, i)[0];
 		if (c != '-' && c != '=' && item_enabled(m, i) &&
 		    in_box(mnw.mx, mnw.my, mnw.itemx1[m][i], mnw.itemy1[m][i], mnw.itemx2[m][i],
 		           mnw.itemy2[m][i] - 1.0f))

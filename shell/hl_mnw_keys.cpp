@@ -201,7 +201,7 @@ static int menu_item_hit()
 	int m = mnw.menu_up;
 	if (m < 0 || m >= MENU_MAX) return 0;
 	for (int i = 0; i < ITEM_MAX; i++) {
-		const string& name = stl.item_name[m][i];
+		const string& name = MENU_item_name(m, i);
 		if (name.empty() || name[0] == '-' || name[0] == '=') continue;
 		if (!in_box(mnw.mx, mnw.my, mnw.itemx1[m][i], mnw.itemy1[m][i], mnw.itemx2[m][i],
 		            mnw.itemy2[m][i]))

@@ -61,24 +61,17 @@ static void LCL_finish_marking(int call)
 }
 
 // Empties the menus this step owns, so no item of a larger earlier region stays behind.
-// Most of the 360,000 item texts are empty already: reading them is cheaper than writing
-// every one again on each region load.
-static void LCL_empty(std::string& s)
-{
-	if (!s.empty()) s.clear();
-}
-
 static void LCL_reset_menus()
 {
 	for (int k = 0; k < 300; k++) {
 		const int menus[4] = {20 + k, 320 + k, 620 + k, 920 + k};
 		for (int m : menus) {
-			LCL_empty(stl.menu_name[m]);
+			stl.menu_name[m].clear();
 			mnw.menu_prnt[m] = -1;
 			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999.0f;
-			for (int it = 0; it < 300; it++) LCL_empty(stl.item_name[m][it]);
+			MENU_clear_item_names(m);
 		}
-		for (int m = 7; m <= 13; m++) LCL_empty(stl.item_name[m][k]);
+		for (int m = 7; m <= 13; m++) MENU_set_item_name(m, k, "");
 	}
 }
 

@@ -30,7 +30,7 @@ protected:
 		mnw.lang = saved_lang;
 		for (int m = 0; m < 4; m++) {
 			stl.menu_name[m].clear();
-			for (int j = 0; j < ITEM_MAX; j++) stl.item_name[m][j].clear();
+			MENU_clear_item_names(m);
 		}
 		IO_TestAlertsOff();
 	}
@@ -48,7 +48,7 @@ TEST_F(Menus, FileMenuWithASeparator)
 	MACIBM_read_menus("Test.txt");
 	EXPECT_EQ(stl.menu_name[0], "File");
 	EXPECT_EQ(mnw.menu_prnt[0], -1);
-	EXPECT_EQ(stl.item_name[0][1], "-");
+	EXPECT_EQ(MENU_item_name(0, 1), "-");
 	EXPECT_EQ(mnw.item_code[0][0], 100);
 	EXPECT_EQ(mnw.item_code[0][2], 101);
 	EXPECT_FLOAT_EQ(mnw.menuy1[0], 750.0f);
@@ -115,6 +115,33 @@ TEST_F(Menus, BadIndexesAndLongNamesAreFatal)
 	EXPECT_EQ(g_test_alerts[3].lines[0], "Cannot open file!");
 }
 
+TEST_F(Menus, ItemNamesReadBackAndItemsOutsideTheTableAreLeftAlone)
+{
+	const struct {
+		int menu, item;
+		const char* name;  // set, then read back (empty: the slot is free)
+		const char* read;
+	} cases[] = {
+	    {2, 5, "Open", "Open"},     {2, 0, "-", "-"},         {2, 5, "", ""},
+	    {3, ITEM_MAX - 1, "Last", "Last"},
+	    {-1, 0, "Below", ""},       {MENU_MAX, 0, "Above", ""}, {1, -1, "Before", ""},
+	    {1, ITEM_MAX, "After", ""},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::to_string(c.menu) + "/" + std::to_string(c.item) + " " + c.name);
+		MENU_set_item_name(c.menu, c.item, c.name);
+		EXPECT_EQ(MENU_item_name(c.menu, c.item), c.read);
+	}
+	EXPECT_EQ(MENU_item_name(2, 0), "-");      // freeing item 5 kept the others
+	EXPECT_EQ(MENU_item_name(3, 0), "");       // unnamed items below a named one
+	EXPECT_TRUE(MENU_item_name(1, 0).empty());  // nothing out of the table landed in menu 1
+	// Reading the items of a menu never named gives it no names to hold.
+	for (int j = 0; j < ITEM_MAX; j++) EXPECT_TRUE(MENU_item_name(1, j).empty());
+	EXPECT_TRUE(stl.item_name[1].empty());
+	MENU_clear_item_names(2);
+	EXPECT_EQ(MENU_item_name(2, 0), "");
+}
+
 TEST_F(Menus, NumberTokens)
 {
 	EXPECT_EQ(MENU_token_value("601"), 601);
@@ -141,7 +168,7 @@ TEST_F(Menus, KoreanTextsBecomeGlyphPairs)
 	mnw.lang = 5;
 	MACIBM_read_menus("Test.txt");
 	EXPECT_EQ(stl.menu_name[0].size(), 4u);
-	EXPECT_EQ(stl.item_name[0][1], "-");
+	EXPECT_EQ(MENU_item_name(0, 1), "-");
 	EXPECT_EQ(mnw.is_korean[0][0], 1);
 	EXPECT_FLOAT_EQ(mnw.itemy1[0][0], 750.0f - 14.0f);
 }
@@ -176,8 +203,8 @@ TEST(KitMenus, EveryProgramsMenuFileReads)
 	int found_quit = 0, found_view = 0;
 	for (int m = 0; m < 20; m++)
 		for (int j = 0; j < ITEM_MAX; j++) {
-			found_quit += mnw.item_code[m][j] == 308 && !stl.item_name[m][j].empty();
-			found_view += mnw.item_code[m][j] == 1539 && !stl.item_name[m][j].empty();
+			found_quit += mnw.item_code[m][j] == 308 && !MENU_item_name(m, j).empty();
+			found_view += mnw.item_code[m][j] == 1539 && !MENU_item_name(m, j).empty();
 		}
 	EXPECT_EQ(found_quit, 1);
 	EXPECT_EQ(found_view, 1);
@@ -210,7 +237,7 @@ TEST(KitMenus, TheViewMenuOffersEveryViewTheCameraApplies)
 	std::multiset<int> views;
 	for (int j = 0; j < ITEM_MAX; j++) {
 		int code = mnw.item_code[view][j];
-		if (code == 0 || stl.item_name[view][j].empty()) continue;
+		if (code == 0 || MENU_item_name(view, j).empty()) continue;
 		if (kCameraViews.count(code)) views.insert(code);
 		else EXPECT_TRUE(kCameraActions.count(code)) << "item " << j << " code " << code;
 	}

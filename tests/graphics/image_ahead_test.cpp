@@ -1,10 +1,16 @@
 // Pictures decoded ahead on other threads give each load exactly what it reads by itself:
 // the same result, sizes, scratch pixels and alerts, in the same order, also when the loads
 // miss files, fall back to a second path or meet damaged files; and the colour bleed by
-// running sums equals the rule pixel by pixel.
+// running sums equals the rule pixel by pixel. An empty list of loads, as every frame hands
+// over when nothing is to be loaded, costs no question to the system.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <climits>
 #include <cstring>
 #include <chrono>
 #include <random>
@@ -14,6 +20,22 @@
 #include "graphics/HL_BITMAP.h"
 #include "platform/sys_cpu.h"
 #include "tests/graphics/support/gfx_support.h"
+
+namespace {
+// The processor-affinity questions this test program asked the system.
+std::atomic<int> affinity_questions{0};
+}  // namespace
+
+// The program's own entry point for the question, taken before the C library's: it counts the
+// question and asks the kernel as the library does.
+extern "C" int sched_getaffinity(pid_t pid, size_t size, cpu_set_t* set) noexcept
+{
+	affinity_questions++;
+	long got = syscall(SYS_sched_getaffinity, pid, size < INT_MAX ? size : (size_t)INT_MAX, set);
+	if (got < 0) return -1;
+	memset((char*)set + got, 0, size - (size_t)got);
+	return 0;
+}
 
 namespace {
 
@@ -194,6 +216,30 @@ TEST_F(ImagesAhead, LoadsOutsideTheListAndAnEarlyEndAreServedAsUsual)
 	// After the end every load reads its file itself.
 	EXPECT_EQ(one(calls[0]).got, 1);
 	EXPECT_TRUE(GFXT_alerts().empty());
+}
+
+TEST_F(ImagesAhead, AnEmptyListEndsTheDecodingAheadWithoutAskingTheSystem)
+{
+	const struct {
+		const char* name;
+		bool running;  // a decoding ahead runs when the empty list comes
+	} cases[] = {{"nothing running", false}, {"a decoding ahead running", true}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		if (c.running) {
+			if (SYS_UsableProcessors() < 2) continue;  // no decoding ahead on one processor
+			OGL_texbmp_prefetch({{-100, -110, "c.png"}, {-101, -107, "b.png"}});
+			ASSERT_TRUE(OGL_texbmp_prefetch_active());
+		}
+		int asked = affinity_questions;
+		OGL_texbmp_prefetch({});
+		EXPECT_EQ(affinity_questions - asked, 0);
+		EXPECT_FALSE(OGL_texbmp_prefetch_active());
+		// A list with loads still asks how many processors may decode.
+		OGL_texbmp_prefetch({{-100, -110, "a.png"}});
+		EXPECT_GT(affinity_questions - asked, 0);
+		OGL_texbmp_prefetch_end();
+	}
 }
 
 // The rule the running sums must keep: a clear pixel takes the mean colour of the opaque

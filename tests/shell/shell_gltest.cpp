@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "framework/hl_alert.h"
+#include "framework/hl_menus.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
@@ -26,10 +27,10 @@ static void add_menus()
 	mnw.menux1[0] = 0, mnw.menuy1[0] = 748, mnw.menux2[0] = 60, mnw.menuy2[0] = 768;
 	stl.menu_name[1] = "View";
 	mnw.menux1[1] = 60, mnw.menuy1[1] = 748, mnw.menux2[1] = 120, mnw.menuy2[1] = 768;
-	stl.item_name[0][0] = "Quit[Ctrl-Q]";
+	MENU_set_item_name(0, 0, "Quit[Ctrl-Q]");
 	mnw.item_code[0][0] = 308;
 	mnw.itemx1[0][0] = 0, mnw.itemx2[0][0] = 150, mnw.itemy1[0][0] = 728, mnw.itemy2[0][0] = 748;
-	stl.item_name[1][0] = "Forward view";
+	MENU_set_item_name(1, 0, "Forward view");
 	mnw.item_code[1][0] = 1500;
 	mnw.itemx1[1][0] = 60, mnw.itemx2[1][0] = 210, mnw.itemy1[1][0] = 728, mnw.itemy2[1][0] = 748;
 }

@@ -31,7 +31,7 @@ protected:
 			mnw.menu_prnt[m] = -1;
 			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
 			stl.menu_name[m].clear();
-			for (int i = 0; i < ITEM_MAX; i++) stl.item_name[m][i].clear();
+			MENU_clear_item_names(m);
 		}
 		MNW_reset_loop();
 		fake_now = 100.0;
@@ -320,7 +320,7 @@ protected:
 	}
 	void set_item(int m, int i, const char* name, int code, float y1)
 	{
-		stl.item_name[m][i] = name;
+		MENU_set_item_name(m, i, name);
 		mnw.item_code[m][i] = code;
 		float x1 = mnw.menux1[m];
 		mnw.itemx1[m][i] = x1, mnw.itemx2[m][i] = x1 + 150;

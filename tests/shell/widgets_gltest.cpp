@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/hl_alert.h"
+#include "framework/hl_menus.h"
 #include "shell/hl_shell.h"
 #include "graphics/HL_BTN.h"
 #include "platform/sys_events.h"
@@ -83,7 +84,7 @@ protected:
 			mnw.menu_prnt[m] = -1;
 			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
 			stl.menu_name[m].clear();
-			for (int i = 0; i < ITEM_MAX; i++) stl.item_name[m][i].clear();
+			MENU_clear_item_names(m);
 		}
 		hook_log = shell_hook_log();
 		hook_log.draw_screen = 0;
@@ -453,8 +454,8 @@ TEST_F(Widgets, APopUpListChoosesAnItemAndReportsItOnce)
 	EXPECT_EQ(list(), 0);
 	EXPECT_EQ(active_popup_code, 200 + 1024 * 300);
 	EXPECT_EQ(mnw.menu_up, MENU_POPUP);
-	EXPECT_EQ(stl.item_name[MENU_POPUP][0], "Alpha");
-	EXPECT_EQ(stl.item_name[MENU_POPUP][3], "");
+	EXPECT_EQ(MENU_item_name(MENU_POPUP, 0), "Alpha");
+	EXPECT_EQ(MENU_item_name(MENU_POPUP, 3), "");
 	EXPECT_FLOAT_EQ(mnw.itemy1[MENU_POPUP][2], 300.0f);  // the selected item on the list's line
 	pass();
 	click(200, 330);  // item 0, two rows above
@@ -677,9 +678,9 @@ TEST_F(Dialog, TheFolderMenuGoesUpToTheProgramFolderAndCancelKeepsIt)
 	script = {[] { click(mnw.win_dx / 2, 441); }, nullptr,
 	          [] {
 		          EXPECT_EQ(mnw.menu_up, MENU_POPUP);
-		          EXPECT_EQ(stl.item_name[MENU_POPUP][0], "Corvane folder");
-		          EXPECT_EQ(stl.item_name[MENU_POPUP][1], "Aircraft");
-		          EXPECT_EQ(stl.item_name[MENU_POPUP][2], "Sub");
+		          EXPECT_EQ(MENU_item_name(MENU_POPUP, 0), "Corvane folder");
+		          EXPECT_EQ(MENU_item_name(MENU_POPUP, 1), "Aircraft");
+		          EXPECT_EQ(MENU_item_name(MENU_POPUP, 2), "Sub");
 		          click(mnw.win_dx / 2, 456);  // "Corvane folder", one row above
 	          },
 	          nullptr,

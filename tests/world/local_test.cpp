@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/hl_math_fun.h"
+#include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "support/region_support.h"
 #include "world/INITNAV.h"
@@ -67,13 +68,13 @@ TEST_F(LocalLists, BoxEdgesBelongToTheRegion)
 	EXPECT_EQ(vor_lcl_max, 0);
 	EXPECT_EQ(vec_nav[(size_t)vor_lcl_to_wrl[0]].nav_name, "North edge VOR");
 	EXPECT_EQ(ndb_lcl_max, 0);
-	EXPECT_EQ(stl.item_name[12][0], "North edge VOR");
-	EXPECT_EQ(stl.item_name[13][0], "East edge NDB");
+	EXPECT_EQ(MENU_item_name(12, 0), "North edge VOR");
+	EXPECT_EQ(MENU_item_name(13, 0), "East edge NDB");
 	EXPECT_EQ(mnw.item_code[13][0], 3900);
 	EXPECT_EQ(apt_lcl_max, 0);
 	EXPECT_EQ(vec_apt[1].inreg, 0);
 	EXPECT_EQ(vec_awy[0].inreg, 0);
-	EXPECT_EQ(stl.item_name[7][0], "Field KIN");
+	EXPECT_EQ(MENU_item_name(7, 0), "Field KIN");
 	EXPECT_EQ(mnw.item_code[11][0], 3300);
 }
 
@@ -85,7 +86,7 @@ TEST_F(LocalLists, ThreeHundredAirportsAtMost)
 	EXPECT_EQ(vec_apt[300].inreg, 1);
 	EXPECT_EQ(vec_rwy_geo.size(), 300u);
 	EXPECT_EQ(vec_apt[299].rwy[0].geo_ind, 299);
-	EXPECT_FALSE(stl.item_name[7][299].empty());
+	EXPECT_FALSE(MENU_item_name(7, 299).empty());
 	EXPECT_FLOAT_EQ(msc.radio_busy_fac, (300.0f + 300 * 1000.0f) / 200000.0f > 1.0f ? 1.0f : 0.0f);
 }
 
@@ -102,14 +103,14 @@ TEST_F(LocalLists, RunwayItemsKeepTheirRecordNumbers)
 	vec_apt[0].sta.push_back({34.5f, -117.5f, 90.0f, "Ramp one"});
 	MP_make_airports_and_menus(1);
 	for (int base : {320, 620, 920}) {
-		for (int item : {0, 1, 4, 5}) EXPECT_EQ(stl.item_name[base][item].substr(0, 4), "RWY ") << item;
-		EXPECT_TRUE(stl.item_name[base][2].empty());
-		EXPECT_TRUE(stl.item_name[base][3].empty());
-		EXPECT_NE(stl.item_name[base][0], stl.item_name[base][1]);
-		EXPECT_EQ(stl.item_name[base][6].substr(0, 4), "PAD ");
+		for (int item : {0, 1, 4, 5}) EXPECT_EQ(MENU_item_name(base, item).substr(0, 4), "RWY ") << item;
+		EXPECT_TRUE(MENU_item_name(base, 2).empty());
+		EXPECT_TRUE(MENU_item_name(base, 3).empty());
+		EXPECT_NE(MENU_item_name(base, 0), MENU_item_name(base, 1));
+		EXPECT_EQ(MENU_item_name(base, 6).substr(0, 4), "PAD ");
 		EXPECT_EQ(mnw.item_code[base][5], base * 300 + 5);
 	}
-	EXPECT_EQ(stl.item_name[20][0], "Ramp one");
+	EXPECT_EQ(MENU_item_name(20, 0), "Ramp one");
 	EXPECT_EQ(mnw.menu_prnt[320], 9);  // hangs from menu 9
 	EXPECT_EQ(vec_apt[0].rwy[2].geo_ind, 2);
 	EXPECT_FLOAT_EQ(msc.radio_busy_fac, (1.0f + 3000.0f) / 200000.0f);
@@ -121,14 +122,14 @@ TEST_F(LocalLists, AFewerRegionLeavesNoStaleItems)
 	AddNav(3, 34.5f, -117.0f, "VOR a");
 	AddNav(3, 34.6f, -117.0f, "VOR b");
 	MP_make_airports_and_menus(1);
-	EXPECT_FALSE(stl.item_name[7][2].empty());
+	EXPECT_FALSE(MENU_item_name(7, 2).empty());
 	vec_apt.resize(1);
 	vec_nav.resize(7);
 	MP_make_airports_and_menus(1);
 	EXPECT_EQ(apt_lcl_max, 0);
-	for (int m = 7; m <= 11; m++) EXPECT_TRUE(stl.item_name[m][2].empty()) << m;
-	EXPECT_TRUE(stl.item_name[12][1].empty());
-	EXPECT_TRUE(stl.item_name[320 + 2][0].empty());
+	for (int m = 7; m <= 11; m++) EXPECT_TRUE(MENU_item_name(m, 2).empty()) << m;
+	EXPECT_TRUE(MENU_item_name(12, 1).empty());
+	EXPECT_TRUE(MENU_item_name(320 + 2, 0).empty());
 	EXPECT_EQ(mnw.menu_prnt[320 + 2], -1);
 	EXPECT_EQ(mnw.menux1[320 + 2], -9999.0f);
 	vec_apt.clear();
@@ -136,7 +137,7 @@ TEST_F(LocalLists, AFewerRegionLeavesNoStaleItems)
 	MP_make_airports_and_menus(1);
 	EXPECT_EQ(apt_lcl_max, -1);
 	EXPECT_EQ(msc.radio_busy_fac, 0.0f);
-	EXPECT_TRUE(stl.item_name[7][0].empty());
+	EXPECT_TRUE(MENU_item_name(7, 0).empty());
 }
 
 int Count(const char* name)
