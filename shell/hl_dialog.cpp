@@ -191,6 +191,22 @@ static int folder_menu_step(dialog_view* v)
 	return 1;
 }
 
+// The entries under the pointer; 1 when one was picked. A press that completes a double-click
+// whose first press entered a folder lands on that folder's listing, where another entry now
+// lies under the pointer: it belongs to the first press, picks nothing and moves nothing.
+static int pick_entry(dialog_view* v, int* entered_on_press)
+{
+	int scroll = v->scroll, selection = v->selection;
+	int picked = BTN_big_name_list(v->window, 20, 180, &v->scroll, &v->selection, 0, v->count - 1,
+	                               g_cs_input);
+	if (!mnw.mouse_clicked) return picked;
+	int second_press = *entered_on_press && mnw.mouse_double_clicked;
+	*entered_on_press = 0;
+	if (!second_press) return picked;
+	v->scroll = scroll, v->selection = selection;
+	return 0;
+}
+
 static int finish(int remembered, const char* reason, int result)
 {
 	MACIBM_startwind(remembered, reason);
@@ -205,13 +221,13 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 	list_folder(&v);
 	MACIBM_startwind(window, "from opensave");
 	C_to_C(name->c_str(), g_cs_input);
+	int entered_on_press = 0;  // the last press entered a folder
 
 	while (mnw.top_win == window && !g_done) {
 		DLG_frame_hook(window);
 		OGL_plot_background();
 		BTN_fillwin(1, 19);
-		int picked = BTN_big_name_list(window, 20, 180, &v.scroll, &v.selection, 0, v.count - 1,
-		                               g_cs_input);
+		int picked = pick_entry(&v, &entered_on_press);
 		BTN_frame2(15, 20, 300, io_dx, 120, "");
 		BTN_frame1(9, io_cx, 52, io_dx, 0);
 		draw_name_box(v);
@@ -229,6 +245,7 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 				if (g_file_type[e] == 1) {
 					wrk_path = g_path[e];
 					list_folder(&v);
+					entered_on_press = picked && mnw.mouse_clicked;
 				} else if (window == 998) {
 					*name = g_file[e];
 					*path = g_path[e];

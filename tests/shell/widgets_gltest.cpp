@@ -646,6 +646,83 @@ TEST_F(Dialog, OpenListsSortedEntersAFolderAndReturnsThePickedFile)
 	EXPECT_EQ(mnw.top_win, 600);  // back to the window it was called from
 }
 
+// The loop's clock stepping 20 ms a pass, so that two presses a pass apart are a double-click
+// however slowly the passes draw; a script step may move it on.
+static double stepped_now;
+static double stepped_clock()
+{
+	return stepped_now += 0.02;
+}
+
+class DialogPresses : public Dialog {
+protected:
+	void SetUp() override
+	{
+		stepped_now = 100.0;
+		MNW_set_clock(stepped_clock);
+		Dialog::SetUp();
+	}
+	void TearDown() override
+	{
+		Dialog::TearDown();
+		MNW_set_clock(nullptr);
+	}
+};
+
+// Two presses on "Sub", the middle row, whose listing then has another entry on that row:
+// a double-click opens "Sub" and nothing under the pointer after the list changed, while a
+// second press after the double-click time is a press of its own on the new listing.
+TEST_F(DialogPresses, ADoubleClickOnAFolderOpensThatFolder)
+{
+	struct press_case {
+		const char* what;
+		int window;
+		std::vector<const char*> in_sub;  // entries added to "Sub" (a '/' ends a folder)
+		double gap;                       // seconds added between the two presses
+		const char* folder;               // where the dialog lists at the end, below "Aircraft/"
+		int returned;                     // what the dialog returns (Cancel gives 0)
+		const char* picked;
+	};
+	const press_case cases[] = {
+	    {"open, a folder under the pointer", 998, {"Aa.acf", "Deeper/"}, 0.0, "Sub/", 0, ""},
+	    {"open, a file under the pointer", 998, {"zz.acf"}, 0.0, "Sub/", 0, ""},
+	    {"save, a folder under the pointer", 999, {"Aa.acf", "Deeper/"}, 0.0, "Sub/", 0, ""},
+	    {"open, presses 0.5 s apart", 998, {"Aa.acf", "Deeper/"}, 0.5, "Sub/Deeper/", 0, ""},
+	    {"open, a file 0.5 s later", 998, {"zz.acf"}, 0.5, "Sub/", 1, "Sub/zz.acf"},
+	};
+	for (const press_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		fs::remove_all(app / "Aircraft" / "Sub");
+		fs::create_directories(app / "Aircraft" / "Sub");
+		std::ofstream(app / "Aircraft" / "Sub" / "inner.acf") << "I\n";
+		for (string e : c.in_sub) {
+			if (e.back() == '/') fs::create_directories(app / "Aircraft" / "Sub" / e);
+			else std::ofstream(app / "Aircraft" / "Sub" / e) << "I\n";
+		}
+		string listed;
+		script = {[] { click(100, 180); },
+		          [&] {
+			          stepped_now += c.gap;
+			          click(100, 180);
+		          },
+		          nullptr, nullptr,
+		          [&] {
+			          listed = wrk_path;
+			          click(45, 28);
+		          }};
+		script_frame = 0;
+		string name = "", path = "";
+		EXPECT_EQ(dialog_opensave(c.window, 4, &name, &path), c.returned);
+		if (c.returned) {
+			EXPECT_EQ(path, aircraft() + c.picked);
+		} else {
+			EXPECT_EQ(listed, aircraft() + c.folder);
+		}
+		script.clear();
+		MACIBM_startwind(0, "test");
+	}
+}
+
 TEST_F(Dialog, SaveReturnsTheTypedNameCutToThirtyCharacters)
 {
 	script = {[] { type("cde"); },
