@@ -82,7 +82,7 @@ static void ren_view()
 	float rate = mnw.prd_max > 0.0f ? 1.0f / mnw.prd_max : 99.9f;
 	float shown = rate;
 	int changed = BTN_flt_range(120, 230, &shown, 3, 1, 12.5f, 99.9f, stl.text[138]);
-	if (changed || shown != rate) mnw.prd_max = 1.0f / shown;
+	if (changed || shown != rate || !(mnw.prd_max > 0.0f)) mnw.prd_max = 1.0f / shown;
 	BTN_flt_range(370, 280, &ren.off_lat_deg, 4, 1, -180, 180, stl.text[139]);
 	BTN_flt_range(370, 230, &ren.off_vrt_deg, 4, 1, -180, 180, stl.text[141]);
 	BTN_flt_range(370, 180, &ren.off_phi_deg, 4, 1, -180, 180, stl.text[583]);
