@@ -29,6 +29,10 @@
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_INS.h"
+#include "windows/WIN_REN.h"
+#include "windows/WIN_SND.h"
+#include "windows/WIN_WRN.h"
 #include "windows/WORLD_DATA.h"
 #include "world/REGION.h"
 #include "world/OBJ_BUILD.h"
@@ -75,6 +79,11 @@ void SIM_connect_subsystems()
 	joy_calls.update_rocket = update_rocket;
 	joy_calls.update_dashbool = update_dashbool;
 	NET_connect_handlers();
+	// The setting windows built so far; the others' menu items stay disabled.
+	EVENT_window_proc[10] = manage_snd;
+	EVENT_window_proc[11] = manage_ren;
+	EVENT_window_proc[15] = manage_wrn;
+	EVENT_window_proc[21] = manage_ins;
 }
 
 void SIM_connect_services()
