@@ -5,6 +5,7 @@
 #include "flight/FLTGEAR.h"
 #include "flight/FLTSTAGE.h"
 #include "flight/FLTUTIL.h"
+#include "flight/RADIOS.h"
 
 void FLT_reset_for_new_flight()
 {
@@ -12,4 +13,5 @@ void FLT_reset_for_new_flight()
 	GEAR_reset_gains();
 	LINES_reset();
 	AP_reset_state();
+	RADIO_reset();
 }

@@ -2,6 +2,7 @@
 // aircraft, so that no flight inherits what the one before it left.
 #pragma once
 
-// The air module's drift and turbulence, the tyre slide memory, the line and launch memory and
-// the autopilot's memory back to their program-start values; the flight start calls it.
+// The air module's drift and turbulence, the tyre slide memory, the line and launch memory, the
+// autopilot's memory and the radios' lagged readings back to their program-start values; the
+// flight start calls it.
 void FLT_reset_for_new_flight();

@@ -230,7 +230,10 @@ static void gps()
 	nav.ntf[4] = 1;
 	nav.course_true[4] = nav.OBS_mag[4] - env.mag_var;
 	float off = 4.0f * nav.dme_dist_nm[4] * sinf((nav.gps_crnt_course_true - nav.course_true[4]) * con.degtorad);
-	nav.hdef_dots[4] = fltlim((1.0f - mnw.prd_FM) * nav.hdef_dots[4] + mnw.prd_FM * off, -2.5f, 2.5f);
+	// A lag that took no number would keep it for every later flight: such a step is skipped.
+	if (!std::isfinite(nav.hdef_dots[4])) nav.hdef_dots[4] = 0.0f;
+	float dots = fltlim((1.0f - mnw.prd_FM) * nav.hdef_dots[4] + mnw.prd_FM * off, -2.5f, 2.5f);
+	if (std::isfinite(dots)) nav.hdef_dots[4] = dots;
 	nav.has_dme[4] = 1;
 }
 
@@ -263,6 +266,10 @@ static void dme()
 		if (w == 4 || !nav.has_dme[w]) continue;
 		float dx = x - nav.X_dme[w], dy = y - nav.Y_dme[w], dz = z - nav.Z_dme[w];
 		float dist = sqrtf(dx * dx + dy * dy + dz * dz);
+		// A position that is no number leaves the lagged readings as they were: the lag would
+		// otherwise hold it for every later flight.
+		if (!std::isfinite(dist * con.mtrstonm - nav.dme_offset[w])) continue;
+		if (!std::isfinite(o_dme_dist[w])) o_dme_dist[w] = 0.0f;
 		nav.dme_dist_nm[w] = fltlim((1.0f - k) * o_dme_dist[w] + k * (dist * con.mtrstonm - nav.dme_offset[w]), 0.0f, 999.0f);
 		// A frame of zero length gives no speed rather than a division by zero.
 		nav.dme_sped[w] = k > 0.0f ? fltlim(std::fabs(nav.dme_dist_nm[w] - o_dme_dist[w]) / k * 3600.0f, 0.0f, 999.0f) : 0.0f;

@@ -75,9 +75,20 @@ void flush_batch()
 }
 
 // One textured quad in window coordinates, with the kit's drawing state.
+// Whether every corner and texture coordinate of a quad is a number: a renderer draws a corner
+// that is none as a wedge out to the edge of the window, or drops the quads sent with it.
+bool finite_quad(const float x[4], const float y[4], const float s[4], const float t[4])
+{
+	for (int k = 0; k < 4; k++)
+		if (!std::isfinite(x[k]) || !std::isfinite(y[k]) || !std::isfinite(s[k]) || !std::isfinite(t[k]))
+			return false;
+	return true;
+}
+
 void emit(int tex, int col, const float x[4], const float y[4], const float s[4],
           const float t[4])
 {
+	if (!finite_quad(x, y, s, t)) return;
 	if (PANEL_recorder) return record(tex, col, x, y, s, t);
 	// Drawn trimmed to its texels with alpha, and without blending where they are opaque.
 	float X[4], Y[4], S[4], T[4];
@@ -159,11 +170,17 @@ void PANEL_clip_end()
 void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int lit, int rotated,
                       int layer)
 {
+	if (!(num_vals > 0.0f) || num_vals > 1e6f) num_vals = 1.0f;  // zero cells would divide by zero
 	int last = (int)num_vals - 1;
 	if (val > last) val = last;
 	if (val < 0) val = 0;
 	int tex = layer_tex(layer);
-	if (num_vals <= 0.0f) num_vals = 1.0f;  // a zero cell count would divide by zero
+	// A needle driven by a reading that is no number rests as its picture is painted, on its
+	// pivot, rather than going out of the instrument; one of a huge reading stays on the window.
+	if (!std::isfinite(ang)) ang = 0.0f;
+	if (std::fabs(ang) > 1e6f) ang = std::fmod(ang, 360.0f);
+	x = std::isfinite(x) ? std::fmin(std::fmax(x, -1e5f), 1e5f) : 0.0f;
+	y = std::isfinite(y) ? std::fmin(std::fmax(y, -1e5f), 1e5f) : 0.0f;
 	float X = x * ins_size + mnw.win_x;
 	float Y = y * ins_size + mnw.win_y;
 	float tot_x = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;

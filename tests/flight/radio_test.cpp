@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
+#include "flight/FLT_start.h"
 #include "flight/RADIOS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -165,6 +167,34 @@ TEST_F(Radios, DmeShowsTheSlantRangeLessItsBias)
 	EXPECT_NEAR(nav.dme_dist_nm[5], nm, 0.2f);
 	EXPECT_LE(nav.dme_time[5], 999.0f);
 	EXPECT_NEAR(nav.dme_sped[5], 0.0f, 0.5f);
+}
+
+// A flight whose position became no number leaves the lagged DME and GPS readings as they
+// were, and the next flight's start forgets them: the lags never carry a reading that is no
+// number into later flights, where the panel would draw it.
+TEST_F(Radios, LaggedReadingsRefuseAPositionThatIsNoNumber)
+{
+	station(12, 34.5f, -117.5f, 11500, 0.5f, "DME");
+	int dest = station(3, 34.6f, -117.5f, 11600, 0.0f, "VOR");
+	nav.Nfreq[5] = 11500;
+	nav.gps_type = 3;
+	nav.gps_use_index = dest;
+	place(34.8, -117.5, 600.0, 0.0f);
+	frames(50);
+	ASSERT_GT(nav.dme_dist_nm[5], 1.0f);
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	flt[0].dob_x = flt[0].dob_y = flt[0].dob_z = nan;
+	flt[0].dob_lat = flt[0].dob_lon = nan;
+	frames(20);
+	EXPECT_TRUE(std::isfinite(nav.dme_dist_nm[5]));
+	EXPECT_TRUE(std::isfinite(nav.dme_sped[5]) && std::isfinite(nav.dme_time[5]));
+	EXPECT_TRUE(std::isfinite(nav.hdef_dots[4])) << "the GPS course deviation";
+	// The next flight, placed again: readings of its own within a few seconds.
+	FLT_reset_for_new_flight();
+	place(34.8, -117.5, 600.0, 0.0f);
+	frames(400);
+	EXPECT_NEAR(nav.dme_dist_nm[5], 0.3f * 60.0f - 0.5f, 0.2f);
+	EXPECT_TRUE(std::isfinite(nav.hdef_dots[4]));
 }
 
 TEST_F(Radios, MarkersOnlyInTheAirAndInTheRegion)

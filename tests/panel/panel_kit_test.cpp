@@ -1,7 +1,9 @@
 // The instrument drawing kit through its recording layer: cells, placement, colours, text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,40 @@ TEST_F(PanelKit, UnrotatedOverlaySitsOnWholePixelsRotatedOneDoesNot)
 	plot_ins_overlay(3, 0, 90, 0, 1, 0, 0, 2);
 	EXPECT_FLOAT_EQ(quads[3].x[0], 106.0f - 13.0f);
 	EXPECT_FLOAT_EQ(quads[3].y[0], 200.0f - 13.0f);
+}
+
+// A needle whose reading is no number, or a huge one, rests on its pivot as its picture is
+// painted (the quad of angle 0) or stays on the window: never a corner that is no number, which
+// a renderer draws as a wedge out to the window's edge.
+TEST_F(PanelKit, NeedleOfAReadingThatIsNoNumberRestsOnItsPivot)
+{
+	image(8242 + 3, 8, 60, 16, 64);
+	const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+	plot_ins_overlay(10, -20, 0, 0, 1, 0, 1, 2);
+	const PANEL_quad rest = quads[0];
+	struct Case {
+		float x, y, ang;
+		bool at_rest;
+	} cases[] = {{10, -20, nan, true}, {10, -20, inf, true}, {10, -20, -inf, true},
+	             {nan, -20, 0, false}, {10, inf, 0, false}, {10, -20, 3e38f, false}, {1e30f, -20, 0, false}};
+	for (const Case& c : cases) {
+		quads.clear();
+		plot_ins_overlay(c.x, c.y, c.ang, 0, 1, 0, 1, 2);
+		ASSERT_EQ(quads.size(), 1u) << c.x << " " << c.y << " " << c.ang;
+		for (int k = 0; k < 4; k++) {
+			EXPECT_TRUE(std::isfinite(quads[0].x[k]) && std::isfinite(quads[0].y[k])) << c.x << " " << c.y << " " << c.ang;
+			EXPECT_LT(std::fabs(quads[0].x[k]), 1e6f);
+			EXPECT_LT(std::fabs(quads[0].y[k]), 1e6f);
+			if (!c.at_rest) continue;
+			EXPECT_FLOAT_EQ(quads[0].x[k], rest.x[k]);
+			EXPECT_FLOAT_EQ(quads[0].y[k], rest.y[k]);
+		}
+	}
+	// A quad whose corners the caller made of no number is not sent at all.
+	quads.clear();
+	float x[4] = {0, 0, nan, 1}, y[4] = {0, 1, 1, 0}, st[4] = {0, 0, 1, 1};
+	PANEL_quad_win(8242 + 3, 0, x, y, st, st);
+	EXPECT_TRUE(quads.empty());
 }
 
 TEST_F(PanelKit, LayerOutsideOneToFourIsFatal)

@@ -4,11 +4,14 @@
 // through the frame work after its notice, then an approach start; and the clock moved 120 steps ahead in flight
 // with the sun in view (its glare whitening the screen meanwhile), then an approach start. The
 // simulator runs in a copy of this program inside a private installation, as the default-start
-// pictures do; VL_KEEP_PICTURES=1 keeps the pictures beside the installation for review.
+// pictures do. A third: a flight whose state went to no number, a restart and a crash, then an
+// approach start. VL_KEEP_PICTURES=1 keeps the pictures beside the installation for review.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -150,6 +153,29 @@ void clock_in_child()
 	expect_same_panel(fresh, approach_start(), "panel_clock");
 }
 
+// A flight whose state went to no number for a second of drawn frames (its panel fed readings
+// that are none), a restart, a crash and an approach start: no lag keeps what that flight left.
+void no_number_in_child()
+{
+	start_airliner();
+	rgb_picture fresh = approach_start();
+	init_flt_0(608, 601);
+	DS_frames(3, kDt);
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	for (int i = 0; i < 20; i++) {
+		flt[0].vx = flt[0].vy = flt[0].vz = nan;
+		flt[0].P = flt[0].Q = flt[0].R = nan;
+		for (float& q : flt[0].q) q = nan;
+		DS_frames(1, kDt);
+	}
+	init_flt_0(608, 601);
+	DS_frames(3, kDt);
+	ASSERT_TRUE(crash_and_restart()) << "the crash";
+	rgb_picture after = approach_start();
+	for (int w = 0; w < 6; w++) EXPECT_TRUE(std::isfinite(nav.dme_dist_nm[w]) && std::isfinite(nav.hdef_dots[w])) << w;
+	expect_same_panel(fresh, after, "panel_no_number");
+}
+
 // Runs the named test's body in the copy inside its own private installation.
 void run_in_installation(const char* tag, const char* test)
 {
@@ -164,6 +190,13 @@ TEST(RestartedPanel, AfterTwoCrashesAnApproachStartDrawsThePanelAsAFreshOne)
 {
 	if (DS_is_child()) return crashes_in_child();
 	run_in_installation("panel_crashes", "RestartedPanel.AfterTwoCrashesAnApproachStartDrawsThePanelAsAFreshOne");
+}
+
+TEST(RestartedPanel, AfterAFlightOfNoNumberARestartACrashAndAnApproachStartDrawsThePanelAsAFreshOne)
+{
+	if (DS_is_child()) return no_number_in_child();
+	run_in_installation("panel_no_number",
+	                    "RestartedPanel.AfterAFlightOfNoNumberARestartACrashAndAnApproachStartDrawsThePanelAsAFreshOne");
 }
 
 TEST(RestartedPanel, AfterTheClockRanAheadFacingTheSunTheNextStartDrawsThePanelAsAFreshOne)
