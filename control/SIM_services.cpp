@@ -29,6 +29,7 @@
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_JOY.h"
 #include "windows/WORLD_DATA.h"
 #include "world/REGION.h"
 #include "world/OBJ_BUILD.h"
@@ -75,6 +76,7 @@ void SIM_connect_subsystems()
 	joy_calls.update_rocket = update_rocket;
 	joy_calls.update_dashbool = update_dashbool;
 	NET_connect_handlers();
+	EVENT_window_proc[14] = manage_joy;  // the joystick and equipment window
 }
 
 void SIM_connect_services()
