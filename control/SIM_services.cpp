@@ -30,6 +30,7 @@
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
 #include "windows/WIN_INS.h"
+#include "windows/WIN_JOY.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
 #include "windows/WIN_WRN.h"
@@ -84,6 +85,7 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[11] = manage_ren;
 	EVENT_window_proc[15] = manage_wrn;
 	EVENT_window_proc[21] = manage_ins;
+	EVENT_window_proc[14] = manage_joy;
 }
 
 void SIM_connect_services()
