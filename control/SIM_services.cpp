@@ -29,6 +29,7 @@
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_DATA.h"
 #include "windows/WORLD_DATA.h"
 #include "world/REGION.h"
 #include "world/OBJ_BUILD.h"
@@ -75,6 +76,7 @@ void SIM_connect_subsystems()
 	joy_calls.update_rocket = update_rocket;
 	joy_calls.update_dashbool = update_dashbool;
 	NET_connect_handlers();
+	EVENT_window_proc[3] = manage_dat;  // the data and network window
 }
 
 void SIM_connect_services()
