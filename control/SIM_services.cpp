@@ -29,6 +29,7 @@
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_DATA.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
 #include "windows/WIN_REN.h"
@@ -81,6 +82,7 @@ void SIM_connect_subsystems()
 	joy_calls.update_dashbool = update_dashbool;
 	NET_connect_handlers();
 	// The setting windows built so far; the others' menu items stay disabled.
+	EVENT_window_proc[3] = manage_dat;
 	EVENT_window_proc[10] = manage_snd;
 	EVENT_window_proc[11] = manage_ren;
 	EVENT_window_proc[15] = manage_wrn;

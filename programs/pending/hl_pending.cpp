@@ -106,7 +106,6 @@ WEAK void init_a_car_geo(int) {}
 #include "render/hl_instr_light.h"
 #include "render/hl_terrain.h"
 #include "scenery/hl_scenery_hooks.h"
-#include "windows/hl_data_out.h"
 WEAK int VLPDoDrawingHook(int) { return 1; }
 WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
 WEAK void cloud_plot() {}
@@ -115,7 +114,6 @@ WEAK void OGL_rain() {}
 WEAK void OGL_windshield_effects(int, float, float) {}
 WEAK void HUD_reg_plot(int) {}
 WEAK void plot_atc_options(int) {}
-WEAK void in_out_dat(int, int, int) {}
 
 // ---- added by panel26 ----
 // Instrument routines of the panel loop whose instruments are not built yet: they draw

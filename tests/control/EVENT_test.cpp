@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "control/EVENT.h"
+#include "control/SIM_MAIN.h"
 #include "framework/hl_types.h"
 #include "shell/hl_shell.h"
+#include "windows/WIN_DATA.h"
 
 namespace {
 
@@ -288,6 +290,18 @@ TEST(MenuItems, WindowsWithoutProcedureShowDisabled)
 	EXPECT_EQ(SIM_menu_enabled(3, 1), 0);
 	EXPECT_EQ(SIM_menu_enabled(3, 2), 1);
 	EXPECT_EQ(SIM_menu_enabled(3, 3), 1);
+}
+
+TEST(MenuItems, StartUpConnectsTheDataWindowToItsMenuItem)
+{
+	void (*saved)() = EVENT_window_proc[3];
+	EVENT_window_proc[3] = nullptr;
+	mnw.item_code[3][1] = 900;
+	EXPECT_EQ(SIM_menu_enabled(3, 1), 0);
+	SIM_connect_subsystems();
+	EXPECT_EQ(EVENT_window_proc[3], &manage_dat);
+	EXPECT_EQ(SIM_menu_enabled(3, 1), 1);
+	EVENT_window_proc[3] = saved;
 }
 
 }  // namespace
