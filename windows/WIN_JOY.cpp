@@ -13,6 +13,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
+#include "windows/WIN_LABEL.h"
 
 joy_win_port_calls joy_win_port = {close_hardware_out, init_hardware_out};
 
@@ -137,7 +138,7 @@ static void command_list()
 	for (int a = 0; a <= JOY_COMMANDS; a++) {
 		int slot = command_slot(a);
 		float x = 462.0f + 150.0f * (slot / 37), y = mnw.win_dy - 72.0f - 19.0f * (slot % 37);
-		BTN_is_int(x, y, use, a, stl.text[1000 + a]);
+		BTN_is_int(x, y, use, a, WIN_one_line(stl.text[1000 + a]));
 	}
 }
 

@@ -8,18 +8,19 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
+#include "windows/WIN_LABEL.h"
 
 void manage_snd()
 {
 	BTN_fillwin(1, 19);
 	BTN_subwin(0, 15, -1, -1, -1, -1, "", nullptr, nullptr);
 
-	BTN_bool(26, 265, &mnw.sound_on, stl.text[191], 0);
-	BTN_bool(46, 245, &mnw.headset_on, stl.text[192], 0);
-	BTN_bool(26, 225, &stg.warn_bb, stl.text[193], 0);
-	BTN_bool(26, 205, &mnw.radio_chatter_on, stl.text[194], 0);
-	BTN_bool(26, 185, &mnw.voice_on, stl.text[195], 0);
-	BTN_bool(26, 165, &stg.text_out, stl.text[196], 0);
+	BTN_bool(26, 265, &mnw.sound_on, WIN_one_line(stl.text[191]), 0);
+	BTN_bool(46, 245, &mnw.headset_on, WIN_one_line(stl.text[192]), 0);
+	BTN_bool(26, 225, &stg.warn_bb, WIN_one_line(stl.text[193]), 0);
+	BTN_bool(26, 205, &mnw.radio_chatter_on, WIN_one_line(stl.text[194]), 0);
+	BTN_bool(26, 185, &mnw.voice_on, WIN_one_line(stl.text[195]), 0);
+	BTN_bool(26, 165, &stg.text_out, WIN_one_line(stl.text[196]), 0);
 
 	// A silent master volume would look like a broken sound device: 0.01 is the floor.
 	char shown[32];

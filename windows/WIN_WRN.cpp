@@ -5,6 +5,7 @@
 #include "framework/hl_types.h"
 #include "framework/stg_struct.h"
 #include "graphics/HL_BTN.h"
+#include "windows/WIN_LABEL.h"
 
 void manage_wrn()
 {
@@ -22,6 +23,6 @@ void manage_wrn()
 	float y = mnw.win_dy - 29.0f;
 	for (const row& r : rows) {
 		y -= r.gap_before ? 40.0f : 20.0f;
-		BTN_bool(26, y, r.flag, stl.text[r.text], 0);
+		BTN_bool(26, y, r.flag, WIN_one_line(stl.text[r.text]), 0);
 	}
 }

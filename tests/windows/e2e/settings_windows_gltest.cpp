@@ -1,0 +1,227 @@
+// The six setting windows under the whole simulator: each opens from its menu item by mouse
+// clicks through the window system's queue, a setting changes with the mouse, the window is
+// drawn and kept as a picture, and its close box closes it. The pictures are compared with the
+// reviewed references in tests/fixtures/windows (VL_WRITE_REFERENCES=1 writes them). Then what
+// the settings change is seen in the flight: the next airport start stands on a ramp, and an
+// aircraft count of 3 brings two computer-flown aircraft. The simulator runs in a copy of this
+// program inside a private installation, as the default-start pictures do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "control/EVENT.h"
+#include "control/INITFLT.h"
+#include "control/SIM_MENU.h"
+#include "framework/hl_menus.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/stg_struct.h"
+#include "platform/sys_events.h"
+#include "render/ren_struct.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+#include "tests/support/rgb_png.h"
+#include "windows/WIN_DATA.h"
+
+// The simulator's own hooks: every menu code goes to its handler.
+void APPLICATION_handlekey(int, int) {}
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
+int APPLICATION_menu_check(int) { return -1; }
+int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
+
+namespace {
+
+const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
+
+// Window pixels of a position in the current window.
+int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
+int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
+
+// Whole frames of the simulator: messages, the window's work, menus, the buffer swap.
+void pass(int n = 1)
+{
+	for (int i = 0; i < n; i++) MACIBM_event_proc();
+}
+
+// A press and release of the left button at (x, y) of the current window, taken in one frame.
+void click(float x, float y)
+{
+	int X = px(x), Y = py(y);
+	SYS_InjectMouseMove(X, Y);
+	SYS_InjectMouseButton(X, Y, 1, 0);
+	SYS_InjectMouseButton(X, Y, 0, 0);
+	pass();
+}
+
+void click_box(float x1, float y1, float x2, float y2) { click((x1 + x2) * 0.5f, (y1 + y2) * 0.5f); }
+
+// Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
+// the item.
+void choose_menu_item(int code)
+{
+	for (int m = 0; m < MENU_POPUP; m++)
+		for (int i = 0; i < ITEM_MAX; i++) {
+			if (mnw.item_code[m][i] != code || MENU_item_name(m, i).empty()) continue;
+			if (mnw.menu_prnt[m] != -1) {
+				int p = mnw.menu_prnt[m];
+				click_box(mnw.menux1[p], mnw.menuy1[p], mnw.menux2[p], mnw.menuy2[p]);
+			}
+			click_box(mnw.menux1[m], mnw.menuy1[m], mnw.menux2[m], mnw.menuy2[m]);
+			ASSERT_EQ(mnw.menu_up, m) << "menu of item " << code;
+			click_box(mnw.itemx1[m][i], mnw.itemy1[m][i], mnw.itemx2[m][i], mnw.itemy2[m][i]);
+			return;
+		}
+	FAIL() << "no menu item " << code;
+}
+
+// The open window drawn once more with the mouse away, read before any swap, kept beside the
+// installation at half size for the comparison.
+void keep_picture(const char* name)
+{
+	SYS_InjectMouseMove(px(-50), py(-50));
+	pass(2);
+	DS_frames(1, 0.05f);
+	rgb_picture p;
+	p.rgb = DS_read_rgb(&p.w, &p.h);
+	ASSERT_TRUE(write_png(app_path + name + ".png", half_size(p)));
+}
+
+// The close box in the window's top right corner.
+void close_window()
+{
+	click(mnw.win_dx - 12.0f, mnw.win_dy - 10.0f);
+	pass();
+}
+
+struct window_case {
+	const char* name;
+	int item;    // the menu item opening it
+	int window;  // the window it opens
+	void (*change)();  // the mouse's change, with its checks
+};
+
+const window_case windows[] = {
+    {"flags", 917, 15,
+     [] {
+	     stg.start_ramp = 0;
+	     click(26, mnw.win_dy - 49 + 4);  // "start at the ramp", the first box
+	     EXPECT_EQ(stg.start_ramp, 1);
+     }},
+    {"sound", 911, 10,
+     [] {
+	     mnw.sound_on = 1;
+	     click(26, 265 + 4);  // sounds off
+	     EXPECT_EQ(mnw.sound_on, 0);
+     }},
+    {"rendering", 912, 11,
+     [] {
+	     stg.numacf = 1;
+	     click(65, 556 + 15);  // the units digit's up arrow, twice
+	     click(65, 556 + 15);
+	     EXPECT_EQ(stg.numacf, 3);
+     }},
+    {"instructions", 1800, 21,
+     [] {
+	     stg.insW_tab = 0;
+	     click(88.0f * 1 + 62.0f, mnw.win_dy - 38.0f);  // tab "Views"
+	     EXPECT_EQ(stg.insW_tab, 1);
+     }},
+    {"joystick", 916, 14,
+     [] {
+	     stg.joyW_tab = 0;
+	     mnw.eq_pfc_yoke = 0;
+	     pass();
+	     mnw.joy_rev_axis[5] = 0;
+	     click(275.0f, mnw.win_dy - 110.0f - 28.0f * 5 + 4.0f);  // the reverse box of axis 5
+	     EXPECT_EQ(mnw.joy_rev_axis[5], 1);
+     }},
+    {"data", 900, 3,
+     [] {
+	     stg.datW_tab = 0;
+	     pass();
+	     float x, y;
+	     ASSERT_TRUE(DATA_group_place(3, &x, &y));
+	     mnw.Binet[3] = 0;
+	     click(x, y + 4);  // group 3's network box
+	     EXPECT_EQ(mnw.Binet[3], 1);
+     }},
+};
+
+void run_in_child()
+{
+	DS_start();
+	SYS_InjectExpose();
+	pass(5);
+	ASSERT_EQ(mnw.top_win, 0);
+	for (const window_case& w : windows) {
+		SCOPED_TRACE(w.name);
+		choose_menu_item(w.item);
+		pass();
+		ASSERT_EQ(mnw.top_win, w.window) << "opened by its menu item";
+		w.change();
+		keep_picture(w.name);
+		close_window();
+		EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
+	}
+
+	// The next airport start stands on one of the airport's ramp places.
+	init_flt_0(608, stg.start_ramp ? 600 : 601);
+	DS_frames(2, 0.05f);
+	const vec_apt_struct* apt = nullptr;
+	for (const vec_apt_struct& a : vec_apt)
+		if (std::strncmp(a.apt_id, "KSBD", 4) == 0) apt = &a;
+	ASSERT_NE(apt, nullptr);
+	ASSERT_FALSE(apt->sta.empty());
+	double best = 1e9;
+	for (const vec_sta_struct& s : apt->sta)
+		best = std::fmin(best, std::hypot(flt[0].dob_lat - s.lat, flt[0].dob_lon - s.lon));
+	EXPECT_LT(best, 1e-4) << "the start is on a ramp";
+
+	// Two computer-flown aircraft join the user's.
+	pass(5);
+	EXPECT_EQ(EVENT_planes_to_handle(0), 3);
+	for (int p = 1; p < 3; p++) EXPECT_NE(veh[p].name[0], 0) << "aircraft " << p;
+	EXPECT_EQ(veh[3].name[0], 0);
+}
+
+void compare(const std::string& name, const rgb_picture& got)
+{
+	std::string ref_path = std::string(kFixtures) + name + ".png";
+	if (getenv("VL_WRITE_REFERENCES")) {
+		ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
+		std::printf("wrote %s\n", ref_path.c_str());
+		return;
+	}
+	rgb_picture ref;
+	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path << " (VL_WRITE_REFERENCES=1 makes it)";
+	picture_difference d = compare_pictures(ref, got);
+	std::printf("%s: %.3f %% of the pixels differ, mean difference %.3f\n", name.c_str(), d.share * 100, d.mean);
+	EXPECT_TRUE(pictures_match(ref, got, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
+}
+
+}  // namespace
+
+TEST(SettingsWindows, EachOpensFromItsMenuChangesItsSettingAndCloses)
+{
+	if (DS_is_child()) {
+		run_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("settings_windows");
+	int status = DS_run_test_copy(dir, "SettingsWindows.EachOpensFromItsMenuChangesItsSettingAndCloses");
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	const char* keep = getenv("VL_KEEP_PICTURES");
+	for (const window_case& w : windows) {
+		rgb_picture p;
+		if (read_png(dir + w.name + ".png", &p)) compare(w.name, p);
+		else ADD_FAILURE() << "no picture " << w.name;
+		if (keep) std::filesystem::copy_file(dir + w.name + ".png", std::string(keep) + "/" + w.name + ".png",
+		                                     std::filesystem::copy_options::overwrite_existing);
+	}
+	DS_remove_installation(dir);
+}
