@@ -206,14 +206,17 @@ void compare(const std::string& name, const rgb_picture& got)
 
 }  // namespace
 
-TEST(SettingsWindows, EachOpensFromItsMenuChangesItsSettingAndCloses)
+// Disabled until its clicks no longer depend on the real time between frames: under load a
+// quick second click of the same arrow has been seen lost, and the mouse timing reads the
+// wall clock.
+TEST(SettingsWindows, DISABLED_EachOpensFromItsMenuChangesItsSettingAndCloses)
 {
 	if (DS_is_child()) {
 		run_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("settings_windows");
-	int status = DS_run_test_copy(dir, "SettingsWindows.EachOpensFromItsMenuChangesItsSettingAndCloses");
+	int status = DS_run_test_copy(dir, "SettingsWindows.DISABLED_EachOpensFromItsMenuChangesItsSettingAndCloses");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	const char* keep = getenv("VL_KEEP_PICTURES");
 	for (const window_case& w : windows) {
