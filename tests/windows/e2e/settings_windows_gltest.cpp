@@ -7,12 +7,14 @@
 // program inside a private installation, as the default-start pictures do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "control/EVENT.h"
 #include "control/INITFLT.h"
@@ -22,6 +24,7 @@
 #include "framework/io_prf.h"
 #include "framework/stg_struct.h"
 #include "platform/sys_events.h"
+#include "platform/sys_net.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
@@ -59,6 +62,46 @@ void click(float x, float y)
 }
 
 void click_box(float x1, float y1, float x2, float y2) { click((x1 + x2) * 0.5f, (y1 + y2) * 0.5f); }
+
+// Keys pressed and released one frame each: digits and full stops, as a user types them.
+void type_text(const std::string& text)
+{
+	for (char c : text) {
+		int vk = c == '.' ? 0xBE : (unsigned char)c;
+		SYS_InjectKey(vk, 1);
+		SYS_InjectKey(vk, 0);
+		pass();
+	}
+}
+
+// A text field clicked, emptied with the backspace key and typed anew.
+void retype_field(float x, float y, const std::string& text)
+{
+	click(x, y);
+	for (int i = 0; i < 16; i++) {
+		SYS_InjectKey(0x08, 1);
+		SYS_InjectKey(0x08, 0);
+	}
+	pass();
+	type_text(text);
+}
+
+// The test's own loopback socket, the peer of slot 20 (the data receiver).
+int listener = -1;
+int listener_port = 0;
+
+// The rows of one datagram of data rows: a five-byte head, then 36 bytes a group (the group
+// number and eight values, most significant byte first).
+std::vector<int> data_groups(const unsigned char* d, int n)
+{
+	std::vector<int> groups;
+	if (n < 5 || std::memcmp(d, "DATA", 4) != 0) return groups;
+	for (int k = 0; 5 + 36 * (k + 1) <= n; k++) {
+		const unsigned char* r = d + 5 + 36 * k;
+		groups.push_back((int)((uint32_t)r[0] << 24 | (uint32_t)r[1] << 16 | (uint32_t)r[2] << 8 | r[3]));
+	}
+	return groups;
+}
 
 // Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
 // the item.
@@ -103,6 +146,7 @@ struct window_case {
 	int item;    // the menu item opening it
 	int window;  // the window it opens
 	void (*change)();  // the mouse's change, with its checks
+	void (*after)();   // further changes after the picture, or null
 };
 
 const window_case windows[] = {
@@ -111,26 +155,30 @@ const window_case windows[] = {
 	     stg.start_ramp = 0;
 	     click(26, mnw.win_dy - 49 + 4);  // "start at the ramp", the first box
 	     EXPECT_EQ(stg.start_ramp, 1);
-     }},
+     },
+     nullptr},
     {"sound", 911, 10,
      [] {
 	     mnw.sound_on = 1;
 	     click(26, 265 + 4);  // sounds off
 	     EXPECT_EQ(mnw.sound_on, 0);
-     }},
+     },
+     nullptr},
     {"rendering", 912, 11,
      [] {
 	     stg.numacf = 1;
 	     click(65, 556 + 15);  // the units digit's up arrow, twice
 	     click(65, 556 + 15);
 	     EXPECT_EQ(stg.numacf, 3);
-     }},
+     },
+     nullptr},
     {"instructions", 1800, 21,
      [] {
 	     stg.insW_tab = 0;
 	     click(88.0f * 1 + 62.0f, mnw.win_dy - 38.0f);  // tab "Views"
 	     EXPECT_EQ(stg.insW_tab, 1);
-     }},
+     },
+     nullptr},
     {"joystick", 916, 14,
      [] {
 	     stg.joyW_tab = 0;
@@ -139,7 +187,8 @@ const window_case windows[] = {
 	     mnw.joy_rev_axis[5] = 0;
 	     click(275.0f, mnw.win_dy - 110.0f - 28.0f * 5 + 4.0f);  // the reverse box of axis 5
 	     EXPECT_EQ(mnw.joy_rev_axis[5], 1);
-     }},
+     },
+     nullptr},
     {"data", 900, 3,
      [] {
 	     stg.datW_tab = 0;
@@ -149,11 +198,27 @@ const window_case windows[] = {
 	     mnw.Binet[3] = 0;
 	     click(x, y + 4);  // group 3's network box
 	     EXPECT_EQ(mnw.Binet[3], 1);
+     },
+     [] {
+	     // The second network tab: slot 20, the data receiver, ticked and pointed at the test's
+	     // socket by typing its address and port.
+	     click(88.0f * 3 + 62.0f, mnw.win_dy - 38.0f);
+	     ASSERT_EQ(stg.datW_tab, 3);
+	     net.use_ip[20] = 0;
+	     click(189, 240 + 4);
+	     ASSERT_EQ(net.use_ip[20], 1);
+	     retype_field(30, 240 + 3, "127.0.0.1");
+	     retype_field(140, 240 + 3, std::to_string(listener_port));
+	     EXPECT_STREQ(net.their_ip_str[20], "127.0.0.1");
+	     EXPECT_EQ(std::string(net.their_port_str[20]), std::to_string(listener_port));
      }},
 };
 
 void run_in_child()
 {
+	listener = SYS_UdpOpen(0x0100007Fu, 0, 1 << 16);  // 127.0.0.1, any free port
+	ASSERT_GE(listener, 0);
+	listener_port = SYS_UdpLocalPort(listener);
 	DS_start();
 	SYS_InjectExpose();
 	pass(5);
@@ -165,9 +230,25 @@ void run_in_child()
 		ASSERT_EQ(mnw.top_win, w.window) << "opened by its menu item";
 		w.change();
 		keep_picture(w.name);
+		if (w.after) w.after();
 		close_window();
 		EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
 	}
+
+	// Group 3 goes to the data receiver once the window is closed.
+	bool heard = false;
+	unsigned char d[2048];
+	uint32_t from = 0;
+	for (int f = 0; f < 100 && !heard; f++) {
+		pass();
+		int n;
+		while ((n = SYS_UdpRecv(listener, d, (int)sizeof d, &from)) > 0) {
+			std::vector<int> g = data_groups(d, std::min(n, (int)sizeof d));
+			if (std::find(g.begin(), g.end(), 3) != g.end()) heard = true;
+		}
+	}
+	EXPECT_TRUE(heard) << "group 3's rows at the test's port";
+	SYS_UdpClose(listener);
 
 	// The next airport start stands on one of the airport's ramp places.
 	init_flt_0(608, stg.start_ramp ? 600 : 601);
