@@ -25,6 +25,7 @@
 #include "framework/stg_struct.h"
 #include "platform/sys_events.h"
 #include "platform/sys_net.h"
+#include "platform/sys_sound.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
@@ -84,6 +85,19 @@ void retype_field(float x, float y, const std::string& text)
 	}
 	pass();
 	type_text(text);
+}
+
+// The root mean square of the simulator's sound over a tenth of a second, rendered from the
+// memory device the sound opened on. A tenth of a second rendered before it is left out: the
+// device fades changes made since its last rendering over its first samples.
+double sound_level()
+{
+	std::vector<short> out(2 * 2205);
+	if (!SYS_SoundRender(out.data(), 2205)) return -1.0;
+	if (!SYS_SoundRender(out.data(), 2205)) return -1.0;
+	double sum = 0.0;
+	for (short v : out) sum += (double)v * v;
+	return std::sqrt(sum / (double)out.size());
 }
 
 // The test's own loopback socket, the peer of slot 20 (the data receiver).
@@ -219,9 +233,13 @@ void run_in_child()
 	listener = SYS_UdpOpen(0x0100007Fu, 0, 1 << 16);  // 127.0.0.1, any free port
 	ASSERT_GE(listener, 0);
 	listener_port = SYS_UdpLocalPort(listener);
+	SYS_SoundUseLoopback(22050);
 	DS_start();
 	SYS_InjectExpose();
 	pass(5);
+	ASSERT_EQ(mnw.vol_rat, 1.0f);
+	double full = sound_level();  // the running engines at full volume
+	ASSERT_GT(full, 0.0);
 	ASSERT_EQ(mnw.top_win, 0);
 	for (const window_case& w : windows) {
 		SCOPED_TRACE(w.name);
@@ -234,6 +252,29 @@ void run_in_child()
 		close_window();
 		EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
 	}
+
+	// Sounds off: the engines fall silent and stay so after the window closed.
+	pass(2);
+	EXPECT_LT(sound_level(), 2.0) << "silence with sounds off (the device's dither alone)";
+
+	// Sounds on again at half volume: the engines are heard, lower than at full volume.
+	choose_menu_item(911);
+	pass();
+	ASSERT_EQ(mnw.top_win, 10);
+	click(26, 265 + 4);
+	EXPECT_EQ(mnw.sound_on, 1);
+	int X = px(320.0f + 160.0f * (0.5f - 0.01f) / 0.99f), Y = py(243.0f);
+	SYS_InjectMouseMove(X, Y);
+	SYS_InjectMouseButton(X, Y, 1, 0);
+	pass(2);
+	SYS_InjectMouseButton(X, Y, 0, 0);
+	pass();
+	EXPECT_NEAR(mnw.vol_rat, 0.5f, 0.02f) << "the volume slider dragged to its middle";
+	close_window();
+	pass(2);
+	double half = sound_level();
+	EXPECT_GT(half, 0.1 * full) << "sounds on again after closing";
+	EXPECT_LT(half, 0.5 * full) << "half volume lowers the engines' level";
 
 	// Group 3 goes to the data receiver once the window is closed.
 	bool heard = false;
