@@ -3,8 +3,11 @@
 // drawn and kept as a picture, and its close box closes it. The pictures are compared with the
 // reviewed references in tests/fixtures/windows (VL_WRITE_REFERENCES=1 writes them). Then what
 // the settings change is seen in the flight: the next airport start stands on a ramp, and an
-// aircraft count of 3 brings two computer-flown aircraft. The simulator runs in a copy of this
-// program inside a private installation, as the default-start pictures do.
+// aircraft count of 3 brings two computer-flown aircraft, sounds off render silence and half
+// volume lowers the engines' level (on a memory sound device), a field of view of 90 draws a
+// world point nearer the centre than 45, and group 3 sent to the peer slot typed with the test's
+// loopback port arrives there. The simulator runs in a copy of this program inside a private
+// installation, as the default-start pictures do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +101,23 @@ double sound_level()
 	double sum = 0.0;
 	for (short v : out) sum += (double)v * v;
 	return std::sqrt(sum / (double)out.size());
+}
+
+// The column of the rightmost strongly red pixel of the outside view above the panel, in the
+// frame drawn now; -1 when there is none: a red marker beside the runway of the default start,
+// left of the picture's centre.
+int landmark_x()
+{
+	DS_frames(1, 0.05f);
+	int w, h;
+	std::vector<unsigned char> rgb = DS_read_rgb(&w, &h);
+	int found = -1;
+	for (int y = 100; y < 260 && y < h; y++)
+		for (int x = 0; x < w; x++) {
+			const unsigned char* c = &rgb[((size_t)y * w + x) * 3];
+			if (c[0] > 150 && c[1] < 90 && c[2] < 90 && x > found) found = x;
+		}
+	return found;
 }
 
 // The test's own loopback socket, the peer of slot 20 (the data receiver).
@@ -275,6 +295,24 @@ void run_in_child()
 	double half = sound_level();
 	EXPECT_GT(half, 0.1 * full) << "sounds on again after closing";
 	EXPECT_LT(half, 0.5 * full) << "half volume lowers the engines' level";
+
+	// A wider field of view: a red marker beside the runway, a world point seen through the
+	// windshield, stands nearer the centre of the picture.
+	pass(2);
+	int mark45 = landmark_x();
+	choose_menu_item(912);
+	pass();
+	ASSERT_EQ(mnw.top_win, 11);
+	ASSERT_EQ(ren.FOV, 45.0f);
+	for (int i = 0; i < 4; i++) click(110 + 15, 280 + 15);  // the tens digit's up arrow: 85
+	for (int i = 0; i < 5; i++) click(110 + 25, 280 + 15);  // the units digit's up arrow: 90
+	EXPECT_EQ(ren.FOV, 90.0f);
+	close_window();
+	pass(2);
+	int mark90 = landmark_x();
+	ASSERT_GT(mark45, 0) << "the marker is seen";
+	ASSERT_GT(mark90, 0) << "the marker is seen";
+	EXPECT_LT(std::abs(mark90 - 512), std::abs(mark45 - 512) - 100) << "the marker nearer the centre";
 
 	// Group 3 goes to the data receiver once the window is closed.
 	bool heard = false;
