@@ -2,7 +2,7 @@
 // clicks through the window system's queue, a setting changes with the mouse, the window is
 // drawn and kept as a picture, and its close box closes it. The pictures are compared with the
 // reviewed references in tests/fixtures/windows (VL_WRITE_REFERENCES=1 writes them). Then what
-// the settings change is seen in the flight: the next airport start stands on a ramp, and an
+// the settings change is seen in the flight: the next airport start stands on a ramp, an
 // aircraft count of 3 brings two computer-flown aircraft, sounds off render silence and half
 // volume lowers the engines' level (on a memory sound device), a field of view of 90 draws a
 // world point nearer the centre than 45, and group 3 sent to the peer slot typed with the test's
