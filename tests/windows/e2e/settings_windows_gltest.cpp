@@ -2,17 +2,22 @@
 // clicks through the window system's queue, a setting changes with the mouse, the window is
 // drawn and kept as a picture, and its close box closes it. The pictures are compared with the
 // reviewed references in tests/fixtures/windows (VL_WRITE_REFERENCES=1 writes them). Then what
-// the settings change is seen in the flight: the next airport start stands on a ramp, and an
-// aircraft count of 3 brings two computer-flown aircraft. The simulator runs in a copy of this
-// program inside a private installation, as the default-start pictures do.
+// the settings change is seen in the flight: the next airport start stands on a ramp, an
+// aircraft count of 3 brings two computer-flown aircraft, sounds off render silence and half
+// volume lowers the engines' level (on a memory sound device), a field of view of 90 draws a
+// world point nearer the centre than 45, and group 3 sent to the peer slot typed with the test's
+// loopback port arrives there. The simulator runs in a copy of this program inside a private
+// installation, as the default-start pictures do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "control/EVENT.h"
 #include "control/INITFLT.h"
@@ -22,6 +27,8 @@
 #include "framework/io_prf.h"
 #include "framework/stg_struct.h"
 #include "platform/sys_events.h"
+#include "platform/sys_net.h"
+#include "platform/sys_sound.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
@@ -59,6 +66,76 @@ void click(float x, float y)
 }
 
 void click_box(float x1, float y1, float x2, float y2) { click((x1 + x2) * 0.5f, (y1 + y2) * 0.5f); }
+
+// Keys pressed and released one frame each: digits and full stops, as a user types them.
+void type_text(const std::string& text)
+{
+	for (char c : text) {
+		int vk = c == '.' ? 0xBE : (unsigned char)c;
+		SYS_InjectKey(vk, 1);
+		SYS_InjectKey(vk, 0);
+		pass();
+	}
+}
+
+// A text field clicked, emptied with the backspace key and typed anew.
+void retype_field(float x, float y, const std::string& text)
+{
+	click(x, y);
+	for (int i = 0; i < 16; i++) {
+		SYS_InjectKey(0x08, 1);
+		SYS_InjectKey(0x08, 0);
+	}
+	pass();
+	type_text(text);
+}
+
+// The root mean square of the simulator's sound over a tenth of a second, rendered from the
+// memory device the sound opened on. A tenth of a second rendered before it is left out: the
+// device fades changes made since its last rendering over its first samples.
+double sound_level()
+{
+	std::vector<short> out(2 * 2205);
+	if (!SYS_SoundRender(out.data(), 2205)) return -1.0;
+	if (!SYS_SoundRender(out.data(), 2205)) return -1.0;
+	double sum = 0.0;
+	for (short v : out) sum += (double)v * v;
+	return std::sqrt(sum / (double)out.size());
+}
+
+// The column of the rightmost strongly red pixel of the outside view above the panel, in the
+// frame drawn now; -1 when there is none: a red marker beside the runway of the default start,
+// left of the picture's centre.
+int landmark_x()
+{
+	DS_frames(1, 0.05f);
+	int w, h;
+	std::vector<unsigned char> rgb = DS_read_rgb(&w, &h);
+	int found = -1;
+	for (int y = 100; y < 260 && y < h; y++)
+		for (int x = 0; x < w; x++) {
+			const unsigned char* c = &rgb[((size_t)y * w + x) * 3];
+			if (c[0] > 150 && c[1] < 90 && c[2] < 90 && x > found) found = x;
+		}
+	return found;
+}
+
+// The test's own loopback socket, the peer of slot 20 (the data receiver).
+int listener = -1;
+int listener_port = 0;
+
+// The rows of one datagram of data rows: a five-byte head, then 36 bytes a group (the group
+// number and eight values, most significant byte first).
+std::vector<int> data_groups(const unsigned char* d, int n)
+{
+	std::vector<int> groups;
+	if (n < 5 || std::memcmp(d, "DATA", 4) != 0) return groups;
+	for (int k = 0; 5 + 36 * (k + 1) <= n; k++) {
+		const unsigned char* r = d + 5 + 36 * k;
+		groups.push_back((int)((uint32_t)r[0] << 24 | (uint32_t)r[1] << 16 | (uint32_t)r[2] << 8 | r[3]));
+	}
+	return groups;
+}
 
 // Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
 // the item.
@@ -103,6 +180,7 @@ struct window_case {
 	int item;    // the menu item opening it
 	int window;  // the window it opens
 	void (*change)();  // the mouse's change, with its checks
+	void (*after)();   // further changes after the picture, or null
 };
 
 const window_case windows[] = {
@@ -111,26 +189,30 @@ const window_case windows[] = {
 	     stg.start_ramp = 0;
 	     click(26, mnw.win_dy - 49 + 4);  // "start at the ramp", the first box
 	     EXPECT_EQ(stg.start_ramp, 1);
-     }},
+     },
+     nullptr},
     {"sound", 911, 10,
      [] {
 	     mnw.sound_on = 1;
 	     click(26, 265 + 4);  // sounds off
 	     EXPECT_EQ(mnw.sound_on, 0);
-     }},
+     },
+     nullptr},
     {"rendering", 912, 11,
      [] {
 	     stg.numacf = 1;
 	     click(65, 556 + 15);  // the units digit's up arrow, twice
 	     click(65, 556 + 15);
 	     EXPECT_EQ(stg.numacf, 3);
-     }},
+     },
+     nullptr},
     {"instructions", 1800, 21,
      [] {
 	     stg.insW_tab = 0;
 	     click(88.0f * 1 + 62.0f, mnw.win_dy - 38.0f);  // tab "Views"
 	     EXPECT_EQ(stg.insW_tab, 1);
-     }},
+     },
+     nullptr},
     {"joystick", 916, 14,
      [] {
 	     stg.joyW_tab = 0;
@@ -139,7 +221,8 @@ const window_case windows[] = {
 	     mnw.joy_rev_axis[5] = 0;
 	     click(275.0f, mnw.win_dy - 110.0f - 28.0f * 5 + 4.0f);  // the reverse box of axis 5
 	     EXPECT_EQ(mnw.joy_rev_axis[5], 1);
-     }},
+     },
+     nullptr},
     {"data", 900, 3,
      [] {
 	     stg.datW_tab = 0;
@@ -149,14 +232,34 @@ const window_case windows[] = {
 	     mnw.Binet[3] = 0;
 	     click(x, y + 4);  // group 3's network box
 	     EXPECT_EQ(mnw.Binet[3], 1);
+     },
+     [] {
+	     // The second network tab: slot 20, the data receiver, ticked and pointed at the test's
+	     // socket by typing its address and port.
+	     click(88.0f * 3 + 62.0f, mnw.win_dy - 38.0f);
+	     ASSERT_EQ(stg.datW_tab, 3);
+	     net.use_ip[20] = 0;
+	     click(189, 240 + 4);
+	     ASSERT_EQ(net.use_ip[20], 1);
+	     retype_field(30, 240 + 3, "127.0.0.1");
+	     retype_field(140, 240 + 3, std::to_string(listener_port));
+	     EXPECT_STREQ(net.their_ip_str[20], "127.0.0.1");
+	     EXPECT_EQ(std::string(net.their_port_str[20]), std::to_string(listener_port));
      }},
 };
 
 void run_in_child()
 {
+	listener = SYS_UdpOpen(0x0100007Fu, 0, 1 << 16);  // 127.0.0.1, any free port
+	ASSERT_GE(listener, 0);
+	listener_port = SYS_UdpLocalPort(listener);
+	SYS_SoundUseLoopback(22050);
 	DS_start();
 	SYS_InjectExpose();
 	pass(5);
+	ASSERT_EQ(mnw.vol_rat, 1.0f);
+	double full = sound_level();  // the running engines at full volume
+	ASSERT_GT(full, 0.0);
 	ASSERT_EQ(mnw.top_win, 0);
 	for (const window_case& w : windows) {
 		SCOPED_TRACE(w.name);
@@ -165,9 +268,66 @@ void run_in_child()
 		ASSERT_EQ(mnw.top_win, w.window) << "opened by its menu item";
 		w.change();
 		keep_picture(w.name);
+		if (w.after) w.after();
 		close_window();
 		EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
 	}
+
+	// Sounds off: the engines fall silent and stay so after the window closed.
+	pass(2);
+	EXPECT_LT(sound_level(), 2.0) << "silence with sounds off (the device's dither alone)";
+
+	// Sounds on again at half volume: the engines are heard, lower than at full volume.
+	choose_menu_item(911);
+	pass();
+	ASSERT_EQ(mnw.top_win, 10);
+	click(26, 265 + 4);
+	EXPECT_EQ(mnw.sound_on, 1);
+	int X = px(320.0f + 160.0f * (0.5f - 0.01f) / 0.99f), Y = py(243.0f);
+	SYS_InjectMouseMove(X, Y);
+	SYS_InjectMouseButton(X, Y, 1, 0);
+	pass(2);
+	SYS_InjectMouseButton(X, Y, 0, 0);
+	pass();
+	EXPECT_NEAR(mnw.vol_rat, 0.5f, 0.02f) << "the volume slider dragged to its middle";
+	close_window();
+	pass(2);
+	double half = sound_level();
+	EXPECT_GT(half, 0.1 * full) << "sounds on again after closing";
+	EXPECT_LT(half, 0.5 * full) << "half volume lowers the engines' level";
+
+	// A wider field of view: a red marker beside the runway, a world point seen through the
+	// windshield, stands nearer the centre of the picture.
+	pass(2);
+	int mark45 = landmark_x();
+	choose_menu_item(912);
+	pass();
+	ASSERT_EQ(mnw.top_win, 11);
+	ASSERT_EQ(ren.FOV, 45.0f);
+	for (int i = 0; i < 4; i++) click(110 + 15, 280 + 15);  // the tens digit's up arrow: 85
+	for (int i = 0; i < 5; i++) click(110 + 25, 280 + 15);  // the units digit's up arrow: 90
+	EXPECT_EQ(ren.FOV, 90.0f);
+	close_window();
+	pass(2);
+	int mark90 = landmark_x();
+	ASSERT_GT(mark45, 0) << "the marker is seen";
+	ASSERT_GT(mark90, 0) << "the marker is seen";
+	EXPECT_LT(std::abs(mark90 - 512), std::abs(mark45 - 512) - 100) << "the marker nearer the centre";
+
+	// Group 3 goes to the data receiver once the window is closed.
+	bool heard = false;
+	unsigned char d[2048];
+	uint32_t from = 0;
+	for (int f = 0; f < 100 && !heard; f++) {
+		pass();
+		int n;
+		while ((n = SYS_UdpRecv(listener, d, (int)sizeof d, &from)) > 0) {
+			std::vector<int> g = data_groups(d, std::min(n, (int)sizeof d));
+			if (std::find(g.begin(), g.end(), 3) != g.end()) heard = true;
+		}
+	}
+	EXPECT_TRUE(heard) << "group 3's rows at the test's port";
+	SYS_UdpClose(listener);
 
 	// The next airport start stands on one of the airport's ramp places.
 	init_flt_0(608, stg.start_ramp ? 600 : 601);
