@@ -76,3 +76,18 @@ function(vl_folder_tests name)
                          PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# A gl test executable that runs the whole simulator on a private copy of the installation
+# folder (tests/render/start/default_start.cpp starts it): its own sources, linked with every
+# folder library, built after the installation folder.
+function(vl_private_install_test name)
+  cmake_parse_arguments(A "" "" "SOURCES" ${ARGN})
+  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/render/start/default_start.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/private_install.cpp)
+  target_link_libraries(${name} PRIVATE vl_all PNG::PNG GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             VL_INSTALL_DIR="${VL_INSTALL_DIR}")
+  add_dependencies(${name} vl_install_folder)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
+endfunction()

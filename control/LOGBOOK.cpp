@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
+#include "platform/sys_files.h"
 
 #define LOG_MAX 5000
 
@@ -126,11 +126,9 @@ std::string LOGBOOK_line(int c)
 // this run); empty when none is. Only that file, or a file not there yet, is written over.
 static std::string whole_path;
 
-static bool file_exists(std::string path)
+static bool file_exists(const std::string& path)
 {
-	set_dir_chars(&path);
-	std::error_code ec;
-	return std::filesystem::exists(path, ec) || ec;
+	return SYS_PathKind(SYS_ResolvePath(path)) != 0;
 }
 
 // A free logbook name beside name: the name with " (n)" before its extension, n from 2 up,

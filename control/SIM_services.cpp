@@ -85,9 +85,9 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[3] = manage_dat;
 	EVENT_window_proc[10] = manage_snd;
 	EVENT_window_proc[11] = manage_ren;
+	EVENT_window_proc[14] = manage_joy;
 	EVENT_window_proc[15] = manage_wrn;
 	EVENT_window_proc[21] = manage_ins;
-	EVENT_window_proc[14] = manage_joy;
 }
 
 void SIM_connect_services()

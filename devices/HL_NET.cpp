@@ -246,10 +246,11 @@ static void end_refusal_minute()
 {
 	float age = mnw.real_time - refusal_minute;
 	if (age >= 0.0f && age < 60.0f) return;
-	if (refusals_unlogged > 0)
+	if (refusals_unlogged > 0) {
 		xer << refusals_unlogged << " more refused datagrams were not logged in the minute: at most "
 		    << REFUSALS_A_MINUTE << " refusal lines are written a minute.\n";
-	if (refusals_unlogged > 0) xer.flush();
+		xer.flush();
+	}
 	refusal_minute = mnw.real_time;
 	refusal_lines = refusals_unlogged = 0;
 }
@@ -351,20 +352,15 @@ static void refuse_size(const unsigned char* slot, int len, const char* label, i
 	if (refusal_may_log(sender)) log_bad_data(slot, len - 5, label);
 }
 
-// Handled labels in their fixed order; a label matching none only records its sender.
-net_label NET_labels[NET_LABELS] = {
-    {"PING", nullptr}, {"ECHO", nullptr}, {"DATA", nullptr}, {"DSEL", nullptr}, {"USEL", nullptr},
-    {"DCOC", nullptr}, {"UCOC", nullptr}, {"FAIL", nullptr}, {"RECO", nullptr}, {"GSET", nullptr},
-    {"ISET", nullptr}, {"PAPT", nullptr}, {"SOUN", nullptr}, {"VEHN", nullptr}, {"VEH1", nullptr},
-    {"VEHA", nullptr}, {"OBJN", nullptr}, {"OBJL", nullptr}, {"STAT", nullptr}, {"SNAP", nullptr},
-    {"LSIT", nullptr}, {"PMAP", nullptr}, {"MENU", nullptr}, {"CHAR", nullptr}, {"MOUS", nullptr},
-    {"MESS", nullptr}, {"QUIT", nullptr},
-};
+// The handled labels with their handlers, as the link gives them at start-up; a label matching
+// none only records its sender.
+static net_label labels[NET_LABELS];
 
 int NET_set_take(const char* label, net_take_fn take)
 {
-	for (net_label& l : NET_labels)
-		if (std::memcmp(l.label, label, 4) == 0) {
+	for (net_label& l : labels)
+		if (!l.take || std::memcmp(l.label, label, 4) == 0) {
+			std::memcpy(l.label, label, 4);
 			l.take = take;
 			return 1;
 		}
@@ -399,8 +395,8 @@ static void take_slot(int k)
 		    << ", ip_from_str=" << dotted(sender) << ", going into buffer=" << k
 		    << ". (ip int=" << sender << ", our ip int=" << net.our_ip_int << ")\n";
 	}
-	for (const net_label& l : NET_labels)
-		if (std::memcmp(l.label, label, 4) == 0 && l.take) l.take(slot, payload_len, idx, sender);
+	for (const net_label& l : labels)
+		if (l.take && std::memcmp(l.label, label, 4) == 0) l.take(slot, payload_len, idx, sender);
 }
 
 void NET_listen()

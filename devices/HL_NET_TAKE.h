@@ -7,17 +7,16 @@
 
 typedef void (*net_take_fn)(unsigned char* pay, int len, int idx, int sender);
 
-// The received labels in their fixed order, each with its handler. The link's handlers (net/)
-// are set at start-up; a label without a handler is taken (its sender recorded) and dropped.
+// A received label with its handler. The link's handlers (net/) are given at start-up; a label
+// without a handler is taken (its sender recorded) and dropped.
 struct net_label {
-	const char* label;
+	char label[4];
 	net_take_fn take;
 };
-#define NET_LABELS 27
-extern net_label NET_labels[NET_LABELS];
-// Gives a label its handler; 0 when it is not one of the fixed labels.
+#define NET_LABELS 32  // labels that may have a handler
+// Gives the four-letter label its handler (a later call for the same label replaces it); 0
+// when every place is taken.
 int NET_set_take(const char* label, net_take_fn take);
-
 
 // A line of the network log: a received datagram refused and why. At most one line per
 // sender a minute and a fixed number a minute in all; a line counts those held back.

@@ -268,9 +268,10 @@ static void dme()
 		float dist = sqrtf(dx * dx + dy * dy + dz * dz);
 		// A position that is no number leaves the lagged readings as they were: the lag would
 		// otherwise hold it for every later flight.
-		if (!std::isfinite(dist * con.mtrstonm - nav.dme_offset[w])) continue;
+		float read = dist * con.mtrstonm - nav.dme_offset[w];
+		if (!std::isfinite(read)) continue;
 		if (!std::isfinite(o_dme_dist[w])) o_dme_dist[w] = 0.0f;
-		nav.dme_dist_nm[w] = fltlim((1.0f - k) * o_dme_dist[w] + k * (dist * con.mtrstonm - nav.dme_offset[w]), 0.0f, 999.0f);
+		nav.dme_dist_nm[w] = fltlim((1.0f - k) * o_dme_dist[w] + k * read, 0.0f, 999.0f);
 		// A frame of zero length gives no speed rather than a division by zero.
 		nav.dme_sped[w] = k > 0.0f ? fltlim(std::fabs(nav.dme_dist_nm[w] - o_dme_dist[w]) / k * 3600.0f, 0.0f, 999.0f) : 0.0f;
 		nav.dme_time[w] = fltlim(nav.dme_dist_nm[w] / fltlim(nav.dme_sped[w], 1.0f, 99999.9f) * 60.0f, 0.0f, 999.0f);

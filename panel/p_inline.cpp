@@ -74,7 +74,6 @@ void flush_batch()
 	batch.v.clear();
 }
 
-// One textured quad in window coordinates, with the kit's drawing state.
 // Whether every corner and texture coordinate of a quad is a number: a renderer draws a corner
 // that is none as a wedge out to the edge of the window, or drops the quads sent with it.
 bool finite_quad(const float x[4], const float y[4], const float s[4], const float t[4])
@@ -85,6 +84,7 @@ bool finite_quad(const float x[4], const float y[4], const float s[4], const flo
 	return true;
 }
 
+// One textured quad in window coordinates, with the kit's drawing state.
 void emit(int tex, int col, const float x[4], const float y[4], const float s[4],
           const float t[4])
 {
