@@ -21,6 +21,8 @@
 #include "panel/p_instruments.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "render/hl_map.h"
+#include "render/hl_radar.h"
 #include "render/hl_puffs.h"
 #include "world/PUFFS.h"
 #include "render/hl_scene.h"
@@ -51,6 +53,11 @@ WEAK void VLPInitializePlugins(char*) {}
 WEAK void VLPShutdownPlugins() {}
 
 WEAK void cloud_update_vars() {}
+
+// The map view draws airports and the cloud work the radar picture; both come with their windows.
+WEAK void plot_build_apt(float, float, int, int, int, int) {}
+WEAK void radar_tex_update() {}
+WEAK void radar_tex_plot(float, float, float, float, float, float, float, float, int, float, float) {}
 
 
 
