@@ -24,6 +24,7 @@
 #include "platform/sys_files.h"
 
 fdr_readback_struct fdr;
+fdr_calls_struct fdr_calls = {load_plane, SOUND_fill_buffer};
 
 // ---------------------------------------------------------------- columns
 
@@ -381,7 +382,7 @@ static void timed_line(const std::string& key, int line)
 		if (bad) return line_notice(line, bad, "The warning is left out.");
 		int slot = std::min(121 + (int)pat.warn.size(), 220);
 		pat.warn.push_back({t, slot});
-		SOUND_fill_buffer(slot, "", text);
+		fdr_calls.fill_sound(slot, "", text);
 	} else if (key == "TEXT") {
 		pat.text.push_back({t, text});
 	} else if (key == "MARK") {
@@ -503,7 +504,7 @@ void FDR_read(const std::string& path)
 	in.text.clear();
 	in.text.shrink_to_fit();
 
-	load_plane(0);
+	fdr_calls.load_plane(0);
 	if (tail_read) {
 		size_t n = std::min<size_t>(fdr.tail_num.size(), 39);
 		std::memcpy(veh[0].tailnum, fdr.tail_num.data(), n);

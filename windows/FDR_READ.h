@@ -31,6 +31,14 @@ const fdr_column* FDR_columns();
 // Column c's target now, in the file's unit.
 float FDR_column_value(int c);
 
+// The aircraft loader and the sound loader the read calls (load_plane and SOUND_fill_buffer;
+// tests record the calls instead).
+struct fdr_calls_struct {
+	void (*load_plane)(int p);
+	void (*fill_sound)(int slot, std::string folder, std::string name);
+};
+extern fdr_calls_struct fdr_calls;
+
 // Reads the whole file at path into pat and the live state of aircraft 0, then reloads the
 // aircraft; a file that cannot be opened, or has no "A"/"I" first letter, changes nothing.
 void FDR_read(const std::string& path);
