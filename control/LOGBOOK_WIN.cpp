@@ -3,6 +3,8 @@
 #include "control/LOGBOOK_WIN.h"
 
 #include <cstring>
+#include <sstream>
+#include <vector>
 
 #include "control/LOGBOOK.h"
 #include "framework/hl_alert.h"
@@ -86,6 +88,21 @@ static void new_button()
 	logbook_clear();
 }
 
+// The heading over the columns. Its words are set at the columns' places: spaces in a
+// proportional font cannot line them up. A heading of another word count is drawn whole.
+static void draw_heading(const std::string& text)
+{
+	static const float column_x[10] = {52, 105, 154, 358, 418, 490, 550, 610, 670, 730};
+	std::vector<std::string> words;
+	std::istringstream in(text);
+	for (std::string w; in >> w;) words.push_back(w);
+	if (words.size() != 10) {
+		OGL_string(40, 52, 550, text, 9999, 100);
+		return;
+	}
+	for (int k = 0; k < 10; k++) OGL_string(40, column_x[k], 550, words[k], 9999, 100);
+}
+
 static void draw_row(int e, float y)
 {
 	int date = msc.log_date[e];
@@ -113,7 +130,7 @@ void manage_log()
 	open_button();
 	new_button();
 	OGL_string(40, 20, 570, std::string(msc.log_pilot, strnlen(msc.log_pilot, sizeof msc.log_pilot)), 9999, 100);
-	OGL_string(40, 52, 550, stl.text[291], 9999, 100);
+	draw_heading(stl.text[291]);
 	BTN_vert_slider(816, 20, 582, 0, msc.log_index, &LOGBOOK_center_index);
 
 	float land = 0, flit = 0, nigt = 0, inst = 0, xcnt = 0;
