@@ -132,16 +132,16 @@ float FDR_column_value(int c)
 }
 
 // Stores a file value into column c; the side effects of the time, DME and deviation columns.
-static void apply_column(int c, float v)
+static void apply_column(int c, double v)
 {
 	const fdr_column& k = columns[c];
-	double s = k.to_state ? (double)v * *k.to_state : v;
+	double s = k.to_state ? v * *k.to_state : v;
 	if (!std::isfinite(s)) s = 0.0;
 	if (k.f) *k.f = std::fabs(s) <= FLT_MAX ? (float)s : 0.0f;
 	if (k.d) *k.d = s;
 	if (k.i) *k.i = (int)std::fmin(std::fmax(s, k.lo), k.hi);
-	if (c == 0) mnw.locl_time = pat.start_time_of_day + v;
-	if (c == 29 || c == 30) nav.has_dme[c - 29] = v > 0.0f ? 1 : 0;
+	if (c == 0) mnw.locl_time = pat.start_time_of_day + (float)v;
+	if (c == 29 || c == 30) nav.has_dme[c - 29] = v > 0.0 ? 1 : 0;
 	if (c == 31 || c == 32) nav.nav_type[c - 31] = 4;
 }
 
@@ -204,7 +204,7 @@ static std::string token()
 
 // The value of the longest leading decimal number of t; 0 for none, for "nan", "inf",
 // hexadecimal and anything beyond the float range.
-static float decimal_value(const std::string& t)
+static double decimal_value(const std::string& t)
 {
 	size_t i = 0, n = t.size();
 	if (i < n && (t[i] == '+' || t[i] == '-')) i++;
@@ -214,7 +214,7 @@ static float decimal_value(const std::string& t)
 		i++;
 		while (i < n && isdigit((unsigned char)t[i])) i++, digits++;
 	}
-	if (!digits) return 0.0f;
+	if (!digits) return 0.0;
 	size_t end = i;
 	if (i < n && (t[i] == 'e' || t[i] == 'E')) {
 		size_t j = i + 1;
@@ -224,13 +224,13 @@ static float decimal_value(const std::string& t)
 		if (j > e0) end = j;
 	}
 	double v = std::strtod(t.substr(0, end).c_str(), nullptr);
-	if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0.0f;
-	return (float)v;
+	if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0.0;
+	return v;
 }
 
 float fdr_flt_scan_to_com()
 {
-	return decimal_value(token());
+	return (float)decimal_value(token());
 }
 
 // Blanks and tabs skipped, then the characters up to a comma, a line end or the end of the
@@ -399,7 +399,9 @@ static void data_line(int line)
 			line_notice(line, "the file ends inside this DATA line.", "The line is left out.");
 			return;
 		}
-		apply_column(c, fdr_flt_scan_to_com());
+		// Positions keep the double precision of their targets: a float holds a latitude only
+		// to about half a metre, which would make a slow recorded aircraft jump.
+		apply_column(c, decimal_value(token()));
 	}
 	if (fdr.f_max < FDR_KEEP_SNAPS - 1) {
 		fdr.f_max++;

@@ -279,7 +279,7 @@ int main(int argc, char** argv)
 			int stall = f.airborne && f.h < 15.0 && f.s >= s_flare;
 
 			std::vector<std::string> v = {
-			    fmt("%.1f", f.t), fmt("%.1f", oat), fmt("%.6f", g.lon), fmt("%.6f", g.lat), fmt("%.1f", hmsl),
+			    fmt("%.1f", f.t), fmt("%.1f", oat), fmt("%.8f", g.lon), fmt("%.8f", g.lat), fmt("%.1f", hmsl),
 			    fmt("%.1f", f.h), fmt("%.3f", ail), fmt("%.3f", elev), fmt("%.3f", f.landed || !f.airborne ? 0.05 : 0.0),
 			    fmt("%.2f", f.pitch), fmt("%.2f", f.phi), fmt("%.2f", hdg), fmt("%.1f", kias), fmt("%.0f", f.vs * 60.0),
 			    fmt("%.4f", mach), fmt("%.2f", alpha), std::to_string(stall), fmt("%.3f", f.flap_req), fmt("%.3f", f.flap),
