@@ -28,6 +28,12 @@ fdr_calls_struct fdr_calls = {load_plane, SOUND_fill_buffer};
 
 // ---------------------------------------------------------------- columns
 
+// A result that overflowed the float range becomes 0, as a number that is no number does.
+static float finite_or_0(double v)
+{
+	return std::isfinite(v) && std::fabs(v) <= FLT_MAX ? (float)v : 0.0f;
+}
+
 #define F(label, target) {label, &(target), nullptr, nullptr, nullptr, nullptr, 0, 0}
 #define FS(label, target, in, out) {label, &(target), nullptr, nullptr, &con.in, &con.out, 0, 0}
 #define I(label, target, lo, hi) {label, nullptr, &(target), nullptr, nullptr, nullptr, lo, hi}
@@ -137,7 +143,7 @@ static void apply_column(int c, double v)
 	const fdr_column& k = columns[c];
 	double s = k.to_state ? v * *k.to_state : v;
 	if (!std::isfinite(s)) s = 0.0;
-	if (k.f) *k.f = std::fabs(s) <= FLT_MAX ? (float)s : 0.0f;
+	if (k.f) *k.f = finite_or_0(s);
 	if (k.d) *k.d = s;
 	if (k.i) *k.i = (int)std::fmin(std::fmax(s, k.lo), k.hi);
 	if (c == 0) mnw.locl_time = pat.start_time_of_day + (float)v;
@@ -287,9 +293,7 @@ float FDR_time_parse(const std::string& text)
 		if (c == '-') negative = true;
 		if (c == '.') after_point = true;
 	}
-	double r = (negative ? -1.0 : 1.0) * value / std::pow(10.0, decimals);
-	if (!std::isfinite(r) || std::fabs(r) > FLT_MAX) return 0.0f;
-	return (float)r;
+	return finite_or_0((negative ? -1.0 : 1.0) * value / std::pow(10.0, decimals));
 }
 
 // The value of the character at position n: a digit its value, "+" 1, "-" -1, else 0.
@@ -388,7 +392,7 @@ static void timed_line(const std::string& key, int line)
 	} else if (key == "MARK") {
 		pat.mark.push_back({t, text});
 	} else {
-		pat.evnt.push_back({t, t + FDR_time_parse(text)});
+		pat.evnt.push_back({t, finite_or_0((double)t + FDR_time_parse(text))});
 	}
 }
 
@@ -435,7 +439,7 @@ static bool keyword_line(const std::string& key, int line)
 		fdr.date_str = text_field();
 		mnw.locl_date_jan1 = FDR_day_of_year(fdr.date_str);
 	} else if (key == "PRES") {
-		con.sl_P_pas = fdr_flt_scan_to_com() * con.hg_topas;
+		con.sl_P_pas = finite_or_0((double)fdr_flt_scan_to_com() * con.hg_topas);
 		std::snprintf(buf, sizeof buf, "%3.2f", con.sl_P_pas * con.pasto_hg);
 		fdr.pres_str = buf;
 	} else if (key == "TEMP") {

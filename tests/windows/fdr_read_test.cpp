@@ -293,6 +293,22 @@ TEST_F(FdrRead, NumbersAreDecimalOnlyAndIntegersHeld)
 	}
 }
 
+// Results beyond the float range are 0 as well: a sum, a product or a long run of digits.
+TEST_F(FdrRead, OverflowingResultsGiveZero)
+{
+	std::string digits(400, '9'), big = "3" + std::string(38, '0');
+	read("PRES,3e38,\nEVNT," + big + "," + big + ",\nMARK," + digits + ",long,\nTEXT,1." + digits + ",short,\n");
+	EXPECT_EQ(con.sl_P_pas, 0.0f);
+	ASSERT_EQ(pat.evnt.size(), 1u);
+	EXPECT_EQ(pat.evnt[0].time1, 3e38f);
+	EXPECT_EQ(pat.evnt[0].time2, 0.0f);
+	ASSERT_EQ(pat.mark.size(), 1u);
+	EXPECT_EQ(pat.mark[0].time, 0.0f);
+	ASSERT_EQ(pat.text.size(), 1u);
+	EXPECT_EQ(pat.text[0].time, 0.0f);
+	EXPECT_EQ(fdr.pres_str, "0.00");
+}
+
 // ---------------------------------------------------------------- bad files
 
 TEST_F(FdrRead, BadLinesGiveANoticeNamingTheFileAndLineAndAreSkipped)
