@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <sstream>
 
 #include "aircraft/INITPLN.h"
@@ -159,6 +160,7 @@ static struct {
 	std::string text;
 	size_t pos = 0;
 	bool line_ended = false;
+	std::string path;       // the file, as notices name it
 	size_t counted_to = 0;  // line_of has counted the line ends before this place
 	int line = 1;
 } in;
@@ -322,7 +324,7 @@ int FDR_day_of_year(const std::string& d)
 // A notice about line `line` of the file; the read goes on.
 static void line_notice(int line, const std::string& what, const std::string& then)
 {
-	MACIBM_alert(0, "This flight data recorder file has a line that cannot be used:", fdr.fdr_path,
+	MACIBM_alert(0, "This flight data recorder file has a line that cannot be used:", in.path,
 	             "line " + std::to_string(line) + ": " + what, then, 16);
 }
 
@@ -468,7 +470,7 @@ static bool header()
 	while (!at_end() && isdigit((unsigned char)in.text[in.pos])) in.pos++;
 	std::string v = in.text.substr(b, in.pos - b);
 	if (v.empty() || v.size() > 6 || std::atoi(v.c_str()) != fdr.version) {
-		MACIBM_alert(0, "This flight data recorder file is the wrong version for this version of Volarin:", fdr.fdr_path,
+		MACIBM_alert(0, "This flight data recorder file is the wrong version for this version of Volarin:", in.path,
 		             "line 2: the version must be " + std::to_string(fdr.version) + ".", "Nothing was read.", 16);
 		return false;
 	}
@@ -479,14 +481,20 @@ static bool header()
 void FDR_read(const std::string& path)
 {
 	if (path.size() >= 500) return;
+	in.path = path;
 	std::string sys = path;
 	set_dir_chars(&sys);
 	std::ifstream f(sys, std::ios::binary);
 	if (!f) return;
-	std::ostringstream all;
-	all << f.rdbuf();
+	try {
+		std::ostringstream all;
+		all << f.rdbuf();
+		in.text = all.str();
+	} catch (const std::bad_alloc&) {
+		MACIBM_alert(0, "This flight data recorder file is too large to read:", path, "Nothing was read.", "", 16);
+		return;
+	}
 	f.close();
-	in.text = all.str();
 	in.pos = 0;
 	in.line_ended = false;
 	in.counted_to = 0, in.line = 1;
