@@ -20,6 +20,7 @@
 #include "aircraft/IO_ACF.h"
 #include "atc/DO_ATC.h"
 #include "control/INITFLT.h"
+#include "control/LOGBOOK_WIN.h"
 #include "flight/ENG_levers.h"
 #include "flight/FLT_calls.h"
 #include "net/HL_NET_LINK.h"
@@ -30,6 +31,7 @@
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
 #include "windows/WIN_DATA.h"
+#include "windows/WIN_FDR.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
 #include "windows/WIN_REN.h"
@@ -88,6 +90,8 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[14] = manage_joy;
 	EVENT_window_proc[15] = manage_wrn;
 	EVENT_window_proc[21] = manage_ins;
+	EVENT_window_proc[13] = manage_fdr;
+	EVENT_window_proc[20] = manage_log;
 }
 
 void SIM_connect_services()

@@ -12,7 +12,8 @@ int BTN_select_file(float x, float y, string* name, string* path, int file_kind,
 {
 	string left, right, help;
 	label0to12h(label, &left, &right, &help);
-	BTN_util_draw_label(x - 28.0f, y, 0, left);
+	// The label ends clear of the folder icon, whose left edge is at x - 30.
+	BTN_util_draw_label(x - 33.0f, y, 0, left);
 	BTN_util_element(x - 17.0f, y + 3.0f, 221, 146, 13, 13, 0);  // folder icon
 	BTN_frame1(9, x + 142.0f, y + 3.0f, 300.0f, 0);
 	int result = 0;

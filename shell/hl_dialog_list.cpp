@@ -91,6 +91,8 @@ static int take_entry(const string& name, const string& path, int* type, int kin
 	}
 	if (name.empty() || name[0] == '.') return 0;
 	if (*type == 1 || *type == kind || kind == 0) return 1;
+	// Logbooks are text files: the default one and those named as typed end in ".txt".
+	if (kind == 8 && ends_with(name, ".TXT")) return 1;
 	return (kind == 18 || kind == 19) && *type == 16;
 }
 

@@ -1,0 +1,292 @@
+// The flight data recorder and logbook windows under the whole simulator. Each opens from its
+// menu item by clicks through the window system's queue; the file choosers are answered by
+// clicks and keys given frame by frame. The shipped sample recording picked in the recorder
+// window fills its table, and closing the window gives way to the replay of the circuit, whose
+// texts are spoken (into memory) and whose marks stand on the replay bar. The logbook window
+// opens a second logbook and starts a new one, and after Quit both files hold their entries.
+// Each window's picture is compared with its reviewed reference in tests/fixtures/windows
+// (VL_WRITE_REFERENCES=1 writes them). The simulator runs in a copy of this program inside a
+// private installation, as the default-start pictures do.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/SIM_MENU.h"
+#include "framework/hl_menus.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "platform/sys_events.h"
+#include "platform/sys_files.h"
+#include "platform/sys_speech.h"
+#include "render/overlay.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+#include "tests/support/rgb_png.h"
+#include "windows/FDR_READ.h"
+
+namespace fs = std::filesystem;
+
+// The simulator's own hooks: every menu code goes to its handler.
+void APPLICATION_handlekey(int, int) {}
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
+int APPLICATION_menu_check(int) { return -1; }
+int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
+
+namespace {
+
+const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
+const char* kPictures[] = {"recorder_sim", "logbook_sim"};
+
+// Window pixels of a position in the current window.
+int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
+int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
+
+void pass(int n = 1)
+{
+	for (int i = 0; i < n; i++) MACIBM_event_proc();
+}
+
+// A press and release of the left button at (x, y) of the current window, queued.
+void press(float x, float y)
+{
+	int X = px(x), Y = py(y);
+	SYS_InjectMouseMove(X, Y);
+	SYS_InjectMouseButton(X, Y, 1, 0);
+	SYS_InjectMouseButton(X, Y, 0, 0);
+}
+void click(float x, float y)
+{
+	press(x, y);
+	pass();
+}
+void key(int vk)
+{
+	SYS_InjectKey(vk, 1);
+	SYS_InjectKey(vk, 0);
+}
+void type(const char* text)
+{
+	for (const char* k = text; *k; k++) key(*k == '.' ? 0xBE : (*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k);
+}
+
+// Steps given to the file chooser, one per frame; a chooser outliving them is closed.
+std::vector<std::function<void()>> script;
+int script_frame;
+void run_script(int)
+{
+	if (script_frame < (int)script.size() && script[script_frame]) script[script_frame]();
+	if (++script_frame > 300) g_done = 1;
+}
+
+// Picks the entry of this name in the chooser's listing of the kind: Return when it is the
+// selected middle entry, else a click on its row (the middle row at y 180, 10 units a row).
+void pick_entry(int kind, const std::string& name)
+{
+	int n = opensave_getitems(kind);
+	int idx = -1;
+	for (int i = 0; i < n; i++)
+		if (g_file[i] == name) idx = i;
+	ASSERT_GE(idx, 0) << name << " listed";
+	if (idx == n / 2) key(SYS_VK_RETURN);
+	else press(100, 180.0f - 10.0f * (float)(idx - n / 2));
+}
+
+// Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
+// the item.
+void choose_menu_item(int code)
+{
+	for (int m = 0; m < MENU_POPUP; m++)
+		for (int i = 0; i < ITEM_MAX; i++) {
+			if (mnw.item_code[m][i] != code || MENU_item_name(m, i).empty()) continue;
+			if (mnw.menu_prnt[m] != -1) {
+				int p = mnw.menu_prnt[m];
+				click((mnw.menux1[p] + mnw.menux2[p]) * 0.5f, (mnw.menuy1[p] + mnw.menuy2[p]) * 0.5f);
+			}
+			click((mnw.menux1[m] + mnw.menux2[m]) * 0.5f, (mnw.menuy1[m] + mnw.menuy2[m]) * 0.5f);
+			ASSERT_EQ(mnw.menu_up, m) << "menu of item " << code;
+			click((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
+			return;
+		}
+	FAIL() << "no menu item " << code;
+}
+
+// The open window drawn once more with the mouse away, kept beside the installation at half
+// size for the comparison.
+void keep_picture(const char* name)
+{
+	SYS_InjectMouseMove(px(-50), py(-50));
+	pass(2);
+	DS_frames(1, 0.05f);
+	rgb_picture p;
+	p.rgb = DS_read_rgb(&p.w, &p.h);
+	ASSERT_TRUE(write_png(app_path + name + ".png", half_size(p)));
+}
+
+void close_window()
+{
+	click(mnw.win_dx - 12.0f, mnw.win_dy - 10.0f);
+	pass();
+}
+
+std::string file_text(const std::string& path)
+{
+	std::ifstream f(path, std::ios::binary);
+	std::stringstream s;
+	s << f.rdbuf();
+	return s.str();
+}
+
+// The top of the drawn frame, where the replay bar and its marks stand.
+std::vector<unsigned char> replay_bar()
+{
+	DS_frames(1, 0.05f);
+	int w, h;
+	std::vector<unsigned char> rgb = DS_read_rgb(&w, &h);
+	rgb.resize((size_t)w * 110 * 3);
+	return rgb;
+}
+
+void recorder_window()
+{
+	choose_menu_item(914);
+	pass();
+	ASSERT_EQ(mnw.top_win, 13) << "opened by its menu item";
+	script = {nullptr, [] { pick_entry(20, "Instructions"); }, nullptr, nullptr,
+	          [] { pick_entry(20, "KSBD circuit.FDR"); }};
+	script_frame = 0;
+	click(120 - 17, 462 + 3);  // the file button's folder icon, 20 units below the help
+	pass();
+	ASSERT_EQ(mnw.top_win, 13) << "back from the chooser";
+	EXPECT_EQ(fdr.fdr_file, "KSBD circuit.FDR");
+	EXPECT_EQ(fdr.f_max, 1799) << "the table filled";
+	EXPECT_EQ(fdr.tail_num, "N172SP");
+	EXPECT_STREQ(veh[0].tailnum, "N172SP");
+	EXPECT_NE(std::string(veh[0].path).find("172SP.acf"), std::string::npos);
+	keep_picture("recorder_sim");
+
+	// Closed, the window gives way to the replay; playing it speaks the first call-out.
+	SYS_SpeechInit(1);
+	mnw.voice_avail = mnw.voice_on = 1;
+	SYS_SpeechTakeSamples();
+	close_window();
+	EXPECT_EQ(mnw.top_win, 0);
+	ASSERT_NE(mnw.replay_mode, 0) << "replaying";
+	float sh = (float)mnw.y_res_now / mnw.xy_scale;
+	int play_x = -1;
+	for (int x = 0; x < 1024 && play_x < 0; x++)
+		if (OVL_transport_at((float)x, sh - 35.0f, sh) == 7) play_x = x;
+	ASSERT_GE(play_x, 0);
+	click((float)play_x, sh - 35.0f);
+	EXPECT_EQ(mnw.replay_mode, 7) << "playing at the recorded pace";
+	DS_frames(60, 0.05f);
+	EXPECT_NEAR(mnw.totl_time, 3.0f, 0.5f);
+	EXPECT_EQ(stl.verbal_string, "Cleared for take-off runway zero six");
+	EXPECT_GT(SYS_SpeechTakeSamples().size(), (size_t)SYS_SpeechRate() / 2) << "spoken";
+	EXPECT_NEAR(flt[0].dob_lat, 34.0911, 0.0005) << "on runway 06";
+
+	std::vector<unsigned char> with = replay_bar();
+	std::vector<mark_struct> marks;
+	marks.swap(pat.mark);
+	std::vector<unsigned char> without = replay_bar();
+	marks.swap(pat.mark);
+	EXPECT_NE(with, without) << "the marks stand on the replay bar";
+	mnw.replay_mode = 0;
+	pass(2);
+}
+
+void logbook_window()
+{
+	std::string logs = SYS_ResolvePath(log_path);
+	{
+		std::ofstream f(logs + "Second.txt", std::ios::binary);
+		f << "I\n1 version\n2  40315    KSBD    KONT   1   1.5   0.0   0.0   1.5  N1  Trainer\n"
+		  << "2  40316    KONT    KSBD   2   1.4   0.2   0.0   1.4  N1  Trainer\n99\n";
+	}
+	const std::string first = msc.log_pilot;
+	choose_menu_item(1205);
+	pass();
+	ASSERT_EQ(mnw.top_win, 20) << "opened by its menu item";
+	script = {nullptr, [] { pick_entry(8, "Second.txt"); }};
+	script_frame = 0;
+	click(80, 600);  // open
+	pass();
+	ASSERT_EQ(mnw.top_win, 20);
+	EXPECT_STREQ(msc.log_pilot, "Second.txt");
+	EXPECT_EQ(msc.log_index, 1);
+	EXPECT_NE(file_text(logs + first).find("\n2 "), std::string::npos) << "the first logbook saved";
+	keep_picture("logbook_sim");
+
+	script = {nullptr,
+	          [] {
+		          for (int i = 0; i < 12; i++) key(SYS_VK_BACK);
+	          },
+	          [] { type("third.txt"); }, [] { key(SYS_VK_RETURN); }};
+	script_frame = 0;
+	click(202, 600);  // new
+	pass();
+	EXPECT_STREQ(msc.log_pilot, "third.txt");
+	EXPECT_EQ(msc.log_index, 0);
+	close_window();
+	EXPECT_EQ(mnw.top_win, 0);
+
+	APPLICATION_handlemenu(308);  // Quit writes the logbook
+	EXPECT_EQ(g_done, 1);
+	std::string second = file_text(logs + "Second.txt"), third = file_text(logs + "third.txt");
+	EXPECT_NE(second.find("KONT    KSBD"), std::string::npos) << second;
+	EXPECT_NE(second.find("KSBD    KONT"), std::string::npos) << second;
+	EXPECT_NE(third.find("\n2 "), std::string::npos) << third;
+	EXPECT_NE(third.find("\n99\n"), std::string::npos) << third;
+}
+
+void run_in_child()
+{
+	DS_start();
+	SYS_InjectExpose();
+	pass(5);
+	ASSERT_EQ(mnw.top_win, 0);
+	DLG_SetFrameHook(run_script);
+	recorder_window();
+	logbook_window();
+	DLG_SetFrameHook(nullptr);
+}
+
+void compare(const std::string& name, const rgb_picture& got)
+{
+	std::string ref_path = std::string(kFixtures) + name + ".png";
+	if (getenv("VL_WRITE_REFERENCES")) {
+		ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
+		return;
+	}
+	rgb_picture ref;
+	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path << " (VL_WRITE_REFERENCES=1 makes it)";
+	picture_difference d = compare_pictures(ref, got);
+	EXPECT_TRUE(pictures_match(ref, got, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
+}
+
+}  // namespace
+
+TEST(RecorderAndLogbookWindows, SampleReplaysAndLogbooksOpenStartAndSave)
+{
+	if (DS_is_child()) {
+		run_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("recorder_logbook");
+	int status = DS_run_test_copy(dir, "RecorderAndLogbookWindows.SampleReplaysAndLogbooksOpenStartAndSave");
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	const char* keep = getenv("VL_KEEP_PICTURES");
+	for (const char* name : kPictures) {
+		rgb_picture p;
+		if (read_png(dir + name + ".png", &p)) compare(name, p);
+		else ADD_FAILURE() << "no picture " << name;
+		if (keep) fs::copy_file(dir + name + ".png", std::string(keep) + "/" + name + ".png", fs::copy_options::overwrite_existing);
+	}
+	DS_remove_installation(dir);
+}
