@@ -180,9 +180,12 @@ void run_in_child()
 	DS_frames(20, 0.05f);
 	EXPECT_LT(atm.vis_rep * con.mtrstonm, 1.2f) << "in fog";
 
-	// Weather: the lowest wind layer (the one at the ground) at 20 kt from 270 degrees.
+	// Weather: a steady trend (a drifting weather redraws the winds), then the lowest wind layer
+	// (the one at the ground) at 20 kt from 270 degrees.
 	stg.wxrW_tab = 0;
 	open_window(902, 4);
+	drag(100 + 110, 40);
+	EXPECT_LE(std::fabs(atm.rate_change), 0.01f);
 	drag(440 + 160.0f * 20.0f / 200.0f, 582 - 104);
 	drag(440 + 160.0f * 270.0f / 360.0f, 582 - 208);
 	EXPECT_NEAR(atm.set_wind_spd_kts[0], 20.0f, 1.5f);
