@@ -334,9 +334,9 @@ TEST_F(AirportWeatherWindow, TimeSlidersSetTheClockAndTheComputerClockSpringsThe
 	EXPECT_FLOAT_EQ(mnw.zulu_time, 2 * 3600);
 
 	// Stored values outside the day and the year are held; zulu stays in the day.
-	mnw.locl_time = -500, mnw.locl_date_jan1 = 4000, mnw.sys_offset_hours = 24, flt[0].dob_lon = -180;
+	mnw.locl_time = 90000, mnw.locl_date_jan1 = 4000, mnw.sys_offset_hours = 24, flt[0].dob_lon = -180;
 	frame(5);
-	EXPECT_EQ(mnw.locl_time, 0.0f);
+	EXPECT_EQ(mnw.locl_time, 86400.0f);
 	EXPECT_EQ(mnw.locl_date_jan1, 365);
 	EXPECT_GE(mnw.zulu_time, 0.0f);
 	EXPECT_LE(mnw.zulu_time, 86400.0f);
@@ -409,6 +409,19 @@ TEST_F(AirportWeatherWindow, WeatherFirstTabRules)
 	EXPECT_NEAR(atm.set_wind_alt_mtrs[0] * con.mtrstoft, 1000, 0.01f);
 	EXPECT_NEAR(atm.set_wind_alt_mtrs[1] * con.mtrstoft, 2000, 0.01f);
 	EXPECT_NEAR(atm.set_wind_alt_mtrs[2] * con.mtrstoft, 20000, 0.01f);
+
+	// A new windiness draws the layers half-way towards new winds: from 100 kt, whatever the
+	// draws, speeds between 50 and 95 kt.
+	for (int i = 0; i < 3; i++) atm.set_wind_spd_kts[i] = 100.0f;
+	frame(4, 320, 140, 0, 1);
+	EXPECT_EQ(atm.wind_tbl, 1.0f);
+	for (int i = 0; i < 3; i++) {
+		EXPECT_GE(atm.set_wind_spd_kts[i], 50.0f) << "layer " << i;
+		EXPECT_LE(atm.set_wind_spd_kts[i], 95.0f) << "layer " << i;
+	}
+	float kept = atm.set_wind_spd_kts[0];
+	frame(4);
+	EXPECT_EQ(atm.set_wind_spd_kts[0], kept) << "an unchanged windiness keeps the winds";
 
 	// The download box sets the report box and asks for a check at once.
 	atm.wxd_next_check_time = 900;
