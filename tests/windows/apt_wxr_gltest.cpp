@@ -200,8 +200,20 @@ protected:
 			std::memcpy(&p.rgb[(size_t)r * w * 3], &up[(size_t)(h - 1 - r) * w * 3], (size_t)w * 3);
 		return p;
 	}
-	// The open window's picture at half size against its reference.
-	static void compare_with_reference(const std::string& name)
+	// A rectangle of the window (x1, y1)-(x2, y2), y upwards, painted black in a picture of the
+	// window at half size.
+	struct box {
+		float x1, y1, x2, y2;
+	};
+	static void mask(rgb_picture* p, const box& b)
+	{
+		for (int y = (int)((mnw.win_dy - b.y2) / 2); y < (int)((mnw.win_dy - b.y1) / 2); y++)
+			for (int x = (int)(b.x1 / 2); x < (int)(b.x2 / 2); x++)
+				if (x >= 0 && y >= 0 && x < p->w && y < p->h) std::memset(&p->rgb[((size_t)y * p->w + x) * 3], 0, 3);
+	}
+	// The open window's picture at half size against its reference, the boxes that other parts
+	// of the simulator draw into masked in both.
+	static void compare_with_reference(const std::string& name, const std::vector<box>& masked)
 	{
 		rgb_picture full = pixels(0, 0, (int)mnw.win_dx, (int)mnw.win_dy);
 		if (const char* keep = getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/" + name + ".png", full);
@@ -213,6 +225,7 @@ protected:
 		}
 		rgb_picture ref;
 		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
+		for (const box& b : masked) mask(&ref, b), mask(&got, b);
 		picture_difference d = compare_pictures(ref, got);
 		EXPECT_TRUE(pictures_match(ref, got, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
 	}
@@ -224,18 +237,21 @@ std::string AirportWeatherWindow::tmp, AirportWeatherWindow::saved_app_path;
 
 TEST_F(AirportWeatherWindow, EachWindowLooksAsReviewed)
 {
+	// The airport picture comes from the map drawing, the radar picture from the cloud drawing.
+	const box airport = {331, 10, 621, 300}, airport_qfl = {667, 438, 957, 728}, radar = {666, 46, 982, 316};
 	struct {
 		const char* name;
 		int window, tab;
-	} cases[] = {{"airport", 2, 0}, {"date_time", 5, 0}, {"quick_flight", 9, 0},
-	             {"weather", 4, 0}, {"weather_waves", 4, 1}, {"weather_sky", 4, 2}};
+		std::vector<box> masked;
+	} cases[] = {{"airport", 2, 0, {airport}}, {"date_time", 5, 0, {}}, {"quick_flight", 9, 0, {airport_qfl}},
+	             {"weather", 4, 0, {radar}}, {"weather_waves", 4, 1, {}}, {"weather_sky", 4, 2, {}}};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
 		standard_state();
 		stg.wxrW_tab = c.tab;
 		frame(c.window);
 		frame(c.window);  // the first frame of the runway rule took the rain
-		compare_with_reference(c.name);
+		compare_with_reference(c.name, c.masked);
 	}
 }
 
