@@ -30,6 +30,7 @@
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_APT.h"
 #include "windows/WIN_DATA.h"
 #include "windows/WIN_FDR.h"
 #include "windows/WIN_INS.h"
@@ -37,6 +38,7 @@
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
 #include "windows/WIN_WRN.h"
+#include "windows/WIN_WXR.h"
 #include "windows/WORLD_DATA.h"
 #include "world/REGION.h"
 #include "world/OBJ_BUILD.h"
@@ -84,7 +86,11 @@ void SIM_connect_subsystems()
 	joy_calls.update_dashbool = update_dashbool;
 	NET_connect_handlers();
 	// The setting windows built so far; the others' menu items stay disabled.
+	EVENT_window_proc[2] = manage_apt;
 	EVENT_window_proc[3] = manage_dat;
+	EVENT_window_proc[4] = manage_wxr;
+	EVENT_window_proc[5] = manage_tim;
+	EVENT_window_proc[9] = manage_qfl;
 	EVENT_window_proc[10] = manage_snd;
 	EVENT_window_proc[11] = manage_ren;
 	EVENT_window_proc[14] = manage_joy;

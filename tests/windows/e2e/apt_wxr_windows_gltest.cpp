@@ -1,0 +1,213 @@
+// The airport, date and time, quick-flight and weather windows under the whole simulator: each
+// opens from its menu item by mouse clicks through the window system's queue, a setting is
+// changed with the mouse or the keys, and its effect is seen in the flight: "KPSP" typed and
+// flown from starts on one of its runways, 22:00 darkens the sky, a quick flight at 1 nm
+// starts at the airport chosen there in fog, and a 270 degree wind of 20 kt shows in the data
+// output's wind row. The simulator runs in a copy of this program inside a private
+// installation, as the default-start pictures do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "control/SIM_MENU.h"
+#include "framework/hl_menus.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/stg_struct.h"
+#include "platform/sys_events.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+#include "windows/DATA_IO.h"
+
+// The simulator's own hooks: every menu code goes to its handler.
+void APPLICATION_handlekey(int, int) {}
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
+int APPLICATION_menu_check(int) { return -1; }
+int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
+
+namespace {
+
+// Window pixels of a position in the current window.
+int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
+int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
+
+// Whole frames of the simulator: messages, the window's work, menus, the buffer swap.
+void pass(int n = 1)
+{
+	for (int i = 0; i < n; i++) MACIBM_event_proc();
+}
+
+// A press and release of the left button at (x, y) of the current window, taken in one frame.
+void click(float x, float y)
+{
+	int X = px(x), Y = py(y);
+	SYS_InjectMouseMove(X, Y);
+	SYS_InjectMouseButton(X, Y, 1, 0);
+	SYS_InjectMouseButton(X, Y, 0, 0);
+	pass();
+}
+
+// The button held at (x, y) for two frames: a slider's handle goes there.
+void drag(float x, float y)
+{
+	int X = px(x), Y = py(y);
+	SYS_InjectMouseMove(X, Y);
+	SYS_InjectMouseButton(X, Y, 1, 0);
+	pass(2);
+	SYS_InjectMouseButton(X, Y, 0, 0);
+	pass();
+}
+
+// Capital letters typed one frame each.
+void type_letters(const std::string& text)
+{
+	for (char c : text) {
+		SYS_InjectKey((unsigned char)c, 1);
+		SYS_InjectKey((unsigned char)c, 0);
+		pass();
+	}
+}
+
+// Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
+// the item.
+void choose_menu_item(int code)
+{
+	for (int m = 0; m < MENU_POPUP; m++)
+		for (int i = 0; i < ITEM_MAX; i++) {
+			if (mnw.item_code[m][i] != code || MENU_item_name(m, i).empty()) continue;
+			if (mnw.menu_prnt[m] != -1) {
+				int p = mnw.menu_prnt[m];
+				click((mnw.menux1[p] + mnw.menux2[p]) * 0.5f, (mnw.menuy1[p] + mnw.menuy2[p]) * 0.5f);
+			}
+			click((mnw.menux1[m] + mnw.menux2[m]) * 0.5f, (mnw.menuy1[m] + mnw.menuy2[m]) * 0.5f);
+			ASSERT_EQ(mnw.menu_up, m) << "menu of item " << code;
+			click((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
+			return;
+		}
+	FAIL() << "no menu item " << code;
+}
+
+void open_window(int item, int window)
+{
+	choose_menu_item(item);
+	pass();
+	ASSERT_EQ(mnw.top_win, window) << "opened by menu item " << item;
+}
+
+// The close box in the window's top right corner.
+void close_window()
+{
+	click(mnw.win_dx - 12.0f, mnw.win_dy - 10.0f);
+	pass();
+	EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
+}
+
+// The chosen airport's identifier.
+std::string chosen_airport()
+{
+	int a = msc.loc_apt_wrl;
+	return a >= 0 && a < (int)vec_apt.size() ? vec_apt[a].apt_id : "";
+}
+
+// Degrees from the aircraft to the nearest runway centre of airport a. (Once flying, the
+// scenery keeps the closest airport as the chosen one.)
+double off_runway(int a)
+{
+	double best = 1e9;
+	for (const vec_rwy_struct& r : vec_apt[a].rwy)
+		best = std::fmin(best, std::hypot(flt[0].dob_lat - r.lat, flt[0].dob_lon - r.lon));
+	return best;
+}
+
+// Mean brightness of the top fifth of the picture: the sky above the panel.
+double sky_brightness()
+{
+	DS_frames(2, 0.05f);
+	int w, h;
+	std::vector<unsigned char> rgb = DS_read_rgb(&w, &h);
+	double sum = 0;
+	size_t n = (size_t)w * (h / 5) * 3;
+	for (size_t i = 0; i < n; i++) sum += rgb[i];
+	return sum / (double)n;
+}
+
+void run_in_child()
+{
+	DS_start();
+	SYS_InjectExpose();
+	pass(5);
+	ASSERT_EQ(mnw.top_win, 0);
+	mnw.use_sys_time = 0;
+
+	// Airport: the identifier typed into the list's search box, then "fly here".
+	open_window(608, 2);
+	click(280, 180 - 128);
+	ASSERT_EQ(mnw.entry_field, 1) << "the identifier search box";
+	type_letters("KPSP");
+	ASSERT_EQ(chosen_airport(), "KPSP");
+	int chosen = msc.loc_apt_wrl;
+	click(247, 28);
+	pass(3);
+	EXPECT_EQ(mnw.top_win, 0);
+	EXPECT_LT(off_runway(chosen), 0.03) << "the flight starts on one of its runways";
+
+	// Date and time: the time slider dragged to 22:00 darkens the sky.
+	DS_solar_time(12.0f);
+	double noon = sky_brightness();
+	open_window(903, 5);
+	drag(36 + 500.0f * 22.0f / 24.0f, 200);
+	EXPECT_NEAR(mnw.locl_time, 22 * 3600.0f, 400.0f);
+	close_window();
+	double night = sky_brightness();
+	EXPECT_LT(night, 0.5 * noon) << "the sky at 22:00";
+
+	// Quick flight: 1 nm visibility, an airport chosen by its identifier, "fly here".
+	open_window(909, 9);
+	drag(100 + 220.0f * 1.0f / 25.0f, 290);
+	EXPECT_NEAR(atm.vis_rep * con.mtrstonm, 1.0f, 0.15f);
+	click(336 + 280, 428 + 180 - 128);
+	ASSERT_EQ(mnw.entry_field, 1);
+	type_letters("KSBD");
+	ASSERT_EQ(chosen_airport(), "KSBD");
+	chosen = msc.loc_apt_wrl;
+	click(336 + 247, 428 + 28);
+	pass(3);
+	EXPECT_EQ(mnw.top_win, 0);
+	EXPECT_LT(off_runway(chosen), 0.03) << "the flight starts at the airport chosen there";
+	DS_frames(20, 0.05f);
+	EXPECT_LT(atm.vis_rep * con.mtrstonm, 1.2f) << "in fog";
+
+	// Weather: a steady trend (a drifting weather redraws the winds), then the lowest wind layer
+	// (the one at the ground) at 20 kt from 270 degrees.
+	stg.wxrW_tab = 0;
+	open_window(902, 4);
+	drag(100 + 110, 40);
+	EXPECT_LE(std::fabs(atm.rate_change), 0.01f);
+	drag(440 + 160.0f * 20.0f / 200.0f, 582 - 104);
+	drag(440 + 160.0f * 270.0f / 360.0f, 582 - 208);
+	EXPECT_NEAR(atm.set_wind_spd_kts[0], 20.0f, 1.5f);
+	EXPECT_NEAR(atm.set_wind_dir_mag[0], 270.0f, 3.0f);
+	close_window();
+	DS_frames(100, 0.05f);
+	float speed = DATA_output_value(4, 3), dir = DATA_output_value(4, 4);
+	EXPECT_NEAR(speed, 20.0f, 7.0f) << "the wind row's speed";
+	float true_dir = std::fmod(270.0f - env.mag_var + 360.0f, 360.0f);
+	EXPECT_LT(std::fabs(std::remainder(dir - true_dir, 360.0f)), 25.0f) << "the wind row's direction " << dir;
+}
+
+}  // namespace
+
+TEST(AirportWeatherWindows, EachOpensFromItsMenuAndItsSettingActsInTheFlight)
+{
+	if (DS_is_child()) {
+		run_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("apt_wxr_windows");
+	int status = DS_run_test_copy(dir, "AirportWeatherWindows.EachOpensFromItsMenuAndItsSettingActsInTheFlight");
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
