@@ -29,11 +29,15 @@
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_ACF.h"
 #include "windows/WIN_DATA.h"
+#include "windows/WIN_ENV.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
+#include "windows/WIN_REL.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
+#include "windows/WIN_WGT.h"
 #include "windows/WIN_WRN.h"
 #include "windows/WORLD_DATA.h"
 #include "world/REGION.h"
@@ -88,6 +92,10 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[14] = manage_joy;
 	EVENT_window_proc[15] = manage_wrn;
 	EVENT_window_proc[21] = manage_ins;
+	EVENT_window_proc[6] = manage_wgt;
+	EVENT_window_proc[7] = manage_rel;
+	EVENT_window_proc[8] = manage_acf;
+	EVENT_window_proc[22] = manage_env;
 }
 
 void SIM_connect_services()
