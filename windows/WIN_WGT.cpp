@@ -8,8 +8,10 @@
 
 #include "aircraft/ACF_geo.h"
 #include "aircraft/IO_ACF.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "framework/stg_struct.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
@@ -18,7 +20,8 @@
 #include "render/plane_draw.h"
 #include "render/ren_struct.h"
 
-#define WPN_SLOTS 24  // the weapon slots a user loads; slot 24 is the editor's own
+#define WPN_SLOTS 24     // the weapon slots a user loads; slot 24 is the editor's own
+#define WPN_FILE_KIND 3  // the weapon files, for the dialog and the reader
 
 // ---------------------------------------------------------------- endurance
 
@@ -145,9 +148,23 @@ static void wgt_weights()
 static int en_disp = 0;  // the slot shown in the preview
 static float psi = 90.0f, targ_psi = 90.0f, phi = 0.0f, targ_phi = 0.0f, next_time = 0.0f;
 
+// Reads a slot's weapon file again. The reader tells of a damaged body itself; a file that is
+// missing or of another kind is told here, and the slot stays empty either way.
+static void read_slot(int s)
+{
+	std::string path;
+	get_wpn_path(0, veh[0].wpn_name[s], &path);
+	int opens = !path.empty() && inf_open(path, WPN_FILE_KIND, WPN_VERSION, 0);
+	if (opens) inf[inf_use].close();
+	IO_wpn(0, 0, s, veh[0].wpn_name[s], C_s, 0);
+	if (!opens)
+		MACIBM_alert(mnw.top_win, "This weapon file cannot be read, so the weapon slot stays empty:",
+		             veh[0].wpn_name[s], "", "", 16);
+}
+
 static void reload_slot(int s)
 {
-	IO_wpn(0, 0, s, veh[0].wpn_name[s], C_s, 0);
+	read_slot(s);
 	load_plane_geo(1, 0, 0, 0);
 }
 
@@ -202,7 +219,7 @@ static void wgt_weapons()
 	BTN_frame2(15, x1, y1, x2 - x1, y2 - y1, stl.text[613]);
 	if (BTN_action(mnw.win_dx * 0.5f, 338, 0, 0, stl.text[614])) {
 		for (int s = 0; s < WPN_SLOTS; s++)
-			if (veh[0].wpn_name[s][0]) IO_wpn(0, 0, s, veh[0].wpn_name[s], C_s, 0);
+			if (veh[0].wpn_name[s][0]) read_slot(s);
 		load_plane_geo(1, 0, 0, 0);
 	}
 	for (int s = 0; s < WPN_SLOTS; s++) {
@@ -216,7 +233,7 @@ static void wgt_weapons()
 				en_disp = s;
 			}
 		}
-		if (BTN_select_file(col + 159, row + 299, veh[0].wpn_name[s], C_s, 3, 998, stl.text[617])) {
+		if (BTN_select_file(col + 159, row + 299, veh[0].wpn_name[s], C_s, WPN_FILE_KIND, 998, stl.text[617])) {
 			reload_slot(s);
 			en_disp = s;
 		}
