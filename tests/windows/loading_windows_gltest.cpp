@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ protected:
 		BTN_file_dialog = nullptr;
 		mnw.top_win = 0;
 		MACIBM_releasecontext();
-		std::remove(tmp.c_str());
+		std::filesystem::remove_all(tmp);
 	}
 	// One frame of the window at the screen's corner, clicked or dragged at (x, y) when asked.
 	void frame(const window_size& w, float x = -100, float y = -100, int click = 0, int drag = 0)
