@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "aircraft/ACF_geo.h"
+#include "aircraft/IO_ACF.h"
 #include "design/acf_design.h"
 #include "framework/con_struct.h"
 #include "framework/hl_types.h"
@@ -305,6 +306,25 @@ TEST_F(LoadingWindows, WeaponsTakingOffLightensTheNextFrameAndALoadFromAnUnreada
 	stg.wgtW_tab = 0;
 	frame(kWeight);
 	EXPECT_NEAR(flt[0].m_total, armed - 100.0f, 0.01f);
+}
+
+TEST_F(LoadingWindows, WeaponsReloadAllRereadsEveryNamedSlotFromItsFile)
+{
+	armed_aircraft();
+	wpn_path = tmp;
+	ASSERT_EQ(IO_wpn(1, 0, 0, veh[0].wpn_name[0], "", 0), 1);  // slot 0's file written, slot 1's not
+	veh[0].wpn[0].type = 0, veh[0].wpn[1].type = 0;
+	GFXT_reset_alerts();
+	frame(kWeight, mnw.win_dx * 0.5f, 338, 1);  // "reload weapons"
+	EXPECT_EQ(veh[0].wpn[0].type, 2) << "read back from its file";
+	EXPECT_EQ(veh[0].wpn[1].type, 0) << "no file: the slot stays empty";
+	ASSERT_EQ(GFXT_alerts().size(), 1u) << "one notice, for the missing file";
+	EXPECT_NE(GFXT_alerts()[0].lines[1].find("bomb 1.wpn"), std::string::npos);
+
+	// The slot's own load button reads it too and shows it in the preview.
+	veh[0].wpn[0].type = 0;
+	frame(kWeight, 72, 303, 1);
+	EXPECT_EQ(veh[0].wpn[0].type, 2);
 }
 
 TEST_F(LoadingWindows, WeaponsPreviewTurnsAtMostThirtyDegreesASecond)
