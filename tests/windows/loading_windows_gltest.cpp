@@ -315,7 +315,7 @@ TEST_F(LoadingWindows, WeaponsReloadAllRereadsEveryNamedSlotFromItsFile)
 	ASSERT_EQ(IO_wpn(1, 0, 0, veh[0].wpn_name[0], "", 0), 1);  // slot 0's file written, slot 1's not
 	veh[0].wpn[0].type = 0, veh[0].wpn[1].type = 0;
 	GFXT_reset_alerts();
-	frame(kWeight, mnw.win_dx * 0.5f, 338, 1);  // "reload weapons"
+	frame(kWeight, kWeight.dx * 0.5f, 338, 1);  // "reload weapons"
 	EXPECT_EQ(veh[0].wpn[0].type, 2) << "read back from its file";
 	EXPECT_EQ(veh[0].wpn[1].type, 0) << "no file: the slot stays empty";
 	ASSERT_EQ(GFXT_alerts().size(), 1u) << "one notice, for the missing file";
