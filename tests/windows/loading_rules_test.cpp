@@ -3,8 +3,11 @@
 // aircraft paths the special starts keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -201,6 +204,41 @@ TEST(SpecialAircraft, ChosenPathsAreStoredBelowTheProgramFolderOrRefusedWithANot
 	}
 	ALERT_SetTestHook(nullptr);
 	app_path = saved;
+}
+
+// ---------------------------------------------------------------- shipped texts
+
+// The records of the English text file: index -> text (the header lines are skipped).
+std::map<int, std::string> english_texts()
+{
+	std::map<int, std::string> texts;
+	std::ifstream f(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Volarin.txt");
+	std::string line;
+	while (std::getline(f, line)) {
+		size_t sp = line.find(' ');
+		if (sp == std::string::npos || sp == 0 || line.find_first_not_of("0123456789") != sp) continue;
+		size_t text = line.find_first_not_of(' ', sp);
+		texts[std::stoi(line.substr(0, sp))] = text == std::string::npos ? "" : line.substr(text);
+	}
+	return texts;
+}
+
+TEST(LoadingTexts, EveryTextTheWindowsReadIsInTheEnglishFileAndTheModeListHasSevenModes)
+{
+	std::vector<int> read = {532, 543, 339, 340, 341, 11, 342, 343, 344, 345, 346, 189,  // weight
+	                         613, 614, 615, 616, 617,                                    // weapons
+	                         544, 976, 977, 893, 894, 895, 190, 283, 89, 90, 91, 92, 93, // failures
+	                         334, 335, 584, 338, 336, 337, 520, 523,                     // engines
+	                         618, 619, 691, 692, 693, 694, 695, 696, 697, 698, 699};     // special
+	for (int s = 0; s <= 8; s++) read.push_back(292 + s);
+	for (int s = 9; s <= 16; s++) read.push_back(971 + s);
+	for (int s = 17; s <= 49; s++) read.push_back(284 + s);
+	for (int s = 134; s <= 169; s++) read.push_back(694 + s);
+	auto texts = english_texts();
+	for (int n : read) EXPECT_FALSE(texts[n].empty()) << "text " << n;
+	const std::string& modes = texts[93];
+	EXPECT_EQ(std::count(modes.begin(), modes.end(), '-'), 6) << "modes 0 to 6";
+	EXPECT_EQ(modes.find('|'), std::string::npos);
 }
 
 }  // namespace
