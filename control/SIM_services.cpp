@@ -30,13 +30,17 @@
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_ACF.h"
 #include "windows/WIN_APT.h"
 #include "windows/WIN_DATA.h"
+#include "windows/WIN_ENV.h"
 #include "windows/WIN_FDR.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
+#include "windows/WIN_REL.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
+#include "windows/WIN_WGT.h"
 #include "windows/WIN_WRN.h"
 #include "windows/WIN_WXR.h"
 #include "windows/WORLD_DATA.h"
@@ -98,6 +102,10 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[21] = manage_ins;
 	EVENT_window_proc[13] = manage_fdr;
 	EVENT_window_proc[20] = manage_log;
+	EVENT_window_proc[6] = manage_wgt;
+	EVENT_window_proc[7] = manage_rel;
+	EVENT_window_proc[8] = manage_acf;
+	EVENT_window_proc[22] = manage_env;
 }
 
 void SIM_connect_services()

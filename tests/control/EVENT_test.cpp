@@ -10,7 +10,11 @@
 #include "control/SIM_MAIN.h"
 #include "framework/hl_types.h"
 #include "shell/hl_shell.h"
+#include "windows/WIN_ACF.h"
 #include "windows/WIN_DATA.h"
+#include "windows/WIN_ENV.h"
+#include "windows/WIN_REL.h"
+#include "windows/WIN_WGT.h"
 
 namespace {
 
@@ -302,6 +306,26 @@ TEST(MenuItems, StartUpConnectsTheDataWindowToItsMenuItem)
 	EXPECT_EQ(EVENT_window_proc[3], &manage_dat);
 	EXPECT_EQ(SIM_menu_enabled(3, 1), 1);
 	EVENT_window_proc[3] = saved;
+}
+
+TEST(MenuItems, StartUpConnectsTheLoadingFailurePlanetAndSpecialWindowsToTheirItems)
+{
+	struct {
+		int item, window;
+		void (*proc)();
+	} cases[] = {{905, 6, manage_wgt}, {906, 7, manage_rel}, {908, 8, manage_acf}, {1821, 22, manage_env}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.item);
+		void (*saved)() = EVENT_window_proc[c.window];
+		EVENT_window_proc[c.window] = nullptr;
+		mnw.item_code[3][1] = c.item;
+		EXPECT_EQ(EVENT_window_of_item(c.item), c.window);
+		EXPECT_EQ(SIM_menu_enabled(3, 1), 0) << "disabled without its window";
+		SIM_connect_subsystems();
+		EXPECT_EQ(EVENT_window_proc[c.window], c.proc);
+		EXPECT_EQ(SIM_menu_enabled(3, 1), 1);
+		EVENT_window_proc[c.window] = saved;
+	}
 }
 
 }  // namespace
