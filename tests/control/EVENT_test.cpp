@@ -288,12 +288,16 @@ TEST_F(FrameDriver, ReloadWhenTheGroundShowsAgainElsewhere)
 
 TEST(MenuItems, WindowsWithoutProcedureShowDisabled)
 {
-	mnw.item_code[3][1] = 902;  // weather window, not built
+	// The weather window with no procedure in the table, as before start-up connects it.
+	void (*saved)() = EVENT_window_proc[4];
+	EVENT_window_proc[4] = nullptr;
+	mnw.item_code[3][1] = 902;
 	mnw.item_code[3][2] = 913;  // movie settings, built
 	mnw.item_code[3][3] = 1500;
 	EXPECT_EQ(SIM_menu_enabled(3, 1), 0);
 	EXPECT_EQ(SIM_menu_enabled(3, 2), 1);
 	EXPECT_EQ(SIM_menu_enabled(3, 3), 1);
+	EVENT_window_proc[4] = saved;
 }
 
 TEST(MenuItems, StartUpConnectsTheDataWindowToItsMenuItem)
