@@ -72,11 +72,13 @@ TEST_F(PoweredFlight, TrainerLiftsOffWithin450mAndClimbs)
 	ASSERT_GT(run, 0.0) << "it never left the runway";
 	EXPECT_LT(run, 450.0);
 	// With the stick held it climbs away; nobody trims it, so the test stops before the climb
-	// turns into the long-period oscillation.
+	// turns into the long-period oscillation. After the first 2 s of pitching into the climb it
+	// rises at least at the type's published best rate, 730 ft/min (3.7 m/s): 11 m in the
+	// last 3 s, and still 3.7 m/s at the end.
 	double y = f.dob_y;
 	fh::run_seconds(5.0f);
-	EXPECT_GT(f.dob_y - y, 15.0) << "climbing away";
-	EXPECT_GT(f.vy, 2.0f);
+	EXPECT_GT(f.dob_y - y, 11.1) << "climbing away";
+	EXPECT_GT(f.vy, 3.7f);
 	EXPECT_EQ(f.onground_any, 0);
 }
 
