@@ -455,9 +455,10 @@ static void fill_trainer()
 	v.tow_hook_Z = ft(7.9f);
 
 	// Engine, occupants and cabin sit low, fuel and wing high: the centre of gravity is near
-	// the cabin's centre line, some 1.45 m above the ground.
+	// the cabin's centre line, some 1.45 m above the ground. The fuel lies in the inner wing
+	// bays, between the cabin and the strut fittings.
 	masses(754.0f, 1157.0f, 145.0f, 0.1f, 2.55f);
-	tanks(2, 2.5f, 1.2f, 2.6f, 0.0f);
+	tanks(2, 1.5f, 0.85f, 2.6f, 0.0f);
 	// The type's moments of inertia (about 1,290, 1,820 and 2,670 kg m2 at maximum weight).
 	gyration(0.92f, 1.30f, 1.52f);
 	speeds(48.0f, 53.0f, 85.0f, 163.0f, 129.0f, 163.0f, 0.0f);
@@ -469,10 +470,12 @@ static void fill_trainer()
 	// the engine's cooling air, and the wing struts, steps and antennas the parts do not list.
 	v.fuse_cd = 0.13f;
 	// At the type's small pitch inertia the pitch channel's full-ratio tuning moves the elevator
-	// from stop to stop every frame; a third of it holds the attitude smoothly, and the climb
-	// to a new altitude stays within the vertical-speed limit.
+	// from stop to stop every frame; a third of it holds the attitude smoothly. Its integrators
+	// then take 5 s rather than 10 to find the attitude of a new flight path, so that the climb
+	// to a new altitude does not overshoot its vertical-speed limit.
 	autopilot_tuning();
 	v.ott_the_ratio = 0.35f;
+	v.ott_the_sec_to_tune = 5.0f;
 }
 
 // Three-engine tanker of the KC-10A class: 50.4 m span, 367.7 m2, three high-bypass engines
