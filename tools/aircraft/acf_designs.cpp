@@ -468,7 +468,11 @@ static void fill_trainer()
 	v.Gneg = -1.52f;
 	// The cabin's drag on its frontal area: the box cabin with its windshield, the cowling with
 	// the engine's cooling air, and the wing struts, steps and antennas the parts do not list.
-	v.fuse_cd = 0.13f;
+	// The cabin sits in the slipstream, which at climb power blows over it almost twice as
+	// hard as the free air: each step of its drag costs the climb about 1.6 times what it
+	// takes off the top speed. 0.15 is the most the published climb (730 ft/min, within 5 %)
+	// leaves room for.
+	v.fuse_cd = 0.15f;
 	// At the type's small pitch inertia the pitch channel's full-ratio tuning moves the elevator
 	// from stop to stop every frame; a third of it holds the attitude smoothly. Its integrators
 	// then take 5 s rather than 10 to find the attitude of a new flight path, so that the climb
