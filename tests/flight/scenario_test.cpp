@@ -1,6 +1,7 @@
 // Scenarios of the installed default aircraft at maximum weight in a standard atmosphere: the
-// trainer flown hands-off after trimming, its published climb, cruise and stall figures, the
-// autopilot holding altitude, heading and speed, the computer pilot's flight, and repeatability.
+// trainer flown hands-off after trimming, its moments of inertia, its published climb, cruise
+// and stall figures, the autopilot holding altitude, heading and speed, the computer pilot's
+// flight, and repeatability.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,6 +135,25 @@ TEST_F(Scenario, TrainerTrimmedHandsOffHoldsSteady)
 		EXPECT_LT(vvi.spread(), 100.0f) << c.what << ": mean " << vvi.mean();
 		EXPECT_LT(fmaxf(fabsf(phi.lo), fabsf(phi.hi)), 10.0f) << c.what;
 	}
+}
+
+// At maximum weight with full tanks the trainer's moments of inertia are the type's published
+// ones within 10 %: 948, 1,346 and 1,967 slug ft2 about the roll, pitch and yaw axes. Spread
+// over the whole shell, as the build-up does without hand-set radii of gyration, they came
+// out about three times as large.
+TEST_F(Scenario, TrainerMomentsOfInertiaAreTheTypes)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fly_at(2000.0f, 100.0f, 1);
+	ASSERT_NEAR(f.m_total, v.m_max, 0.01f * v.m_max) << "at maximum weight";
+	const float slugft2 = 1.35582f;  // kg m2 per slug ft2
+	const struct {
+		const char* axis;
+		float have, want;
+	} cases[] = {{"roll", f.Jzz_total, 948.0f * slugft2},
+	             {"pitch", f.Jxx_total, 1346.0f * slugft2},
+	             {"yaw", f.Jyy_total, 1967.0f * slugft2}};
+	for (auto c : cases) EXPECT_NEAR(c.have, c.want, 0.1f * c.want) << c.axis;
 }
 
 // Best climb at sea level, full throttle at 74 kt: 730 ft/min within 5 %. The height is put
