@@ -188,8 +188,9 @@ TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
 
 // Full throttle in level flight at 1,000 ft under altitude hold: the type's 126 kt true within
 // 5 %, with the fixed-pitch propeller turning no faster than about its 2,700 rpm red line.
-// Disabled: the installed trainer's data do not reach this figure yet (the airframe has too
-// little drag and too light a propeller); enable it with the data that do.
+// Disabled: the installed trainer's data do not reach this figure yet (about 143 kt at
+// 2,880 rpm: the cabin sits wholly in the slipstream, so more of its drag costs the published
+// climb more than it slows the top speed); enable it with the data that do.
 TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
@@ -214,8 +215,10 @@ TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 
 // Idle, flaps up, the speed-on-pitch law holding the best-glide speed of 67 kt: the glide
 // ratio, ground distance over height lost, about 9 : 1 within 5 %.
-// Disabled: the installed trainer's data do not reach this figure yet (the airframe has too
-// little drag and too light a propeller); enable it with the data that do.
+// Disabled: the installed trainer's data do not reach this figure yet (about 12 : 1: its
+// wing induces the drag of its planform's span efficiency, near 1, where the whole type
+// loses about a quarter more, and its idling propeller still pulls); enable it with the data
+// that do.
 TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatioAtIdle)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
