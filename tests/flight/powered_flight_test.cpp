@@ -19,7 +19,11 @@ const char* AIRLINER = "Aircraft:Reviv Azoro:B747-400:B747-400.acf";
 struct PoweredFlight : ::testing::Test {
 	flt_struct& f = flt[0];
 
-	void TearDown() override { ia::unload_installed(); }
+	void TearDown() override
+	{
+		net.getting_flightcons = 0;
+		ia::unload_installed();
+	}
 	// The installed aircraft as the user's, standing on the runway with its engines running
 	// at idle and its parking brake set; false when it is not installed.
 	bool on_runway(const char* file)
@@ -42,7 +46,8 @@ struct PoweredFlight : ::testing::Test {
 	{
 		return sqrt((f.dob_x - x0) * (f.dob_x - x0) + (f.dob_z - z0) * (f.dob_z - z0));
 	}
-	// Take-off run: brakes off, throttles up, the pitch input held from the rotation speed on.
+	// Take-off run: brakes off, throttles up, the pitch input held from the rotation speed on
+	// (given as the flight controls from outside: the yoke's own input would overwrite it).
 	// Returns the distance run when no wheel has touched for a whole second, or -1.
 	double take_off(float rotate_kts, float pitch, float max_s)
 	{
@@ -53,7 +58,10 @@ struct PoweredFlight : ::testing::Test {
 		float airborne = 0.0f;
 		double lift_off = -1.0;
 		for (int k = 0; k < (int)(max_s / dt); k++) {
-			if (f.AV_msc * con.msctokts >= rotate_kts) f.FC_ptch = pitch;
+			if (f.AV_msc * con.msctokts >= rotate_kts) {
+				net.getting_flightcons = 1;
+				f.FC_ptch = pitch;
+			}
 			fh::run_frame();
 			if (!std::isfinite(f.dob_y)) return -1.0;
 			airborne = f.onground_any ? 0.0f : airborne + dt;
@@ -72,11 +80,13 @@ TEST_F(PoweredFlight, TrainerLiftsOffWithin450mAndClimbs)
 	ASSERT_GT(run, 0.0) << "it never left the runway";
 	EXPECT_LT(run, 450.0);
 	// With the stick held it climbs away; nobody trims it, so the test stops before the climb
-	// turns into the long-period oscillation.
+	// turns into the long-period oscillation. Lifted off below its best-climb speed, it rises
+	// at least at half the type's published best rate of 730 ft/min (3.7 m/s) on average
+	// over the 5 s, and at that best rate at the end.
 	double y = f.dob_y;
 	fh::run_seconds(5.0f);
-	EXPECT_GT(f.dob_y - y, 15.0) << "climbing away";
-	EXPECT_GT(f.vy, 2.0f);
+	EXPECT_GT(f.dob_y - y, 9.3) << "climbing away";
+	EXPECT_GT(f.vy, 3.7f) << "climbing away";
 	EXPECT_EQ(f.onground_any, 0);
 }
 

@@ -1,6 +1,7 @@
 // Scenarios of the installed default aircraft at maximum weight in a standard atmosphere: the
-// trainer flown hands-off after trimming, its published climb, cruise and stall figures, the
-// autopilot holding altitude, heading and speed, the computer pilot's flight, and repeatability.
+// trainer flown hands-off after trimming, its moments of inertia, its published climb, cruise
+// and stall figures, the autopilot holding altitude, heading and speed, the computer pilot's
+// flight, and repeatability.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,6 +137,25 @@ TEST_F(Scenario, TrainerTrimmedHandsOffHoldsSteady)
 	}
 }
 
+// At maximum weight with full tanks the trainer's moments of inertia are the type's published
+// ones within 10 %: 948, 1,346 and 1,967 slug ft2 about the roll, pitch and yaw axes. Spread
+// over the whole shell, as the build-up does without hand-set radii of gyration, they came
+// out about three times as large.
+TEST_F(Scenario, TrainerMomentsOfInertiaAreTheTypes)
+{
+	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+	fly_at(2000.0f, 100.0f, 1);
+	ASSERT_NEAR(f.m_total, v.m_max, 0.01f * v.m_max) << "at maximum weight";
+	const float slugft2 = 1.35582f;  // kg m2 per slug ft2
+	const struct {
+		const char* axis;
+		float have, want;
+	} cases[] = {{"roll", f.Jzz_total, 948.0f * slugft2},
+	             {"pitch", f.Jxx_total, 1346.0f * slugft2},
+	             {"yaw", f.Jyy_total, 1967.0f * slugft2}};
+	for (auto c : cases) EXPECT_NEAR(c.have, c.want, 0.1f * c.want) << c.axis;
+}
+
 // Best climb at sea level, full throttle at 74 kt: 730 ft/min within 5 %. The height is put
 // back to 300 ft after every frame, so that the climb is flown in sea-level air throughout
 // rather than averaged over the thinner air above.
@@ -168,8 +188,9 @@ TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
 
 // Full throttle in level flight at 1,000 ft under altitude hold: the type's 126 kt true within
 // 5 %, with the fixed-pitch propeller turning no faster than about its 2,700 rpm red line.
-// Disabled: the installed trainer's data do not reach this figure yet (the airframe has too
-// little drag and too light a propeller); enable it with the data that do.
+// Disabled: the installed trainer's data do not reach this figure yet (about 143 kt at
+// 2,880 rpm: the cabin sits wholly in the slipstream, so more of its drag costs the published
+// climb more than it slows the top speed); enable it with the data that do.
 TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
@@ -194,8 +215,10 @@ TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 
 // Idle, flaps up, the speed-on-pitch law holding the best-glide speed of 67 kt: the glide
 // ratio, ground distance over height lost, about 9 : 1 within 5 %.
-// Disabled: the installed trainer's data do not reach this figure yet (the airframe has too
-// little drag and too light a propeller); enable it with the data that do.
+// Disabled: the installed trainer's data do not reach this figure yet (about 12 : 1: its
+// wing induces the drag of its planform's span efficiency, near 1, where the whole type
+// loses about a quarter more, and its idling propeller still pulls); enable it with the data
+// that do.
 TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatioAtIdle)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";

@@ -195,6 +195,18 @@ static void tanks(int n, float x, float y, float z, float centre_share)
 	if (n == 3) v.tank_rat[1] = centre_share;
 }
 
+// Radii of gyration (m) about the roll, pitch and yaw axes, given by hand: the build-up's
+// spread of the empty mass over the whole shell puts it too far out for a light aircraft, whose
+// engine, seats and occupants sit close to the centre of gravity.
+static void gyration(float roll, float pitch, float yaw)
+{
+	veh_struct& v = veh[0];
+	v.manual_rad_gyr = 1;
+	v.Jzz_unitmass = ft(roll);
+	v.Jxx_unitmass = ft(pitch);
+	v.Jyy_unitmass = ft(yaw);
+}
+
 static void speeds(float vso, float vs, float vfe, float vle, float vno, float vne, float mmo)
 {
 	veh_struct& v = veh[0];
@@ -443,9 +455,12 @@ static void fill_trainer()
 	v.tow_hook_Z = ft(7.9f);
 
 	// Engine, occupants and cabin sit low, fuel and wing high: the centre of gravity is near
-	// the cabin's centre line, some 1.45 m above the ground.
+	// the cabin's centre line, some 1.45 m above the ground. The fuel lies in the inner wing
+	// bays, between the cabin and the strut fittings.
 	masses(754.0f, 1157.0f, 145.0f, 0.1f, 2.55f);
-	tanks(2, 2.5f, 1.2f, 2.6f, 0.0f);
+	tanks(2, 1.5f, 0.85f, 2.6f, 0.0f);
+	// The type's moments of inertia (about 1,290, 1,820 and 2,670 kg m2 at maximum weight).
+	gyration(0.92f, 1.30f, 1.52f);
 	speeds(48.0f, 53.0f, 85.0f, 163.0f, 129.0f, 163.0f, 0.0f);
 	controls(20.0f, 28.0f, 24.0f, 0.25f);
 	flaps(10.0f, 20.0f, 30.0f, 1, 1.0f, 0.08f, -0.35f);
@@ -453,7 +468,18 @@ static void fill_trainer()
 	v.Gneg = -1.52f;
 	// The cabin's drag on its frontal area: the box cabin with its windshield, the cowling with
 	// the engine's cooling air, and the wing struts, steps and antennas the parts do not list.
-	v.fuse_cd = 0.13f;
+	// The cabin sits in the slipstream, which at climb power blows over it almost twice as
+	// hard as the free air: each step of its drag costs the climb about 1.6 times what it
+	// takes off the top speed. 0.15 is the most the published climb (730 ft/min, within 5 %)
+	// leaves room for.
+	v.fuse_cd = 0.15f;
+	// At the type's small pitch inertia the pitch channel's full-ratio tuning moves the elevator
+	// from stop to stop every frame; a third of it holds the attitude smoothly. Its integrators
+	// then take 5 s rather than 10 to find the attitude of a new flight path, so that the climb
+	// to a new altitude does not overshoot its vertical-speed limit.
+	autopilot_tuning();
+	v.ott_the_ratio = 0.35f;
+	v.ott_the_sec_to_tune = 5.0f;
 }
 
 // Three-engine tanker of the KC-10A class: 50.4 m span, 367.7 m2, three high-bypass engines
