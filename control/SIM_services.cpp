@@ -16,7 +16,7 @@
 #include "render/hl_world_render.h"
 #include "render/tex_set.h"
 #include "shell/hl_shell.h"
-#include "windows/DO_MAPS.h"
+#include "render/pan_zoom.h"
 #include "aircraft/IO_ACF.h"
 #include "atc/DO_ATC.h"
 #include "control/INITFLT.h"
@@ -32,9 +32,12 @@
 #include "windows/WIN_DATA.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
+#include "windows/WIN_MAP.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
+#include "windows/WIN_THR.h"
 #include "windows/WIN_WRN.h"
+#include "windows/WIN_WRL.h"
 #include "windows/WORLD_DATA.h"
 #include "world/REGION.h"
 #include "world/OBJ_BUILD.h"
@@ -88,6 +91,11 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[14] = manage_joy;
 	EVENT_window_proc[15] = manage_wrn;
 	EVENT_window_proc[21] = manage_ins;
+	EVENT_window_proc[16] = manage_map;  // the local maps
+	EVENT_window_proc[17] = manage_thr;
+	EVENT_window_proc[18] = manage_wrl;
+	EVENT_window_proc[19] = manage_map;
+	EVENT_window_proc[23] = manage_map;
 }
 
 void SIM_connect_services()
