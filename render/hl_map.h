@@ -17,6 +17,11 @@ void plot_path(int slot, float x, float y);
 // else its runway outlines when `draw` is set, and its name when `label` is set.
 void plot_build_apt(float x, float y, int colour, int airport, int draw, int label);
 
+// Sets the colour of index `index` at `alpha` (tint, global alpha, night vision), recorded.
+void MAP_colour(int index, float alpha);
+// A line in interface units like the widgets' line, its calls recorded.
+void MAP_line(int colour, float alpha, float x1, float y1, float x2, float y2);
+
 // ---- The map's rules, each on its own so that they can be checked without drawing ---------
 
 // Atlas rectangle (s0, s1, t0, t1 in texels) of sprite symbol `kind`; 0 for an unknown kind.

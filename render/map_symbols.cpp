@@ -8,6 +8,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "render/hl_map.h"
@@ -16,6 +17,24 @@
 #define ATLAS_TEX 468       // the interface atlas
 #define ACF_TOP_TEX 180     // aircraft 0's top-view texture; aircraft p uses 180 + p
 #define ATLAS_TEXELS 512.0f
+
+void MAP_colour(int index, float alpha)
+{
+	float c[4];
+	OGL_index_rgba(index, alpha, c);
+	GLR_Color4fv(c);
+}
+
+void MAP_line(int colour, float alpha, float x1, float y1, float x2, float y2)
+{
+	OGL_setstate(1, 0, 3, alpha < 0.99f ? 5 : 4, 9, 11);
+	MAP_colour(colour, alpha);
+	float ox = mnw.win_x + 0.5f, oy = mnw.win_y + 0.5f;
+	GLR_Begin(GL_LINES);
+	GLR_Vertex3f(x1 + ox, y1 + oy, 0.0f);
+	GLR_Vertex3f(x2 + ox, y2 + oy, 0.0f);
+	GLR_End();
+}
 
 // Most sprites sit in a grid of 18-texel pitch, 14 by 16 texels each.
 static void grid_cell(int c, int r, float rect[4])
@@ -117,7 +136,7 @@ static void range_rings(float x, float y)
 	OGL_framecircle(61, x, y, R * 0.5f);
 	OGL_string(61, x + 2, y + R * 0.5f + 2, "10 nm", 9999, 100);
 	for (int a = 0; a < 360; a += 30)
-		OGL_line(61, 1.0f, x, y, x + R * lookup_sin[a], y - R * lookup_cos[a]);
+		MAP_line(61, 1.0f, x, y, x + R * lookup_sin[a], y - R * lookup_cos[a]);
 }
 
 void plot_icon(float x, float y, int colour, int kind, int p)
@@ -163,7 +182,7 @@ static void nav_label(float x, float y, int colour, int type, const vec_nav_stru
 	if (!(type == 2 || type == 3 || type == 12 || (w23 && loc))) return;
 	float r = 8.0f, u = type == 2 ? 20.0f : 40.0f;
 	if (w23) r = loc ? 0.0f : 8.0f, u = 30.0f;
-	if (w23) OGL_line(colour, 1.0f, x + r, y - r, x + u, y - u);
+	if (w23) MAP_line(colour, 1.0f, x + r, y - r, x + u, y - u);
 	float bx = x + u - 13, by = y - u - 10;
 	if (stg.mapW_tab == 0 || stg.mapW_tab == 1 || w23) OGL_fillrect(49, 0.5f, bx, by, 63, 20);
 	OGL_framerect(colour, 1.0f, bx, by, 63, 20);
@@ -187,11 +206,11 @@ void plot_nav(float x, float y, int colour, int type, int nav)
 	} else {
 		float f[3][2];
 		MAP_feather(x, y, n.psi_true + 180.0f + z_north_os(n.lat, n.lon), mnw.top_win, f);
-		OGL_line(colour, 1.0f, x, y, f[0][0], f[0][1]);
-		OGL_line(colour, 1.0f, x, y, f[1][0], f[1][1]);
-		OGL_line(colour, 1.0f, x, y, f[2][0], f[2][1]);
-		OGL_line(colour, 1.0f, f[0][0], f[0][1], f[1][0], f[1][1]);
-		OGL_line(colour, 1.0f, f[0][0], f[0][1], f[2][0], f[2][1]);
+		MAP_line(colour, 1.0f, x, y, f[0][0], f[0][1]);
+		MAP_line(colour, 1.0f, x, y, f[1][0], f[1][1]);
+		MAP_line(colour, 1.0f, x, y, f[2][0], f[2][1]);
+		MAP_line(colour, 1.0f, f[0][0], f[0][1], f[1][0], f[1][1]);
+		MAP_line(colour, 1.0f, f[0][0], f[0][1], f[2][0], f[2][1]);
 	}
 	nav_label(x, y, colour, type, n);
 }
@@ -207,11 +226,11 @@ void plot_path(int slot, float x, float y)
 	int prev = slot == 0 ? PATH_SNAPS - 1 : slot - 1;
 	int a = slot_filled(slot), b = slot_filled(prev);
 	if (a && b) {
-		OGL_setcolorINDEX(slot % 3 == 0 ? 74 : 73, 1.0f);
-		glVertex2f(mnw.win_x + x, mnw.win_y + y);
+		MAP_colour(slot % 3 == 0 ? 74 : 73, 1.0f);
+		GLR_Vertex3f(mnw.win_x + x, mnw.win_y + y, 0.0f);
 	} else if (a != b) {
-		glEnd();
-		glBegin(GL_LINE_STRIP);
+		GLR_End();
+		GLR_Begin(GL_LINE_STRIP);
 	}
 }
 
@@ -225,12 +244,12 @@ void plot_build_apt(float x, float y, int colour, int airport, int draw, int lab
 		if (draw) {
 			OGL_setstate(1, 0, 3, 4, 9, 11);
 			OGL_setcolorINDEX(colour, 1.0f);
-			glBegin(GL_QUADS);
+			GLR_Begin(GL_QUADS);
 		}
 		float lat[4], lon[4], ele[4];
 		for (rwy_wrl = 0; rwy_wrl < (int)a.rwy.size(); rwy_wrl++)
 			plot_build_rwy(airport, rwy_wrl, lat, lon, ele, draw);
-		if (draw) glEnd();
+		if (draw) GLR_End();
 	}
 	if (label && mnw.map_zoom > 4.0f) {
 		float ymin, xsum, vrts;

@@ -7,6 +7,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "render/hl_map.h"
@@ -146,13 +147,14 @@ static void cell_rgb_colour(float r, float g, float b)
 		float v = fltlim(r + g + b, 0.0f, 1.0f);
 		r = 0.0f, g = v, b = 0.0f;
 	}
-	glColor4f(r, g, b, ren.current_alpha);
+	const float c[4] = {r, g, b, ren.current_alpha};
+	GLR_Color4fv(c);
 }
 
 static void cell_colour(int tab, int i, int j, const map_window& w)
 {
 	if (tab == 0 || tab == 1) {
-		OGL_setcolorINDEX(MAP_cell_index(i, j, w.i1, w.j1, w.i2, w.j2), 1.0f);
+		MAP_colour(MAP_cell_index(i, j, w.i1, w.j1, w.i2, w.j2), 1.0f);
 		return;
 	}
 	if (tab != 2 && tab != 3 && tab != 5) return;
@@ -176,18 +178,18 @@ static void flat_terrain(int tab, const map_window& w)
 {
 	OGL_setstate(1, 0, 2, 4, 9, 11);
 	OGL_setcolorINDEX(43, 1.0f);
-	glBegin(GL_QUADS);
+	GLR_Begin(GL_QUADS);
 	for (int j = w.j1; j <= w.j2; j++)
 		for (int i = w.i1; i <= w.i2; i++) {
 			cell_colour(tab, i, j, w);
 			int ia = imin2(i + 1, w.i2 + 1), jb = imin2(j + 1, w.j2 + 1);
 			const int ci[4] = {i, i, ia, ia}, cj[4] = {j, jb, jb, j};
 			for (int k = 0; k < 4; k++) {
-				glNormal3fv(planenrml[ci[k]][cj[k]]);
-				glVertex2f(plotxyz[ci[k]][cj[k]][0], plotxyz[ci[k]][cj[k]][1]);
+				GLR_Normal3fv(planenrml[ci[k]][cj[k]]);
+				GLR_Vertex3f(plotxyz[ci[k]][cj[k]][0], plotxyz[ci[k]][cj[k]][1], 0.0f);
 			}
 		}
-	glEnd();
+	GLR_End();
 }
 
 static void textured_terrain(int borders, const map_window& w)
@@ -227,7 +229,7 @@ static void map_airports(int apt_col)
 			float px, py;
 			map_point_ll(r.lat, r.lon, a.h, &px, &py);
 			float s = sinf(r.psi_true * con.degtorad) * d, c = cosf(r.psi_true * con.degtorad) * d;
-			OGL_line(apt_col, 0.5f, px + s, py + c, px - s, py - c);
+			MAP_line(apt_col, 0.5f, px + s, py + c, px - s, py - c);
 		}
 	}
 }
@@ -261,16 +263,16 @@ static void map_objects(int obj_col, const map_window& w)
 
 static void line_list(const std::vector<vec_lin_struct>& l)
 {
-	glBegin(GL_LINE_STRIP);
+	GLR_Begin(GL_LINE_STRIP);
 	for (const vec_lin_struct& e : l) {
 		float x = map_x(0.5 * (e.data[0] + e.data[3])), y = map_y(0.5 * (e.data[2] + e.data[5]));
-		glVertex2f(x + mnw.win_x, y + mnw.win_y);
+		GLR_Vertex3f(x + mnw.win_x, y + mnw.win_y, 0.0f);
 		if (e.data[8] == LIN_BREAK) {
-			glEnd();
-			glBegin(GL_LINE_STRIP);
+			GLR_End();
+			GLR_Begin(GL_LINE_STRIP);
 		}
 	}
-	glEnd();
+	GLR_End();
 }
 
 static void map_lines(const map_window& w)
@@ -286,7 +288,7 @@ static void map_lines(const map_window& w)
 			const int cols[6] = {43, 54, 66, 52, 58, 53};
 			for (int k = 0; k < 6; k++) {
 				if (lists[k]->empty()) continue;
-				OGL_setcolorINDEX(cols[k], a);
+				MAP_colour(cols[k], a);
 				line_list(*lists[k]);
 			}
 		}
@@ -300,7 +302,7 @@ static void map_airways(int tab)
 		map_point_ll(s.lat[0], s.lon[0], 0, &x1, &y1);
 		map_point_ll(s.lat[1], s.lon[1], 0, &x2, &y2);
 		x1 = truncf(x1), y1 = truncf(y1), x2 = truncf(x2), y2 = truncf(y2);
-		OGL_line(64, 0.2f, x1, y1, x2, y2);
+		MAP_line(64, 0.2f, x1, y1, x2, y2);
 		if (!(mnw.map_zoom > 2.0f)) continue;
 		float mx = 0.5f * (x1 + x2), my = 0.5f * (y1 + y2), G = 3.0f * s.awy_name.size();
 		OGL_fillrect(64, 0.3f, mx - G - 1, my - 4, 2 * G + 2, 9);
@@ -350,14 +352,14 @@ static void map_path()
 	OGL_setstate(0, 0, 3, 4, 8, 10);
 	OGL_setcolorINDEX(43, 1.0f);
 	glLineWidth(2);
-	glBegin(GL_LINE_STRIP);
+	GLR_Begin(GL_LINE_STRIP);
 	for (int i = 0; i < PATH_SNAPS; i++) {
 		const double* p = pat.snap[i].lat_lon_ele;
 		float x, y;
 		map_point_ll(p[0], p[1], p[2], &x, &y);
 		plot_path(i, x, y);
 	}
-	glEnd();
+	GLR_End();
 	glLineWidth(1);
 }
 
@@ -372,18 +374,18 @@ static void map_aircraft()
 static void map_scale()
 {
 	float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix;
-	OGL_line(66, 1.0f, x1 + 5, y1 + 5, mnw.map_x2_pix, y1 + 5);
-	OGL_line(66, 1.0f, x1 + 5, y1 + 5, x1 + 5, mnw.map_y2_pix);
+	MAP_line(66, 1.0f, x1 + 5, y1 + 5, mnw.map_x2_pix, y1 + 5);
+	MAP_line(66, 1.0f, x1 + 5, y1 + 5, x1 + 5, mnw.map_y2_pix);
 	int k = MAP_scale_step(mnw.map_zoom);
 	float u = con.nmtomtrs * mnw.map_pix_per_meter;
 	for (int n = k; n < 180; n += k) {
 		float X = n * u + x1;
-		OGL_line(66, 1.0f, X, y1 + 5, X, y1 + 10);
+		MAP_line(66, 1.0f, X, y1 + 5, X, y1 + 10);
 		OGL_number(66, X - 6, y1 + 12, (float)n, 3, 0, 101);
 	}
 	for (int n = k; n < 120; n += k) {
 		float Y = n * u + y1;
-		OGL_line(66, 1.0f, x1 + 5, Y, x1 + 10, Y);
+		MAP_line(66, 1.0f, x1 + 5, Y, x1 + 10, Y);
 		OGL_number(66, x1 + 12, Y - 3, (float)n, 3, 0, 101);
 	}
 }

@@ -15,6 +15,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "plugins/VLPluginGlue.h"
@@ -109,6 +110,14 @@ int MAPW_touchdown(int apt, float psi, float* H, double T[3])
 	T[1] = y;
 	T[2] = z + cosf(*H * con.degtorad) * d;
 	return 1;
+}
+
+float MAPW_profile_x0(float H, float* sign)
+{
+	float h = fltwrap(H, 0.0f, 360.0f);
+	int left = h >= 180.0f && h <= 360.0f;
+	*sign = left ? 1.0f : -1.0f;
+	return left ? mnw.map_x1_pix + 15 : mnw.map_x2_pix - 15;
 }
 
 int MAPW_height_step()
@@ -332,16 +341,13 @@ static void approach_profile()
 	float H;
 	double T[3];
 	MAPW_touchdown(msc.plt_apt_wrl, flt[0].psi, &H, T);
-	float Hw = fltwrap(H, 0.0f, 360.0f);
-	int right = Hw >= 180.0f && Hw <= 360.0f;
-	float sign = right ? 1.0f : -1.0f;
-	float x0 = right ? mnw.map_x1_pix + 15 : mnw.map_x2_pix - 15, y0 = 15;
+	float sign, x0 = MAPW_profile_x0(H, &sign), y0 = 15;
 	OGL_line(40, 1.0f, x0, y0, x0 + sign * 1000.0f, y0 + sinf(3.0f * con.degtorad) * 1000.0f * 6.0f);
 	height_lines(y0);
 	float s = sinf(H * con.degtorad), c = cosf(H * con.degtorad);
 	OGL_setstate(1, 0, 3, 4, 9, 11);
 	glLineWidth(2);
-	glBegin(GL_LINE_STRIP);
+	GLR_Begin(GL_LINE_STRIP);
 	for (int i = 0; i < PATH_SNAPS; i++) {
 		const double* p = pat.snap[i].lat_lon_ele;
 		double x, y, z;
@@ -349,7 +355,7 @@ static void approach_profile()
 		float px = x0 + sign * (float)((T[0] - x) * s - (T[2] - z) * c) * 0.025f;
 		plot_path(i, px, y0 + (float)(y - T[1]) * 0.15f);
 	}
-	glEnd();
+	GLR_End();
 	glLineWidth(1);
 	OGL_scissors_end();
 }

@@ -18,5 +18,8 @@ std::string MAPW_pmap_text(float lon, float lat, float psi, float alt, float v, 
 // heading psi and its touchdown point (local x, y, z); 0 when the airport has no usable runway
 // (H is psi and the point the local origin then).
 int MAPW_touchdown(int apt, float psi, float* H, double T[3]);
+// Where the profile puts the touchdown point for a reference heading H: at the map's left side
+// for headings 180 to 360 (distances growing to the right, sign +1), else at its right side.
+float MAPW_profile_x0(float H, float* sign);
 // The profile's height-line step in feet.
 int MAPW_height_step();
