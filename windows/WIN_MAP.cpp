@@ -179,11 +179,12 @@ static void runway_start(int r, int position, int backwards)
 	msc.lcl_rwy_ram = r;
 	msc.backwards = backwards;
 	if (net.use_ip[PEER_MASTER] && net.got_ip[PEER_MASTER]) {
-		std::memcpy(net_papt.apt_ID, vec_apt[(size_t)ref_apt_wrl].apt_id, sizeof net_papt.apt_ID);
+		std::memset(net_papt.apt_ID, 0, sizeof net_papt.apt_ID);
+		std::strncpy(net_papt.apt_ID, vec_apt[(size_t)ref_apt_wrl].apt_id, sizeof net_papt.apt_ID - 1);
 		net_papt.type_start = position;
 		net_papt.lcl_rwy_ram = r;
 		net_papt.backwards = backwards;
-		NET_send("PAPT", net_papt.apt_ID, 20, PEER_MASTER);
+		NET_send("PAPT", &net_papt, 20, PEER_MASTER);
 	}
 	if (flt_calls.restart_flight) flt_calls.restart_flight(608, position);
 }

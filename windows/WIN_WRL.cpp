@@ -4,6 +4,7 @@
 #include "windows/WIN_WRL.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -27,8 +28,10 @@ void WRL_follow(float target_lon, float target_lat, float dt, float* lon_a, floa
 {
 	float d_lon = fltwrap(target_lon - *lon_a, -180.0f, 180.0f);
 	float d_lat = fltlim(target_lat - *lat_a, -90.0f, 90.0f);
-	*lon_a = fltwrap(*lon_a + d_lon * dt * 10.0f, -180.0f, 180.0f);
-	*lat_a = fltlim(*lat_a + d_lat * dt * 10.0f, -90.0f, 90.0f);
+	// A tenth of a second's time constant; a slow frame reaches the target and never overshoots it.
+	float k = fltlim(dt * 10.0f, 0.0f, 1.0f);
+	*lon_a = fltwrap(*lon_a + d_lon * k, -180.0f, 180.0f);
+	*lat_a = fltlim(*lat_a + d_lat * k, -90.0f, 90.0f);
 }
 
 void WRL_mouse_point(float mx, float my, float x1, float y1, float x2, float y2, float lon_a,

@@ -6,7 +6,8 @@
 void manage_wrl();
 
 // The globe's turn and tilt after a frame of dt seconds towards the target angles (degrees):
-// the turn the short way across 180, the tilt held within -90..90.
+// the turn the short way across 180, the tilt held within -90..90; a frame of a tenth of a
+// second or longer reaches the targets.
 void WRL_follow(float target_lon, float target_lat, float dt, float* lon_angle, float* lat_angle);
 // The latitude and longitude under the mouse at (mx, my) of the map area (x1, y1)-(x2, y2).
 void WRL_mouse_point(float mx, float my, float x1, float y1, float x2, float y2, float lon_angle,

@@ -184,6 +184,11 @@ TEST_F(MapWindowRules, GlobeTurnsTheShortWayAndHoldsItsTilt)
 		EXPECT_NEAR(lon, c.want_lon, 1e-3) << c.lon << " to " << c.target_lon;
 		EXPECT_NEAR(lat, c.want_lat, 1e-3) << c.lat << " to " << c.target_lat;
 	}
+	// A slow frame stops at the target instead of swinging past it.
+	float slow_lon = 10, slow_lat = 0;
+	WRL_follow(20, 30, 0.5f, &slow_lon, &slow_lat);
+	EXPECT_FLOAT_EQ(slow_lon, 20.0f);
+	EXPECT_FLOAT_EQ(slow_lat, 30.0f);
 	// Half a frame's worth goes half way: 170 to -170 passes 180, not 0.
 	float lon = 170, lat = 0;
 	WRL_follow(-170, 0, 0.05f, &lon, &lat);
