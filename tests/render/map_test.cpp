@@ -208,6 +208,32 @@ TEST(MapPath, EveryThirdSlotShadedGapsBreakAndSlotZeroFollowsTheLast)
 	for (int i = 0; i < PATH_SNAPS; i++) pat.snap[i].chr_dat[0] = 0;
 }
 
+TEST(MapSymbols, RangeRingsOnlyForTheUsersAircraftInTheInstructorsMap)
+{
+	CON_set_conversions();
+	OGL_init_colors();
+	mnw.map_pix_per_meter = 0.01f;
+	struct ring_case {
+		int window, p;
+		size_t spokes;
+	};
+	for (const ring_case& c : {ring_case{19, 0, 12}, ring_case{19, 1, 0}, ring_case{16, 0, 0}, ring_case{23, 0, 0}}) {
+		mnw.top_win = c.window;
+		GLR_record_start();
+		plot_icon(200, 100, 70, 99, c.p);
+		GLR_record_stop();
+		auto spokes = batches(GL_LINES);
+		ASSERT_EQ(spokes.size(), c.spokes) << "window " << c.window << " aircraft " << c.p;
+		if (spokes.empty()) continue;
+		// The first spoke runs straight along the map's vertical, 20 nm long; the fourth east.
+		float R = 20.0f * con.nmtomtrs * 0.01f;
+		EXPECT_NEAR(spokes[0][1].xyz[0] - spokes[0][0].xyz[0], 0.0f, 1e-3);
+		EXPECT_NEAR(fabsf(spokes[0][1].xyz[1] - spokes[0][0].xyz[1]), R, 1e-2);
+		EXPECT_NEAR(spokes[3][1].xyz[0] - spokes[3][0].xyz[0], R, 1e-2);
+	}
+	mnw.top_win = 0;
+}
+
 // A region round KSBD whose grid is laid from latitude and longitude, every vertex at `feet`
 // (the east half at `east_feet`), and a map rectangle of 400 by 300 units.
 class MapGrid : public ::testing::Test {
