@@ -14,7 +14,8 @@ void plot_nav(float x, float y, int colour, int type, int nav);
 // breaking the strip where the record has a gap.
 void plot_path(int slot, float x, float y);
 // Draws airport `airport` at map point (x, y) in colour index `colour`: a dot at small scale,
-// else its runway outlines when `draw` is set, and its name when `label` is set.
+// else its runway outlines when `draw` is set, and its name when `label` is set; nothing for an
+// airport without runways.
 void plot_build_apt(float x, float y, int colour, int airport, int draw, int label);
 
 // Sets the colour of index `index` at `alpha` (tint, global alpha, night vision), recorded.

@@ -236,6 +236,8 @@ void plot_path(int slot, float x, float y)
 
 void plot_build_apt(float x, float y, int colour, int airport, int draw, int label)
 {
+	// An airport without runways has nothing to outline or to place its name by.
+	if (airport < 0 || airport >= (int)vec_apt.size() || vec_apt[(size_t)airport].rwy.empty()) return;
 	plot_rwy_anchor_reset(y - 12.0f, x, 1.0f);
 	const vec_apt_struct& a = vec_apt[(size_t)airport];
 	if (draw && mnw.map_zoom < 15.0f) {

@@ -474,6 +474,15 @@ TEST_F(MapGrid, RunwaysFromZoomFifteenAndNamesAboveFour)
 	GLR_record_stop();
 	EXPECT_EQ(rwy_wrl, 2);
 	EXPECT_TRUE(batches(GL_QUADS).empty());
+	// An airport without runways, or none at all, draws nothing.
+	vec_apt.push_back(zero_apt);
+	mnw.map_zoom = 30.0f;
+	for (int airport : {1, 2, -1}) {
+		GLR_record_start();
+		plot_build_apt(100, 100, 59, airport, 1, 1);
+		GLR_record_stop();
+		EXPECT_TRUE(GLR_items().empty()) << airport;
+	}
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "devices/HL_NET.h"
 #include "flight/FLT_calls.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "platform/sys_net.h"
 #include "windows/WIN_MAP.h"
 #include "world/INITNAV.h"
 
@@ -153,6 +155,75 @@ TEST_F(MapClick, TheAirportMapRecentresAtZoomFiveOnlyForANewAirport)
 	frame(23);
 	EXPECT_EQ(mnw.map_zoom, 5.0f);
 	EXPECT_NEAR(centre_x(), apt_x(1), 1.0f);
+}
+
+TEST_F(MapClick, TheInstructorsReferenceIsFoundOnceASecondAndLongStartsOnTheFarEndsFinal)
+{
+	// Two airports called KSBD, the second near the aircraft, and another one.
+	const char* ids[3] = {"KSBD", "KONT", "KSBD"};
+	const float lats[3] = {10.0f, 0.1f, 0.05f};
+	for (int k = 0; k < 3; k++) {
+		vec_apt_struct a = zero_apt;
+		strcpy(a.apt_id, ids[k]);
+		a.inreg = 1;
+		for (const char* num : {"06 ", "18L", "18R"}) {
+			vec_rwy_struct r = zero_rwy;
+			r.lat = lats[k], r.lon = 0, r.len = 2000, r.width = 40, r.psi_true = 60;
+			memcpy(r.num_str, num, 3);
+			a.rwy.push_back(r);
+		}
+		vec_apt.push_back(a);
+		apt_lcl_to_wrl[k] = k;
+	}
+	apt_lcl_max = 2;
+	flt[0].dob_lat = 0, flt[0].dob_lon = 0;
+	msc.plt_apt_wrl = -1;
+	// The master machine: the test's loopback socket in slot 17.
+	int peer = SYS_UdpOpen(0x0100007Fu, 0, 1 << 16);
+	ASSERT_GE(peer, 0);
+	NET_set_test_port(0);
+	net.use_ip[17] = 1;
+	strcpy(net.their_ip_str[17], "127.0.0.1");
+	snprintf(net.their_port_str[17], sizeof net.their_port_str[17], "%d", SYS_UdpLocalPort(peer));
+	NET_re_init();
+	ASSERT_EQ(net.got_ip[17], 1);
+
+	mnw.entry_field = 0;  // the reference field, typed in lower case
+	strcpy(g_cs_input, "ksbd");
+	mnw.puff1 = 0;
+	frame(19);
+	frame(19);
+	EXPECT_EQ(msc.plt_apt_wrl, -1) << "looked up only once a second";
+	mnw.puff1 = 1;
+	frame(19);
+	mnw.puff1 = 0;
+	EXPECT_EQ(msc.plt_apt_wrl, 2) << "the KSBD nearest the aircraft";
+	mnw.entry_field = -1;
+
+	// "long" on the second row of runway 2: its far end, 10 nm out.
+	frame(19);
+	restarts.clear();
+	frame(19, 136, mnw.map_y2_pix - 37 - 25 * 5, 1);
+	ASSERT_EQ(restarts.size(), 1u);
+	EXPECT_EQ(restarts[0], std::make_pair(608, 603));
+	EXPECT_EQ(msc.loc_apt_wrl, 2);
+	EXPECT_EQ(msc.lcl_rwy_ram, 2);
+	EXPECT_EQ(msc.backwards, 1);
+	unsigned char d[256];
+	uint32_t from = 0;
+	int n = 0;
+	for (int tries = 0; tries < 100 && n <= 0; tries++) n = SYS_UdpRecv(peer, d, (int)sizeof d, &from);
+	ASSERT_EQ(n, 25) << "a PAPT datagram";
+	EXPECT_EQ(std::string((const char*)d, 4), "PAPT");
+	EXPECT_EQ(std::string((const char*)d + 5, 4), "KSBD");
+	// Words go most significant byte first.
+	auto word = [&](int at) { return (int)((uint32_t)d[at] << 24 | (uint32_t)d[at + 1] << 16 | (uint32_t)d[at + 2] << 8 | d[at + 3]); };
+	EXPECT_EQ(word(5 + 8), 603);
+	EXPECT_EQ(word(5 + 12), 2);
+	EXPECT_EQ(word(5 + 16), 1);
+	net.use_ip[17] = 0;
+	NET_reset_for_tests();
+	SYS_UdpClose(peer);
 }
 
 }  // namespace

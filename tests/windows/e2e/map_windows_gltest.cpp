@@ -174,7 +174,6 @@ void instructor_map(int listener)
 				EXPECT_EQ(std::string((const char*)d + 5, 4), "KSBD");
 				auto word = [&](int at) { return (int)((uint32_t)d[at] << 24 | (uint32_t)d[at + 1] << 16 | (uint32_t)d[at + 2] << 8 | d[at + 3]); };
 				int type = word(5 + 8), back = word(5 + 16);
-				if (type != 603) type = __builtin_bswap32((uint32_t)type), back = __builtin_bswap32((uint32_t)back);
 				EXPECT_EQ(type, 603);
 				EXPECT_EQ(back, 1);
 			}
