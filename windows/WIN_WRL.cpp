@@ -119,7 +119,7 @@ static void globe_view(float x1, float y1, float x2, float y2)
 
 static void globe_points()
 {
-	OGL_setstate(1, 1, 2, 4, 9, 11);
+	OGL_setstate(0, 1, 2, 4, 9, 11);  // fogged towards the limb
 	OGL_setcolorINDEX(43, 1.0f);
 	if (ren.DL_planet_map) glCallList((unsigned)ren.DL_planet_map);
 	OGL_setstate(0, 0, 3, 5, 9, 11);
