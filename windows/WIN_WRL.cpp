@@ -4,7 +4,6 @@
 #include "windows/WIN_WRL.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
