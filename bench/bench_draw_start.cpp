@@ -1,6 +1,7 @@
 // Drawing speed of the default start ("KSBD", the trainer on the runway) at 1024 x 768, by day
 // and by night: the simulator's frame work (flight, world scene, panel, overlay) and the buffer
-// swap, and the airports and placed objects alone, in a private installation (see tests/render/start/default_start.h). Frames per second
+// swap, the airports and placed objects alone and the map view of the map windows per tab at
+// zoom 1 and 10, in a private installation (see tests/render/start/default_start.h). Frames per second
 // are printed beside the target of 60 as a ratio from the same run, with the processor time of
 // all threads per frame (cpu_ms). Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1
 // for Mesa's software renderer).
@@ -16,6 +17,7 @@
 #include "panel/p_update.h"
 #include "platform/sys_gl.h"
 #include "render/hl_cus_spec.h"
+#include "render/hl_map.h"
 #include "render/hl_scene.h"
 #include "scenery/APT_DRAW.h"
 #include "shell/hl_shell.h"
@@ -210,6 +212,34 @@ void sky_at(benchmark::State& state, float hour)
 void BM_SkyNoon(benchmark::State& state) { sky_at(state, 12.0f); }
 void BM_SkyNight(benchmark::State& state) { sky_at(state, 0.0f); }
 
+// The map view of the local map (a 1024 x 768 window less its borders) over the default start's
+// region: one tab (range 0) at zoom 1 or 10 (range 1), centred on the aircraft.
+void BM_MapView(benchmark::State& state)
+{
+	start_once();
+	DS_frames(2, 1.0f / 60.0f);
+	int keep_tab = stg.mapW_tab;
+	float keep[7] = {mnw.map_zoom, mnw.map_os_x, mnw.map_os_z, mnw.map_x1_pix, mnw.map_y1_pix,
+	                 mnw.map_x2_pix, mnw.map_y2_pix};
+	stg.mapW_tab = (int)state.range(0);
+	mnw.map_zoom = (float)state.range(1);
+	mnw.map_x1_pix = 15, mnw.map_y1_pix = 15, mnw.map_x2_pix = 1024 - 119, mnw.map_y2_pix = 768 - 67;
+	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+	plot_2d_map(0);  // the scale for the centring
+	float p = mnw.map_pix_per_meter;
+	mnw.map_os_x = (float)flt[0].dob_x - (mnw.map_x2_pix - mnw.map_x1_pix) * 0.5f / p;
+	mnw.map_os_z = (float)flt[0].dob_z + (mnw.map_y2_pix - mnw.map_y1_pix) * 0.5f / p;
+	for (auto _ : state) {
+		auto t0 = clock_type::now();
+		plot_2d_map(0);
+		glFinish();
+		state.SetIterationTime(std::chrono::duration<double>(clock_type::now() - t0).count());
+	}
+	stg.mapW_tab = keep_tab;
+	mnw.map_zoom = keep[0], mnw.map_os_x = keep[1], mnw.map_os_z = keep[2];
+	mnw.map_x1_pix = keep[3], mnw.map_y1_pix = keep[4], mnw.map_x2_pix = keep[5], mnw.map_y2_pix = keep[6];
+}
+
 }  // namespace
 
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
@@ -226,5 +256,7 @@ BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)
 BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelBackgroundNoonFootDrawn)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelInstrumentsNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_MapView)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 10}})->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_draw_start", argc, argv); }

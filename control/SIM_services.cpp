@@ -16,7 +16,7 @@
 #include "render/hl_world_render.h"
 #include "render/tex_set.h"
 #include "shell/hl_shell.h"
-#include "windows/DO_MAPS.h"
+#include "render/pan_zoom.h"
 #include "aircraft/IO_ACF.h"
 #include "atc/DO_ATC.h"
 #include "control/INITFLT.h"
@@ -37,10 +37,13 @@
 #include "windows/WIN_FDR.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
+#include "windows/WIN_MAP.h"
 #include "windows/WIN_REL.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
+#include "windows/WIN_THR.h"
 #include "windows/WIN_WGT.h"
+#include "windows/WIN_WRL.h"
 #include "windows/WIN_WRN.h"
 #include "windows/WIN_WXR.h"
 #include "windows/WORLD_DATA.h"
@@ -106,6 +109,11 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[7] = manage_rel;
 	EVENT_window_proc[8] = manage_acf;
 	EVENT_window_proc[22] = manage_env;
+	EVENT_window_proc[16] = manage_map;  // the local maps
+	EVENT_window_proc[17] = manage_thr;
+	EVENT_window_proc[18] = manage_wrl;
+	EVENT_window_proc[19] = manage_map;
+	EVENT_window_proc[23] = manage_map;
 }
 
 void SIM_connect_services()

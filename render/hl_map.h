@@ -1,6 +1,58 @@
 // The flat map of the map windows and the airport picture.
 #pragma once
 
+// Draws the whole map view (terrain in the map tab's style, airports, navaids, airways, objects,
+// lines, ships, fire, radar, flight path, aircraft, distance scale) into the map rectangle of
+// mnw; `borders` goes to the terrain mesh in the textured tab. Writes mnw.map_pix_per_meter.
+void plot_2d_map(int borders);
+// Draws sprite symbol `kind` centred on map point (x, y) in colour index `colour`; kind 99 is
+// aircraft `p` from its top-view texture, turned by its heading (rings for aircraft 0 in window 19).
+void plot_icon(float x, float y, int colour, int kind, int p);
+// Draws navaid `nav` of type `type` at map point (x, y) with its symbol and label box.
+void plot_nav(float x, float y, int colour, int type, int nav);
+// Adds flight-path slot `slot` at map point (x, y) to the line strip the caller has begun,
+// breaking the strip where the record has a gap.
+void plot_path(int slot, float x, float y);
 // Draws airport `airport` at map point (x, y) in colour index `colour`: a dot at small scale,
-// else its runway outlines when `draw` is set, and its name when `label` is set.
+// else its runway outlines when `draw` is set, and its name when `label` is set; nothing for an
+// airport without runways.
 void plot_build_apt(float x, float y, int colour, int airport, int draw, int label);
+
+// Sets the colour of index `index` at `alpha` (tint, global alpha, night vision), recorded.
+void MAP_colour(int index, float alpha);
+// A line in interface units like the widgets' line, its calls recorded.
+void MAP_line(int colour, float alpha, float x1, float y1, float x2, float y2);
+
+// ---- The map's rules, each on its own so that they can be checked without drawing ---------
+
+// Atlas rectangle (s0, s1, t0, t1 in texels) of sprite symbol `kind`; 0 for an unknown kind.
+int MAP_icon_rect(int kind, float rect[4]);
+// Atlas rectangle of navaid type `type` as drawn in map window `window`: 1 with a sprite (rot
+// gets its turn in degrees), 0 for the localizer's feather, -1 for an unknown type.
+int MAP_nav_rect(int type, int window, float psi_true, float rect[4], float* rot);
+// Corners of a sprite of half-size (w, h) centred on (x, y), turned clockwise by deg, in the
+// order (-w, -h), (-w, +h), (+w, +h), (+w, -h).
+void MAP_sprite_corners(float x, float y, float w, float h, float deg, float out[4][2]);
+// Half-width and half-height of aircraft p's sprite: 30 by 30 stretched to its shape, area kept.
+void MAP_aircraft_half(int p, float* w, float* h);
+// The localizer feather's points E, L, R for a navaid heading (grid-corrected) in window.
+void MAP_feather(float x, float y, float heading, int window, float pts[3][2]);
+// The navaid's frequency as shown: whole kHz for an NDB, else hundredths of MHz as MHz.
+float MAP_nav_freq(int type, int frq);
+// The distance scale's step in nautical miles for a zoom.
+int MAP_scale_step(float zoom);
+// The map's switches for a tab and zoom: navaids, roads and rivers, objects.
+void MAP_switches(int tab, float zoom, int* navaids, int* lines, int* objects);
+// Colour indexes of airports, navaids and objects for a tab.
+void MAP_tab_colours(int tab, int* apt, int* nav, int* obj);
+// Elevation tint of a cell e metres high (water aside), components 0 to 1.
+void MAP_tint_rgb(float e, float rgb[3]);
+// Projects the region grid into plotxyz for the current map frame, narrowing the visible
+// window while it goes; gives the window (first and last column and row) and the elevation
+// range, widened by 1 m each way.
+void MAP_project(int* i1, int* j1, int* i2, int* j2, float* lo, float* hi);
+// 1 when cell (i, j) has a water vertex (vertex indexes held within the grid).
+int MAP_cell_water(int i, int j);
+// Colour index of cell (i, j) in the airway tabs: land 49, open water 44, coast 56; the
+// neighbours taken within the window (i1, j1)..(i2 + 1, j2 + 1).
+int MAP_cell_index(int i, int j, int i1, int j1, int i2, int j2);

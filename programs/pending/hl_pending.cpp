@@ -35,7 +35,6 @@
 #include "world/INITNAV.h"
 #include "scenery/WPN.h"
 #include "flight/WPN_pose.h"
-#include "windows/DO_MAPS.h"
 
 using std::string;
 
@@ -54,8 +53,7 @@ WEAK void VLPShutdownPlugins() {}
 
 WEAK void cloud_update_vars() {}
 
-// The map view draws airports and the cloud work the radar picture; both come with their windows.
-WEAK void plot_build_apt(float, float, int, int, int, int) {}
+// The cloud work draws the radar picture; it comes with its window.
 WEAK void radar_tex_update() {}
 WEAK void radar_tex_plot(float, float, float, float, float, float, float, float, int, float, float) {}
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/interface_art/atlas_art.h"
 
@@ -45,6 +46,37 @@ TEST(WidgetAtlas, EveryWidgetRectangleIsInsideOneDrawnElement)
 		}
 		EXPECT_FALSE(found.empty()) << w.what;
 	}
+}
+
+// The map's symbols: each rectangle the map cuts a sprite from is one drawn element of its own.
+TEST(WidgetAtlas, EveryMapSymbolHasItsOwnElementAndTheAtlasIsTheSameEveryTime)
+{
+	const sampled map_rects[] = {
+	    {"fix", 378, 392, 220, 236},          {"airport dot", 378, 392, 238, 254},
+	    {"NDB", 378, 392, 256, 272},          {"small VOR", 378, 392, 274, 290},
+	    {"object", 396, 410, 220, 236},       {"glide slope", 396, 410, 238, 254},
+	    {"marker", 396, 410, 256, 272},       {"object kind 5", 414, 428, 238, 254},
+	    {"aircraft", 414, 428, 256, 272},     {"object kind 6", 432, 446, 220, 236},
+	    {"object kind 8", 432, 446, 238, 254}, {"object kind 2", 432, 446, 256, 272},
+	    {"fire", 450, 464, 220, 236},         {"platform", 450, 464, 238, 254},
+	    {"sea structure", 450, 464, 256, 272}, {"DME", 450, 464, 274, 290},
+	    {"compass rose", 306, 377, 219, 290}, {"carrier", 467, 482, 238, 289},
+	    {"frigate", 485, 500, 238, 289}};
+	for (const sampled& m : map_rects) {
+		int found = 0;
+		for (int k = 0; k < ATLAS_count(); k++) {
+			const atlas_rect* r = ATLAS_rect(k);
+			if (m.s_from == r->s0 && m.s_to == r->s1 && m.t_from == r->t0 && m.t_to == r->t1) {
+				found++;
+				EXPECT_FALSE(r->shared) << m.what;
+			}
+		}
+		EXPECT_EQ(found, 1) << m.what;
+	}
+	std::vector<unsigned char> a((size_t)ATLAS_SIZE * ATLAS_SIZE * 4), b(a.size(), 7);
+	ATLAS_draw(a.data());
+	ATLAS_draw(b.data());
+	EXPECT_TRUE(a == b);
 }
 
 }  // namespace

@@ -275,6 +275,12 @@ enum elem_kind {
 	E_MAP_DISC, E_ZOOM_OUT, E_ZOOM_IN, E_FOLDER_BIG,
 	E_TAB,         // arg: current
 	E_FILE_ICON,   // arg: file kind
+	E_MAP_SPRITE,  // arg: the map's symbol (see draw_map_sprite)
+};
+
+enum map_sprite {
+	M_FIX, M_AIRPORT, M_NDB, M_VOR, M_OBJECT, M_GLIDE, M_MARKER, M_KIND2, M_KIND5, M_KIND6,
+	M_KIND8, M_AIRCRAFT, M_FIRE, M_PLATFORM, M_STRUCTURE, M_DME, M_ROSE, M_CARRIER, M_FRIGATE
 };
 
 struct element {
@@ -355,6 +361,24 @@ void build_table()
 	                               {6, 104}, {7, 118}, {9, 132}, {5, 146}};
 	for (const auto& ic : icons)
 		add("file icon " + std::to_string(ic[0]), 57, 69, ic[1], ic[1] + 12, E_FILE_ICON, ic[0], ic[0] == 1);
+	// The map's symbols, white on clear for the colour index to tint, in the free area beside the
+	// widgets: a grid of 14 x 16 cells at an 18-texel pitch, the compass rose and the two ships.
+	static const struct {
+		const char* name;
+		int c, r, kind;
+	} cells[] = {{"map fix", 0, 0, M_FIX},           {"map airport dot", 0, 1, M_AIRPORT},
+	             {"map NDB", 0, 2, M_NDB},           {"map small VOR", 0, 3, M_VOR},
+	             {"map object", 1, 0, M_OBJECT},     {"map glide slope", 1, 1, M_GLIDE},
+	             {"map marker", 1, 2, M_MARKER},     {"map object kind 5", 2, 1, M_KIND5},
+	             {"map aircraft", 2, 2, M_AIRCRAFT}, {"map object kind 6", 3, 0, M_KIND6},
+	             {"map object kind 8", 3, 1, M_KIND8}, {"map object kind 2", 3, 2, M_KIND2},
+	             {"map fire", 4, 0, M_FIRE},         {"map platform", 4, 1, M_PLATFORM},
+	             {"map sea structure", 4, 2, M_STRUCTURE}, {"map DME", 4, 3, M_DME}};
+	for (const auto& c : cells)
+		add(c.name, 378 + 18 * c.c, 392 + 18 * c.c, 220 + 18 * c.r, 236 + 18 * c.r, E_MAP_SPRITE, c.kind);
+	add("map compass rose", 306, 377, 219, 290, E_MAP_SPRITE, M_ROSE);
+	add("map carrier", 467, 482, 238, 289, E_MAP_SPRITE, M_CARRIER);
+	add("map frigate", 485, 500, 238, 289, E_MAP_SPRITE, M_FRIGATE);
 	for (size_t k = 0; k < table.size(); k++) table[k].r.name = names[k].c_str();
 	// Glyph cells under the folder icon are shared too.
 	for (auto& e : table)
@@ -511,6 +535,78 @@ void draw_icon(const atlas_rect& r, int kind)
 	}
 }
 
+// A ship's hull seen from above: pointed bow up, square stern, `deck` a flat-topped carrier.
+void draw_hull(const atlas_rect& r, int deck)
+{
+	float cs = (r.s0 + r.s1) * 0.5f;
+	int w = r.s1 - r.s0;
+	triangle((float)r.s0 + 1, r.t1 - 12.0f, (float)r.s1 - 1, r.t1 - 12.0f, cs, (float)r.t1 - 1, WHITE);
+	fill(r.s0 + 1, r.t0 + 1, r.s1 - 1, r.t1 - 12, WHITE);
+	if (deck) {
+		fill(r.s1 - 4, r.t0 + 20, r.s1 - 1, r.t0 + 30, CLEAR);  // the island's notch
+		line(r.s0 + 3, r.t0 + 4, r.s1 - 5, r.t1 - 16, CLEAR);    // the angled deck's line
+	} else {
+		fill(r.s0 + w / 2 - 1, r.t0 + 14, r.s0 + w / 2 + 1, r.t0 + 30, CLEAR);
+	}
+}
+
+void draw_map_sprite(const atlas_rect& r, int kind)
+{
+	float cs = (r.s0 + r.s1) * 0.5f, ct = (r.t0 + r.t1) * 0.5f;
+	int s0 = r.s0, t0 = r.t0, s1 = r.s1, t1 = r.t1;
+	switch (kind) {
+	case M_FIX: triangle(cs - 6, ct - 5, cs + 6, ct - 5, cs, ct + 6, WHITE), triangle(cs - 3, ct - 3, cs + 3, ct - 3, cs, ct + 2.5f, CLEAR); break;
+	case M_AIRPORT: disc(cs, ct, 6.5f, 4.5f, WHITE), disc(cs, ct, 2.0f, 0.0f, WHITE); break;
+	case M_NDB:
+		for (int a = 0; a < 360; a += 30) disc(cs + 5.5f * cosf(a * 0.01745f), ct + 5.5f * sinf(a * 0.01745f), 1.0f, 0.0f, WHITE);
+		disc(cs, ct, 2.0f, 0.0f, WHITE);
+		break;
+	case M_VOR:
+		for (int k = 0; k < 6; k++) {
+			float a = k * 1.0472f, b = (k + 1) * 1.0472f;
+			line((int)(cs + 6 * cosf(a)), (int)(ct + 6 * sinf(a)), (int)(cs + 6 * cosf(b)), (int)(ct + 6 * sinf(b)), WHITE);
+		}
+		disc(cs, ct, 1.5f, 0.0f, WHITE);
+		break;
+	case M_OBJECT: triangle(cs - 4, (float)t0 + 2, cs + 4, (float)t0 + 2, cs, (float)t1 - 2, WHITE); break;
+	case M_GLIDE: for (int k = 0; k < 2; k++) line(s0 + 2, t0 + 4 + 4 * k, (int)cs, t0 + 10 + 4 * k, WHITE), line((int)cs, t0 + 10 + 4 * k, s1 - 3, t0 + 4 + 4 * k, WHITE); break;
+	case M_MARKER:
+		for (int t = t0 + 2; t < t1 - 2; t++) {
+			float u = (t + 0.5f - ct) / 6.0f, h = 1.0f - u * u;
+			int half = h > 0 ? (int)(3.0f * sqrtf(h)) : 0;
+			for (int s = (int)cs - half; s < (int)cs + half; s++) put(s, t, WHITE);
+		}
+		break;
+	case M_KIND2: frame(s0 + 2, t0 + 3, s1 - 2, t1 - 3, WHITE), line(s0 + 2, t0 + 3, s1 - 3, t1 - 4, WHITE); break;
+	case M_KIND5: disc(cs, ct, 5.5f, 0.0f, WHITE), disc(cs, ct, 2.5f, 0.0f, CLEAR); break;
+	case M_KIND6: fill(s0 + 3, t0 + 4, s1 - 3, t1 - 4, WHITE); break;
+	case M_KIND8: fill((int)cs - 1, t0 + 2, (int)cs + 1, t1 - 2, WHITE), fill(s0 + 2, (int)ct - 1, s1 - 2, (int)ct + 1, WHITE); break;
+	case M_AIRCRAFT:
+		fill((int)cs - 1, t0 + 1, (int)cs + 1, t1 - 1, WHITE);
+		fill(s0 + 1, (int)ct, s1 - 1, (int)ct + 2, WHITE);
+		fill((int)cs - 3, t0 + 1, (int)cs + 3, t0 + 3, WHITE);
+		break;
+	case M_FIRE:
+		triangle(cs - 5, (float)t0 + 2, cs + 5, (float)t0 + 2, cs, (float)t1 - 1, WHITE);
+		triangle(cs - 2, (float)t0 + 2, cs + 2, (float)t0 + 2, cs, (float)t0 + 8, CLEAR);
+		break;
+	case M_PLATFORM: frame(s0 + 2, t0 + 3, s1 - 2, t1 - 3, WHITE), fill(s0 + 4, t0 + 5, s1 - 4, t1 - 5, WHITE); break;
+	case M_STRUCTURE: frame(s0 + 2, t0 + 3, s1 - 2, t1 - 3, WHITE), line(s0 + 2, t0 + 3, s1 - 3, t1 - 4, WHITE), line(s0 + 2, t1 - 4, s1 - 3, t0 + 3, WHITE); break;
+	case M_DME: frame(s0 + 2, t0 + 3, s1 - 2, t1 - 3, WHITE), disc(cs, ct, 1.5f, 0.0f, WHITE); break;
+	case M_ROSE:
+		disc(cs, ct, 34.5f, 33.0f, WHITE);
+		for (int a = 0; a < 360; a += 10) {
+			float c = cosf(a * 0.01745f), s = sinf(a * 0.01745f), in = a % 30 ? 30.0f : 26.0f;
+			line((int)(cs + in * s), (int)(ct + in * c), (int)(cs + 33 * s), (int)(ct + 33 * c), WHITE);
+		}
+		triangle(cs - 4, ct + 24, cs + 4, ct + 24, cs, ct + 31, WHITE);  // north
+		disc(cs, ct, 2.0f, 0.0f, WHITE);
+		break;
+	case M_CARRIER: draw_hull(r, 1); break;
+	case M_FRIGATE: draw_hull(r, 0); break;
+	}
+}
+
 void draw_element(const element& e)
 {
 	const atlas_rect& r = e.r;
@@ -593,6 +689,7 @@ void draw_element(const element& e)
 		if (e.arg) fill(r.s0 + 2, r.t0, r.s1 - 2, r.t0 + 2, BODY);
 		break;
 	case E_FILE_ICON: draw_icon(r, e.arg); break;
+	case E_MAP_SPRITE: draw_map_sprite(r, e.arg); break;
 	}
 }
 

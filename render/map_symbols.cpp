@@ -1,0 +1,262 @@
+// Symbols of the flat map: sprites from the interface atlas, navaids with their label boxes,
+// the flight path's line strip and airports as a dot or runway outlines with their names.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "framework/hl_world_fun.h"
+#include "graphics/HL_GLREC.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "render/hl_map.h"
+#include "world/RWY_CORNERS.h"
+
+#define ATLAS_TEX 468       // the interface atlas
+#define ACF_TOP_TEX 180     // aircraft 0's top-view texture; aircraft p uses 180 + p
+#define ATLAS_TEXELS 512.0f
+
+void MAP_colour(int index, float alpha)
+{
+	float c[4];
+	OGL_index_rgba(index, alpha, c);
+	GLR_Color4fv(c);
+}
+
+void MAP_line(int colour, float alpha, float x1, float y1, float x2, float y2)
+{
+	OGL_setstate(1, 0, 3, alpha < 0.99f ? 5 : 4, 9, 11);
+	MAP_colour(colour, alpha);
+	float ox = mnw.win_x + 0.5f, oy = mnw.win_y + 0.5f;
+	GLR_Begin(GL_LINES);
+	GLR_Vertex3f(x1 + ox, y1 + oy, 0.0f);
+	GLR_Vertex3f(x2 + ox, y2 + oy, 0.0f);
+	GLR_End();
+}
+
+// Most sprites sit in a grid of 18-texel pitch, 14 by 16 texels each.
+static void grid_cell(int c, int r, float rect[4])
+{
+	rect[0] = 378.0f + 18.0f * c;
+	rect[1] = 392.0f + 18.0f * c;
+	rect[2] = 220.0f + 18.0f * r;
+	rect[3] = 236.0f + 18.0f * r;
+}
+
+static void own_rect(float s0, float s1, float t0, float t1, float rect[4])
+{
+	rect[0] = s0, rect[1] = s1, rect[2] = t0, rect[3] = t1;
+}
+
+int MAP_icon_rect(int kind, float rect[4])
+{
+	switch (kind) {
+	case 2: grid_cell(3, 2, rect); return 1;
+	case 3: grid_cell(1, 0, rect); return 1;
+	case 5: grid_cell(2, 1, rect); return 1;
+	case 6: grid_cell(3, 0, rect); return 1;
+	case 8: grid_cell(3, 1, rect); return 1;
+	case 97: grid_cell(0, 0, rect); return 1;
+	case 98: grid_cell(0, 1, rect); return 1;
+	case 99: grid_cell(2, 2, rect); return 1;
+	case 100: own_rect(485, 500, 238, 289, rect); return 1;
+	case 101: own_rect(467, 482, 238, 289, rect); return 1;
+	case 102: grid_cell(4, 2, rect); return 1;
+	case 103: grid_cell(4, 1, rect); return 1;
+	case 104: grid_cell(4, 0, rect); return 1;
+	default: return 0;
+	}
+}
+
+int MAP_nav_rect(int type, int window, float psi_true, float rect[4], float* rot)
+{
+	*rot = 0.0f;
+	switch (type) {
+	case 2: grid_cell(0, 2, rect); return 1;
+	case 3:
+		if (window == 23) {
+			grid_cell(0, 3, rect);
+		} else {
+			own_rect(306, 377, 219, 290, rect);
+			*rot = -env.mag_var;
+		}
+		return 1;
+	case 4:
+	case 5: return 0;
+	case 6: grid_cell(1, 1, rect); return 1;
+	case 7:
+	case 8:
+	case 9:
+		grid_cell(1, 2, rect);
+		*rot = psi_true;
+		return 1;
+	case 12: grid_cell(4, 3, rect); return 1;
+	default: return -1;
+	}
+}
+
+void MAP_sprite_corners(float x, float y, float w, float h, float deg, float out[4][2])
+{
+	const float dx[4] = {-w, -w, w, w}, dy[4] = {-h, h, h, -h};
+	float c = cosf(deg * con.degtorad), s = sinf(deg * con.degtorad);
+	for (int k = 0; k < 4; k++) {
+		out[k][0] = x + dx[k] * c + dy[k] * s;
+		out[k][1] = y - dx[k] * s + dy[k] * c;
+	}
+}
+
+void MAP_aircraft_half(int p, float* w, float* h)
+{
+	float sx = veh[p].size_x, sz = veh[p].size_z;
+	// An aircraft without sizes yet keeps the plain square.
+	if (!(sx > 0.0f) || !(sz > 0.0f)) sx = sz = 1.0f;
+	*w = 15.0f * sqrtf(sx / sz);
+	*h = 15.0f * sqrtf(sz / sx);
+}
+
+// One sprite: the rectangle's texels at 1/512, turned clockwise by deg about (x, y).
+static void sprite(int tex, float x, float y, int colour, const float r[4], float w, float h,
+                   float deg)
+{
+	float c[4][2];
+	MAP_sprite_corners(x, y, w, h, deg, c);
+	float s0 = r[0] / ATLAS_TEXELS, s1 = r[1] / ATLAS_TEXELS;
+	float t0 = r[2] / ATLAS_TEXELS, t1 = r[3] / ATLAS_TEXELS;
+	OGL_2dquad(tex, colour, 1.0f, c[0][0], c[0][1], s0, t0, c[1][0], c[1][1], s0, t1, c[2][0],
+	           c[2][1], s1, t1, c[3][0], c[3][1], s1, t0, 1, 5);
+}
+
+static void range_rings(float x, float y)
+{
+	float R = 20.0f * con.nmtomtrs * mnw.map_pix_per_meter;
+	OGL_framecircle(61, x, y, R);
+	OGL_string(61, x + 2, y + R + 2, "20 nm", 9999, 100);
+	OGL_framecircle(61, x, y, R * 0.5f);
+	OGL_string(61, x + 2, y + R * 0.5f + 2, "10 nm", 9999, 100);
+	for (int a = 0; a < 360; a += 30)
+		MAP_line(61, 1.0f, x, y, x + R * lookup_sin[a], y - R * lookup_cos[a]);
+}
+
+void plot_icon(float x, float y, int colour, int kind, int p)
+{
+	float r[4];
+	if (!MAP_icon_rect(kind, r)) {
+		__MACIBM_alert(0, "Bad plot_icon type!", "", "", "", 17, "1_terrain", 551);
+		return;
+	}
+	if (kind != 99) {
+		sprite(ATLAS_TEX, x, y, colour, r, (r[1] - r[0]) * 0.5f, (r[3] - r[2]) * 0.5f, 0.0f);
+		return;
+	}
+	p = intlim(p, 0, ACF_MAX - 1);
+	float w, h;
+	MAP_aircraft_half(p, &w, &h);
+	const float whole[4] = {0, ATLAS_TEXELS, 0, ATLAS_TEXELS};
+	sprite(ACF_TOP_TEX + p, x, y, colour, whole, w, h, flt[p].psi);
+	if (p == 0 && mnw.top_win == 19) range_rings(x, y);
+}
+
+void MAP_feather(float x, float y, float heading, int window, float pts[3][2])
+{
+	float k = window == 23 ? 1.0f : 0.0f;
+	float a = mnw.map_zoom * (25.0f + 30.0f * k), b = mnw.map_zoom * (30.0f + 30.0f * k);
+	const float turn[3] = {0.0f, -4.0f, 4.0f};
+	const float len[3] = {a, b, b};
+	for (int n = 0; n < 3; n++) {
+		float t = (heading + turn[n]) * con.degtorad;
+		pts[n][0] = x + len[n] * sinf(t);
+		pts[n][1] = y + len[n] * cosf(t);
+	}
+}
+
+float MAP_nav_freq(int type, int frq)
+{
+	return type == 2 ? (float)frq : (float)frq / 100.0f;
+}
+
+static void nav_label(float x, float y, int colour, int type, const vec_nav_struct& n)
+{
+	int w23 = mnw.top_win == 23, loc = type == 4 || type == 5;
+	if (!(type == 2 || type == 3 || type == 12 || (w23 && loc))) return;
+	float r = 8.0f, u = type == 2 ? 20.0f : 40.0f;
+	if (w23) r = loc ? 0.0f : 8.0f, u = 30.0f;
+	if (w23) MAP_line(colour, 1.0f, x + r, y - r, x + u, y - u);
+	float bx = x + u - 13, by = y - u - 10;
+	if (stg.mapW_tab == 0 || stg.mapW_tab == 1 || w23) OGL_fillrect(49, 0.5f, bx, by, 63, 20);
+	OGL_framerect(colour, 1.0f, bx, by, 63, 20);
+	OGL_string(colour, x + u - 11, y - u + 1, n.nav_name.substr(0, 10), 9999, 100);
+	OGL_string(colour, x + u - 11, y - u - 8, n.nav_id, 9999, 100);
+	if (type == 2) OGL_number(colour, x + u + 19, y - u - 8, MAP_nav_freq(type, n.frq), 3, 0, 101);
+	else OGL_number(colour, x + u + 19, y - u - 8, MAP_nav_freq(type, n.frq), 5, 2, 101);
+}
+
+void plot_nav(float x, float y, int colour, int type, int nav)
+{
+	const vec_nav_struct& n = vec_nav[(size_t)nav];
+	float r[4], rot;
+	int kind = MAP_nav_rect(type, mnw.top_win, n.psi_true, r, &rot);
+	if (kind < 0) {
+		__MACIBM_alert(0, "Bad plot_nav type!", "", "", "", 17, "1_terrain", 449);
+		return;
+	}
+	if (kind > 0) {
+		sprite(ATLAS_TEX, x, y, colour, r, (r[1] - r[0]) * 0.5f, (r[3] - r[2]) * 0.5f, rot);
+	} else {
+		float f[3][2];
+		MAP_feather(x, y, n.psi_true + 180.0f + z_north_os(n.lat, n.lon), mnw.top_win, f);
+		MAP_line(colour, 1.0f, x, y, f[0][0], f[0][1]);
+		MAP_line(colour, 1.0f, x, y, f[1][0], f[1][1]);
+		MAP_line(colour, 1.0f, x, y, f[2][0], f[2][1]);
+		MAP_line(colour, 1.0f, f[0][0], f[0][1], f[1][0], f[1][1]);
+		MAP_line(colour, 1.0f, f[0][0], f[0][1], f[2][0], f[2][1]);
+	}
+	nav_label(x, y, colour, type, n);
+}
+
+static int slot_filled(int slot)
+{
+	return pat.snap[slot].chr_dat[0] != 0;
+}
+
+void plot_path(int slot, float x, float y)
+{
+	slot = intlim(slot, 0, PATH_SNAPS - 1);
+	int prev = slot == 0 ? PATH_SNAPS - 1 : slot - 1;
+	int a = slot_filled(slot), b = slot_filled(prev);
+	if (a && b) {
+		MAP_colour(slot % 3 == 0 ? 74 : 73, 1.0f);
+		GLR_Vertex3f(mnw.win_x + x, mnw.win_y + y, 0.0f);
+	} else if (a != b) {
+		GLR_End();
+		GLR_Begin(GL_LINE_STRIP);
+	}
+}
+
+void plot_build_apt(float x, float y, int colour, int airport, int draw, int label)
+{
+	// An airport without runways has nothing to outline or to place its name by.
+	if (airport < 0 || airport >= (int)vec_apt.size() || vec_apt[(size_t)airport].rwy.empty()) return;
+	plot_rwy_anchor_reset(y - 12.0f, x, 1.0f);
+	const vec_apt_struct& a = vec_apt[(size_t)airport];
+	if (draw && mnw.map_zoom < 15.0f) {
+		plot_icon(x, y, colour, 98, 0);
+	} else {
+		if (draw) {
+			OGL_setstate(1, 0, 3, 4, 9, 11);
+			OGL_setcolorINDEX(colour, 1.0f);
+			GLR_Begin(GL_QUADS);
+		}
+		float lat[4], lon[4], ele[4];
+		for (rwy_wrl = 0; rwy_wrl < (int)a.rwy.size(); rwy_wrl++)
+			plot_build_rwy(airport, rwy_wrl, lat, lon, ele, draw);
+		if (draw) GLR_End();
+	}
+	if (label && mnw.map_zoom > 4.0f) {
+		float ymin, xsum, vrts;
+		plot_rwy_anchor(&ymin, &xsum, &vrts);
+		float n = (float)a.apt_name.size();
+		OGL_string(colour, xsum / vrts - 1.5f * n, ymin - 10.0f, a.apt_name, 3.0f * n, 100);
+	}
+}
