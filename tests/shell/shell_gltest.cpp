@@ -14,6 +14,7 @@
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
+#include "shell/hl_shell.h"
 #include "support/shell_hooks.h"
 #include "tests/support/temp_folders.h"
 
@@ -51,6 +52,7 @@ static void open_shell()
 	OGL_assigncolor(28, 0.2f, 0.3f, 0.4f);   // the main screen's
 	g_OGL_inited = 1;
 	g_done = 0;
+	ALERT_window = MACIBM_alert_window;  // as the shell's start-up hands it over
 	MACIBM_startwind(0, "test");
 	for (int i = 0; i < 200 && !have_done_first_update; i++) MACIBM_event_proc();
 	ASSERT_EQ(have_done_first_update, 1);
