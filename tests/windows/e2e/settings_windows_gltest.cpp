@@ -49,10 +49,19 @@ const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
 int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
 
+// The frames passed so far: the mouse's clock. Half a second a frame makes every press of a
+// later frame a single click, however long the machine takes over a frame, while the flight
+// keeps the frame clock.
+long frames_passed = 0;
+double mouse_clock() { return 0.5 * (double)frames_passed; }
+
 // Whole frames of the simulator: messages, the window's work, menus, the buffer swap.
 void pass(int n = 1)
 {
-	for (int i = 0; i < n; i++) MACIBM_event_proc();
+	for (int i = 0; i < n; i++) {
+		frames_passed++;
+		MACIBM_event_proc();
+	}
 }
 
 // A press and release of the left button at (x, y) of the current window, taken in one frame.
@@ -254,6 +263,7 @@ void run_in_child()
 	ASSERT_GE(listener, 0);
 	listener_port = SYS_UdpLocalPort(listener);
 	SYS_SoundUseLoopback(22050);
+	MNW_set_mouse_clock(mouse_clock);
 	DS_start();
 	SYS_InjectExpose();
 	pass(5);
@@ -318,7 +328,9 @@ void run_in_child()
 	bool heard = false;
 	unsigned char d[2048];
 	uint32_t from = 0;
-	for (int f = 0; f < 100 && !heard; f++) {
+	// The rows go out at the data rate on the frame clock: two periods and a second are enough.
+	float until = mnw.real_time + 2.0f / std::max(net.data_rate, 1.0f) + 1.0f;
+	while (!heard && mnw.real_time < until) {
 		pass();
 		int n;
 		while ((n = SYS_UdpRecv(listener, d, (int)sizeof d, &from)) > 0) {
@@ -366,17 +378,14 @@ void compare(const std::string& name, const rgb_picture& got)
 
 }  // namespace
 
-// Disabled until its clicks no longer depend on the real time between frames: under load a
-// quick second click of the same arrow has been seen lost, and the mouse timing reads the
-// wall clock.
-TEST(SettingsWindows, DISABLED_EachOpensFromItsMenuChangesItsSettingAndCloses)
+TEST(SettingsWindows, EachOpensFromItsMenuChangesItsSettingAndCloses)
 {
 	if (DS_is_child()) {
 		run_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("settings_windows");
-	int status = DS_run_test_copy(dir, "SettingsWindows.DISABLED_EachOpensFromItsMenuChangesItsSettingAndCloses");
+	int status = DS_run_test_copy(dir, "SettingsWindows.EachOpensFromItsMenuChangesItsSettingAndCloses");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	const char* keep = getenv("VL_KEEP_PICTURES");
 	for (const window_case& w : windows) {
