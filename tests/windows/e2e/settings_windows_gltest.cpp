@@ -5,9 +5,12 @@
 // the settings change is seen in the flight: the next airport start stands on a ramp, an
 // aircraft count of 3 brings two computer-flown aircraft, sounds off render silence and half
 // volume lowers the engines' level (on a memory sound device), a field of view of 90 draws a
-// world point nearer the centre than 45, and group 3 sent to the peer slot typed with the test's
-// loopback port arrives there. The simulator runs in a copy of this program inside a private
-// installation, as the default-start pictures do.
+// world point nearer the centre than 45, group 3 sent to the peer slot typed with the test's
+// loopback port arrives there, group 3 ticked for the graph draws its curves on the graph page,
+// and a virtual stick's axis set to pitch moves the elevator. The simulator runs in a copy of
+// this program inside a private installation, as the default-start pictures do. The mouse's
+// timing runs on the count of frames, so that a slow machine neither joins two clicks into a
+// double click nor parts them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,12 +30,14 @@
 #include "framework/io_prf.h"
 #include "framework/stg_struct.h"
 #include "platform/sys_events.h"
+#include "platform/sys_joystick.h"
 #include "platform/sys_net.h"
 #include "platform/sys_sound.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
+#include "windows/DATA_IO.h"
 #include "windows/WIN_DATA.h"
 
 // The simulator's own hooks: every menu code goes to its handler.
@@ -127,6 +132,38 @@ int landmark_x()
 			if (c[0] > 150 && c[1] < 90 && c[2] < 90 && x > found) found = x;
 		}
 	return found;
+}
+
+// The elevators' deflection summed over the wing elements (degrees, trailing edge up
+// positive), after a second of flight frames at the stick's position.
+float elevator_after_a_second()
+{
+	DS_frames(20, 0.05f);
+	float sum = 0.0f;
+	for (float d : flt[0].elev_def) sum += d;
+	return sum;
+}
+
+// Samples of group 3's first value in the graph's ring.
+int graph_samples()
+{
+	int n = 0;
+	for (float v : grf_data[0][0]) n += std::fabs(v - (-999.0f)) >= 0.01f;
+	return n;
+}
+
+// The graph area of the data window's graph page, drawn now, as RGB rows.
+std::vector<unsigned char> graph_area(int* w, int* h)
+{
+	DS_frames(1, 0.05f);
+	int W, H;
+	std::vector<unsigned char> rgb = DS_read_rgb(&W, &H);
+	const dat_graph_state& g = DATA_graph;
+	int x1 = px(g.x_lo) + 2, x2 = px(g.x_hi) - 2, y1 = py(g.y_hi) + 2, y2 = py(g.y_lo) - 2;
+	*w = x2 - x1, *h = y2 - y1;
+	std::vector<unsigned char> out;
+	for (int y = y1; y < y2; y++) out.insert(out.end(), &rgb[((size_t)y * W + x1) * 3], &rgb[((size_t)y * W + x2) * 3]);
+	return out;
 }
 
 // The test's own loopback socket, the peer of slot 20 (the data receiver).
@@ -231,7 +268,16 @@ const window_case windows[] = {
 	     click(275.0f, mnw.win_dy - 110.0f - 28.0f * 5 + 4.0f);  // the reverse box of axis 5
 	     EXPECT_EQ(mnw.joy_rev_axis[5], 1);
      },
-     nullptr},
+     [] {
+	     // Axis 2, the virtual stick's third axis, set to pitch through its function list: the
+	     // list opens under the click, the second item ("pitch") lies a row below the first.
+	     mnw.joy_AXIS_use[2] = 0;
+	     float y = mnw.win_dy - 110.0f - 28.0f * 2;
+	     click(60.0f, y + 3.0f);
+	     ASSERT_EQ(mnw.menu_up, MENU_POPUP) << "the function list opened";
+	     click(60.0f, mnw.itemy1[MENU_POPUP][1] + 6.0f);
+	     EXPECT_EQ(mnw.joy_AXIS_use[2], 1) << "pitch chosen";
+     }},
     {"data", 900, 3,
      [] {
 	     stg.datW_tab = 0;
@@ -243,6 +289,12 @@ const window_case windows[] = {
 	     EXPECT_EQ(mnw.Binet[3], 1);
      },
      [] {
+	     // Group 3 drawn on the graph as well.
+	     float x, y;
+	     ASSERT_TRUE(DATA_group_place(3, &x, &y));
+	     mnw.Bgraf[3] = 0;
+	     click(x + 36, y + 4);
+	     ASSERT_EQ(mnw.Bgraf[3], 1);
 	     // The second network tab: slot 20, the data receiver, ticked and pointed at the test's
 	     // socket by typing its address and port.
 	     click(88.0f * 3 + 62.0f, mnw.win_dy - 38.0f);
@@ -264,6 +316,11 @@ void run_in_child()
 	listener_port = SYS_UdpLocalPort(listener);
 	SYS_SoundUseLoopback(22050);
 	MNW_set_mouse_clock(mouse_clock);
+	// A virtual stick, attached before start-up so that the simulator finds it; it rests at its
+	// centre until the stick step moves it.
+	ASSERT_EQ(SYS_JoyInit(), 1);
+	int stick = SYS_JoyAttachVirtual(6, 4, 0);
+	ASSERT_GE(stick, 0);
 	DS_start();
 	SYS_InjectExpose();
 	pass(5);
@@ -340,6 +397,54 @@ void run_in_child()
 	}
 	EXPECT_TRUE(heard) << "group 3's rows at the test's port";
 	SYS_UdpClose(listener);
+
+	// Group 3 on the graph: samples are taken while flying, twenty a second of the frame
+	// clock, and the graph page draws their curves. Unticking the curves' legend boxes takes
+	// them away, ticking them again brings the same picture back.
+	until = mnw.real_time + 5.0f;
+	while (graph_samples() < 3 && mnw.real_time < until) pass();
+	ASSERT_GE(graph_samples(), 3) << "group 3 sampled for the graph";
+	choose_menu_item(900);
+	pass();
+	ASSERT_EQ(mnw.top_win, 3);
+	click(88.0f * 1 + 62.0f, mnw.win_dy - 38.0f);  // tab "Graph"
+	ASSERT_EQ(stg.datW_tab, 1);
+	SYS_InjectMouseMove(px(DATA_graph.x_lo + 2), py(400));  // the cursor at the first samples
+	pass();
+	int w, h;
+	std::vector<unsigned char> with_curves = graph_area(&w, &h);
+	auto tick_legend = [] {
+		for (int j = 0; j < 8; j++) click(j % 2 == 0 ? 36 : 191, 85.0f - 10.0f * j - 2 + 4);
+	};
+	tick_legend();
+	std::vector<unsigned char> without = graph_area(&w, &h);
+	tick_legend();
+	std::vector<unsigned char> again = graph_area(&w, &h);
+	auto differing = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+		int n = 0;
+		for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+			n += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30;
+		return n;
+	};
+	EXPECT_GT(differing(with_curves, without), 100) << "group 3's curves drawn in the graph area";
+	EXPECT_EQ(differing(with_curves, again), 0) << "the same curves ticked again";
+	close_window();
+	EXPECT_EQ(mnw.top_win, 0);
+
+	// The virtual stick's third axis, set to pitch in the joystick window, moves the elevator:
+	// pulled to one end and pushed to the other its travel is learnt, then each end deflects
+	// the elevator its own way.
+	SYS_JoySetVirtualAxis(stick, 2, -32768);
+	elevator_after_a_second();
+	SYS_JoySetVirtualAxis(stick, 2, 32767);
+	float one_end = elevator_after_a_second();
+	SYS_JoySetVirtualAxis(stick, 2, -32768);
+	float other_end = elevator_after_a_second();
+	EXPECT_GT(one_end, 1.0f) << "trailing edges up";
+	EXPECT_LT(other_end, -1.0f) << "trailing edges down";
+	SYS_JoySetVirtualAxis(stick, 2, 0);
+	EXPECT_NEAR(elevator_after_a_second(), 0.0f, 0.5f) << "the stick at its centre";
+	SYS_JoyDetachVirtual(stick);
 
 	// The next airport start stands on one of the airport's ramp places.
 	init_flt_0(608, stg.start_ramp ? 600 : 601);
