@@ -9,8 +9,8 @@
 // loopback port arrives there, group 3 ticked for the graph draws its curves on the graph page,
 // and a virtual stick's axis set to pitch moves the elevator. The simulator runs in a copy of
 // this program inside a private installation, as the default-start pictures do. The mouse's
-// timing runs on the count of frames, so that a slow machine neither joins two clicks into a
-// double click nor parts them.
+// timing runs on the count of frames: how long the machine takes over a frame never decides
+// what a click is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,8 +134,8 @@ int landmark_x()
 	return found;
 }
 
-// The elevators' deflection summed over the wing elements (degrees, trailing edge up
-// positive), after a second of flight frames at the stick's position.
+// The elevators' deflection summed over the wing elements (degrees), after a second of flight
+// frames at the stick's position.
 float elevator_after_a_second()
 {
 	DS_frames(20, 0.05f);
@@ -153,14 +153,13 @@ int graph_samples()
 }
 
 // The graph area of the data window's graph page, drawn now, as RGB rows.
-std::vector<unsigned char> graph_area(int* w, int* h)
+std::vector<unsigned char> graph_area()
 {
 	DS_frames(1, 0.05f);
 	int W, H;
 	std::vector<unsigned char> rgb = DS_read_rgb(&W, &H);
 	const dat_graph_state& g = DATA_graph;
 	int x1 = px(g.x_lo) + 2, x2 = px(g.x_hi) - 2, y1 = py(g.y_hi) + 2, y2 = py(g.y_lo) - 2;
-	*w = x2 - x1, *h = y2 - y1;
 	std::vector<unsigned char> out;
 	for (int y = y1; y < y2; y++) out.insert(out.end(), &rgb[((size_t)y * W + x1) * 3], &rgb[((size_t)y * W + x2) * 3]);
 	return out;
@@ -411,15 +410,14 @@ void run_in_child()
 	ASSERT_EQ(stg.datW_tab, 1);
 	SYS_InjectMouseMove(px(DATA_graph.x_lo + 2), py(400));  // the cursor at the first samples
 	pass();
-	int w, h;
-	std::vector<unsigned char> with_curves = graph_area(&w, &h);
+	std::vector<unsigned char> with_curves = graph_area();
 	auto tick_legend = [] {
 		for (int j = 0; j < 8; j++) click(j % 2 == 0 ? 36 : 191, 85.0f - 10.0f * j - 2 + 4);
 	};
 	tick_legend();
-	std::vector<unsigned char> without = graph_area(&w, &h);
+	std::vector<unsigned char> without = graph_area();
 	tick_legend();
-	std::vector<unsigned char> again = graph_area(&w, &h);
+	std::vector<unsigned char> again = graph_area();
 	auto differing = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
 		int n = 0;
 		for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
@@ -440,8 +438,8 @@ void run_in_child()
 	float one_end = elevator_after_a_second();
 	SYS_JoySetVirtualAxis(stick, 2, -32768);
 	float other_end = elevator_after_a_second();
-	EXPECT_GT(one_end, 1.0f) << "trailing edges up";
-	EXPECT_LT(other_end, -1.0f) << "trailing edges down";
+	EXPECT_GT(one_end, 1.0f) << "the elevator deflected one way";
+	EXPECT_LT(other_end, -1.0f) << "and the other way";
 	SYS_JoySetVirtualAxis(stick, 2, 0);
 	EXPECT_NEAR(elevator_after_a_second(), 0.0f, 0.5f) << "the stick at its centre";
 	SYS_JoyDetachVirtual(stick);
