@@ -39,7 +39,6 @@ static float mx_prev, my_prev;
 static float m_x1, m_y1, m_x2, m_y2;
 static int OS_mouse_showing = 1;
 static double (*loop_clock)();
-static double (*mouse_clock)();
 
 void MNW_reset_loop()
 {
@@ -64,17 +63,6 @@ void MNW_set_clock(double (*clock)())
 static float clock_now()
 {
 	return loop_clock ? (float)loop_clock() : time_sec();
-}
-
-void MNW_set_mouse_clock(double (*clock)())
-{
-	mouse_clock = clock;
-}
-
-// The time the mouse's timing reads: the frame's real time unless a test gave its own clock.
-static float mouse_now()
-{
-	return mouse_clock ? (float)mouse_clock() : mnw.real_time;
 }
 
 // ---------------------------------------------------------------- interval flags
@@ -150,12 +138,12 @@ void MNW_frame_clock()
 
 void MNW_mouse_timing()
 {
-	float now = mouse_now();
-	mnw.delay_dragging = (mnw.now_dragging && now > mnw.m_down_time + 0.25f) ? 1 : 0;
-	mnw.mouse_double_clicked = (mnw.mouse_clicked && now < mnw.m_down_time + 0.25f) ? 1 : 0;
+	mnw.delay_dragging = (mnw.now_dragging && mnw.real_time > mnw.m_down_time + 0.25f) ? 1 : 0;
+	mnw.mouse_double_clicked =
+	    (mnw.mouse_clicked && mnw.real_time < mnw.m_down_time + 0.25f) ? 1 : 0;
 	if (mnw.mouse_clicked) {
 		mnw.now_dragging = 1;
-		mnw.m_move_time = mnw.m_down_time = now;
+		mnw.m_move_time = mnw.m_down_time = mnw.real_time;
 		mnw.entry_field = -1;  // a click ends text entry
 	}
 	if (mnw.mouse_lifted) {
@@ -163,7 +151,7 @@ void MNW_mouse_timing()
 		mnw.delay_dragging = 0;
 	}
 	if (std::fabs(mnw.mx - mx_prev) > 0.5f || std::fabs(mnw.my - my_prev) > 0.5f) {
-		mnw.m_move_time = now;
+		mnw.m_move_time = mnw.real_time;
 		mx_prev = mnw.mx;
 		my_prev = mnw.my;
 	}
@@ -326,7 +314,7 @@ static void draw_open_menu()
 
 static void draw_help_bubble()
 {
-	if (stl.help_message.empty() || mouse_now() - mnw.m_move_time <= 1.0f) return;
+	if (stl.help_message.empty() || mnw.real_time - mnw.m_move_time <= 1.0f) return;
 	float X, Y, w, h;
 	MNW_help_bubble(stl.help_message, mnw.mx, mnw.my, mnw.win_x, mnw.win_y, &X, &Y, &w, &h);
 	BTN_frame2(14, X - 10.0f, Y - 10.0f, w + 20.0f, h + 20.0f, "");
@@ -340,7 +328,7 @@ static const int cursor_cell[12][4] = {
 
 static void draw_cursor()
 {
-	if (mouse_now() - mnw.m_move_time > 10.0f) mnw.cursor_type = 1;
+	if (mnw.real_time - mnw.m_move_time > 10.0f) mnw.cursor_type = 1;
 	if (mnw.cursor_type != 0 && OS_mouse_showing) {
 		SYS_ShowCursor(0);
 		OS_mouse_showing = 0;

@@ -79,9 +79,6 @@ int MNW_wheel_steps(int delta);
 void MNW_reset_loop();
 // Replaces the clock the loop reads (seconds); null gives back time_sec.
 void MNW_set_clock(double (*clock)());
-// Replaces the clock the mouse's timing reads (double click, held press, idle mouse) and
-// leaves the frame clock alone; null gives back mnw.real_time.
-void MNW_set_mouse_clock(double (*clock)());
 
 // ---------------------------------------------------------------- start-up (hl_mnw_init.cpp)
 

@@ -166,60 +166,6 @@ TEST_F(Shell, DoubleClickNeedsTheSecondPressWithinAQuarterSecond)
 	}
 }
 
-// A clock of the mouse's own times the presses: the frame clock neither makes nor spoils a
-// double click then, and the mouse's timing moves no frame time.
-static double mouse_now_s;
-static double mouse_clock() { return mouse_now_s; }
-
-TEST_F(Shell, AMouseClockOfItsOwnTimesThePressesAndLeavesTheFrameClockAlone)
-{
-	struct press_case {
-		const char* proves;
-		double mouse_gap;   // seconds between the presses on the mouse's clock
-		float frame_gap;    // and on the frame clock
-		int dbl;
-	} cases[] = {
-	    {"far apart on the mouse's clock: one click each, however close the frames", 0.5, 0.01f, 0},
-	    {"close on the mouse's clock: a double click, however slow the frames", 0.1, 3.0f, 1},
-	};
-	for (const press_case& c : cases) {
-		SetUp();
-		MNW_set_mouse_clock(mouse_clock);
-		mouse_now_s = 10.0;
-		frame(0.01);
-		float frame_time = mnw.real_time;
-		mnw.mouse_clicked = 1;
-		MNW_mouse_timing();
-		mnw.mouse_clicked = 0;
-		EXPECT_EQ(mnw.m_down_time, 10.0f) << c.proves;
-		mouse_now_s += c.mouse_gap;
-		frame(c.frame_gap);
-		mnw.mouse_clicked = 1;
-		MNW_mouse_timing();
-		EXPECT_EQ(mnw.mouse_double_clicked, c.dbl) << c.proves;
-		EXPECT_NEAR(mnw.real_time, frame_time + c.frame_gap, 1e-4) << c.proves;
-	}
-	// Held on: a drag after a quarter second of the mouse's clock.
-	mnw.mouse_clicked = 0;
-	mouse_now_s += 0.2;
-	MNW_mouse_timing();
-	EXPECT_EQ(mnw.delay_dragging, 0);
-	mouse_now_s += 0.1;
-	MNW_mouse_timing();
-	EXPECT_EQ(mnw.delay_dragging, 1);
-
-	// Without it the frame clock times the presses again.
-	MNW_set_mouse_clock(nullptr);
-	SetUp();
-	frame(0.01);
-	mnw.mouse_clicked = 1;
-	MNW_mouse_timing();
-	mouse_now_s += 5.0;
-	frame(0.1);
-	MNW_mouse_timing();
-	EXPECT_EQ(mnw.mouse_double_clicked, 1);
-}
-
 TEST_F(Shell, HelpBubbleHeightFollowsTheTextLengthWithinItsBounds)
 {
 	struct { int len; float h; } cases[] = {{0, 60}, {49, 60}, {250, 70}, {999, 200}, {1000, 200}};

@@ -8,9 +8,10 @@
 // world point nearer the centre than 45, group 3 sent to the peer slot typed with the test's
 // loopback port arrives there, group 3 ticked for the graph draws its curves on the graph page,
 // and a virtual stick's axis set to pitch moves the elevator. The simulator runs in a copy of
-// this program inside a private installation, as the default-start pictures do. The mouse's
-// timing runs on the count of frames: how long the machine takes over a frame never decides
-// what a click is.
+// this program inside a private installation, as the default-start pictures do. Each click is
+// taken whole in one frame, and only the test's own mouse and key events reach the simulator,
+// so neither the machine's load nor other windows on a shared display move a click.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,28 +55,58 @@ const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
 int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
 
-// The frames passed so far: the mouse's clock. Half a second a frame makes every press of a
-// later frame a single click, however long the machine takes over a frame, while the flight
-// keeps the frame clock.
-long frames_passed = 0;
-double mouse_clock() { return 0.5 * (double)frames_passed; }
+// The display may be shared with other programs, whose windows come and go over the pointer:
+// the window system then reports the pointer entering ours at its own place, moving the mouse
+// off the spot the test clicks. Only the test's own mouse and key events are let through.
+int injecting = 0;
+int only_injected(void*, SDL_Event* e)
+{
+	switch (e->type) {
+	case SDL_MOUSEMOTION:
+	case SDL_MOUSEBUTTONDOWN:
+	case SDL_MOUSEBUTTONUP:
+	case SDL_MOUSEWHEEL:
+	case SDL_KEYDOWN:
+	case SDL_KEYUP:
+	case SDL_TEXTINPUT: return injecting;
+	default: return 1;
+	}
+}
+
+void mouse_move(int X, int Y)
+{
+	injecting = 1;
+	SYS_InjectMouseMove(X, Y);
+	injecting = 0;
+}
+
+void mouse_button(int X, int Y, int down)
+{
+	injecting = 1;
+	SYS_InjectMouseButton(X, Y, down, 0);
+	injecting = 0;
+}
+
+void key(int vk, int down)
+{
+	injecting = 1;
+	SYS_InjectKey(vk, down);
+	injecting = 0;
+}
 
 // Whole frames of the simulator: messages, the window's work, menus, the buffer swap.
 void pass(int n = 1)
 {
-	for (int i = 0; i < n; i++) {
-		frames_passed++;
-		MACIBM_event_proc();
-	}
+	for (int i = 0; i < n; i++) MACIBM_event_proc();
 }
 
 // A press and release of the left button at (x, y) of the current window, taken in one frame.
 void click(float x, float y)
 {
 	int X = px(x), Y = py(y);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
-	SYS_InjectMouseButton(X, Y, 0, 0);
+	mouse_move(X, Y);
+	mouse_button(X, Y, 1);
+	mouse_button(X, Y, 0);
 	pass();
 }
 
@@ -86,8 +117,8 @@ void type_text(const std::string& text)
 {
 	for (char c : text) {
 		int vk = c == '.' ? 0xBE : (unsigned char)c;
-		SYS_InjectKey(vk, 1);
-		SYS_InjectKey(vk, 0);
+		key(vk, 1);
+		key(vk, 0);
 		pass();
 	}
 }
@@ -97,8 +128,8 @@ void retype_field(float x, float y, const std::string& text)
 {
 	click(x, y);
 	for (int i = 0; i < 16; i++) {
-		SYS_InjectKey(0x08, 1);
-		SYS_InjectKey(0x08, 0);
+		key(0x08, 1);
+		key(0x08, 0);
 	}
 	pass();
 	type_text(text);
@@ -205,7 +236,7 @@ void choose_menu_item(int code)
 // installation at half size for the comparison.
 void keep_picture(const char* name)
 {
-	SYS_InjectMouseMove(px(-50), py(-50));
+	mouse_move(px(-50), py(-50));
 	pass(2);
 	DS_frames(1, 0.05f);
 	rgb_picture p;
@@ -314,13 +345,14 @@ void run_in_child()
 	ASSERT_GE(listener, 0);
 	listener_port = SYS_UdpLocalPort(listener);
 	SYS_SoundUseLoopback(22050);
-	MNW_set_mouse_clock(mouse_clock);
 	// A virtual stick, attached before start-up so that the simulator finds it; it rests at its
 	// centre until the stick step moves it.
 	ASSERT_EQ(SYS_JoyInit(), 1);
 	int stick = SYS_JoyAttachVirtual(6, 4, 0);
 	ASSERT_GE(stick, 0);
 	DS_start();
+	SDL_SetEventFilter(only_injected, nullptr);
+	SDL_FilterEvents(only_injected, nullptr);  // and those queued during start-up
 	SYS_InjectExpose();
 	pass(5);
 	ASSERT_EQ(mnw.vol_rat, 1.0f);
@@ -350,10 +382,10 @@ void run_in_child()
 	click(26, 265 + 4);
 	EXPECT_EQ(mnw.sound_on, 1);
 	int X = px(320.0f + 160.0f * (0.5f - 0.01f) / 0.99f), Y = py(243.0f);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
+	mouse_move(X, Y);
+	mouse_button(X, Y, 1);
 	pass(2);
-	SYS_InjectMouseButton(X, Y, 0, 0);
+	mouse_button(X, Y, 0);
 	pass();
 	EXPECT_NEAR(mnw.vol_rat, 0.5f, 0.02f) << "the volume slider dragged to its middle";
 	close_window();
@@ -408,7 +440,7 @@ void run_in_child()
 	ASSERT_EQ(mnw.top_win, 3);
 	click(88.0f * 1 + 62.0f, mnw.win_dy - 38.0f);  // tab "Graph"
 	ASSERT_EQ(stg.datW_tab, 1);
-	SYS_InjectMouseMove(px(DATA_graph.x_lo + 2), py(400));  // the cursor at the first samples
+	mouse_move(px(DATA_graph.x_lo + 2), py(400));  // the cursor at the first samples
 	pass();
 	std::vector<unsigned char> with_curves = graph_area();
 	auto tick_legend = [] {
