@@ -12,6 +12,7 @@
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "windows/DATA_IO.h"
+#include "windows/WIN_LABEL.h"
 
 using std::string;
 
@@ -87,9 +88,9 @@ static void table_page()
 	// One flag per frame is enough: only one click comes in a frame.
 	DATA_hold_limit(mnw.Bgraf, 5);
 	DATA_hold_limit(mnw.Breal, 16);
-	BTN_bool(780, 86, &mnw.Psumm[0], stl.text[113], 0);
-	BTN_bool(780, 68, &mnw.Psumm[1], stl.text[114], 0);
-	BTN_bool(780, 50, &mnw.Psumm[2], stl.text[115], 0);
+	BTN_bool(780, 86, &mnw.Psumm[0], WIN_one_line(stl.text[113]), 0);
+	BTN_bool(780, 68, &mnw.Psumm[1], WIN_one_line(stl.text[114]), 0);
+	BTN_bool(780, 50, &mnw.Psumm[2], WIN_one_line(stl.text[115]), 0);
 }
 
 // ---------------------------------------------------------------- graph page

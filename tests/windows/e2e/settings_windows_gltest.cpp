@@ -5,9 +5,13 @@
 // the settings change is seen in the flight: the next airport start stands on a ramp, an
 // aircraft count of 3 brings two computer-flown aircraft, sounds off render silence and half
 // volume lowers the engines' level (on a memory sound device), a field of view of 90 draws a
-// world point nearer the centre than 45, and group 3 sent to the peer slot typed with the test's
-// loopback port arrives there. The simulator runs in a copy of this program inside a private
-// installation, as the default-start pictures do.
+// world point nearer the centre than 45, group 3 sent to the peer slot typed with the test's
+// loopback port arrives there, group 3 ticked for the graph draws its curves on the graph page,
+// and a virtual stick's axis set to pitch moves the elevator. The simulator runs in a copy of
+// this program inside a private installation, as the default-start pictures do. Each click is
+// taken whole in one frame, and only the test's own mouse and key events reach the simulator,
+// so neither the machine's load nor other windows on a shared display move a click.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,12 +31,14 @@
 #include "framework/io_prf.h"
 #include "framework/stg_struct.h"
 #include "platform/sys_events.h"
+#include "platform/sys_joystick.h"
 #include "platform/sys_net.h"
 #include "platform/sys_sound.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
+#include "windows/DATA_IO.h"
 #include "windows/WIN_DATA.h"
 
 // The simulator's own hooks: every menu code goes to its handler.
@@ -49,6 +55,45 @@ const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
 int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
 
+// The display may be shared with other programs, whose windows come and go over the pointer:
+// the window system then reports the pointer entering ours at its own place, moving the mouse
+// off the spot the test clicks. Only the test's own mouse and key events are let through.
+int injecting = 0;
+int only_injected(void*, SDL_Event* e)
+{
+	switch (e->type) {
+	case SDL_MOUSEMOTION:
+	case SDL_MOUSEBUTTONDOWN:
+	case SDL_MOUSEBUTTONUP:
+	case SDL_MOUSEWHEEL:
+	case SDL_KEYDOWN:
+	case SDL_KEYUP:
+	case SDL_TEXTINPUT: return injecting;
+	default: return 1;
+	}
+}
+
+void mouse_move(int X, int Y)
+{
+	injecting = 1;
+	SYS_InjectMouseMove(X, Y);
+	injecting = 0;
+}
+
+void mouse_button(int X, int Y, int down)
+{
+	injecting = 1;
+	SYS_InjectMouseButton(X, Y, down, 0);
+	injecting = 0;
+}
+
+void key(int vk, int down)
+{
+	injecting = 1;
+	SYS_InjectKey(vk, down);
+	injecting = 0;
+}
+
 // Whole frames of the simulator: messages, the window's work, menus, the buffer swap.
 void pass(int n = 1)
 {
@@ -59,9 +104,9 @@ void pass(int n = 1)
 void click(float x, float y)
 {
 	int X = px(x), Y = py(y);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
-	SYS_InjectMouseButton(X, Y, 0, 0);
+	mouse_move(X, Y);
+	mouse_button(X, Y, 1);
+	mouse_button(X, Y, 0);
 	pass();
 }
 
@@ -72,8 +117,8 @@ void type_text(const std::string& text)
 {
 	for (char c : text) {
 		int vk = c == '.' ? 0xBE : (unsigned char)c;
-		SYS_InjectKey(vk, 1);
-		SYS_InjectKey(vk, 0);
+		key(vk, 1);
+		key(vk, 0);
 		pass();
 	}
 }
@@ -83,8 +128,8 @@ void retype_field(float x, float y, const std::string& text)
 {
 	click(x, y);
 	for (int i = 0; i < 16; i++) {
-		SYS_InjectKey(0x08, 1);
-		SYS_InjectKey(0x08, 0);
+		key(0x08, 1);
+		key(0x08, 0);
 	}
 	pass();
 	type_text(text);
@@ -118,6 +163,37 @@ int landmark_x()
 			if (c[0] > 150 && c[1] < 90 && c[2] < 90 && x > found) found = x;
 		}
 	return found;
+}
+
+// The elevators' deflection summed over the wing elements (degrees), after a second of flight
+// frames at the stick's position.
+float elevator_after_a_second()
+{
+	DS_frames(20, 0.05f);
+	float sum = 0.0f;
+	for (float d : flt[0].elev_def) sum += d;
+	return sum;
+}
+
+// Samples of group 3's first value in the graph's ring.
+int graph_samples()
+{
+	int n = 0;
+	for (float v : grf_data[0][0]) n += std::fabs(v - (-999.0f)) >= 0.01f;
+	return n;
+}
+
+// The graph area of the data window's graph page, drawn now, as RGB rows.
+std::vector<unsigned char> graph_area()
+{
+	DS_frames(1, 0.05f);
+	int W, H;
+	std::vector<unsigned char> rgb = DS_read_rgb(&W, &H);
+	const dat_graph_state& g = DATA_graph;
+	int x1 = px(g.x_lo) + 2, x2 = px(g.x_hi) - 2, y1 = py(g.y_hi) + 2, y2 = py(g.y_lo) - 2;
+	std::vector<unsigned char> out;
+	for (int y = y1; y < y2; y++) out.insert(out.end(), &rgb[((size_t)y * W + x1) * 3], &rgb[((size_t)y * W + x2) * 3]);
+	return out;
 }
 
 // The test's own loopback socket, the peer of slot 20 (the data receiver).
@@ -160,7 +236,7 @@ void choose_menu_item(int code)
 // installation at half size for the comparison.
 void keep_picture(const char* name)
 {
-	SYS_InjectMouseMove(px(-50), py(-50));
+	mouse_move(px(-50), py(-50));
 	pass(2);
 	DS_frames(1, 0.05f);
 	rgb_picture p;
@@ -222,7 +298,16 @@ const window_case windows[] = {
 	     click(275.0f, mnw.win_dy - 110.0f - 28.0f * 5 + 4.0f);  // the reverse box of axis 5
 	     EXPECT_EQ(mnw.joy_rev_axis[5], 1);
      },
-     nullptr},
+     [] {
+	     // Axis 2, the virtual stick's third axis, set to pitch through its function list: the
+	     // list opens under the click, the second item ("pitch") lies a row below the first.
+	     mnw.joy_AXIS_use[2] = 0;
+	     float y = mnw.win_dy - 110.0f - 28.0f * 2;
+	     click(60.0f, y + 3.0f);
+	     ASSERT_EQ(mnw.menu_up, MENU_POPUP) << "the function list opened";
+	     click(60.0f, mnw.itemy1[MENU_POPUP][1] + 6.0f);
+	     EXPECT_EQ(mnw.joy_AXIS_use[2], 1) << "pitch chosen";
+     }},
     {"data", 900, 3,
      [] {
 	     stg.datW_tab = 0;
@@ -234,6 +319,12 @@ const window_case windows[] = {
 	     EXPECT_EQ(mnw.Binet[3], 1);
      },
      [] {
+	     // Group 3 drawn on the graph as well.
+	     float x, y;
+	     ASSERT_TRUE(DATA_group_place(3, &x, &y));
+	     mnw.Bgraf[3] = 0;
+	     click(x + 36, y + 4);
+	     ASSERT_EQ(mnw.Bgraf[3], 1);
 	     // The second network tab: slot 20, the data receiver, ticked and pointed at the test's
 	     // socket by typing its address and port.
 	     click(88.0f * 3 + 62.0f, mnw.win_dy - 38.0f);
@@ -254,7 +345,14 @@ void run_in_child()
 	ASSERT_GE(listener, 0);
 	listener_port = SYS_UdpLocalPort(listener);
 	SYS_SoundUseLoopback(22050);
+	// A virtual stick, attached before start-up so that the simulator finds it; it rests at its
+	// centre until the stick step moves it.
+	ASSERT_EQ(SYS_JoyInit(), 1);
+	int stick = SYS_JoyAttachVirtual(6, 4, 0);
+	ASSERT_GE(stick, 0);
 	DS_start();
+	SDL_SetEventFilter(only_injected, nullptr);
+	SDL_FilterEvents(only_injected, nullptr);  // and those queued during start-up
 	SYS_InjectExpose();
 	pass(5);
 	ASSERT_EQ(mnw.vol_rat, 1.0f);
@@ -284,10 +382,10 @@ void run_in_child()
 	click(26, 265 + 4);
 	EXPECT_EQ(mnw.sound_on, 1);
 	int X = px(320.0f + 160.0f * (0.5f - 0.01f) / 0.99f), Y = py(243.0f);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
+	mouse_move(X, Y);
+	mouse_button(X, Y, 1);
 	pass(2);
-	SYS_InjectMouseButton(X, Y, 0, 0);
+	mouse_button(X, Y, 0);
 	pass();
 	EXPECT_NEAR(mnw.vol_rat, 0.5f, 0.02f) << "the volume slider dragged to its middle";
 	close_window();
@@ -318,7 +416,9 @@ void run_in_child()
 	bool heard = false;
 	unsigned char d[2048];
 	uint32_t from = 0;
-	for (int f = 0; f < 100 && !heard; f++) {
+	// The rows go out at the data rate on the frame clock: two periods and a second are enough.
+	float until = mnw.real_time + 2.0f / std::max(net.data_rate, 1.0f) + 1.0f;
+	while (!heard && mnw.real_time < until) {
 		pass();
 		int n;
 		while ((n = SYS_UdpRecv(listener, d, (int)sizeof d, &from)) > 0) {
@@ -328,6 +428,53 @@ void run_in_child()
 	}
 	EXPECT_TRUE(heard) << "group 3's rows at the test's port";
 	SYS_UdpClose(listener);
+
+	// Group 3 on the graph: samples are taken while flying, twenty a second of the frame
+	// clock, and the graph page draws their curves. Unticking the curves' legend boxes takes
+	// them away, ticking them again brings the same picture back.
+	until = mnw.real_time + 5.0f;
+	while (graph_samples() < 3 && mnw.real_time < until) pass();
+	ASSERT_GE(graph_samples(), 3) << "group 3 sampled for the graph";
+	choose_menu_item(900);
+	pass();
+	ASSERT_EQ(mnw.top_win, 3);
+	click(88.0f * 1 + 62.0f, mnw.win_dy - 38.0f);  // tab "Graph"
+	ASSERT_EQ(stg.datW_tab, 1);
+	mouse_move(px(DATA_graph.x_lo + 2), py(400));  // the cursor at the first samples
+	pass();
+	std::vector<unsigned char> with_curves = graph_area();
+	auto tick_legend = [] {
+		for (int j = 0; j < 8; j++) click(j % 2 == 0 ? 36 : 191, 85.0f - 10.0f * j - 2 + 4);
+	};
+	tick_legend();
+	std::vector<unsigned char> without = graph_area();
+	tick_legend();
+	std::vector<unsigned char> again = graph_area();
+	auto differing = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+		int n = 0;
+		for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+			n += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30;
+		return n;
+	};
+	EXPECT_GT(differing(with_curves, without), 100) << "group 3's curves drawn in the graph area";
+	EXPECT_EQ(differing(with_curves, again), 0) << "the same curves ticked again";
+	close_window();
+	EXPECT_EQ(mnw.top_win, 0);
+
+	// The virtual stick's third axis, set to pitch in the joystick window, moves the elevator:
+	// pulled to one end and pushed to the other its travel is learnt, then each end deflects
+	// the elevator its own way.
+	SYS_JoySetVirtualAxis(stick, 2, -32768);
+	elevator_after_a_second();
+	SYS_JoySetVirtualAxis(stick, 2, 32767);
+	float one_end = elevator_after_a_second();
+	SYS_JoySetVirtualAxis(stick, 2, -32768);
+	float other_end = elevator_after_a_second();
+	EXPECT_GT(one_end, 1.0f) << "the elevator deflected one way";
+	EXPECT_LT(other_end, -1.0f) << "and the other way";
+	SYS_JoySetVirtualAxis(stick, 2, 0);
+	EXPECT_NEAR(elevator_after_a_second(), 0.0f, 0.5f) << "the stick at its centre";
+	SYS_JoyDetachVirtual(stick);
 
 	// The next airport start stands on one of the airport's ramp places.
 	init_flt_0(608, stg.start_ramp ? 600 : 601);
@@ -366,17 +513,14 @@ void compare(const std::string& name, const rgb_picture& got)
 
 }  // namespace
 
-// Disabled until its clicks no longer depend on the real time between frames: under load a
-// quick second click of the same arrow has been seen lost, and the mouse timing reads the
-// wall clock.
-TEST(SettingsWindows, DISABLED_EachOpensFromItsMenuChangesItsSettingAndCloses)
+TEST(SettingsWindows, EachOpensFromItsMenuChangesItsSettingAndCloses)
 {
 	if (DS_is_child()) {
 		run_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("settings_windows");
-	int status = DS_run_test_copy(dir, "SettingsWindows.DISABLED_EachOpensFromItsMenuChangesItsSettingAndCloses");
+	int status = DS_run_test_copy(dir, "SettingsWindows.EachOpensFromItsMenuChangesItsSettingAndCloses");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	const char* keep = getenv("VL_KEEP_PICTURES");
 	for (const window_case& w : windows) {
