@@ -271,7 +271,10 @@ int RADIO_knob(float x, float y)
 {
 	float f = but_scroll(0, x, y, 5, 2, 2, 0);
 	if (f == 0.0f) {
-		int inner_cursor = mnw.cursor_type;
+		// The inner disc's arrows, when the pointer is over it (not a cursor left from before).
+		float dx = mnw.mx - (x * ins_size + mnw.win_x), dy = mnw.my - (y * ins_size + mnw.win_y);
+		bool on_inner = std::fabs(dx) <= 5 * ins_size && std::fabs(dy) <= 5 * ins_size;
+		int inner_cursor = on_inner ? mnw.cursor_type : 0;
 		f = but_scroll(0, x, y, 15, 1, 1, 0);
 		// Hovering the inner disc keeps its arrows although the outer square holds it too.
 		if (f == 0.0f && (inner_cursor == 2 || inner_cursor == 3)) mnw.cursor_type = inner_cursor;
