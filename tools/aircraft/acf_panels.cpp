@@ -39,40 +39,40 @@ void clear_panel()
 // selector along the bottom left and the levers, flaps and trim at the bottom.
 void trainer()
 {
-	const float row1 = 425, row2 = 305, col[4] = {170, 285, 400, 515}, six = 0.85f;
-	put(74, col[0], row1, six);   // airspeed
-	put(90, col[1], row1, six);   // attitude, with its pitch-adjust knob
-	put(94, col[2], row1, six);   // altimeter with its setting window and knob
-	put(131, col[3], row1, six);  // VOR/ILS indicator with glideslope, course knob
-	put(101, col[0], row2, six);  // turn coordinator
-	put(109, col[1], row2, six);  // heading indicator with bug
-	put(122, col[2], row2, six);  // vertical speed
-	put(133, col[3], row2, six);  // ADF
-	put(106, col[1], 522);        // compass on the glare shield
-	put(340, 60, 440, 0.7f);      // clock
-	put(343, 60, 358);            // timer
-	put(339, 60, 308);            // stall warning
-	put(338, 60, 255);            // suction
-	put(357, 40, 210);            // low vacuum lamp
-	put(358, 80, 210);            // low voltage lamp
+	const float row1 = 420, row2 = 285, col[4] = {185, 325, 465, 605};
+	put(74, col[0], row1);   // airspeed
+	put(90, col[1], row1);   // attitude, with its pitch-adjust knob
+	put(94, col[2], row1);   // altimeter with its setting window and knob
+	put(131, col[3], row1);  // VOR/ILS indicator with glideslope, course knob
+	put(101, col[0], row2);  // turn coordinator
+	put(109, col[1], row2);  // heading indicator with bug
+	put(122, col[2], row2);  // vertical speed
+	put(133, col[3], row2);  // ADF
+	put(106, col[1], 522);   // compass on the glare shield
+	put(340, 60, 440, 0.7f); // clock
+	put(343, 60, 358);       // timer
+	put(339, 60, 308);       // stall warning
+	put(338, 60, 255);       // suction
+	put(357, 40, 210);       // low vacuum lamp
+	put(358, 80, 210);       // low voltage lamp
 	// The radio stack.
-	put(212, 680, 478);  // audio panel
-	put(232, 680, 405);  // GPS
-	put(224, 680, 305);  // NAV/COM 1, flip-flop
-	put(226, 680, 220);  // NAV/COM 2, flip-flop
-	put(228, 635, 135);  // ADF, flip-flop
-	put(238, 725, 135);  // DME following NAV1 or NAV2
-	put(241, 660, 55);   // transponder with keypad
-	put(213, 750, 55);   // marker lamps
-	// Engine and system gauges, the stormscope beside them.
-	put(294, 820, 440);      // tachometer
-	put(598, 890, 440);      // oil pressure
-	put(599, 960, 440);      // oil temperature
-	put(538, 820, 370);      // exhaust gas temperature
-	put(349, 890, 370);      // fuel, both tanks
-	put(585, 960, 370);      // ammeter
-	put(352, 835, 300);      // outside air temperature
-	put(332, 950, 300, 0.8f);  // stormscope
+	put(212, 765, 478);  // audio panel
+	put(232, 765, 405);  // GPS
+	put(224, 765, 305);  // NAV/COM 1, flip-flop
+	put(226, 765, 215);  // NAV/COM 2, flip-flop
+	put(228, 725, 125);  // ADF, flip-flop
+	put(238, 815, 125);  // DME following NAV1 or NAV2
+	put(241, 750, 45);   // transponder with keypad
+	put(213, 840, 45);   // marker lamps
+	// Engine and system gauges in two columns, the stormscope below them.
+	put(294, 895, 440);          // tachometer
+	put(598, 965, 440);          // oil pressure
+	put(599, 895, 370);          // oil temperature
+	put(538, 965, 370);          // exhaust gas temperature
+	put(349, 895, 300);          // fuel, both tanks
+	put(585, 965, 300);          // ammeter
+	put(352, 895, 230, 0.6f);    // outside air temperature
+	put(332, 965, 230, 0.64f);   // stormscope
 	// Switches, ignition key and fuel selector.
 	const int switches[9] = {29, 30, 31, 33, 1, 387, 388, 456, 3};
 	for (int i = 0; i < 9; i++) put(switches[i], 40 + 40.0f * i, 150);
@@ -82,10 +82,10 @@ void trainer()
 	put(47, 430, 100);  // throttle
 	put(51, 480, 100);  // mixture
 	put(53, 530, 100);  // carburettor heat
-	put(62, 815, 100);  // flap handle
-	put(65, 870, 110);  // flap indicator
-	put(66, 930, 110);  // elevator trim wheel
-	put(67, 985, 110);  // elevator trim indicator
+	put(62, 600, 100);  // flap handle
+	put(65, 650, 110);  // flap indicator
+	put(66, 900, 110);  // elevator trim wheel
+	put(67, 960, 110);  // elevator trim indicator
 }
 
 // The airliners: attitude director, airspeed with its maximum-speed needle, drum altimeter,
@@ -140,8 +140,8 @@ void airliner(int engines)
 	put(231, 440, 78, radio);  // combined NAV/COM/ADF head
 	put(240, 540, 78, radio);  // transponder with its knob
 	put(454, 445, 25, radio);  // DME with three modes
-	put(211, 555, 30, radio);  // audio panel
-	put(214, 555, 10, radio);  // marker lamps
+	put(211, 560, 30, radio);  // audio panel
+	put(214, 560, 10, radio);  // marker lamps
 	// Flaps with indicator, gear handle and lights, speed brake, throttles, fuel quantity.
 	put(48, 640, 90);     // throttles
 	put(56, 700, 90);     // speed brake

@@ -23,12 +23,13 @@ struct plate {
 		c.rect(0, 0, w, h, bezel);
 		c.rect(1, 1, w - 1, 2, R_DARK);
 	}
-	// The tuning knob pair at (x, y): an outer ring of 15 and an inner disc of 5.
-	void knob(float x, float y)
+	// The tuning knob pair at (x, y): an outer ring (of 15 where there is room) and an inner
+	// disc of 5.
+	void knob(float x, float y, float r = 14.5f)
 	{
-		c.ring(cx + x, cy + y, 0, 14.5f, R_DARK);
-		c.ring(cx + x, cy + y, 12, 14.5f, R_BLACK);
-		for (int a = 0; a < 360; a += 30) ART_radial(c, cx + x, cy + y, (float)a, 8, 12, 0.6f, R_GREY);
+		c.ring(cx + x, cy + y, 0, r, R_DARK);
+		c.ring(cx + x, cy + y, r - 2.5f, r, R_BLACK);
+		for (int a = 0; a < 360; a += 30) ART_radial(c, cx + x, cy + y, (float)a, 6, r - 2.5f, 0.6f, R_GREY);
 		c.ring(cx + x, cy + y, 0, 5, R_GREY);
 		c.ring(cx + x, cy + y, 0, 1.5f, R_DARK);
 	}
@@ -103,13 +104,41 @@ void flip_flop_section(plate& p, float X, float Y, float rx, float ry, int reado
 	p.window(rx, ry, readout_cells);
 	p.window(rx, ry - 10, readout_cells);
 	p.legend(X - 35, Y - 13, "PWR");
-	p.legend(X - 16 - 10, Y + 9, "S");
-	p.legend(X - 16 - 10, Y - 7, "T");
 	p.legend(rx + 3.0f * readout_cells, ry + 11, name, R_GREY);
 }
 
 // A digit strip of 6-unit cells with `rows` rows (the underscore is cell 11).
 ART_canvas digits(int rows) { return ART_digit_strip(rows, 6, R_GREEN); }
+
+// A glyph four dots wide, for cells of 5 units: the 5 x 7 glyph without the column that
+// carries the least ink (an inner one on a tie), so that strokes and stems stay.
+void narrow_char(ART_canvas& c, int x, int y, char ch, const unsigned char col[4])
+{
+	const char* g = ART_glyph(ch);
+	if (!g) return;
+	int ink[5] = {0, 0, 0, 0, 0};
+	for (int i = 0; i < 35; i++) ink[i % 5] += g[i] == '#';
+	static const int order[5] = {3, 1, 2, 4, 0};
+	int drop = order[0];
+	for (int o : order)
+		if (ink[o] < ink[drop]) drop = o;
+	for (int r = 0; r < 7; r++)
+		for (int k = 0, out = 0; k < 5; k++) {
+			if (k == drop) continue;
+			if (g[r * 5 + k] == '#') c.put(x + out, y + 6 - r, col);
+			out++;
+		}
+}
+
+// A digit strip of 5-unit cells (narrow glyphs), for heads whose labels sit close to their digits.
+ART_canvas narrow_digits(int rows)
+{
+	ART_canvas c(80, 12 * rows);
+	static const char cells[] = "0123456789._-:";
+	for (int r = 0; r < rows; r++)
+		for (int i = 0; i < 14; i++) narrow_char(c, 5 * i, 12 * r + 2, cells[i], R_GREEN);
+	return c;
+}
 
 // ---------------------------------------------------------------- NAV, COM, ADF heads
 
@@ -195,15 +224,13 @@ bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 {
 	if (k != 235 && k != 236 && k != 237 && k != 238 && k != 454) return false;
 	l2 = dme_labels();
-	l4 = digits(5);
+	l4 = narrow_digits(5);
 	if (k == 236 || k == 238) {
 		plate p(90, 88, bezel);
 		p.knob(15, -22);
-		p.window(-32, 24, 6);
-		p.window(-32, 12, 6);
+		p.window(-32, 24, 5);
+		p.window(-32, 12, 5);
 		p.legend(-20, -35, "PWR");
-		p.legend(-11, -13, "S");
-		p.legend(-11, -29, "T");
 		p.legend(-14, 35, "DME", R_GREY);
 		base = p.c;
 		l1 = flip_flop_cells(false);
@@ -212,21 +239,21 @@ bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 	plate p(170, 44, bezel);
 	if (k == 235) {
 		p.knob(64, -7);
-		p.window(-76, 4, 6), p.window(-22, 4, 6);
+		p.window(-76, 4, 5), p.window(-22, 4, 5);
 		l1 = cells(2, 24, [](ART_canvas& c, float x, float y, int i) {
 			button(c, x - 6, y, 5, i == 0, "");
 			button(c, x + 6, y, 5, i == 1, "");
 		});
 		p.legend(32, 12, "FRQ"), p.legend(44, -12, "GS");
 	} else if (k == 237) {
-		p.window(-76, 4, 6), p.window(-28, 4, 3), p.window(2, 4, 3);
+		p.window(-76, 4, 5), p.window(-28, 4, 3), p.window(2, 4, 3);
 		l1 = cells(2, 32, [](ART_canvas& c, float x, float y, int i) {
 			button(c, x - 8, y, 7, i == 0, "1");
 			button(c, x + 8, y, 7, i == 1, "2");
 		});
 	} else {
 		p.knob(64, -5);
-		p.window(-76, -4, 6), p.window(-76, 10, 6), p.window(-22, 10, 6);
+		p.window(-76, -4, 5), p.window(-76, 10, 5), p.window(-22, 10, 3);
 		// Cells 0-2 the mode buttons with one pressed, 3-4 the NAV select with one pressed.
 		l1 = cells(5, 36, [](ART_canvas& c, float x, float y, int i) {
 			if (i < 3)
@@ -244,7 +271,9 @@ bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 bool transponder(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canvas& l4)
 {
 	if (k != 239 && k != 240 && k != 241 && k != 475) return false;
+	// The code digits: a 0 is drawn with the blank cell, which here shows a 0.
 	l4 = digits(4);
+	for (int r = 0; r < 4; r++) ART_char(l4, 6 * 14, 12 * r + 2, '0', 1, R_GREEN);
 	// The reply light in the left half of layer 2; the right half stays dark.
 	l2 = ART_canvas(16, 8);
 	l2.ring(4, 4, 0, 3.5f, R_AMBER);
@@ -278,9 +307,9 @@ bool transponder(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 		base = p.c;
 	} else if (k == 240) {
 		plate p(100, 80, bezel);
-		p.knob(16, -21);
+		p.knob(16, -21, 8.5f);  // the IDENT and TEST buttons stand inside its outer square
 		p.window(-25, 17, 4);
-		p.legend(0, -3, "IDT"), p.legend(12, -32, "TST", R_GREY), p.legend(28, 33, "1 2", R_GREY);
+		p.legend(28, 33, "1 2", R_GREY);
 		base = p.c;
 	} else {
 		bool big = k == 241;
@@ -359,11 +388,12 @@ bool gps(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, 
 		l1 = cells(4, 24, [](ART_canvas& c, float x, float y, int n) { ART_centred(c, x, y, types[n], R_GREEN); });
 	}
 	base = p.c;
-	// The text strip: 53 cells of 6 in two rows (row 0 green, row 1 amber).
-	l4 = ART_canvas(318, 16);
+	// The text strip: 53 cells of 5 in two rows (row 0 green, row 1 amber), narrow glyphs, so
+	// that the fields fit between their fixed positions.
+	l4 = ART_canvas(265, 16);
 	static const char chars[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
 	for (int r = 0; r < 2; r++)
-		for (int n = 0; n < 53; n++) ART_char(l4, 6 * n, 8 * r + 1, chars[n], 1, r == 0 ? R_GREEN : R_AMBER);
+		for (int n = 0; n < 53; n++) narrow_char(l4, 5 * n, 8 * r + 1, chars[n], r == 0 ? R_GREEN : R_AMBER);
 	return true;
 }
 
