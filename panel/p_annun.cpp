@@ -109,7 +109,7 @@ void update_radalt()
 	below_2500 = y_agl_ft < 2500.0f;
 	int dh_lit = 0;
 	if (powered) {
-		if (mnw.puff2) tog = !tog;
+		if (mnw.puff2 && mnw.prd_FM > 0.0f) tog = !tog;  // a redraw of the same moment keeps the phase
 		if (flash_2500) dh_lit = tog;
 		if (below_dh) dh_lit = 1;
 	}

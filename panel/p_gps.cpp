@@ -1,6 +1,8 @@
 // GPS receiver heads: destination type buttons, list and character entry, the identifier
 // lookup, and the course, distance, speed, time and deviation readouts. The receiver computes
 // what is shown from the destination chosen here.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -103,8 +105,9 @@ void step(int n)
 		int t = nav.gps_type;
 		if (t == APT || t == FIX) {
 			int size = list_size(t);
-			if (size <= 0) {
-				nav.gps_use_index += n;
+			if (size <= 0) {  // nothing to wrap into; an index from elsewhere never overflows
+				long long i = (long long)nav.gps_use_index + n;
+				nav.gps_use_index = (int)std::clamp<long long>(i, INT_MIN, INT_MAX);
 				return;
 			}
 			long long i = (long long)nav.gps_use_index + n;

@@ -89,7 +89,8 @@ void update_cabin_press()
 	switch (ins_type) {
 	case 418:
 		stg.cabin_alt_set_ft = held(stg.cabin_alt_set_ft + but_scroll(0, 0, -19, 15, 50, 500, 1), 0, 12500);
-		max_altitude_step();
+		// One step a frame; a redraw of the same moment (no frame period) leaves it.
+		if (mnw.prd_FM > 0.0f) max_altitude_step();
 		plot_solid_0_10_vert(4, 20, stg.cabin_alt_set_ft * 0.01f, 3, 0, 2, 0);
 		plot_solid_0_10_vert(4, 2, stg.max_allowable_alt_ft * 0.01f, 3, 1, 2, 0);
 		break;
@@ -144,8 +145,9 @@ void update_suction()
 
 void update_engine_sync()
 {
+	// The difference is added once a frame; a redraw of the same moment turns nothing.
 	float d = flt[0].POINT_tac_rad[1] - flt[0].POINT_tac_rad[0];
-	if (std::isfinite(d)) sync_ang = std::fmod(sync_ang + d, 360.0f);
+	if (std::isfinite(d) && mnw.prd_FM > 0.0f) sync_ang = std::fmod(sync_ang + d, 360.0f);
 	if (sync_ang < 0.0f) sync_ang += 360.0f;
 	plot_ins_overlay(0, 0, sync_ang, 0, 1, 0, 1, 2);
 }

@@ -1,6 +1,7 @@
 // The transponder heads (code, mode, IDENT and the reply light), the audio panel and the
 // marker lamps. The flight update counts the IDENT reply down and fades the light.
 #include <cmath>
+#include <cstdlib>
 
 #include "flight/ELEC_bus.h"
 #include "framework/hl_math_fun.h"
@@ -149,7 +150,7 @@ void update_XPNDR(int manual_press)
 	if (stg.tran_mode == 4) stg.tran_wink_time_left = 1.0f;
 	if (!bus_on() || stg.tran_mode == 0) return;
 	reply_light(L);
-	int code = std::abs(nav.transponder) % 10000;
+	int code = (int)(std::llabs((long long)nav.transponder) % 10000);  // the four lowest digits
 	int xpn[4] = {code / 1000, code / 100 % 10, code / 10 % 10, code % 10};
 	if (ins_type == 239) digit_boxes(xpn);
 	else if (ins_type == 240) code_knob(xpn);

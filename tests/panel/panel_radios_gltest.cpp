@@ -12,6 +12,8 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "panel/p_gauges.h"
+#include "panel/p_instruments.h"
 #include "panel/p_radalt.h"
 #include "panel/p_radios.h"
 #include "panel/p_update.h"
@@ -37,8 +39,14 @@ protected:
 	{
 		open_with(aircraft, "radio stack test");
 		if (IsSkipped() || HasFatalFailure()) return;
+		// Every instrument's memory from its start: the pictures do not depend on what ran before.
+		std::memset(&nav, 0, sizeof(nav));
 		RADIO_reset_memory();
 		RADALT_reset_memory();
+		SYSTEMS_gauges_reset_memory();
+		GAUGE_reset_memory();
+		ADI_reset();
+		RMI_reset();
 		stg.battery = stg.avionics = 1;
 		for (int& p : nav.power) p = 1;
 		flt[0].ENGN_bat_volt[0] = 1.0f;
@@ -63,6 +71,14 @@ protected:
 		flt[0].V_msc = 100.0f / con.msctokts;
 		nav.radalt_bug_ft = 200.0f;
 		flt[0].y_agl_mtr = 1000.0f / con.mtrstoft;
+	}
+	// Nothing of the radio state is left to the tests that follow.
+	void TearDown() override
+	{
+		std::memset(&nav, 0, sizeof(nav));
+		RADIO_reset_memory();
+		RADALT_reset_memory();
+		InstalledPanelWindow::TearDown();
 	}
 	void frame()
 	{
