@@ -127,6 +127,15 @@ TEST_F(Avionics, GpsTypeCyclesAndListSteps)
 	for (int c : {3, -3, -1, 1, 0}) gps(c);
 	EXPECT_EQ(nav.gps_type, 13);
 	EXPECT_EQ(id(), "PLAN1");
+	// Codes outside the table do nothing.
+	nav.gps_type = 1;
+	nav.gps_use_index = 1;
+	std::strcpy(nav.nav_id[4], "KBBB");
+	for (int c : {4, -4, 7, 9, 14, -13, 99, -99}) gps(c);
+	EXPECT_EQ(nav.gps_type, 1);
+	EXPECT_EQ(nav.gps_use_index, 1);
+	EXPECT_EQ(GPS_scroll_mode(), 0);
+	EXPECT_EQ(id(), "KBBB");
 	// A type button restores the type's index and copies its identifier.
 	nav.gps_vor_index = 2;
 	gps(11);

@@ -1,5 +1,6 @@
 // Radio heads, DME heads, digit readouts, transponder, audio panel and marker lamps: knobs,
 // swaps, selectors, keypads and what each head shows, through the recording layer.
+#include <limits>
 #include <string>
 
 #include "flight/SYSTEMS.h"
@@ -364,6 +365,12 @@ TEST_F(Radios, KeypadKnobAndBoxesSetTheCode)
 	nav.transponder = 1200;
 	click(239, -14 - 3, -11 - 3, [] { update_XPNDR(0); });
 	EXPECT_EQ(nav.transponder, 1100);
+	// A code from elsewhere out of its four digits shows its four lowest.
+	for (int code : {-1200, 123456, std::numeric_limits<int>::min()}) {
+		nav.transponder = code;
+		draw(240, [] { update_XPNDR(0); });
+		EXPECT_EQ(probe_of(layer(4), probe_tex(4)).size(), 5u) << code;  // four digits and the mark
+	}
 	// The key handler's IDENT changes only the IDENT state and draws nothing.
 	stg.tran_mode = 2;
 	nav.transponder = 4321;
