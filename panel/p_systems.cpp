@@ -10,7 +10,7 @@
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
 #include "panel/p_numbers.h"
-#include "panel/p_radalt.h"
+#include "panel/p_systems.h"
 
 namespace {
 

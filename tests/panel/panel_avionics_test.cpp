@@ -10,6 +10,7 @@
 #include "framework/hl_atmo.h"
 #include "panel/p_numbers.h"
 #include "panel/p_radalt.h"
+#include "panel/p_systems.h"
 #include "panel/p_radios.h"
 #include "platform/sys_sound.h"
 #include "tests/panel/support/gauge_fixture.h"

@@ -15,6 +15,7 @@
 #include "panel/p_gauges.h"
 #include "panel/p_instruments.h"
 #include "panel/p_radalt.h"
+#include "panel/p_systems.h"
 #include "panel/p_radios.h"
 #include "panel/p_update.h"
 #include "platform/sys_events.h"
