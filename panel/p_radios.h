@@ -12,11 +12,10 @@ int RADIO_diagonal(float x, float y, float s);
 void RADIO_reset_memory();
 // The combined heads' selected radio (0 NAV1 .. 5 ADF2), for the tests.
 int RADIO_combined_mode();
-// The transponder keypad's entry position and kind 240's marked digit (0 thousands..3 units).
-int XPNDR_keypad_position();
-int XPNDR_knob_digit();
+int XPNDR_keypad_position();  // the transponder keypad's entry position (0 thousands..3 units)
+int XPNDR_knob_digit();       // the code digit kind 240's knob changes (0 thousands..3 units)
 // The GPS cursor: 0 list mode, 1 to 5 the character being entered.
 int GPS_scroll_mode();
-void XPNDR_reset_memory();
-void AUDIO_reset_memory();
-void GPS_reset_memory();
+void XPNDR_reset_memory();  // transponder selector, knob digit and keypad position back to 0
+void AUDIO_reset_memory();  // the audio panel's VOL and ALL latches back to 0
+void GPS_reset_memory();    // the GPS cursor back to list mode
