@@ -124,8 +124,6 @@ WEAK void plot_atc_options(int) {}
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
-WEAK void update_annunciator(int) {}
-WEAK void update_baro_pressdig() {}
 WEAK void update_EFIS_element() {}
 WEAK void update_EFIS_map() {}
 WEAK void update_orb_prim() {}
@@ -135,21 +133,9 @@ WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
 WEAK void update_ECAM_display() {}
 WEAK void update_ECAM_mode() {}
-WEAK void update_audiopanel() {}
-WEAK void update_markers() {}
-WEAK void update_NAV_COM_ADF(int, int, int, int, int, int) {}
-WEAK void update_GPS(int) {}
-WEAK void update_XPNDR(int) {}
 WEAK void update_FMS() {}
 WEAK void update_avidyne_PFD() {}
 WEAK void update_avidyne_MFD() {}
-WEAK void update_stormscope() {}
-WEAK void update_radalt() {}
-WEAK void update_suction() {}
-WEAK void update_cabin_press() {}
-WEAK void update_water_quan() {}
-WEAK void update_dme_dig_disp() {}
-WEAK void update_engine_sync() {}
 
 // ---- added by wld29 ----
 // Visible wash behind propellers and jets: nothing is drawn until the scenery effects exist.

@@ -208,6 +208,14 @@ const read_by_routine SHIPPED[] = {
     // Dials whose scales the panel draws: ticks and numerals from four rows.
     {86, 0, 4}, {294, 0, 4}, {295, 0, 4}, {297, 0, 4}, {299, 0, 4}, {538, 0, 4}, {539, 0, 4},
     {598, 0, 4}, {599, 0, 4},
+    // The radio stacks: mode switches, transfer, STO and TST buttons, select and lamp buttons,
+    // transponder mode knobs and the digit rows of their readouts; the GPS type lamps.
+    {224, 7, 5}, {226, 7, 5}, {228, 8, 3}, {238, 7, 5}, {231, 14, 5}, {454, 5, 5}, {240, 8, 4},
+    {241, 5, 4}, {211, 22, 0}, {212, 16, 0}, {232, 2, 0},
+    // Lamps dark and lit, the lamp test button, the radio altimeter's DH lamp, the stormscope's
+    // dot, and the digital DME distances.
+    {355, 2, 0}, {138, 2, 0}, {368, 2, 0}, {360, 2, 0}, {357, 2, 0}, {358, 2, 0}, {334, 1, 0},
+    {332, 1, 0}, {546, 0, 4}, {547, 0, 4},
 };
 
 TEST(InstrumentPictures, ShippedPanelsCellsAndDigitRows)

@@ -32,12 +32,14 @@ void clear_panel()
 	slot = 0;
 }
 
-// The trainer: the basic six in two rows with the navigation indicators at their right, clock
-// and timer at the left, engine gauges at the right, switches, key and fuel selector along
-// the bottom left and the levers, flaps and trim at the bottom right.
+// The trainer: the basic six in two rows with the navigation indicators at their right, clock,
+// timer, stall lamp, suction gauge and the vacuum and voltage lamps at the left; the radio stack
+// (audio panel, GPS, two NAV/COM heads, ADF and DME, transponder and marker lamps) between the
+// six and the engine gauges; stormscope beside the engine gauges; switches, key and fuel
+// selector along the bottom left and the levers, flaps and trim at the bottom.
 void trainer()
 {
-	const float row1 = 400, row2 = 258, col[4] = {250, 390, 530, 670};
+	const float row1 = 420, row2 = 285, col[4] = {185, 325, 465, 605};
 	put(74, col[0], row1);   // airspeed
 	put(90, col[1], row1);   // attitude, with its pitch-adjust knob
 	put(94, col[2], row1);   // altimeter with its setting window and knob
@@ -46,55 +48,85 @@ void trainer()
 	put(109, col[1], row2);  // heading indicator with bug
 	put(122, col[2], row2);  // vertical speed
 	put(133, col[3], row2);  // ADF
-	put(106, col[1], 520);   // compass on the glare shield
-	put(340, 90, 428);       // clock
-	put(343, 90, 322);       // timer
-	put(339, 90, 250);       // stall warning
-	// Engine and system gauges.
-	put(294, 810, 430);      // tachometer
-	put(598, 880, 430);      // oil pressure
-	put(599, 950, 430);      // oil temperature
-	put(538, 810, 355);      // exhaust gas temperature
-	put(349, 880, 355);      // fuel, both tanks
-	put(585, 950, 355);      // ammeter
-	put(352, 810, 280);      // outside air temperature
+	put(106, col[1], 522);   // compass on the glare shield
+	put(340, 60, 440, 0.7f); // clock
+	put(343, 60, 358);       // timer
+	put(339, 60, 308);       // stall warning
+	put(338, 60, 255);       // suction
+	put(357, 40, 210);       // low vacuum lamp
+	put(358, 80, 210);       // low voltage lamp
+	// The radio stack.
+	put(212, 765, 478);  // audio panel
+	put(232, 765, 405);  // GPS
+	put(224, 765, 305);  // NAV/COM 1, flip-flop
+	put(226, 765, 215);  // NAV/COM 2, flip-flop
+	put(228, 725, 125);  // ADF, flip-flop
+	put(238, 815, 125);  // DME following NAV1 or NAV2
+	put(241, 750, 45);   // transponder with keypad
+	put(213, 840, 45);   // marker lamps
+	// Engine and system gauges in two columns, the stormscope below them.
+	put(294, 895, 440);          // tachometer
+	put(598, 965, 440);          // oil pressure
+	put(599, 895, 370);          // oil temperature
+	put(538, 965, 370);          // exhaust gas temperature
+	put(349, 895, 300);          // fuel, both tanks
+	put(585, 965, 300);          // ammeter
+	put(352, 895, 230, 0.6f);    // outside air temperature
+	put(332, 965, 230, 0.64f);   // stormscope
 	// Switches, ignition key and fuel selector.
 	const int switches[9] = {29, 30, 31, 33, 1, 387, 388, 456, 3};
 	for (int i = 0; i < 9; i++) put(switches[i], 40 + 40.0f * i, 150);
 	put(34, 40, 90);   // ignition key
 	put(38, 100, 90);  // fuel selector
 	// Levers, flaps with indicator, trim.
-	put(47, 560, 100);  // throttle
-	put(51, 610, 100);  // mixture
-	put(53, 660, 100);  // carburettor heat
-	put(62, 720, 100);  // flap handle
-	put(65, 790, 100);  // flap indicator
-	put(66, 870, 100);  // elevator trim wheel
-	put(67, 940, 100);  // elevator trim indicator
+	put(47, 430, 100);  // throttle
+	put(51, 480, 100);  // mixture
+	put(53, 530, 100);  // carburettor heat
+	put(62, 600, 100);  // flap handle
+	put(65, 650, 110);  // flap indicator
+	put(66, 900, 110);  // elevator trim wheel
+	put(67, 960, 110);  // elevator trim indicator
 }
 
 // The airliners: attitude director, airspeed with its maximum-speed needle, drum altimeter,
-// HSI, vertical speed and RMI; one column of N1, EPR, EGT, N2 and fuel flow per engine; the
-// autopilot panel along the bottom; chronometer, flaps, gear, speed brake and fuel quantity.
+// HSI, vertical speed and RMI, the radio altimeter and DME displays at their right with the
+// per-engine fuel-pressure lamps; one column of N1, EPR, EGT, N2 and fuel flow per engine; at
+// the left the chronometer, the cabin pressurisation selectors and gauges, the switches and
+// the master lamps with the lamp test; the autopilot panel along the bottom with the radio
+// stack (combined head, DME, transponder, audio panel and markers) beside its selectors;
+// flaps, gear, speed brake and fuel quantity.
 void airliner(int engines)
 {
-	const float row1 = 406, row2 = 266, col[3] = {190, 330, 470};
-	put(76, col[0], row1);    // airspeed with the maximum-speed needle
-	put(92, col[1], row1);    // attitude director
-	put(98, col[2], row1);    // drum altimeter
-	put(155, col[0], row2);   // RMI
-	put(117, col[1], row2);   // HSI
-	put(126, col[2], row2);   // vertical speed with its target knob
-	put(342, 62, 410, 0.9f);  // chronometer
-	put(29, 40, 320);         // battery
-	put(30, 80, 320);         // avionics
-	put(403, 40, 270);        // flight director mode: double cue
+	const float row1 = 415, row2 = 303, col[3] = {175, 287, 399}, six = 0.85f;
+	put(76, col[0], row1, six);    // airspeed with the maximum-speed needle
+	put(92, col[1], row1, six);    // attitude director
+	put(98, col[2], row1, six);    // drum altimeter
+	put(155, col[0], row2, six);   // RMI
+	put(117, col[1], row2, six);   // HSI
+	put(126, col[2], row2, six);   // vertical speed with its target knob
+	put(334, 510, 415, 0.8f);      // radio altimeter
+	put(546, 510, 345);            // DME 1 distance
+	put(547, 510, 322);            // DME 2 distance
+	put(342, 60, 425, 0.7f);       // chronometer
+	// Cabin altitude and rate selectors, cabin altimeter and rate gauge.
+	put(418, 35, 345, 0.6f);
+	put(419, 85, 345, 0.6f);
+	put(420, 35, 298, 0.6f);
+	put(421, 85, 298, 0.6f);
+	put(29, 25, 258);              // battery
+	put(30, 60, 258);              // avionics
+	put(403, 95, 258);             // flight director mode: double cue
+	put(355, 25, 222);             // master caution
+	put(138, 62, 222);             // master warning
+	put(368, 98, 222);             // lamp test
 	// Engine gauges: a column per engine, narrower as the engines grow in number.
 	int n = engines < 1 ? 1 : (engines > 8 ? 8 : engines);
 	float size = n <= 4 ? 0.9f : 0.7f, step = 64.0f * size + 4.0f;
 	const int gauges[5] = {295, 297, 538, 539, 299};  // N1, EPR, EGT, N2, fuel flow
 	for (int g = 0; g < 5; g++)
 		for (int e = 0; e < n; e++) put(gauges[g], 600 + step * e, 440 - 62.0f * g, size);
+	// Fuel-pressure lamps, one per engine, in two columns of four.
+	for (int e = 0; e < n; e++) put(360, 490 + 40.0f * (e / 4), 290 - 20.0f * (e % 4));
 	// Autopilot: engage buttons with their annunciators above, then the selectors with windows.
 	const int engage[8] = {243, 246, 252, 255, 258, 261, 264, 267};
 	const int lamps[8] = {272, 273, 275, 276, 277, 278, 279, 280};
@@ -103,6 +135,13 @@ void airliner(int engines)
 		put(lamps[i], 60 + 70.0f * i, 184);
 	}
 	for (int i = 0; i < 4; i++) put(290 + i, 60 + 90.0f * i, 50);  // speed, heading, altitude, vertical speed
+	// The radio stack beside the selectors.
+	const float radio = 0.7f;
+	put(231, 440, 78, radio);  // combined NAV/COM/ADF head
+	put(240, 540, 78, radio);  // transponder with its knob
+	put(454, 445, 25, radio);  // DME with three modes
+	put(211, 560, 30, radio);  // audio panel
+	put(214, 560, 10, radio);  // marker lamps
 	// Flaps with indicator, gear handle and lights, speed brake, throttles, fuel quantity.
 	put(48, 640, 90);     // throttles
 	put(56, 700, 90);     // speed brake

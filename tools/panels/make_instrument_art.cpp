@@ -20,6 +20,10 @@ bool ART_fuel_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_c
                     ART_canvas& l3, ART_canvas& l4);
 bool ART_trim_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
                     ART_canvas& l3, ART_canvas& l4);
+bool ART_radio_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                     ART_canvas& l3, ART_canvas& l4);
+bool ART_system_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                      ART_canvas& l3, ART_canvas& l4);
 
 namespace {
 
@@ -313,6 +317,10 @@ bool draw_kind(const std::string& folder, int k)
 		l1 = tape_strip(i);
 		l2 = ART_canvas(20, 10);
 		l2.rect(10, 3, 20, 7, AMBER);
+		if (k == 335) {  // the radio altimeter's DH lamp in cell 0, its three DH drums
+			l2.ring(5, 5, 0, 4.5f, AMBER);
+			l4 = drum_strip(-1, 3);
+		}
 		l3 = frame(i == 6 ? 80 : 50, 100, bezel);
 		break;
 	}
@@ -346,6 +354,8 @@ bool draw_kind(const std::string& folder, int k)
 	ART_standard_face(k, bezel, base, l1, l2, l3, l4);
 	ART_fuel_faces(k, bezel, base, l1, l2, l3, l4);
 	ART_trim_faces(k, bezel, base, l1, l2, l3, l4);
+	ART_radio_faces(k, bezel, base, l1, l2, l3, l4);
+	ART_system_faces(k, bezel, base, l1, l2, l3, l4);
 	bool ok = save(folder, name, base);
 	ok &= save(folder, layer_name(name, 1), l1);
 	ok &= save(folder, layer_name(name, 2), l2);

@@ -52,6 +52,8 @@ void start_airliner()
 rgb_picture approach_start()
 {
 	init_flt_0(608, 602);
+	// The master lamps flash with the run time: acknowledged, they stay dark in both pictures.
+	stg.master_caution_working = stg.master_warning_working = stg.master_accept__working = 0;
 	DS_solar_time(12.0f);
 	DS_frames(3, kDt);
 	rgb_picture p;

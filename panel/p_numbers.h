@@ -1,0 +1,14 @@
+// Digit and character readouts from the current slot's layer-4 digit strip, and number texts.
+#pragma once
+#include <string>
+
+// Digit readout: value with int_digits places before the point and decimals after it, left edge
+// x and centre line y (slot units); place p comes from row base_row + p of a strip of `rows`.
+void NUM_plot_value(float value, float x, float y, int int_digits, int decimals, int base_row,
+                    int rows);
+// Characters (blank, digits, "-", ".", ":", "_", "|") from row 0 of the strip, from x rightwards.
+void NUM_plot_chars(const std::string& text, float x, float y, int rows);
+// Text of a number with exactly int_digits digits before the point and decimals after it.
+std::string NUM_fixed_text(float value, int int_digits, int decimals);
+// Texture number of overlay layer 1-4 of the current slot.
+int NUM_layer_tex(int layer);
