@@ -24,7 +24,8 @@ int RADAR_level(float rho)
 
 int RADAR_slice()
 {
-	float h = atm.base_h_MSL[intlim(atm.prim_layer, 0, 1)] + ren.act_puf_rad;
+	float base = atm.base_h_MSL[intlim(atm.prim_layer, 0, 1)];
+	float h = (std::isfinite(base) ? base : 0.0f) + ren.act_puf_rad;  // a base that is not finite counts as 0
 	return CLD_h_cell(h);
 }
 
