@@ -22,17 +22,24 @@ TT_image load(const std::string& rel)
 
 float alpha(const TT_image& im, int x, int y) { return im.at(x, y)[3] / 255.0f; }
 
-// Mean alpha step across the wrap (last column to first, top row to bottom) and between
-// neighbours inside the picture.
-void edge_and_inner_steps(const TT_image& im, float* edge, float* inner)
+// Mean alpha step across the wrap (last column to first, or top row to bottom) and between
+// neighbours inside the picture in the same direction (dx 1: along rows, 0: along columns).
+void wrap_and_inner_steps(const TT_image& im, int dx, float* wrap, float* inner)
 {
+	int dy = 1 - dx;
 	double e = 0, in = 0;
 	int ne = 0, ni = 0;
-	for (int n = 0; n < im.h; n++) e += std::fabs(alpha(im, im.w - 1, n) - alpha(im, 0, n)), ne++;
-	for (int n = 0; n < im.w; n++) e += std::fabs(alpha(im, n, im.h - 1) - alpha(im, n, 0)), ne++;
-	for (int y = 0; y < im.h; y++)
-		for (int x = 0; x + 1 < im.w; x++) in += std::fabs(alpha(im, x + 1, y) - alpha(im, x, y)), ni++;
-	*edge = (float)(e / ne), *inner = (float)(in / ni);
+	int across = dx ? im.h : im.w, along = dx ? im.w : im.h;
+	for (int n = 0; n < across; n++) {
+		int x0 = dx ? 0 : n, y0 = dx ? n : 0;
+		int x1 = dx ? im.w - 1 : n, y1 = dx ? n : im.h - 1;
+		e += std::fabs(alpha(im, x1, y1) - alpha(im, x0, y0)), ne++;
+		for (int m = 0; m + 1 < along; m++) {
+			int x = dx ? m : n, y = dx ? n : m;
+			in += std::fabs(alpha(im, x + dx, y + dy) - alpha(im, x, y)), ni++;
+		}
+	}
+	*wrap = (float)(e / ne), *inner = (float)(in / ni);
 }
 
 TEST(CloudImages, FlatLayersCarryTheirPatternInAlphaAndTileSeamlessly)
@@ -52,9 +59,11 @@ TEST(CloudImages, FlatLayersCarryTheirPatternInAlphaAndTileSeamlessly)
 		int all = im.w * im.h;
 		EXPECT_GT(clear, all / 10) << rel << ": gaps between the clouds";
 		EXPECT_GT(dense, all / 20) << rel << ": clouds";
-		float edge, inner;
-		edge_and_inner_steps(im, &edge, &inner);
-		EXPECT_LT(edge, 2.0f * inner + 0.01f) << rel << ": a seam where the sheet repeats";
+		for (int dx : {1, 0}) {
+			float wrap, inner;
+			wrap_and_inner_steps(im, dx, &wrap, &inner);
+			EXPECT_LT(wrap, 2.0f * inner + 0.01f) << rel << ": a seam where the sheet repeats " << (dx ? "across" : "up");
+		}
 	}
 }
 
