@@ -151,6 +151,7 @@ TEST_F(CloudsGl, APuffCoversItsProjectedSquare)
 	glLoadIdentity();
 	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
 	glClearColor(0, 0, 0, 1);
+	glDepthMask(GL_TRUE);  // the clear below respects the mask the drawing left
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 	cloud_plot();
 	std::vector<unsigned char> px(1024 * 768 * 4);
