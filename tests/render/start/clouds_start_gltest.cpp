@@ -27,8 +27,8 @@ struct weather_shot {
 
 const weather_shot shots[] = {
     {"clouds_cumulus_noon", 3, 1500.0f, 2500.0f, 12.0f, 0.0f, 0.0f, 1525},
-    {"clouds_overcast_above", 5, 1500.0f, 2500.0f, 12.0f, 0.0f, 3000.0f, 1525},
-    {"clouds_rain_dusk", 4, 1200.0f, 2400.0f, 18.6f, 1.0f, 0.0f, 1500},
+    {"clouds_overcast_above", 5, 1500.0f, 2500.0f, 12.0f, 0.0f, 6000.0f, 1525},
+    {"clouds_rain_dusk", 4, 1200.0f, 2400.0f, 17.9f, 1.0f, 0.0f, 1500},
 };
 
 void set_weather(const weather_shot& s)
