@@ -115,7 +115,8 @@ ART_image landing_light()
 	return im;
 }
 
-// Cloud images: white on black, alpha from brightness.
+// Cloud images: near white, the cloud's shape in alpha, so that no dark fringe shows where a
+// sheet thins out.
 // Cirrus: long thin fibres, bent by a slow warp, gathered in patches. The fibres run along s;
 // every noise repeats across the image, so the picture tiles.
 ART_image cirrus(int n)
@@ -129,9 +130,9 @@ ART_image cirrus(int n)
 			float fibres = ART_fbm(u * 0.5f, (v + warp) * stretch, 2, 4 * stretch, 2, 80 + n);
 			float patch = ART_fbm(u, v, 4, 4, 3, 90 + n);
 			float k = ART_smooth(0.35f, 0.65f, patch) * ART_smooth(0.4f, 0.75f, fibres);
-			im.set(x, y, {k, k, k});
+			float c = 0.9f + 0.1f * k;
+			im.set(x, y, {c, c, c}, k);
 		}
-	ART_alpha_from_mean(im);
 	return im;
 }
 
@@ -143,9 +144,9 @@ ART_image stratus(int n)
 			float u = x / 256.0f * 4, v = y / 256.0f * 4;
 			float b = ART_fbm(u, v * 2, 4, 8, 5, 100 + n);
 			float k = ART_smooth(0.35f, 0.7f, b) * (0.75f + 0.25f * ART_fbm(u * 4, v * 4, 16, 16, 2, 110 + n));
-			im.set(x, y, {k, k, k});
+			float c = 0.85f + 0.15f * k;
+			im.set(x, y, {c, c, c}, k);
 		}
-	ART_alpha_from_mean(im);
 	return im;
 }
 
