@@ -6,6 +6,7 @@
 // ones; look at them before committing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -61,7 +62,49 @@ void pictures_in_child()
 	}
 }
 
+// The aircraft's cloud level (what data output group 5 sends as field 8) inside an overcast at
+// 1,500 m over the field and above its tops; written to a text file for the parent.
+void cloud_level_in_child()
+{
+	DS_start();
+	DS_solar_time(12.0f);
+	const weather_shot overcast = {"", 5, 1500.0f, 3000.0f, 12.0f, 0.0f, 0.0f, 1525};
+	FILE* f = fopen("cloud_level.txt", "w");
+	ASSERT_NE(f, nullptr);
+	for (double msl : {2700.0, 9000.0}) {
+		set_weather(overcast);
+		DS_frames(2, 0.05f);
+		for (int n = 0; n < 100; n++) {
+			// Held at the height (it would fall), so the level settles there.
+			flt[0].dob_y += msl - flt[0].dob_ele;
+			flt[0].vy = 0.0f;
+			DS_frames(1, 0.05f);
+		}
+		fprintf(f, "%f\n", atm.level_rat_amb);
+	}
+	fclose(f);
+}
+
 }  // namespace
+
+TEST(CloudLevel, AboveZeroInsideTheOvercastAndNoneAboveItsTops)
+{
+	if (DS_is_child()) {
+		cloud_level_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("cloud_level");
+	ASSERT_EQ(DS_run_test_copy(dir, "CloudLevel.AboveZeroInsideTheOvercastAndNoneAboveItsTops"), 0) << dir;
+	FILE* f = fopen((dir + "cloud_level.txt").c_str(), "r");
+	ASSERT_NE(f, nullptr);
+	float inside = -1.0f, above = -1.0f;
+	EXPECT_EQ(fscanf(f, "%f %f", &inside, &above), 2);
+	fclose(f);
+	EXPECT_GT(inside, 0.05f);
+	EXPECT_LT(above, 0.005f);
+	EXPECT_GE(above, 0.0f);
+	DS_remove_installation(dir);
+}
 
 TEST(CloudPictures, CumulusOvercastAndRainMatchTheirReferences)
 {
