@@ -94,12 +94,12 @@ TEST(CloudLevel, AboveZeroInsideTheOvercastAndNoneAboveItsTops)
 		return;
 	}
 	std::string dir = DS_make_installation("cloud_level");
-	ASSERT_EQ(DS_run_test_copy(dir, "CloudLevel.AboveZeroInsideTheOvercastAndNoneAboveItsTops"), 0) << dir;
-	FILE* f = fopen((dir + "cloud_level.txt").c_str(), "r");
-	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(DS_run_test_copy(dir, "CloudLevel.AboveZeroInsideTheOvercastAndNoneAboveItsTops"), 0) << dir;
 	float inside = -1.0f, above = -1.0f;
-	EXPECT_EQ(fscanf(f, "%f %f", &inside, &above), 2);
-	fclose(f);
+	if (FILE* f = fopen((dir + "cloud_level.txt").c_str(), "r")) {
+		EXPECT_EQ(fscanf(f, "%f %f", &inside, &above), 2);
+		fclose(f);
+	}
 	EXPECT_GT(inside, 0.05f);
 	EXPECT_LT(above, 0.005f);
 	EXPECT_GE(above, 0.0f);
