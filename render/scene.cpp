@@ -17,6 +17,7 @@
 #include "render/hl_puffs.h"
 #include "render/hl_terrain.h"
 #include "render/light.h"
+#include "render/fx_draw.h"
 #include "render/overlay.h"
 #include "render/scene_vals.h"
 #include "render/sky.h"
@@ -337,6 +338,7 @@ void WORLD_scene_all_cases()
 {
 	plot_init_lights = 0;
 	REN_hold_options();  // preferences and settings datagrams may have set any value
+	FX_frame_begin();  // the puffs, rain and hail advance once in the frame, not once per render
 	int n = intlim(ren.elum_renders, 1, 9);
 	for (int i = 0; i < n; i++) WORLD_scene_per_dome();
 	r_manual_lighting = fltmin2(r_manual_lighting, 0.75f);

@@ -3,8 +3,10 @@
 // later frames (render/hl_puffs.h, scenery/WASH.h).
 #pragma once
 
-// Adds one particle of a kind (7 dust, 22 spray, ...) at a world point (local metres) moving at
-// (vx, vy, vz) m/s, of size metres and density 0..1.
+// Adds one puff of colour index kind (7 tyre smoke, 22 spray, ...; the index is also its
+// behaviour) at a world point (local metres) moving at (vx, vy, vz) m/s, of size metres and
+// nominal opacity density. Drops a puff with a value that is not finite, and any puff while
+// 100,000 are alive.
 void spawn_puff(float x, float y, float z, float vx, float vy, float vz, float size, int kind,
                 float density);
 // Adds visible wash particles for engine or thrust point e of the user's aircraft at a world

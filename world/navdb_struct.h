@@ -161,6 +161,12 @@ struct vec_puf_struct {
 	int in_play;                 // not 0 while the puff is alive
 	float s_x, s_y, s_z;         // position, local m
 	float s_miny;                // the floor it cannot sink below, local m
+	float s_vx, s_vy, s_vz;      // own velocity relative to the air, m/s
+	float s_size;                // half the side of the drawn square, m
+	float s_dsize;               // growth of s_size per metre travelled through the air
+	int s_color;                 // colour index, also the behaviour kind
+	float s_alpha;               // opacity, may exceed 1 (drawn held to 1)
+	float s_rot;                 // spin in the screen plane, degrees
 };
 struct vec_bro_struct {
 	int unused_;

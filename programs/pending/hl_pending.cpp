@@ -51,11 +51,6 @@ WEAK int VLPHandleMenu(int) { return 1; }
 WEAK void VLPInitializePlugins(char*) {}
 WEAK void VLPShutdownPlugins() {}
 
-WEAK void cloud_update_vars() {}
-
-// The cloud work draws the radar picture; it comes with its window.
-WEAK void radar_tex_update() {}
-WEAK void radar_tex_plot(float, float, float, float, float, float, float, float, int, float, float) {}
 
 
 
@@ -81,8 +76,6 @@ WEAK void start_command_string(std::string*, int) {}
 // Aircraft load: no plug-in to tell.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
 WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
-// Smoke, dust and spray puffs: nothing is drawn until the particle list exists.
-WEAK void spawn_puff(float, float, float, float, float, float, float, int, float) {}
 
 // The later steps of the navigation database load: the region loader and the world
 // rendering. Until they are built, the load reads the lists and loads no region.
@@ -113,10 +106,6 @@ WEAK void init_a_car_geo(int) {}
 #include "scenery/hl_scenery_hooks.h"
 WEAK int VLPDoDrawingHook(int) { return 1; }
 WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
-WEAK void cloud_plot() {}
-WEAK void plot_puffs() {}
-WEAK void OGL_rain() {}
-WEAK void OGL_windshield_effects(int, float, float) {}
 WEAK void HUD_reg_plot(int) {}
 WEAK void plot_atc_options(int) {}
 
@@ -158,8 +147,6 @@ WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
 WEAK void manage_ships() {}
 WEAK void plot_cars() {}
-WEAK void plot_flight_path_3d() {}
-WEAK void OGL_person(float, float, float, float, int) {}
 WEAK void HUD_HOOPS_plot() {}
 
 // ---- added by fps23 ----

@@ -378,8 +378,8 @@ ART_image person()
 			if (s < 0.75f) {
 				if (t >= 0.8f) c = t > 0.95f ? hair : skin;
 				else if (t >= 0.75f) c = skin;
-				else if (t >= 0.35f) c = t < 0.39f ? ART_rgb{0.15f, 0.1f, 0.05f} : shirt;
-				else c = t < 0.03f ? shoe : trousers;
+				else if (t >= 0.35f) c = shirt;
+				else c = t < 0.03f ? shoe : (t >= 0.31f ? ART_rgb{0.15f, 0.1f, 0.05f} : trousers);  // belt at the top
 				// A face on the front quarter of the head.
 				if (t > 0.85f && t < 0.87f && (std::fabs(s - 0.08f) < 0.015f || std::fabs(s - 0.16f) < 0.015f)) c = {0.1f, 0.1f, 0.1f};
 			} else {

@@ -115,7 +115,8 @@ ART_image landing_light()
 	return im;
 }
 
-// Cloud images: white on black, alpha from brightness.
+// Cloud images: near white, the cloud's shape in alpha, so that no dark fringe shows where a
+// sheet thins out.
 // Cirrus: long thin fibres, bent by a slow warp, gathered in patches. The fibres run along s;
 // every noise repeats across the image, so the picture tiles.
 ART_image cirrus(int n)
@@ -129,9 +130,9 @@ ART_image cirrus(int n)
 			float fibres = ART_fbm(u * 0.5f, (v + warp) * stretch, 2, 4 * stretch, 2, 80 + n);
 			float patch = ART_fbm(u, v, 4, 4, 3, 90 + n);
 			float k = ART_smooth(0.35f, 0.65f, patch) * ART_smooth(0.4f, 0.75f, fibres);
-			im.set(x, y, {k, k, k});
+			float c = 0.9f + 0.1f * k;
+			im.set(x, y, {c, c, c}, k);
 		}
-	ART_alpha_from_mean(im);
 	return im;
 }
 
@@ -143,9 +144,9 @@ ART_image stratus(int n)
 			float u = x / 256.0f * 4, v = y / 256.0f * 4;
 			float b = ART_fbm(u, v * 2, 4, 8, 5, 100 + n);
 			float k = ART_smooth(0.35f, 0.7f, b) * (0.75f + 0.25f * ART_fbm(u * 4, v * 4, 16, 16, 2, 110 + n));
-			im.set(x, y, {k, k, k});
+			float c = 0.85f + 0.15f * k;
+			im.set(x, y, {c, c, c}, k);
 		}
-	ART_alpha_from_mean(im);
 	return im;
 }
 
@@ -162,6 +163,8 @@ ART_image overcast()
 	return im;
 }
 
+// A puff: soft white, lighter on top, its round lumpy shape in alpha only, so the shading's
+// colours come through unchanged; alpha reaches 0 well inside the square, so no edge shows.
 ART_image puff(int n)
 {
 	ART_image im(128, 128);
@@ -170,12 +173,11 @@ ART_image puff(int n)
 			float u = (x + 0.5f) / 64 - 1, v = (y + 0.5f) / 64 - 1;
 			float r = std::sqrt(u * u + v * v);
 			float billow = ART_fbm(u * 3 + 5, v * 3 + 5, 0, 0, 4, 130 + n);
-			float d = r + (billow - 0.5f) * 0.5f;
-			float k = ART_smooth(0.95f, 0.45f, d);
-			float shade = 0.88f + 0.12f * v;  // lighter on top
-			im.set(x, y, {k * shade, k * shade, k * shade});
+			float d = r + (billow - 0.5f) * 0.3f;
+			float k = ART_smooth(0.7f, 0.2f, d) * ART_smooth(0.84f, 0.7f, r);
+			float shade = 0.92f + 0.08f * v;
+			im.set(x, y, {shade, shade, shade}, k);
 		}
-	ART_alpha_from_mean(im);
 	return im;
 }
 
@@ -267,7 +269,8 @@ ART_image scratches()
 	return im;
 }
 
-// Frost: feathery crystals from scattered seeds.
+// Frost: feathery crystals from scattered seeds, thickest along the edges where the window
+// frame chills the glass, thin in the middle.
 ART_image ice()
 {
 	ART_image im(256, 256);
@@ -276,7 +279,9 @@ ART_image ice()
 			float u = x / 256.0f * 8, v = y / 256.0f * 8;
 			float f = ART_fbm(u, v, 8, 8, 5, 190);
 			float veins = 1 - std::fabs(ART_fbm(u * 2, v * 2, 16, 16, 4, 191) * 2 - 1);
-			float k = ART_clamp(0.35f * f + 0.6f * std::pow(veins, 6.0f), 0, 1);
+			float edge = std::fmin(std::fmin(x + 0.5f, 255.5f - x), std::fmin(y + 0.5f, 255.5f - y)) / 128.0f;
+			float thick = 0.35f + 1.1f * (1 - edge) * (1 - edge);
+			float k = ART_clamp((0.35f * f + 0.6f * std::pow(veins, 6.0f)) * thick, 0, 1);
 			im.set(x, y, {k * 0.95f, k * 0.98f, k});
 		}
 	ART_alpha_from_mean(im);

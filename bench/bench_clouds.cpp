@@ -1,0 +1,126 @@
+// Drawing speed of the weather at the default start ("KSBD") at 1024 x 768: broken cumulus at
+// 1,500 m and cirrus at 9,000 m, from the runway and from above the puffs, against the same
+// views without clouds (x_clear is the frame time with clouds over the time without, from the
+// same run; the target of 30 frames per second on 2 cores is tracked, not a bar). Also the
+// rebuild of the cloud field, one shading stage and 10,000 smoke puffs. Needs a display: run it
+// under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+
+#include "bench/private_install_main.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "render/cloud_field.h"
+#include "render/fx_draw.h"
+#include "render/hl_clouds.h"
+#include "render/hl_puffs.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+#include "world/PUFFS.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+void start_once()
+{
+	static int started = 0;
+	if (!started) DS_start(), DS_solar_time(12.0f), started = 1;
+}
+
+void set_clouds(int on)
+{
+	atm.cld_type[0] = on ? 4 : 0, atm.cld_type[1] = on ? 1 : 0;
+	atm.base_h_MSL[0] = 1500.0f, atm.tops_h_MSL[0] = 3000.0f;
+	atm.base_h_MSL[1] = 9000.0f, atm.tops_h_MSL[1] = 9500.0f;
+}
+
+// Frame milliseconds by view, without clouds, for the ratio of the run with clouds.
+std::map<int, double> clear_ms;
+
+// range(0): 0 without clouds, 1 with; range(1): 0 on the runway, 1 held above the puffs.
+void BM_WeatherFrame(benchmark::State& state)
+{
+	start_once();
+	int clouds = (int)state.range(0), above = (int)state.range(1);
+	set_clouds(clouds);
+	double lift = above ? 4000.0 : 0.0;
+	mnw.paused = above;
+	flt[0].dob_y += lift;
+	ren.view_menu_TYPE = 1525;
+	DS_frames(5, 1.0f / 30.0f);
+	long frames = 0;
+	double total = 0.0;
+	for (auto _ : state) {
+		auto t0 = clock_type::now();
+		mnw.prd_FM = 1.0f / 30.0f;
+		APPLICATION_update();
+		OGL_sbuf();
+		glFinish();
+		double s = std::chrono::duration<double>(clock_type::now() - t0).count();
+		state.SetIterationTime(s);
+		total += s;
+		frames++;
+	}
+	flt[0].dob_y -= lift;
+	mnw.paused = 0;
+	double ms = frames ? 1000.0 * total / (double)frames : 0.0;
+	state.counters["frame_ms"] = ms;
+	state.counters["fps"] = ms > 0.0 ? 1000.0 / ms : 0.0;
+	state.counters["target_fps"] = 30.0;
+	if (!clouds) clear_ms[above] = ms;
+	else if (clear_ms.count(above) && clear_ms[above] > 0.0) state.counters["x_clear"] = ms / clear_ms[above];
+}
+
+template <class Work>
+void timed(benchmark::State& state, Work work)
+{
+	for (auto _ : state) {
+		auto t0 = clock_type::now();
+		work();
+		glFinish();
+		state.SetIterationTime(std::chrono::duration<double>(clock_type::now() - t0).count());
+	}
+}
+
+void BM_CloudResetGeo(benchmark::State& state)
+{
+	start_once();
+	set_clouds(1);
+	cloud_update_vars();
+	timed(state, [] { cloud_reset_geo(); });
+}
+
+void BM_CloudShadingStage(benchmark::State& state)
+{
+	start_once();
+	set_clouds(1);
+	cloud_update_vars();
+	timed(state, [] { cloud_reset_colors(1, 0); });
+}
+
+void BM_Puffs10000(benchmark::State& state)
+{
+	start_once();
+	vec_puf.clear();
+	for (int n = 0; n < 10000; n++)
+		spawn_puff((float)flt[0].dob_x + (float)(n % 100) * 5.0f, (float)flt[0].dob_y + 50.0f,
+		           (float)flt[0].dob_z - (float)(n / 100) * 5.0f, 0.0f, 1.0f, 0.0f, 3.0f, 11, 100.0f);
+	timed(state, [] {
+		FX_frame_begin();
+		plot_puffs();
+	});
+	vec_puf.clear();
+}
+
+}  // namespace
+
+BENCHMARK(BM_WeatherFrame)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudResetGeo)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudShadingStage)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Puffs10000)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_clouds", argc, argv); }

@@ -1,0 +1,194 @@
+// Cloud drawing: the flat layers as one sheet per bucket and the puffs as camera-facing squares,
+// bucket by bucket from back to front, each bucket lowered by the planet's curvature; distance
+// fading up to the sky visibility, the lightning's glow on the puffs and its bolts.
+#include <cmath>
+#include <utility>
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GLREC.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "render/cloud_field.h"
+#include "render/fx_draw.h"
+#include "render/hl_clouds.h"
+
+static const float DEG = (float)(M_PI / 180.0);
+
+namespace {
+
+struct plot_vals {
+	float off[4][3];        // billboard corner offsets for a unit radius
+	float vis2;             // squared sky visibility
+	float hx, hh, hz, r;    // bucket half sizes and bounding radius
+	int strike_on;
+	float strike_r2;        // squared radius the strike lights
+	int near_layer, far_layer;
+};
+
+const float corner_xy[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+const float corner_st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
+// The height of the sea-level surface under (x, z) relative to the flat frame: the planet's
+// curvature drop, or the height of a point at elevation h when h is given.
+float surface_y(float x, float z, float h)
+{
+	double lat, lon, ele, X, Y, Z;
+	xdob_latlonel_with_xyz(&lat, &lon, &ele, x, h, z);
+	xdob_xyz_with_latlonel(&X, &Y, &Z, lat, lon, h);
+	return (float)Y;
+}
+
+void billboard(plot_vals& v)
+{
+	float st = sinf(ren.final_the * DEG), ct = cosf(ren.final_the * DEG);
+	float sp = sinf(ren.final_psi * DEG), cp = cosf(ren.final_psi * DEG);
+	for (int c = 0; c < 4; c++) {
+		float x = corner_xy[c][0], y = corner_xy[c][1];
+		v.off[c][0] = x * cp - y * st * sp;
+		v.off[c][1] = y * ct;
+		v.off[c][2] = y * st * cp + x * sp;
+	}
+}
+
+float layer_mid(int l) { return (atm.base_h_MSL[l] + atm.tops_h_MSL[l]) * 0.5f; }
+
+// Draws flat layer l's sheet over the bucket at corner (x, z) lowered by yc.
+void flat_sheet(int l, float x, float yc, float z, const plot_vals& v)
+{
+	int t = CLD_layer_type(l);
+	if (!(t == 1 || t == 2 || (t == 5 && ren.view_ele > atm.tops_h_MSL[l]))) return;
+	OGL_setstate(1, 1, 3, 5, 8, 10);
+	float h = t == 5 ? atm.tops_h_MSL[l] : layer_mid(l);
+	OGL_bind(t == 1 ? 203 : t == 2 ? 204 : 205, 0);
+	const float cx[4] = {0, 0, ren.cld_buc_dx, ren.cld_buc_dx};
+	const float cz[4] = {0, -ren.cld_buc_dz, -ren.cld_buc_dz, 0};
+	GLR_Begin(GL_QUADS);
+	for (int c = 0; c < 4; c++) {
+		float wx = x + cx[c], wz = z + cz[c];
+		float y = surface_y(wx, wz, h) - yc;
+		float dx = wx - ren.view_xyz[0], dy = yc + y - ren.view_xyz[1], dz = wz - ren.view_xyz[2];
+		float d2 = dx * dx + dy * dy + dz * dz;
+		FX_color_rgba(1, 1, 1, fltlim(1.0f - d2 / v.vis2, 0.0f, 1.0f), 0);
+		GLR_TexCoord2f(corner_st[c][0], corner_st[c][1]);
+		GLR_Vertex3f(cx[c], y, cz[c]);
+	}
+	GLR_End();
+}
+
+// Draws the puffs of store bucket b placed at corner (x, yc, z), farthest first.
+void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float z, const plot_vals& v)
+{
+	OGL_setstate(1, 1, 3, 5, 8, 11);
+	OGL_bind(206, 0);
+	float vx = ren.view_xyz[0] - x, vy = ren.view_xyz[1] - yc, vz = ren.view_xyz[2] - z;
+	float sx = atm.strike_xyz[0][0][0] - x, sz = atm.strike_xyz[0][0][2] - z;
+	GLR_Begin(GL_QUADS);
+	for (int n : b.view_index) {
+		puff_struct& p = b.puff[n];
+		float dx = p.xyzr[0] - vx, dy = p.xyzr[1] - vy, dz = p.xyzr[2] - vz;
+		float d2 = dx * dx + dy * dy + dz * dz;
+		p.dis_sqr_view = d2;
+		if (!(d2 < v.vis2)) continue;
+		p.rgba[3] = 1.0f - d2 / v.vis2;
+		float c[4] = {p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]};
+		if (v.strike_on) {
+			float s = (p.xyzr[0] - sx) * (p.xyzr[0] - sx) + (p.xyzr[2] - sz) * (p.xyzr[2] - sz);
+			if (s < v.strike_r2)
+				for (int k = 0; k < 3; k++)
+					c[k] = fltlim(c[k] + atm.strike_alpha * (1.0f - s / v.strike_r2), 0.0f, 1.0f);
+		}
+		FX_color_raw(c);
+		for (int k = 0; k < 4; k++) {
+			GLR_TexCoord2f(corner_st[k][0], corner_st[k][1]);
+			GLR_Vertex3f(p.xyzr[0] + v.off[k][0] * p.xyzr[3], p.xyzr[1] + v.off[k][1] * p.xyzr[3],
+			             p.xyzr[2] + v.off[k][2] * p.xyzr[3]);
+		}
+	}
+	GLR_End();
+	cloud_sort_puff(1, si, sk);
+}
+
+// Draws pass 0 (the farther flat layer), 1 (the nearer) or 2 (the puffs) over bucket (ix, kz).
+void bucket_pass(int pass, int ix, int kz, const plot_vals& v)
+{
+	float x = ren.cld_buc00_origin_x + (float)ix * ren.cld_buc_dx;
+	float z = ren.cld_buc00_origin_z - (float)kz * ren.cld_buc_dz;
+	float yc = surface_y(x + v.hx, z - v.hz, 0.0f);
+	float ctr[3] = {x + v.hx, yc + v.hh, z - v.hz};
+	for (int a = 0; a < 3; a++)
+		if (ctr[a] + v.r < ren.xyz_lo_cone_sky[a] || ctr[a] - v.r > ren.xyz_hi_cone_sky[a]) return;
+	int si = intwrap(ix, 0, 7), sk = intwrap(kz, 0, 7);
+	GLR_PushMatrix();
+	GLR_Translatef(x, yc, z);
+	if (pass < 2) flat_sheet(pass == 0 ? v.far_layer : v.near_layer, x, yc, z, v);
+	else puff_squares(puff_buck[si][sk], si, sk, x, yc, z, v);
+	GLR_PopMatrix();
+}
+
+int near_int(float f) { return std::isfinite(f) ? (int)fltlim(std::round(f), -1e6f, 1e6f) : 0; }
+
+void strike_bolts()
+{
+	const float* p0 = atm.strike_xyz[0][0];
+	for (int a = 0; a < 3; a++)
+		if (p0[a] < ren.xyz_lo_cone_sky[a] - 1000.0f || p0[a] > ren.xyz_hi_cone_sky[a] + 1000.0f) return;
+	OGL_setstate(1, 0, 3, 5, 9, 11);
+	const float width[4] = {12, 6, 3, 1}, alpha[4] = {0.05f, 0.15f, 0.3f, 0.6f};
+	for (int s = 0; s < 4; s++) {
+		glLineWidth(width[s]);
+		FX_color_index(91, atm.strike_alpha * alpha[s]);
+		GLR_Begin(GL_LINES);
+		for (int b = 0; b < 3; b++)
+			for (int n = 0; n < 199; n++) {
+				GLR_Vertex3fv(atm.strike_xyz[b][n]);
+				GLR_Vertex3fv(atm.strike_xyz[b][n + 1]);
+			}
+		GLR_End();
+	}
+	glLineWidth(1.0f);
+}
+
+}  // namespace
+
+void cloud_plot()
+{
+	if (ren.cld_buc_dx <= 0.0f || ren.cld_buc_dz <= 0.0f) return;  // before the first cloud update
+	plot_vals v;
+	billboard(v);
+	float ox = ren.cld_buc00_origin_x, oz = ren.cld_buc00_origin_z;
+	int i_lo = near_int((ren.xyz_lo_cone_sky[0] - ox) / ren.cld_buc_dx - 1.0f);
+	int i_hi = near_int((ren.xyz_hi_cone_sky[0] - ox) / ren.cld_buc_dx + 1.0f);
+	int k_lo = near_int(-(ren.xyz_lo_cone_sky[2] - oz) / ren.cld_buc_dz + 1.0f);
+	int k_hi = near_int(-(ren.xyz_hi_cone_sky[2] - oz) / ren.cld_buc_dz - 1.0f);
+	int oct = ren.view_oct;
+	if (oct >= 1 && oct <= 4) std::swap(i_lo, i_hi);
+	if (oct >= 3 && oct <= 6) std::swap(k_lo, k_hi);
+	int k_outer = oct == 8 || oct == 1 || oct == 4 || oct == 5;
+	int a_lo = i_lo, a_hi = i_hi, b_lo = k_lo, b_hi = k_hi;  // outer a, inner b
+	if (k_outer) a_lo = k_lo, a_hi = k_hi, b_lo = i_lo, b_hi = i_hi;
+	float d0 = ren.view_ele - layer_mid(0), d1 = ren.view_ele - layer_mid(1);
+	v.near_layer = std::fabs(d0) < std::fabs(d1) ? 0 : 1;
+	v.far_layer = 1 - v.near_layer;
+	v.r = 0.5f * sqrtf(ren.cld_buc_dx * ren.cld_buc_dx + ren.cld_buc_dh * ren.cld_buc_dh + ren.cld_buc_dz * ren.cld_buc_dz);
+	v.hx = ren.cld_buc_dx * 0.5f, v.hh = ren.cld_buc_dh * 0.5f, v.hz = ren.cld_buc_dz * 0.5f;
+	v.vis2 = atm.vis_sky * atm.vis_sky;
+	v.strike_on = atm.strike_alpha > 0.01f;
+	float sr = 8000.0f * sqrtf(fltmax2(atm.strike_alpha, 0.0f));
+	v.strike_r2 = sr * sr;
+	GLR_Cull(0);
+	// A view box far beyond the tile's scale (bad camera input) is held to 64 buckets a side.
+	a_hi = a_lo + intlim(a_hi - a_lo, -64, 64), b_hi = b_lo + intlim(b_hi - b_lo, -64, 64);
+	int a_step = a_hi < a_lo ? -1 : 1, b_step = b_hi < b_lo ? -1 : 1;
+	for (int pass = 0; pass < 3; pass++)
+		for (int a = a_lo;; a += a_step) {
+			for (int b = b_lo;; b += b_step) {
+				if (k_outer) bucket_pass(pass, b, a, v);
+				else bucket_pass(pass, a, b, v);
+				if (b == b_hi) break;
+			}
+			if (a == a_hi) break;
+		}
+	GLR_Cull(1);
+	if (atm.strike_alpha > 0.0f) strike_bolts();
+}
