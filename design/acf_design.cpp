@@ -20,9 +20,6 @@ static void put_text(char* field, size_t size, const char* text)
 	strncpy(field, text, size - 1);
 }
 
-// lo + rand() (hi - lo + 1) / 32768: an integer from lo to hi.
-static int int_rand(int lo, int hi) { return lo + SYS_rand() * (hi - lo + 1) / 32768; }
-
 // The circular default outline of radius 2 on the part's own grid: the first half on the
 // +x side from the top down, the second half back up, stations one unit apart.
 static void round_outline(int slot, int stations, int points)
