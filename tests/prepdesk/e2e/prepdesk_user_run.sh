@@ -86,9 +86,9 @@ click 681 650
 sleep 1
 shot 2_dialog.png
 click 420 332   # General Aviation
-sleep 0.6
+sleep 1
 click 420 322   # 172SP
-sleep 0.6
+sleep 1
 click 420 322   # 172SP.acf
 sleep 1
 # 5,000 ft to 6,500: the thousands digit once, the hundreds digit five times.
@@ -101,7 +101,7 @@ shot 3_briefed.png
 # File menu, "Write Briefing"; the notice is accepted.
 rm -f "$inst/Prepdesk.txt"
 click 76 760
-sleep 0.6
+sleep 1
 click 100 745
 sleep 1
 shot 4_notice.png
@@ -114,7 +114,7 @@ wait_for test -s "$inst/Prepdesk.txt" || fail "no briefing file"
 
 # Quit through the File menu.
 click 76 760
-sleep 0.6
+sleep 1
 click 100 730
 wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "prepdesk did not quit"
 wait "$pid" && status=0 || status=$?
