@@ -9,7 +9,6 @@
 #include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "platform/sys_rand.h"
 #include "aircraft/ACF_geo.h"
 
 void (*design_setup_panel)();
