@@ -9,7 +9,6 @@
 #include "aircraft/ACF_parts.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "platform/sys_rand.h"
 #include "aircraft/ACF_geo.h"
 
 void (*design_setup_panel)();
@@ -19,9 +18,6 @@ static void put_text(char* field, size_t size, const char* text)
 	memset(field, 0, size);
 	strncpy(field, text, size - 1);
 }
-
-// lo + rand() (hi - lo + 1) / 32768: an integer from lo to hi.
-static int int_rand(int lo, int hi) { return lo + SYS_rand() * (hi - lo + 1) / 32768; }
 
 // The circular default outline of radius 2 on the part's own grid: the first half on the
 // +x side from the top down, the second half back up, stations one unit apart.

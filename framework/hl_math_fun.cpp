@@ -166,6 +166,11 @@ float flt_rand(float lo, float hi)
 	return lo + (float)SYS_rand() * (hi - lo) / 32767.0f;
 }
 
+int int_rand(int lo, int hi)
+{
+	return lo + SYS_rand() * (hi - lo + 1) / 32768;
+}
+
 void init_rand_rat()
 {
 	for (int i = 0; i < 10000; i++) randrat[i] = flt_rand(0.0f, 0.9999f);

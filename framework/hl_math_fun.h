@@ -171,6 +171,9 @@ void xdob_latlonel_with_xyz(double* lat, double* lon, double* ele, double x, dou
 void init_rand_rat();
 // lo + r (hi - lo) / 32767 with r a fresh draw of SYS_rand().
 float flt_rand(float lo, float hi);
+// lo + r (hi - lo + 1) / 32768 in integer arithmetic with r a fresh draw of SYS_rand(): a
+// whole number from lo to hi, both included.
+int int_rand(int lo, int hi);
 // lo + (hi - lo) randrat[seed mod 10000]: the same for the same seed on every run; a
 // negative seed is folded into 0..9999.
 float flt_seedrand(float lo, float hi, int seed);

@@ -139,8 +139,8 @@ static void planet_constant(int apply, float* v, float floor, int mode)
 }
 
 // a: apply flag of the fields a situation carries; o: of the fields of the general
-// preferences alone.
-static void general_record(int a, int o, int mode)
+// preferences alone. to_press: stop after con.metric_press (the part other programs read).
+static void general_record(int a, int o, int mode, int to_press)
 {
 	str_io(a, veh[0].name, mode, 500);
 	str_io(a, veh[0].path, mode, 500);
@@ -247,6 +247,7 @@ static void general_record(int a, int o, int mode)
 	planet_constant(a, &con.planet_mu, 0.0f, mode);
 	int_io(a, &con.metric_temp, mode);
 	int_io(a, &con.metric_press, mode);
+	if (to_press) return;
 
 	int_io(o, &stg.text_out, mode);
 	int_io(o, &stg.warn_frame, mode);
@@ -397,7 +398,7 @@ int PRF_sim_record(int type, int mode, string path)
 		prf_close(mode);
 		return 0;
 	}
-	general_record(1, type == 1, mode);
+	general_record(1, type == 1, mode, 0);
 	if (type == 2) {
 		if (mode == IO_WRITE) {
 			if (pat.cntr_record >= 0 && pat.cntr_record < PATH_SNAPS) snap_io(&pat.snap[pat.cntr_record], mode);
@@ -411,6 +412,18 @@ int PRF_sim_record(int type, int mode, string path)
 			if (mode == IO_READ) replay_time_check(&pat.snap[i]);
 		}
 	}
+	return prf_close(mode);
+}
+
+int PRF_sim_record_to_press(int mode, string path)
+{
+	if (mode != IO_READ) return 0;  // the record is the simulator's: only it writes the file
+	if (!prf_open(mode, path, 21, PRF_VERSION)) return 0;
+	if (!body_is_whole(1)) {
+		prf_close(mode);
+		return 0;
+	}
+	general_record(1, 1, mode, 1);
 	return prf_close(mode);
 }
 

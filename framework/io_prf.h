@@ -33,5 +33,11 @@ void PRF_reset_resolution(string path);
 // the fields of a situation), then no snapshot, one, or all 6000.
 int PRF_sim_record(int type, int mode, string path);
 
+// Reads (mode 6 only) the simulator's general record from its first field up to and including
+// the metric pressure switch con.metric_press, and no further: for a program that takes the
+// aircraft and the weather the simulator last saved. The file must be of this version and
+// whole, as for type 1; else 0 and no field changed.
+int PRF_sim_record_to_press(int mode, string path);
+
 // The simulator's whole preferences routine, for its handle_prefs hook.
 int PRF_sim_prefs(int type, int mode, string path);

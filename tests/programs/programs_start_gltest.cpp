@@ -26,6 +26,9 @@ static fs::path make_install(const std::string& prog)
 {
 	fs::path dst = DS_make_installation(("start_" + prog).c_str());
 	fs::copy_file(fs::path(VL_INSTALL_DIR) / prog, dst / prog);
+	// The sample weather report ships beside the programs: the briefing tool needs weather.
+	if (fs::exists(fs::path(VL_INSTALL_DIR) / "METAR.wxd"))
+		fs::copy_file(fs::path(VL_INSTALL_DIR) / "METAR.wxd", dst / "METAR.wxd");
 	return dst;
 }
 

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Prepdesk as a user runs it: the real program on a fresh copy of its installation folder (no
+# preferences, the shipped sample weather report), driven by X input events on the display of
+# $DISPLAY. It picks KSBD and KPSP, the shipped trainer and 6,500 ft, presses Brief, then writes
+# the briefing file with the File menu. The briefing file must equal the reviewed golden text;
+# the window shots are kept to be looked at when VL_PD_SHOTS names a folder for them.
+# Usage: prepdesk_user_run.sh INSTALL_FOLDER GOLDEN_FILE
+set -euo pipefail
+install=$1
+golden=$2
+
+for tool in xdotool import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -n "${DISPLAY:-}" ] || { echo "SKIP: no display"; exit 77; }
+
+work=$(mktemp -d /tmp/vl_pd_user.XXXXXX)
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+shots=${VL_PD_SHOTS:-$work/shots}
+mkdir -p "$shots"
+
+# The installation as shipped: the program, its sample weather and the aircraft copied (the
+# program writes beside itself and reads aircraft only from inside its folder), the rest linked,
+# and no preferences but the licence marker.
+inst=$work/Volarin
+mkdir -p "$inst/Resources/Preferences"
+for entry in "$install"/*; do
+  name=$(basename "$entry")
+  case "$name" in
+    Resources) ;;
+    Aircraft|Output) cp -r "$entry" "$inst/" ;;
+    *) if [ -f "$entry" ]; then cp "$entry" "$inst/"; else ln -s "$entry" "$inst/$name"; fi ;;
+  esac
+done
+for entry in "$install"/Resources/*; do
+  [ "$(basename "$entry")" = Preferences ] || ln -s "$entry" "$inst/Resources/$(basename "$entry")"
+done
+cp "$install"/Resources/Preferences/*EULA* "$inst/Resources/Preferences/" 2>/dev/null || true
+[ -f "$inst/METAR.wxd" ] || { echo "FAIL: the installation ships no METAR.wxd"; exit 1; }
+
+fail() { echo "FAIL: $*"; exit 1; }
+alive() { kill -0 "$pid" 2>/dev/null || fail "prepdesk ended: $(tail -c 2000 "$inst/Error.out" 2>/dev/null)"; }
+# Waits (up to a minute) until the command succeeds.
+wait_for() {
+  for _ in $(seq 1 600); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# Window positions are interface units (1024 x 768, y upwards), as the program lays them out.
+click() { alive; xdotool mousemove --window "$win" "$1" $((768 - $2)) click 1; sleep 0.4; }
+type_text() { alive; xdotool type --window "$win" --delay 120 "$1"; sleep 0.5; }
+shot() { alive; import -window "$win" "$shots/$1"; }
+
+cd "$inst"
+ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ./prepdesk >"$work/stdout" 2>&1 &
+pid=$!
+win_of_pid() { win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1); [ -n "$win" ]; }
+wait_for win_of_pid || fail "no window"
+sleep 2
+
+# A first start asks for the language; accepting English leaves the briefing screen.
+shot 0_first_start.png
+click 512 293
+sleep 1
+shot 1_started.png
+alive
+grep -q "file: " "$inst/Error.out" 2>/dev/null && fail "an alert was raised at start: $(cat "$inst/Error.out")"
+
+# Departure: the identifier search box of the left list, then the row it moved to.
+click 270 437
+type_text KSBD
+click 100 565
+# Destination: the right list's identifier search box, then its row.
+click 610 437
+type_text KPSP
+click 440 565
+# The shipped trainer through the aircraft selector's open dialog.
+click 681 650
+sleep 1
+shot 2_dialog.png
+click 420 332   # General Aviation
+sleep 1
+click 420 322   # 172SP
+sleep 1
+click 420 322   # 172SP.acf
+sleep 1
+# 5,000 ft to 6,500: the thousands digit once, the hundreds digit five times.
+click 816 618
+for _ in 1 2 3 4 5; do click 826 618; done
+click 830 550   # Brief
+sleep 1
+shot 3_briefed.png
+
+# File menu, "Write Briefing"; the notice is accepted.
+rm -f "$inst/Prepdesk.txt"
+click 76 760
+sleep 1
+click 100 745
+sleep 1
+shot 4_notice.png
+click 511 292
+sleep 1
+xdotool mousemove --window "$win" 500 60
+sleep 1
+shot 5_written.png
+wait_for test -s "$inst/Prepdesk.txt" || fail "no briefing file"
+
+# Quit through the File menu.
+click 76 760
+sleep 1
+click 100 730
+wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "prepdesk did not quit"
+wait "$pid" && status=0 || status=$?
+pid=""
+[ "$status" = 0 ] || fail "exit status $status"
+
+cp "$inst/Prepdesk.txt" "$shots/Prepdesk.txt"
+if ! cmp -s "$inst/Prepdesk.txt" "$golden"; then
+  diff "$golden" "$inst/Prepdesk.txt" || true
+  fail "the briefing file differs from the reviewed one"
+fi
+echo "PASS: the briefing file equals the reviewed one"

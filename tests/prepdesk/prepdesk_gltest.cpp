@@ -1,0 +1,176 @@
+// Prepdesk's screen in a real window (Xvfb): typing goes to the airport list clicked last and
+// each list keeps its own search text; the Brief button composes the briefing, drawn inside its
+// two frames.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "programs/prepdesk/PDK_MAIN.h"
+#include "shell/hl_shell.h"
+#include "support/pd_support.h"
+#include "world/IO_apt.h"
+
+namespace pd = prepdesk;
+
+// Window pixels of an interface position in the open window.
+static int px(float x)
+{
+	return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale);
+}
+static int py(float y)
+{
+	return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale);
+}
+static void pass()
+{
+	MACIBM_event_proc();
+}
+static void click(float x, float y)
+{
+	SYS_InjectMouseMove(px(x), py(y));
+	SYS_InjectMouseButton(px(x), py(y), 1, 0);
+	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+	pass();
+	pass();
+}
+static void type(const char* keys)
+{
+	for (const char* k = keys; *k; k++) {
+		SYS_InjectKey(*k, 1);
+		SYS_InjectKey(*k, 0);
+		pass();
+	}
+	pass();
+}
+
+class PrepdeskScreen : public ::testing::Test {
+protected:
+	fs::path dir;
+	int ksbd = -1, kpsp = -1;
+	void SetUp() override
+	{
+		pd_record_alerts();
+		dir = pd_make_install("gl");
+		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Prepdesk.txt",
+		                              stl.text),
+		          1);
+		// A few airports of the shipped region and the shipped sample weather.
+		ASSERT_EQ(IO_apt(0, std::string(VL_SOURCE_DIR) + "/kit/Resources/Earth nav data/apt.dat"), 1);
+		fs::copy_file(fs::path(VL_SOURCE_DIR) / "kit" / "METAR.wxd", dir / "METAR.wxd");
+		fs::copy_file(fs::path(VL_SOURCE_DIR) / "kit" / "Resources" / "Earth nav data" / "apt.dat",
+		              dir / "Resources" / "Earth nav data" / "apt.dat");
+		for (int i = 0; i < (int)vec_apt.size(); i++) {
+			if (!std::strcmp(vec_apt[i].apt_id, "KSBD")) ksbd = i;
+			if (!std::strcmp(vec_apt[i].apt_id, "KPSP")) kpsp = i;
+		}
+		ASSERT_GE(ksbd, 0);
+		ASSERT_GE(kpsp, 0);
+
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_reset_loop();
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+		}
+		ASSERT_NE(SYS_CreateGLWindow("prepdesk test", 1024, 768, 32), nullptr);
+		OGL_init_colors();
+		g_OGL_inited = 1;
+		g_done = 0;
+		g_cs_input[0] = 0;
+		PDK_start_briefing();
+		MACIBM_startwind(0, "test");
+		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
+		ASSERT_EQ(have_done_first_update, 1);
+		pass();
+	}
+	void TearDown() override
+	{
+		ALERT_SetTestHook(nullptr);
+		ALERT_window = nullptr;
+		SYS_FlushEvents();
+		g_OGL_inited = 0;
+		g_done = 0;
+		SYS_DestroyGLWindow();
+		vec_apt.clear();
+		APT_rebuild_hash();
+		fs::remove_all(dir);
+	}
+};
+
+TEST_F(PrepdeskScreen, EachAirportListKeepsItsOwnSearchText)
+{
+	// The departure list's identifier box, then a search.
+	click(10 + 260, 565 - 128);
+	type("KPSP");
+	EXPECT_STREQ(pd::dep_str_entry, "KPSP");
+	EXPECT_EQ(pd::stg.dep_sel, kpsp);
+	EXPECT_EQ(pd::stg.arr_sel, 0);
+
+	// The destination list's box: typing now goes there only.
+	click(350 + 260, 565 - 128);
+	EXPECT_EQ(pd::e, 1);
+	type("KSBD");
+	EXPECT_STREQ(pd::arr_str_entry, "KSBD");
+	EXPECT_EQ(pd::stg.arr_sel, ksbd);
+	EXPECT_STREQ(pd::dep_str_entry, "KPSP");
+	EXPECT_EQ(pd::stg.dep_sel, kpsp);
+
+	// A click on the departure list's row gives it the keyboard with its own text back.
+	click(100, 565);
+	EXPECT_EQ(pd::e, 0);
+	EXPECT_STREQ(g_cs_input, "KPSP");
+	EXPECT_STREQ(pd::arr_str_entry, "KSBD");
+	EXPECT_EQ(pd::stg.dep_sel, kpsp);
+	EXPECT_TRUE(pd_alerts.empty());
+}
+
+// Pixels in a colour of the table inside a window rectangle (interface units).
+static int count_colour(int index, float x, float y, float w, float h)
+{
+	std::vector<unsigned char> p((size_t)(w * h * 4));
+	glReadBuffer(GL_BACK);
+	glReadPixels((int)x, (int)y, (int)w, (int)h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+	float c[4];
+	OGL_index_rgba(index, 1.0f, c);
+	int n = 0;
+	for (size_t i = 0; i + 3 < p.size(); i += 4)
+		if (std::abs(p[i] - (int)(c[0] * 255.0f + 0.5f)) <= 2 && std::abs(p[i + 1] - (int)(c[1] * 255.0f + 0.5f)) <= 2 &&
+		    std::abs(p[i + 2] - (int)(c[2] * 255.0f + 0.5f)) <= 2)
+			n++;
+	return n;
+}
+
+TEST_F(PrepdeskScreen, BriefButtonComposesTheBriefingDrawnInsideItsFrames)
+{
+	pd::stg.dep_sel = ksbd;
+	pd::stg.arr_sel = kpsp;
+	pass();
+	const int before = count_colour(40, 10, 10, 1004, 410);
+	click(830, 550);
+	EXPECT_EQ(pd::req.rfind("Hello, this is , a untitled, planning a flight from San Bernardino Intl to Palm Springs Intl.", 0), 0u)
+	    << pd::req;
+	EXPECT_NE(pd::dep.find("San Bernardino Intl is reporting skies 2500 scattered, 8000 broken"), std::string::npos);
+	EXPECT_NE(pd::arr.find("Palm Springs Intl is reporting clear skies"), std::string::npos);
+	pass();
+	// The text colour shows in each paragraph's band of the frames, and nowhere else below the
+	// lists.
+	EXPECT_EQ(before, 0);
+	EXPECT_GT(count_colour(40, 10, 380, 1004, 30), 200);  // request
+	EXPECT_GT(count_colour(40, 10, 270, 1004, 30), 200);  // departure
+	EXPECT_GT(count_colour(40, 10, 170, 1004, 30), 200);  // enroute
+	EXPECT_GT(count_colour(40, 10, 70, 1004, 30), 200);   // destination
+	EXPECT_EQ(count_colour(40, 10, 0, 1004, 10), 0);
+	EXPECT_EQ(count_colour(40, 830, 10, 194, 410), 0) << "nothing runs past the wrap width";
+	EXPECT_TRUE(pd_alerts.empty());
+}

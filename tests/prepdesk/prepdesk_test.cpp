@@ -1,0 +1,598 @@
+// Prepdesk without a display: the briefing composer (from a weather report, from the weather
+// held, its edge cases and its word tables), the simulator's preferences as the weather
+// source, the start-up without any weather, the aircraft's cruise speed, the briefing file and
+// the notices for airports that cannot be briefed; and the shipped sample weather report.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "aircraft/IO_ACF.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
+#include "shell/hl_shell.h"
+#include "platform/sys_rand.h"
+#include "programs/prepdesk/PDK_MAIN.h"
+#include "support/pd_support.h"
+#include "world/IO_apt.h"
+#include "world/IO_wxd.h"
+
+namespace pd = prepdesk;
+
+class Prepdesk : public ::testing::Test {
+protected:
+	fs::path dir;
+	uint32_t rand_kept = 0;
+	void SetUp() override
+	{
+		rand_kept = SYS_rand_state();
+		pd_record_alerts();
+		dir = pd_make_install("main");
+	}
+	void TearDown() override
+	{
+		ALERT_SetTestHook(nullptr);
+		SYS_rand_restore(rand_kept);
+		vec_apt.clear();
+		APT_rebuild_hash();
+		fs::remove_all(dir);
+	}
+	// Departure and destination chosen from two new airports.
+	void choose(const char* dep_id, float dlat, float dlon, const char* arr_id, float alat, float alon,
+	            float dep_h_m = 0.0f)
+	{
+		pd::stg.dep_sel = pd_add_airport(dep_id, (std::string(dep_id) + " Field").c_str(), dlat, dlon, dep_h_m);
+		pd::stg.arr_sel = pd_add_airport(arr_id, (std::string(arr_id) + " Field").c_str(), alat, alon, 0.0f);
+	}
+	// The index of a table row that ends text at position end, or -1.
+	static int row_ending(const std::string& text, size_t end, const char* const* rows, int n)
+	{
+		for (int i = 0; i < n; i++) {
+			size_t len = std::strlen(rows[i]);
+			if (end >= len && text.compare(end - len, len, rows[i]) == 0) return i;
+		}
+		return -1;
+	}
+	static int row_starting(const std::string& text, const char* const* rows, int n)
+	{
+		for (int i = 0; i < n; i++)
+			if (text.rfind(rows[i], 0) == 0) return i;
+		return -1;
+	}
+};
+
+// ---------------------------------------------------------------- composer
+
+TEST_F(Prepdesk, ExampleReportGivesTheExactParagraphsAndRequest)
+{
+	// 18:53 zulu, scattered at 2,500 ft, broken at 8,000 ft, 11 statute miles (9.6 nautical
+	// miles, spoken as 10), 15 and 9 degrees, 280 at 12 gusting 20, 29.92.
+	pd_write_weather(dir, "KAAA 151853Z 28012G20KT 11SM SCT025 BKN080 15/09 A2992\n");
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 40.0f, -100.0f);
+	std::snprintf(veh[0].tailnum, sizeof veh[0].tailnum, "N123AB");
+	std::snprintf(veh[0].name, sizeof veh[0].name, "Trainer.acf");
+	pd::stg.alt = 6500.9f;
+	pd::stg.Vcruise = 120.0f;
+	SYS_rand_restore(1);
+
+	make_the_report();
+
+	EXPECT_EQ(pd::req,
+	          "Hello, this is N123AB, a Trainer, planning a flight from KAAA Field to KBBB Field. "
+	          "Estimated time of departure will be 0030 zulu, estimating 7.6 hours enroute at 6500 feet, "
+	          "and requesting a standard.");
+	EXPECT_EQ(pd::dep,
+	          "OK then, for your departure, at 1853 zulu, KAAA Field is reporting skies 2500 scattered, "
+	          "8000 broken, visibility 10 miles. Lemme see here... Temperature 15 C, dewpoint 9 C. Let's see "
+	          "what the wind is doing... "
+	          "Wind 280 at 12 gust 20, barometric pressure 2992. ");
+	// No station near the other two places: they speak of the weather the report left, with
+	// the dew point estimated from the visibility (15 - 2 x 9.56).
+	const std::string held = "KBBB Field is reporting skies 2500 scattered, 8000 broken, visibility 10 miles. "
+	                         "Let's see here, Temperature 15 C, dewpoint -4 C. OK, Wind 280 at 12 gust 20, "
+	                         "barometric pressure 2992. ";
+	EXPECT_EQ(pd::enr, "On the way there we have, " + held);
+	EXPECT_EQ(pd::arr, "For your destination, hmmm, " + held);
+	EXPECT_EQ(pd::arr.find("zulu"), std::string::npos);
+
+	// The next briefing's estimate is the time last spoken plus 30.
+	make_the_report();
+	EXPECT_NE(pd::req.find("Estimated time of departure will be 1883 zulu, "), std::string::npos) << pd::req;
+}
+
+TEST_F(Prepdesk, EveryOpenerAndFillerRowIsReachedAndFillersGoInPairs)
+{
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
+	std::set<int> dep_rows, enr_rows, arr_rows, filler_rows;
+	SYS_rand_restore(7);
+	for (int n = 0; n < 200; n++) {
+		make_the_report();
+		const int d = row_starting(pd::dep, pd_dep_openers, 6), e = row_starting(pd::enr, pd_enr_openers, 6),
+		          a = row_starting(pd::arr, pd_arr_openers, 6);
+		ASSERT_GE(d, 0) << pd::dep;
+		ASSERT_GE(e, 0) << pd::enr;
+		ASSERT_GE(a, 0) << pd::arr;
+		dep_rows.insert(d);
+		enr_rows.insert(e);
+		arr_rows.insert(a);
+		for (const std::string* p : {&pd::dep, &pd::enr, &pd::arr}) {
+			const int t = row_ending(*p, p->find("Temperature "), pd_temp_fillers, 5);
+			const int w = row_ending(*p, p->find("Wind calm, "), pd_wind_fillers, 5);
+			ASSERT_GE(t, 0) << *p;
+			ASSERT_EQ(w, t) << "the two fillers of a paragraph come from one row: " << *p;
+			filler_rows.insert(t);
+		}
+	}
+	EXPECT_EQ(dep_rows.size(), 6u);
+	EXPECT_EQ(enr_rows.size(), 6u);
+	EXPECT_EQ(arr_rows.size(), 6u);
+	EXPECT_EQ(filler_rows.size(), 5u);
+}
+
+// One edge case: what is set up, then the text that must and must not show in the part read.
+struct EdgeCase {
+	const char* name;
+	std::function<void()> setup;
+	int part;  // 0 the request, 1 the departure paragraph
+	const char* present;
+	const char* absent;
+};
+
+static void held_weather(float vis_nm, float temp_c, float dir, float spd, float gust)
+{
+	atm.vis_rep = vis_nm * con.nmtomtrs;
+	con.sl_T_cel = temp_c;
+	atm.set_wind_dir_mag[0] = dir;
+	atm.set_wind_spd_kts[0] = spd;
+	atm.set_shear_spd_kts[0] = gust;
+}
+
+TEST_F(Prepdesk, EdgeCasesOfTheComposer)
+{
+	const EdgeCase cases[] = {
+	    {"cruise speed 1 gives no time enroute", [] { pd::stg.Vcruise = 1.0f; }, 0,
+	     " zulu, at 5000 feet, and requesting a standard.", "estimating"},
+	    {"cruise speed 0.5 gives no time enroute", [] { pd::stg.Vcruise = 0.5f; }, 0, " zulu, at 5000 feet", "hours"},
+	    // 237 nautical miles at 100 knots plus 0.6 hours: 2.97.
+	    {"2.97 hours are 3.0", [] { pd::stg.Vcruise = 100.0f; vec_apt[1].rwy[0].lat = 34.0f + 3.95f; }, 0,
+	     "estimating 3.0 hours enroute at 5000 feet", nullptr},
+	    {"2.94 hours are 2.9", [] { pd::stg.Vcruise = 100.0f; vec_apt[1].rwy[0].lat = 34.0f + 3.9f; }, 0,
+	     "estimating 2.9 hours enroute", nullptr},
+	    {"a quarter mile", [] { held_weather(0.25f, 10, 0, 0, 0); }, 1, "visibility only one-quarter mile in haze. ", nullptr},
+	    {"0.35 miles", [] { held_weather(0.35f, 10, 0, 0, 0); }, 1, "visibility about a half-mile in haze. ", nullptr},
+	    {"1.2 miles", [] { held_weather(1.2f, 10, 0, 0, 0); }, 1, "visibility 1 miles in haze. ", nullptr},
+	    {"6 miles in haze", [] { held_weather(6.0f, 10, 0, 0, 0); }, 1, "visibility 6 miles in haze. ", nullptr},
+	    {"10 miles", [] { held_weather(10.0f, 10, 0, 0, 0); }, 1, "visibility 10 miles. ", "haze"},
+	    {"no visibility, no precipitation", [] { held_weather(0.0f, 10, 0, 0, 0); pd::wxr_obsvis = 1; }, 1,
+	     "visibility not reported. ", "rain"},
+	    {"355 degrees are 360", [] { held_weather(10, 10, 355, 12, 0); }, 1, "Wind 360 at 12, ", nullptr},
+	    {"4.9 knots", [] { held_weather(10, 10, 280, 4.9f, 0); }, 1, "Wind light and variable, ", nullptr},
+	    {"1.9 knots", [] { held_weather(10, 10, 280, 1.9f, 0); }, 1, "Wind calm, ", nullptr},
+	    {"no wind direction", [] { held_weather(10, 10, -1, 12, 0); }, 1, "barometric pressure not reported.", "Wind "},
+	    {"rain at 0 degrees is snow",
+	     [] { held_weather(10, 0.0f, 0, 0, 0); pd::wxr_obsvis = 1; pd::wxr_obsden = 2; }, 1,
+	     "visibility 10 miles in moderate  snow. ", "rain"},
+	    {"rain at 0.5 degrees",
+	     [] { held_weather(10, 0.5f, 0, 0, 0); pd::wxr_obsvis = 1; pd::wxr_obsden = 3; }, 1,
+	     "visibility 10 miles in heavy  rain. ", "snow"},
+	    {"light rain has two blanks",
+	     [] { held_weather(10, 5, 0, 0, 0); pd::wxr_obsvis = 1; pd::wxr_obsden = 1; }, 1, " in light  rain. ", nullptr},
+	    {"severe thunderstorms",
+	     [] { held_weather(3, 5, 0, 0, 0); pd::wxr_obsvis = 2; pd::wxr_obsden = 3; }, 1,
+	     "visibility 3 miles in severe thunderstorms. ", nullptr},
+	    {"gust increment 0", [] { held_weather(10, 10, 280, 12, 0); }, 1, "Wind 280 at 12, ", "gust"},
+	    {"gust increment 8 on 12 knots", [] { held_weather(10, 10, 280, 12, 8); }, 1, "Wind 280 at 12 gust 20, ", nullptr},
+	    {"pressure", [] { con.sl_P_pas = 29.92f * con.hg_topas; }, 1, "barometric pressure 2992. ", nullptr},
+	    {"damaged values are held", [] { held_weather(10, 1e30f, 1e30f, 1e30f, 1e30f); con.sl_P_pas = 1e38f; }, 1,
+	     "Temperature 2147483647 C", nullptr},
+	};
+	for (const EdgeCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		PDK_reset();
+		std::memset((void*)&atm, 0, sizeof atm);
+		con.sl_T_cel = con.sl_P_pas = 0.0f;
+		vec_apt.clear();
+		choose("KAAA", 34.0f, -117.0f, "KBBB", 34.0f, -117.0f);
+		c.setup();
+		make_the_report();
+		const std::string& text = c.part == 0 ? pd::req : pd::dep;
+		EXPECT_NE(text.find(c.present), std::string::npos) << text;
+		if (c.absent) EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+	}
+}
+
+TEST_F(Prepdesk, ReportAtMidnightGivesNoTimeAndKeepsTheEstimate)
+{
+	pd_write_weather(dir, "KAAA 150000Z 28012KT 10SM SCT025 15/09 A2992\n");
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 40.0f, -100.0f);
+	for (int run = 0; run < 2; run++) {
+		make_the_report();
+		EXPECT_NE(pd::req.find("will be 0030 zulu, "), std::string::npos) << pd::req;
+		EXPECT_EQ(pd::dep.find("zulu"), std::string::npos) << pd::dep;
+		EXPECT_NE(pd::dep.find("KAAA Field is reporting skies 2500 scattered, "), std::string::npos) << pd::dep;
+	}
+}
+
+TEST_F(Prepdesk, NoStationWithinADegreeSpeaksOfTheValuesNeverSet)
+{
+	pd_write_weather(dir, "KFAR 151853Z 28012G20KT 10SM SCT025 15/09 A2992\n");
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
+	pd_add_airport("KFAR", "Far Away", 36.0f, -117.0f, 0.0f);
+	make_the_report();
+	const int o = row_starting(pd::dep, pd_dep_openers, 6);
+	ASSERT_GE(o, 0) << pd::dep;
+	std::string rest = pd::dep.substr(std::strlen(pd_dep_openers[o]));
+	const std::string head = "KAAA Field is reporting clear skies, visibility not reported. ";
+	ASSERT_EQ(rest.substr(0, head.size()), head) << rest;
+	rest = rest.substr(head.size());
+	const int t = row_starting(rest, pd_temp_fillers, 5);
+	ASSERT_GE(t, 0) << rest;
+	EXPECT_EQ(rest.substr(std::strlen(pd_temp_fillers[t])),
+	          std::string("Temperature 0 C, dewpoint 0 C. ") + pd_wind_fillers[t] +
+	              "Wind calm, barometric pressure not reported.");
+}
+
+TEST_F(Prepdesk, TimeOfDayAndRoundingHelpers)
+{
+	const struct { float sec; int h, m; } times[] = {{0, 0, 0}, {67980.9f, 18, 53}, {3599, 0, 59}, {86399, 23, 59}};
+	for (const auto& t : times) {
+		int h = -1, m = -1;
+		sec_to_hrs_min(t.sec, &h, &m);
+		EXPECT_EQ(h, t.h) << t.sec;
+		EXPECT_EQ(m, t.m) << t.sec;
+	}
+	EXPECT_FLOAT_EQ(fltnear(355.0f, 10.0f), 360.0f);
+	EXPECT_FLOAT_EQ(fltnear(-25.0f, 10.0f), -30.0f);
+	EXPECT_FLOAT_EQ(fltnear(2449.0f, 100.0f), 2400.0f);
+}
+
+// ---------------------------------------------------------------- the simulator's preferences
+
+// Weather values and fields on both sides of the metric pressure switch, as the simulator
+// would save them.
+static void set_sim_weather()
+{
+	std::snprintf(veh[0].name, sizeof veh[0].name, "Trainer.acf");
+	std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:Trainer.acf", app_path.c_str());
+	atm.cld_type[0] = 3;
+	atm.cld_type[1] = 5;
+	atm.base_h_MSL[0] = 1000.0f;
+	atm.base_h_MSL[1] = 2000.0f;
+	atm.vis_rep = 10.0f * con.nmtomtrs;
+	atm.set_wind_dir_mag[0] = 250.0f;
+	atm.set_wind_spd_kts[0] = 15.0f;
+	atm.set_shear_spd_kts[0] = 5.0f;
+	con.sl_T_cel = 15.0f;
+	con.sl_P_pas = 101325.0f;
+	con.metric_press = 1;
+	stg.text_out = 7;     // the simulator's settings after the switch
+	env.planet = 1;
+}
+
+static void clear_sim_weather()
+{
+	std::memset(veh[0].name, 0, sizeof veh[0].name);
+	std::memset(veh[0].path, 0, sizeof veh[0].path);
+	std::memset((void*)&atm, 0, sizeof atm);
+	con.sl_T_cel = 0.0f;
+	con.sl_P_pas = 0.0f;
+	con.metric_press = 0;
+	stg.text_out = 0;
+	env.planet = 0;
+}
+
+TEST_F(Prepdesk, SimulatorPreferencesAreReadUpToTheMetricPressureSwitch)
+{
+	const std::string file = app_path + "sim.prf";
+	set_sim_weather();
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, file), 1);
+	const float vis = atm.vis_rep;
+	clear_sim_weather();
+
+	ASSERT_EQ(handle_prefs(1, IO_READ, file), 1);
+	EXPECT_STREQ(veh[0].name, "Trainer.acf");
+	EXPECT_EQ(std::string(veh[0].path), app_path + "Aircraft:Trainer.acf");
+	EXPECT_EQ(atm.cld_type[0], 3);
+	EXPECT_EQ(atm.cld_type[1], 5);
+	EXPECT_FLOAT_EQ(atm.base_h_MSL[0], 1000.0f);
+	EXPECT_FLOAT_EQ(atm.base_h_MSL[1], 2000.0f);
+	EXPECT_FLOAT_EQ(atm.vis_rep, vis);
+	EXPECT_FLOAT_EQ(atm.set_wind_dir_mag[0], 250.0f);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 15.0f);
+	EXPECT_FLOAT_EQ(atm.set_shear_spd_kts[0], 5.0f);
+	EXPECT_FLOAT_EQ(con.sl_T_cel, 15.0f);
+	EXPECT_FLOAT_EQ(con.sl_P_pas, 101325.0f);
+	EXPECT_EQ(con.metric_press, 1);
+	// Nothing after the switch is read.
+	EXPECT_EQ(stg.text_out, 0);
+	EXPECT_EQ(env.planet, 0);
+	// Prepdesk never writes the simulator's file.
+	EXPECT_EQ(handle_prefs(1, IO_WRITE, app_path + "other.prf"), 0);
+	EXPECT_FALSE(fs::exists(dir / "other.prf"));
+}
+
+TEST_F(Prepdesk, SimulatorPreferencesOfAnotherVersionOrCutShortChangeNothing)
+{
+	const std::string file = app_path + "sim.prf";
+	set_sim_weather();
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, file), 1);
+	const std::string whole = pd_read_all(dir / "sim.prf");
+	ASSERT_EQ(whole.size(), (size_t)PRF_GENERAL_SIZE);
+	std::string other = whole;
+	other[1] = (char)0xF7;  // version 759
+	const struct { const char* name; std::string bytes; } files[] = {
+	    {"another version", other},
+	    {"cut short after the switch", whole.substr(0, 6000)},
+	    {"cut short in the weather", whole.substr(0, 5000)},
+	    {"header alone", whole.substr(0, 5)},
+	};
+	for (const auto& f : files) {
+		SCOPED_TRACE(f.name);
+		std::ofstream(dir / "bad.prf", std::ios::binary) << f.bytes;
+		clear_sim_weather();
+		con.sl_T_cel = 21.0f;
+		EXPECT_EQ(handle_prefs(1, IO_READ, app_path + "bad.prf"), 0);
+		EXPECT_EQ(veh[0].name[0], 0);
+		EXPECT_EQ(atm.cld_type[0], 0);
+		EXPECT_FLOAT_EQ(con.sl_T_cel, 21.0f);
+	}
+}
+
+TEST_F(Prepdesk, FallbackWeatherSpeaksOfBasesAboveTheDepartureField)
+{
+	const std::string file = app_path + "Resources:Preferences:Corvane 7 Volarin.prf";
+	set_sim_weather();
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, file), 1);
+	clear_sim_weather();
+	ASSERT_EQ(handle_prefs(1, IO_READ, gen_path), 1);
+	// Departure field at 300 m: the bases of 1000 and 2000 m stand 2297 and 5577 ft above it.
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f, 300.0f);
+	make_the_report();
+	EXPECT_NE(pd::dep.find("KAAA Field is reporting skies 2300 scattered, 5600 overcast, visibility 10 miles. "),
+	          std::string::npos) << pd::dep;
+	EXPECT_NE(pd::dep.find("Temperature 15 C, dewpoint -5 C. "), std::string::npos) << pd::dep;
+	EXPECT_NE(pd::dep.find("Wind 250 at 15 gust 20, barometric pressure 2992. "), std::string::npos) << pd::dep;
+	// The destination paragraph is named after the destination; the stored bases stay.
+	EXPECT_NE(pd::arr.find("KBBB Field is reporting skies 2300 scattered, "), std::string::npos) << pd::arr;
+	EXPECT_FLOAT_EQ(atm.base_h_MSL[0], 1000.0f);
+	EXPECT_FLOAT_EQ(atm.base_h_MSL[1], 2000.0f);
+}
+
+// ---------------------------------------------------------------- start-up
+
+// The airport file of the test installation: two airports with runways.
+static void write_airports(const fs::path& dir)
+{
+	std::ofstream(dir / "Resources" / "Earth nav data" / "apt.dat", std::ios::binary)
+	    << "I\n715 Version\n\n"
+	       "1 1159 1 0 KSBD San Bernardino Intl\n"
+	       "10   34.095400  -117.235000 06x  71.600 10001    0.0000    0.0000  200   302302  2 1 3 0.25 1\n\n"
+	       "1 477 1 0 KPSP Palm Springs Intl\n"
+	       "10   33.829700  -116.506700 13R 140.000 10000    0.0000    0.0000  150   302302  2 1 3 0.25 1\n\n"
+	       "99\n";
+}
+
+TEST_F(Prepdesk, StartUpWithoutAnyWeatherGivesTheFatalAlert)
+{
+	write_airports(dir);
+	PDK_start_briefing();
+	ASSERT_EQ(pd_alerts.size(), 1u);
+	EXPECT_EQ(pd_alerts[0].type, 17);
+	EXPECT_EQ(pd_alerts[0].lines[0], "I could not find an Volarin prefs file or a Metar.wxd weather file!");
+	EXPECT_EQ(pd_alerts[0].lines[1], "In other words, I have no weather to give you a briefing with!");
+	EXPECT_NE(pd_alerts[0].lines[2].find("METAR.wxd"), std::string::npos);
+	EXPECT_NE(pd_alerts[0].lines[2].find("Start Volarin once"), std::string::npos);
+	EXPECT_EQ(pd_alerts[0].lines[2].find("http"), std::string::npos);
+	EXPECT_EQ(pd_alerts[0].lines[3], "");
+}
+
+TEST_F(Prepdesk, StartUpWithEitherWeatherSourceRaisesNoAlertAndBriefsWithoutAnAircraft)
+{
+	write_airports(dir);
+	for (int source = 0; source < 2; source++) {
+		SCOPED_TRACE(source ? "the simulator's preferences" : "the weather report file");
+		pd_alerts.clear();
+		fs::remove(dir / "METAR.wxd");
+		fs::remove(dir / "Resources" / "Preferences" / "Corvane 7 Volarin.prf");
+		if (source == 0) {
+			pd_write_weather(dir, "KSBD 151853Z 28012G20KT 10SM SCT025 15/09 A2992\n");
+		} else {
+			set_sim_weather();
+			ASSERT_EQ(PRF_sim_record(1, IO_WRITE, gen_path), 1);
+			clear_sim_weather();
+		}
+		PDK_start_briefing();
+		EXPECT_TRUE(pd_alerts.empty());
+		ASSERT_EQ(vec_apt.size(), 2u);
+		EXPECT_FLOAT_EQ(pd::stg.alt, 5000.0f);
+		EXPECT_FLOAT_EQ(pd::stg.Vcruise, 0.0f);
+		EXPECT_EQ(con.sl_T_cel, source ? 15.0f : 0.0f);  // the preferences are read only without the file
+		pd::stg.arr_sel = 1;
+		PDK_brief();
+		// Without the weather file the simulator's aircraft is named, though not loaded.
+		EXPECT_EQ(pd::req,
+		          std::string("Hello, this is , a ") + (source ? "Trainer" : "untitled") +
+		          ", planning a flight from San Bernardino Intl to Palm Springs Intl. "
+		          "Estimated time of departure will be 0030 zulu, at 5000 feet, and requesting a standard.");
+	}
+}
+
+TEST_F(Prepdesk, PathJoinRefusesTextsOf500Characters)
+{
+	char out[500];
+	C_plus_C("abc:", "def", out);
+	EXPECT_STREQ(out, "abc:def");
+	EXPECT_TRUE(pd_alerts.empty());
+	const std::string half(300, 'x');
+	C_plus_C(half.c_str(), half.c_str(), out);
+	ASSERT_EQ(pd_alerts.size(), 1u);
+	EXPECT_EQ(pd_alerts[0].lines[0], "String too long!");
+	EXPECT_EQ(pd_alerts[0].type, 17);
+	EXPECT_EQ(std::strlen(out), 499u);
+}
+
+// ---------------------------------------------------------------- aircraft
+
+// Writes an aircraft file of the given first engine type and never-exceed speed into the
+// installation's aircraft folder, leaving the slot with its name and path only.
+static void write_aircraft(const fs::path& dir, const char* file, int engine_type, float vno)
+{
+	std::memset((void*)&veh[0], 0, sizeof veh[0]);
+	std::snprintf(veh[0].name, sizeof veh[0].name, "%s", file);
+	std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:%s", app_path.c_str(), file);
+	veh[0].num_engines = 1;
+	veh[0].engn_type[0] = engine_type;
+	veh[0].Vno_kts = vno;
+	std::snprintf(veh[0].tailnum, sizeof veh[0].tailnum, "N%d", engine_type);
+	ASSERT_EQ(IO_acf(1, 0, 0), 1);
+	(void)dir;
+	char name[500], path[500];
+	std::memcpy(name, veh[0].name, 500);
+	std::memcpy(path, veh[0].path, 500);
+	std::memset((void*)&veh[0], 0, sizeof veh[0]);
+	std::memcpy(veh[0].name, name, 500);
+	std::memcpy(veh[0].path, path, 500);
+}
+
+TEST_F(Prepdesk, CruiseSpeedFollowsTheFirstEngine)
+{
+	const struct { int type; float factor; } engines[] = {
+	    {0, 0.825f}, {1, 0.825f}, {2, 1.125f}, {8, 1.125f}, {4, 1.5f}, {5, 1.5f}, {3, 0.75f}, {6, 0.75f}, {7, 0.75f}};
+	for (const auto& en : engines) {
+		SCOPED_TRACE(en.type);
+		write_aircraft(dir, "Test.acf", en.type, 200.0f);
+		pd::stg.Vcruise = -1.0f;
+		ASSERT_EQ(prep_plane(), 1);
+		EXPECT_NEAR(pd::stg.Vcruise, en.factor * 200.0f, 1e-3f);
+	}
+	// A failed load keeps the speed.
+	std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:Missing.acf", app_path.c_str());
+	EXPECT_EQ(prep_plane(), 0);
+	EXPECT_NEAR(pd::stg.Vcruise, 0.75f * 200.0f, 1e-3f);
+}
+
+TEST_F(Prepdesk, AnAircraftThatCannotBeLoadedIsNamedAndTheOneBeforeStays)
+{
+	write_aircraft(dir, "Jet.acf", 4, 300.0f);
+	const std::string name = veh[0].name, path = veh[0].path;
+	ASSERT_EQ(PDK_choose_plane("untitled.acf", ""), 1);
+	EXPECT_FLOAT_EQ(pd::stg.Vcruise, 450.0f);
+	std::ofstream(dir / "Aircraft" / "Broken.acf", std::ios::binary) << "not an aircraft";
+	std::snprintf(veh[0].name, sizeof veh[0].name, "Broken.acf");
+	std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:Broken.acf", app_path.c_str());
+	pd_alerts.clear();
+	EXPECT_EQ(PDK_choose_plane(name, path), 0);
+	ASSERT_FALSE(pd_alerts.empty());
+	EXPECT_EQ(pd_alerts.back().lines[0], "I could not load the aircraft \"Broken.acf\"!");
+	EXPECT_EQ(pd_alerts.back().type, 16);
+	EXPECT_STREQ(veh[0].name, "Jet.acf");
+	EXPECT_STREQ(veh[0].tailnum, "N4");
+	EXPECT_FLOAT_EQ(pd::stg.Vcruise, 450.0f);
+}
+
+// ---------------------------------------------------------------- briefing file and notices
+
+TEST_F(Prepdesk, MenuWriteComposesAndReplacesTheBriefingFile)
+{
+	pd_write_weather(dir, "KAAA 151853Z 28012G20KT 10SM SCT025 15/09 A2992\n");
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
+	std::ofstream(dir / "Prepdesk.txt", std::ios::binary) << "an older briefing that is much longer than any new one\n";
+	for (int run = 0; run < 2; run++) {
+		pd_alerts.clear();
+		APPLICATION_handlemenu(PDK_MENU_WRITE);
+		ASSERT_EQ(pd_alerts.size(), 1u);
+		EXPECT_EQ(pd_alerts[0].lines[0], "I will now create a file called 'Prepdesk.txt' with this briefing in it.");
+		EXPECT_EQ(pd_alerts[0].type, 16);
+		ASSERT_FALSE(pd::req.empty());
+		EXPECT_EQ(pd_read_all(dir / "Prepdesk.txt"),
+		          pd::req + "\n\n" + pd::dep + "\n\n" + pd::enr + "\n\n" + pd::arr + "\n\n");
+	}
+	EXPECT_NE(pd::req.find("1883 zulu"), std::string::npos) << "the second run is a new briefing";
+}
+
+TEST_F(Prepdesk, BriefingFileThatCannotBeWrittenGivesANotice)
+{
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
+	fs::create_directory(dir / "Prepdesk.txt");  // a folder where the file would go
+	APPLICATION_handlemenu(PDK_MENU_WRITE);
+	ASSERT_EQ(pd_alerts.size(), 2u);
+	EXPECT_EQ(pd_alerts[1].lines[0], "I could not write the briefing file!");
+	EXPECT_FALSE(pd::req.empty()) << "the briefing stays on the screen";
+}
+
+TEST_F(Prepdesk, AirportsThatCannotBeBriefedGiveANoticeAndComposeNothing)
+{
+	const struct { const char* name; std::function<void()> setup; const char* first_line; } cases[] = {
+	    {"empty list", [] {}, "There are no airports to give a briefing for!"},
+	    {"departure without runways",
+	     [] {
+		     pd::stg.dep_sel = pd_add_airport("KNOR", "No Runway", 34, -117, 0, 0);
+		     pd::stg.arr_sel = pd_add_airport("KBBB", "B", 34, -117, 0);
+	     },
+	     "I cannot give a briefing for an airport without a runway:"},
+	    {"destination without runways",
+	     [] {
+		     pd::stg.dep_sel = pd_add_airport("KAAA", "A", 34, -117, 0);
+		     pd::stg.arr_sel = pd_add_airport("KNOR", "No Runway", 34, -117, 0, 0);
+	     },
+	     "I cannot give a briefing for an airport without a runway:"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		vec_apt.clear();
+		PDK_reset();
+		pd::req = "kept";
+		c.setup();
+		for (int via_menu = 0; via_menu < 2; via_menu++) {
+			pd_alerts.clear();
+			if (via_menu) APPLICATION_handlemenu(PDK_MENU_WRITE);
+			else PDK_brief();
+			ASSERT_EQ(pd_alerts.size(), 1u);
+			EXPECT_EQ(pd_alerts[0].lines[0], c.first_line);
+			EXPECT_EQ(pd_alerts[0].type, 16);
+			EXPECT_EQ(pd::req, "kept");
+			EXPECT_TRUE(pd::dep.empty());
+			EXPECT_FALSE(fs::exists(dir / "Prepdesk.txt"));
+		}
+	}
+}
+
+// ---------------------------------------------------------------- the shipped sample
+
+TEST_F(Prepdesk, ShippedSampleReportsAreReadForShippedAirports)
+{
+	const fs::path kit = fs::path(VL_SOURCE_DIR) / "kit";
+	fs::copy_file(kit / "METAR.wxd", dir / "METAR.wxd");
+	ASSERT_EQ(IO_apt(0, (kit / "Resources" / "Earth nav data" / "apt.dat").string()), 1);
+	std::ifstream in(kit / "METAR.wxd");
+	std::string line;
+	int reports = 0;
+	while (std::getline(in, line)) {
+		if (line.size() < 5 || line[4] != ' ') continue;  // the date line of a download
+		SCOPED_TRACE(line);
+		const std::string id = line.substr(0, 4);
+		auto hit = apt_hash.find(APT_key(id.c_str()));
+		ASSERT_NE(hit, apt_hash.end()) << id << " is not a shipped airport";
+		const vec_apt_struct& a = vec_apt[hit->second];
+		ASSERT_FALSE(a.rwy.empty());
+		float z = -1, base[2], tops[2], vis = -1, t = -99, d = -99, dir_ = -1, spd = -1, gus = -1, baro = -1;
+		int kind[2], obs_vis, obs_den;
+		EXPECT_EQ(get_METAR(a.rwy[0].lat, a.rwy[0].lon, &z, kind, base, tops, &vis, &obs_vis, &obs_den, &t, &d,
+		                    &dir_, &spd, &gus, &baro),
+		          hit->second);
+		EXPECT_GT(z, 0.0f);
+		EXPECT_GT(vis, 0.0f);
+		EXPECT_GT(t, -99.0f);
+		EXPECT_GE(spd, 0.0f);
+		EXPECT_GT(baro, 28.0f);
+		EXPECT_LT(baro, 31.0f);
+		reports++;
+	}
+	EXPECT_GE(reports, 5);
+}
