@@ -188,9 +188,10 @@ TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
 
 // Full throttle in level flight at 1,000 ft under altitude hold: the type's 126 kt true within
 // 5 %, with the fixed-pitch propeller turning no faster than about its 2,700 rpm red line.
-// Disabled: the installed trainer's data do not reach this figure yet (about 143 kt at
-// 2,880 rpm: the cabin sits wholly in the slipstream, so more of its drag costs the published
-// climb more than it slows the top speed); enable it with the data that do.
+// Disabled: the installed trainer's data do not reach this figure yet (about 132 kt, within
+// its 5 %, but at 2,800 rpm: a propeller pitched coarser to hold the red line at this speed
+// turns too slowly at 8,000 ft to give 75 % power, and in the climb); enable it with the data
+// that do.
 TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
@@ -215,10 +216,11 @@ TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 
 // Idle, flaps up, the speed-on-pitch law holding the best-glide speed of 67 kt: the glide
 // ratio, ground distance over height lost, about 9 : 1 within 5 %.
-// Disabled: the installed trainer's data do not reach this figure yet (about 12 : 1: its
-// wing induces the drag of its planform's span efficiency, near 1, where the whole type
-// loses about a quarter more, and its idling propeller still pulls); enable it with the data
-// that do.
+// Disabled: the installed trainer's data do not reach this figure yet (about 10.8 : 1: its
+// idling engine still drives the propeller with about 2 kW at 1,100 rpm, so the propeller
+// pulls some 50 N where the type's drags, and an idle setting low enough to change that
+// leaves the engine idling at 300 rpm on the ground, or stops it; more of the drag that would
+// steepen the glide also costs the published climb); enable it with the data that do.
 TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatioAtIdle)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
@@ -243,7 +245,7 @@ TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatioAtIdle)
 	EXPECT_NEAR(horizontal.mean() / -vvi.mean(), 9.0f, 0.45f);
 }
 
-// 75 % of rated power at 8,000 ft under altitude hold: 124 kt true within 10 %.
+// 75 % of rated power at 8,000 ft under altitude hold: 124 kt true within 5 %.
 TEST_F(Scenario, TrainerCruiseAt8000FeetIsItsPublishedSpeed)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
@@ -264,7 +266,7 @@ TEST_F(Scenario, TrainerCruiseAt8000FeetIsItsPublishedSpeed)
 		}
 	}
 	EXPECT_NEAR(power.mean(), 0.75f, 0.03f);
-	EXPECT_NEAR(tas.mean(), 124.0f, 12.4f) << "at " << alt_ft() << " ft";
+	EXPECT_NEAR(tas.mean(), 124.0f, 6.2f) << "at " << alt_ft() << " ft";
 }
 
 // The fixed-pitch propeller holds the engine within its speeds at full throttle: 2,300 to

@@ -298,6 +298,7 @@ static void autopilot_tuning()
 
 #define SUPERCRIT "supercritical 11 percent.afl"
 #define GA12 "general aviation 12 percent.afl"
+#define TRAINER_WING "trainer wing 12 percent.afl"
 #define SYM12 "symmetric 12 percent.afl"
 #define THIN "thin symmetric.afl"
 #define PROP "propeller blade.afl"
@@ -400,7 +401,7 @@ static void fill_trainer()
 	// too: with 5.7 degrees the trainer released at climb power banks away and doubles its
 	// bank every 10 s or so. The wing carries 10 degrees of effective dihedral, which keeps
 	// the released trainer within a few degrees of level at climb power.
-	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 10.0f, 1.5f, 6, GA12, GA12);
+	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 10.0f, 1.5f, 6, TRAINER_WING, TRAINER_WING);
 	// Washout: 1.5 degrees of incidence at the root, -1.5 at the tip (element centres between).
 	for (int e = 0; e < 6; e++) v.incidence[9][e] = 1.5f - 3.0f * ((float)e + 0.5f) / 6.0f;
 	flag(&veh_struct::flap, 9, 0, 2);
@@ -414,12 +415,12 @@ static void fill_trainer()
 	v.engn_type[0] = 0;
 	v.prop_type[0] = 0;
 	engine_at(0, 0.0f, 0.0f, 0.0f);
-	// The engine's thrust line turns 3.9 degrees to the right, against the propeller's pull to
+	// The engine's thrust line turns 3.1 degrees to the right, against the propeller's pull to
 	// the left (its swirl on the fin, the descending blade's larger share at an angle of
-	// attack) that grows with power: at 74 kt the released trainer holds its bank within a
-	// few degrees at full and at 75 % power, and in cruise the ball stays centred (under 0.1
-	// degree of sideslip) without a rudder tab.
-	v.side_cant_init[0] = 3.9f;
+	// attack) that grows with power: at 74 kt the released trainer holds its bank within about
+	// 7 degrees at full and at 75 % power. The swirl shrinks as the propeller's efficiency
+	// grows; at 0.65 efficient it took 3.9 degrees.
+	v.side_cant_init[0] = 3.1f;
 	v.power_max = 180.0f;
 	v.MP_max = 29.92f;
 	v.RSC_idlespeed_ENGN = 650.0f;
@@ -428,18 +429,21 @@ static void fill_trainer()
 	v.RSC_redline_ENGN = 2700.0f;
 	v.SFC[0] = 0.45f;
 	v.num_blades[0] = 2.0f;
-	v.semilen_SEG[0] = ft(1.93f / 2.0f);
-	// The blade narrows from 0.19 m near the hub to 0.10 m at the tip, a blade of the type's
-	// breadth, on one cambered section throughout. (With a 5 cm tip on a thin symmetric
-	// section it took too little torque: full throttle turned it 2,990 rpm held on the ground
-	// and 3,500 in level flight, against the red line of 2,700.) The published 60-inch pitch:
-	// the helix of 133 kt at the rated 2,700 rpm. Full throttle turns it about 2,320 rpm held
-	// on the ground, 2,520 in the climb at 74 kt and 2,770 in level flight at 125 kt.
-	v.Croot[0] = ft(0.19f);
-	v.Ctip[0] = ft(0.10f);
+	// The type's two-blade propeller of 75 inches.
+	v.semilen_SEG[0] = ft(1.905f / 2.0f);
+	// The blade narrows from 0.15 m near the hub to 0.08 m at the tip, on one cambered section
+	// throughout. Its pitch is the helix of 152 kt at the rated 2,700 rpm (68 in), coarser than
+	// the published 60 inches: the element model's cambered section still lifts 4 degrees below
+	// its chord line, and on the published pitch it turned about 2,930 rpm in level flight at
+	// full throttle. Full throttle turns it about 2,370 rpm held on the ground, 2,600 in the
+	// climb at 74 kt and 2,800 in level flight at 131 kt; it is about 0.8 efficient in cruise.
+	// (Wider blades of 0.19 to 0.10 m on a finer pitch turned slower in the climb and faster at
+	// top speed.)
+	v.Croot[0] = ft(0.15f);
+	v.Ctip[0] = ft(0.08f);
 	set_foils(0, PROP, PROP);
 	v.des_rpm_prp[0] = 2700.0f;
-	v.des_kts_acf[0] = 133.3f;
+	v.des_kts_acf[0] = 152.0f;
 	v.des_kts_prp[0] = 600.0f;
 	v.trans_loss = 0.0f;
 	v.has_mixture = 1;
@@ -451,6 +455,11 @@ static void fill_trainer()
 	v.nw_steerdeg1 = 10.0f;
 	v.nw_steerdeg2 = 10.0f;
 	v.nw_cutoff_omega = 20.0f;
+	// The nose tyre yields sideways as a tyre does, about 45 lb (200 N) a degree of slip at
+	// the nose wheel's share of the weight, rather than holding its full grip at any slip.
+	// With the full grip, a pull backwards at the nose wheel (the catapult's shuttle once the
+	// aircraft has run past it) swung the trainer round as soon as its drag was the type's.
+	v.nw_side_k = 45.0f;
 	v.tow_hook_Y = ft(-0.2f);
 	v.tow_hook_Z = ft(7.9f);
 
@@ -466,13 +475,12 @@ static void fill_trainer()
 	flaps(10.0f, 20.0f, 30.0f, 1, 1.0f, 0.08f, -0.35f);
 	v.Gpos = 3.8f;
 	v.Gneg = -1.52f;
-	// The cabin's drag on its frontal area: the box cabin with its windshield, the cowling with
-	// the engine's cooling air, and the wing struts, steps and antennas the parts do not list.
-	// The cabin sits in the slipstream, which at climb power blows over it almost twice as
-	// hard as the free air: each step of its drag costs the climb about 1.6 times what it
-	// takes off the top speed. 0.15 is the most the published climb (730 ft/min, within 5 %)
-	// leaves room for.
-	v.fuse_cd = 0.15f;
+	// The cabin's drag on its frontal area: the box cabin with its windshield and the cowling
+	// with the engine's cooling air. The cabin sits in the slipstream, which at climb power
+	// blows over it almost twice as hard as the free air, so the drag of the gear, struts and
+	// fittings, which stand mostly outside the propeller's disc, is carried by the wing's own
+	// section rather than here.
+	v.fuse_cd = 0.05f;
 	// At the type's small pitch inertia the pitch channel's full-ratio tuning moves the elevator
 	// from stop to stop every frame; a third of it holds the attitude smoothly. Its integrators
 	// then take 5 s rather than 10 to find the attitude of a new flight path, so that the climb

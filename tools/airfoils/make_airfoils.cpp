@@ -33,6 +33,19 @@ static const section sections[] = {
     // Cambered general-aviation wing section, 12 percent thick.
     {"general aviation 12 percent.afl", 4.0f, 0.12f, 0.72f, 0.105f, 0.25f, -15, 16, 8, 1.60f, 0.10f,
      1.4f, 0.55f, 0.0060f, 0.20f, 0.0150f, 2.4f, 0, 0, 0, 2, -12, 15, 0.0f, -0.050f, -0.045f, -0.090f},
+    // The trainer's wing: the general-aviation section with the drag the trainer's build-up
+    // has no part for. The section alone, with the roughness of a wing in service, has about
+    // 0.0095 at its least, rising with lift as measured sections of this class do; to it come
+    // the fixed gear's legs and wheel fairings, the wing struts, the steps, antennas and the
+    // interference where they meet the wing and cabin, about 0.015 more on the wing's area.
+    // They sit on the wing rather than the cabin because the build-up blows the whole cabin
+    // with the slipstream grown to its full speed, almost twice the free air's pressure at
+    // climb power: carried there they cost the climb nearly twice what they take off the top
+    // speed, while the struts and wheels of the type stand out in the free air beside the
+    // propeller's disc. Its drag rises with lift towards the stall a little more steeply than
+    // the clean section's, as a wing with these fittings does.
+    {"trainer wing 12 percent.afl", 4.0f, 0.12f, 0.72f, 0.105f, 0.25f, -15, 16, 8, 1.60f, 0.10f,
+     1.4f, 0.55f, 0.0250f, 0.20f, 0.0470f, 3.0f, 0, 0, 0, 2, -12, 15, 0.0f, -0.050f, -0.045f, -0.090f},
     // Thicker cambered general-aviation section: more lift, gentler stall, more drag.
     {"general aviation 15 percent.afl", 4.0f, 0.15f, 0.69f, 0.104f, 0.30f, -15, 16, 8, 1.68f, 0.08f,
      1.6f, 0.50f, 0.0068f, 0.25f, 0.0165f, 2.4f, 0, 0, 0, 2, -12, 15, 0.0f, -0.060f, -0.055f, -0.100f},
@@ -46,10 +59,12 @@ static const section sections[] = {
      1.2f, 0.40f, 0.0058f, 0.45f, 0.0160f, 2.5f, 0, 0, 0, 2, -10, 13, -0.06f, -0.10f, -0.11f, -0.15f},
     // Thin, well-cambered propeller blade section. Its drag is least at its zero-lift angle
     // (a windmilling blade) and rises steeply towards the stall, where the blades of a
-    // fixed-pitch propeller held on the ground work; its drag divergence comes early, standing
-    // for the tip losses the element model lacks. A fixed-pitch propeller on it turns at the
-    // speeds published for light aircraft, on the ground and in flight.
-    {"propeller blade.afl", 1.5f, 0.10f, 0.735f, 0.100f, 0.40f, -10, 12, 6, 1.35f, 0.20f, 1.0f, 0.25f,
+    // fixed-pitch propeller held on the ground work. Its drag divergence is that of the thin
+    // outer blade at small lift, about Mach 0.85 (less with lift): the tips of a light
+    // aircraft's propeller meet the air at Mach 0.8 to 0.85 at full power, and with an earlier
+    // divergence the whole outer blade dragged, leaving the propeller about 0.65 efficient in
+    // cruise where such propellers reach about 0.8.
+    {"propeller blade.afl", 1.5f, 0.10f, 0.85f, 0.100f, 0.40f, -10, 12, 6, 1.35f, 0.20f, 1.0f, 0.25f,
      0.0100f, 0.00f, 0.0700f, 6.0f, 0, 0, 0, 2, -8, 12, -0.04f, -0.085f, -0.080f, -0.120f},
 };
 
