@@ -132,11 +132,20 @@ void BODY_set_station_z(int part, int s, int points, float z)
 
 void BODY_reset_station_z(int part, int s, int stations, int points)
 {
+	UNDO_Command cmd(s < 0 ? "Reset all stations." : "Reset one station offsets.");
 	veh_struct& v = veh[0];
 	for (int t = 0; t < stations; t++) {
 		if (s >= 0 && t != s) continue;
 		for (int p = 1; p < points; p++) v.body_Z[part][t][p] = v.body_Z[part][t][0];
 	}
+	cmd.Commit();
+}
+
+int BODY_paste(int part, int s, int stations, int points)
+{
+	if (copied == -1 || copied >= stations) return 0;
+	copy_station(part, copied, s, points);
+	return 1;
 }
 
 void copy_body(int from, int to)
@@ -363,7 +372,7 @@ static void BODY_station(int part, int s, int k, int stations, int points)
 	OGL_string(38, x0 + 52.0f, y_ref - 106.0f, "P", 9999.0f, 100);
 	if (mnw.mouse_clicked && mouse_in(x0 + 5.0f, y_ref - 112.0f, x0 + 65.0f, y_ref - 92.0f)) {
 		if (mnw.mx < x0 + 45.0f) copied = s;
-		else if (copied != -1 && copied < stations) copy_station(part, copied, s, points);
+		else BODY_paste(part, s, stations, points);
 	}
 
 	// Dragging inside the box.
@@ -526,16 +535,9 @@ static void BODY_outline_view(int part, int stations, int points)
 		UNDO_BeginCommand("Edit vertex.");
 		did_edit = 0;
 	}
-	if (BTN_action(680.0f, mnw.win_dy - 92.0f, 0, 0, txt(310))) {
-		UNDO_Command cmd("Reset one station offsets.");
+	if (BTN_action(680.0f, mnw.win_dy - 92.0f, 0, 0, txt(310)))
 		BODY_reset_station_z(part, s_sel < stations ? s_sel : 0, stations, points);
-		cmd.Commit();
-	}
-	if (BTN_action(885.0f, mnw.win_dy - 92.0f, 0, 0, txt(311))) {
-		UNDO_Command cmd("Reset all stations.");
-		BODY_reset_station_z(part, -1, stations, points);
-		cmd.Commit();
-	}
+	if (BTN_action(885.0f, mnw.win_dy - 92.0f, 0, 0, txt(311))) BODY_reset_station_z(part, -1, stations, points);
 	string name, path;
 	if (BTN_action(120.0f, 18.0f, 0, 0, txt(312)) && dialog_opensave(998, CF_IMG_KIND, &name, &path))
 		cs.has_t_pln_fuse_top = CF_load_picture(496, path);

@@ -25,8 +25,12 @@ void BODY_station_drag(int part, int s, int r, int stations, int points, float m
 int BODY_nearest_point(int part, int s, int points, float mx, float my);
 // Moves every point of station s along Z so that point 0's Z is z.
 void BODY_set_station_z(int part, int s, int points, float z);
-// Every point of station s (or every station when s is -1) gets the Z of its point 0.
+// Every point of station s (or every station when s is -1) gets the Z of its point 0, as one
+// undo command.
 void BODY_reset_station_z(int part, int s, int stations, int points);
+// Pastes the station on the clipboard onto station s of part; 0 when the clipboard is empty or
+// names a station the part does not have.
+int BODY_paste(int part, int s, int stations, int points);
 // Extents of the part for the outline views: zmin, zmax (0 included), rmax.
 void BODY_extents(int part, int stations, int points, float* zmin, float* zmax, float* rmax);
 // One drag step in the outline views: tab 1 panels 1..3 or tab 2 panels 1..2; h and v in
