@@ -231,6 +231,21 @@ TEST_F(CraftforgeScreen, AWeaponThatCannotBeWrittenStopsTheCommand)
 	EXPECT_EQ(cs.wpn_mod, 1);
 }
 
+TEST_F(CraftforgeScreen, ANeverSavedAircraftIsSavedThroughTheDialog)
+{
+	APPLICATION_handlemenu(CF_MENU_NEW);
+	cs.acf_mod = 1;
+	int shown = 0;
+	script = {nullptr, [&] { shown = mnw.top_win; click(45, 28); }};  // the dialog, cancelled
+	script_frame = 0;
+	APPLICATION_handlemenu(CF_MENU_SAVE);
+	EXPECT_EQ(shown, 999);
+	EXPECT_EQ(cs.acf_mod, 1);
+	EXPECT_STREQ(veh[0].path, "Untitled.acf");
+	EXPECT_FALSE(fs::exists(dir / "Untitled.acf"));
+	EXPECT_FALSE(fs::exists(fs::current_path() / "Untitled.acf"));
+}
+
 TEST_F(CraftforgeScreen, TheBatchAsksAboutUnsavedWorkFirst)
 {
 	cs.acf_mod = 1;

@@ -386,6 +386,26 @@ TEST_F(Craftforge, TheTrainerOpensAndSavesToAFileTheSimulatorReadsBack)
 	EXPECT_EQ(alerts_of(16) + alerts_of(17), 0);
 }
 
+TEST_F(Craftforge, APathWithNoRoomForTheExtensionIsANoticeAndNothingIsWritten)
+{
+	const fs::path p = trainer_at("Trainer.acf");
+	name_aircraft(p);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	std::string longer = (dir / "Aircraft").string() + "/";
+	longer += std::string(497 - longer.size(), 'x');
+	std::snprintf(veh[0].path, 500, "%s", longer.c_str());
+	cs.acf_mod = 1;
+	APPLICATION_handlemenu(CF_MENU_SAVE);
+	EXPECT_EQ(cs.acf_mod, 1);
+	EXPECT_EQ(alerts_of(17), 0);
+	ASSERT_FALSE(cf_alerts.empty());
+	EXPECT_EQ(cf_alerts.back().lines[0], "I could not save this airplane!");
+	EXPECT_EQ(std::string(veh[0].path), longer);  // the aircraft keeps its name and path
+	int files = 0;
+	for (const auto& e : fs::directory_iterator(dir / "Aircraft")) files += e.is_regular_file();
+	EXPECT_EQ(files, 1);  // the trainer alone
+}
+
 TEST_F(Craftforge, AFailedOpenKeepsTheAircraftThatWasOpen)
 {
 	const fs::path p = trainer_at("Trainer.acf");
