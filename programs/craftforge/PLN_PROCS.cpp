@@ -13,6 +13,7 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
@@ -136,7 +137,8 @@ static void CF_backdrop()
 	const float h = 1024.0f * dy / dx;
 	const float s2 = dx / std::fmax(ren.tex_dx_tot[t], 1.0f), t2 = dy / std::fmax(ren.tex_dy_tot[t], 1.0f);
 	const float y1 = 375.0f - h * 0.5f, y2 = 375.0f + h * 0.5f;
-	OGL_2dquad(t, 38, 0.5f, 0, y1, 0, 0, 0, y2, 0, t2, 1024, y2, s2, t2, 1024, y1, s2, 0, 1, 1);
+	OGL_2dquad(t, 38, 0.5f, 0, y1, 0, 0, 0, y2, 0, t2, 1024, y2, s2, t2, 1024, y1, s2, 0, 1, 5);
+	glDisable(GL_TEXTURE_2D);  // as after a tracing picture: the aircraft sets its own
 }
 
 static void CF_aircraft_view()

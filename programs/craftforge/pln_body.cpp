@@ -413,9 +413,11 @@ static void BODY_station_view(int part, int stations, int points)
 	veh_struct& v = veh[0];
 	const int w908 = mnw.top_win == 908;
 	float xn = 0, yn = 0;
-	BTN_subwin(34.0f, 13, 10.0f, 10.0f, mnw.win_dx - 20.0f, 410.0f, txt(w908 ? 466 : 414), &xn, &yn);
-	BTN_subwin(34.0f, 13, 10.0f, 430.0f, 480.0f, -1.0f, txt(412), &xn, &yn);
-	BTN_subwin(34.0f, 13, 500.0f, 430.0f, -1.0f, -1.0f, txt(413), &xn, &yn);
+	// Room for the tab bar, and for a second row where the window has tabs of its own.
+	const float gap = mnw.top_win == 611 ? 34.0f : 64.0f;
+	BTN_subwin(gap, 13, 10.0f, 10.0f, mnw.win_dx - 20.0f, 410.0f, txt(w908 ? 466 : 414), &xn, &yn);
+	BTN_subwin(gap, 13, 10.0f, 430.0f, 480.0f, -1.0f, txt(412), &xn, &yn);
+	BTN_subwin(gap, 13, 500.0f, 430.0f, -1.0f, -1.0f, txt(413), &xn, &yn);
 	if (!w908) {
 		const int text = part == 44 ? 120 : (part >= 45 && part <= 52 ? 123 : 121);
 		if (part <= 60) BTN_bool(255.0f, 638.0f, &v.part_eq[part], txt(text), 0);
@@ -525,7 +527,10 @@ static void BODY_trace(int tex, const body_panel& b)
 	const float s2 = dx / std::fmax(ren.tex_dx_tot[tex], 1.0f), t2 = dy / std::fmax(ren.tex_dy_tot[tex], 1.0f);
 	const float x1 = b.left, y1 = b.centre - b.h;
 	OGL_2dquad(tex, 38, 0.5f, x1, y1, 0, 0, x1, y1 + hgt, 0, t2, x1 + wid, y1 + hgt, s2, t2,
-	           x1 + wid, y1, s2, 0, 1, 1);
+	           x1 + wid, y1, s2, 0, 1, 5);
+	// The outline over it is drawn untextured: texturing is switched off here, since the lines'
+	// state change can leave it on, tinting them with the picture's corner.
+	glDisable(GL_TEXTURE_2D);
 }
 
 static void BODY_outline_view(int part, int stations, int points)

@@ -132,7 +132,12 @@ protected:
 		          1);
 		trainer = dir / "Aircraft" / "Trainer" / "Trainer.acf";
 		fs::create_directories(trainer.parent_path());
-		fs::copy_file(cf_shipped_trainer(), trainer);
+		// The trainer with its paint, under a name of its own.
+		for (const auto& e : fs::directory_iterator(cf_shipped_trainer().parent_path())) {
+			std::string name = e.path().filename().string();
+			if (name.rfind("172SP", 0) == 0) name = "Trainer" + name.substr(5);
+			fs::copy_file(e.path(), trainer.parent_path() / name);
+		}
 
 		std::memset((void*)&mnw, 0, sizeof(mnw));
 		MNW_set_startup_values(&mnw);
@@ -146,7 +151,9 @@ protected:
 		}
 		ASSERT_NE(SYS_CreateGLWindow("craftforge test", 1024, 768, 32), nullptr);
 		OGL_init_colors();
-		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png");
+		// The interface atlas and its colours, as the shell's start-up loads them.
+		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
+		OGL_colors_from_interface(scratch_array);
 		g_OGL_inited = 1;
 		g_done = 0;
 		script.clear();
