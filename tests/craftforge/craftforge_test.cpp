@@ -487,6 +487,10 @@ TEST_F(Craftforge, TheBatchResavesNestedAircraftInOrderAndSkipsWhatItCannotUse)
 	cf_alerts.clear();
 
 	batch_update();
+	// Listing order, depth first: "A first", then "B folder" (its sub-folder, then its files),
+	// then "C last", which stays open.
+	EXPECT_STREQ(veh[0].name, "C last.acf");
+	EXPECT_EQ(cs.acf_mod, 0);
 
 	for (const fs::path& p : {a, b, c}) {
 		SCOPED_TRACE(p.string());
@@ -501,11 +505,9 @@ TEST_F(Craftforge, TheBatchResavesNestedAircraftInOrderAndSkipsWhatItCannotUse)
 	EXPECT_EQ(alerts_of(17), 0);
 	ASSERT_FALSE(cf_alerts.empty());
 	EXPECT_EQ(cf_alerts.back().lines[1], "3 re-saved.");
-	// Listing order, depth first: "A first", then "B folder" (its sub-folder, its files), then
-	// "C last", which stays open.
-	std::vector<std::string> told;
-	for (auto& al : cf_alerts) told.push_back(al.lines[0]);
-	EXPECT_EQ(told.front(), "I could not open this airplane!");
+	// The unreadable file was told of first, the count last.
+	EXPECT_EQ(cf_alerts.front().lines[0], "I could not open this airplane!");
+	EXPECT_EQ(cf_alerts.front().lines[2].find("broken.acf") != std::string::npos, true);
 }
 
 // ---------------------------------------------------------------- undo
