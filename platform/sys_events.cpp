@@ -46,6 +46,7 @@ static std::deque<SYS_Message> pending;  // messages made here, handed out befor
 static Uint32 announced_window;           // id of the window whose creation was posted
 static Uint32 painted_window;             // id of the window whose first paint was posted
 static int shift_down, control_down;
+static int alt_down, caps_lock_on;
 static int inject_mods;                   // modifiers of injected key events
 static std::vector<int> watched;
 static int socket_polls;                  // socket notices handed out in the current drain
@@ -96,6 +97,9 @@ static void translate(const SDL_Event& e)
 			shift_down = (e.key.keysym.mod & KMOD_SHIFT) != 0;
 			control_down = (e.key.keysym.mod & KMOD_CTRL) != 0;
 		}
+		// Alt and Caps Lock are kept before Alt's keys are dropped below.
+		alt_down = vk == SYS_VK_MENU ? down : (e.key.keysym.mod & KMOD_ALT) != 0;
+		caps_lock_on = (e.key.keysym.mod & KMOD_CAPS) != 0;
 		// F10, Alt and Alt-chords are the system's keys, never the window's.
 		if (vk == 0x79 || vk == 0x12 || (e.key.keysym.mod & KMOD_ALT)) break;
 		if (vk) post(down ? SYS_MSG_KEYDOWN : SYS_MSG_KEYUP, vk, e.key.repeat ? 0x40000000 : 0);
@@ -197,6 +201,16 @@ int SYS_ControlDown()
 	return control_down;
 }
 
+int SYS_AltDown()
+{
+	return alt_down;
+}
+
+int SYS_CapsLockOn()
+{
+	return caps_lock_on;
+}
+
 void SYS_WatchSocket(int fd)
 {
 	for (int w : watched)
@@ -223,6 +237,8 @@ void SYS_InjectKey(int virtual_key, int down)
 {
 	if (virtual_key == SYS_VK_SHIFT) inject_mods = down ? (inject_mods | KMOD_LSHIFT) : (inject_mods & ~KMOD_SHIFT);
 	if (virtual_key == SYS_VK_CONTROL) inject_mods = down ? (inject_mods | KMOD_LCTRL) : (inject_mods & ~KMOD_CTRL);
+	if (virtual_key == SYS_VK_MENU) inject_mods = down ? (inject_mods | KMOD_LALT) : (inject_mods & ~KMOD_ALT);
+	if (virtual_key == SYS_VK_CAPITAL && down) inject_mods ^= KMOD_CAPS;  // each press toggles the lock
 	SDL_Event e;
 	SDL_zero(e);
 	e.type = down ? SDL_KEYDOWN : SDL_KEYUP;

@@ -25,7 +25,8 @@ enum {
 // Virtual-key codes the shell tests by name.
 enum {
 	SYS_VK_BACK = 0x08, SYS_VK_TAB = 0x09, SYS_VK_RETURN = 0x0D, SYS_VK_SHIFT = 0x10,
-	SYS_VK_CONTROL = 0x11, SYS_VK_MENU = 0x12, SYS_VK_ESCAPE = 0x1B, SYS_VK_SPACE = 0x20,
+	SYS_VK_CONTROL = 0x11, SYS_VK_MENU = 0x12, SYS_VK_CAPITAL = 0x14, SYS_VK_ESCAPE = 0x1B,
+	SYS_VK_SPACE = 0x20,
 	SYS_VK_LEFT = 0x25, SYS_VK_UP = 0x26, SYS_VK_RIGHT = 0x27, SYS_VK_DOWN = 0x28,
 	SYS_VK_INSERT = 0x2D, SYS_VK_DELETE = 0x2E, SYS_VK_F1 = 0x70, SYS_VK_F12 = 0x7B
 };
@@ -45,6 +46,9 @@ int SYS_PeekMessage(SYS_Message* m);
 // 1 while Shift (or Control) is held, as the pump has seen the keys go down and up.
 int SYS_ShiftDown();
 int SYS_ControlDown();
+// 1 while Alt is held; 1 while Caps Lock is on (as the last key event reported them).
+int SYS_AltDown();
+int SYS_CapsLockOn();
 
 // The virtual-key code of a key position on a US keyboard (a window-system scan code);
 // 0 for keys without one. Exposed for tests.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -153,6 +154,28 @@ static std::string general_prefs_bytes(const std::string& prog, const fs::path& 
 		put_i32(&b, 1098, 640);
 		put_i32(&b, 1102, 480);
 		put_i32(&b, 6658, 1);  // one aircraft: a count of 0 is read as 1
+	} else if (prog == "craftforge") {
+		// The aircraft editor's record: the trainer open, the fuselage's stations tab on a
+		// zoomed view, one node locked, the third body and weapon builder tabs.
+		b.resize(17941, 0);
+		const std::string path = dir.string() + "/Aircraft/General Aviation/172SP/172SP.acf";
+		put_i32(&b, 5 + 1012, 1);  // blue_sky, kept only
+		const float zoom = 2.5f, osx = -30.0f, ix = 512.0f, iy = 384.0f;
+		std::memcpy(&b[5 + 1044], &zoom, 4);
+		std::memcpy(&b[5 + 1036], &osx, 4);
+		std::memcpy(&b[5 + 1056], &ix, 4);
+		std::memcpy(&b[5 + 1060], &iy, 4);
+		put_i32(&b, 5 + 1048, 1);
+		put_i32(&b, 5 + 1052, 1);
+		b[5 + 1080 + 44 * 216 + 3 * 18 + 2] = 1;
+		put_i32(&b, 5 + 16868, 2);
+		put_i32(&b, 5 + 16896, 3);
+		b.replace(16905, 9, "172SP.acf");
+		b.replace(17405, path.size(), path);
+		const double dob[3] = {1.0, -2.0, -35.0};
+		const float ang[3] = {10.0f, 200.0f, -20.0f};
+		std::memcpy(&b[17905], dob, sizeof dob);
+		std::memcpy(&b[17929], ang, sizeof ang);
 	} else if (prog == "wingshaper") {
 		b.resize(5 + 8 + 1000, 0);
 		put_i32(&b, 5, 1);
@@ -175,9 +198,11 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	EXPECT_EQ(run_and_close(dir, prog), 0);
 	fs::path prefs = dir / "Resources" / "Preferences";
 	EXPECT_TRUE(fs::exists(prefs / "Corvane 7 Resolution.prf")) << prog;
-	// The simulator and the airfoil editor keep general preferences of their own; the other
-	// programs own no settings record and write none.
-	EXPECT_EQ(fs::exists(general_prefs(dir, prog)), prog == "volarin" || prog == "wingshaper") << prog;
+	// The simulator, the aircraft editor and the airfoil editor keep general preferences of
+	// their own; the other programs own no settings record and write none.
+	EXPECT_EQ(fs::exists(general_prefs(dir, prog)),
+	          prog == "volarin" || prog == "craftforge" || prog == "wingshaper")
+	    << prog;
 
 	// Second start: the language is known, the program runs frames on its main screen.
 	EXPECT_EQ(run_and_close(dir, prog), 0);
@@ -220,6 +245,10 @@ TEST_P(ProgramStart, KeepsThePreferencesItWasGiven)
 		EXPECT_EQ(after.substr(1098, 8), general.substr(1098, 8)) << "the movie size changed";
 		fs::remove_all(dir);
 		return;
+	}
+	if (prog == "craftforge" && after.size() == general.size()) {
+		// The aircraft view's distance follows the aircraft's size in every frame drawn.
+		general.replace(17921, 8, after.substr(17921, 8));
 	}
 	size_t at = 0;
 	while (at < after.size() && at < general.size() && after[at] == general[at]) at++;

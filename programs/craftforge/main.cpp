@@ -1,0 +1,10 @@
+// Craftforge's entry point: the shell's run with the program's own start-up. The hooks the
+// shell calls and everything the program does are in PLN_MAIN and PLN_PROCS.
+#include "framework/hl_types.h"
+#include "programs/craftforge/PLN_MAIN.h"
+#include "shell/hl_shell.h"
+
+int main()
+{
+	return MNW_run_program(APP_CRAFTFORGE, CF_startup);
+}

@@ -1,0 +1,446 @@
+// Craftforge's windows in a real window (Xvfb): the question before unsaved work is lost, the
+// modified flags, tab clicks emptying the undo stacks, point drags in the station and outline
+// views with undo by key, an undo-aware field at its maximum, the Alt and Caps Lock state, and
+// the aircraft view kept against its reviewed reference.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "aircraft/IO_ACF.h"
+#include "aircraft/veh_struct.h"
+#include "framework/con_struct.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "programs/craftforge/PLN_MAIN.h"
+#include "programs/craftforge/hl_undo.h"
+#include "programs/craftforge/pln_body.h"
+#include "shell/hl_shell.h"
+#include "support/cf_support.h"
+
+static craftforge::stg_struct& cs = craftforge::stg;
+
+static int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
+static int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
+static void pass() { MACIBM_event_proc(); }
+static void click(float x, float y)
+{
+	SYS_InjectMouseMove(px(x), py(y));
+	SYS_InjectMouseButton(px(x), py(y), 1, 0);
+	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+}
+static void press(float x, float y)
+{
+	SYS_InjectMouseMove(px(x), py(y));
+	SYS_InjectMouseButton(px(x), py(y), 1, 0);
+}
+static void release(float x, float y) { SYS_InjectMouseButton(px(x), py(y), 0, 0); }
+static void key(int vk)
+{
+	SYS_InjectKey(vk, 1);
+	SYS_InjectKey(vk, 0);
+}
+
+// The loop's clock: a tenth of a second a reading, so that clicks some frames apart are never
+// taken for a double click, whatever the machine's speed.
+static double fake_now;
+static double fake_clock() { return fake_now += 0.1; }
+
+// Per-frame steps for the modal windows (question, dialogs); a window outliving it is closed.
+static std::vector<std::function<void()>> script;
+static int script_frame;
+static void run_script(int)
+{
+	if (script_frame < (int)script.size() && script[script_frame]) script[script_frame]();
+	if (++script_frame > 400) g_done = 1;
+}
+static void answer(float x_from_left, float y, bool from_right = false)
+{
+	script = {[=] { click(from_right ? mnw.win_dx - x_from_left : x_from_left, y); }};
+	script_frame = 0;
+}
+static void answer_save() { answer(80, 60); }
+static void answer_discard() { answer(80, 25); }
+static void answer_cancel() { answer(80, 25, true); }
+
+// The whole window of the last frame as RGB rows, top first.
+static std::vector<unsigned char> frame_pixels()
+{
+	std::vector<unsigned char> p(1024 * 768 * 3), rows(1024 * 768 * 3);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+	for (int r = 0; r < 768; r++) std::memcpy(&rows[(size_t)r * 3072], &p[(size_t)(767 - r) * 3072], 3072);
+	return rows;
+}
+
+// With VL_CF_SHOT naming a folder, the last frame is written there as a PPM picture.
+static void maybe_screenshot(const std::string& name)
+{
+	const char* to = std::getenv("VL_CF_SHOT");
+	if (!to) return;
+	const std::vector<unsigned char> p = frame_pixels();
+	std::ofstream out(std::string(to) + "/" + name + ".ppm", std::ios::binary);
+	out << "P6\n1024 768\n255\n";
+	out.write((const char*)p.data(), (std::streamsize)p.size());
+}
+
+// Grey means of 32 x 24 blocks of the frame.
+static std::vector<int> block_means(const std::vector<unsigned char>& p)
+{
+	std::vector<int> m(32 * 24);
+	for (int by = 0; by < 24; by++)
+		for (int bx = 0; bx < 32; bx++) {
+			long sum = 0;
+			for (int y = 0; y < 32; y++)
+				for (int x = 0; x < 32; x++) {
+					const unsigned char* c = &p[((size_t)(by * 32 + y) * 1024 + (size_t)(bx * 32 + x)) * 3];
+					sum += c[0] + c[1] + c[2];
+				}
+			m[(size_t)(by * 32 + bx)] = (int)(sum / (32 * 32 * 3));
+		}
+	return m;
+}
+
+class CraftforgeScreen : public ::testing::Test {
+protected:
+	fs::path dir, trainer;
+	void SetUp() override
+	{
+		app_kind = APP_CRAFTFORGE;
+		CON_set_conversions();
+		cf_record_alerts();
+		dir = cf_make_install("gl");
+		fs::create_directories(dir / "Resources" / "bitmaps");
+		fs::copy(fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png",
+		         dir / "Resources" / "bitmaps" / "interface.png");
+		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Craftforge.txt",
+		                              stl.text),
+		          1);
+		trainer = dir / "Aircraft" / "Trainer" / "Trainer.acf";
+		fs::create_directories(trainer.parent_path());
+		// The trainer with its paint, under a name of its own.
+		for (const auto& e : fs::directory_iterator(cf_shipped_trainer().parent_path())) {
+			std::string name = e.path().filename().string();
+			if (name.rfind("172SP", 0) == 0) name = "Trainer" + name.substr(5);
+			fs::copy_file(e.path(), trainer.parent_path() / name);
+		}
+
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_reset_loop();
+		fake_now = 100.0;
+		MNW_set_clock(fake_clock);
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+		}
+		ASSERT_NE(SYS_CreateGLWindow("craftforge test", 1024, 768, 32), nullptr);
+		OGL_init_colors();
+		// The interface atlas and its colours, as the shell's start-up loads them.
+		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
+		OGL_colors_from_interface(scratch_array);
+		g_OGL_inited = 1;
+		g_done = 0;
+		script.clear();
+		script_frame = 0;
+		DLG_SetFrameHook(run_script);
+
+		std::memset((void*)&cs, 0, sizeof cs);
+		UNDO_PurgeUndo();
+		std::snprintf(veh[0].name, 500, "Trainer.acf");
+		std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+		CF_start_editing();
+		ASSERT_STREQ(veh[0].name, "Trainer.acf");
+		MACIBM_startwind(0, "test");
+		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
+		ASSERT_EQ(have_done_first_update, 1);
+		SYS_InjectMouseMove(5, 400);
+		pass();
+		cf_alerts.clear();
+	}
+	void TearDown() override
+	{
+		UNDO_PurgeUndo();
+		MNW_set_clock(nullptr);
+		DLG_SetFrameHook(nullptr);
+		ALERT_SetTestHook(nullptr);
+		SYS_FlushEvents();
+		g_OGL_inited = 0;
+		g_done = 0;
+		SYS_DestroyGLWindow();
+		fs::remove_all(dir);
+	}
+	static void open_window(int w)
+	{
+		APPLICATION_handlemenu(w);
+		pass();
+		pass();
+	}
+};
+
+TEST_F(CraftforgeScreen, TheQuestionCancelsSavesOrDiscardsBeforeLosingWork)
+{
+	veh[0].Vne_kts += 11.0f;
+	const float vne = veh[0].Vne_kts;
+	cs.acf_mod = 1;
+
+	answer_cancel();
+	APPLICATION_handlemenu(CF_MENU_NEW);
+	EXPECT_STREQ(veh[0].name, "Trainer.acf");
+	EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+	EXPECT_EQ(cs.acf_mod, 1);
+
+	answer_cancel();
+	APPLICATION_handlemenu(CF_MENU_QUIT);
+	EXPECT_EQ(g_done, 0);  // the program goes on
+
+	answer_save();
+	APPLICATION_handlemenu(CF_MENU_NEW);
+	EXPECT_STREQ(veh[0].name, "Untitled.acf");
+	EXPECT_EQ(cs.acf_mod, 0);
+	auto back = std::make_unique<veh_struct>();
+	std::snprintf(veh[0].name, 500, "Trainer.acf");
+	std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
+	ASSERT_EQ(read_acf(1, 0), 1);
+	EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+
+	cs.acf_mod = 1;
+	answer_discard();
+	APPLICATION_handlemenu(CF_MENU_QUIT);
+	EXPECT_EQ(g_done, 1);
+	g_done = 0;
+	EXPECT_EQ(cf_alerts.size(), 0u);
+}
+
+TEST_F(CraftforgeScreen, AWeaponThatCannotBeWrittenStopsTheCommand)
+{
+	cs.wpn_mod = 1;
+	std::snprintf(cs.weapn_name, 500, "no/such/folder.wpn");  // not a bare file name
+	answer_save();
+	APPLICATION_handlemenu(CF_MENU_NEW);
+	EXPECT_STREQ(veh[0].name, "Trainer.acf");  // not replaced
+	EXPECT_EQ(cs.wpn_mod, 1);
+}
+
+TEST_F(CraftforgeScreen, ANeverSavedAircraftIsSavedThroughTheDialog)
+{
+	APPLICATION_handlemenu(CF_MENU_NEW);
+	cs.acf_mod = 1;
+	int shown = 0;
+	script = {nullptr, [&] { shown = mnw.top_win; click(45, 28); }};  // the dialog, cancelled
+	script_frame = 0;
+	APPLICATION_handlemenu(CF_MENU_SAVE);
+	EXPECT_EQ(shown, 999);
+	EXPECT_EQ(cs.acf_mod, 1);
+	EXPECT_STREQ(veh[0].path, "Untitled.acf");
+	EXPECT_FALSE(fs::exists(dir / "Untitled.acf"));
+	EXPECT_FALSE(fs::exists(fs::current_path() / "Untitled.acf"));
+}
+
+TEST_F(CraftforgeScreen, TheBatchAsksAboutUnsavedWorkFirst)
+{
+	cs.acf_mod = 1;
+	const std::string bytes = cf_read_all(trainer);
+	batch_saved = -1;
+	answer_cancel();
+	batch_update();
+	EXPECT_EQ(batch_saved, -1);  // nothing walked
+	EXPECT_EQ(cf_read_all(trainer), bytes);
+	EXPECT_EQ(cs.acf_mod, 1);
+}
+
+TEST_F(CraftforgeScreen, ClicksMarkTheAircraftOrTheWeaponModified)
+{
+	const struct { int window; int acf, wpn; } cases[] = {{0, 0, 0}, {600, 1, 0}, {611, 1, 0}, {908, 0, 1}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.window);
+		MACIBM_startwind(c.window, "test");
+		pass();
+		cs.acf_mod = cs.wpn_mod = 0;
+		click(500, 700);
+		pass();
+		EXPECT_EQ(cs.acf_mod, c.acf);
+		EXPECT_EQ(cs.wpn_mod, c.wpn);
+	}
+}
+
+TEST_F(CraftforgeScreen, ATabClickEmptiesTheUndoStacks)
+{
+	open_window(612);
+	UNDO_BeginCommand("Edit point.");
+	UNDO_CompleteCommand();
+	UNDO_BeginCommand("Edit point.");
+	UNDO_CompleteCommand();
+	UNDO_Undo();
+	ASSERT_EQ(UNDO_undo_count() + UNDO_redo_count(), 2);
+	click(88 * 0 + 62, mnw.win_dy - 38);  // the tab already selected
+	pass();
+	EXPECT_EQ(UNDO_undo_count() + UNDO_redo_count(), 0);
+	UNDO_BeginCommand("Edit point.");
+	UNDO_CompleteCommand();
+	click(88 * 2 + 62, mnw.win_dy - 38);
+	pass();
+	EXPECT_EQ(cs.bodyW_tab, 2);
+	EXPECT_EQ(UNDO_undo_count(), 0);
+	// A new window empties them too.
+	UNDO_BeginCommand("Edit point.");
+	UNDO_CompleteCommand();
+	open_window(613);
+	EXPECT_EQ(UNDO_undo_count(), 0);
+}
+
+TEST_F(CraftforgeScreen, AStationDragIsOneUndoStepAndZAndYUndoAndRedoIt)
+{
+	APPLICATION_handlemenu(CF_MENU_NEW);  // round default stations
+	open_window(611);
+	cs.body_edit_view = 0;
+	pass();
+	const float x0 = 37.0f + 80.0f, yr = 237.0f;  // station 1's box
+	press(x0 + 60, yr);
+	pass();
+	SYS_InjectMouseMove(px(x0 + 40), py(yr + 20));
+	pass();
+	pass();
+	release(x0 + 40, yr + 20);
+	pass();
+	const float moved = veh[0].body_X[44][1][4];
+	EXPECT_NEAR(moved, (40.0f - 2.0f) / 35.0f, 0.03f);
+	EXPECT_FLOAT_EQ(veh[0].body_X[44][1][13], -moved);  // the mirror
+	EXPECT_EQ(UNDO_undo_count(), 1);
+	key('Z');
+	pass();
+	EXPECT_FLOAT_EQ(veh[0].body_X[44][1][4], 2.0f);
+	key('Y');
+	pass();
+	EXPECT_FLOAT_EQ(veh[0].body_X[44][1][4], moved);
+	// A field stepped at its maximum still records one entry, which changes nothing.
+	UNDO_PurgeUndo();
+	for (int p = 0; p < 18; p++) veh[0].body_Z[44][2][p] = 999.99f;
+	click(37.0f + 160.0f + 7.0f + 5.0f, yr + 98.0f + 10.0f);
+	pass();
+	EXPECT_FLOAT_EQ(veh[0].body_Z[44][2][0], 999.99f);
+	EXPECT_EQ(UNDO_undo_count(), 1);
+	UNDO_Undo();
+	EXPECT_FLOAT_EQ(veh[0].body_Z[44][2][0], 999.99f);
+}
+
+TEST_F(CraftforgeScreen, AClickThatMovesNothingInTheOutlineViewsLeavesNoEntry)
+{
+	APPLICATION_handlemenu(CF_MENU_NEW);
+	open_window(611);
+	cs.body_edit_view = 1;
+	pass();
+	// Station 0, point 0 in the side strip: Z 0 at the left edge, Y 2 at the top.
+	const float scale = std::fmin(984.0f / 19.0f, 94.0f / 2.0f);
+	const float x = 20.0f, y = 346.0f + 2.0f * scale;
+	const auto before = std::make_unique<veh_struct>(veh[0]);
+	press(x, y);
+	pass();
+	release(x, y);
+	pass();
+	EXPECT_EQ(UNDO_undo_count(), 0);
+	EXPECT_EQ(std::memcmp(veh[0].body_Y[44], before->body_Y[44], sizeof before->body_Y[44]), 0);
+	// A drag in the top strip does leave one.
+	const float yt = 553.0f + 0.0f * scale;
+	press(20.0f + 5.0f * scale, yt + 2.0f * scale);
+	pass();
+	SYS_InjectMouseMove(px(20.0f + 5.0f * scale), py(yt + 1.0f * scale));
+	pass();
+	release(20.0f + 5.0f * scale, yt + 1.0f * scale);
+	pass();
+	EXPECT_EQ(UNDO_undo_count(), 1);
+}
+
+TEST_F(CraftforgeScreen, AltAndCapsLockFollowTheKeys)
+{
+	SYS_InjectKey(SYS_VK_MENU, 1);
+	pass();
+	EXPECT_EQ(SYS_AltDown(), 1);
+	SYS_InjectKey(SYS_VK_MENU, 0);
+	pass();
+	EXPECT_EQ(SYS_AltDown(), 0);
+	const int caps = SYS_CapsLockOn();
+	key(SYS_VK_CAPITAL);
+	pass();
+	EXPECT_EQ(SYS_CapsLockOn(), caps ? 0 : 1);
+	key(SYS_VK_CAPITAL);
+	pass();
+	EXPECT_EQ(SYS_CapsLockOn(), caps);
+}
+
+TEST_F(CraftforgeScreen, TheAircraftViewMatchesItsReviewedReference)
+{
+	flt[0].the = 0.0f;
+	flt[0].psi = 250.0f;
+	flt[0].phi = -30.0f;
+	flt[0].dob_x = flt[0].dob_y = 0.0;
+	flt[0].dob_z = -10.0;
+	ren.zoom_act = 1.0f;
+	SYS_InjectMouseMove(5, 400);
+	for (int i = 0; i < 3; i++) pass();
+	maybe_screenshot("aircraft_view");
+	const std::vector<int> now = block_means(frame_pixels());
+	const std::string ref_path = std::string(VL_SOURCE_DIR) + "/tests/craftforge/aircraft_view_ref.txt";
+	if (std::getenv("VL_CF_WRITE_REF")) {
+		std::ofstream out(ref_path);
+		for (size_t i = 0; i < now.size(); i++) out << now[i] << ((i % 32) == 31 ? "\n" : " ");
+	}
+	std::ifstream in(ref_path);
+	std::vector<int> ref;
+	int v;
+	while (in >> v) ref.push_back(v);
+	ASSERT_EQ(ref.size(), now.size());
+	int far = 0;
+	long total = 0;
+	for (size_t i = 0; i < ref.size(); i++) {
+		const int d = std::abs(ref[i] - now[i]);
+		total += d;
+		far += d > 24;
+	}
+	EXPECT_LE(far, 8) << "blocks far from the reference";
+	EXPECT_LE(total / (long)ref.size(), 4);
+}
+
+// The body windows' three tabs, one with a tracing picture, for review (VL_CF_SHOT).
+TEST_F(CraftforgeScreen, BodyWindowsDrawTheirThreeTabs)
+{
+	for (int w : {611, 612, 613, 614}) {
+		open_window(w);
+		for (int view = 0; view < 3; view++) {
+			cs.body_edit_view = view;
+			if (w == 611 && view == 1) {
+				// Pictures are chosen inside the installation folder.
+				fs::copy_file(fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "earth1.png", dir / "trace.png",
+				              fs::copy_options::overwrite_existing);
+				cs.has_t_pln_fuse_top = CF_load_picture(496, (dir / "trace.png").string());
+				EXPECT_EQ(cs.has_t_pln_fuse_top, 1);
+			}
+			pass();
+			pass();
+			maybe_screenshot("body_" + std::to_string(w) + "_" + std::to_string(view));
+		}
+		cs.has_t_pln_fuse_top = 0;
+	}
+	EXPECT_TRUE(cf_alerts.empty()) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[0] + " " + cf_alerts[0].lines[1]);
+	// An unusable picture: a notice, the flag stays 0.
+	std::ofstream(dir / "bad.png", std::ios::binary) << "not a picture";
+	EXPECT_EQ(CF_load_picture(496, (dir / "bad.png").string()), 0);
+	ASSERT_FALSE(cf_alerts.empty());
+	EXPECT_EQ(cf_alerts.back().type, 16);
+}

@@ -1,0 +1,171 @@
+// The checks of the end-to-end run of the real program, as a small command-line tool that the
+// script calls between runs:
+//   prefs INSTALL ACF         writes Craftforge's preferences naming the aircraft ACF
+//   show-prefs INSTALL        prints the view, tabs and zoom the preferences hold
+//   same INSTALL SAVED SHIPPED   the saved file equals the shipped one field by field (the
+//                             name and path the writer fills, and what the derived values
+//                             move by a search step, excepted)
+//   changed INSTALL SAVED SHIPPED  the simulator's reader and loader take the saved file
+//                             without an alert, and its fuselage differs from the shipped one
+// Exit status 0 when the check passed; every difference found is printed.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "aircraft/ACF_geo.h"
+#include "aircraft/INITPLN.h"
+#include "aircraft/IO_ACF.h"
+#include "aircraft/veh_struct.h"
+#include "design/acf_design.h"
+#include "flight/DEF_angles.h"
+#include "framework/con_struct.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "programs/craftforge/PLN_MAIN.h"
+#include "shell/hl_shell.h"
+
+#define CF_E2E_FRAMES 400  // frames of derivation, past which the resting search has settled
+
+static int alerts;
+
+static void count_alert(int, const std::string lines[4], int type, const char*, int)
+{
+	std::printf("alert %d: %s | %s | %s | %s\n", type, lines[0].c_str(), lines[1].c_str(),
+	            lines[2].c_str(), lines[3].c_str());
+	alerts++;
+	if (type == 17) throw 1;
+}
+
+static void set_install(const std::string& dir)
+{
+	HL_set_paths(dir + "/");
+	gen_path = app_path + "Resources:Preferences:Corvane 7 Craftforge.prf";
+}
+
+static int read_into(int p, const std::string& path)
+{
+	std::memset((void*)&veh[p], 0, sizeof(veh_struct));
+	std::snprintf(veh[p].name, 500, "%s", path.substr(path.find_last_of('/') + 1).c_str());
+	std::snprintf(veh[p].path, 500, "%s", path.c_str());
+	return IO_acf(0, p, 0);
+}
+
+static int write_prefs(const std::string& acf)
+{
+	craftforge::stg = craftforge::stg_struct();
+	craftforge::stg.fuse_zoom = 1.0f;
+	craftforge::stg.interface_x = 512.0f;
+	craftforge::stg.interface_y = 384.0f;
+	craftforge::stg.show_panel = craftforge::stg.show_editor = 1;
+	std::snprintf(veh[0].name, 500, "%s", acf.substr(acf.find_last_of('/') + 1).c_str());
+	std::snprintf(veh[0].path, 500, "%s", acf.c_str());
+	flt[0].dob_x = flt[0].dob_y = 0.0;
+	flt[0].dob_z = -10.0;
+	flt[0].the = 0.0f;
+	flt[0].psi = 250.0f;
+	flt[0].phi = -30.0f;
+	return handle_prefs(1, IO_WRITE, gen_path) ? 0 : 1;
+}
+
+static int show_prefs()
+{
+	if (!handle_prefs(1, IO_READ, gen_path)) return 1;
+	const craftforge::stg_struct& s = craftforge::stg;
+	std::printf("zoom %.4f view %d bodytab %d psi %.1f phi %.1f the %.1f\n", s.fuse_zoom,
+	            s.body_edit_view, s.bodyW_tab, flt[0].psi, flt[0].phi, flt[0].the);
+	return 0;
+}
+
+// 1 when field f of a and b hold the same bytes.
+static bool same_bytes(const veh_struct& a, const veh_struct& b, const rec_field& f, int k, int size)
+{
+	return std::memcmp((const char*)&a + f.offset + (size_t)k * size, (const char*)&b + f.offset + (size_t)k * size,
+	                   (size_t)size) == 0;
+}
+
+static int compare_same(const std::string& saved, const std::string& shipped)
+{
+	if (!read_into(1, shipped) || !read_into(2, saved)) return 1;
+	// What the editor's frames derive from the shipped aircraft: the derived values settle, and
+	// the resting search moves by one step a frame. The last two frames give the step.
+	veh[0] = veh[1];
+	auto prev = std::make_unique<veh_struct>();
+	for (int frame = 0; frame < CF_E2E_FRAMES; frame++) {
+		if (frame == CF_E2E_FRAMES - 1) *prev = veh[0];
+		flt[0].swdi_rat = 0.0f;
+		update_def_angles(0);
+		load_plane_geo(0, 0, 0, 0);
+		update_plane_specs();
+	}
+	const veh_struct& a = veh[1];
+	const veh_struct& b = veh[2];
+	const veh_struct& d = veh[0];
+	const veh_struct& dp = *prev;
+	int bad = 0;
+	for (int i = 0; i < veh_field_count; i++) {
+		const rec_field& f = veh_fields[i];
+		const std::string name = f.name;
+		if (name == "name" || name == "path" || f.kind == RF_PAD) continue;
+		// Set by the paint loaded with the drawing, which this check does not load.
+		if (name.rfind("has_litemap_tex", 0) == 0) continue;
+		const int size = (f.kind == RF_I32 || f.kind == RF_F32) ? 4 : 1;
+		for (int k = 0; k < f.count; k++) {
+			if (same_bytes(a, b, f, k, size)) continue;
+			if (f.kind == RF_F32) {
+				float va, vb, vd, vp;
+				std::memcpy(&va, (const char*)&a + f.offset + k * 4, 4);
+				std::memcpy(&vb, (const char*)&b + f.offset + k * 4, 4);
+				std::memcpy(&vd, (const char*)&d + f.offset + k * 4, 4);
+				std::memcpy(&vp, (const char*)&dp + f.offset + k * 4, 4);
+				const float step = std::fabs(vd - vp);
+				const float tiny = 1e-4f * std::fmax(std::fabs(vd), 1.0f);
+				if (std::fabs(vb - vd) <= step + tiny) continue;
+				std::printf("%s[%d]: shipped %g saved %g derived %g (one step %g)\n", f.name, k, va, vb, vd, step);
+			} else {
+				if (!same_bytes(a, d, f, k, size) && same_bytes(d, b, f, k, size)) continue;
+				std::printf("%s[%d]: differs\n", f.name, k);
+			}
+			bad++;
+		}
+	}
+	return bad ? 1 : 0;
+}
+
+static int compare_changed(const std::string& saved, const std::string& shipped)
+{
+	if (!read_into(1, shipped)) return 1;
+	app_kind = APP_VOLARIN;
+	alerts = 0;
+	if (!read_into(2, saved)) return 1;
+	std::snprintf(veh[2].path, 500, "%s", saved.c_str());
+	load_plane(2);
+	if (alerts) return 1;
+	if (std::memcmp(veh[1].body_X[44], veh[2].body_X[44], sizeof veh[1].body_X[44]) == 0 &&
+	    std::memcmp(veh[1].body_Y[44], veh[2].body_Y[44], sizeof veh[1].body_Y[44]) == 0) {
+		std::printf("the fuselage is the shipped one\n");
+		return 1;
+	}
+	return 0;
+}
+
+int main(int argc, char** argv)
+{
+	if (argc < 3) return 2;
+	const std::string cmd = argv[1];
+	app_kind = APP_CRAFTFORGE;
+	CON_set_conversions();
+	ALERT_SetTestHook(count_alert);
+	set_install(argv[2]);
+	try {
+		if (cmd == "prefs" && argc == 4) return write_prefs(argv[3]);
+		if (cmd == "show-prefs") return show_prefs();
+		if (cmd == "same" && argc == 5) return compare_same(argv[3], argv[4]) || alerts;
+		if (cmd == "changed" && argc == 5) return compare_changed(argv[3], argv[4]);
+	} catch (int) {
+		return 3;
+	}
+	return 2;
+}

@@ -1,0 +1,135 @@
+#!/bin/bash
+# The real craftforge on a copy of its installation folder, driven by X input events: the
+# shipped trainer saved unchanged equals the shipped file; a fuselage point dragged, undone,
+# redone and smoothed is saved and read back by the simulator's reader and loader; quitting
+# with unsaved work is cancelled, then discarded; the next start has the view, tab and zoom of
+# the last. With VL_CF_SHOTS naming a folder, the screenshots are kept there for review.
+# Usage: craftforge_e2e.sh INSTALL_DIR TOOL
+set -u
+INSTALL=$1
+TOOL=$2
+SHIPPED_REL="Aircraft/General Aviation/172SP/172SP.acf"
+
+# XTest input and screenshots (Debian's packages).
+if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+	apt-get install -y -q xdotool imagemagick >/dev/null 2>&1 ||
+		{ apt-get update -q >/dev/null 2>&1 && apt-get install -y -q xdotool imagemagick >/dev/null 2>&1; }
+fi
+command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 1; }
+
+# Without a display, run again inside one.
+if [ -z "${DISPLAY:-}" ]; then
+	exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+WORK=$(mktemp -d /tmp/vl_cf_e2e.XXXXXX)
+PID=
+cleanup() {
+	[ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
+	rm -rf "$WORK"
+}
+trap cleanup EXIT
+DIR="$WORK/Volarin"
+cp -a "$INSTALL" "$DIR"
+ACF="$DIR/$SHIPPED_REL"
+# The shipped file for comparison, inside the folder (the reader takes no file from outside).
+SHIPPED="$DIR/Aircraft/reference/172SP.acf"
+mkdir -p "$(dirname "$SHIPPED")"
+cp "$INSTALL/$SHIPPED_REL" "$SHIPPED"
+SHOTS=${VL_CF_SHOTS:-$WORK/shots}
+mkdir -p "$SHOTS"
+printf 'I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000' \
+	>"$DIR/Resources/Preferences/Corvane 7 Resolution.prf"
+"$TOOL" prefs "$DIR" "$ACF" || { echo "could not write the preferences"; exit 1; }
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+start() {
+	(cd "$DIR" && exec ./craftforge) &
+	PID=$!
+	for _ in $(seq 1 300); do
+		xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
+		sleep 0.1
+	done
+	sleep 3  # the start-up loads every instrument image
+}
+# Waits (bounded) for the program to end; 0 when it did.
+ended() {
+	for _ in $(seq 1 200); do
+		kill -0 "$PID" 2>/dev/null || { wait "$PID"; PID=; return 0; }
+		sleep 0.1
+	done
+	return 1
+}
+at() { xdotool mousemove "$1" "$2"; sleep 0.3; }
+click() { at "$1" "$2"; xdotool click 1; sleep 0.5; }
+menu() { click "$1" 8; click "$2" "$3"; sleep 1; }
+file_save() { menu 76 90 47; }
+file_quit() { menu 76 90 73; }
+fuselage() { menu 211 197 23; }
+close_window() { click 15 9; sleep 0.5; }  # the menu bar shows again
+key() { xdotool key "$1"; sleep 0.4; }
+shot() { import -window root -crop 1024x768+0+0 "$SHOTS/$1.png"; }
+
+# 1. Saved with no edit, the file is the shipped one.
+start
+shot aircraft_view
+file_save
+file_quit
+ended || fail "Quit without changes did not end the program"
+"$TOOL" same "$DIR" "$ACF" "$SHIPPED" || fail "the unchanged save differs from the shipped file"
+
+# 2. A dragged fuselage point, undone, redone, smoothed by F1, saved.
+start
+fuselage
+shot fuselage_stations
+xdotool mousemove 177 530 mousedown 1; sleep 0.4
+xdotool mousemove 167 520; sleep 0.3
+xdotool mousemove 157 510; sleep 0.4
+xdotool mouseup 1; sleep 0.4
+shot fuselage_dragged
+key z
+key y
+key F1
+close_window
+file_save
+"$TOOL" changed "$DIR" "$ACF" "$SHIPPED" || fail "the edited save does not load with its change"
+# The view of the next start: the top and side tab, zoomed in twice.
+fuselage
+click 150 38
+shot fuselage_top_side
+click 238 38
+shot fuselage_front_back
+click 150 38
+key equal
+key equal
+
+# 3. Quit with unsaved work: cancel keeps it running, discard quits.
+click 600 300
+close_window
+file_quit
+shot save_question
+click 582 441
+sleep 1
+kill -0 "$PID" 2>/dev/null || fail "cancelling the question ended the program"
+file_quit
+click 442 441
+ended || fail "discarding did not end the program"
+
+# 4. The next start has the view, tab and zoom of the last.
+prefs=$("$TOOL" show-prefs "$DIR")
+echo "$prefs"
+case "$prefs" in
+	*"zoom 1.1025 view 1 "*) ;;
+	*) fail "the preferences do not hold the last view: $prefs" ;;
+esac
+start
+shot next_start
+file_quit
+ended || fail "Quit after the restart did not end the program"
+prefs2=$("$TOOL" show-prefs "$DIR")
+[ "$prefs" = "$prefs2" ] || fail "a start and quit changed the kept view: $prefs2"
+
+echo "end-to-end checks failed: $failures"
+[ "$failures" -eq 0 ]
