@@ -146,11 +146,11 @@ static void answer_vessel(string* t, int which)
 		stg.drawboats = 1;
 	} else {
 		string path(stg.acf_path_ref_airforce, strnlen(stg.acf_path_ref_airforce, sizeof stg.acf_path_ref_airforce));
+		if (!tanker_path_ok(path)) {
+			*t += say_again;
+			return;
+		}
 		if (path != string(veh[1].path, strnlen(veh[1].path, sizeof veh[1].path))) {
-			if (!tanker_path_ok(path)) {
-				*t += say_again;
-				return;
-			}
 			std::memset(veh[1].path, 0, sizeof veh[1].path);
 			std::memcpy(veh[1].path, path.data(), path.size());
 			load_plane(1);
