@@ -62,20 +62,26 @@ static vec_nav_struct navaid(int type, const char* name, float lat, float lon, f
 void AtcTest::SetUp()
 {
 	saved_rand = SYS_rand_state();
+	reset();
+}
+
+void AtcTest::reset()
+{
 	CON_set_conversions();
 	con.planet_rad = 6378145.0f;
 	con.metric_press = 0;
 	con.sl_P_pas = 29.92f / con.pasto_hg;
 	con.sl_T_cel = 15.0f;
 	env = {};
-	env.lat_sou = 34.0f;
-	env.lon_wes = -118.0f;
+	// A region two degrees wide centred on Alpha Field.
+	env.lat_sou = 33.5f;
+	env.lon_wes = -118.5f;
 	env.mag_var = 0.0f;
 	double x, y, z;
-	xdob_xyz_with_latlonel(&x, &y, &z, 34.0, -118.0, 0);
+	xdob_xyz_with_latlonel(&x, &y, &z, 33.5, -118.5, 0);
 	env.lo_x = (float)x;
 	env.hi_z = (float)z;
-	xdob_xyz_with_latlonel(&x, &y, &z, 35.0, -117.0, 0);
+	xdob_xyz_with_latlonel(&x, &y, &z, 35.5, -116.5, 0);
 	env.hi_x = (float)x;
 	env.lo_z = (float)z;
 	atm = {};
@@ -98,7 +104,7 @@ void AtcTest::SetUp()
 	vec_apt.clear();
 	vec_apt.push_back(airport("KAAA", "Alpha Field", 1, true, 304.8f, 34.5f, -117.5f));
 	vec_apt.push_back(airport("KBBB", "Bravo Strip", 1, false, 0.0f, 34.7f, -117.2f));
-	vec_apt.push_back(airport("KHHH", "Heli Pad", 17, false, 0.0f, 34.51f, -117.51f));
+	vec_apt.push_back(airport("KHHH", "Heli Pad", 17, false, 0.0f, 34.44f, -117.5f));
 	vec_apt.push_back(airport("KFFF", "Far Field", 1, true, 0.0f, 40.0f, -100.0f));
 	vec_apt[APT_FAR].inreg = 0;
 	vec_nav.clear();

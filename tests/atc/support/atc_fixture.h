@@ -13,6 +13,8 @@ class AtcTest : public ::testing::Test {
 protected:
 	void SetUp() override;
 	void TearDown() override;
+	// Builds the fixture's world again (each case of a table starts from it).
+	virtual void reset();
 	// The last text spoken, or "" when none.
 	static std::string last();
 	// Puts the user's aircraft at a latitude, longitude and altitude above sea level (metres).
