@@ -102,7 +102,7 @@ TEST_F(AtcPlanTest, SeededInstrumentFlightFromClearanceToTheRamp)
 		us + "contact center on 1 2 6 point 7 0.",
 		us + "roger proceed on course to Alpha Field altimeter 2992. ",
 		us + "contact Alpha Field approach on 1 2 5 point 9 0",
-		us + "turn right heading 2 6 5 descend and maintain 6500 feet vectors Alpha ILS 09L, if you would like another approach instead just tell me.",
+		us + "turn left heading 2 7 5 descend and maintain 7000 feet vectors Alpha ILS 09L, if you would like another approach instead just tell me.",
 		us + "intercept localizer altimeter 2992 cleared Alpha ILS 09L contact tower.",
 		us + "Wind calm, cleared to land runway 0 9 left Alpha Field.",
 		us + "make next turn-off contact ground 1 2 1 point 4 0 when clear.",

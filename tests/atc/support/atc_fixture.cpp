@@ -73,15 +73,15 @@ void AtcTest::reset()
 	con.sl_P_pas = 29.92f / con.pasto_hg;
 	con.sl_T_cel = 15.0f;
 	env = {};
-	// A region two degrees wide centred on Alpha Field.
+	// The loaded region, two degrees by three, centred on Alpha Field.
 	env.lat_sou = 33.5f;
-	env.lon_wes = -118.5f;
+	env.lon_wes = -119.0f;
 	env.mag_var = 0.0f;
 	double x, y, z;
-	xdob_xyz_with_latlonel(&x, &y, &z, 33.5, -118.5, 0);
+	xdob_xyz_with_latlonel(&x, &y, &z, 33.5, -119.0, 0);
 	env.lo_x = (float)x;
 	env.hi_z = (float)z;
-	xdob_xyz_with_latlonel(&x, &y, &z, 35.5, -116.5, 0);
+	xdob_xyz_with_latlonel(&x, &y, &z, 35.5, -116.0, 0);
 	env.hi_x = (float)x;
 	env.lo_z = (float)z;
 	atm = {};
