@@ -37,6 +37,7 @@
 #include "windows/WIN_FDR.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
+#include "windows/WIN_PLN.h"
 #include "windows/WIN_REL.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
@@ -106,6 +107,7 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[7] = manage_rel;
 	EVENT_window_proc[8] = manage_acf;
 	EVENT_window_proc[22] = manage_env;
+	EVENT_window_proc[24] = manage_pln;
 }
 
 void SIM_connect_services()
