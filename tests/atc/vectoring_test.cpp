@@ -204,3 +204,19 @@ TEST_F(VectorTest, StoredRequestOutlivesItsRecordAndEndsWhenTheNameIsGone)
 	EXPECT_TRUE(spoken.empty());
 	EXPECT_EQ(atc.vectors_in_progress, 0);
 }
+
+TEST_F(VectorTest, TurnRadiusIsHeldBetweenOneAndAHalfAndFourMiles)
+{
+	// Abeam the intercept point, the heading to the turning circle depends on its radius:
+	// equal below 100 knots and above 200, different in between.
+	auto heading_at = [&](float kts) {
+		reset();
+		approach(NAV_ILS, 9, -6, 3000);
+		flt[0].AV_sig_kts = kts;
+		controller_respond("request ILSAlpha ILS 09L");
+		return last().substr(0, last().find(" descend"));
+	};
+	EXPECT_EQ(heading_at(60), heading_at(100));
+	EXPECT_EQ(heading_at(200), heading_at(300));
+	EXPECT_NE(heading_at(100), heading_at(200));
+}
