@@ -14,4 +14,11 @@ struct atc_struct {
 	int menu_level;  // level of the open ATC menu, 0 the top
 	int sel_i;       // column of the highlighted ATC option
 	int sel_j;       // row of the highlighted ATC option
+	// ---- added by atc52 ----
+	int plan_rwy_wrl;     // destination runway picked in the filing window
+	int plan_rwy_dir;     // and its end, 0 or 1
+	int plan_phase;       // phase of the filed flight: 0, 3 to 9
+	int waiting_new_frq;  // handed off: the controller waits for the pilot's check-in
+	int car_in_groove;    // the landing signal officer has cleared this carrier approach
+	float carr_dxyz[3];   // eye point minus the carrier's deck reference, local metres
 };

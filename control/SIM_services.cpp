@@ -38,6 +38,7 @@
 #include "windows/WIN_INS.h"
 #include "windows/WIN_JOY.h"
 #include "windows/WIN_MAP.h"
+#include "windows/WIN_PLN.h"
 #include "windows/WIN_REL.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
@@ -114,6 +115,7 @@ void SIM_connect_subsystems()
 	EVENT_window_proc[18] = manage_wrl;
 	EVENT_window_proc[19] = manage_map;
 	EVENT_window_proc[23] = manage_map;
+	EVENT_window_proc[24] = manage_pln;
 }
 
 void SIM_connect_services()

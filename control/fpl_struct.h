@@ -7,4 +7,8 @@ struct fpl_struct {
 	// ---- added by place20 ----
 	int ifr, mr;                        // instrument rules; the pilot is addressed as "Sir"
 	char dep_id_str[5], arr_id_str[5];  // departure and destination identifiers
+	// ---- added by atc52 ----
+	int vfr, mrs;    // visual rules; the pilot is addressed as "Madam"
+	int init_alt;    // initial altitude of the clearance, feet
+	int cruise_alt;  // cruise altitude, feet
 };

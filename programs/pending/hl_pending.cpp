@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "atc/DO_ATC.h"
 #include "control/SIM_MAIN.h"
 #include "flight/SNAP.h"
 #include "control/INITFLT.h"
@@ -63,11 +62,6 @@ WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}
 
 
-WEAK void handle_plan(int) {}
-WEAK void controller_respond(std::string) {}
-WEAK void LSO_respond() {}
-// The controller calls start without a call sign until the controller phrases are built.
-WEAK void start_command_string(std::string*, int) {}
 
 // Aircraft load: no plug-in to tell.
 WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
@@ -94,7 +88,6 @@ WEAK void init_a_car_geo(int) {}
 // ---- added by render22 ----
 // Stages of the scene that later subsystems draw, the plug-in drawing and camera hooks, and
 // the region texture set-up: each draws nothing and lets the simulator go on.
-#include "atc/DO_ATC.h"
 #include "panel/p_hud.h"
 #include "render/hl_effects.h"
 #include "render/hl_instr_light.h"
@@ -103,7 +96,6 @@ WEAK void init_a_car_geo(int) {}
 WEAK int VLPDoDrawingHook(int) { return 1; }
 WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
 WEAK void HUD_reg_plot(int) {}
-WEAK void plot_atc_options(int) {}
 
 // ---- added by panel26 ----
 // Instrument routines of the panel loop whose instruments are not built yet: they draw

@@ -1,0 +1,103 @@
+// The ATC menu drawn over the view on a real OpenGL context, compared with its reviewed
+// pictures in tests/fixtures/atc (VL_WRITE_REFERENCES=1 writes them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "atc/DO_ATC.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#include "shell/hl_shell.h"
+#include "support/atc_fixture.h"
+#include "tests/graphics/support/gfx_support.h"
+#include "tests/support/rgb_png.h"
+
+namespace {
+
+class MenuPicture : public AtcTest {
+protected:
+	std::string tmp;
+	void SetUp() override
+	{
+		AtcTest::SetUp();
+		tmp = GFXT_reset_drawing_state("atc_menu_gl");
+		app_path = tmp;
+		GFXT_window_1024x768();
+		app_kind = APP_VOLARIN;
+		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
+		men_path = kit + "menus:";
+		txt_path = kit + "text:";
+		mnw.lang = 0;
+		MACIBM_setupforlang(0);
+		ASSERT_EQ(MACIBM_getcontext(), 1);
+		OGL_probe_and_report();
+		ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1);
+		OGL_colors_from_interface(scratch_array);
+		mnw.y_off = 0;
+		mnw.mx = mnw.my = -100;
+		atc.menu_up = 1;
+	}
+	void TearDown() override
+	{
+		MACIBM_releasecontext();
+		std::filesystem::remove_all(tmp);
+		AtcTest::TearDown();
+	}
+	// The overlay's menu pass: the dark panel, then the menu.
+	void compare(const char* name)
+	{
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+		glClearColor(0.3f, 0.45f, 0.6f, 1);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		OGL_pulse_colors(0.0f);  // the highlight grey of the frame driver, at its mid pulse
+		OGL_grayrect(2, 444, 1022, 747, 0.5f);
+		plot_atc_options(0);
+		rgb_picture got;
+		got.w = 1024, got.h = 768;
+		std::vector<unsigned char> up((size_t)got.w * got.h * 3);
+		glReadBuffer(GL_BACK);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glReadPixels(0, 0, got.w, got.h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
+		got.rgb.resize(up.size());
+		for (int y = 0; y < got.h; y++)
+			std::memcpy(&got.rgb[(size_t)y * got.w * 3], &up[(size_t)(got.h - 1 - y) * got.w * 3], (size_t)got.w * 3);
+		std::string ref_path = std::string(VL_SOURCE_DIR) + "/tests/fixtures/atc/" + name + ".png";
+		if (getenv("VL_WRITE_REFERENCES")) {
+			std::filesystem::create_directories(std::filesystem::path(ref_path).parent_path());
+			ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
+			return;
+		}
+		rgb_picture ref;
+		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
+		picture_difference d = compare_pictures(ref, got);
+		EXPECT_TRUE(pictures_match(ref, got, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
+	}
+};
+
+TEST_F(MenuPicture, MainPageOnTheGroundWithAPlanToPickUp)
+{
+	fpl.onfile = 1;
+	mnw.mx = 10, mnw.my = 737 - 50 + 3;  // the mouse on row 5
+	compare("menu_main");
+}
+
+TEST_F(MenuPicture, ListPageOfAirports)
+{
+	atc.menu_level = 3;
+	for (int i = 0; i < 40; i++) {
+		vec_apt.push_back(vec_apt[APT_TOWERED]);
+		vec_apt.back().apt_name = "Field number " + std::to_string(i) + " of a long list of fields";
+	}
+	mnw.mx = 5 + 170 + 10, mnw.my = 737 - 30 + 3;  // the mouse on column 1, row 3
+	compare("menu_airports");
+}
+
+}  // namespace
