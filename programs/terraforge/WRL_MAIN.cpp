@@ -26,9 +26,6 @@ stg_struct stg;
 }
 using namespace terraforge;
 
-// Declared by the tile file module, used by the save menu command.
-int WRL_save_tile_menu();
-
 // Framework key codes of the map's pan and zoom.
 enum {
 	K_UP = 0x7E00, K_DOWN = 0x7D00, K_LEFT = 0x7B00, K_RIGHT = 0x7C00,
@@ -141,7 +138,7 @@ void WRL_defaults()
 	atm.wave_dir = 45;
 }
 
-void WRL_startup()
+void WRL_start_values()
 {
 	WRL_defaults();
 	MNW_read_general_prefs();
@@ -150,6 +147,11 @@ void WRL_startup()
 	terraforge::stg.map_i_elev = file_imax[p] / 2;
 	terraforge::stg.map_j_elev = file_jmax[p] / 2;
 	WRL_forget_point();
+}
+
+void WRL_startup()
+{
+	WRL_start_values();
 	WRL_connect_map();
 	BTN_map_zoom = WRL_pan_zoom;
 	NAV_editor_load_tile = move_to_right_file;

@@ -85,6 +85,8 @@ extern string refused_path;
 void WRL_startup();
 // Start-up defaults, before the preferences replace them.
 void WRL_defaults();
+// Start-up values: defaults, the preferences of gen_path, no unsaved changes, the middle vertex.
+void WRL_start_values();
 // Selects a mode and lays out the map rectangle.
 void setup_for_mode(int mode);
 // Map pixel of a latitude, and of a longitude at a latitude (single precision).
@@ -104,6 +106,12 @@ void WRL_flatten_water();
 
 // ---- records, questions, preferences (WRL_PROCS.cpp) ----------------------------------------
 
+// The save question the editor asks (the framework's; tests answer it themselves): 1 save,
+// 2 do not save, 3 cancel.
+extern int (*WRL_ask)(string name, int with_cancel);
+// The save-tile command: writes the tile (asking first over a file that could not be read);
+// env_dirty follows the result. 1 when written.
+int WRL_save_tile_menu();
 // The save question of kind 0 tile, 3 airports, 4 navaids; 1 when the caller may go on.
 int handle_save(int kind, int dirty, int allow_cancel);
 // Makes the tile holding the point the tile in memory (nothing within 0.02 degrees of the

@@ -18,6 +18,8 @@ using namespace terraforge;
 
 // ---------------------------------------------------------------- save question
 
+int (*WRL_ask)(string name, int with_cancel) = MACIBM_nuke_alert;
+
 // Writes the tile; a file that could not be read is replaced only when the user agrees.
 static int save_tile()
 {
@@ -25,7 +27,7 @@ static int save_tile()
 		string a = refused_path, b = WRL_tile_save_path(0);
 		set_dir_chars(&a);
 		set_dir_chars(&b);
-		if (a == b && MACIBM_nuke_alert("Replace the damaged tile file that was not read", 0) != 1) return 0;
+		if (a == b && WRL_ask("Replace the damaged tile file that was not read", 0) != 1) return 0;
 	}
 	return IO_env(1);
 }
@@ -41,7 +43,7 @@ int handle_save(int kind, int dirty, int allow_cancel)
 {
 	if (!dirty) return 1;
 	const char* name = kind == 0 ? "Terrain file" : (kind == 3 ? "Airport file" : "Navaid file");
-	const int answer = MACIBM_nuke_alert(name, allow_cancel ? 1 : 0);
+	const int answer = WRL_ask(name, allow_cancel ? 1 : 0);
 	if (answer == 1) {
 		if (kind == 0) {
 			const int ok = save_tile();
