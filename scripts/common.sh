@@ -11,6 +11,7 @@ VL_PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  xdotool imagemagick  # the scenery editor's end-to-end test: X input events and screenshots
   xplanet  # its plain-text bright star list is read into the star catalogue
 )
 

@@ -400,6 +400,7 @@ string WRL_tile_save_path(int create_folders)
 	string nav = pkg + (env.planet == 1 ? "Mars nav data:" : "Earth nav data:");
 	if (create_folders) {
 		stl.custom_scene_path = pkg;
+		make_dir(cus_path);  // an installation may have no custom scenery folder yet
 		make_dir(pkg);
 		make_dir(nav);
 		make_dir(nav + folder + ":");
