@@ -174,7 +174,7 @@ std::string TILE_check(const unsigned char* d, int pos, int len, const TILE_shap
 		if (kind < 1 || kind > 8 || kind == 7) return "Bad object type!";
 		if (kind == 8) {
 			if (pos > len - 150) return "The file is cut short!";
-			if (TILE_name_unended(d, pos, len) || TILE_name_unsafe(TILE_name(d, pos, len)))
+			if ((s.ended_names && TILE_name_unended(d, pos, len)) || TILE_name_unsafe(TILE_name(d, pos, len)))
 				return "Bad object name!";
 			pos += 150;
 		}
@@ -204,7 +204,7 @@ std::string TILE_check(const unsigned char* d, int pos, int len, const TILE_shap
 		}
 	}
 	for (int n = 0; n < 500 && len - pos >= 150; n++, pos += 150)
-		if (TILE_name_unended(d, pos, len) || TILE_name_unsafe(TILE_name(d, pos, len)))
+		if ((s.ended_names && TILE_name_unended(d, pos, len)) || TILE_name_unsafe(TILE_name(d, pos, len)))
 			return "Bad texture name!";
 	return std::string();
 }

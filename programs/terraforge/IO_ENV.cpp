@@ -359,7 +359,7 @@ static int read_tile()
 	WRL_flat_tile();
 	if (version) {
 		TILE_set_reversed(f.mRevBin);
-		TILE_shape s{(int)env.lat_sou, (int)env.lon_wes, version, (imax_now() + 1) * (jmax_now() + 1)};
+		TILE_shape s{(int)env.lat_sou, (int)env.lon_wes, version, (imax_now() + 1) * (jmax_now() + 1), 1};
 		string why = TILE_check(f.begin(), pos, len, s);
 		if (!why.empty()) {
 			// A damaged tile is shown flat; saving asks before replacing its file.

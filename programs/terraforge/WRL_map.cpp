@@ -10,10 +10,14 @@
 #include "platform/sys_gl.h"
 #include "programs/terraforge/WRL_MAIN.h"
 #include "render/hl_map.h"
+#include "world/RWY_CORNERS.h"
 
 using namespace terraforge;
 
 #define LABEL_MIN_GAP 36.0f  // vertex spacing in pixels from which labels fit between vertices
+#define RUNWAY_ZOOM 15.0f    // from this zoom airports show their runways, below it a symbol
+#define APT_COLOUR 61
+#define NAV_COLOUR 66
 
 static int planet() { return env.planet == 1 ? 1 : 0; }
 
@@ -102,8 +106,40 @@ static void tile_lines()
 	}
 }
 
+// The local airports: a symbol, or zoomed in their runways as outlines.
+static void tile_airports()
+{
+	for (int k = 0; k <= apt_lcl_max && k < 300; k++) {
+		int a = apt_lcl_to_wrl[k];
+		if (a < 0 || a >= (int)vec_apt.size() || vec_apt[(size_t)a].rwy.empty()) continue;
+		const vec_apt_struct& apt = vec_apt[(size_t)a];
+		if (mnw.map_zoom < RUNWAY_ZOOM) {
+			plot_icon(ret_x_pix(apt.rwy[0].lon, apt.rwy[0].lat), ret_y_pix(apt.rwy[0].lat), APT_COLOUR, 98, 0);
+			continue;
+		}
+		for (int r = 0; r < (int)apt.rwy.size(); r++) {
+			float lat[4], lon[4], ele[4];
+			plot_build_rwy(a, r, lat, lon, ele, 0);
+			const int order[5] = {0, 1, 3, 2, 0};
+			for (int n = 0; n < 4; n++)
+				MAP_line(APT_COLOUR, 1.0f, ret_x_pix(lon[order[n]], lat[order[n]]), ret_y_pix(lat[order[n]]),
+				         ret_x_pix(lon[order[n + 1]], lat[order[n + 1]]), ret_y_pix(lat[order[n + 1]]));
+		}
+	}
+}
+
+static void tile_navaids()
+{
+	for (int n = 0; n < (int)vec_nav.size(); n++) {
+		const vec_nav_struct& v = vec_nav[(size_t)n];
+		if (v.inreg) plot_nav(ret_x_pix(v.lon, v.lat), ret_y_pix(v.lat), NAV_COLOUR, v.type, n);
+	}
+}
+
 static void draw_over()
 {
+	tile_airports();
+	tile_navaids();
 	tile_lines();
 	tile_objects();
 	vertex_labels();
