@@ -6,7 +6,9 @@
 // zoomed in with labels are kept for review and compared with reference pictures.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,8 +108,12 @@ class TerraforgeEndToEnd : public ::testing::Test {
 protected:
 	fs::path dir;
 	pid_t pid = -1;
+	int lock = -1;
 	void SetUp() override
 	{
+		// The clicks land on the display's corner: two of these runs at once would share it.
+		lock = open((fs::temp_directory_path() / "vl_tf_e2e.lock").c_str(), O_CREAT | O_RDWR, 0600);
+		if (lock >= 0) flock(lock, LOCK_EX);
 		if (!have_tool("xdotool") || !have_tool("import")) GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
 		if (!fs::exists(fs::path(VL_INSTALL_DIR) / "terraforge")) GTEST_SKIP() << "terraforge is not built";
 		dir = DS_make_installation("tf_e2e");
@@ -124,6 +130,7 @@ protected:
 		}
 		ALERT_SetTestHook(nullptr);
 		if (!dir.empty()) DS_remove_installation(dir.string() + "/");
+		if (lock >= 0) close(lock);
 	}
 	void start()
 	{
