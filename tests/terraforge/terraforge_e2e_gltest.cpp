@@ -130,7 +130,10 @@ protected:
 		}
 		ALERT_SetTestHook(nullptr);
 		if (!dir.empty()) DS_remove_installation(dir.string() + "/");
-		if (lock >= 0) close(lock);
+		if (lock >= 0) {
+			fs::remove(fs::temp_directory_path() / "vl_tf_e2e.lock");
+			close(lock);
+		}
 	}
 	void start()
 	{
