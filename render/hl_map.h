@@ -5,6 +5,16 @@
 // lines, ships, fire, radar, flight path, aircraft, distance scale) into the map rectangle of
 // mnw; `borders` goes to the terrain mesh in the textured tab. Writes mnw.map_pix_per_meter.
 void plot_2d_map(int borders);
+// The scenery editor's map: while `project` is set, plot_2d_map draws the editor's tile (its
+// grid projected by the editor, textured or in land and water colours) and then hands over to
+// `draw_over` for what the editor draws on it. The editor sets them at start-up; null elsewhere.
+struct map_editor_calls {
+	void (*project)(int* i_last, int* j_last);  // fills plotxyz; the last cell column and row
+	int (*textured)();                          // 1: the land-use textures are drawn
+	void (*draw_over)();                        // labels, selection and symbols of the editor
+};
+extern map_editor_calls MAP_editor;
+
 // Draws sprite symbol `kind` centred on map point (x, y) in colour index `colour`; kind 99 is
 // aircraft `p` from its top-view texture, turned by its heading (rings for aircraft 0 in window 19).
 void plot_icon(float x, float y, int colour, int kind, int p);

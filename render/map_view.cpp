@@ -390,10 +390,33 @@ static void map_scale()
 	}
 }
 
+// ---- the scenery editor's tile ----------------------------------------------------------
+
+map_editor_calls MAP_editor;
+
+static void editor_map(int borders)
+{
+	ren.shadow_build_tex = ren.shadow_final_tex = 0;
+	ren.plot_lan_litemap = ren.plot_sun_reflect = ren.sha_or_lit_or_sun = 0;
+	map_window w{0, 0, 0, 0, 0.0f, 0.0f};
+	MAP_editor.project(&w.i2, &w.j2);
+	if (w.i2 < 0 || w.j2 < 0) return;
+	map_scissors();
+	map_light();
+	if (MAP_editor.textured && MAP_editor.textured()) textured_terrain(borders, w);
+	else flat_terrain(0, w);
+	if (MAP_editor.draw_over) MAP_editor.draw_over();
+	OGL_scissors_end();
+}
+
 // ---- the whole view ---------------------------------------------------------------------
 
 void plot_2d_map(int borders)
 {
+	if (MAP_editor.project) {
+		editor_map(borders);
+		return;
+	}
 	int tab = stg.mapW_tab;
 	int navaids, lines, objects, apt_col, nav_col, obj_col;
 	MAP_switches(tab, mnw.map_zoom, &navaids, &lines, &objects);

@@ -114,9 +114,7 @@ static bool TILE_map(XMappedFile* f, std::string path, const char* version, int*
 
 // ------------------------------------------------------------------------- checking the file
 
-// A 150-byte name field at pos (only what remains of it), up to its first zero byte; cut at
-// 149 characters when the field holds none.
-static std::string TILE_name(const unsigned char* d, int pos, int len)
+std::string TILE_name(const unsigned char* d, int pos, int len)
 {
 	int n = len - pos < 150 ? len - pos : 150;
 	if (n <= 0) return std::string();
@@ -126,17 +124,12 @@ static std::string TILE_name(const unsigned char* d, int pos, int len)
 	return std::string((const char*)d + pos, k);
 }
 
-// A name that could reach outside its package: a parent step or an absolute path.
-static bool TILE_name_unsafe(const std::string& s)
+bool TILE_name_unsafe(const std::string& s)
 {
 	if (s.find("..") != std::string::npos) return true;
 	if (!s.empty() && (s[0] == '/' || s[0] == '\\' || s[0] == ':')) return true;
 	return s.size() > 1 && s[1] == ':' && isalpha((unsigned char)s[0]);
 }
-
-struct TILE_shape {
-	int tile_lat, tile_lon, version, vertices;
-};
 
 static bool TILE_in(float lat, float lon, int tile_lat, int tile_lon)
 {
@@ -144,9 +137,13 @@ static bool TILE_in(float lat, float lon, int tile_lat, int tile_lon)
 	               (float)tile_lat + 1.0f) == 1;
 }
 
-// Walks the whole file before anything of it enters the region, so that a bad file is
-// refused whole: returns the reason, or an empty text when the file is sound.
-static std::string TILE_check(const unsigned char* d, int pos, int len, const TILE_shape& s)
+// A 150-byte name field that ends without a zero byte (or with the file).
+static bool TILE_name_unended(const unsigned char* d, int pos, int len)
+{
+	return len - pos < 150 || !memchr(d + pos, 0, 150);
+}
+
+std::string TILE_check(const unsigned char* d, int pos, int len, const TILE_shape& s)
 {
 	if ((int64_t)pos + 10LL * s.vertices > len) return "The file is cut short!";
 	float lo_lon = (float)(s.tile_lon - 0.001), hi_lon = (float)(s.tile_lon + 1.001);
@@ -177,7 +174,8 @@ static std::string TILE_check(const unsigned char* d, int pos, int len, const TI
 		if (kind < 1 || kind > 8 || kind == 7) return "Bad object type!";
 		if (kind == 8) {
 			if (pos > len - 150) return "The file is cut short!";
-			if (TILE_name_unsafe(TILE_name(d, pos, len))) return "Bad object name!";
+			if ((s.ended_names && TILE_name_unended(d, pos, len)) || TILE_name_unsafe(TILE_name(d, pos, len)))
+				return "Bad object name!";
 			pos += 150;
 		}
 	}
@@ -206,14 +204,14 @@ static std::string TILE_check(const unsigned char* d, int pos, int len, const TI
 		}
 	}
 	for (int n = 0; n < 500 && len - pos >= 150; n++, pos += 150)
-		if (TILE_name_unsafe(TILE_name(d, pos, len))) return "Bad texture name!";
+		if ((s.ended_names && TILE_name_unended(d, pos, len)) || TILE_name_unsafe(TILE_name(d, pos, len)))
+			return "Bad texture name!";
 	return std::string();
 }
 
 // ------------------------------------------------------------------------- reading the file
 
-// Corner texture coordinates of a rotation (4 none, 3, 2, 1) for block digits I, J, S.
-static void TILE_corner_st(int rot, int I, int J, int S, float st[4][2])
+void TILE_corner_st(int rot, int I, int J, int S, float st[4][2])
 {
 	float d = 1.0f / (float)(S + 1);
 	float a = I * d, b = J * d, a2 = (S - I) * d, b2 = (S - J) * d;

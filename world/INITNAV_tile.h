@@ -30,5 +30,25 @@ float fallout(float v, float lo, float hi);
 // 1 when a corner of cell (i, j) has land use 14 or 15.
 int poly_is_wet(int i, int j);
 
+// The shape a tile file must have: its corner, version (650, 631, 61) and vertex count; with
+// ended_names a name field without its zero byte is refused too (the simulator cuts it at 149
+// characters, the scenery editor would write it back changed).
+struct TILE_shape {
+	int tile_lat, tile_lon, version, vertices;
+	int ended_names = 0;
+};
+// Walks a whole mapped tile file from the first vertex at pos, so that a bad file is refused
+// whole: the reason (a file cut short, a vertex or line point off the tile, a land use or
+// object kind out of range, an unsafe name), or "" when sound.
+std::string TILE_check(const unsigned char* d, int pos, int len, const TILE_shape& s);
+// A 150-byte name field at pos (only what remains of it), up to its first zero byte; cut at
+// 149 characters when the field holds none.
+std::string TILE_name(const unsigned char* d, int pos, int len);
+// A name that could reach outside its package: a parent step or an absolute path.
+bool TILE_name_unsafe(const std::string& s);
+// Corner texture coordinates of a rotation (4 none, 3, 2, 1) for patch column I, row J and
+// patch size S (cells S + 1 each way).
+void TILE_corner_st(int rot, int I, int J, int S, float st[4][2]);
+
 // The notices of the last refused tile (for the load's caller): reason and file.
 extern std::string TILE_refused_reason, TILE_refused_path;

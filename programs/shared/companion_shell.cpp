@@ -36,14 +36,10 @@ int handle_prefs(int type, int mode, string path)
 	return 0;
 }
 
-// Check marks: Terraforge's planet items (its settings record's items join with the record);
-// the other companion programs have none.
+// The programs built on this shell have no check marks.
 int APPLICATION_menu_check(int code)
 {
-	if (VL_APP_KIND == APP_TERRAFORGE) {
-		if (code == 300) return env.planet == 0;
-		if (code == 301) return env.planet == 1;
-	}
+	(void)code;
 	return -1;
 }
 

@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,7 +141,7 @@ static void put_i32(std::string* b, size_t off, int32_t v)
 
 // A general preferences file holding settings other than the start values: the simulator's
 // record with the installed trainer as its aircraft (not the default) and a 640 x 480 movie, the airfoil editor's with the whole
-// range shown, and for the programs without a record a file of someone else's.
+// range shown, the scenery editor's of another mode and planet, and for the programs without a record a file of someone else's.
 static std::string general_prefs_bytes(const std::string& prog, const fs::path& dir)
 {
 	std::string b = std::string("i") + std::string(4, 0);
@@ -180,6 +180,16 @@ static std::string general_prefs_bytes(const std::string& prog, const fs::path& 
 		b.resize(5 + 8 + 1000, 0);
 		put_i32(&b, 5, 1);
 		b.replace(13, 12, "Untitled.afl");
+	} else if (prog == "terraforge") {
+		// The scenery editor's record: the roads mode, metres, on a tile of Mars; the values
+		// that every start sets (no unsaved changes, the middle vertex, the list at its top)
+		// are given as a start leaves them.
+		b.resize(5 + 120, 0);
+		const int32_t fields[23] = {2, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 32, 0, 0, 626, 1, 0, 1, -97, -49};
+		for (int k = 0; k < 23; k++) put_i32(&b, 5 + 4 * (size_t)k, fields[k]);
+		put_i32(&b, 5 + 108, 1);
+		const float corner[2] = {-5.0f, 137.0f};
+		std::memcpy(&b[5 + 112], corner, 8);
 	} else {
 		b += "a record this program does not own";
 	}
@@ -198,10 +208,10 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	EXPECT_EQ(run_and_close(dir, prog), 0);
 	fs::path prefs = dir / "Resources" / "Preferences";
 	EXPECT_TRUE(fs::exists(prefs / "Corvane 7 Resolution.prf")) << prog;
-	// The simulator, the aircraft editor and the airfoil editor keep general preferences of
-	// their own; the other programs own no settings record and write none.
-	EXPECT_EQ(fs::exists(general_prefs(dir, prog)),
-	          prog == "volarin" || prog == "craftforge" || prog == "wingshaper")
+	// The simulator and the aircraft, scenery and airfoil editors keep general preferences of
+	// their own; the briefing tool owns no settings record and writes none.
+	EXPECT_EQ(fs::exists(general_prefs(dir, prog)), prog == "volarin" || prog == "craftforge" ||
+	                                                    prog == "terraforge" || prog == "wingshaper")
 	    << prog;
 
 	// Second start: the language is known, the program runs frames on its main screen.

@@ -41,9 +41,13 @@ std::vector<Shipped> shipped_files()
 	                        361, 362, 363, 364, 365, 366, 368, 369, 371};
 	std::vector<int> craft = {350, 351, 352, 353, 355, 362, 364, 365, 374, 375, 376,
 	                          378, 379, 380, 381, 382, 383, 386, 462, 500, 588};
+	// The scenery editor's terrain tools, list, fields, tile chooser, mode tabs, overlay buttons
+	// and save question.
+	std::vector<int> terra = {9,   10,  11,  12,  13,  14,  15,  16,  17,  68,  69,  70,  71,
+	                          100, 101, 102, 103, 104, 339, 340, 607, 608, 609, 610, 611};
 	std::vector<Shipped> files = {{APP_VOLARIN, "Volarin.txt", sim},
 	                              {APP_CRAFTFORGE, "Craftforge.txt", craft},
-	                              {APP_TERRAFORGE, "Terraforge.txt", {}},
+	                              {APP_TERRAFORGE, "Terraforge.txt", terra},
 	                              {APP_PREPDESK, "Prepdesk.txt", {}},
 	                              {APP_WINGSHAPER, "Wingshaper.txt", {}}};
 	for (Shipped& s : files) s.needed.insert(s.needed.end(), kDialogTexts.begin(), kDialogTexts.end());

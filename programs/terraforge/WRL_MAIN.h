@@ -1,0 +1,183 @@
+// Terraforge, the scenery editor: one 1-by-1-degree tile of Earth or Mars, with the airport
+// and navaid databases of its planet, edited on a flat map. The tile lives in the region grids
+// of the framework (planexyz elevation in entry 1, planest, landuse, ter_body_id) and in the
+// editor's own arrays below; the shell calls the hooks APPLICATION_update,
+// APPLICATION_handlemenu, APPLICATION_handlekey and handle_prefs defined here. Main thread only.
+#pragma once
+#include <cstddef>
+#include <string>
+
+using std::string;
+
+namespace terraforge {
+
+// Terraforge's settings record, stored whole (raw, little-endian) in its general preferences.
+struct stg_struct {
+	int mainW_tab;     // mode: 0 terrain and land use, 1 objects, 2 lines, 3 airports, 4 navaids
+	int map_mode;      // terrain tool 0 to 6
+	int vec_mode;      // linear-feature tool
+	int obj_mode;      // object tool
+	int env_dirty;     // the tile has unsaved changes
+	int ins_index;     // selected object
+	int nav_dirty;     // the navaid list has unsaved changes
+	int nav_index;     // selected navaid
+	int apt_dirty;     // the airport list has unsaved changes
+	int apt_index;     // selected airport
+	int rwy_index;     // selected runway of it
+	int sta_index;     // selected station of it
+	int map_i_elev;    // selected vertex, column
+	int vec_typ_sel;   // selected linear-feature kind
+	int map_j_elev;    // selected vertex, row
+	int vec_ind_sel;   // selected linear feature
+	int has_overlay;   // an overlay image is loaded as texture 495
+	int units;         // 625 feet, 626 metres
+	int show_polynum;  // label vertices with their column and row
+	int show_texname;  // label vertices with their land use
+	int show_tex;      // draw the land-use textures
+	int tex_list_os;   // land-class list scroll, -97 to 499
+	int map_tex_app;   // class to paint: -97..-1 built-in class + 97, 0..499 custom texture
+	float dx_use, dx_tot, dy_use, dy_tot;  // carried in the file only
+};
+extern stg_struct stg;
+
+static_assert(sizeof(stg_struct) == 108, "the settings record is a 108-byte file layout");
+static_assert(offsetof(stg_struct, env_dirty) == 16 && offsetof(stg_struct, map_i_elev) == 48 &&
+                  offsetof(stg_struct, units) == 68 && offsetof(stg_struct, map_tex_app) == 88 &&
+                  offsetof(stg_struct, dx_use) == 92 && offsetof(stg_struct, dy_tot) == 104,
+              "field offsets of the settings record");
+
+// The tile's vertex arrays beside the region grids: position, custom-texture patch, textures.
+#define WRL_IDIM 151
+#define WRL_JDIM 201
+#define WRL_TEX_SLOTS 500
+extern float planelat[WRL_IDIM][WRL_JDIM], planelon[WRL_IDIM][WRL_JDIM];
+extern int tex_polys[WRL_IDIM][WRL_JDIM], i_in[WRL_IDIM][WRL_JDIM], j_in[WRL_IDIM][WRL_JDIM];
+extern string texpath[WRL_TEX_SLOTS];  // relative name of custom texture n, "Untitled" unused
+
+// The tile file whose reading was refused (empty when the tile in memory came from its file or
+// none existed): saving over it asks first.
+extern string refused_path;
+
+}  // namespace terraforge
+
+// Menu codes of "Terraforge.txt".
+#define WRL_MENU_ABOUT 0
+#define WRL_MENU_EARTH 300
+#define WRL_MENU_MARS 301
+#define WRL_MENU_SAVE_TILE 303
+#define WRL_MENU_SAVE_APT 304
+#define WRL_MENU_SAVE_NAV 305
+#define WRL_MENU_QUIT 307
+#define WRL_MENU_SHOW_TEX 616
+#define WRL_MENU_POLYNUM 617
+#define WRL_MENU_TEXNAME 618
+#define WRL_MENU_PICK 620
+#define WRL_MENU_NEXT_TOOL 621
+#define WRL_MENU_FLATTEN 623
+#define WRL_MENU_FEET 625
+#define WRL_MENU_METRES 626
+
+#define WRL_PRF_BYTES 120  // the settings record, planet and tile corner after the file header
+
+// ---- program, menus, keys, projection (WRL_MAIN.cpp) ----------------------------------------
+
+// The program's start-up after the shell's: defaults, preferences, planet, textures, mode.
+void WRL_startup();
+// Start-up defaults, before the preferences replace them.
+void WRL_defaults();
+// Start-up values: defaults, the preferences of gen_path, no unsaved changes, the middle vertex.
+void WRL_start_values();
+// Selects a mode and lays out the map rectangle.
+void setup_for_mode(int mode);
+// Map pixel of a latitude, and of a longitude at a latitude (single precision).
+float ret_y_pix(float lat);
+float ret_x_pix(float lon, float lat);
+// Latitude of a map pixel row, and longitude of a map pixel.
+float ret_lat(float y_pix);
+float ret_lon(float x_pix, float y_pix);
+// Degrees, minutes and seconds of the cursor read-out of a value.
+void WRL_dms(float value, int* d, int* m, int* s);
+// Pan and zoom of the editor's map (north up; codes of the framework's keys).
+void WRL_pan_zoom(int code);
+// Picks the land class of the cell under the mouse (menu 620).
+void WRL_pick_class();
+// Lowers every corner of each water cell to its lowest corner, in the four-pass order.
+void WRL_flatten_water();
+
+// ---- records, questions, preferences (WRL_PROCS.cpp) ----------------------------------------
+
+// The save question the editor asks (the framework's; tests answer it themselves): 1 save,
+// 2 do not save, 3 cancel.
+extern int (*WRL_ask)(string name, int with_cancel);
+// The save-tile command: writes the tile (asking first over a file that could not be read);
+// env_dirty follows the result. 1 when written.
+int WRL_save_tile_menu();
+// The save question of kind 0 tile, 3 airports, 4 navaids; 1 when the caller may go on.
+int handle_save(int kind, int dirty, int allow_cancel);
+// Makes the tile holding the point the tile in memory (nothing within 0.02 degrees of the
+// previous point on the same planet).
+void move_to_right_file(float lat, float lon);
+// Forgets the previous point of move_to_right_file (a new run).
+void WRL_forget_point();
+// Add (non-zero) or delete the selected airport, runway of it, station of it.
+void adddel_apt(int add);
+void adddel_rwy(int add);
+void adddel_sta(int add);
+// Runway light code of the light settings of both ends (entry 0 the first end).
+int lgts_to_code(int* a, int* b, int* c);
+// Runway texture of a surface code, and surface code of a runway texture.
+int tex_with_code(int code);
+int code_with_tex(int texture);
+// Reads (mode 6) or writes (mode 7) the settings record, planet and tile corner on the open
+// preferences stream; a read applies them only when complete, each held to its range.
+int WRL_prefs_block(int mode);
+// Holds each settings field within its range (else its default).
+void WRL_hold_settings();
+
+// ---- the tile file (IO_ENV.cpp) ------------------------------------------------------------
+
+// Mode 0 reads the tile of env.lat_sou, env.lon_wes (1 when its file was read), mode 1 writes
+// it (1 when written); other modes 0.
+int IO_env(int mode);
+// Restores the vertex order and pins the tile edges, with a notice when anything moved.
+void check_env();
+// Position code of a point in the tile.
+int lat_lon_to_code(float lat, float lon, float lat_sou, float lon_wes);
+// Decodes a vertex state code into the vertex's land use, corners, patch and body number.
+void code_to_state(unsigned short* landuse, float st[4][2], int* tex_polys, int* i_in, int* j_in,
+                   char* body_id, int state);
+// Creates the folder at a stored path; an existing folder or a failure is passed over.
+void make_dir(string path);
+// Reads len raw bytes of the tile being read into s, up to the first zero byte.
+void str_scan_to_LEN(string* s, int len);
+// The tile's file path as saved: the custom package's, or the new package's.
+string WRL_tile_save_path(int create_folders);
+// The flat tile: land class 15 at sea level on the nominal lattice.
+void WRL_flat_tile();
+
+// ---- the map (WRL_map.cpp) -----------------------------------------------------------------
+
+// Hands the editor's projection and drawing to the map view (start-up).
+void WRL_connect_map();
+// Projects every vertex of the tile into plotxyz.
+void WRL_project_tile();
+
+// ---- terrain and land-use mode (WRL_terrain.cpp) -------------------------------------------
+
+// The terrain mode's frame: tools, brush, fields, class list, the mouse on the map.
+void handle_env();
+// Brush and patch size, 1 to 10 cells.
+extern int tex_app_size;
+// Name of built-in land class 0 to 96 ("" outside).
+const char* WRL_class_name(int code);
+// The vertex nearest a point (tool 4 passes over the border vertices).
+void WRL_nearest_vertex(float lat, float lon, int tool, int* i, int* j);
+// The brush of tool 5 (orient; turns only on a click) or 6 (paint) at map point (mx, my),
+// anchored within 2 cells of the selected vertex.
+void WRL_brush(int tool, float mx, float my, int clicked);
+// The mouse held on the map at (mx, my): the current tool's edit; clicked on the press frame,
+// first on the drag's first frame.
+void WRL_map_press(float mx, float my, int clicked, int first);
+// Elevation shown in the current units, and set from them.
+float WRL_ele_shown(float metres);
+float WRL_ele_metres(float shown);

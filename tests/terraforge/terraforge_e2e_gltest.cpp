@@ -1,0 +1,282 @@
+// The real scenery editor on a private copy of the installation folder, driven by X input events
+// as a user drives it: it picks the tile of KSBD by its corner fields, zooms, sets a vertex's
+// elevation by digit clicks, paints a 3 x 3 land class, moves a vertex, flattens the water and
+// saves; the simulator's tile reader then finds those changes in the written tile. A shipped
+// tile opened and saved unedited comes out byte for byte. Screenshots of the map at zoom 1 and
+// zoomed in with labels are kept for review and compared with reference pictures.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "framework/con_struct.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "programs/terraforge/WRL_MAIN.h"
+#include "support/tf_support.h"
+#include "tests/support/private_install.h"
+#include "tests/support/rgb_png.h"
+#include "world/INITNAV.h"
+#include "world/INITNAV_tile.h"
+
+namespace {
+
+const int SCREEN_H = 768;   // the program's window: 1024 x 768 at the display's corner
+const int ZOOM_STEPS = 26;  // '=' presses until the vertex labels show
+// Zooming keeps the map's middle, east of the tile's middle: vertices seen when zoomed in.
+const int TARGET_I = 84, TARGET_J = 100;  // the vertex whose elevation is set
+const int PAINT_I = 79, PAINT_J = 103;    // the painted patch's south-west cell
+const int MOVE_I = 88, MOVE_J = 96;       // the moved vertex
+const int BARE_DESERT = 8;                // the painted class, row 8 of the list at its top
+
+int sh(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+bool have_tool(const char* name) { return sh(std::string("command -v ") + name + " >/dev/null 2>&1") == 0; }
+
+// The display's pixel of an interface point (y upwards from the window's bottom edge).
+std::string at(float x, float y)
+{
+	char s[64];
+	std::snprintf(s, sizeof s, "%d %d", (int)std::lround(x), SCREEN_H - (int)std::lround(y));
+	return s;
+}
+
+void settle(int ms = 700) { usleep((useconds_t)ms * 1000); }
+
+void click(float x, float y)
+{
+	sh("xdotool mousemove " + at(x, y) + " click 1");
+	settle();
+}
+
+void key(const std::string& k, int times = 1)
+{
+	for (int n = 0; n < times; n++) {
+		sh("xdotool key " + k);
+		usleep(250 * 1000);
+	}
+	settle();
+}
+
+// A press on the map held for a few frames, as a hand holds it.
+void press(float x, float y)
+{
+	sh("xdotool mousemove " + at(x, y) + " mousedown 1");
+	settle(400);
+	sh("xdotool mouseup 1");
+	settle();
+}
+
+// A radio button of the mode's panel (its hit box stands 4 units above its place).
+void radio(float x, float y) { click(x, y + 4); }
+
+void menu(float title_x, float item_y_pixels)
+{
+	sh("xdotool mousemove " + std::to_string((int)title_x) + " 5 click 1");
+	settle();
+	sh("xdotool mousemove 120 " + std::to_string((int)item_y_pixels) + " click 1");
+	settle(1500);
+}
+
+void shot(const fs::path& to)
+{
+	sh("import -window root -crop 1024x768+0+0 +repage '" + to.string() + "'");
+}
+
+int ended(pid_t pid, int wait_ms)
+{
+	for (int t = 0; t < wait_ms; t += 50) {
+		int status = 0;
+		if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+		usleep(50 * 1000);
+	}
+	return -1;
+}
+
+class TerraforgeEndToEnd : public ::testing::Test {
+protected:
+	fs::path dir;
+	pid_t pid = -1;
+	int lock = -1;
+	void SetUp() override
+	{
+		// The clicks land on the display's corner: two of these runs at once would share it.
+		lock = open((fs::temp_directory_path() / "vl_tf_e2e.lock").c_str(), O_CREAT | O_RDWR, 0600);
+		if (lock >= 0) flock(lock, LOCK_EX);
+		if (!have_tool("xdotool") || !have_tool("import")) GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
+		if (!fs::exists(fs::path(VL_INSTALL_DIR) / "terraforge")) GTEST_SKIP() << "terraforge is not built";
+		dir = DS_make_installation("tf_e2e");
+		fs::copy_file(fs::path(VL_INSTALL_DIR) / "terraforge", dir / "terraforge");
+		// The language is chosen: the resolution preferences of an earlier start.
+		tf_write_all(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
+		             "I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000");
+	}
+	void TearDown() override
+	{
+		if (pid > 0 && ended(pid, 0) == -1) {
+			kill(pid, SIGKILL);
+			waitpid(pid, nullptr, 0);
+		}
+		ALERT_SetTestHook(nullptr);
+		if (!dir.empty()) DS_remove_installation(dir.string() + "/");
+		if (lock >= 0) {
+			fs::remove(fs::temp_directory_path() / "vl_tf_e2e.lock");
+			close(lock);
+		}
+	}
+	void start()
+	{
+		pid = fork();
+		if (pid == 0) {
+			if (chdir(dir.c_str()) != 0) _exit(97);
+			setenv("ALSOFT_DRIVERS", "null", 1);
+			setenv("SDL_AUDIODRIVER", "dummy", 1);
+			std::string exe = (dir / "terraforge").string();
+			execl(exe.c_str(), exe.c_str(), (char*)nullptr);
+			_exit(98);
+		}
+		ASSERT_EQ(sh("timeout 60 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " >/dev/null"), 0);
+		settle(4000);  // the tile, the navigation data and the textures load
+	}
+	void quit()
+	{
+		menu(60, 86);
+		EXPECT_EQ(ended(pid, 30000), 0);
+		pid = -1;
+	}
+	fs::path written(const char* name) const
+	{
+		return dir / "Custom Scenery" / "New Custom Scenery" / "Earth nav data" / "+30-120" / name;
+	}
+};
+
+// The map view the editor shows after `steps` zooms of the whole tile 34 N 118 W, in this
+// process, for the points to click.
+void editor_view(int steps)
+{
+	CON_set_conversions();
+	env.planet = 0, env.lat_sou = 34, env.lon_wes = -118;
+	env.lo_x = -118, env.hi_x = -117, env.lo_z = 34, env.hi_z = 35;
+	mnw.map_x1_pix = 256, mnw.map_y1_pix = 25, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
+	mnw.map_zoom = 1, mnw.map_os_x = -118, mnw.map_os_z = 34, mnw.map_pix_per_meter = 0;
+	for (int n = 0; n < steps; n++) WRL_pan_zoom(0x7C01);
+}
+
+// The map point of the lattice place of vertex (i, j), and the middle of cell (i, j).
+void vertex_xy(int i, int j, float* x, float* y)
+{
+	float lat = 34.0f + j / 200.0f, lon = -118.0f + i / 150.0f;
+	*x = ret_x_pix(lon, lat), *y = ret_y_pix(lat);
+}
+
+void check_against_reference(const fs::path& shot_file, const std::string& name)
+{
+	rgb_picture got, ref;
+	ASSERT_TRUE(read_png(shot_file.string(), &got)) << shot_file;
+	// The pictures for review go beside the test's build folder.
+	fs::copy_file(shot_file, fs::current_path() / ("terraforge_" + name + ".png"), fs::copy_options::overwrite_existing);
+	const fs::path ref_file = fs::path(VL_SOURCE_DIR) / "tests" / "fixtures" / "terraforge" / ("terraforge_" + name + ".png");
+	ASSERT_TRUE(read_png(ref_file.string(), &ref)) << "no reference " << ref_file;
+	ASSERT_EQ(got.w, ref.w);
+	ASSERT_EQ(got.h, ref.h);
+	picture_difference d = compare_pictures(half_size(ref), half_size(got));
+	EXPECT_LT(d.share, 0.02) << name;
+	EXPECT_LT(d.mean, 3.0) << name;
+}
+
+}  // namespace
+
+TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
+{
+	start();
+	// The corner fields: the south edge's ones digit up (33 to 34), the west edge's (-119 to -118).
+	click(75, 679 + 12);
+	click(75, 629 + 12);
+	settle(3000);
+	shot(dir / "zoom1.png");
+
+	key("equal", ZOOM_STEPS);
+	editor_view(ZOOM_STEPS);
+	float x, y;
+	// Set elevation: the tool, the vertex, then the hundreds digit of feet up three times.
+	radio(26, 550);
+	vertex_xy(TARGET_I, TARGET_J, &x, &y);
+	press(x, y);
+	for (int n = 0; n < 3; n++) click(160 + 25, 570 + 12);
+	// Paint: the tool, the 3 x 3 brush, the class, then a press in the patch's first cell.
+	radio(26, 450);
+	click(106, 10);
+	radio(26, 416 - 20 * BARE_DESERT);
+	float x2, y2;
+	vertex_xy(PAINT_I, PAINT_J, &x, &y);
+	vertex_xy(PAINT_I + 1, PAINT_J + 1, &x2, &y2);
+	press(0.5f * (x + x2), 0.5f * (y + y2));
+	// Move a vertex: a drag from its place a few pixels north-east.
+	radio(26, 570);
+	vertex_xy(MOVE_I, MOVE_J, &x, &y);
+	sh("xdotool mousemove " + at(x, y) + " mousedown 1");
+	settle(400);
+	sh("xdotool mousemove " + at(x + 6, y + 5));
+	settle(400);
+	sh("xdotool mousemove " + at(x + 12, y + 10));
+	settle(400);
+	sh("xdotool mouseup 1");
+	settle();
+	sh("xdotool mousemove 600 700");  // the labels' shot without the pointer's read-out moving
+	key("F");
+	shot(dir / "zoomed.png");
+	menu(60, 49);  // save the tile
+	quit();
+
+	const fs::path tile = written("+34-118.env");
+	ASSERT_TRUE(fs::exists(tile));
+	check_against_reference(dir / "zoom1.png", "zoom1");
+	check_against_reference(dir / "zoomed.png", "zoomed");
+
+	// The simulator's reader on the written tile.
+	tf_record_alerts();
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	env.lat_sou = 34, env.lon_wes = -118;
+	REGION_empty_cell_lists();
+	read_a_quadrant(34, 0, -118, 0, 1);
+	EXPECT_EQ(tf_alerts.size(), 0u);
+	EXPECT_FALSE(stl.custom_scene_path.empty());
+	double lat, lon, ele;
+	const float* v = planexyz[TARGET_I][TARGET_J];
+	xdob_latlonel_with_xyz(&lat, &lon, &ele, v[0], v[1], v[2]);
+	// 300 ft more than the shipped tile's elevation there.
+	const std::string shipped = tf_read_all(fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "+30-120" / "+34-118.env");
+	const size_t at_vertex = 5 + 10 * ((size_t)TARGET_J * 151 + TARGET_I) + 4;
+	ASSERT_GT(shipped.size(), at_vertex + 2);
+	const int before = (unsigned char)shipped[at_vertex] * 256 + (unsigned char)shipped[at_vertex + 1] - 10000;
+	EXPECT_NEAR(ele, before + 300 * 0.3048, 1.0);
+	for (int a = 0; a < 3; a++)
+		for (int b = 0; b < 3; b++) EXPECT_EQ(landuse[PAINT_I + a][PAINT_J + b], BARE_DESERT) << a << "," << b;
+	v = planexyz[MOVE_I][MOVE_J];
+	xdob_latlonel_with_xyz(&lat, &lon, &ele, v[0], v[1], v[2]);
+	EXPECT_GT(lat - (34.0 + MOVE_J / 200.0), 1e-4);
+	EXPECT_GT(lon - (-118.0 + MOVE_I / 150.0), 1e-4);
+}
+
+TEST_F(TerraforgeEndToEnd, AShippedTileSavedUneditedIsUnchanged)
+{
+	start();
+	click(75, 679 + 12);  // 34 N 119 W
+	settle(3000);
+	menu(60, 49);
+	quit();
+	const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "+30-120" / "+34-119.env";
+	EXPECT_TRUE(tf_read_all(written("+34-119.env")) == tf_read_all(shipped));
+}
