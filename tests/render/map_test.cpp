@@ -405,7 +405,8 @@ TEST_F(MapGrid, CellColoursPerTab)
 	for (int i = 0; i <= 450; i++) landuse[i][0] = 14;  // the south row's cells are water
 	stg.mapW_tab = 3;
 	draw();
-	std::set<std::vector<int>> greys = {{26, 26, 26}, {179, 179, 179}};
+	// The weather radar's picture lies over the greys as one more quad, in its white tint.
+	std::set<std::vector<int>> greys = {{26, 26, 26}, {179, 179, 179}, {255, 255, 255}};
 	EXPECT_EQ(quad_colours(), greys);
 
 	stg.mapW_tab = 5;
