@@ -10,12 +10,9 @@ INSTALL=$1
 TOOL=$2
 SHIPPED_REL="Aircraft/General Aviation/172SP/172SP.acf"
 
-# XTest input and screenshots (Debian's packages).
-if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-	apt-get install -y -q xdotool imagemagick >/dev/null 2>&1 ||
-		{ apt-get update -q >/dev/null 2>&1 && apt-get install -y -q xdotool imagemagick >/dev/null 2>&1; }
-fi
-command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 1; }
+# XTest input and screenshots (Debian's packages, installed by the project's set-up scripts).
+command -v xdotool >/dev/null || { echo "xdotool is missing: run the set-up scripts"; exit 1; }
+command -v import >/dev/null || { echo "ImageMagick's import is missing: run the set-up scripts"; exit 1; }
 
 # Without a display, run again inside one.
 if [ -z "${DISPLAY:-}" ]; then
