@@ -101,8 +101,6 @@ WEAK void HUD_reg_plot(int) {}
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
-WEAK void update_glass_HSI() {}
-WEAK void update_glass_ASI_trend() {}
 WEAK void update_EFIS_map() {}
 WEAK void update_orb_prim() {}
 WEAK void update_orb_horz() {}

@@ -6,6 +6,7 @@
 
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_efis.h"
+#include "panel/p_glass_hsi.h"
 #include "render/hl_instr_light.h"
 #include "tests/panel/support/gauge_fixture.h"
 
@@ -224,6 +225,121 @@ TEST_F(Efis, WindArrowPointsAftAtRestAndFollowsTheWindOnceMoving)
 			ASSERT_EQ(layer(2).size(), 1u);
 			EXPECT_NEAR(probe_turn(probe_angle(layer(2)[0]), c.want), 0.0f, 0.01f) << k << " " << c.av;
 		}
+}
+
+}  // namespace
+
+namespace {
+
+class GlassHsi : public Efis {
+protected:
+	void SetUp() override
+	{
+		Efis::SetUp();
+		HSI_trend_reset();
+		size(1, 430, 100, 512, 128);  // tape: one image pixel a degree
+	}
+	// Centre of a quad, from the slot's centre as drawn before the origin moves.
+	static void centre(const PANEL_quad& q, float ox, float oy, float* x, float* y)
+	{
+		*x = (q.x[0] + q.x[2]) / 2 - ox;
+		*y = (q.y[0] + q.y[2]) / 2 - oy;
+	}
+};
+
+TEST_F(GlassHsi, TrackBlendsFromHeadingBelowOneMetrePerSecond)
+{
+	flt[0].psi_ind_mag[1] = 100.0f;
+	flt[0].h_path = 110.0f;
+	env.mag_var = 10.0f;
+	struct { float v, want; } cases[] = {{0.0f, 100.0f}, {0.5f, 110.0f}, {1.0f, 120.0f}, {30.0f, 120.0f}};
+	for (auto c : cases) {
+		flt[0].V_msc = c.v;
+		EXPECT_FLOAT_EQ(HSI_track_shown(), c.want) << c.v;
+	}
+}
+
+TEST_F(GlassHsi, TapeWrapsMarkersAndDropsThoseOffTheTape)
+{
+	// Course 200 right wraps to 160 left; a bug 40 right lies beyond the 32-pixel half-width.
+	flt[0].psi_ind_mag[1] = 10.0f;
+	nav.OBS_mag[0] = 210.0f;
+	nav.hdg_hold_mag = 42.0f;
+	size(3, 64, 48, 64, 64);
+	size(1, 430 * 0.1f, 100, 64, 128);  // 0.1 image pixels a degree
+	el(167);
+	std::vector<PANEL_quad> l2 = layer(2);
+	ASSERT_EQ(l2.size(), 3u);  // track, bug at 3.2, course at -16
+	float x, y;
+	centre(l2[2], mnw.win_x, mnw.win_y, &x, &y);
+	EXPECT_EQ(probe_cell(l2[2], 3), 2);
+	EXPECT_NEAR(x, -16.0f, 0.6f);
+	// At 2 pixels a degree the bug 30 left (-60) and the course (-320) are off; the track stays.
+	nav.hdg_hold_mag = 10.0f + 330.0f;
+	size(1, 430 * 2.0f, 100, 1024, 128);
+	el(167);
+	ASSERT_EQ(layer(2).size(), 1u);
+	EXPECT_EQ(probe_cell(layer(2)[0], 3), 0);
+}
+
+TEST_F(GlassHsi, ArcClipsAndMovesTheRoseCentre)
+{
+	std::vector<PANEL_clip_mark> clips;
+	PANEL_clip_recorder = &clips;
+	cus_dat_1[168] = 5.0f;
+	cus_dat_2[168] = -30.0f;
+	float ox = mnw.win_x, oy = mnw.win_y;
+	el(168);
+	PANEL_clip_recorder = nullptr;
+	ASSERT_EQ(clips.size(), 2u);
+	EXPECT_FLOAT_EQ(clips[0].dx, 64.0f);
+	EXPECT_TRUE(clips[1].end);
+	float x, y;
+	centre(layer(1).at(0), ox, oy, &x, &y);  // the card turns about the moved centre
+	EXPECT_NEAR(x, 5.0f, 0.01f);
+	EXPECT_NEAR(y, -30.0f, 0.01f);
+	centre(layer(3).at(0), ox, oy, &x, &y);  // the frame stays on the slot
+	EXPECT_NEAR(y, 0.0f, 0.01f);
+	mnw.win_x = ox, mnw.win_y = oy;
+}
+
+TEST_F(GlassHsi, GpsSourceUsesItsOwnCellsAndAnUnknownSourceHidesTheBar)
+{
+	for (int& t : nav.nav_type) t = 3;
+	struct { int sel; int arrow; int bar; } cases[] = {{0, 0, 1}, {2, 5, 6}, {9, 0, -1}, {-3, 0, -1}};
+	for (auto c : cases) {
+		nav.HSIsel = c.sel;
+		el(169);
+		std::vector<PANEL_quad> l2 = layer(2);
+		ASSERT_EQ(l2.size(), c.bar < 0 ? 4u : 5u) << c.sel;
+		EXPECT_EQ(probe_cell(l2[3], 9), c.arrow) << c.sel;
+		if (c.bar >= 0) EXPECT_EQ(probe_cell(l2[4], 9), c.bar) << c.sel;
+	}
+}
+
+TEST_F(GlassHsi, TrendIsLimitedHiddenWhenShortAndFilteredOnceAFrame)
+{
+	mnw.prd_FM = 0.1f;  // filter factor 1: the trend is the raw acceleration
+	flt[0].V_msc = 50.0f;
+	struct { float t, kts, want; bool drawn; } steps[] = {
+	    {1.0f, 20.0f, 60.0f, true},    // 20 kt/s would reach 100 in 5 s
+	    {2.0f, 21.0f, 5.0f, false},    // 5 units is not drawn
+	    {3.0f, 19.0f, -10.0f, true},
+	};
+	for (auto s : steps) {
+		mnw.totl_time = s.t;
+		flt[0].v_ind_kts = s.kts;
+		el(445);
+		EXPECT_EQ(!quads.empty(), s.drawn) << s.t;
+		// The head-up trend drawn later in the same frame shows the same length.
+		EXPECT_FLOAT_EQ(HSI_trend_length(), s.want) << s.t;
+		if (s.drawn) {
+			float lo = 1e9f, hi = -1e9f;
+			for (const PANEL_quad& q : layer(1))
+				for (float y : q.y) lo = fminf(lo, y - mnw.win_y), hi = fmaxf(hi, y - mnw.win_y);
+			EXPECT_NEAR(s.want > 0 ? hi : lo, s.want + (s.want > 0 ? 50.0f : -50.0f), 0.01f);
+		}
+	}
 }
 
 }  // namespace
