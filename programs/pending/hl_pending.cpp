@@ -107,8 +107,6 @@ WEAK void update_orb_horz() {}
 WEAK void update_orb_vert() {}
 WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
-WEAK void update_ECAM_display() {}
-WEAK void update_ECAM_mode() {}
 WEAK void update_FMS() {}
 WEAK void update_glass_PFD() {}
 WEAK void update_glass_MFD() {}
