@@ -108,7 +108,6 @@ WEAK void update_orb_vert() {}
 WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
 WEAK void update_FMS() {}
-WEAK void update_glass_PFD() {}
 WEAK void update_glass_MFD() {}
 
 // ---- added by wld29 ----
