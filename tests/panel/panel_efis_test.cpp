@@ -18,6 +18,8 @@ protected:
 	{
 		GaugeTest::SetUp();
 		EFIS_reset_memory();
+		env.mag_var = 0.0f;
+		memset(&atm, 0, sizeof atm);
 		ren.ins_brt = 0.5f;
 		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.9f;
 	}

@@ -26,6 +26,8 @@ protected:
 		size(3, 314, 240, 512, 256);  // one instrument unit a design unit
 		size(4, 530, 60, 1024, 64);   // text sheet: 53 cells of 10, six bands
 		ren.ins_brt = 0.6f;
+		env.mag_var = 0.0f;
+		memset(&atm, 0, sizeof atm);
 	}
 	void pfd() { draw(611, [] { update_glass_PFD(); }); }
 	// The texts drawn from the sheet, split where a glyph does not follow the last one.
