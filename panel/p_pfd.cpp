@@ -13,6 +13,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
+#include "panel/p_mouse.h"
 #include "panel/p_numbers.h"
 #include "panel/p_pfd.h"
 #include "platform/sys_gl.h"
@@ -22,6 +23,9 @@ namespace {
 
 float s_ = 1.0f;            // instrument units per design unit, this frame
 float ins_brt_PFD = -1.0f;  // the display's own brightness; taken from the panel's at first
+// Times of the last left and right selection: a key choice lapses 10 s after its last renewal.
+float lft_sel_time = 0.0f, rgt_sel_time = 0.0f;
+const float SELECTION_SECONDS = 10.0f;
 
 struct source {
 	int code = 0, r = 0, type = 0, freq = 0, ntf = 0;
@@ -236,6 +240,105 @@ void references()
 	}
 }
 
+// Signed amount of a knob whose box reaches `half` raw units about (cx, cy) (slot units): the
+// click step, or the held rate over the frame; lower-left half down, upper-right half up.
+float knob(float cx, float cy, float half, float step, float rate)
+{
+	if (!in_ins_box(cx - half, cy - half, cx + half, cy + half)) return 0.0f;
+	float amount = 0.0f;
+	if (mnw.mouse_clicked) amount = step;
+	if (mnw.delay_dragging) amount = rate * mnw.prd_FM;
+	float dx = mnw.mx - (cx * ins_size + mnw.win_x), dy = mnw.my - (cy * ins_size + mnw.win_y);
+	if (dx + dy < 0.0f) {
+		mnw.cursor_type = 4;
+		return -amount;
+	}
+	if (dx + dy > 0.0f) {
+		mnw.cursor_type = 5;
+		return amount;
+	}
+	return 0.0f;  // on the diagonal
+}
+
+float wrap_0_360(float a)
+{
+	if (!std::isfinite(a)) return 0.0f;
+	if (a < 0.0f || a > 360.0f) a = std::fmod(a, 360.0f);
+	return a < 0.0f ? a + 360.0f : a;
+}
+
+void brightness_knob()
+{
+	// The brightness box is raw: it neither grows nor moves with the screen.
+	float k = knob(180.0f, 112.0f, 20.0f, 0.1f, 0.3f);
+	ins_brt_PFD = fltlim(ins_brt_PFD + k, 0.0f, 1.0f);
+}
+
+// A key at design position (x, y) with a raw box of 20 by 10 either side: pressed this frame.
+bool key(float x, float y)
+{
+	float cx = x * s_, cy = y * s_;
+	if (!in_ins_box(cx - 20, cy - 10, cx + 20, cy + 10)) return false;
+	mnw.cursor_type = 10;
+	return mnw.mouse_clicked != 0;
+}
+
+void keys_and_knobs(const source& s1)
+{
+	int pressed = -1;
+	for (int row = 0; row < 4; row++)
+		if (key(-180, KEY_ROW_Y[row])) {
+			nav.avi_lft_hil = row;
+			lft_sel_time = mnw.totl_time;
+			pressed = row;
+		}
+	for (int row = 0; row < 4; row++)
+		if (key(180, KEY_ROW_Y[row])) {
+			nav.avi_rgt_hil = row;
+			rgt_sel_time = mnw.totl_time;
+		}
+	if (nav.avi_lft_hil >= 0 && nav.avi_lft_hil <= 3)
+		plot_ins_overlay(-134 * s_, KEY_ROW_Y[nav.avi_lft_hil] * s_, 90, 15, 16, 1, 1, 2);
+	if (nav.avi_rgt_hil >= 0 && nav.avi_rgt_hil <= 3)
+		plot_ins_overlay(134 * s_, KEY_ROW_Y[nav.avi_rgt_hil] * s_, 90, 15, 16, 1, 1, 2);
+	if (pressed == 0) nav.avi_src[0] = intlim(nav.avi_src[0], 1, 4) % 4 + 1;
+	if (pressed == 1 || pressed == 2) nav.avi_src[pressed] = (intlim(nav.avi_src[pressed], 0, 4) + 1) % 5;
+	if (pressed == 3) nav.avi_hsi_mode = (intlim(nav.avi_hsi_mode, 0, 3) + 1) % 4;
+	float lx = -140 * s_, rx = 140 * s_, ky = -142 * s_;
+	if (nav.avi_lft_hil == 3) {
+		// The range steps on clicks only; holding the knob does nothing more.
+		float a = knob(lx, ky, 15, 1, 0);
+		if (a != 0.0f) lft_sel_time = mnw.totl_time;
+		nav.avi_map_range_sel = intlim((int)std::trunc(intlim(nav.avi_map_range_sel, -10, 10) + a), 0, 6);
+	} else {
+		float& obs = nav.OBS_mag[s1.r];
+		obs = wrap_0_360(obs + knob(lx, ky, 15, 1, 30));
+	}
+	// Any movement of the right knob renews its choice; the step depends on the function.
+	struct { float* field; float step, rate, lo, hi; } right[4] = {
+	    {&nav.hdg_hold_mag, 1, 30, 0, 360}, {&nav.alt_hold_ft_dial, 100, 2000, 0, 99900},
+	    {&nav.vvi_hold_fpm, 100, 1000, -9999, 9999}, {&nav.baro_setting_HG, 0.01f, 0.1f, 0, 35}};
+	int f = nav.avi_rgt_hil;
+	if (f >= 0 && f <= 3) {
+		float a = knob(rx, ky, 15, right[f].step, right[f].rate);
+		if (a != 0.0f) rgt_sel_time = mnw.totl_time;
+		float v = *right[f].field + a;
+		*right[f].field = f == 0 ? wrap_0_360(v) : fltlim(std::isfinite(v) ? v : 0.0f, right[f].lo, right[f].hi);
+	}
+	if (mnw.totl_time > lft_sel_time + SELECTION_SECONDS) nav.avi_lft_hil = 0;
+	if (mnw.totl_time > rgt_sel_time + SELECTION_SECONDS) nav.avi_rgt_hil = 0;
+}
+
+void key_labels()
+{
+	const char* left = nullptr;
+	if (nav.avi_lft_hil == 0) left = "Crs Set   Center";
+	if (nav.avi_lft_hil == 3) left = nav.avi_hsi_mode == 0 || nav.avi_hsi_mode == 1 ? "  Range   View  " : "          View  ";
+	if (left) text(-150, -118, left, 0);
+	static const char* const RIGHT[4] = {" Hdg   Sync", " Alt   Sync", " VSI   Sync", "Baro   Sync"};
+	if (nav.avi_rgt_hil >= 0 && nav.avi_rgt_hil <= 3) text(90, -118, RIGHT[nav.avi_rgt_hil], 0);
+}
+
 }  // namespace
 
 float PFD_char_width() { return ren.tex_dx_vis[NUM_layer_tex(4)] / 53.0f * ins_size; }
@@ -262,6 +365,8 @@ int PFD_turn_degrees(float roll_ind)
 	return std::isfinite(n) ? (int)fltlim(n, -360.0f, 360.0f) : 0;
 }
 
+float PFD_brightness() { return ins_brt_PFD; }
+
 float PFD_range_nm()
 {
 	static const float RANGE[7] = {2, 5, 10, 20, 50, 100, 200};
@@ -278,7 +383,7 @@ std::string PFD_dme_time_text(float t)
 	return padded(H, 1) + ":" + padded(M, 2) + ":" + padded(S, 2);
 }
 
-void PFD_reset_memory() { ins_brt_PFD = -1.0f; }
+void PFD_reset_memory() { ins_brt_PFD = -1.0f, lft_sel_time = rgt_sel_time = 0.0f; }
 
 void update_glass_PFD()
 {
@@ -290,6 +395,7 @@ void update_glass_PFD()
 	for (int k = 0; k < 3; k++) src[k] = make_source(nav.avi_src[k]);
 	float kept = ren.ins_brt;
 	if (ins_brt_PFD < 0.0f) ins_brt_PFD = ren.ins_brt;
+	brightness_knob();
 	ren.ins_brt = ins_brt_PFD;
 	set_lit_ins(1);
 	attitude(p, r);
@@ -299,8 +405,10 @@ void update_glass_PFD()
 	turn_trend();
 	plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
 	readouts(h);
+	keys_and_knobs(src[0]);
 	data_boxes(src);
 	references();
+	key_labels();
 	ren.ins_brt = kept;
 	set_lit_ins(0);
 }

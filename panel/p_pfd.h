@@ -8,4 +8,5 @@ int PFD_turn_degrees(float roll_ind);   // degrees of the turn trend arc, signed
 float PFD_range_nm();                   // map range of the range step, nautical miles
 std::string PFD_dme_time_text(float minutes);  // DME time as h:mm:ss
 float PFD_char_width();                 // width of one character of the text sheet, screen units
-void PFD_reset_memory();                // brightness taken from the panel again (tests)
+float PFD_brightness();                 // the display's own brightness
+void PFD_reset_memory();                // brightness from the panel, selection times 0 (tests)

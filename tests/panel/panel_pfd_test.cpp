@@ -163,4 +163,99 @@ TEST_F(Pfd, DrawsInItsOwnBrightnessAndRestoresThePanels)
 	EXPECT_FLOAT_EQ(after[0], before[0]);
 }
 
+class PfdKeys : public Pfd {
+protected:
+	// One frame with a click (or a hold) at (x, y) from the slot centre.
+	void press(float x, float y, bool hold = false)
+	{
+		mouse(x, y);
+		(hold ? mnw.delay_dragging : mnw.mouse_clicked) = 1;
+		pfd();
+		mnw.mouse_clicked = mnw.delay_dragging = 0;
+		mouse(-1000, -1000);
+	}
+};
+
+TEST_F(PfdKeys, SourceKeysCycleAndRowZeroNeverNone)
+{
+	struct { int row, from, to; } cases[] = {
+	    {0, 1, 2}, {0, 4, 1}, {0, 0, 2}, {1, 4, 0}, {1, 0, 1}, {2, 3, 4}, {2, 9, 0}};
+	for (auto c : cases) {
+		nav.avi_src[c.row] = c.from;
+		press(-180, -17 - 26.0f * c.row);
+		EXPECT_EQ(nav.avi_src[c.row], c.to) << c.row << " " << c.from;
+		EXPECT_EQ(nav.avi_lft_hil, c.row);
+	}
+	nav.avi_hsi_mode = 3;
+	press(-180, -95);
+	EXPECT_EQ(nav.avi_hsi_mode, 0);
+	EXPECT_EQ(nav.avi_lft_hil, 3);
+}
+
+TEST_F(PfdKeys, KnobsWrapAndHoldTheirLimits)
+{
+	// Right knob at (140, -142): the upper-right half adds, the lower-left half takes away.
+	struct { int fn; float* field; float from; float dx; bool hold; float want; } cases[] = {
+	    {0, &nav.hdg_hold_mag, 0, -5, false, 359},     {0, &nav.hdg_hold_mag, 360, 5, false, 1},
+	    {0, &nav.hdg_hold_mag, 10, 5, true, 10.6f},    {1, &nav.alt_hold_ft_dial, 99900, 5, false, 99900},
+	    {1, &nav.alt_hold_ft_dial, 0, -5, false, 0},   {2, &nav.vvi_hold_fpm, 9950, 5, false, 9999},
+	    {2, &nav.vvi_hold_fpm, -9950, -5, false, -9999}, {3, &nav.baro_setting_HG, 35, 5, false, 35},
+	    {3, &nav.baro_setting_HG, 0, -5, false, 0},    {3, &nav.baro_setting_HG, 29.92f, 5, false, 29.93f},
+	    {0, &nav.hdg_hold_mag, 100, 0, false, 100},    // on the diagonal: nothing
+	};
+	for (auto c : cases) {
+		mnw.totl_time += 1.0f;
+		nav.avi_rgt_hil = c.fn;
+		press(180, -17 - 26.0f * c.fn);  // the key renews the choice
+		*c.field = c.from;
+		press(140 + c.dx, -142 + c.dx, c.hold);
+		EXPECT_NEAR(*c.field, c.want, 1e-3f) << c.fn << " " << c.from << " " << c.dx;
+	}
+	// The course of source 1's receiver wraps too.
+	nav.avi_src[0] = 2;
+	nav.OBS_mag[0] = 0;
+	press(-140 - 5, -142 - 5);
+	EXPECT_FLOAT_EQ(nav.OBS_mag[0], 359.0f);
+}
+
+TEST_F(PfdKeys, RangeKnobStepsOnClicksOnlyWithinItsSteps)
+{
+	press(-180, -95);  // left knob: range
+	nav.avi_hsi_mode = 0;
+	struct { int from; float dx; bool hold; int want; } cases[] = {
+	    {2, 5, false, 3}, {6, 5, false, 6}, {0, -5, false, 0}, {3, 5, true, 3}, {99, -5, false, 6}};
+	for (auto c : cases) {
+		nav.avi_map_range_sel = c.from;
+		press(-140 + c.dx, -142 + c.dx, c.hold);
+		EXPECT_EQ(nav.avi_map_range_sel, c.want) << c.from << " " << c.hold;
+	}
+}
+
+TEST_F(PfdKeys, ChoicesLapseTenSecondsAfterTheirLastRenewal)
+{
+	mnw.totl_time = 100.0f;
+	press(-180, -43);  // left row 1
+	press(180, -69);   // right row 2
+	// Turning the course does not renew the left choice; turning the right knob renews the right.
+	struct { float t; bool turn_right; int lft, rgt; } steps[] = {
+	    {105, true, 1, 2}, {109.9f, false, 1, 2}, {110.2f, false, 0, 2}, {114.9f, false, 0, 2}, {115.2f, false, 0, 0}};
+	for (auto s : steps) {
+		mnw.totl_time = s.t;
+		if (s.turn_right) press(140 + 5, -142 + 5);
+		else pfd();
+		EXPECT_EQ(nav.avi_lft_hil, s.lft) << s.t;
+		EXPECT_EQ(nav.avi_rgt_hil, s.rgt) << s.t;
+	}
+}
+
+TEST_F(PfdKeys, BrightnessKnobHeldWithinZeroToOneAndPanelKept)
+{
+	struct { float dx; int clicks; float want; } cases[] = {{5, 1, 0.7f}, {5, 9, 1.0f}, {-5, 20, 0.0f}};
+	for (auto c : cases) {
+		for (int i = 0; i < c.clicks; i++) press(180 + c.dx, 112 + c.dx);
+		EXPECT_NEAR(PFD_brightness(), c.want, 1e-4f);
+		EXPECT_FLOAT_EQ(ren.ins_brt, 0.6f);
+	}
+}
+
 }  // namespace
