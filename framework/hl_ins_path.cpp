@@ -204,7 +204,7 @@ const ins_run ins_runs[] = {
 	{606, "engine:engine supplement", "sqr_cht"},
 	{607, "engine:engine round", "engine_oilT_oilP engine_CHT_EGT"},
 	{609, "annunciators", "ann_speedbrake ann_GPWS"},
-	{611, "EFIS:Avidyne", "Avidyne_PFD Avidyne_MFD"},
+	{611, "EFIS:glass displays", "PFD MFD"},
 };
 
 // Fills the table before the program's entry point runs; it never changes afterwards.

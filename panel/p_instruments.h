@@ -26,6 +26,8 @@ void plot_solid_0_10_vert(float x, float y, float val, int num_dig, int mask_num
                           int lit);
 void update_baro_pressdig();                             // digital baro setting display
 void update_EFIS_element();                              // glass display elements
+void update_glass_HSI();                                 // glass heading tape, arc and rose
+void update_glass_ASI_trend();                           // airspeed trend vector
 void update_EFIS_map();                                  // glass moving maps
 void update_orb_prim();                                  // orbiter primary display
 void update_orb_horz();                                  // orbiter horizontal display
@@ -41,8 +43,8 @@ void update_NAV_COM_ADF(int w, int is_nav, int is_com, int is_adf, int is_dme, i
 void update_GPS(int input);                              // GPS receivers
 void update_XPNDR(int manual_press);                     // transponders
 void update_FMS();                                       // flight-management displays
-void update_avidyne_PFD();                               // glass primary flight display
-void update_avidyne_MFD();                               // glass multi-function display
+void update_glass_PFD();                                 // glass primary flight display
+void update_glass_MFD();                                 // glass multi-function display
 void update_otto();                                      // autopilot panel
 void update_Gmeter();                                    // G-meters
 void update_stormscope();                                // stormscope

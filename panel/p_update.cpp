@@ -284,8 +284,8 @@ PANEL_call PANEL_plan(int k, PANEL_counters& c)
 	if (in(k, {{232, 234}})) return make(PR_GPS, 0);
 	if (in(k, {{239, 241}, {475, 475}})) return make(PR_XPNDR, 0);
 	if (k == 374 || k == 390) return make(PR_FMS);
-	if (k == 611) return make(PR_avidyne_PFD);
-	if (k == 612) return make(PR_avidyne_MFD);
+	if (k == 611) return make(PR_glass_PFD);
+	if (k == 612) return make(PR_glass_MFD);
 	if (in(k, {{242, 247}, {251, 273}, {275, 293}, {399, 402}, {441, 444}, {494, 497},
 	           {592, 595}}))
 		return make(PR_otto);
@@ -362,8 +362,8 @@ void PANEL_run(const PANEL_call& c)
 	case PR_GPS: update_GPS(a[0]); break;
 	case PR_XPNDR: update_XPNDR(a[0]); break;
 	case PR_FMS: update_FMS(); break;
-	case PR_avidyne_PFD: update_avidyne_PFD(); break;
-	case PR_avidyne_MFD: update_avidyne_MFD(); break;
+	case PR_glass_PFD: update_glass_PFD(); break;
+	case PR_glass_MFD: update_glass_MFD(); break;
 	case PR_otto: update_otto(); break;
 	case PR_Gmeter: update_Gmeter(); break;
 	case PR_stormscope: update_stormscope(); break;

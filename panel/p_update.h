@@ -13,8 +13,8 @@ enum PANEL_routine {
 	PR_altitude, PR_turn, PR_needle, PR_slip, PR_compass, PR_DG, PR_HSI, PR_VVI, PR_VOR,
 	PR_RMI_ADF, PR_solid_vert, PR_baro_pressdig, PR_EFIS_element, PR_EFIS_map, PR_orb_prim,
 	PR_orb_horz, PR_orb_vert, PR_HITS, PR_EFIS_mode, PR_ECAM_display, PR_ECAM_mode,
-	PR_audiopanel, PR_markers, PR_NAV_COM_ADF, PR_GPS, PR_XPNDR, PR_FMS, PR_avidyne_PFD,
-	PR_avidyne_MFD, PR_otto, PR_Gmeter, PR_stormscope, PR_radalt, PR_totenergy, PR_suction,
+	PR_audiopanel, PR_markers, PR_NAV_COM_ADF, PR_GPS, PR_XPNDR, PR_FMS, PR_glass_PFD,
+	PR_glass_MFD, PR_otto, PR_Gmeter, PR_stormscope, PR_radalt, PR_totenergy, PR_suction,
 	PR_stall, PR_clock, PR_HM_chrono, PR_timer, PR_thermo, PR_rocket, PR_cabin_press,
 	PR_water_quan, PR_dme_dig_disp, PR_engine_sync, PR_bad
 };

@@ -204,7 +204,7 @@ TEST(InstrumentImages, EveryKindHasAPathOfTheStatedForm)
 	    {74, "cockpit:standard six:airspeed:asi_preset_GA_200.png"},
 	    {195, "cockpit:ECAM:ECAM_Korrin.png"},
 	    {583, "cockpit:standard six:HSIs:HSI_glass_Sandel.png"},
-	    {612, "cockpit:EFIS:Avidyne:Avidyne_MFD.png"},
+	    {612, "cockpit:EFIS:glass displays:MFD.png"},
 	};
 	for (const Spot& s : spots) EXPECT_EQ(ins_path[s.kind], s.path) << s.kind;
 	for (int k = 0; k < INS_KIND_MAX; k++) {

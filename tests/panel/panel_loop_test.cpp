@@ -88,7 +88,7 @@ TEST_F(PanelLoop, DispatchTable)
 	    {210, PR_ECAM_mode, 0, 0},   {212, PR_audiopanel, 0, 0},  {214, PR_markers, 0, 0},
 	    {218, PR_NAV_COM_ADF, 1, 1}, {229, PR_NAV_COM_ADF, 3, 0}, {237, PR_NAV_COM_ADF, 1, 0},
 	    {454, PR_NAV_COM_ADF, 5, 0}, {233, PR_GPS, 0, 0},         {475, PR_XPNDR, 0, 0},
-	    {390, PR_FMS, 0, 0},         {611, PR_avidyne_PFD, 0, 0}, {612, PR_avidyne_MFD, 0, 0},
+	    {390, PR_FMS, 0, 0},         {611, PR_glass_PFD, 0, 0}, {612, PR_glass_MFD, 0, 0},
 	    {592, PR_otto, 0, 0},        {330, PR_Gmeter, 0, 0},      {332, PR_stormscope, 0, 0},
 	    {336, PR_radalt, 0, 0},      {397, PR_totenergy, 0, 0},   {338, PR_suction, 0, 0},
 	    {339, PR_stall, 0, 0},       {341, PR_clock, 0, 0},       {342, PR_HM_chrono, 0, 0},

@@ -1,0 +1,191 @@
+// Systems display through the recording layer: page buttons, the FUEL lines and their limits,
+// the FCON bars, the hydraulic pump rules and the FAIL columns.
+#include <string>
+
+#include "panel/p_ecam.h"
+#include "tests/panel/support/gauge_fixture.h"
+
+namespace {
+
+class Ecam : public GaugeTest {
+protected:
+	void SetUp() override
+	{
+		GaugeTest::SetUp();
+		veh[0].num_tanks = 1;
+		rel.RAT_on = 0;
+		rel.hyd_rat = 0.0f;
+	}
+	void page(int k, int p)
+	{
+		nav.mode_ecam = p;
+		draw(k, [] { update_ECAM_display(); });
+	}
+	// The text lines drawn on the strip, each with its row, in drawing order.
+	std::vector<std::pair<std::string, int>> lines() const
+	{
+		std::vector<std::pair<std::string, int>> out;
+		float last_x = 1e9f, last_y = 1e9f;
+		for (const PANEL_quad& q : layer(4)) {
+			int cell = probe_cell(q, 53.0f);
+			char found = '?';  // '#' has no cell on the strip: it draws blank, as a space does
+			for (char c : std::string(" 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ:.-"))
+				if (TEXT_cell(c) == cell) found = c;
+			bool next = std::fabs(q.x[0] - last_x) > 0.01f || std::fabs(q.y[0] - last_y) > 0.01f;
+			if (next || out.empty()) out.push_back({"", probe_row(q, 3)});
+			out.back().first += found;
+			last_x = q.x[2], last_y = q.y[0];
+		}
+		return out;
+	}
+	std::vector<std::string> labels() const
+	{
+		std::vector<std::string> r;
+		for (auto& l : lines()) {
+			std::string s = l.first;
+			while (!s.empty() && s.back() == ' ') s.pop_back();
+			r.push_back(s);
+		}
+		return r;
+	}
+};
+
+TEST_F(Ecam, PageClickSelectsThePageOnEveryDisplay)
+{
+	mouse(0, -3);
+	mnw.mouse_clicked = 1;
+	draw(208, [] { update_ECAM_mode(); });
+	mnw.mouse_clicked = 0;
+	EXPECT_EQ(nav.mode_ecam, 2);
+	EXPECT_EQ(mnw.cursor_type, 10);
+	for (int k = 206; k <= 210; k++) {
+		draw(k, [] { update_ECAM_mode(); });
+		EXPECT_EQ(probe_cell(layer(1).at(0), 2), k == 208 ? 1 : 0) << k;
+	}
+	// The display's own row of buttons: the one under the mouse selects its page.
+	mouse(26, -72);
+	mnw.mouse_clicked = 1;
+	page(194, 2);
+	EXPECT_EQ(nav.mode_ecam, 3);
+	std::vector<PANEL_quad> b = layer(2);
+	ASSERT_EQ(b.size(), 5u);
+	for (int p = 0; p < 5; p++) EXPECT_EQ(probe_cell(b[p], 2), p == 3 ? 1 : 0) << p;
+	unpower();
+	mouse(-58, -72);
+	page(194, 3);
+	EXPECT_EQ(nav.mode_ecam, 3) << "no power, no click";
+	EXPECT_TRUE(quads.empty());
+}
+
+TEST_F(Ecam, PagesOutOfRangeAndTheRotorcraftDisplayDrawNothing)
+{
+	veh[0].num_engines = 2;
+	for (int p : {0, 5, -1, 1000}) {
+		page(193, p);
+		EXPECT_TRUE(quads.empty()) << p;
+	}
+	page(195, 4);
+	EXPECT_TRUE(quads.empty());
+}
+
+TEST_F(Ecam, FuelLinesFollowTheTanksAndEngines)
+{
+	using L = std::vector<std::string>;
+	struct { int tanks, engines; L want; } cases[] = {
+	    {1, 1, {"FUEL 1:", "", "FF  1:", "", "ENDURANCE:", "", "RANGE:", "", "WEIGHT:", ""}},
+	    {2, 1, {"FUEL 1:", "", "FUEL 2:", "", "FUEL TOT:", "", "FF  1:", "", "ENDURANCE:", "", "RANGE:", "", "WEIGHT:", ""}},
+	    {3, 2, {"FUEL 1:", "", "FUEL 2:", "", "FUEL 3:", "", "FUEL TOT:", "", "FF  1:", "", "FF  2:", "", "ENDURANCE:", "", "RANGE:", "", "WEIGHT:", ""}},
+	    {99, 0, {}},
+	};
+	for (auto c : cases) {
+		veh[0].num_tanks = c.tanks;
+		veh[0].num_engines = c.engines;
+		page(193, 1);
+		L got;
+		for (auto& s : labels()) got.push_back(s.substr(0, s.find(':') == std::string::npos ? 0 : s.find(':') + 1));
+		EXPECT_EQ(got, c.want) << c.tanks << " tanks, " << c.engines << " engines";
+	}
+}
+
+TEST_F(Ecam, FuelValuesTooLargeShowAllNines)
+{
+	struct { float v; int digits, dec; std::string want; } cases[] = {
+	    {1234.5f, 6, 0, "001234"}, {2500000.0f, 6, 0, "999999"}, {12.34f, 2, 1, "12.3"},
+	    {4.0e9f, 2, 1, "99.9"},     {NAN, 5, 0, "00000"},
+	};
+	for (auto c : cases) EXPECT_EQ(ECAM_value_text(c.v, c.digits, c.dec), c.want) << c.v;
+	// Stopped engines: the endurance of the fuel against 0.00001 kg/s is all nines.
+	veh[0].num_engines = 1;
+	flt[0].m_fuel[0] = 1000.0f;
+	page(193, 1);
+	auto l = lines();
+	bool seen = false;
+	for (size_t i = 0; i + 1 < l.size(); i++)
+		if (l[i].first.rfind("ENDURANCE", 0) == 0) {
+			seen = true;
+			EXPECT_EQ(l[i + 1].first, "99.9");
+		}
+	EXPECT_TRUE(seen);
+}
+
+TEST_F(Ecam, FlapBarsYellowWhileMovingGreenSettled)
+{
+	veh[0].flapEQ = 1;
+	struct { float rat, rqst; int col; } cases[] = {{0.5f, 1.0f, 52}, {0.5f, 0.505f, 44}, {0.0f, 0.5f, -1}};
+	for (auto c : cases) {
+		flt[0].flap_rat = c.rat;
+		flt[0].flap_rqst = c.rqst;
+		page(193, 2);
+		std::vector<PANEL_quad> fills = probe_of(quads, 0);
+		if (c.col < 0) {
+			EXPECT_TRUE(fills.empty());
+			continue;
+		}
+		ASSERT_EQ(fills.size(), 2u);
+		for (auto& q : fills) EXPECT_EQ(q.color, c.col) << c.rat << " " << c.rqst;
+	}
+}
+
+TEST_F(Ecam, PumpRules)
+{
+	struct { int engines, type; float n1a, n1b; bool p1, p2; } cases[] = {
+	    {1, 0, 20, 0, true, true},  {1, 0, 5, 50, false, false}, {2, 0, 20, 5, true, false},
+	    {2, 0, 5, 20, false, true}, {0, 0, 0, 0, true, true},    {2, 6, 0, 0, true, true},
+	    {2, 7, 0, 0, true, true},
+	};
+	for (auto c : cases) {
+		veh[0].num_engines = c.engines;
+		veh[0].engn_type[0] = c.type;
+		flt[0].ENGN_N1_[0] = c.n1a;
+		flt[0].ENGN_N1_[1] = c.n1b;
+		page(193, 3);
+		auto l = lines();
+		ASSERT_EQ(l.size(), 3u);
+		EXPECT_EQ(l[0].second, c.p1 ? 1 : 2) << c.engines << " " << c.type;
+		EXPECT_EQ(l[1].second, c.p2 ? 1 : 2) << c.engines << " " << c.type;
+		EXPECT_EQ(l[2].second, 1);
+	}
+}
+
+TEST_F(Ecam, FailColumnsOfATwin)
+{
+	veh[0].num_engines = 2;
+	flt[0].fail_stat[18] = 6;
+	flt[0].fail_stat[79] = 6;
+	page(193, 4);
+	auto l = lines();
+	ASSERT_EQ(l.size(), 18u);
+	const char* right[6] = {"ENGINE  1", "ENGINE  2", "OIL PRES  1", "OIL PRES  2", "REVERSE  1", "REVERSE  2"};
+	for (int i = 0; i < 6; i++) {
+		EXPECT_EQ(l[12 + i].first, right[i]);
+		EXPECT_EQ(l[12 + i].second, i == 5 ? 2 : 1) << right[i];
+	}
+	EXPECT_EQ(l[0].first, "AILERONS");
+	EXPECT_EQ(l[0].second, 2);
+	EXPECT_EQ(l[1].second, 1);
+	// One under the other: each line 10 units below the last, from 48.
+	std::vector<PANEL_quad> t = layer(4);
+	EXPECT_FLOAT_EQ(t.back().y[0] - mnw.win_y, 48.0f - 50.0f);
+}
+
+}  // namespace
