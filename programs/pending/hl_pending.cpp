@@ -133,7 +133,6 @@ WEAK void plot_explosions() {}
 WEAK void plot_weapons() {}
 WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
-WEAK void manage_ships() {}
 WEAK void plot_cars() {}
 WEAK void HUD_HOOPS_plot() {}
 
