@@ -416,9 +416,6 @@ void plot_wake(int s, float x, float y, float z, float v, float psi)
 	GLR_End();
 }
 
-void draw_a_carr(float, float) { draw_list(ren.DL_carr); }
-void draw_a_frig(float, float) { draw_list(ren.DL_frig); }
-void draw_a_opla(float, float, float) { draw_list(ren.DL_opla); }
 void draw_a_orig(float, float, float) { draw_list(ren.DL_orig); }
 
 void manage_ships()

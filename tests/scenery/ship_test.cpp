@@ -11,6 +11,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GLREC.h"
 #include "scenery/SHIP.h"
+#include "scenery/SHIP_MODELS.h"
 
 namespace {
 
@@ -452,6 +453,77 @@ TEST_F(Ships, ACarriersWakeFadesOutOverOneHundredAndFiftySeconds)
 		// The oldest cross-section has the age; the newest (laid last frame) is not drawn.
 		EXPECT_NEAR(amin, c.alpha, 1e-3f) << c.age;
 	}
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarrierModel, LandingAidBallByGlideAngle)
+{
+	const float DEG = 0.017453292f;
+	struct {
+		const char* what;
+		float angle;  // degrees above the landing reference, seen from 1000 m out
+		float offset;
+		int red;
+	} cases[] = {
+	    {"on the glide path", 4, 0, 0}, {"1 high", 5, 2, 0},  {"2 high", 6, 4, 0}, {"3 high", 7, 4, 0},
+	    {"1 low", 3, -2, 0},            {"1.5 low", 2.5f, -3, 1}, {"3 low", 1, -4, 1},
+	};
+	for (auto& c : cases) {
+		float d[3] = {600, 1000 * tanf(c.angle * DEG), -800}, o;
+		int red;
+		SHIP_landing_aid(d, &o, &red);
+		EXPECT_NEAR(o, c.offset, 1e-3f) << c.what;
+		EXPECT_EQ(red, c.red) << c.what;
+	}
+	float above[3] = {0, 50, 0}, o;
+	int red;
+	SHIP_landing_aid(above, &o, &red);
+	EXPECT_FLOAT_EQ(o, 4.0f);
+	EXPECT_EQ(red, 0);
+}
+
+TEST(CarrierModel, NavaidLightOnTheAngledDeckAndTheDatumRowAroundTheBall)
+{
+	build_a_carr();
+	EXPECT_NEAR(carr_lxyz[30][0], -12.057f, 1e-3f);
+	EXPECT_NEAR(carr_lxyz[30][1], 21.0f, 1e-6f);
+	EXPECT_NEAR(carr_lxyz[30][2], 54.295f, 1e-3f);
+	EXPECT_FLOAT_EQ(carr_lxyz[66][0], -35.0f);
+	EXPECT_FLOAT_EQ(carr_lxyz[63][0], -39.5f);
+	EXPECT_FLOAT_EQ(carr_lxyz[69][0], -30.5f);
+	EXPECT_FLOAT_EQ(carr_lxyz[0][2], 158.73f);
+	EXPECT_NEAR(carr_lxyz[62][0], -18.39f, 1e-3f);  // the starboard line runs to its far end
+	EXPECT_FLOAT_EQ(carr_pxyz[48][0][1], 51.0f);  // the mast top, 30 m over the deck
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlatformModel, LatticeTowersOfTwentyOneSegmentsOfTenVertices)
+{
+	GLR_record_start();
+	build_a_opla();
+	GLR_record_stop();
+	std::vector<int> strip_sizes;
+	std::vector<glr_item> first_of_strip;
+	int n = 0;
+	for (auto& it : GLR_items()) {
+		if (it.kind == GLR_BEGIN) n = 0;
+		if (it.kind == GLR_VERTEX && n++ == 0) first_of_strip.push_back(it);
+		if (it.kind == GLR_END) strip_sizes.push_back(n);
+	}
+	EXPECT_EQ(strip_sizes, (std::vector<int>{210, 210, 210, 210, 20}));
+	ASSERT_EQ(first_of_strip.size(), 5u);
+	// Each strip starts at corner A of its lowest segment's top: legs at scale 1, the derrick at 3.
+	const float a[5][3] = {{0, 5, 45}, {-28, 5, -28}, {28, 5, -28}, {0, 66, 15}, {0, 56.5f, 70}};
+	for (int k = 0; k < 5; k++)
+		for (int c = 0; c < 3; c++) EXPECT_FLOAT_EQ(first_of_strip[k].xyz[c], a[k][c]) << k << " " << c;
+	// The helideck top, where the contact report puts the deck.
+	EXPECT_FLOAT_EQ(opla_pxyz[0][1][1], 60.0f);
 }
 
 }  // namespace
