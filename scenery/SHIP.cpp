@@ -239,13 +239,6 @@ void helideck(int k, const pt2* o, float top)
 const pt2 opla_deck[] = {{-12, 77}, {-12, 53}, {12, 53}, {12, 77}};
 const pt2 orig_deck[] = {{-14, 104}, {-14, 76}, {14, 76}, {14, 104}};
 
-void draw_list(int dl)
-{
-	OGL_setstate(0, 1, 2, 4, 8, 10);
-	OGL_setcolorINDEX(43, 1.0f);
-	if (dl) glCallList((GLuint)dl);
-}
-
 void draw_ship(int k)
 {
 	GLR_PushMatrix();
@@ -416,7 +409,6 @@ void plot_wake(int s, float x, float y, float z, float v, float psi)
 	GLR_End();
 }
 
-void draw_a_orig(float, float, float) { draw_list(ren.DL_orig); }
 
 void manage_ships()
 {

@@ -15,3 +15,8 @@ extern float opla_pxyz[16][2][3];  // three-legged platform boxes: corner pairs,
 // segment.
 void SHIP_lattice_tower(float x0, float y0, float z0, int n, float h, float s0, float ds,
                         void (*colour)(int i));
+extern float orig_pxyz[100][2][3];  // crane platform boxes: corner pairs, lower and upper ring
+extern float crane_tip[3][3];       // the crane platform's three boom tips
+
+// The crane tips from the sine tables (start-up, before the platform's list is built).
+void SHIP_crane_tips();

@@ -78,7 +78,6 @@ WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 // Start-up steps and frame work of later subsystems.
 WEAK void init_hardware_out() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
-WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 
 

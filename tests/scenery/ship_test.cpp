@@ -527,3 +527,45 @@ TEST(PlatformModel, LatticeTowersOfTwentyOneSegmentsOfTenVertices)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlatformModel, CraneTipsAndTheHelideckOnItsGirders)
+{
+	for (int i = 0; i <= 360; i++) {
+		lookup_sin[i] = sinf(i * 0.017453292f);
+		lookup_cos[i] = cosf(i * 0.017453292f);
+	}
+	GLR_record_start();
+	build_a_orig();
+	GLR_record_stop();
+	const float tips[3][3] = {{116.20f, 185.14f, 5}, {137.39f, 142.43f, 35}, {-109.95f, 189.95f, 0}};
+	for (int c = 0; c < 3; c++)
+		for (int k = 0; k < 3; k++) EXPECT_NEAR(crane_tip[c][k], tips[c][k], 0.01f) << c << " " << k;
+	// Box 5's upper ring is the helideck outline the contact report tests.
+	const float deck[4][2] = {{-14, 104}, {-14, 76}, {14, 76}, {14, 104}};
+	for (int c = 0; c < 4; c++) {
+		EXPECT_FLOAT_EQ(orig_pxyz[20 + c][1][0], deck[c][0]) << c;
+		EXPECT_FLOAT_EQ(orig_pxyz[20 + c][1][2], deck[c][1]) << c;
+		EXPECT_FLOAT_EQ(orig_pxyz[20 + c][1][1], 97.0f) << c;
+	}
+	// Four towers of 21 segments: a derrick and three booms, each boom's top under its tip.
+	std::vector<std::vector<glr_item>> strips;
+	for (auto& it : GLR_items()) {
+		if (it.kind == GLR_BEGIN) strips.emplace_back();
+		if (it.kind == GLR_VERTEX) strips.back().push_back(it);
+	}
+	ASSERT_EQ(strips.size(), 4u);
+	for (int t = 0; t < 4; t++) EXPECT_EQ(strips[t].size(), 210u) << t;
+	const float foot[3][3] = {{35, 117, 5}, {35, 115, 35}, {-35, 115, 0}};
+	for (int c = 0; c < 3; c++) {
+		// Corner A at the top of the last segment: on the boom's axis 105 m out, 1 m aside in z,
+		// so the axis ends 1 m short of the tip.
+		const glr_item& top = strips[c + 1].back();
+		for (int k = 0; k < 2; k++)
+			EXPECT_NEAR(top.at[k], foot[c][k] + (crane_tip[c][k] - foot[c][k]) * 105.0f / 106.0f, 0.01f) << c;
+		EXPECT_NEAR(top.at[2], foot[c][2] + 1.0f, 0.01f) << c;
+	}
+}
+
+}  // namespace
