@@ -24,7 +24,6 @@
 #include "render/pan_zoom.h"
 #include "control/SIM_MENU.h"
 #include "scenery/CARS.h"
-#include "scenery/SHIP.h"
 #include "control/INITGEN.h"
 #include "graphics/HL_GRAPH.h"
 #include "world/INITNAV.h"
@@ -117,7 +116,7 @@ WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float,
 
 // ---- added by scn24 ----
 // Stages the world-drawing hooks call whose owners are not built yet: roads and rivers, traffic,
-// ships, fires and wash, weapons and explosions, the flight path, the
+// fires and wash, weapons and explosions, the flight path, the
 // person figure and the head-up hoops. Each draws nothing.
 #include "panel/p_hud.h"
 #include "render/hl_path3d.h"
