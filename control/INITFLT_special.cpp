@@ -194,7 +194,8 @@ static int place_at_ship(int command)
 	float vx, vy, vz;
 	int i = 0, j = 0;
 	float y_b = find_local_y(env.boat_x[b], env.boat_z[b], &vx, &vy, &vz, &i, &j, 0);
-	static const float deck[5] = {21.0f, 7.0f, 0.0f, 60.0f, 97.0f};
+	// Slot 3 is the crane platform (helideck at 97 m), slot 4 the three-legged one (60 m).
+	static const float deck[5] = {21.0f, 7.0f, 0.0f, 97.0f, 60.0f};
 	float psi = b == 0 ? env.boat_psi[b] - 8.0f : b == 1 ? env.boat_psi[b] : 0.0f;
 	f.dob_x = env.boat_x[b] - d * deg_sin(psi);
 	f.dob_y = y_b + d * deg_sin(3.5f) + deck[b];

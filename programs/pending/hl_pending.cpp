@@ -24,7 +24,6 @@
 #include "render/pan_zoom.h"
 #include "control/SIM_MENU.h"
 #include "scenery/CARS.h"
-#include "scenery/SHIP.h"
 #include "control/INITGEN.h"
 #include "graphics/HL_GRAPH.h"
 #include "world/INITNAV.h"
@@ -78,10 +77,6 @@ WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 // Start-up steps and frame work of later subsystems.
 WEAK void init_hardware_out() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
-WEAK void build_a_carr() {}
-WEAK void build_a_frig() {}
-WEAK void build_a_opla() {}
-WEAK void build_a_orig() {}
 WEAK void init_a_car_geo(int) {}
 
 
@@ -117,7 +112,7 @@ WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float,
 
 // ---- added by scn24 ----
 // Stages the world-drawing hooks call whose owners are not built yet: roads and rivers, traffic,
-// ships, fires and wash, weapons and explosions, the flight path, the
+// fires and wash, weapons and explosions, the flight path, the
 // person figure and the head-up hoops. Each draws nothing.
 #include "panel/p_hud.h"
 #include "render/hl_path3d.h"
@@ -129,7 +124,6 @@ WEAK void plot_explosions() {}
 WEAK void plot_weapons() {}
 WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
-WEAK void manage_ships() {}
 WEAK void plot_cars() {}
 WEAK void HUD_HOOPS_plot() {}
 

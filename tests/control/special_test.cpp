@@ -9,6 +9,7 @@
 #include "control/INITFLT.h"
 #include "control/INITFLT_special.h"
 #include "framework/hl_types.h"
+#include "world/GROUND_Y.h"
 #include "tests/control/support/place_support.h"
 
 namespace {
@@ -74,6 +75,27 @@ TEST_F(SpecialTest, CarrierApproachNinetySecondsOutOnTheAngledDeck)
 	EXPECT_EQ(env.over_obs, 1);
 	EXPECT_NEAR(flt[0].dob_x, -240.0, 0.05);
 	EXPECT_EQ(flt[0].flap_rat, 0.0f);
+}
+
+TEST_F(SpecialTest, PlatformApproachesEndAboveEachPlatformsOwnHelideck)
+{
+	// Slot 3 is the crane platform with its helideck at 97 m, slot 4 the three-legged one at 60 m.
+	struct {
+		int command, slot;
+		float deck;
+	} cases[] = {{4803, 3, 97.0f}, {4804, 4, 60.0f}};
+	for (auto& c : cases) {
+		env.boat_x[c.slot] = 1500.0f;
+		env.boat_z[c.slot] = -1500.0f;
+		float vx, vy, vz;
+		int i = 0, j = 0;
+		float ground = find_local_y(1500.0f, -1500.0f, &vx, &vy, &vz, &i, &j, 0);
+		init_flt_0(c.command, 0);
+		EXPECT_NEAR(flt[0].dob_y, ground + 5400.0 * std::sin(3.5 * M_PI / 180.0) + c.deck, 0.05)
+		    << c.command;
+		EXPECT_NEAR(std::hypot(flt[0].dob_x - 1500.0, flt[0].dob_z + 1500.0), 5400.0, 0.5) << c.command;
+		env.boat_x[c.slot] = -9.9e9f;
+	}
 }
 
 TEST_F(SpecialTest, OpenWaterTakesTheLastWetBlockInScanOrder)

@@ -625,3 +625,60 @@ TEST(WorldTexGenerator, RegeneratesByteIdenticalFiles)
 }
 
 }  // namespace
+
+namespace {
+
+// The carrier's deck, hull and wake images drawn to the model: the deck through
+// s = (x + 35) / 71, t = (160 - z) / 314.
+TEST(WorldTexShips, DeckHullAndWakeFollowTheModel)
+{
+	image d = load("world/buildings/deck.png");
+	auto deck_at = [&](float xm, float zm) {
+		return d.at((int)((xm + 35) / 71 * d.w), (int)((160 - zm) / 314 * d.h));
+	};
+	// Yellow edge lines of the angled deck through their lights' ends and middles.
+	const float edge[4][2] = {{-10.5f + (-24.5f) * 0.5f, 158.73f + (-204.73f) * 0.5f},
+	                          {13 + (-31.39f) * 0.5f, 154.94f + (-225.94f) * 0.5f},
+	                          {-35 + 24.5f * 0.1f, -46 + 204.73f * 0.1f},
+	                          {13 + (-31.39f) * 0.1f, 154.94f + (-225.94f) * 0.1f}};
+	for (auto& e : edge) {
+		const unsigned char* p = deck_at(e[0], e[1]);
+		EXPECT_GT(p[0], 180) << e[0] << " " << e[1];
+		EXPECT_LT(p[2], 100) << e[0] << " " << e[1];
+	}
+	// The catapult track runs through the catapult spot; plain deck beside it.
+	EXPECT_GT(deck_at(-12.5f, -55)[0], 100);
+	EXPECT_LT(deck_at(-3.0f, -55)[0], 100);
+	// Four dark wires cross the wire area's middle line.
+	int wires = 0, dark = 0;
+	for (float z = 130; z > 76; z -= 0.1f) {
+		bool now = deck_at(-6, z)[0] < 40;
+		if (now && !dark) wires++;
+		dark = now;
+	}
+	EXPECT_EQ(wires, 4);
+
+	image s = load("world/buildings/surfaces.png");
+	// Hull region s 0.5-0.75, t 0.5-1: red below its middle row, grey above.
+	for (float t : {0.55f, 0.7f}) {
+		const unsigned char* p = s.at((int)(0.6f * s.w), (int)(t * s.h));
+		EXPECT_GT(p[0], p[1] + 60) << t;
+	}
+	for (float t : {0.8f, 0.95f}) {
+		const unsigned char* p = s.at((int)(0.6f * s.w), (int)(t * s.h));
+		EXPECT_LT(std::abs(p[0] - p[1]), 20) << t;
+	}
+
+	// Wake: the centre track brightest in the middle of s 0-0.5, the side wave in s 0.5-1.
+	image w = load("world/overlays/wake.png");
+	auto col_lum = [&](float s0) {
+		float sum = 0;
+		for (int y = 0; y < w.h; y++) sum += w.lum((int)(s0 * w.w), y);
+		return sum / w.h;
+	};
+	EXPECT_GT(col_lum(0.25f), 3 * col_lum(0.49f));
+	EXPECT_GT(col_lum(0.75f), 3 * col_lum(0.55f));
+	EXPECT_GT(col_lum(0.75f), 3 * col_lum(0.97f));
+}
+
+}  // namespace

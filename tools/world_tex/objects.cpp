@@ -308,19 +308,31 @@ ART_image surfaces()
 			float w = 0.9f + 0.1f * ART_hash(x, y, 523);
 			im.set(x, y, orange ? ART_rgb{0.95f * w, 0.45f * w, 0.08f * w} : ART_rgb{0.95f * w, 0.95f * w, 0.93f * w});
 		}
-	// Ship hulls and superstructure (s 0.5-1, t 0.5-1): navy grey with ports and a waterline.
+	// Ship hulls (s 0.5-0.75, t 0.5-1) and superstructure (s 0.75-1): navy grey with ports. The
+	// hull runs from the keel at t 0.5 to the hull top at t 1 with the waterline at its middle
+	// row, so red antifouling below it.
 	for (int y = 256; y < 512; y++)
 		for (int x = 256; x < 512; x++) {
 			float g = 0.45f + 0.05f * ART_fbm(x / 16.0f, y / 16.0f, 16, 16, 2, 524);
 			ART_rgb c = {g, g * 1.02f, g * 1.06f};
-			if (y < 280) c = {0.35f, 0.1f, 0.08f};
+			if (x < 384 && y < 384) c = {0.55f * g + 0.25f, 0.1f, 0.08f};
 			if (x % 24 < 5 && y % 48 > 30 && y % 48 < 36 && y > 300) c = {0.12f, 0.12f, 0.14f};
 			im.set(x, y, c);
 		}
 	return im;
 }
 
-// The carrier's flight deck: s across the 71 m width, t along the 314 m length.
+// Distance in metres from (x, z) to the segment (x1, z1)-(x2, z2).
+float seg_dist(float x, float z, float x1, float z1, float x2, float z2)
+{
+	float dx = x2 - x1, dz = z2 - z1;
+	float u = ART_clamp(((x - x1) * dx + (z - z1) * dz) / (dx * dx + dz * dz), 0, 1);
+	return std::hypot(x - x1 - u * dx, z - z1 - u * dz);
+}
+
+// The carrier's flight deck in model metres through s = (x + 35) / 71, t = (160 - z) / 314: the
+// angled deck's edge and centre lines along the deck lights, four wires across the landing
+// area, the catapult track through the catapult spot to the bow, and the deck number.
 ART_image deck()
 {
 	const int W = 256, H = 1024;
@@ -330,17 +342,23 @@ ART_image deck()
 			float xm = -35 + 71.0f * (x + 0.5f) / W, zm = 160 - 314.0f * (y + 0.5f) / H;
 			float g = 0.22f + 0.04f * ART_fbm(x / 8.0f, y / 8.0f, 32, 128, 3, 530);
 			ART_rgb c = {g, g, g * 1.03f};
-			// Edge stripes, the bow centre line and the angled landing area's lines.
 			if (x < 3 || x >= W - 3) c = {0.85f, 0.85f, 0.8f};
-			if (std::fabs(xm - 8) < 0.3f && zm < -20 && ((int)(zm / 6) % 2 == 0)) c = {0.9f, 0.9f, 0.85f};
-			float ang = 9 * PI / 180;
-			float across = (xm + 5) * std::cos(ang) - (zm - 100) * std::sin(ang);
-			if (zm > -40 && (std::fabs(across + 12) < 0.3f || std::fabs(across - 12) < 0.3f)) c = {0.95f, 0.85f, 0.1f};
-			if (zm > -40 && std::fabs(across) < 0.25f && ((int)(zm / 5) % 2 == 0)) c = {0.95f, 0.95f, 0.9f};
-			// Catapult tracks at the bow.
-			if (zm < -60 && (std::fabs(xm + 6) < 0.25f || std::fabs(xm - 18) < 0.25f)) c = {0.45f, 0.45f, 0.45f};
+			if (seg_dist(xm, zm, -10.5f, 158.73f, -35, -46) < 0.35f || seg_dist(xm, zm, 13, 154.94f, -18.39f, -71) < 0.35f)
+				c = {0.95f, 0.85f, 0.1f};
+			if (seg_dist(xm, zm, 1.25f, 156.835f, -26.695f, -58.5f) < 0.3f && ((int)std::floor(zm / 5) % 2 == 0))
+				c = {0.95f, 0.95f, 0.9f};
+			for (int w = 0; w < 4; w++) {
+				float z0 = 90 + 12 * w;  // across the wire area, square to the angled deck
+				if (seg_dist(xm, zm, -20, z0 + 3, 8, z0 - 1) < 0.3f) c = {0.1f, 0.1f, 0.1f};
+			}
+			if (std::fabs(xm + 12.5f) < 0.4f && zm < -51 && zm > -150) c = {0.5f, 0.5f, 0.52f};
 			im.set(x, y, c);
 		}
+	// The deck number near the bow, read from astern.
+	auto px = [&](float xm) { return (int)((xm + 35) / 71 * W); };
+	auto py = [&](float zm) { return (int)((160 - zm) / 314 * H); };
+	draw_glyph(im, '6', px(2), py(-110), px(8), py(-125), {0.92f, 0.92f, 0.88f});
+	draw_glyph(im, '2', px(9), py(-110), px(15), py(-125), {0.92f, 0.92f, 0.88f});
 	return im;
 }
 

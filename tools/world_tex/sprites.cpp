@@ -304,17 +304,21 @@ ART_image fence()
 	return im;
 }
 
-// A ship's wake: a foam V opening towards t = 1, churned in the middle.
+// A ship's wake, laid across each ribbon of the wake: the churned centre track in s 0 to 0.5
+// and a breaking side wave in s 0.5 to 1, each brightest along its middle.
 ART_image wake()
 {
 	ART_image im(128, 256);
 	for (int y = 0; y < 256; y++)
 		for (int x = 0; x < 128; x++) {
-			float s = (x + 0.5f) / 64 - 1, t = (y + 0.5f) / 256;
-			float arm = std::exp(-std::pow((std::fabs(s) - 0.9f * t) / (0.05f + 0.1f * t), 2.0f));
-			float churn = std::exp(-std::pow(s / (0.1f + 0.25f * t), 2.0f)) * (1 - t);
+			float s = (x + 0.5f) / 128;
 			float n = ART_fbm(x / 16.0f, y / 16.0f, 8, 16, 3, 200);
-			float k = ART_clamp((arm * (1 - 0.7f * t) + churn) * (0.5f + 0.7f * n), 0, 1);
+			float k;
+			if (s < 0.5f)
+				k = std::exp(-std::pow((s - 0.25f) / 0.12f, 2.0f)) * (0.6f + 0.5f * n);
+			else
+				k = std::exp(-std::pow((s - 0.75f) / 0.06f, 2.0f)) * (0.7f + 0.4f * n);
+			k = ART_clamp(k, 0, 1);
 			im.set(x, y, {k, k, k});
 		}
 	ART_alpha_from_mean(im);
