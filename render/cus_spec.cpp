@@ -1,9 +1,11 @@
 // What stands on the terrain cells besides airports, roads, ships and aircraft: the 3-D object
 // instances the scenery placed in the region grid and the automatic scenery of the land
-// textures' rules, drawn in every scene pass.
+// textures' rules, drawn in every scene pass; the vehicles and people it places go into the
+// car list that the traffic drawing reads later in the same pass.
 #include "render/hl_cus_spec.h"
 
 #include "render/auto_scenery.h"
+#include "render/auto_traffic.h"
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -57,7 +59,10 @@ void plot_cus_spec()
 	if (w.level) {
 		if (nite) AUTO_lights(w);
 		AUTO_trees(w);
+		AUTO_cars(w);
 		AUTO_forests(w);
+		AUTO_move_cars();
 	}
 	OGL_poly_offset(0);
+	if (stg.drawobjects && env.planet == 0) AUTO_airport_edges();
 }
