@@ -31,7 +31,7 @@ void FX_color_raw(const float rgba[4])
 }
 
 static unsigned frame_no = 1;
-static unsigned advanced_in[FX_COUNT] = {0, 0, 0};
+static unsigned advanced_in[FX_COUNT] = {};
 
 void FX_frame_begin() { frame_no++; }
 

@@ -11,8 +11,9 @@ void FX_color_rgba(float r, float g, float b, float a, int is_light);
 // Sets the colour exactly as given (no tint, no global alpha, no night vision).
 void FX_color_raw(const float rgba[4]);
 
-// Effects that advance with the frame: the smoke puffs, the rain lattice and the hail.
-enum { FX_PUFFS = 0, FX_RAIN = 1, FX_HAIL = 2, FX_COUNT = 3 };
+// Effects that advance with the frame: the smoke puffs, the rain lattice, the hail and the
+// automatic scenery's road cars.
+enum { FX_PUFFS = 0, FX_RAIN = 1, FX_HAIL = 2, FX_CARS = 3, FX_COUNT = 4 };
 // Marks the start of a frame (the scene driver, before its renders).
 void FX_frame_begin();
 // The time effect fx advances by in this render: the frame period on its first render of a

@@ -154,7 +154,14 @@ struct vec_hwy_car_struct {
 	float dir;            // lane offset: -1.1, -0.9, 0.9 or 1.1
 };
 
-struct any_car_struct { int unused_; };
+// A vehicle of this frame's car list.
+struct any_car_struct {
+	int type;                // 0 to 7 cars, 8 police, 9 fire engine
+	float xyzpsidissqr[5];   // x, y, z in m, heading in degrees, squared distance from the camera
+	char lites;              // lights on: a moving car
+	char brakes;             // brake lights on
+	char blinker;            // 0 or 2 blinking to one side or the other, 1 none
+};
 struct vec_puf_struct {
 	int unused_;
 	// ---- added by region21 ----
