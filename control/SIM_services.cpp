@@ -27,6 +27,8 @@
 #include "panel/hl_tapes.h"
 #include "panel/p_hud.h"
 #include "panel/p_update.h"
+#include "panel/p_instruments.h"
+#include "panel/p_radio.h"
 #include "render/hl_scene.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "windows/DATA_IO.h"
@@ -92,6 +94,8 @@ void SIM_connect_subsystems()
 	joy_calls.update_trims = update_trims;
 	joy_calls.update_rocket = update_rocket;
 	joy_calls.update_dashbool = update_dashbool;
+	hw_calls = {[] { init_flt_0(608, 601); }, NAVinc, COMinc, XPNinc, update_XPNDR, update_GPS,
+	            set_thro, set_thro_prop, update_dashbool};
 	NET_connect_handlers();
 	// The setting windows built so far; the others' menu items stay disabled.
 	EVENT_window_proc[2] = manage_apt;

@@ -35,7 +35,6 @@ using std::string;
 #define WEAK __attribute__((weak))
 
 
-WEAK void close_hardware_out(int) {}
 
 WEAK int VLPKeyPressHook(long, long, long) { return 1; }
 WEAK int VLPMouseClickHook(int, int, int) { return 1; }
@@ -48,8 +47,6 @@ WEAK void VLPShutdownPlugins() {}
 
 
 
-// The serial console output: the joystick commands call it; the console fills it.
-WEAK void update_hardware_out() {}
 
 // ---------------------------------------------------------------- flight model services
 // Stages and services the flight state, the force build-up and the motion step call, built
@@ -75,7 +72,6 @@ WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-WEAK void init_hardware_out() {}
 WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
 WEAK void init_a_car_geo(int) {}
 

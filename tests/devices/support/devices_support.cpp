@@ -50,3 +50,6 @@ static void dev_thro(int e, float ratio) { flt[0].CONT_thro_ref[e] = std::clamp(
 static void dev_prop(int e, float v) { flt[0].CONT_prop_rsc[e] = std::clamp(v, veh[0].RSC_mingreen_PROP, veh[0].RSC_redline_PROP); }
 static void dev_mixt(int e, float v) { flt[0].CONT_mixt[e] = std::clamp(v, 0.0f, 1.0f); }
 static const int dev_joy_calls_set = (joy_calls = {dev_thro, dev_prop, dev_mixt, dev_trims, dev_rocket, dev_dashbool}, 1);
+
+// The window manager the serial console opens and closes windows through.
+WEAK void MACIBM_startwind(int window, std::string) { DEV_call("startwind", window, 0); }
