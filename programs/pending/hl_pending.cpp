@@ -18,7 +18,6 @@
 #include "framework/hl_types.h"
 #include "panel/p_update.h"
 #include "panel/p_instruments.h"
-#include "plugins/VLPluginGlue.h"
 #include "world/PUFFS.h"
 #include "render/hl_scene.h"
 #include "render/pan_zoom.h"
@@ -38,13 +37,6 @@ using std::string;
 
 WEAK void close_hardware_out(int) {}
 
-WEAK int VLPKeyPressHook(long, long, long) { return 1; }
-WEAK int VLPMouseClickHook(int, int, int) { return 1; }
-WEAK int VLPMenuItemEnabled(int, int) { return 1; }
-WEAK int VLPCheckMenu(int, int, int*) { return 1; }
-WEAK int VLPHandleMenu(int) { return 1; }
-WEAK void VLPInitializePlugins(char*) {}
-WEAK void VLPShutdownPlugins() {}
 
 
 
@@ -63,9 +55,6 @@ WEAK void integ_weapons(int) {}
 
 
 
-// Aircraft load: no plug-in to tell.
-WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
-WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 
 // The later steps of the navigation database load: the region loader and the world
 // rendering. Until they are built, the load reads the lists and loads no region.
@@ -77,7 +66,6 @@ WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
 WEAK void init_hardware_out() {}
-WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
 WEAK void build_a_carr() {}
 WEAK void build_a_frig() {}
 WEAK void build_a_opla() {}
@@ -93,8 +81,6 @@ WEAK void init_a_car_geo(int) {}
 #include "render/hl_instr_light.h"
 #include "render/hl_terrain.h"
 #include "scenery/hl_scenery_hooks.h"
-WEAK int VLPDoDrawingHook(int) { return 1; }
-WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
 WEAK void HUD_reg_plot(int) {}
 
 // ---- added by panel26 ----
@@ -136,7 +122,3 @@ WEAK void plot_vis_wash() {}
 WEAK void manage_ships() {}
 WEAK void plot_cars() {}
 WEAK void HUD_HOOPS_plot() {}
-
-// ---- added by fps23 ----
-// No plug-in manager: no plug-in draws in place of a stage of the scene.
-WEAK int VLPDrawsStages() { return 0; }
