@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "plugins/VLPluginGlue.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
@@ -31,7 +32,8 @@ int cus_calls = 0;
 
 }  // namespace
 
-int VLPDoDrawingHook(int phase)
+// The plug-in manager's drawing entry, scripted: records and answers.
+static int scripted_phase(int phase)
 {
 	phases.push_back(phase);
 	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
@@ -56,6 +58,7 @@ protected:
 		glMultiTexCoord2fvARB_ptr = (vl_MultiTexCoord2fv_fn)SYS_GLProcAddress("glMultiTexCoord2fvARB");
 		glActiveTextureARB_ptr = (vl_ActiveTexture_fn)SYS_GLProcAddress("glActiveTextureARB");
 		for (int& a : phase_answer) a = 1;
+		vlp_entries.drawing = scripted_phase;
 		phases.clear();
 		cus_calls = 0;
 		con.planet_rad = 6378145.0f;
@@ -84,6 +87,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		vlp_entries.drawing = nullptr;
 		vec_apt.clear();
 		vec_rwy_geo.clear();
 		apt_lcl_max = -1;

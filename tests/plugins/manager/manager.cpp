@@ -21,6 +21,7 @@ std::string calls;
 std::string log_copy;
 std::string init_folder;
 VLHMHooks* table;
+int logging = 1;  // off for benchmarks: the log would grow with every call
 
 int answer_for(const char* entry)
 {
@@ -31,6 +32,7 @@ int answer_for(const char* entry)
 int record(const char* entry, const std::string& args)
 {
 	std::lock_guard<std::mutex> lock(mu);
+	if (!logging) return answer_for(entry);
 	std::ostringstream line;
 	line << entry << " " << args << " @" << std::this_thread::get_id() << "\n";
 	calls += line.str();
@@ -59,6 +61,11 @@ EXPORT void vlhm_test_clear_log()
 {
 	std::lock_guard<std::mutex> lock(mu);
 	calls.clear();
+}
+EXPORT void vlhm_test_set_logging(int on)
+{
+	std::lock_guard<std::mutex> lock(mu);
+	logging = on;
 }
 EXPORT VLHMHooks* vlhm_test_table() { return table; }
 EXPORT const char* vlhm_test_folder() { return init_folder.c_str(); }
