@@ -29,6 +29,7 @@ namespace {
 std::vector<int> phases;
 int phase_answer[19];
 int cus_calls = 0;
+int vector_passes = 0;
 
 }  // namespace
 
@@ -39,6 +40,7 @@ static int scripted_phase(int phase)
 	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
 }
 void plot_cus_spec() { cus_calls++; }
+void plot_vectors1() { vector_passes++; }
 
 namespace {
 
@@ -846,4 +848,32 @@ TEST_F(SceneryGL, SignsDrawnFacesFirstGiveTheSamePixels)
 		EXPECT_EQ(differ, 0) << v.name;
 	}
 	glDisable(GL_LIGHT0);
+}
+
+// The first pass of roads, railways, power lines and rivers: offered to plug-ins (phase 6) only
+// while vectors are drawn; phase 7 follows whenever vectors or lines are on.
+TEST_F(SceneryGL, VectorPassPhasesFollowTheVectorAndLineSwitches)
+{
+	struct Case {
+		int vectors, lines, answer6;
+		std::vector<int> phases;
+		int passes;
+	};
+	const Case cases[] = {
+	    {1, 0, 1, {6, 7, 4, 5, 8, 9}, 1}, {1, 1, 0, {6, 7, 4, 5, 8, 9}, 0},
+	    {0, 1, 0, {7, 4, 5, 8, 9}, 1},    {0, 0, 1, {4, 5, 8, 9}, 0},
+	};
+	ren.ground_is_vis = 1;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.vectors) + std::to_string(c.lines) + std::to_string(c.answer6));
+		stg.drawvectors = c.vectors;
+		stg.drawtlines = c.lines;
+		phase_answer[6] = c.answer6;
+		phases.clear();
+		vector_passes = 0;
+		APPLICATION_cover_terrain();
+		EXPECT_EQ(phases, c.phases);
+		EXPECT_EQ(vector_passes, c.passes);
+	}
+	stg.drawvectors = stg.drawtlines = 0;
 }
