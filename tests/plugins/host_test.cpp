@@ -123,6 +123,7 @@ TEST_F(PluginHost, LoadingByFixture)
 	     "lacks the entry points: VLHMRegisterDataAccessor\n"},
 	    {"nowidgets", "full", 0, 1, 1, 1, 1, ""},
 	};
+	int ever_started = 0;
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
 		xer.close();
@@ -146,6 +147,11 @@ TEST_F(PluginHost, LoadingByFixture)
 			EXPECT_EQ(VLPDrawsStages(), c.draws);
 			std::string log = manager_log();
 			EXPECT_EQ(log.find("init 2 416") != std::string::npos, c.started) << log;
+			ever_started |= c.started;
+			if (!ever_started) {  // nothing is handed out before a manager is started
+				static const VLHMHooks zero{};
+				EXPECT_EQ(std::memcmp(VLHOST_table(), &zero, sizeof(zero)), 0);
+			}
 			if (c.started) {
 				auto folder = manager_fn<const char* (*)()>("vlhm_test_folder");
 				EXPECT_EQ(std::string(folder()), inst.folder());
