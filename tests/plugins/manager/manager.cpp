@@ -4,6 +4,7 @@
 // calling thread) and answers what the test scripted for it (1 unless told otherwise).
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -36,6 +37,14 @@ int record(const char* entry, const std::string& args)
 	std::ostringstream line;
 	line << entry << " " << args << " @" << std::this_thread::get_id() << "\n";
 	calls += line.str();
+	// A run of the whole simulator reads the log from the file the environment names.
+	static const char* file = std::getenv("VLHM_TEST_LOG");
+	if (file) {
+		if (FILE* f = std::fopen(file, "a")) {
+			std::fputs(line.str().c_str(), f);
+			std::fclose(f);
+		}
+	}
 	return answer_for(entry);
 }
 
