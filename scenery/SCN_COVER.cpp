@@ -89,7 +89,11 @@ void APPLICATION_cover_terrain()
 	ren.car_size = 0;
 	scn.sqr_max_dis_moving = ren.lite_rat_on > 0.3f ? sqr_max_dis_lite : NM_SQR;
 	scn.sqr_max_dis_parked = NM_SQR;
-	if (stg.drawvectors || stg.drawtlines) plot_vectors1();
+	if (stg.drawvectors || stg.drawtlines) {
+		// A plug-in may take the vector pass; lines alone are not offered to it.
+		if (!stg.drawvectors || VLPDoDrawingHook(6)) plot_vectors1();
+		VLPDoDrawingHook(7);
+	}
 	plot_airports();
 	if (stg.drawvectors || stg.drawtlines) plot_vectors2();
 	if (VLPDoDrawingHook(8)) {

@@ -18,7 +18,6 @@
 #include "framework/hl_types.h"
 #include "panel/p_update.h"
 #include "panel/p_instruments.h"
-#include "plugins/VLPluginGlue.h"
 #include "world/PUFFS.h"
 #include "render/hl_scene.h"
 #include "render/pan_zoom.h"
@@ -35,19 +34,6 @@ using std::string;
 #define WEAK __attribute__((weak))
 
 
-
-WEAK int VLPKeyPressHook(long, long, long) { return 1; }
-WEAK int VLPMouseClickHook(int, int, int) { return 1; }
-WEAK int VLPMenuItemEnabled(int, int) { return 1; }
-WEAK int VLPCheckMenu(int, int, int*) { return 1; }
-WEAK int VLPHandleMenu(int) { return 1; }
-WEAK void VLPInitializePlugins(char*) {}
-WEAK void VLPShutdownPlugins() {}
-
-
-
-
-
 // ---------------------------------------------------------------- flight model services
 // Stages and services the flight state, the force build-up and the motion step call, built
 // with their own parts (engines, propellers, wings, bodies, contact, lines, weapons, control
@@ -58,21 +44,14 @@ WEAK void force_weapons() {}
 WEAK void integ_weapons(int) {}
 
 
-
-// Aircraft load: no plug-in to tell.
-WEAK void VLPUpdatePlaneNameAndPath(int, char*, char*) {}
-WEAK int VLPEventHook(int, float, float, long, long) { return 1; }
-
 // The later steps of the navigation database load: the region loader and the world
 // rendering. Until they are built, the load reads the lists and loads no region.
 #include "render/hl_world_render.h"
 #include "world/REGION.h"
 
 
-
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-WEAK int VLPGetNumberPlanesToHandle(int count, int) { return count; }
 WEAK void init_a_car_geo(int) {}
 
 
@@ -84,8 +63,6 @@ WEAK void init_a_car_geo(int) {}
 #include "render/hl_instr_light.h"
 #include "render/hl_terrain.h"
 #include "scenery/hl_scenery_hooks.h"
-WEAK int VLPDoDrawingHook(int) { return 1; }
-WEAK int VLPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
 WEAK void HUD_reg_plot(int) {}
 
 // ---- added by panel26 ----
@@ -122,7 +99,3 @@ WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
 WEAK void plot_cars() {}
 WEAK void HUD_HOOPS_plot() {}
-
-// ---- added by fps23 ----
-// No plug-in manager: no plug-in draws in place of a stage of the scene.
-WEAK int VLPDrawsStages() { return 0; }

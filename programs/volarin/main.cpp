@@ -11,6 +11,8 @@
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_MOVIE.h"
+#include "host/VLPHost.h"
+#include "plugins/VLPluginGlue.h"
 #include "shell/hl_shell.h"
 
 void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
@@ -47,6 +49,7 @@ int APPLICATION_menu_check(int code)
 int main()
 {
 	SIM_connect_services();
+	VLP_install_host(VLHOST_start, VLHOST_shutdown);
 	// End-to-end tests run the simulator on a free port in place of 49000.
 	if (const char* port = std::getenv("VOLARIN_TEST_UDP_PORT")) NET_set_test_port(std::atoi(port));
 	return SIM_main();

@@ -3,6 +3,8 @@
 // ramp over flat ground, stars by night and none by day, sunglasses and the g-load tint.
 #include <gtest/gtest.h>
 
+#include "plugins/VLPluginGlue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -661,13 +663,17 @@ int windshield_w = -1;
 
 }  // namespace
 
-int VLPDoDrawingHook(int phase)
+// The plug-in manager's drawing entry, bound by the driver's tests: records and answers.
+int scripted_phase(int phase)
 {
 	phases.push_back(phase);
-	if (phase == 2 && ground_draw) ground_draw();  // a plug-in's ground: no region is loaded
 	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
 }
-void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int) { terrain_calls++; }
+void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int)
+{
+	terrain_calls++;
+	if (ground_draw) ground_draw();  // the terrain stage: no region is loaded
+}
 void OGL_rain() { rain_calls++; }
 void APPLICATION_update_panel()
 {
@@ -689,7 +695,13 @@ protected:
 		// The stages above the rendering, as the simulator connects them: here the counters.
 		scn_calls.cover_terrain = APPLICATION_cover_terrain;
 		scn_calls.panel = APPLICATION_update_panel;
+		vlp_entries.drawing = scripted_phase;
 		reset();
+	}
+	void TearDown() override
+	{
+		vlp_entries.drawing = nullptr;
+		Scene::TearDown();
 	}
 	void reset()
 	{

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "plugins/VLPluginGlue.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
@@ -28,15 +29,18 @@ namespace {
 std::vector<int> phases;
 int phase_answer[19];
 int cus_calls = 0;
+int vector_passes = 0;
 
 }  // namespace
 
-int VLPDoDrawingHook(int phase)
+// The plug-in manager's drawing entry, scripted: records and answers.
+static int scripted_phase(int phase)
 {
 	phases.push_back(phase);
 	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
 }
 void plot_cus_spec() { cus_calls++; }
+void plot_vectors1() { vector_passes++; }
 
 namespace {
 
@@ -56,6 +60,7 @@ protected:
 		glMultiTexCoord2fvARB_ptr = (vl_MultiTexCoord2fv_fn)SYS_GLProcAddress("glMultiTexCoord2fvARB");
 		glActiveTextureARB_ptr = (vl_ActiveTexture_fn)SYS_GLProcAddress("glActiveTextureARB");
 		for (int& a : phase_answer) a = 1;
+		vlp_entries.drawing = scripted_phase;
 		phases.clear();
 		cus_calls = 0;
 		con.planet_rad = 6378145.0f;
@@ -84,6 +89,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		vlp_entries.drawing = nullptr;
 		vec_apt.clear();
 		vec_rwy_geo.clear();
 		apt_lcl_max = -1;
@@ -842,4 +848,32 @@ TEST_F(SceneryGL, SignsDrawnFacesFirstGiveTheSamePixels)
 		EXPECT_EQ(differ, 0) << v.name;
 	}
 	glDisable(GL_LIGHT0);
+}
+
+// The first pass of roads, railways, power lines and rivers: offered to plug-ins (phase 6) only
+// while vectors are drawn; phase 7 follows whenever vectors or lines are on.
+TEST_F(SceneryGL, VectorPassPhasesFollowTheVectorAndLineSwitches)
+{
+	struct Case {
+		int vectors, lines, answer6;
+		std::vector<int> phases;
+		int passes;
+	};
+	const Case cases[] = {
+	    {1, 0, 1, {6, 7, 4, 5, 8, 9}, 1}, {1, 1, 0, {6, 7, 4, 5, 8, 9}, 0},
+	    {0, 1, 0, {7, 4, 5, 8, 9}, 1},    {0, 0, 1, {4, 5, 8, 9}, 0},
+	};
+	ren.ground_is_vis = 1;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.vectors) + std::to_string(c.lines) + std::to_string(c.answer6));
+		stg.drawvectors = c.vectors;
+		stg.drawtlines = c.lines;
+		phase_answer[6] = c.answer6;
+		phases.clear();
+		vector_passes = 0;
+		APPLICATION_cover_terrain();
+		EXPECT_EQ(phases, c.phases);
+		EXPECT_EQ(vector_passes, c.passes);
+	}
+	stg.drawvectors = stg.drawtlines = 0;
 }

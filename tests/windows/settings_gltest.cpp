@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/VLPluginGlue.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "framework/stg_struct.h"
@@ -25,11 +26,12 @@
 
 // The plug-in host's event hook, recorded: the rendering window reports the aircraft count.
 static std::vector<int> plugin_events;
-int VLPEventHook(int code, float, float, long, long)
+static int record_event(int code, float, float, int32_t, int32_t)
 {
 	plugin_events.push_back(code);
 	return 1;
 }
+static const int event_bound = (vlp_entries.event = record_event, 1);
 
 namespace {
 

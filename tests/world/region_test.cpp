@@ -30,11 +30,13 @@ static void stall()
 	g_stalling--;
 }
 
-int VLPGetNumberPlanesToHandle(int count, int)
+// The aircraft-count query, answered by a scripted manager entry point that stalls.
+static int stalled_planes(int count, int)
 {
 	stall();
 	return count;
 }
+static const int planes_bound = (vlp_entries.planes = stalled_planes, 1);
 
 int in_runway(int, int, int, float, float)
 {

@@ -1,5 +1,6 @@
 // The harness world with recording program hooks for the flight-start tests.
 #define FH_OWN_PROGRAM_HOOKS
+#include "plugins/VLPluginGlue.h"
 #include "tests/flight/support/flight_harness.cpp"
 
 #include "tests/control/support/place_support.h"
@@ -50,9 +51,10 @@ extern void (*control_menu_spy)(int code);
 static const int menu_spy_set =
     (control_menu_spy = [](int code) { ps::calls.push_back("menu " + std::to_string(code)); }, 0);
 
-// Until the plug-in host is linked the start's event is recorded here.
-__attribute__((weak)) int VLPEventHook(int code, float, float, long, long)
+// The start's events, recorded by a scripted plug-in manager entry point.
+static int record_event(int code, float, float, int32_t, int32_t)
 {
 	ps::calls.push_back("event " + std::to_string(code));
 	return 1;
 }
+static const int event_bound = (vlp_entries.event = record_event, 1);

@@ -1,0 +1,281 @@
+// Loading, binding, start and shutdown of the plug-in manager library, on temporary
+// installation folders holding the scripted test manager in its variants.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "host/VLPHost.h"
+#include "plugins/VLPluginGlue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A temporary installation folder; removed with everything in it.
+struct Install {
+	fs::path root;
+	explicit Install(const std::string& leaf = "inst")
+	{
+		root = fs::path(::testing::TempDir()) / ("vlhost_" + std::to_string(::getpid()) + "_" + leaf);
+		fs::remove_all(root);
+		fs::create_directories(root / "Resources" / "plugins");
+	}
+	~Install() { fs::remove_all(root); }
+	std::string folder() const { return root.string() + "/"; }
+	void put_manager(const std::string& variant) const
+	{
+		fs::copy_file(std::string(VLHM_TEST_DIR) + "/vlhm_" + variant + ".so",
+		              root / "Resources" / "plugins" / "VLHM.so");
+	}
+	void put_widgets() const
+	{
+		fs::copy_file(std::string(VLHM_TEST_DIR) + "/vlhm_widgets.so",
+		              root / "Resources" / "plugins" / "VLWidgets.so");
+	}
+	void put_text_as_manager() const
+	{
+		std::ofstream(root / "Resources" / "plugins" / "VLHM.so") << "not a library\n";
+	}
+};
+
+template <class F> F manager_fn(const char* name)
+{
+	return reinterpret_cast<F>(dlsym(VLHOST_manager_handle(), name));
+}
+
+std::string manager_log()
+{
+	auto f = manager_fn<const char* (*)()>("vlhm_test_log");
+	return f ? f() : "";
+}
+
+struct raised_alert {
+	std::string line0;
+	int type;
+};
+void throw_alert(int, const string lines[4], int type, const char*, int)
+{
+	throw raised_alert{lines[0], type};
+}
+
+class PluginHost : public ::testing::Test {
+protected:
+	std::string errfile;
+	void SetUp() override
+	{
+		std::memset(&mnw, 0, sizeof(mnw));
+		mnw.menu_up = -1;
+		VLP_install_host(VLHOST_start, VLHOST_shutdown);
+		errfile = ::testing::TempDir() + "vlhost_error_" + std::to_string(::getpid()) + ".out";
+		xer.open(errfile);
+	}
+	void TearDown() override
+	{
+		VLPShutdownPlugins();
+		VLP_install_host(nullptr, nullptr);
+		xer.close();
+		fs::remove(errfile);
+		ALERT_SetTestHook(nullptr);
+	}
+	std::string error_out()
+	{
+		xer.flush();
+		std::ifstream in(errfile);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		return ss.str();
+	}
+	void start(const std::string& folder)
+	{
+		std::string f = folder;
+		VLPInitializePlugins(f.data());
+	}
+};
+
+}  // namespace
+
+// Each fixture: what gets bound, whether the manager is started with the table, the widget
+// library, and the one "Error.out" line for a damaged file or missing entry points.
+TEST_F(PluginHost, LoadingByFixture)
+{
+	struct Case {
+		const char* name;
+		const char* variant;  // "" none, "text" a file that is no library
+		int widgets;
+		int loaded, started, draws, keys;
+		const char* error;  // part of the one "Error.out" line, "" for none
+	};
+	const Case cases[] = {
+	    {"none", "", 1, 0, 0, 0, 0, ""},
+	    {"text", "text", 1, 0, 0, 0, 0, "could not be loaded"},
+	    {"full", "full", 1, 1, 1, 1, 1, ""},
+	    {"drawing", "drawing", 1, 1, 0, 1, 0, "lacks the entry points: VLHMInitializePlugins"},
+	    {"noinit", "noinit", 1, 1, 0, 1, 1, "lacks the entry points: VLHMInitializePlugins\n"},
+	    {"noregister", "noregister", 1, 1, 1, 1, 1,
+	     "lacks the entry points: VLHMRegisterDataAccessor\n"},
+	    {"nowidgets", "full", 0, 1, 1, 1, 1, ""},
+	};
+	int ever_started = 0;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		xer.close();
+		xer.open(errfile);
+		plg.disable_draw_cockpit_object = 5;
+		plg.disable_twosided_fuselage = 6;
+		std::memset(gBuildInfoStringSim, 0, sizeof(gBuildInfoStringSim));
+		{
+			Install inst(c.name);
+			std::string v = c.variant;
+			if (v == "text") inst.put_text_as_manager();
+			else if (!v.empty()) inst.put_manager(v);
+			if (c.widgets) inst.put_widgets();
+			start(inst.folder());
+
+			EXPECT_EQ(plg.disable_draw_cockpit_object, 0);
+			EXPECT_EQ(plg.disable_twosided_fuselage, 0);
+			EXPECT_EQ(std::strlen(gBuildInfoStringSim), 20u) << gBuildInfoStringSim;
+			EXPECT_EQ(VLHOST_manager_handle() != nullptr, c.loaded);
+			EXPECT_EQ(VLHOST_widget_handle() != nullptr, c.loaded && c.widgets);
+			EXPECT_EQ(VLPDrawsStages(), c.draws);
+			std::string log = manager_log();
+			EXPECT_EQ(log.find("init 2 416") != std::string::npos, c.started) << log;
+			ever_started |= c.started;
+			if (!ever_started) {  // nothing is handed out before a manager is started
+				static const VLHMHooks zero{};
+				EXPECT_EQ(std::memcmp(VLHOST_table(), &zero, sizeof(zero)), 0);
+			}
+			if (c.started) {
+				auto folder = manager_fn<const char* (*)()>("vlhm_test_folder");
+				EXPECT_EQ(std::string(folder()), inst.folder());
+				auto table = manager_fn<VLHMHooks* (*)()>("vlhm_test_table");
+				ASSERT_NE(table(), nullptr);
+				EXPECT_EQ(table(), VLHOST_table());
+			}
+			EXPECT_EQ(VLPKeyPressHook(256, 65, 1) == 1 && log.find("key") == std::string::npos,
+			          true);
+			if (c.keys) EXPECT_NE(manager_log().find("key 256 65 1"), std::string::npos);
+			std::string err = error_out();
+			if (*c.error) {
+				EXPECT_NE(err.find(c.error), std::string::npos) << err;
+				EXPECT_NE(err.find(inst.folder() + "Resources/plugins/VLHM.so"), std::string::npos);
+				EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+			} else {
+				EXPECT_EQ(err, "");
+			}
+			VLPShutdownPlugins();
+			EXPECT_EQ(VLHOST_manager_handle(), nullptr);
+			EXPECT_EQ(VLPDrawsStages(), 0);
+		}
+	}
+}
+
+// The table handed over: version 2, its real size, no slot null, slot 15 the drawing call.
+TEST_F(PluginHost, TableHandedToTheManager)
+{
+	Install inst;
+	inst.put_manager("full");
+	start(inst.folder());
+	auto table = manager_fn<VLHMHooks* (*)()>("vlhm_test_table")();
+	ASSERT_NE(table, nullptr);
+	EXPECT_EQ(table->version, 2);
+	EXPECT_EQ(table->structSize, 416);
+	void* slots[52];
+	std::memcpy(slots, table, sizeof(slots));
+	for (int n = 1; n <= 51; n++) EXPECT_NE(slots[n], nullptr) << "slot " << n;
+	EXPECT_EQ(slots[15], reinterpret_cast<void*>(table->VLHMDrawPlane_f));
+	// Callbacks that are not built answer "nothing" and write nothing.
+	int w = 7, h = 8;
+	table->VLHMGetScreenSize_f(&w, &h);
+	EXPECT_EQ(w + h, 15);
+	EXPECT_EQ(table->VLHMFindNavAid_f(nullptr, nullptr, nullptr, nullptr, nullptr, 1), -1);
+}
+
+// Shutdown calls the manager once, then nothing reaches the unloaded library.
+TEST_F(PluginHost, ShutdownTwiceAndHooksAfterShutdown)
+{
+	Install inst;
+	inst.put_manager("full");
+	start(inst.folder());
+	std::string log = manager_log();
+	EXPECT_EQ(log.find("shutdown"), std::string::npos);
+	VLPShutdownPlugins();
+	VLPShutdownPlugins();
+	EXPECT_EQ(VLHOST_manager_handle(), nullptr);
+	EXPECT_EQ(VLPDoDrawingHook(2), 1);
+	EXPECT_EQ(VLPKeyPressHook(256, 65, 1), 1);
+	EXPECT_EQ(VLPGetNumberPlanesToHandle(6, 0), 6);
+}
+
+// The manager is asked through the hooks with the answers it gives.
+TEST_F(PluginHost, HooksReachTheLoadedManager)
+{
+	Install inst;
+	inst.put_manager("full");
+	start(inst.folder());
+	auto set = manager_fn<void (*)(const char*, int)>("vlhm_test_set_answer");
+	set("draw", 0);
+	set("planes", 3);
+	set("menu", 0);
+	EXPECT_EQ(VLPDoDrawingHook(2), 0);
+	EXPECT_EQ(VLPGetNumberPlanesToHandle(6, 1), 3);
+	EXPECT_EQ(VLPHandleMenu(1500), 0);
+	std::string log = manager_log();
+	for (const char* want : {"draw 2 0 0", "planes 6 1 0", "menu 1500 0 0"})
+		EXPECT_NE(log.find(want), std::string::npos) << want << "\n" << log;
+}
+
+// A path one folder deep with exactly n characters including the trailing separator.
+static fs::path folder_of_length(const fs::path& base, size_t n)
+{
+	std::string s = base.string() + "/";
+	fs::path p = base;
+	while (s.size() < n) {
+		size_t take = std::min<size_t>(200, n - s.size() - 1);
+		if (n - s.size() - 1 - take == 1) take--;  // never leave a one-character gap
+		std::string part(take == 0 ? 1 : take, 'd');
+		p /= part;
+		s = p.string() + "/";
+	}
+	return p;
+}
+
+// 475 characters make the manager path 500 long: fatal. 470 to 474 pass it, and fail at the
+// widget library's path, which is built only once the manager has loaded.
+TEST_F(PluginHost, PathLengthThresholds)
+{
+	ALERT_SetTestHook(throw_alert);
+	struct Case { size_t len; int with_manager; int fatal; };
+	const Case cases[] = {{475, 0, 1}, {474, 0, 0}, {474, 1, 1}, {470, 1, 1}, {469, 1, 0}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.len);
+		fs::path base = fs::path(::testing::TempDir()) / ("vlhost_deep_" + std::to_string(::getpid()));
+		fs::remove_all(base);
+		fs::path dir = folder_of_length(base, c.len);
+		std::string folder = dir.string() + "/";
+		ASSERT_EQ(folder.size(), c.len);
+		if (c.with_manager) {
+			fs::create_directories(dir / "Resources" / "plugins");
+			fs::copy_file(std::string(VLHM_TEST_DIR) + "/vlhm_full.so",
+			              dir / "Resources" / "plugins" / "VLHM.so");
+		}
+		int fatal = 0;
+		try {
+			start(folder);
+		} catch (const raised_alert& a) {
+			fatal = 1;
+			EXPECT_EQ(a.line0, "String too long!");
+			EXPECT_EQ(a.type, 17);
+		}
+		EXPECT_EQ(fatal, c.fatal);
+		VLPShutdownPlugins();
+		fs::remove_all(base);
+	}
+}

@@ -1,0 +1,118 @@
+// A scripted plug-in manager for the host's tests. One source, built into variants:
+// VLHM_ONLY_DRAWING exports the drawing entry alone, VLHM_NO_INIT leaves out the initialise
+// entry, VLHM_NO_REGISTER the registration entry. Every entry logs its call (with the
+// calling thread) and answers what the test scripted for it (1 unless told otherwise).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "plugins/VLHM_public.h"
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+std::mutex mu;
+std::map<std::string, int> answers;
+std::string calls;
+std::string log_copy;
+std::string init_folder;
+VLHMHooks* table;
+int logging = 1;  // off for benchmarks: the log would grow with every call
+
+int answer_for(const char* entry)
+{
+	auto it = answers.find(entry);
+	return it == answers.end() ? 1 : it->second;
+}
+
+int record(const char* entry, const std::string& args)
+{
+	std::lock_guard<std::mutex> lock(mu);
+	if (!logging) return answer_for(entry);
+	std::ostringstream line;
+	line << entry << " " << args << " @" << std::this_thread::get_id() << "\n";
+	calls += line.str();
+	// A run of the whole simulator reads the log from the file the environment names.
+	static const char* file = std::getenv("VLHM_TEST_LOG");
+	if (file) {
+		if (FILE* f = std::fopen(file, "a")) {
+			std::fputs(line.str().c_str(), f);
+			std::fclose(f);
+		}
+	}
+	return answer_for(entry);
+}
+
+std::string ints(long a, long b = 0, long c = 0)
+{
+	return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
+}
+}  // namespace
+
+// ---- the test interface
+EXPORT void vlhm_test_set_answer(const char* entry, int answer)
+{
+	std::lock_guard<std::mutex> lock(mu);
+	answers[entry] = answer;
+}
+EXPORT const char* vlhm_test_log()
+{
+	std::lock_guard<std::mutex> lock(mu);
+	log_copy = calls;
+	return log_copy.c_str();
+}
+EXPORT void vlhm_test_clear_log()
+{
+	std::lock_guard<std::mutex> lock(mu);
+	calls.clear();
+}
+EXPORT void vlhm_test_set_logging(int on)
+{
+	std::lock_guard<std::mutex> lock(mu);
+	logging = on;
+}
+EXPORT VLHMHooks* vlhm_test_table() { return table; }
+EXPORT const char* vlhm_test_folder() { return init_folder.c_str(); }
+
+// ---- the manager's entry points
+EXPORT int VLHMDoDrawingHook(int phase) { return record("draw", ints(phase)); }
+
+#ifndef VLHM_ONLY_DRAWING
+#ifndef VLHM_NO_INIT
+EXPORT void VLHMInitializePlugins(char* folder, VLHMHooks* hooks)
+{
+	init_folder = folder ? folder : "";
+	table = hooks;
+	record("init", std::to_string(hooks ? hooks->version : -1) + " " +
+	                   std::to_string(hooks ? hooks->structSize : -1));
+}
+#endif
+EXPORT void VLHMShutdownPlugins() { record("shutdown", ""); }
+EXPORT int VLHMMouseClickHook(int x, int y, int s) { return record("mouse", ints(x, y, s)); }
+EXPORT int VLHMKeyPressHook(int32_t m, int32_t k, int32_t d) { return record("key", ints(m, k, d)); }
+EXPORT int VLHMEventHook(int code, float, float, int32_t i1, int32_t i2)
+{
+	return record("event", ints(code, i1, i2));
+}
+EXPORT int VLHMCameraHook(float*, float*, float*, float*, float*, float*, float*)
+{
+	return record("camera", "");
+}
+#ifndef VLHM_NO_REGISTER
+EXPORT void VLHMRegisterDataAccessor() { record("register", ""); }
+#endif
+EXPORT void VLHMUnregisterDataAccessor() { record("unregister", ""); }
+EXPORT int VLHMMenuHook(int code) { return record("menu", ints(code)); }
+EXPORT int VLHMCheckMenuHook(int m, int i, int*) { return record("check", ints(m, i)); }
+EXPORT int VLHMMenuItemEnabled(int m, int i) { return record("enabled", ints(m, i)); }
+EXPORT int VLHMGetNumberPlanesToHandle(int n, int flag) { return record("planes", ints(n, flag)); }
+EXPORT void VLHMUpdatePlaneNameAndPath(int p, char* name, char* path)
+{
+	record("name", std::to_string(p) + " " + name + " " + path);
+}
+#endif
