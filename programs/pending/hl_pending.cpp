@@ -28,8 +28,6 @@
 #include "control/INITGEN.h"
 #include "graphics/HL_GRAPH.h"
 #include "world/INITNAV.h"
-#include "scenery/WPN.h"
-#include "flight/WPN_pose.h"
 
 using std::string;
 
@@ -58,8 +56,6 @@ WEAK void update_hardware_out() {}
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
 
-WEAK void force_weapons() {}
-WEAK void integ_weapons(int) {}
 
 
 
@@ -129,8 +125,6 @@ WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float,
 #include "scenery/WASH.h"
 WEAK void plot_vectors1() {}
 WEAK void plot_vectors2() {}
-WEAK void plot_explosions() {}
-WEAK void plot_weapons() {}
 WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
 WEAK void manage_ships() {}
