@@ -257,10 +257,16 @@ TEST_F(Weapons, CarriedWeaponsLoadTheAircraftUnlessOnARetractedLeg)
 	veh[0].gear_deploy[67] = 1.0f;
 	EXPECT_FLOAT_EQ(drag_of_one_step(), carried);
 
-	// Released, it no longer loads the aircraft.
+	// Its weight counts until it is released; then neither weight nor drag.
 	veh[0].wpn_att_con[0] = 0;
+	snprintf(veh[0].wpn_name[0], 500, "bomb.wpn");
+	fh::run_frame();
+	float m_carried = f.m_total;
 	w.action_mode = 1;
 	EXPECT_EQ(drag_of_one_step(), 0.0f);
+	fh::run_frame();
+	EXPECT_NEAR(m_carried - f.m_total, 250.0f, 0.5f);
+	veh[0].wpn_name[0][0] = 0;
 }
 
 TEST_F(Weapons, RocketsPushAlongTheFiringLine)
