@@ -7,6 +7,7 @@
 using std::string;
 
 struct veh_struct;
+struct wpn_struct;
 
 #define ACF_VERSION 740  // aircraft file version read and written
 #define WPN_VERSION 1    // weapon file version read and written
@@ -45,6 +46,9 @@ int en_is_elec(int p, int e);
 // slot to its file; with use_path 0 the file is found by get_wpn_path from name. Every call ends
 // with the slot re-armed. Returns 1 when the file was read or written in full, else 0.
 int IO_wpn(int IO_type, int p, int en, string name, string path, int use_path);
+// 1 when a weapon's design can fly: finite design values, a mass, and for a free flyer its
+// inertias; a weapon that fails stays on its aircraft.
+int WPN_design_sound(const wpn_struct& w);
 // The file a weapon name stands for: "weapons" beside the aircraft's file when it opens there,
 // else the default weapons folder. A name that is not a bare file name gives an empty path.
 void get_wpn_path(int p, string name, string* path);

@@ -3,6 +3,7 @@
 // a weapon it reads into flight-model units and derives its body's areas and inertia; the
 // editor keeps the file's units.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <iomanip>
 
@@ -150,6 +151,23 @@ static void report_weapon(const wpn_struct& w, const string& path)
 	cyc.precision(precision);
 }
 
+int WPN_design_sound(const wpn_struct& w)
+{
+	const char* base = (const char*)&w;
+	for (int k = 0; k < wpn_field_count; k++) {
+		const rec_field& f = wpn_fields[k];
+		if (f.kind != RF_F32 || f.offset >= (int)offsetof(wpn_struct, i)) continue;
+		for (int e = 0; e < f.count; e++) {
+			float v;
+			memcpy(&v, base + f.offset + 4 * e, 4);
+			if (!std::isfinite(v)) return 0;
+		}
+	}
+	if (!(w.total_weapon_mass_max > 0.0f)) return 0;
+	if (w.type >= 1 && w.type <= 4) return 1;
+	return w.Jxx_unitmass > 0.0f && w.Jyy_unitmass > 0.0f && w.Jzz_unitmass > 0.0f;
+}
+
 static void refuse_weapon(const string& path, const string& why)
 {
 	__MACIBM_alert(0, "This weapon file is damaged, so I will not load it:", path, why,
@@ -190,10 +208,17 @@ static int read_weapon(int p, int en, const string& path)
 	memcpy(v.body_Y[en], b.Y, sizeof(b.Y));
 	memcpy(v.body_Z[en], b.Z, sizeof(b.Z));
 
+	// Steering belongs to the pilot who fires the weapon, never to the file that hands it over.
+	v.wpn[en].rudd_rat = 0.0f;
+	v.wpn[en].elev_rat = 0.0f;
 	if (app_kind == APP_VOLARIN) {
 		convert_to_si(p, en);
 		derive_body(p, en);
 		if (p == 0 && v.wpn[en].type != 3) report_weapon(v.wpn[en], path);
+		if (v.wpn[en].type != 0 && !WPN_design_sound(v.wpn[en]))
+			__MACIBM_alert(0, "This weapon cannot fly, so it stays on the aircraft:", path,
+			               "Its mass or inertia is zero, or one of its design values is not a number.",
+			               "Mend the weapon in the aircraft editor.", 16, "IO_WPN", __LINE__);
 	}
 	return 1;
 }

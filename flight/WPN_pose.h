@@ -19,6 +19,10 @@ void veh_to_wrl(float x_lcl, float y_lcl, float z_lcl, float* x_psi, float* y_ps
 void force_weapons();
 // Moves aircraft p's released weapons over the frame period.
 void integ_weapons(int p);
+// The ripple release interval (s) of a fire-rate selector setting; 0 for an unknown one.
+float WPN_ripple_interval(int fire_rate);
+// The cycle-report lines of one carried weapon's path forces (N), then the force totals.
+void WPN_cycle_lines(float faxil, float fside, float fnrml);
 // Places weapon station w of aircraft p, still on its mount, at the aircraft's position and
 // attitude.
 void attach_weapon(int p, int w);

@@ -175,12 +175,17 @@ struct vec_puf_struct {
 	float s_alpha;               // opacity, may exceed 1 (drawn held to 1)
 	float s_rot;                 // spin in the screen plane, degrees
 };
+// A gun bullet or rocket in flight.
 struct vec_bro_struct {
-	int unused_;
-	// ---- added by region21 ----
-	int type;                    // 0: slot not in use
-	float x, y, z;               // position, local m
+	int type;                    // weapon type that fired it (3 bullet, 4 rocket); 0: slot not in use
+	int i, j;                    // region cell hint for the ground lookup
+	float S;                     // frontal area, m^2
+	float mass;                  // kg
+	float burn_duration[3];      // seconds left in each motor stage
+	float burn_thrust[3];        // thrust of each stage, N
+	float ratx, raty, ratz;      // unit firing direction, world axes; thrust acts along it
 	float vx, vy, vz;            // velocity, m/s
+	float x, y, z;               // position, local m
 };
 
 // The vectors of one region cell. Emptying a list keeps its storage for the next region.

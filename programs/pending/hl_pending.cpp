@@ -26,8 +26,6 @@
 #include "control/INITGEN.h"
 #include "graphics/HL_GRAPH.h"
 #include "world/INITNAV.h"
-#include "scenery/WPN.h"
-#include "flight/WPN_pose.h"
 
 using std::string;
 
@@ -40,8 +38,6 @@ using std::string;
 // step, instruments, audio, effects, ATC, traffic, network, replay, snapshots). Each does
 // nothing until then: no force, no change of state.
 
-WEAK void force_weapons() {}
-WEAK void integ_weapons(int) {}
 
 
 // The later steps of the navigation database load: the region loader and the world
@@ -93,8 +89,6 @@ WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float,
 #include "scenery/WASH.h"
 WEAK void plot_vectors1() {}
 WEAK void plot_vectors2() {}
-WEAK void plot_explosions() {}
-WEAK void plot_weapons() {}
 WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
 WEAK void plot_cars() {}

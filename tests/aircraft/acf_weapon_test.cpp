@@ -317,3 +317,49 @@ TEST_F(WeaponFile, WritingReReadsEverySlotCarryingTheWeapon)
 		EXPECT_EQ(acf_alerts[0].lines[0], "I could not write the whole weapon file!");
 	}
 }
+
+// A weapon that could only fly as NaN is read, stays on its aircraft, and one notice names its
+// file; steering a file carries is dropped on reading.
+TEST_F(WeaponFile, UnsoundDesignsGetOneNoticeAndStoredSteeringIsCleared)
+{
+	struct Case {
+		const char* what;
+		void (*spoil)(wpn_struct&);
+		int inertia;  // the body integrals give the weapon inertia
+		size_t notices;
+	} cases[] = {
+	    {"sound", [](wpn_struct&) {}, 1, 0},
+	    {"zero mass", [](wpn_struct& w) { w.total_weapon_mass_max = 0.0f; }, 1, 1},
+	    {"zero inertia", [](wpn_struct&) {}, 0, 1},
+	    {"NaN drag", [](wpn_struct& w) { w.mis_drag_co = NAN; }, 1, 1},
+	    {"infinite fin", [](wpn_struct& w) { w.mis_fin_sweep[2] = -INFINITY; }, 1, 1},
+	};
+	for (const Case& c : cases) {
+		bomb_design(veh[0].wpn[24], veh[0], 24);
+		c.spoil(veh[0].wpn[24]);
+		veh[0].wpn[24].rudd_rat = 0.7f;
+		veh[0].wpn[24].elev_rat = -0.4f;
+		app_kind = APP_CRAFTFORGE;
+		ASSERT_EQ(IO_wpn(1, 0, 24, "bomb.wpn", C_s, 0), 1) << c.what;
+		app_kind = APP_VOLARIN;
+		if (c.inertia)
+			acf_body_integrals = [](int, int, int, float, float, float, float*, float*, float*, float*, float*,
+			                        float*, float* wet, float* jxx, float* jyy, float* jzz) {
+				*wet += 1.0f;
+				*jxx += 1.0f;
+				*jyy += 1.0f;
+				*jzz += 1.0f;
+			};
+		else
+			acf_body_integrals = nullptr;
+		acf_alerts.clear();
+		ASSERT_EQ(IO_wpn(0, 0, 2, "bomb.wpn", C_s, 0), 1) << c.what;
+		const wpn_struct& w = veh[0].wpn[2];
+		EXPECT_EQ(w.type, 14) << c.what << ": it stays on the aircraft";
+		EXPECT_EQ(WPN_design_sound(w), c.notices == 0 ? 1 : 0) << c.what;
+		ASSERT_EQ(acf_alerts.size(), c.notices) << c.what;
+		if (c.notices) EXPECT_EQ(acf_alerts[0].lines[1], wpn_path + "bomb.wpn") << c.what;
+		EXPECT_EQ(w.rudd_rat, 0.0f) << c.what;
+		EXPECT_EQ(w.elev_rat, 0.0f) << c.what;
+	}
+}
