@@ -294,7 +294,7 @@ static void CF_engine_column(int i, int named[4])
 	const int engine = i < v.num_engines;
 	const int prop = have_this_part(0, i, 6);
 	const int sfc = engine && v.engn_type[i] != 3;
-	const float x = 150 + 112 * i, t = top(604) - 60;
+	const float x = 150 + 112 * i, t = top(604) - 52;
 	// The name only in the first column that shows its row group, the unit only in the last.
 	const int all = !named[0], sfc_n = sfc && !named[1], prop_n = prop && !named[2];
 	const int gear = prop && v.prop_type[i] != 6, gear_n = gear && !named[3];
@@ -307,29 +307,29 @@ static void CF_engine_column(int i, int named[4])
 	if (engine && BTN_textlist(x, t, &v.engn_type[i], T(86), col(T(527), all, last)))
 		if (v.engn_type[i] >= 0 && v.engn_type[i] <= 8) v.SFC[i] = sfc_default[v.engn_type[i]];
 	if (prop) {
-		BTN_textlist(x, t - 40, &v.prop_type[i], T(294), col(T(526), prop_n, last));
-		BTN_flt_range(x, t - 80, &v.num_blades[i], 1, 0, 2, 9, col(T(71), prop_n, last));
-		BTN_textlist(x, t - 110, &dir, T(87), col(T(40), prop_n, last));
-		if (v.prop_type[i] != 6) BTN_bool(x - 40, t - 135, &v.prop_clutch_EQ[i], col(T(89), gear_n, last), 0);
-		BTN_bool(x - 40, t - 155, &v.is_ducted[i], col(T(92), prop_n, last), 0);
+		BTN_textlist(x, t - 32, &v.prop_type[i], T(294), col(T(526), prop_n, last));
+		BTN_flt_range(x, t - 64, &v.num_blades[i], 1, 0, 2, 9, col(T(71), prop_n, last));
+		BTN_textlist(x, t - 96, &dir, T(87), col(T(40), prop_n, last));
+		if (v.prop_type[i] != 6) BTN_bool(x - 40, t - 118, &v.prop_clutch_EQ[i], col(T(89), gear_n, last), 0);
+		BTN_bool(x - 40, t - 138, &v.is_ducted[i], col(T(92), prop_n, last), 0);
 	}
-	if (sfc) BTN_flt(x, t - 190, &v.SFC[i], 5, 3, 0, col(T(72), sfc_n, last));
-	if (gear) BTN_flt_range(x, t - 225, &v.prop_gear_rat[i], 3, 2, 0.01f, 9.99f, col(T(91), gear_n, last));
-	BTN_flt(x, t - 265, &v.Zarm[i], 5, 2, 1, col(xyz(73, 'z'), all, last));
-	BTN_flt(x, t - 300, &v.Xarm[i], 5, 2, 1, col(xyz(74, 'x'), all, last));
-	BTN_flt(x, t - 335, &v.Yarm[i], 5, 2, 1, col(xyz(75, 'y'), all, last));
-	BTN_flt(x, t - 370, &v.vert_cant_init[i], 4, 1, 1, col(T(76), all, last));
-	BTN_flt(x, t - 405, &v.side_cant_init[i], 3, 1, 1, col(T(77), all, last));
-	BTN_bool(x - 40, t - 430, &v.inc_vect[i][0], col(T(647), all, last), 0);
+	if (sfc) BTN_flt(x, t - 168, &v.SFC[i], 5, 3, 0, col(T(72), sfc_n, last));
+	if (gear) BTN_flt_range(x, t - 200, &v.prop_gear_rat[i], 3, 2, 0.01f, 9.99f, col(T(91), gear_n, last));
+	BTN_flt(x, t - 232, &v.Zarm[i], 5, 2, 1, col(xyz(73, 'z'), all, last));
+	BTN_flt(x, t - 264, &v.Xarm[i], 5, 2, 1, col(xyz(74, 'x'), all, last));
+	BTN_flt(x, t - 296, &v.Yarm[i], 5, 2, 1, col(xyz(75, 'y'), all, last));
+	BTN_flt(x, t - 328, &v.vert_cant_init[i], 4, 1, 1, col(T(76), all, last));
+	BTN_flt(x, t - 360, &v.side_cant_init[i], 3, 1, 1, col(T(77), all, last));
+	BTN_bool(x - 40, t - 384, &v.inc_vect[i][0], col(T(647), all, last), 0);
 	if (prop) {
-		BTN_flt_range(x, t - 465, &v.semilen_SEG[i], 4, 1, 0.1f, 999.9f, col(T(78), prop_n, last));
-		CF_chord_in_inches(x, t - 500, &v.Croot[i], col(T(79), prop_n, last));
-		CF_chord_in_inches(x, t - 535, &v.Ctip[i], col(T(80), prop_n, last));
-		BTN_flt_range(x, t - 570, &v.min_pitch[i], 3, 1, -90, 90, col(T(81), prop_n, last));
-		BTN_flt_range(x, t - 605, &v.max_pitch[i], 3, 1, 0, 90, col(T(82), prop_n, last));
-		BTN_flt_range(x, t - 640, &v.des_rpm_prp[i], 5, 0, 100, 99999, col(T(83), prop_n, last));
-		BTN_flt(x, t - 675, &v.des_kts_acf[i], 3, 0, 1, col(T(84), prop_n, last));
-		BTN_flt_range(x, t - 710, &v.des_kts_prp[i], 4, 0, kts_lo, 9999, col(T(85), prop_n, last));
+		BTN_flt_range(x, t - 414, &v.semilen_SEG[i], 4, 1, 0.1f, 999.9f, col(T(78), prop_n, last));
+		CF_chord_in_inches(x, t - 446, &v.Croot[i], col(T(79), prop_n, last));
+		CF_chord_in_inches(x, t - 478, &v.Ctip[i], col(T(80), prop_n, last));
+		BTN_flt_range(x, t - 510, &v.min_pitch[i], 3, 1, -90, 90, col(T(81), prop_n, last));
+		BTN_flt_range(x, t - 542, &v.max_pitch[i], 3, 1, 0, 90, col(T(82), prop_n, last));
+		BTN_flt_range(x, t - 574, &v.des_rpm_prp[i], 5, 0, 100, 99999, col(T(83), prop_n, last));
+		BTN_flt(x, t - 606, &v.des_kts_acf[i], 3, 0, 1, col(T(84), prop_n, last));
+		BTN_flt_range(x, t - 638, &v.des_kts_prp[i], 4, 0, kts_lo, 9999, col(T(85), prop_n, last));
 		v.prop_dir[i] = dir ? -1.0f : 1.0f;
 	}
 	named[0] = 1;
@@ -343,8 +343,8 @@ static void CF_engines_points()
 	veh_struct& v = veh[0];
 	float xn = 0, yn = 0;
 	BTN_subwin(34, 13, 10, 10, -1, -1, T(409), &xn, &yn);
-	BTN_int_range(150, top(604) - 25, &v.num_engines, 1, 0, 8, T(39));
-	BTN_int_range(400, top(604) - 25, &v.num_thrustpoints, 1, 0, 8, T(52));
+	BTN_int_range(150, top(604) - 18, &v.num_engines, 1, 0, 8, T(39));
+	BTN_int_range(400, top(604) - 18, &v.num_thrustpoints, 1, 0, 8, T(52));
 	int named[4] = {0, 0, 0, 0};
 	for (int i = 0; i < v.num_thrustpoints && i < 8; i++) CF_engine_column(i, named);
 }
@@ -628,37 +628,37 @@ static void CF_controls()
 	              "takeoff trim { This is the fraction of the total trim travel available that the trim "
 	              "will go to when the 'takeoff trim' joystick button is hit, if you have a joystick "
 	              "button assigned to set to takeoff trim.");
-	BTN_flt_range(480, 120, &v.elev_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt_range(480, 90, &v.ailn_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt_range(480, 60, &v.rudd_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt(540, 120, &v.elev_tab, 3, 2, 1,
+	BTN_flt_range(400, 120, &v.elev_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	BTN_flt_range(400, 90, &v.ailn_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	BTN_flt_range(400, 60, &v.rudd_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	BTN_flt(510, 120, &v.elev_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full down elevator, +1.0 is for full up elvator.");
-	BTN_flt(540, 90, &v.ailn_tab, 3, 2, 1,
+	BTN_flt(510, 90, &v.ailn_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full left aileron, +1.0 is for right up aileron.");
-	BTN_flt(540, 60, &v.rudd_tab, 3, 2, 1,
+	BTN_flt(510, 60, &v.rudd_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full left rudder, +1.0 is for right up rudder.");
 
-	// Flaps.
-	int changed = BTN_textlist(800, t - 30, &v.flap_type, T(145), T(149));
-	changed |= BTN_flt_range(800, t - 70, &v.flap_cratR, 3, 2, 0, 0.5f, T(156));
-	changed |= BTN_flt_range(800, t - 110, &v.flap_cratT, 3, 2, 0, 0.5f, T(536));
+	// Flaps: the kind, chords and coefficients over the kind's description, the detents beside.
+	int changed = BTN_textlist(700, t - 30, &v.flap_type, T(145), T(149));
+	changed |= BTN_flt_range(700, t - 70, &v.flap_cratR, 3, 2, 0, 0.5f, T(156));
+	changed |= BTN_flt_range(700, t - 110, &v.flap_cratT, 3, 2, 0, 0.5f, T(536));
 	if (changed) CF_flap_presets();
-	BTN_flt(800, t - 150, &v.flap_cl, 4, 3, 0, T(157));
-	BTN_flt(800, t - 190, &v.flap_cd, 4, 3, 0, T(158));
-	BTN_flt(800, t - 230, &v.flap_cm, 4, 3, 1, T(159));
+	BTN_flt(700, t - 150, &v.flap_cl, 4, 3, 0, T(157));
+	BTN_flt(700, t - 190, &v.flap_cd, 4, 3, 0, T(158));
+	BTN_flt(700, t - 230, &v.flap_cm, 4, 3, 1, T(159));
 	BTN_int_range(960, t - 30, &v.flap_detents, 1, 0, 7, T(165));
 	BTN_flt_range(960, t - 70, &v.flap_deftime, 3, 1, 0.1f, 99.9f, T(160));
 	for (int k = 0; k <= v.flap_detents && k < 8; k++) {
 		const float lo = k == 0 ? -30.0f : v.flap_dn[k - 1] + 1.0f;
 		BTN_flt_range(960, t - 110 - 30 * k, &v.flap_dn[k], 3, 1, lo, 90, k == 0 ? T(537) : "");
 	}
-	BTN_frame2(15, 600, 215 + 190 + 20, 203, 136, "");
-	if (v.flap_type >= 0 && v.flap_type <= 5) OGL_string(40, 610, 545, T(150 + v.flap_type), 180, 100);
-	BTN_flt(800, 360, &v.blown_flap_min_engag, 3, 2, 0, T(161));
-	BTN_flt_range(800, 320, &v.blown_flap_throt_red, 3, 2, 0, 1, T(162));
-	BTN_flt(800, 280, &v.blown_flap_add_speed, 3, 0, 0, T(163));
-	BTN_bool(620, 240, &v.blow_all_controls, T(328), 0);
-	BTN_flt(800, 60, &v.slat_inc, 2, 0, 0, T(164));
+	BTN_frame2(15, 600, 330, 203, 136, "");
+	if (v.flap_type >= 0 && v.flap_type <= 5) OGL_string(40, 610, 450, T(150 + v.flap_type), 180, 100);
+	BTN_flt(900, 280, &v.blown_flap_min_engag, 3, 2, 0, T(161));
+	BTN_flt_range(900, 240, &v.blown_flap_throt_red, 3, 2, 0, 1, T(162));
+	BTN_flt(900, 200, &v.blown_flap_add_speed, 3, 0, 0, T(163));
+	BTN_bool(620, 150, &v.blow_all_controls, T(328), 0);
+	BTN_flt(900, 60, &v.slat_inc, 2, 0, 0, T(164));
 	// Computed, not entered: a typed value does not outlast the frame.
 	v.blown_flap_add_speed = CF_blown_flap_speed();
 }
