@@ -727,3 +727,50 @@ TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 	EXPECT_EQ(after.flap_cl, before.flap_cl);
 	EXPECT_EQ(after.des_kts_prp[0], before.des_kts_prp[0]);
 }
+
+// A choice made in the pop-up list of the field at (x, y), as the menu hands it over.
+static void choose(float x, float y, int item)
+{
+	select_popup_code = (int)(x + 1024.0f * y);
+	popup_menu_select = item;
+	pass();
+	active_popup_code = select_popup_code = popup_menu_select = 0;
+}
+
+TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
+{
+	veh_struct& v = veh[0];
+	// A piston engine becomes a jet: its fuel use, then no propeller in the next frame.
+	v.num_engines = v.num_thrustpoints = 1;
+	v.engn_type[0] = 0;
+	v.prop_type[0] = 1;
+	cs.engnW_tab = 1;
+	open_window(604);
+	const struct { int type; float sfc; } engines[] = {{4, 0.85f}, {5, 0.55f}, {1, 0.40f}, {5, 0.55f}};
+	for (auto& e : engines) {
+		v.SFC[0] = 2.0f;
+		choose(150, mnw.win_dy - 28 - 34 - 52, e.type);
+		EXPECT_EQ(v.engn_type[0], e.type);
+		EXPECT_FLOAT_EQ(v.SFC[0], e.sfc);
+	}
+	pass();
+	EXPECT_EQ(v.prop_type[0], 8);
+	// The flap kind sets the coefficients from the chords; an edit lasts until the next change.
+	open_window(616);
+	v.flap_type = 0;
+	v.flap_cratR = v.flap_cratT = 0.35f;
+	v.flap_cl = 9.0f;
+	pass();
+	EXPECT_EQ(v.flap_cl, 9.0f);
+	choose(700, mnw.win_dy - 28 - 30, 4);
+	EXPECT_FLOAT_EQ(v.flap_cl, 1.9f);
+	EXPECT_FLOAT_EQ(v.flap_cd, 0.14f);
+	EXPECT_FLOAT_EQ(v.flap_cm, -0.5f);
+	// A cockpit kind change reloads the panel picture, from the stock ones.
+	fs::copy(fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "cockpit", dir / "Resources" / "bitmaps" / "cockpit",
+	         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+	open_window(600);
+	ren.tex_dx_vis[499] = 0.0f;
+	choose(930, 122, (v.cockpit_type + 1) % 8);
+	EXPECT_GT(ren.tex_dx_vis[499], 0.0f);
+}
