@@ -4,6 +4,7 @@
 // the aircraft view kept against its reviewed reference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -773,4 +774,65 @@ TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
 	ren.tex_dx_vis[499] = 0.0f;
 	choose(930, 122, (v.cockpit_type + 1) % 8);
 	EXPECT_GT(ren.tex_dx_vis[499], 0.0f);
+}
+
+// The windows and tabs of the parameter screens, each drawn for one frame.
+static const struct { int window; int* tab; int tabs; } param_windows[] = {
+    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
+    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
+    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+
+// Each stored field that differs between two records, by name.
+static std::vector<std::string> differing_fields(const veh_struct& a, const veh_struct& b)
+{
+	std::vector<std::string> out;
+#define CF_CMP(name, off, kind, dims) \
+	if (std::memcmp(&a.name, &b.name, sizeof a.name)) out.push_back(#name);
+	VEH_STORED_FIELDS(CF_CMP)
+#undef CF_CMP
+	return out;
+}
+
+// Every shipped aircraft, shown in every window, ends as it does with no window open: the
+// windows change nothing of what a designer stored, only what the recomputation derives.
+TEST_F(CraftforgeScreen, ShippedAircraftKeepTheirValuesInEveryWindow)
+{
+	int frames = 0;
+	for (auto& w : param_windows) frames += w.tabs;
+	int checked = 0;
+	for (const auto& e : fs::recursive_directory_iterator(fs::path(VL_INSTALL_DIR) / "Aircraft")) {
+		if (e.path().extension() != ".acf") continue;
+		SCOPED_TRACE(e.path().string());
+		// A copy inside the test's installation folder, where the program reads aircraft.
+		const fs::path copy = dir / "Aircraft" / ("shipped" + std::to_string(checked)) / e.path().filename();
+		fs::create_directories(copy.parent_path());
+		fs::copy_file(e.path(), copy, fs::copy_options::overwrite_existing);
+		auto run = [&](bool windows) {
+			std::snprintf(veh[0].path, 500, "%s", copy.c_str());
+			cf_alerts.clear();
+			EXPECT_EQ(read_acf(1, 0), 1) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[0] + " " + cf_alerts[0].lines[1]);
+			for (auto& w : param_windows)
+				for (int t = 0; t < w.tabs; t++) {
+					if (w.tab) *w.tab = t;
+					mnw.top_win = windows ? w.window : 0;
+					pass();
+				}
+			return std::make_unique<veh_struct>(veh[0]);
+		};
+		// Values the recomputation settles over frames may differ between two plain runs: only
+		// fields that agree there are compared.
+		const auto plain = run(false);
+		const auto shown = run(true);
+		const auto again = run(false);
+		std::vector<std::string> unsettled = differing_fields(*plain, *again);
+		// The gear's drawn state follows the drawing, not these windows (none edits the gear).
+		for (const char* gear : {"gear_lonN", "gear_latN", "gear_ynodef", "gear_deploy"}) unsettled.push_back(gear);
+		std::string names;
+		for (const auto& n : differing_fields(*again, *shown))
+			if (std::find(unsettled.begin(), unsettled.end(), n) == unsettled.end()) names += n + " ";
+		EXPECT_EQ(names, "");
+		checked++;
+	}
+	EXPECT_GE(checked, 1);
+	EXPECT_GT(frames, 0);
 }
