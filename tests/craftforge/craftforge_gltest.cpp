@@ -836,3 +836,35 @@ TEST_F(CraftforgeScreen, ShippedAircraftKeepTheirValuesInEveryWindow)
 	EXPECT_GE(checked, 1);
 	EXPECT_GT(frames, 0);
 }
+
+// An aircraft whose values lie outside every field, opened in each window and saved, reads back
+// with each value at its field's limit.
+TEST_F(CraftforgeScreen, StrayValuesAreSavedAtTheirFieldLimits)
+{
+	veh_struct& v = veh[0];
+	v.num_engines = v.num_thrustpoints = 1;
+	v.engn_type[0] = 0;
+	v.gear_retract = 1;
+	const struct { float* f; float set, want; } floats[] = {
+	    {&v.Vne_kts, 5000, 999},          {&v.Mmo, 500, 99.99f},           {&v.Gneg, -5, 0},
+	    {&v.Vs_kts, NAN, 0},              {&v.pe_xyz[2], 1e5f, 999.9f},    {&v.HUD_ctr_y[4], 5000, 999},
+	    {&v.stall_warn_aoa, -500, -99.9f},      {&v.trans_loss, 5, 0.99f},
+	    {&v.des_rpm_prp[0], 1, 100},      {&v.exhaust_rat, 0.001f, 0.01f},      {&v.max_press_diff, 1e5f, 99.99f},
+	    {&v.sweep1[9], 120, 90},          {&v.dihed1[9], -500, -180},      {&v.hstb_trim_up, 100, 90},
+	    {&v.takeoff_trim, -5, -1},        {&v.flap_cratR, 2, 0.5f},        
+	    {&v.starter_rat, 50, 9.99f},      {&v.rock_max_sl, 1e9f, 9999999.9f}};
+	const struct { int* i; int set, want; } ints[] = {{&v.lan_lite_steers, 9, 1}, {&v.cockpit_type, 20, 7},
+	                                                 {&v.flap_type, 9, 5},       {&v.flap_detents, 12, 7},
+	                                                 {&v.els[9], 0, 2},          {&v.con_smooth, -3, 0}};
+	for (auto& c : floats) *c.f = c.set;
+	for (auto& c : ints) *c.i = c.set;
+	for (auto& w : param_windows)
+		for (int t = 0; t < w.tabs; t++) {
+			if (w.tab) *w.tab = t;
+			open_window(w.window);
+		}
+	ASSERT_EQ(write_acf(0), 1);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	for (auto& c : floats) EXPECT_NEAR(*c.f, c.want, 1e-3f * std::fmax(1.0f, std::fabs(c.want))) << c.set;
+	for (auto& c : ints) EXPECT_EQ(*c.i, c.want) << c.set;
+}
