@@ -12,6 +12,7 @@
 #include "aircraft/veh_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "programs/craftforge/PLN_MAIN.h"
@@ -478,15 +479,21 @@ int CF_choose_foil(char* field, const string& name, const string& path, int part
 		             16);
 		return 0;
 	}
+	// The aircraft's reader looks for the name in the "airfoils" folder beside the aircraft
+	// file, then in the airfoil folder: a file anywhere else would not be found again.
 	const string acf = string(veh[0].path, strnlen(veh[0].path, 500));
 	const size_t cut = acf.find_last_of(":/\\");
-	const string acf_folder = cut == string::npos ? string() : acf.substr(0, cut + 1);
-	auto under = [&](const string& folder) {
-		return !folder.empty() && path.compare(0, folder.size(), folder) == 0;
+	string chosen = path;
+	set_dir_chars(&chosen);
+	auto found_in = [&](const string& folder) {
+		string want = folder + name;
+		set_dir_chars(&want);
+		return want == chosen;
 	};
-	if (!under(afl_path) && !under(acf_folder)) {
+	if (!found_in(afl_path) && !(cut != string::npos && found_in(acf.substr(0, cut + 1) + "airfoils:"))) {
 		MACIBM_alert(0, "This airfoil could not be found again!", path,
-		             "An airfoil must lie in the airfoil folder or in the aircraft's own folder.",
+		             "An airfoil must lie in the airfoil folder, or in the folder \"airfoils\" beside the "
+		             "aircraft file.",
 		             "Copy it there and choose it again.", 16);
 		return 0;
 	}

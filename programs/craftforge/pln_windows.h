@@ -16,7 +16,7 @@ void CF_flap_presets();
 // no element is blown.
 float CF_blown_flap_speed();
 // Stores a chosen airfoil into a 40-character name field and reads it into the part; a name
-// too long, or a file outside the airfoil folder and the aircraft's folder, gets a notice and
-// changes nothing. side 0 root, 1 tip (read at once), -1 a second file (read with the
-// aircraft). 1 when stored.
+// too long, or a file where the aircraft's reader would not find it (the airfoil folder, or
+// "airfoils" beside the aircraft file), gets a notice and changes nothing. side 0 root, 1 tip
+// (read at once), -1 a second file (read with the aircraft). 1 when stored.
 int CF_choose_foil(char* field, const string& name, const string& path, int part, int side);

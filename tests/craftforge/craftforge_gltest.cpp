@@ -624,18 +624,31 @@ TEST_F(CraftforgeScreen, ASecondGeometryValueShowsOnlyAfterItsBoxIsTurnedOn)
 TEST_F(CraftforgeScreen, AChosenAirfoilIsStoredOnlyWhereItCanBeFoundAgain)
 {
 	veh_struct& v = veh[0];
-	std::snprintf(v.Tafl0[9], 40, "old.afl");
+	const std::string foil = "general aviation 12 percent.afl";
+	// The aircraft's own "airfoils" folder, where the reader looks first.
+	fs::create_directories(trainer.parent_path() / "airfoils");
+	fs::copy_file(dir / "Airfoils" / foil, trainer.parent_path() / "airfoils" / "own.afl");
+	fs::copy_file(dir / "Airfoils" / foil, trainer.parent_path() / "loose.afl");
+	const std::string acf_dir = trainer.parent_path().string() + "/";
 	const struct { std::string name, path; int stored; } cases[] = {
 	    {std::string(40, 'a'), afl_path + std::string(40, 'a'), 0},
-	    {"general aviation 12 percent.afl", "/nowhere/general aviation 12 percent.afl", 0},
-	    {"general aviation 12 percent.afl", afl_path + "general aviation 12 percent.afl", 1},
+	    {foil, "/nowhere/" + foil, 0},
+	    {"loose.afl", acf_dir + "loose.afl", 0},  // beside the aircraft, not in its airfoils
+	    {"own.afl", acf_dir + "airfoils/own.afl", 1},
+	    {foil, afl_path + foil, 1},
 	};
 	for (auto& c : cases) {
-		SCOPED_TRACE(c.name);
+		SCOPED_TRACE(c.path);
+		std::snprintf(v.Tafl0[9], 40, "old.afl");
+		std::memset(v.afl[9].cl[1][0], 0, sizeof v.afl[9].cl[1][0]);
 		cf_alerts.clear();
 		EXPECT_EQ(CF_choose_foil(v.Tafl0[9], c.name, c.path, 9, 1), c.stored);
 		EXPECT_EQ(cf_alerts.empty(), c.stored == 1);
 		EXPECT_STREQ(v.Tafl0[9], c.stored ? c.name.c_str() : "old.afl");
+		// The tip's first table is read at once.
+		float most = 0.0f;
+		for (float cl : v.afl[9].cl[1][0]) most = std::fmax(most, cl);
+		EXPECT_EQ(most > 0.5f, c.stored == 1);
 	}
 }
 
