@@ -172,21 +172,21 @@ static void CF_limits()
 	BTN_subwin(34, 13, xn, 10, -1, -1, "", &xn, &yn);
 	for (int i = 0; i < 26; i++) {
 		const float x0 = i < 13 ? 10 : half + 20;
-		const float y = t - 40 - 32 * (i % 13) * 1.5f;
+		const float y = t - 30 - 32 * (i % 13);
 		const int d = lim_dig[i][0], e = lim_dig[i][1];
 		const string row = T(467 + i) + T(94);
 		if (cs.limsW_tab == 0) {
 			BTN_bool(x0 + 15, y, &v.cus_rnd_use[i], row, 0);
 			if (!v.cus_rnd_use[i]) continue;
-			BTN_flt(x0 + 200, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
-			BTN_flt(x0 + 270, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
-			BTN_flt(x0 + 330, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
-			BTN_flt(x0 + 390, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
-			BTN_bool(x0 + 430, y + 12, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
-			BTN_bool(x0 + 430, y, &v.cus_non_lin[i], "|-halve over", 0);
-			BTN_bool(x0 + 430, y - 12, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
+			BTN_flt(x0 + 175, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
+			BTN_flt(x0 + 235, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
+			BTN_flt(x0 + 295, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
+			BTN_flt(x0 + 335, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
+			BTN_bool(x0 + 392, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
+			BTN_bool(x0 + 392, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
+			BTN_bool(x0 + 392, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
 			if (v.cus_non_lin[i])
-				BTN_flt(x0 + 200, y - 24, &v.cus_doub_val[i], d, e, 1,
+				BTN_flt(x0 + 435, y, &v.cus_doub_val[i], d, e, 1,
 				        "{ Many airspeed indicators (on the really fast planes) have the high-end of the "
 				        "airspeed indicator at a compressed scale to fit more speed indication into the "
 				        "dial. If you like, do that here by indicating above what speed the scale should "
@@ -653,11 +653,11 @@ static void CF_controls()
 	BTN_flt(700, t - 150, &v.flap_cl, 4, 3, 0, T(157));
 	BTN_flt(700, t - 190, &v.flap_cd, 4, 3, 0, T(158));
 	BTN_flt(700, t - 230, &v.flap_cm, 4, 3, 1, T(159));
-	BTN_int_range(960, t - 30, &v.flap_detents, 1, 0, 7, T(165));
-	BTN_flt_range(960, t - 70, &v.flap_deftime, 3, 1, 0.1f, 99.9f, T(160));
+	BTN_int_range(930, t - 30, &v.flap_detents, 1, 0, 7, T(165));
+	BTN_flt_range(930, t - 70, &v.flap_deftime, 3, 1, 0.1f, 99.9f, T(160));
 	for (int k = 0; k <= v.flap_detents && k < 8; k++) {
 		const float lo = k == 0 ? -30.0f : v.flap_dn[k - 1] + 1.0f;
-		BTN_flt_range(960, t - 110 - 30 * k, &v.flap_dn[k], 3, 1, lo, 90, k == 0 ? T(537) : "");
+		BTN_flt_range(930, t - 110 - 30 * k, &v.flap_dn[k], 3, 1, lo, 90, k == 0 ? T(537) : "");
 	}
 	BTN_frame2(15, 600, 330, 203, 136, "");
 	if (v.flap_type >= 0 && v.flap_type <= 5) OGL_string(40, 610, 450, T(150 + v.flap_type), 180, 100);
