@@ -520,9 +520,9 @@ static void CF_variable_geometry(int part, float x, float y)
 	if (BTN_bool(x, y + 12, &v.varsweep[part], T(212), 0) && v.varsweep[part]) dis = 0;
 	if (BTN_bool(x, y, &v.vardihed[part], T(213), 0) && v.vardihed[part]) dis = 1;
 	if (BTN_bool(x, y - 12, &v.varinc[part], T(583), 0) && v.varinc[part]) dis = 2;
-	if (v.varsweep[part] && dis == 0) BTN_flt_range(x + 200, y, &v.sweep2[part], 3, 1, -90, 90, T(214));
-	if (v.vardihed[part] && dis == 1) BTN_flt_range(x + 200, y, &v.dihed2[part], 4, 1, -180, 180, T(215));
-	if (v.varinc[part] && dis == 2) BTN_flt_range(x + 200, y, &v.inc2[part], 3, 1, -90, 90, T(582));
+	if (v.varsweep[part] && dis == 0) BTN_flt_range(x + 95, y, &v.sweep2[part], 3, 1, -90, 90, T(214));
+	if (v.vardihed[part] && dis == 1) BTN_flt_range(x + 95, y, &v.dihed2[part], 4, 1, -180, 180, T(215));
+	if (v.varinc[part] && dis == 2) BTN_flt_range(x + 95, y, &v.inc2[part], 3, 1, -90, 90, T(582));
 }
 
 static void CF_foil_row(int row, int part, int title)
@@ -534,11 +534,11 @@ static void CF_foil_row(int row, int part, int title)
 	BTN_subwin(34, 13, 10, y0, -1, 66, T(title), &xn, &yn);
 	if (!have_this_part(0, part, 6)) return;
 	// A choice in the first root chooser is read this frame: the second is not drawn.
-	if (!CF_foil_chooser(150, y0 + 40, v.Rafl0[part], part, 0, T(397)))
-		CF_foil_chooser(150, y0 + 15, v.Rafl1[part], part, -1, T(398));
-	CF_foil_chooser(560, y0 + 40, v.Tafl0[part], part, 1, T(399));
-	CF_foil_chooser(560, y0 + 15, v.Tafl1[part], part, -1, T(433));
-	if (cs.foilW_tab != 0) CF_variable_geometry(part, 900, y0 + 28);
+	if (!CF_foil_chooser(120, y0 + 34, v.Rafl0[part], part, 0, T(397)))
+		CF_foil_chooser(120, y0 + 12, v.Rafl1[part], part, -1, T(398));
+	CF_foil_chooser(540, y0 + 34, v.Tafl0[part], part, 1, T(399));
+	CF_foil_chooser(540, y0 + 12, v.Tafl1[part], part, -1, T(433));
+	if (cs.foilW_tab != 0) CF_variable_geometry(part, 870, y0 + 24);
 }
 
 static void CF_airfoils()

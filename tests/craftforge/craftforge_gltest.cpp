@@ -611,10 +611,10 @@ TEST_F(CraftforgeScreen, ASecondGeometryValueShowsOnlyAfterItsBoxIsTurnedOn)
 	open_window(900);
 	pass();
 	EXPECT_EQ(v.sweep2[9], 500.0f);
-	const float y = mnw.win_dy - 28 - 34 - 66 + 28 + 12 + 4;
-	click(900, y);  // off
+	const float y = mnw.win_dy - 28 - 34 - 66 + 24 + 12 + 4;
+	click(870, y);  // off
 	pass();
-	click(900, y);  // on again
+	click(870, y);  // on again
 	pass();
 	pass();
 	EXPECT_EQ(v.varsweep[9], 1);
@@ -715,7 +715,7 @@ TEST_F(CraftforgeScreen, FlapDetentsAndTheBlownFlapSpeed)
 	EXPECT_EQ(v.flap_dn[2], 3.0f);
 }
 
-// Every window and tab on the shipped trainer keeps its stored values.
+// Every window and tab on the shipped trainer keeps its stored values (VL_CF_SHOT: for review).
 TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 {
 	const veh_struct before = veh[0];
@@ -728,7 +728,8 @@ TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 			if (w.tab) *w.tab = t;
 			open_window(w.window);
 			pass();
-			maybe_screenshot("window_" + std::to_string(w.window) + "_" + std::to_string(t));
+			const std::string name = "window_" + std::to_string(w.window) + "_" + std::to_string(t);
+			maybe_screenshot(name);
 		}
 	EXPECT_TRUE(cf_alerts.empty()) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[0]);
 	const veh_struct& after = veh[0];
