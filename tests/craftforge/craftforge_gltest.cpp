@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "aircraft/IO_ACF.h"
+#include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
 #include "framework/con_struct.h"
 #include "framework/hl_alert.h"
@@ -650,6 +651,17 @@ TEST_F(CraftforgeScreen, AChosenAirfoilIsStoredOnlyWhereItCanBeFoundAgain)
 		for (float cl : v.afl[9].cl[1][0]) most = std::fmax(most, cl);
 		EXPECT_EQ(most > 0.5f, c.stored == 1);
 	}
+	// A corrupt airfoil (negative drag) is stored and read, and the reader's notice says so.
+	auto rec = std::make_unique<airfoil_struct>();
+	ASSERT_GT(IO_afl(0, rec.get(), 0, 0, (dir / "Airfoils" / foil).string()), 0);
+	for (float& cd : rec->cd[0][0]) cd = -0.5f;
+	ASSERT_EQ(IO_afl(1, rec.get(), 0, 0, (dir / "Airfoils" / "bad.afl").string()), 700);
+	cf_alerts.clear();
+	EXPECT_EQ(CF_choose_foil(v.Tafl0[9], "bad.afl", afl_path + "bad.afl", 9, 1), 1);
+	bool told = false;
+	for (const auto& a : cf_alerts)
+		for (const auto& l : a.lines) told |= l.find("It is corrupt!") != std::string::npos;
+	EXPECT_TRUE(told);
 }
 
 TEST_F(CraftforgeScreen, FlapPresetsScaleWithTheMeanChord)
