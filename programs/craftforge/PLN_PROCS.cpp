@@ -17,6 +17,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_windows.h"
 #include "render/plane_draw.h"
 #include "shell/hl_shell.h"
 
@@ -183,7 +184,7 @@ void APPLICATION_update()
 	case 908:
 		if (cs.wbldW_tab == 3) BODY_update(CF_WPN_SLOT, 12, 18);
 		break;
-	default: break;
+	default: CF_param_window(win); break;
 	}
 	CF_recompute();
 	if (win == 0) CF_aircraft_view();

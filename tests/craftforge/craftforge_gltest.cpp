@@ -4,6 +4,7 @@
 // the aircraft view kept against its reviewed reference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "aircraft/IO_ACF.h"
+#include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
 #include "framework/con_struct.h"
 #include "framework/hl_alert.h"
@@ -28,6 +30,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
 
@@ -443,4 +446,451 @@ TEST_F(CraftforgeScreen, BodyWindowsDrawTheirThreeTabs)
 	EXPECT_EQ(CF_load_picture(496, (dir / "bad.png").string()), 0);
 	ASSERT_FALSE(cf_alerts.empty());
 	EXPECT_EQ(cf_alerts.back().type, 16);
+}
+
+// ---------------------------------------------------------------- parameter windows
+
+// A window shows a field when it pulls the field's stray value into its range.
+TEST_F(CraftforgeScreen, GeneralWindowShowsEngineAndGearSpeedsOnlyWhereTheyApply)
+{
+	const struct { int points, retract; bool vmca, vle; } cases[] = {
+	    {0, 0, false, false}, {1, 1, false, true}, {2, 0, true, false}};
+	open_window(600);
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.points);
+		veh[0].num_thrustpoints = c.points;
+		veh[0].num_engines = c.points;
+		veh[0].gear_retract = c.retract;
+		veh[0].Vmca_kts = veh[0].Vyse_kts = veh[0].Vle_kts = 5000.0f;
+		pass();
+		EXPECT_EQ(veh[0].Vmca_kts, c.vmca ? 999.0f : 5000.0f);
+		EXPECT_EQ(veh[0].Vyse_kts, c.vmca ? 999.0f : 5000.0f);
+		EXPECT_EQ(veh[0].Vle_kts, c.vle ? 999.0f : 5000.0f);
+	}
+}
+
+TEST_F(CraftforgeScreen, TheTwoWarningSchemesExcludeEachOther)
+{
+	open_window(600);
+	const struct { int w1, w2; float x; int want1, want2; } cases[] = {
+	    {1, 0, 420, 0, 1},  // turning the second on clears the first
+	    {1, 1, 420, 0, 0},  // clicking an on box clears the other too
+	    {0, 1, 220, 1, 0},
+	};
+	for (auto& c : cases) {
+		veh[0].warn1_EQ = c.w1;
+		veh[0].warn2_EQ = c.w2;
+		click(c.x, 79);
+		pass();
+		EXPECT_EQ(veh[0].warn1_EQ, c.want1);
+		EXPECT_EQ(veh[0].warn2_EQ, c.want2);
+	}
+}
+
+TEST_F(CraftforgeScreen, LimitRowsHoldOnlyShownValuesAndLeaveTheUneditedRows)
+{
+	veh_struct& v = veh[0];
+	for (int i = 0; i < 50; i++) {
+		v.cus_rnd_use[i] = v.cus_dig_use[i] = i == 5;
+		v.cus_rnd_lo_val[i] = v.cus_rnd_hi_val[i] = 123456.0f;
+		v.cus_dig_dig[i] = 40;
+	}
+	open_window(601);
+	for (int tab : {0, 1}) {
+		cs.limsW_tab = tab;
+		pass();
+	}
+	EXPECT_EQ(v.cus_rnd_lo_val[5], 999.0f);  // row 5 has three digits
+	EXPECT_EQ(v.cus_rnd_hi_val[5], 999.0f);
+	EXPECT_EQ(v.cus_dig_dig[5], 6);
+	for (int i : {0, 4, 6, 25, 26, 49}) {
+		SCOPED_TRACE(i);
+		EXPECT_EQ(v.cus_rnd_lo_val[i], 123456.0f);
+		EXPECT_EQ(v.cus_dig_dig[i], 40);
+	}
+	ASSERT_EQ(write_acf(0), 1);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	EXPECT_EQ(veh[0].cus_rnd_lo_val[4], 123456.0f);
+	EXPECT_EQ(veh[0].cus_rnd_lo_val[49], 123456.0f);
+}
+
+TEST_F(CraftforgeScreen, EngineColumnsFollowTheirPoints)
+{
+	veh_struct& v = veh[0];
+	v.num_engines = 1;
+	v.num_thrustpoints = 2;
+	v.engn_type[0] = 4;  // a jet: no propeller
+	v.prop_type[0] = 0;
+	v.SFC[0] = v.SFC[1] = 1e6f;
+	v.des_kts_acf[1] = 500.0f;
+	v.des_kts_prp[1] = 100.0f;
+	v.prop_dir[1] = 0.0f;
+	v.Croot[1] = 10.0f;   // 120 inches, above the field
+	v.Ctip[1] = 0.3f;     // untouched: kept exactly
+	v.SFC[2] = 1e6f;      // no column beyond the thrust points
+	cs.engnW_tab = 1;
+	open_window(604);
+	pass();
+	EXPECT_EQ(v.prop_type[0], 8);
+	EXPECT_FLOAT_EQ(v.SFC[0], 99.999f);
+	EXPECT_EQ(v.SFC[1], 1e6f);  // a propeller driven through the others has no fuel use
+	EXPECT_EQ(v.SFC[2], 1e6f);
+	EXPECT_FLOAT_EQ(v.des_kts_prp[1], 550.0f);
+	EXPECT_EQ(v.prop_dir[1], 1.0f);
+	EXPECT_FLOAT_EQ(v.Croot[1], 8.325f);
+	EXPECT_EQ(v.Ctip[1], 0.3f);
+	v.des_kts_acf[1] = 100.0f;
+	v.des_kts_prp[1] = 0.0f;
+	v.prop_dir[1] = -0.5f;
+	pass();
+	EXPECT_EQ(v.des_kts_prp[1], 400.0f);
+	EXPECT_EQ(v.prop_dir[1], -1.0f);
+	// No thrust points: only the counts.
+	v.num_thrustpoints = 0;
+	v.num_engines = 0;
+	v.des_kts_prp[0] = 0.0f;
+	pass();
+	EXPECT_EQ(v.des_kts_prp[0], 0.0f);
+}
+
+TEST_F(CraftforgeScreen, WingElementsShowWithThePartAndExcludeAileronsFromFlaps)
+{
+	veh_struct& v = veh[0];
+	cs.wingW_tab = 0;  // part 9
+	open_window(607);
+	v.semilen_SEG[9] = 0.05f;
+	pass();  // the part goes at the end of this frame
+	v.els[9] = 50;
+	pass();
+	EXPECT_EQ(v.els[9], 50);  // no table
+	v.semilen_SEG[9] = 0.06f;
+	pass();
+	pass();
+	EXPECT_EQ(v.els[9], 10);
+	v.els[9] = 2;
+	v.flap[9][5] = 1;
+	v.incidence[9][5] = 4.0f;
+	const struct { int ail1, ail2, flap, row; int want_ail1, want_ail2, want_flap; } cases[] = {
+	    {1, 1, 0, 7, 0, 0, 1},  // flap clears both ailerons
+	    {0, 0, 1, 1, 0, 1, 0},  // aileron 2 clears the flap
+	    {0, 0, 1, 0, 1, 0, 0},
+	};
+	for (auto& c : cases) {
+		v.ail1[9][0] = c.ail1, v.ail2[9][0] = c.ail2, v.flap[9][0] = c.flap;
+		click(145, 385 - 70 - 20 * c.row + 4);
+		pass();
+		EXPECT_EQ(v.ail1[9][0], c.want_ail1);
+		EXPECT_EQ(v.ail2[9][0], c.want_ail2);
+		EXPECT_EQ(v.flap[9][0], c.want_flap);
+	}
+	EXPECT_EQ(v.flap[9][5], 1);  // hidden elements keep their flags
+	EXPECT_EQ(v.incidence[9][5], 4.0f);
+}
+
+TEST_F(CraftforgeScreen, PylonsShowTheirOffsetFromEngineZero)
+{
+	veh_struct& v = veh[0];
+	cs.pylnW_tab = 0;
+	v.part_eq[28] = 0;
+	v.Zarm[0] = 1500.0f;
+	v.Zarm[28] = 2000.0f;  // 500 from engine 0: within the field, beyond it as a position
+	open_window(609);
+	pass();
+	EXPECT_EQ(v.Zarm[28], 2000.0f);
+	v.Zarm[28] = 3000.0f;
+	pass();
+	EXPECT_FLOAT_EQ(v.Zarm[28], 1500.0f + 999.99f);
+}
+
+TEST_F(CraftforgeScreen, ASecondGeometryValueShowsOnlyAfterItsBoxIsTurnedOn)
+{
+	veh_struct& v = veh[0];
+	cs.foilW_tab = 1;  // row 0 is part 9
+	ASSERT_NE(v.part_eq[9], 0);
+	v.varsweep[9] = 1;
+	v.sweep2[9] = 500.0f;
+	open_window(900);
+	pass();
+	EXPECT_EQ(v.sweep2[9], 500.0f);
+	const float y = mnw.win_dy - 28 - 34 - 66 + 24 + 12 + 4;
+	click(870, y);  // off
+	pass();
+	click(870, y);  // on again
+	pass();
+	pass();
+	EXPECT_EQ(v.varsweep[9], 1);
+	EXPECT_EQ(v.sweep2[9], 90.0f);
+}
+
+TEST_F(CraftforgeScreen, AChosenAirfoilIsStoredOnlyWhereItCanBeFoundAgain)
+{
+	veh_struct& v = veh[0];
+	const std::string foil = "general aviation 12 percent.afl";
+	// The aircraft's own "airfoils" folder, where the reader looks first.
+	fs::create_directories(trainer.parent_path() / "airfoils");
+	fs::copy_file(dir / "Airfoils" / foil, trainer.parent_path() / "airfoils" / "own.afl");
+	fs::copy_file(dir / "Airfoils" / foil, trainer.parent_path() / "loose.afl");
+	const std::string acf_dir = trainer.parent_path().string() + "/";
+	const struct { std::string name, path; int stored; } cases[] = {
+	    {std::string(40, 'a'), afl_path + std::string(40, 'a'), 0},
+	    {foil, "/nowhere/" + foil, 0},
+	    {"loose.afl", acf_dir + "loose.afl", 0},  // beside the aircraft, not in its airfoils
+	    {"own.afl", acf_dir + "airfoils/own.afl", 1},
+	    {foil, afl_path + foil, 1},
+	};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.path);
+		std::snprintf(v.Tafl0[9], 40, "old.afl");
+		std::memset(v.afl[9].cl[1][0], 0, sizeof v.afl[9].cl[1][0]);
+		cf_alerts.clear();
+		EXPECT_EQ(CF_choose_foil(v.Tafl0[9], c.name, c.path, 9, 1), c.stored);
+		EXPECT_EQ(cf_alerts.empty(), c.stored == 1);
+		EXPECT_STREQ(v.Tafl0[9], c.stored ? c.name.c_str() : "old.afl");
+		// The tip's first table is read at once.
+		float most = 0.0f;
+		for (float cl : v.afl[9].cl[1][0]) most = std::fmax(most, cl);
+		EXPECT_EQ(most > 0.5f, c.stored == 1);
+	}
+	// A corrupt airfoil (negative drag) is stored and read, and the reader's notice says so.
+	auto rec = std::make_unique<airfoil_struct>();
+	ASSERT_GT(IO_afl(0, rec.get(), 0, 0, (dir / "Airfoils" / foil).string()), 0);
+	for (float& cd : rec->cd[0][0]) cd = -0.5f;
+	ASSERT_EQ(IO_afl(1, rec.get(), 0, 0, (dir / "Airfoils" / "bad.afl").string()), 700);
+	cf_alerts.clear();
+	EXPECT_EQ(CF_choose_foil(v.Tafl0[9], "bad.afl", afl_path + "bad.afl", 9, 1), 1);
+	bool told = false;
+	for (const auto& a : cf_alerts)
+		for (const auto& l : a.lines) told |= l.find("It is corrupt!") != std::string::npos;
+	EXPECT_TRUE(told);
+}
+
+TEST_F(CraftforgeScreen, FlapPresetsScaleWithTheMeanChord)
+{
+	veh_struct& v = veh[0];
+	const struct { int kind; float root, tip, f; } cases[] = {
+	    {4, 0.35f, 0.35f, 1.0f}, {4, 0.1f, 0.25f, 0.5f}, {4, 0.5f, 0.5f, 1.0f},
+	    {0, 0.35f, 0.35f, 1.0f}, {4, 0.0f, 0.0f, 0.0f}};
+	const float kinds[5][3] = {{0.83f, 0.14f, -0.25f}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1.9f, 0.14f, -0.5f}};
+	for (auto& c : cases) {
+		v.flap_type = c.kind, v.flap_cratR = c.root, v.flap_cratT = c.tip;
+		CF_flap_presets();
+		EXPECT_NEAR(v.flap_cl, c.f * kinds[c.kind][0], 1e-5);
+		EXPECT_NEAR(v.flap_cd, c.f * kinds[c.kind][1], 1e-5);
+		EXPECT_NEAR(v.flap_cm, c.f * kinds[c.kind][2], 1e-5);
+	}
+}
+
+TEST_F(CraftforgeScreen, FlapDetentsAndTheBlownFlapSpeed)
+{
+	veh_struct& v = veh[0];
+	open_window(616);
+	v.flap_detents = 3;
+	const float dn[5] = {-50, -40, 10, 10.5f, 95};
+	std::memcpy(v.flap_dn, dn, sizeof dn);
+	v.blown_flap_add_speed = 777.0f;
+	v.blown_flap_throt_red = 0.5f;
+	v.blow_all_controls = 0;
+	pass();
+	EXPECT_EQ(v.flap_dn[0], -30.0f);
+	EXPECT_EQ(v.flap_dn[1], -29.0f);
+	EXPECT_EQ(v.flap_dn[2], 10.0f);
+	EXPECT_EQ(v.flap_dn[3], 11.0f);
+	EXPECT_EQ(v.flap_dn[4], 95.0f);  // beyond the detents: kept
+	// The formula by hand over the trainer's flap elements.
+	float span = 0;
+	for (int p = 8; p <= 27; p++)
+		if (v.part_eq[p])
+			for (int e = 0; e < v.els[p]; e++)
+				if (v.flap[p][e]) span += v.semilen_SEG[p] / v.els[p] * con.fttomtrs;
+	ASSERT_GT(span, 0.0f);
+	const float want = std::sqrt(v.thrust_max * con.lbstontn * v.num_engines * 0.5f / (1.225f * 0.05f * span * span)) *
+	                   con.msctokts;
+	EXPECT_NEAR(v.blown_flap_add_speed, std::fmin(want, 999.0f), 0.01f);
+	const float flaps_only = v.blown_flap_add_speed;
+	v.thrust_max = 100.0f;
+	v.num_engines = 1;
+	pass();
+	const float low_thrust = v.blown_flap_add_speed;
+	v.blow_all_controls = 1;
+	pass();
+	EXPECT_LT(v.blown_flap_add_speed, low_thrust);
+	(void)flaps_only;
+	// No blown element: 0, never infinity.
+	v.blow_all_controls = 0;
+	for (int p = 8; p <= 27; p++)
+		for (int e = 0; e < 10; e++) v.flap[p][e] = 0;
+	pass();
+	EXPECT_EQ(v.blown_flap_add_speed, 0.0f);
+	v.flap_detents = 1;
+	v.flap_dn[2] = 3.0f;
+	pass();
+	EXPECT_EQ(v.flap_dn[2], 3.0f);
+}
+
+// Every window and tab on the shipped trainer keeps its stored values (VL_CF_SHOT: for review).
+TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
+{
+	const veh_struct before = veh[0];
+	const struct { int window; int* tab; int tabs; } wins[] = {
+	    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
+	    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
+	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+	for (auto& w : wins)
+		for (int t = 0; t < w.tabs; t++) {
+			if (w.tab) *w.tab = t;
+			open_window(w.window);
+			pass();
+			const std::string name = "window_" + std::to_string(w.window) + "_" + std::to_string(t);
+			maybe_screenshot(name);
+		}
+	EXPECT_TRUE(cf_alerts.empty()) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[0]);
+	const veh_struct& after = veh[0];
+	EXPECT_EQ(after.Vne_kts, before.Vne_kts);
+	EXPECT_EQ(0, std::memcmp(after.cus_rnd_lo_val, before.cus_rnd_lo_val, sizeof before.cus_rnd_lo_val));
+	EXPECT_EQ(0, std::memcmp(after.SFC, before.SFC, sizeof before.SFC));
+	EXPECT_EQ(0, std::memcmp(after.Croot, before.Croot, sizeof before.Croot));
+	EXPECT_EQ(0, std::memcmp(after.incidence, before.incidence, sizeof before.incidence));
+	EXPECT_EQ(0, std::memcmp(after.flap_dn, before.flap_dn, sizeof before.flap_dn));
+	EXPECT_EQ(after.flap_cl, before.flap_cl);
+	EXPECT_EQ(after.des_kts_prp[0], before.des_kts_prp[0]);
+}
+
+// A choice made in the pop-up list of the field at (x, y), as the menu hands it over.
+static void choose(float x, float y, int item)
+{
+	select_popup_code = (int)(x + 1024.0f * y);
+	popup_menu_select = item;
+	pass();
+	active_popup_code = select_popup_code = popup_menu_select = 0;
+}
+
+TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
+{
+	veh_struct& v = veh[0];
+	// A piston engine becomes a jet: its fuel use, then no propeller in the next frame.
+	v.num_engines = v.num_thrustpoints = 1;
+	v.engn_type[0] = 0;
+	v.prop_type[0] = 1;
+	cs.engnW_tab = 1;
+	open_window(604);
+	const struct { int type; float sfc; } engines[] = {{4, 0.85f}, {5, 0.55f}, {1, 0.40f}, {5, 0.55f}};
+	for (auto& e : engines) {
+		v.SFC[0] = 2.0f;
+		choose(150, mnw.win_dy - 28 - 34 - 52, e.type);
+		EXPECT_EQ(v.engn_type[0], e.type);
+		EXPECT_FLOAT_EQ(v.SFC[0], e.sfc);
+	}
+	pass();
+	EXPECT_EQ(v.prop_type[0], 8);
+	// The flap kind sets the coefficients from the chords; an edit lasts until the next change.
+	open_window(616);
+	v.flap_type = 0;
+	v.flap_cratR = v.flap_cratT = 0.35f;
+	v.flap_cl = 9.0f;
+	pass();
+	EXPECT_EQ(v.flap_cl, 9.0f);
+	choose(700, mnw.win_dy - 28 - 30, 4);
+	EXPECT_FLOAT_EQ(v.flap_cl, 1.9f);
+	EXPECT_FLOAT_EQ(v.flap_cd, 0.14f);
+	EXPECT_FLOAT_EQ(v.flap_cm, -0.5f);
+	// A cockpit kind change reloads the panel picture, from the stock ones.
+	fs::copy(fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "cockpit", dir / "Resources" / "bitmaps" / "cockpit",
+	         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+	open_window(600);
+	ren.tex_dx_vis[499] = 0.0f;
+	choose(930, 122, (v.cockpit_type + 1) % 8);
+	EXPECT_GT(ren.tex_dx_vis[499], 0.0f);
+}
+
+// The windows and tabs of the parameter screens, each drawn for one frame.
+static const struct { int window; int* tab; int tabs; } param_windows[] = {
+    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
+    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
+    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+
+// Each stored field that differs between two records, by name.
+static std::vector<std::string> differing_fields(const veh_struct& a, const veh_struct& b)
+{
+	std::vector<std::string> out;
+#define CF_CMP(name, off, kind, dims) \
+	if (std::memcmp(&a.name, &b.name, sizeof a.name)) out.push_back(#name);
+	VEH_STORED_FIELDS(CF_CMP)
+#undef CF_CMP
+	return out;
+}
+
+// Every shipped aircraft, shown in every window, ends as it does with no window open: the
+// windows change nothing of what a designer stored, only what the recomputation derives.
+TEST_F(CraftforgeScreen, ShippedAircraftKeepTheirValuesInEveryWindow)
+{
+	int frames = 0;
+	for (auto& w : param_windows) frames += w.tabs;
+	int checked = 0;
+	for (const auto& e : fs::recursive_directory_iterator(fs::path(VL_INSTALL_DIR) / "Aircraft")) {
+		if (e.path().extension() != ".acf") continue;
+		SCOPED_TRACE(e.path().string());
+		// A copy inside the test's installation folder, where the program reads aircraft.
+		const fs::path copy = dir / "Aircraft" / ("shipped" + std::to_string(checked)) / e.path().filename();
+		fs::create_directories(copy.parent_path());
+		fs::copy_file(e.path(), copy, fs::copy_options::overwrite_existing);
+		auto run = [&](bool windows) {
+			std::snprintf(veh[0].path, 500, "%s", copy.c_str());
+			cf_alerts.clear();
+			EXPECT_EQ(read_acf(1, 0), 1) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[0] + " " + cf_alerts[0].lines[1]);
+			for (auto& w : param_windows)
+				for (int t = 0; t < w.tabs; t++) {
+					if (w.tab) *w.tab = t;
+					mnw.top_win = windows ? w.window : 0;
+					pass();
+				}
+			return std::make_unique<veh_struct>(veh[0]);
+		};
+		// Values the recomputation settles over frames may differ between two plain runs: only
+		// fields that agree there are compared.
+		const auto plain = run(false);
+		const auto shown = run(true);
+		const auto again = run(false);
+		std::vector<std::string> unsettled = differing_fields(*plain, *again);
+		// The gear's drawn state follows the drawing, not these windows (none edits the gear).
+		for (const char* gear : {"gear_lonN", "gear_latN", "gear_ynodef", "gear_deploy"}) unsettled.push_back(gear);
+		std::string names;
+		for (const auto& n : differing_fields(*again, *shown))
+			if (std::find(unsettled.begin(), unsettled.end(), n) == unsettled.end()) names += n + " ";
+		EXPECT_EQ(names, "");
+		checked++;
+	}
+	EXPECT_GE(checked, 1);
+	EXPECT_GT(frames, 0);
+}
+
+// An aircraft whose values lie outside every field, opened in each window and saved, reads back
+// with each value at its field's limit.
+TEST_F(CraftforgeScreen, StrayValuesAreSavedAtTheirFieldLimits)
+{
+	veh_struct& v = veh[0];
+	v.num_engines = v.num_thrustpoints = 1;
+	v.engn_type[0] = 0;
+	v.gear_retract = 1;
+	const struct { float* f; float set, want; } floats[] = {
+	    {&v.Vne_kts, 5000, 999},          {&v.Mmo, 500, 99.99f},           {&v.Gneg, -5, 0},
+	    {&v.Vs_kts, NAN, 0},              {&v.pe_xyz[2], 1e5f, 999.9f},    {&v.HUD_ctr_y[4], 5000, 999},
+	    {&v.stall_warn_aoa, -500, -99.9f},      {&v.trans_loss, 5, 0.99f},
+	    {&v.des_rpm_prp[0], 1, 100},      {&v.exhaust_rat, 0.001f, 0.01f},      {&v.max_press_diff, 1e5f, 99.99f},
+	    {&v.sweep1[9], 120, 90},          {&v.dihed1[9], -500, -180},      {&v.hstb_trim_up, 100, 90},
+	    {&v.takeoff_trim, -5, -1},        {&v.flap_cratR, 2, 0.5f},        
+	    {&v.starter_rat, 50, 9.99f},      {&v.rock_max_sl, 1e9f, 9999999.9f}};
+	const struct { int* i; int set, want; } ints[] = {{&v.lan_lite_steers, 9, 1}, {&v.cockpit_type, 20, 7},
+	                                                 {&v.flap_type, 9, 5},       {&v.flap_detents, 12, 7},
+	                                                 {&v.els[9], 0, 2},          {&v.con_smooth, -3, 0}};
+	for (auto& c : floats) *c.f = c.set;
+	for (auto& c : ints) *c.i = c.set;
+	for (auto& w : param_windows)
+		for (int t = 0; t < w.tabs; t++) {
+			if (w.tab) *w.tab = t;
+			open_window(w.window);
+		}
+	ASSERT_EQ(write_acf(0), 1);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	for (auto& c : floats) EXPECT_NEAR(*c.f, c.want, 1e-3f * std::fmax(1.0f, std::fabs(c.want))) << c.set;
+	for (auto& c : ints) EXPECT_EQ(*c.i, c.want) << c.set;
 }

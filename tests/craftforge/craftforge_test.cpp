@@ -6,7 +6,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -909,5 +911,49 @@ TEST(CraftforgeInstallation, EveryTextTheScreensUseIsInTheLanguageFile)
 			if (t != -1) {
 				EXPECT_TRUE(have.count(t)) << w << " " << t;
 			}
+	}
+}
+
+// The parameter windows' choice lists hold every code of their fields and nothing a list
+// refuses; every text they draw is there, and no label piece reaches the 500-character limit.
+TEST(CraftforgeInstallation, ParameterWindowTextsFitTheirFields)
+{
+	std::map<int, std::string> text;
+	std::ifstream in(fs::path(VL_SOURCE_DIR) / "kit" / "Resources" / "text" / "english" / "Craftforge.txt");
+	std::string line;
+	while (std::getline(in, line)) {
+		if (line.empty() || !std::isdigit((unsigned char)line[0])) continue;
+		const size_t sp = line.find(' ');
+		text[std::stoi(line.substr(0, sp))] = sp == std::string::npos ? "" : line.substr(sp + 1);
+	}
+	const struct { int text, codes; } lists[] = {{24, 2}, {25, 2}, {26, 8}, {86, 9}, {87, 2},
+	                                             {99, 2}, {144, 4}, {145, 6}, {294, 8}};
+	for (auto& l : lists) {
+		SCOPED_TRACE(l.text);
+		ASSERT_TRUE(text.count(l.text));
+		EXPECT_EQ(std::count(text[l.text].begin(), text[l.text].end(), '-') + 1, l.codes);
+		EXPECT_EQ(text[l.text].find('|'), std::string::npos);
+	}
+	const int used[] = {
+	    11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 37,
+	    38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
+	    64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87,
+	    88, 89, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+	    110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 126, 127, 128, 129, 130, 131, 132, 133, 134,
+	    135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
+	    154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 212, 213, 214, 215, 240, 284, 285,
+	    286, 287, 288, 292, 293, 294, 296, 297, 298, 321, 322, 324, 327, 328, 335, 336, 337, 338, 339,
+	    340, 345, 346, 347, 348, 358, 372, 373, 377, 384, 385, 391, 392, 394, 395, 396, 397, 398, 399,
+	    400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 418, 419, 420, 421, 422, 433, 438,
+	    439, 440, 441, 442, 443, 444, 461, 467, 468, 469, 470, 471, 472, 473, 474, 475, 476, 477, 478,
+	    479, 480, 481, 482, 483, 484, 485, 486, 487, 488, 489, 490, 491, 492, 511, 512, 513, 514, 515,
+	    516, 517, 518, 519, 520, 521, 526, 527, 529, 530, 536, 537, 576, 578, 579, 580, 581, 582, 583,
+	    647};
+	for (int i : used) {
+		SCOPED_TRACE(i);
+		ASSERT_TRUE(text.count(i));
+		// Each piece and the longest position label built from it stay below 500 characters.
+		EXPECT_LT(text[i].size(), 500u);
+		EXPECT_LT(std::strlen(xyz_name(text[i], 'x')), 499u);
 	}
 }

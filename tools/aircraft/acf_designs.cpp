@@ -218,7 +218,7 @@ static void speeds(float vso, float vs, float vfe, float vle, float vno, float v
 	v.Vne_kts = vne;
 	v.Mmo = mmo;
 	v.Gpos = 2.5f;
-	v.Gneg = -1.0f;
+	v.Gneg = 1.0f;  // the negative load limit, stored as a positive number
 }
 
 static void controls(float ail, float elev, float rudd, float crat)
@@ -474,7 +474,7 @@ static void fill_trainer()
 	controls(20.0f, 28.0f, 24.0f, 0.25f);
 	flaps(10.0f, 20.0f, 30.0f, 1, 1.0f, 0.08f, -0.35f);
 	v.Gpos = 3.8f;
-	v.Gneg = -1.52f;
+	v.Gneg = 1.52f;  // stored positive, as the editor enters it
 	// The cabin's drag on its frontal area: the box cabin with its windshield and the cowling
 	// with the engine's cooling air. The cabin sits in the slipstream, which at climb power
 	// blows over it almost twice as hard as the free air, so the drag of the gear, struts and
@@ -628,7 +628,7 @@ static void fill_orbiter()
 	v.num_engines = v.num_thrustpoints = 2;
 	for (int k = 0; k < 2; k++) {
 		v.engn_type[k] = 6;
-		v.prop_type[k] = 0;
+		v.prop_type[k] = 8;  // rockets turn no propeller
 		v.SFC[k] = 1.15f;
 		engine_at(k, k == 0 ? -2.2f : 2.2f, 1.8f, 36.0f);
 		nacelle(k, 6.0f, 1.0f);
