@@ -268,6 +268,9 @@ void armed_aircraft()
 		std::snprintf(v.wpn_name[s], 500, "bomb %d.wpn", s);
 		v.wpn[s].type = 2;
 		v.wpn[s].added_mass = 20, v.wpn[s].total_weapon_mass_now = 80;
+		// A weapon that can fly: its full mass and its inertia, so the reader takes its file.
+		v.wpn[s].total_weapon_mass_max = 80;
+		v.wpn[s].Jxx_unitmass = v.wpn[s].Jyy_unitmass = v.wpn[s].Jzz_unitmass = 0.5f;
 		// A bomb's size: the editor's round body of radius 2 and length 11 brought to 0.2 by 3.3,
 		// centred on its origin.
 		for (int st = 0; st < 12; st++)
