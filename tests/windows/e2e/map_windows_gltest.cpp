@@ -28,6 +28,7 @@
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
+#include "tests/support/reference_picture.h"
 
 // The simulator's own hooks: every menu code goes to its handler (keys go to the simulator's own
 // key layer).
@@ -270,17 +271,7 @@ void run_in_child()
 
 void compare(const std::string& name, const rgb_picture& got)
 {
-	std::string ref_path = std::string(kFixtures) + name + ".png";
-	if (getenv("VL_WRITE_REFERENCES")) {
-		ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
-		std::printf("wrote %s\n", ref_path.c_str());
-		return;
-	}
-	rgb_picture ref;
-	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path << " (VL_WRITE_REFERENCES=1 makes it)";
-	picture_difference d = compare_pictures(ref, got);
-	std::printf("%s: %.3f %% of the pixels differ, mean difference %.3f\n", name.c_str(), d.share * 100, d.mean);
-	EXPECT_TRUE(pictures_match(ref, got, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
+	REF_expect_picture(std::string(kFixtures) + name + ".png", got);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
+#include "tests/support/reference_picture.h"
 #include "windows/FDR_READ.h"
 
 namespace fs = std::filesystem;
@@ -259,15 +260,7 @@ void run_in_child()
 
 void compare(const std::string& name, const rgb_picture& got)
 {
-	std::string ref_path = std::string(kFixtures) + name + ".png";
-	if (getenv("VL_WRITE_REFERENCES")) {
-		ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
-		return;
-	}
-	rgb_picture ref;
-	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path << " (VL_WRITE_REFERENCES=1 makes it)";
-	picture_difference d = compare_pictures(ref, got);
-	EXPECT_TRUE(pictures_match(ref, got, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
+	REF_expect_picture(std::string(kFixtures) + name + ".png", got);
 }
 
 }  // namespace
