@@ -83,7 +83,8 @@ endfunction()
 function(vl_private_install_test name)
   cmake_parse_arguments(A "" "" "SOURCES" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/render/start/default_start.cpp
-                 ${CMAKE_SOURCE_DIR}/tests/support/private_install.cpp)
+                 ${CMAKE_SOURCE_DIR}/tests/support/private_install.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/sim_driver.cpp)
   target_link_libraries(${name} PRIVATE vl_all PNG::PNG GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              VL_INSTALL_DIR="${VL_INSTALL_DIR}")

@@ -20,6 +20,7 @@
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
+#include "tests/support/sim_driver.h"
 #include "windows/DATA_IO.h"
 
 // The simulator's own hooks: every menu code goes to its handler.
@@ -29,81 +30,6 @@ int APPLICATION_menu_check(int) { return -1; }
 int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
-
-// Window pixels of a position in the current window.
-int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
-int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
-
-// Whole frames of the simulator: messages, the window's work, menus, the buffer swap.
-void pass(int n = 1)
-{
-	for (int i = 0; i < n; i++) MACIBM_event_proc();
-}
-
-// A press and release of the left button at (x, y) of the current window, taken in one frame.
-void click(float x, float y)
-{
-	int X = px(x), Y = py(y);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
-	SYS_InjectMouseButton(X, Y, 0, 0);
-	pass();
-}
-
-// The button held at (x, y) for two frames: a slider's handle goes there.
-void drag(float x, float y)
-{
-	int X = px(x), Y = py(y);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
-	pass(2);
-	SYS_InjectMouseButton(X, Y, 0, 0);
-	pass();
-}
-
-// Capital letters typed one frame each.
-void type_letters(const std::string& text)
-{
-	for (char c : text) {
-		SYS_InjectKey((unsigned char)c, 1);
-		SYS_InjectKey((unsigned char)c, 0);
-		pass();
-	}
-}
-
-// Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
-// the item.
-void choose_menu_item(int code)
-{
-	for (int m = 0; m < MENU_POPUP; m++)
-		for (int i = 0; i < ITEM_MAX; i++) {
-			if (mnw.item_code[m][i] != code || MENU_item_name(m, i).empty()) continue;
-			if (mnw.menu_prnt[m] != -1) {
-				int p = mnw.menu_prnt[m];
-				click((mnw.menux1[p] + mnw.menux2[p]) * 0.5f, (mnw.menuy1[p] + mnw.menuy2[p]) * 0.5f);
-			}
-			click((mnw.menux1[m] + mnw.menux2[m]) * 0.5f, (mnw.menuy1[m] + mnw.menuy2[m]) * 0.5f);
-			ASSERT_EQ(mnw.menu_up, m) << "menu of item " << code;
-			click((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
-			return;
-		}
-	FAIL() << "no menu item " << code;
-}
-
-void open_window(int item, int window)
-{
-	choose_menu_item(item);
-	pass();
-	ASSERT_EQ(mnw.top_win, window) << "opened by menu item " << item;
-}
-
-// The close box in the window's top right corner.
-void close_window()
-{
-	click(mnw.win_dx - 12.0f, mnw.win_dy - 10.0f);
-	pass();
-	EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
-}
 
 // The chosen airport's identifier.
 std::string chosen_airport()
@@ -146,7 +72,7 @@ void run_in_child()
 	open_window(608, 2);
 	click(280, 180 - 128);
 	ASSERT_EQ(mnw.entry_field, 1) << "the identifier search box";
-	type_letters("KPSP");
+	type_text("KPSP");
 	ASSERT_EQ(chosen_airport(), "KPSP");
 	int chosen = msc.loc_apt_wrl;
 	click(247, 28);
@@ -158,19 +84,20 @@ void run_in_child()
 	DS_solar_time(12.0f);
 	double noon = sky_brightness();
 	open_window(903, 5);
-	drag(36 + 500.0f * 22.0f / 24.0f, 200);
+	drag_to(36 + 500.0f * 22.0f / 24.0f, 200);
 	EXPECT_NEAR(mnw.locl_time, 22 * 3600.0f, 400.0f);
 	close_window();
+	EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
 	double night = sky_brightness();
 	EXPECT_LT(night, 0.5 * noon) << "the sky at 22:00";
 
 	// Quick flight: 1 nm visibility, an airport chosen by its identifier, "fly here".
 	open_window(909, 9);
-	drag(100 + 220.0f * 1.0f / 25.0f, 290);
+	drag_to(100 + 220.0f * 1.0f / 25.0f, 290);
 	EXPECT_NEAR(atm.vis_rep * con.mtrstonm, 1.0f, 0.15f);
 	click(336 + 280, 428 + 180 - 128);
 	ASSERT_EQ(mnw.entry_field, 1);
-	type_letters("KSBD");
+	type_text("KSBD");
 	ASSERT_EQ(chosen_airport(), "KSBD");
 	chosen = msc.loc_apt_wrl;
 	click(336 + 247, 428 + 28);
@@ -184,13 +111,14 @@ void run_in_child()
 	// (the one at the ground) at 20 kt from 270 degrees.
 	stg.wxrW_tab = 0;
 	open_window(902, 4);
-	drag(100 + 110, 40);
+	drag_to(100 + 110, 40);
 	EXPECT_LE(std::fabs(atm.rate_change), 0.01f);
-	drag(440 + 160.0f * 20.0f / 200.0f, 582 - 104);
-	drag(440 + 160.0f * 270.0f / 360.0f, 582 - 208);
+	drag_to(440 + 160.0f * 20.0f / 200.0f, 582 - 104);
+	drag_to(440 + 160.0f * 270.0f / 360.0f, 582 - 208);
 	EXPECT_NEAR(atm.set_wind_spd_kts[0], 20.0f, 1.5f);
 	EXPECT_NEAR(atm.set_wind_dir_mag[0], 270.0f, 3.0f);
 	close_window();
+	EXPECT_EQ(mnw.top_win, 0) << "closed by its close box";
 	DS_frames(100, 0.05f);
 	float speed = DATA_output_value(4, 3), dir = DATA_output_value(4, 4);
 	EXPECT_NEAR(speed, 20.0f, 7.0f) << "the wind row's speed";

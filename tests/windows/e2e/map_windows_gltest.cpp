@@ -29,6 +29,7 @@
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/reference_picture.h"
+#include "tests/support/sim_driver.h"
 
 // The simulator's own hooks: every menu code goes to its handler (keys go to the simulator's own
 // key layer).
@@ -40,67 +41,10 @@ namespace {
 
 const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 
-int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
-int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
-
-void pass(int n = 1)
-{
-	for (int i = 0; i < n; i++) MACIBM_event_proc();
-}
-
-void click(float x, float y)
-{
-	int X = px(x), Y = py(y);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
-	SYS_InjectMouseButton(X, Y, 0, 0);
-	pass();
-}
-
-void click_box(float x1, float y1, float x2, float y2) { click((x1 + x2) * 0.5f, (y1 + y2) * 0.5f); }
-
+// A key pressed and released, taken in one frame.
 void key(int vk)
 {
-	SYS_InjectKey(vk, 1);
-	SYS_InjectKey(vk, 0);
-	pass();
-}
-
-void choose_menu_item(int code)
-{
-	for (int m = 0; m < MENU_POPUP; m++)
-		for (int i = 0; i < ITEM_MAX; i++) {
-			if (mnw.item_code[m][i] != code || MENU_item_name(m, i).empty()) continue;
-			if (mnw.menu_prnt[m] != -1) {
-				int p = mnw.menu_prnt[m];
-				click_box(mnw.menux1[p], mnw.menuy1[p], mnw.menux2[p], mnw.menuy2[p]);
-			}
-			click_box(mnw.menux1[m], mnw.menuy1[m], mnw.menux2[m], mnw.menuy2[m]);
-			ASSERT_EQ(mnw.menu_up, m) << "menu of item " << code;
-			click_box(mnw.itemx1[m][i], mnw.itemy1[m][i], mnw.itemx2[m][i], mnw.itemy2[m][i]);
-			return;
-		}
-	FAIL() << "no menu item " << code;
-}
-
-rgb_picture frame_picture()
-{
-	SYS_InjectMouseMove(px(-50), py(-50));
-	pass(2);
-	DS_frames(1, 0.05f);
-	rgb_picture p;
-	p.rgb = DS_read_rgb(&p.w, &p.h);
-	return p;
-}
-
-void keep_picture(const std::string& name)
-{
-	ASSERT_TRUE(write_png(app_path + name + ".png", half_size(frame_picture())));
-}
-
-void close_window()
-{
-	click(mnw.win_dx - 12.0f, mnw.win_dy - 10.0f);
+	key_tap(vk);
 	pass();
 }
 
@@ -269,11 +213,6 @@ void run_in_child()
 	SYS_UdpClose(listener);
 }
 
-void compare(const std::string& name, const rgb_picture& got)
-{
-	REF_expect_picture(std::string(kFixtures) + name + ".png", got);
-}
-
 }  // namespace
 
 TEST(MapWindows, EachOpensFromItsMenuDrawsAndWorks)
@@ -285,14 +224,6 @@ TEST(MapWindows, EachOpensFromItsMenuDrawsAndWorks)
 	std::string dir = DS_make_installation("map_windows");
 	int status = DS_run_test_copy(dir, "MapWindows.EachOpensFromItsMenuDrawsAndWorks");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
-	const char* keep = getenv("VL_KEEP_PICTURES");
-	for (const char* name : pictures) {
-		rgb_picture p;
-		if (read_png(dir + name + ".png", &p)) compare(name, p);
-		else ADD_FAILURE() << "no picture " << name;
-		if (keep && std::filesystem::exists(dir + name + ".png"))
-			std::filesystem::copy_file(dir + name + ".png", std::string(keep) + "/" + name + ".png",
-			                           std::filesystem::copy_options::overwrite_existing);
-	}
+	compare_kept_pictures(dir, kFixtures, std::vector<std::string>(std::begin(pictures), std::end(pictures)));
 	DS_remove_installation(dir);
 }

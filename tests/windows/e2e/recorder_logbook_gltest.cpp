@@ -30,6 +30,7 @@
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/reference_picture.h"
+#include "tests/support/sim_driver.h"
 #include "windows/FDR_READ.h"
 
 namespace fs = std::filesystem;
@@ -45,33 +46,7 @@ namespace {
 const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 const char* kPictures[] = {"recorder_sim", "logbook_sim"};
 
-// Window pixels of a position in the current window.
-int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
-int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
-
-void pass(int n = 1)
-{
-	for (int i = 0; i < n; i++) MACIBM_event_proc();
-}
-
-// A press and release of the left button at (x, y) of the current window, queued.
-void press(float x, float y)
-{
-	int X = px(x), Y = py(y);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
-	SYS_InjectMouseButton(X, Y, 0, 0);
-}
-void click(float x, float y)
-{
-	press(x, y);
-	pass();
-}
-void key(int vk)
-{
-	SYS_InjectKey(vk, 1);
-	SYS_InjectKey(vk, 0);
-}
+void key(int vk) { key_tap(vk); }
 void type(const char* text)
 {
 	for (const char* k = text; *k; k++) key(*k == '.' ? 0xBE : (*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k);
@@ -97,43 +72,6 @@ void pick_entry(int kind, const std::string& name)
 	ASSERT_GE(idx, 0) << name << " listed";
 	if (idx == n / 2) key(SYS_VK_RETURN);
 	else press(100, 180.0f - 10.0f * (float)(idx - n / 2));
-}
-
-// Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
-// the item.
-void choose_menu_item(int code)
-{
-	for (int m = 0; m < MENU_POPUP; m++)
-		for (int i = 0; i < ITEM_MAX; i++) {
-			if (mnw.item_code[m][i] != code || MENU_item_name(m, i).empty()) continue;
-			if (mnw.menu_prnt[m] != -1) {
-				int p = mnw.menu_prnt[m];
-				click((mnw.menux1[p] + mnw.menux2[p]) * 0.5f, (mnw.menuy1[p] + mnw.menuy2[p]) * 0.5f);
-			}
-			click((mnw.menux1[m] + mnw.menux2[m]) * 0.5f, (mnw.menuy1[m] + mnw.menuy2[m]) * 0.5f);
-			ASSERT_EQ(mnw.menu_up, m) << "menu of item " << code;
-			click((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
-			return;
-		}
-	FAIL() << "no menu item " << code;
-}
-
-// The open window drawn once more with the mouse away, kept beside the installation at half
-// size for the comparison.
-void keep_picture(const char* name)
-{
-	SYS_InjectMouseMove(px(-50), py(-50));
-	pass(2);
-	DS_frames(1, 0.05f);
-	rgb_picture p;
-	p.rgb = DS_read_rgb(&p.w, &p.h);
-	ASSERT_TRUE(write_png(app_path + name + ".png", half_size(p)));
-}
-
-void close_window()
-{
-	click(mnw.win_dx - 12.0f, mnw.win_dy - 10.0f);
-	pass();
 }
 
 std::string file_text(const std::string& path)
@@ -258,11 +196,6 @@ void run_in_child()
 	DLG_SetFrameHook(nullptr);
 }
 
-void compare(const std::string& name, const rgb_picture& got)
-{
-	REF_expect_picture(std::string(kFixtures) + name + ".png", got);
-}
-
 }  // namespace
 
 TEST(RecorderAndLogbookWindows, SampleReplaysAndLogbooksOpenStartAndSave)
@@ -274,12 +207,6 @@ TEST(RecorderAndLogbookWindows, SampleReplaysAndLogbooksOpenStartAndSave)
 	std::string dir = DS_make_installation("recorder_logbook");
 	int status = DS_run_test_copy(dir, "RecorderAndLogbookWindows.SampleReplaysAndLogbooksOpenStartAndSave");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
-	const char* keep = getenv("VL_KEEP_PICTURES");
-	for (const char* name : kPictures) {
-		rgb_picture p;
-		if (read_png(dir + name + ".png", &p)) compare(name, p);
-		else ADD_FAILURE() << "no picture " << name;
-		if (keep) fs::copy_file(dir + name + ".png", std::string(keep) + "/" + name + ".png", fs::copy_options::overwrite_existing);
-	}
+	compare_kept_pictures(dir, kFixtures, std::vector<std::string>(std::begin(kPictures), std::end(kPictures)));
 	DS_remove_installation(dir);
 }

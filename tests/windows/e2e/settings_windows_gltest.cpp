@@ -39,6 +39,7 @@
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/reference_picture.h"
+#include "tests/support/sim_driver.h"
 #include "windows/DATA_IO.h"
 #include "windows/WIN_DATA.h"
 
@@ -52,85 +53,13 @@ namespace {
 
 const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 
-// Window pixels of a position in the current window.
-int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
-int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
-
-// The display may be shared with other programs, whose windows come and go over the pointer:
-// the window system then reports the pointer entering ours at its own place, moving the mouse
-// off the spot the test clicks. Only the test's own mouse and key events are let through.
-int injecting = 0;
-int only_injected(void*, SDL_Event* e)
-{
-	switch (e->type) {
-	case SDL_MOUSEMOTION:
-	case SDL_MOUSEBUTTONDOWN:
-	case SDL_MOUSEBUTTONUP:
-	case SDL_MOUSEWHEEL:
-	case SDL_KEYDOWN:
-	case SDL_KEYUP:
-	case SDL_TEXTINPUT: return injecting;
-	default: return 1;
-	}
-}
-
-void mouse_move(int X, int Y)
-{
-	injecting = 1;
-	SYS_InjectMouseMove(X, Y);
-	injecting = 0;
-}
-
-void mouse_button(int X, int Y, int down)
-{
-	injecting = 1;
-	SYS_InjectMouseButton(X, Y, down, 0);
-	injecting = 0;
-}
-
-void key(int vk, int down)
-{
-	injecting = 1;
-	SYS_InjectKey(vk, down);
-	injecting = 0;
-}
-
-// Whole frames of the simulator: messages, the window's work, menus, the buffer swap.
-void pass(int n = 1)
-{
-	for (int i = 0; i < n; i++) MACIBM_event_proc();
-}
-
-// A press and release of the left button at (x, y) of the current window, taken in one frame.
-void click(float x, float y)
-{
-	int X = px(x), Y = py(y);
-	mouse_move(X, Y);
-	mouse_button(X, Y, 1);
-	mouse_button(X, Y, 0);
-	pass();
-}
-
-void click_box(float x1, float y1, float x2, float y2) { click((x1 + x2) * 0.5f, (y1 + y2) * 0.5f); }
-
-// Keys pressed and released one frame each: digits and full stops, as a user types them.
-void type_text(const std::string& text)
-{
-	for (char c : text) {
-		int vk = c == '.' ? 0xBE : (unsigned char)c;
-		key(vk, 1);
-		key(vk, 0);
-		pass();
-	}
-}
-
 // A text field clicked, emptied with the backspace key and typed anew.
 void retype_field(float x, float y, const std::string& text)
 {
 	click(x, y);
 	for (int i = 0; i < 16; i++) {
-		key(0x08, 1);
-		key(0x08, 0);
+		key_event(0x08, 1);
+		key_event(0x08, 0);
 	}
 	pass();
 	type_text(text);
@@ -212,44 +141,6 @@ std::vector<int> data_groups(const unsigned char* d, int n)
 		groups.push_back((int)((uint32_t)r[0] << 24 | (uint32_t)r[1] << 16 | (uint32_t)r[2] << 8 | r[3]));
 	}
 	return groups;
-}
-
-// Opens the menu holding the item of this code (its parent first, for a sub-menu) and clicks
-// the item.
-void choose_menu_item(int code)
-{
-	for (int m = 0; m < MENU_POPUP; m++)
-		for (int i = 0; i < ITEM_MAX; i++) {
-			if (mnw.item_code[m][i] != code || MENU_item_name(m, i).empty()) continue;
-			if (mnw.menu_prnt[m] != -1) {
-				int p = mnw.menu_prnt[m];
-				click_box(mnw.menux1[p], mnw.menuy1[p], mnw.menux2[p], mnw.menuy2[p]);
-			}
-			click_box(mnw.menux1[m], mnw.menuy1[m], mnw.menux2[m], mnw.menuy2[m]);
-			ASSERT_EQ(mnw.menu_up, m) << "menu of item " << code;
-			click_box(mnw.itemx1[m][i], mnw.itemy1[m][i], mnw.itemx2[m][i], mnw.itemy2[m][i]);
-			return;
-		}
-	FAIL() << "no menu item " << code;
-}
-
-// The open window drawn once more with the mouse away, read before any swap, kept beside the
-// installation at half size for the comparison.
-void keep_picture(const char* name)
-{
-	mouse_move(px(-50), py(-50));
-	pass(2);
-	DS_frames(1, 0.05f);
-	rgb_picture p;
-	p.rgb = DS_read_rgb(&p.w, &p.h);
-	ASSERT_TRUE(write_png(app_path + name + ".png", half_size(p)));
-}
-
-// The close box in the window's top right corner.
-void close_window()
-{
-	click(mnw.win_dx - 12.0f, mnw.win_dy - 10.0f);
-	pass();
 }
 
 struct window_case {
@@ -352,8 +243,7 @@ void run_in_child()
 	int stick = SYS_JoyAttachVirtual(6, 4, 0);
 	ASSERT_GE(stick, 0);
 	DS_start();
-	SDL_SetEventFilter(only_injected, nullptr);
-	SDL_FilterEvents(only_injected, nullptr);  // and those queued during start-up
+	only_injected_events();
 	SYS_InjectExpose();
 	pass(5);
 	ASSERT_EQ(mnw.vol_rat, 1.0f);
@@ -497,11 +387,6 @@ void run_in_child()
 	EXPECT_EQ(veh[3].name[0], 0);
 }
 
-void compare(const std::string& name, const rgb_picture& got)
-{
-	REF_expect_picture(std::string(kFixtures) + name + ".png", got);
-}
-
 }  // namespace
 
 TEST(SettingsWindows, EachOpensFromItsMenuChangesItsSettingAndCloses)
@@ -513,13 +398,8 @@ TEST(SettingsWindows, EachOpensFromItsMenuChangesItsSettingAndCloses)
 	std::string dir = DS_make_installation("settings_windows");
 	int status = DS_run_test_copy(dir, "SettingsWindows.EachOpensFromItsMenuChangesItsSettingAndCloses");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
-	const char* keep = getenv("VL_KEEP_PICTURES");
-	for (const window_case& w : windows) {
-		rgb_picture p;
-		if (read_png(dir + w.name + ".png", &p)) compare(w.name, p);
-		else ADD_FAILURE() << "no picture " << w.name;
-		if (keep) std::filesystem::copy_file(dir + w.name + ".png", std::string(keep) + "/" + w.name + ".png",
-		                                     std::filesystem::copy_options::overwrite_existing);
-	}
+	std::vector<std::string> names;
+	for (const window_case& w : windows) names.push_back(w.name);
+	compare_kept_pictures(dir, kFixtures, names);
 	DS_remove_installation(dir);
 }
