@@ -480,7 +480,7 @@ static void fill_trainer()
 	// blows over it almost twice as hard as the free air, so the drag of the gear, struts and
 	// fittings, which stand mostly outside the propeller's disc, is carried by the wing's own
 	// section rather than here.
-	v.fuse_cd = 0.065f;
+	v.fuse_cd = 0.05f;
 	// At the type's small pitch inertia the pitch channel's full-ratio tuning moves the elevator
 	// from stop to stop every frame; a third of it holds the attitude smoothly. Its integrators
 	// then take 5 s rather than 10 to find the attitude of a new flight path, so that the climb
