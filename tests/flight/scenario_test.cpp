@@ -218,7 +218,7 @@ TEST_F(Scenario, TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 // over height lost. The type's published 9 : 1 is the glide after an engine failure: here the
 // mixture is cut and the engine stops. At idle the engine still drives the propeller a little,
 // so that glide is flatter, never steeper.
-// Disabled: the installed trainer glides about 9.55 : 1 with the engine failed (6 % flat; its
+// Disabled: the installed trainer glides about 9.6 : 1 with the engine failed (7 % flat; its
 // propeller stops, since the engine's friction outweighs what the air turns it with at 67 kt,
 // where the type's windmills and drags more) and 10.8 : 1 at idle, where its idling engine
 // still drives the propeller with about 2 kW. Raising the cabin's drag to reach 9.45 : 1 costs
