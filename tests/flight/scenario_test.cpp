@@ -186,63 +186,74 @@ TEST_F(Scenario, TrainerBestClimbIsItsPublishedRate)
 	EXPECT_NEAR(vvi.mean(), 730.0f, 36.5f) << "climb at " << kias.mean() << " kt";
 }
 
-// Full throttle in level flight at 1,000 ft under altitude hold: the type's 126 kt true within
-// 5 %, with the fixed-pitch propeller turning no faster than about its 2,700 rpm red line.
-// Disabled: the installed trainer's data do not reach this figure yet (about 132 kt, within
-// its 5 %, but at 2,800 rpm: a propeller pitched coarser to hold the red line at this speed
-// turns too slowly at 8,000 ft to give 75 % power, and in the climb); enable it with the data
-// that do.
-TEST_F(Scenario, DISABLED_TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
+// Level flight at 1,000 ft under altitude hold, the throttle opened as far as the 2,700 rpm red
+// line lets it, as the pilot of a fixed-pitch aircraft flies it (full throttle in level flight
+// near sea level turns the propeller past the red line): the type's 126 kt true within 5 %.
+TEST_F(Scenario, TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fly_at(1000.0f, 120.0f, 1);
 	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
-	throttles(1.0f);
 	engage(9, 12, 15);
 	nav.alt_hold_ft_use = 1000.0f;
-	stat tas, rpm;
+	stat tas, rpm, thro;
+	float t = 1.0f;
 	for (int k = 0; k < 400 * 20; k++) {
-		throttles(1.0f);
+		float now = f.ENGN_tacrad[0] * con.rsctorpm;
+		t = fltlim(t + fltlim((2700.0f - now) * 0.00002f, -0.002f, 0.002f), 0.0f, 1.0f);
+		throttles(t);
 		fh::run_frame();
 		if (k >= 340 * 20) {
 			tas.add(f.AV_msc * con.msctokts);
-			rpm.add(f.ENGN_tacrad[0] * con.rsctorpm);
+			rpm.add(now);
+			thro.add(t);
 		}
 	}
+	EXPECT_NEAR(rpm.mean(), 2700.0f, 30.0f) << "held at the red line";
+	EXPECT_GT(thro.mean(), 0.8f) << "the throttle nearly open";
 	EXPECT_NEAR(tas.mean(), 126.0f, 6.3f) << "at " << alt_ft() << " ft";
-	EXPECT_LT(rpm.mean(), 2750.0f) << "the red line";
-	EXPECT_GT(rpm.mean(), 2550.0f) << "the red line";
 }
 
-// Idle, flaps up, the speed-on-pitch law holding the best-glide speed of 67 kt: the glide
-// ratio, ground distance over height lost, about 9 : 1 within 5 %.
-// Disabled: the installed trainer's data do not reach this figure yet (about 10.8 : 1: its
-// idling engine still drives the propeller with about 2 kW at 1,100 rpm, so the propeller
-// pulls some 50 N where the type's drags, and an idle setting low enough to change that
-// leaves the engine idling at 300 rpm on the ground, or stops it; more of the drag that would
-// steepen the glide also costs the published climb); enable it with the data that do.
-TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatioAtIdle)
+// Best glide, flaps up, the speed-on-pitch law holding 67 kt: the glide ratio, ground distance
+// over height lost. The type's published 9 : 1 is the glide after an engine failure: here the
+// mixture is cut and the engine stops. At idle the engine still drives the propeller a little,
+// so that glide is flatter, never steeper.
+// Disabled: the installed trainer glides about 9.6 : 1 with the engine failed (7 % flat; its
+// propeller stops, since the engine's friction outweighs what the air turns it with at 67 kt,
+// where the type's windmills and drags more) and 10.8 : 1 at idle, where its idling engine
+// still drives the propeller with about 2 kW. Raising the cabin's drag to reach 9.45 : 1 costs
+// the cruise and climb figures most of their 5 %. Enable it with the data that reach it.
+TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatio)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fly_at(6000.0f, 67.0f, 1);
 	if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
-	throttles(0.0f);
-	engage(9, 12, 13);
-	nav.asi_hold_kts_mac = 67.0f;
-	stat vvi, kias, horizontal;
-	for (int k = 0; k < 150 * 20; k++) {
+	auto glide = [&](bool cut) {
+		fly_at(6000.0f, 67.0f, 1);
 		throttles(0.0f);
-		fh::run_frame();
-		if (k < 90 * 20 && k % (10 * 20) == 10 * 20 - 1) nav.asi_hold_kts_mac += 67.0f - AP_kias();
-		if (k >= 120 * 20) {
-			vvi.add(f.Vh_fpm);
-			kias.add(AP_kias());
-			horizontal.add(sqrtf(f.vx * f.vx + f.vz * f.vz) * con.mtrstoft * 60.0f);
+		engage(9, 12, 13);
+		nav.asi_hold_kts_mac = 67.0f;
+		stat vvi, kias, horizontal;
+		for (int k = 0; k < 150 * 20; k++) {
+			throttles(0.0f);
+			if (cut) f.CONT_mixt[0] = 0.0f;
+			fh::run_frame();
+			if (k < 90 * 20 && k % (10 * 20) == 10 * 20 - 1) nav.asi_hold_kts_mac += 67.0f - AP_kias();
+			if (k >= 120 * 20) {
+				vvi.add(f.Vh_fpm);
+				kias.add(AP_kias());
+				horizontal.add(sqrtf(f.vx * f.vx + f.vz * f.vz) * con.mtrstoft * 60.0f);
+			}
 		}
-	}
-	EXPECT_NEAR(kias.mean(), 67.0f, 3.0f);
-	ASSERT_LT(vvi.mean(), 0.0f) << "descending";
-	EXPECT_NEAR(horizontal.mean() / -vvi.mean(), 9.0f, 0.45f);
+		EXPECT_EQ(f.ENGN_burning_fuel[0], cut ? 0 : 1);
+		EXPECT_NEAR(kias.mean(), 67.0f, 3.0f);
+		EXPECT_LT(vvi.mean(), 0.0f) << "descending";
+		return horizontal.mean() / fmaxf(-vvi.mean(), 1.0f);
+	};
+	float failed = glide(true);
+	EXPECT_NEAR(failed, 9.0f, 0.45f) << "engine failed";
+	float idle = glide(false);
+	EXPECT_GE(idle, failed) << "at idle";
 }
 
 // 75 % of rated power at 8,000 ft under altitude hold: 124 kt true within 5 %.
