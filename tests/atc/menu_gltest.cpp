@@ -18,6 +18,7 @@
 #include "shell/hl_shell.h"
 #include "support/atc_fixture.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
@@ -60,15 +61,7 @@ protected:
 		OGL_pulse_colors(0.0f);  // the highlight grey of the frame driver, at its mid pulse
 		OGL_grayrect(2, 444, 1022, 747, 0.5f);
 		plot_atc_options(0);
-		rgb_picture got;
-		got.w = 1024, got.h = 768;
-		std::vector<unsigned char> up((size_t)got.w * got.h * 3);
-		glReadBuffer(GL_BACK);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(0, 0, got.w, got.h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
-		got.rgb.resize(up.size());
-		for (int y = 0; y < got.h; y++)
-			std::memcpy(&got.rgb[(size_t)y * got.w * 3], &up[(size_t)(got.h - 1 - y) * got.w * 3], (size_t)got.w * 3);
+		rgb_picture got = GL_read_picture(0, 0, 1024, 768);
 		std::string ref_path = std::string(VL_SOURCE_DIR) + "/tests/fixtures/atc/" + name + ".png";
 		if (getenv("VL_WRITE_REFERENCES")) {
 			std::filesystem::create_directories(std::filesystem::path(ref_path).parent_path());

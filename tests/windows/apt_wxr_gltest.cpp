@@ -25,6 +25,7 @@
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
 #include "tests/support/rgb_png.h"
 #include "windows/WIN_APT.h"
 #include "windows/WIN_WXR.h"
@@ -189,16 +190,7 @@ protected:
 	// The back buffer's pixels of the rectangle, rows from the top.
 	static rgb_picture pixels(int x, int y, int w, int h)
 	{
-		rgb_picture p;
-		p.w = w, p.h = h;
-		std::vector<unsigned char> up((size_t)w * h * 3);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadBuffer(GL_BACK);
-		glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
-		p.rgb.resize(up.size());
-		for (int r = 0; r < h; r++)
-			std::memcpy(&p.rgb[(size_t)r * w * 3], &up[(size_t)(h - 1 - r) * w * 3], (size_t)w * 3);
-		return p;
+		return GL_read_picture(x, y, w, h);
 	}
 	// A rectangle of the window (x1, y1)-(x2, y2), y upwards, painted black in a picture of the
 	// window at half size.
@@ -300,7 +292,9 @@ TEST_F(AirportWeatherWindow, AirportListEmptyOrWithoutRunwaysReadsNoRunway)
 		for (int w : {2, 9, 4}) frame(w);
 		EXPECT_EQ(mnw.map_pix_per_meter, 7.0f) << "no picture";
 		EXPECT_EQ(mnw.map_zoom, 3.0f) << "no picture";
-		if (!c.airports) EXPECT_NEAR(atm.base_h_MSL[0], 3000 * 0.3048f, 1e-3f) << "elevation 0";
+		if (!c.airports) {
+			EXPECT_NEAR(atm.base_h_MSL[0], 3000 * 0.3048f, 1e-3f) << "elevation 0";
+		}
 		frame(2, 247, 28, 1);
 		EXPECT_EQ(closed_with, "select airport");
 	}
@@ -324,8 +318,9 @@ TEST_F(AirportWeatherWindow, AirportPictureFillsNinetyPercentAndRestoresTheMap)
 		EXPECT_EQ(mnw.map_zoom, 1.0f) << c.proves;
 		EXPECT_EQ(mnw.map_x1_pix, (c.x1 + c.x2) * 0.5f) << c.proves;
 		EXPECT_EQ(mnw.map_y1_pix, (c.y1 + c.y2) * 0.5f) << c.proves;
-		if (c.long_side > 0)
+		if (c.long_side > 0) {
 			EXPECT_NEAR(mnw.map_pix_per_meter, 0.9 * (c.x2 - c.x1) / c.long_side, 0.002) << c.proves;
+		}
 		EXPECT_GT(mnw.map_pix_per_meter, 0.0f) << c.proves;
 		EXPECT_TRUE(std::isfinite(mnw.map_pix_per_meter)) << c.proves;
 	}

@@ -24,6 +24,7 @@
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
 #include "tests/support/rgb_png.h"
 
 namespace fs = std::filesystem;
@@ -127,14 +128,7 @@ protected:
 		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 		manage_log();
 		mnw.mouse_clicked = mnw.now_dragging = 0;
-		rgb_picture p;
-		p.w = 1024, p.h = 768;
-		std::vector<unsigned char> up(1024 * 768 * 3);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, up.data());
-		p.rgb.resize(up.size());
-		for (int r = 0; r < 768; r++) std::memcpy(&p.rgb[(size_t)r * 1024 * 3], &up[(size_t)(767 - r) * 1024 * 3], 1024 * 3);
-		return p;
+		return GL_read_picture(0, 0, 1024, 768);
 	}
 	// Text pixels (some channel above 150) in the box of window units x1..x2, y1..y2.
 	static int text_pixels(const rgb_picture& p, int x1, int y1, int x2, int y2)

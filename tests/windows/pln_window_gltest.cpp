@@ -21,6 +21,7 @@
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
 #include "tests/support/rgb_png.h"
 #include "windows/WIN_PLN.h"
 #include "world/IO_apt.h"
@@ -198,15 +199,7 @@ TEST_F(PlanWindow, PictureMatchesTheReviewedOne)
 	glClearColor(0, 0, 0, 1);
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 	manage_pln();
-	rgb_picture got;
-	got.w = 1024, got.h = 768;
-	std::vector<unsigned char> up((size_t)got.w * got.h * 3);
-	glReadBuffer(GL_BACK);
-	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, got.w, got.h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
-	got.rgb.resize(up.size());
-	for (int y = 0; y < got.h; y++)
-		std::memcpy(&got.rgb[(size_t)y * got.w * 3], &up[(size_t)(got.h - 1 - y) * got.w * 3], (size_t)got.w * 3);
+	rgb_picture got = GL_read_picture(0, 0, 1024, 768);
 	rgb_picture half = half_size(got);
 	std::string ref_path = std::string(kFixtures) + "flight_plan.png";
 	if (getenv("VL_WRITE_REFERENCES")) {
