@@ -480,10 +480,21 @@ static void PNL_draw_panel()
 // The visible part of a texture as a fraction of the whole, on one axis.
 static float PNL_vis_ratio(float vis, float tot) { return tot > 0.0f ? vis / tot : 0.0f; }
 
+void PANEL_labels(string out[PNL_SLOTS])
+{
+	std::map<int, int> type_counts;
+	for (int s = 0; s < PNL_SLOTS; s++) {
+		out[s].clear();
+		if (!is_showing(s, 0) || PNL_kind(s) < 0) continue;
+		char text[32];
+		std::snprintf(text, sizeof text, "%1.0f", (float)(type_counts[veh[0].ins_type[s]]++ + 1));
+		out[s] = text;
+	}
+}
+
 static void PNL_draw_instruments()
 {
 	const int labels = has_optionkey();
-	std::map<int, int> type_counts;
 	veh_struct& v = veh[0];
 	int x1, y1, x2, y2;
 	for (int s = 0; s < PNL_SLOTS; s++) {
@@ -501,13 +512,13 @@ static void PNL_draw_instruments()
 		           x2, y1, wv, 0, 1, 5);
 	}
 	if (!labels) return;
+	std::vector<string> text(PNL_SLOTS);
+	PANEL_labels(text.data());
 	for (int s = 0; s < PNL_SLOTS; s++) {
-		if (!is_showing(s, 0) || PNL_kind(s) < 0) continue;
-		char text[32];
-		std::snprintf(text, sizeof text, "%1.0f", (float)(type_counts[v.ins_type[s]]++ + 1));
+		if (text[(size_t)s].empty()) continue;
 		const float x = PANEL_TO_SCREEN_X(v.ins_x[s]), y = PANEL_TO_SCREEN_Y(BIG_PANEL_CHANGE() + v.ins_y[s]);
-		OGL_grayrect(x - 2.0f, y - 3.0f, x + str_dx(text) + 2.0f, y + 11.0f, 0.5f);
-		OGL_string(13, x, y, text, 9999.0f, 100);
+		OGL_grayrect(x - 2.0f, y - 3.0f, x + str_dx(text[(size_t)s]) + 2.0f, y + 11.0f, 0.5f);
+		OGL_string(13, x, y, text[(size_t)s], 9999.0f, 100);
 	}
 }
 
@@ -578,8 +589,8 @@ static int PNL_list_folder()
 void PANEL_browse_to_kind(int kind)
 {
 	if (kind < 0 || kind >= INS_KIND_MAX || ins_path[kind].empty()) return;
-	const string full = PNL_uniform(bmp_path + ins_path[kind]);
-	const size_t cut = full.find_last_of(':');
+	const string full = bmp_path + ins_path[kind];
+	const size_t cut = full.find_last_of(":/\\");
 	if (cut == string::npos) return;
 	const string folder = full.substr(0, cut + 1);
 	const string key = PNL_path_key(full);
@@ -645,18 +656,23 @@ static void PNL_swap_field_colours()
 	for (int c = 0; c < 3; c++) std::swap(col_rgb[37][c], col_rgb[41][c]);
 }
 
-// The import button: another aircraft's panel, read into aircraft 1 first.
-static void PNL_import()
+int PANEL_import_file()
 {
-	if (!dialog_opensave(998, CF_ACF_KIND, veh[1].name, veh[1].path)) return;
 	const string name(veh[1].name, strnlen(veh[1].name, sizeof veh[1].name));
 	if (!IO_acf(0, 1, 0)) {
 		__MACIBM_alert(602, "The panel of \"" + name + "\" could not be imported.",
 		               "The file could not be read as an aircraft of this program's folder.",
 		               "The panel was left as it was.", "", 16, "pln_panel", __LINE__);
-		return;
+		return 0;
 	}
 	PANEL_take_panel_of_veh1();
+	return 1;
+}
+
+// The import button: the file is chosen with the aircraft dialog.
+static void PNL_import()
+{
+	if (dialog_opensave(998, CF_ACF_KIND, veh[1].name, veh[1].path)) PANEL_import_file();
 }
 
 // The single selected slot's fields, or the reset and import buttons.

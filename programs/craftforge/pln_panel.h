@@ -79,6 +79,9 @@ void move_inst_order(int spaces_to_move);
 void PANEL_reset_layout();
 // Copies the panel of aircraft 1 onto aircraft 0, as one undo step; the selection is kept.
 void PANEL_take_panel_of_veh1();
+// Reads the file that veh[1]'s name and path name into aircraft 1 and takes its panel; a file
+// the reader refuses gets a notice naming it and changes nothing (0).
+int PANEL_import_file();
 
 // ---- modifier keys, frame and keys -------------------------------------------------------------
 
@@ -87,6 +90,9 @@ int has_optionkey();
 int has_capslock();
 // Every slot is shown (kept for the callers that ask).
 int is_showing(int slot, int flag);
+// The Alt-key labels of the 300 slots: the number of each instrument among those of its kind in
+// slot order, from 1 ("" for an empty slot).
+void PANEL_labels(std::string out[300]);
 // One frame of window 602, after the window background.
 void PANEL_update();
 // One key while window 602 is open.
