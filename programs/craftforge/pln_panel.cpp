@@ -720,8 +720,9 @@ static void PNL_chooser()
 {
 	const int n = PNL_list_folder();
 	float ix = cs.interface_x, iy = cs.interface_y;
-	PNL_fields_or_buttons(ix, iy);
+	// The strip is drawn under the fields and buttons: our strip is opaque and would hide them.
 	BTN_frame1(11, ix + 175.0f, iy + 284.0f, PNL_BOX_W, 0);
+	PNL_fields_or_buttons(ix, iy);
 	if (mnw.mouse_clicked && PNL_in(mnw.mx, mnw.my, ix + 9.0f, iy + 256.0f, ix + 341.0f, iy + 312.0f)) {
 		int_osx = (int)(mnw.mx - ix);
 		int_osy = (int)(mnw.my - iy);

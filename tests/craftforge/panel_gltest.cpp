@@ -15,6 +15,7 @@
 #include "framework/con_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
@@ -515,4 +516,115 @@ TEST_F(PanelScreen, AnImportTakesThePanelKeepsTheSelectionAndARefusedFileChanges
 	EXPECT_EQ(UNDO_last_name(), "Undo Import.");
 	UNDO_Undo();
 	EXPECT_EQ(std::memcmp(veh[0].ins_type, before->ins_type, sizeof veh[0].ins_type), 0);
+}
+
+// ---------------------------------------------------------------- the editor's picture
+
+// The shipped trainer in the editor run by the program's own frame loop: one instrument dragged
+// until its left edge snaps to a neighbour's right edge, Alt held for the labels, the chooser
+// open beside it.
+class PanelPicture : public PanelScreen {
+protected:
+	static double fake_now;
+	static double fake_clock() { return fake_now += 0.1; }
+	static int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
+	static int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
+	static void pass() { MACIBM_event_proc(); }
+	void SetUp() override
+	{
+		PanelScreen::SetUp();
+		fs::copy(fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png",
+		         dir / "Resources" / "bitmaps" / "interface.png");
+		// The real instrument and panel pictures in place of the small stand-ins.
+		fs::remove_all(dir / "Resources" / "bitmaps" / "cockpit");
+		fs::copy(fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "cockpit",
+		         dir / "Resources" / "bitmaps" / "cockpit", fs::copy_options::recursive);
+		const fs::path trainer = dir / "Aircraft" / "Trainer" / "Trainer.acf";
+		fs::create_directories(trainer.parent_path());
+		for (const auto& e : fs::directory_iterator(cf_shipped_trainer().parent_path())) {
+			std::string name = e.path().filename().string();
+			if (name.rfind("172SP", 0) == 0) name = "Trainer" + name.substr(5);
+			fs::copy_file(e.path(), trainer.parent_path() / name);
+		}
+		MNW_reset_loop();
+		fake_now = 100.0;
+		MNW_set_clock(fake_clock);
+		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
+		OGL_colors_from_interface(scratch_array);
+		mnw.top_win = 0;
+		std::snprintf(veh[0].name, 500, "Trainer.acf");
+		std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+		CF_start_editing();
+		MACIBM_startwind(0, "test");
+		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
+		ASSERT_EQ(have_done_first_update, 1);
+	}
+	void TearDown() override
+	{
+		MNW_set_clock(nullptr);
+		PanelScreen::TearDown();
+	}
+	// The pixels of the last frame, rows from the top.
+	static rgb_picture shot()
+	{
+		rgb_picture p;
+		p.w = 1024;
+		p.h = 768;
+		std::vector<unsigned char> raw((size_t)p.w * p.h * 3);
+		p.rgb.resize(raw.size());
+		glReadBuffer(GL_BACK);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glReadPixels(0, 0, p.w, p.h, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+		for (int r = 0; r < p.h; r++)
+			std::memcpy(&p.rgb[(size_t)r * p.w * 3], &raw[(size_t)(p.h - 1 - r) * p.w * 3], (size_t)p.w * 3);
+		return p;
+	}
+};
+double PanelPicture::fake_now;
+
+TEST_F(PanelPicture, TheEditorMatchesItsReviewedReference)
+{
+	cs.show_panel = cs.show_editor = 1;
+	cs.interface_x = 690;
+	cs.interface_y = 440;
+	APPLICATION_handlemenu(602);
+	pass();
+	pass();
+	ASSERT_EQ(mnw.top_win, 602);
+	// Two instruments side by side: the first non-empty slot and the one nearest to its right.
+	int a = -1, b = -1, ba[4], bb[4], best = 1 << 30;
+	for (int s = 0; s < 300 && a < 0; s++)
+		if (calc_instrument_position(s, &ba[0], &ba[1], &ba[2], &ba[3])) a = s;
+	ASSERT_GE(a, 0);
+	for (int s = 0; s < 300; s++) {
+		int box[4];
+		if (s == a || !calc_instrument_position(s, &box[0], &box[1], &box[2], &box[3])) continue;
+		const int d = std::abs(box[0] - ba[2]) + std::abs(box[1] - ba[1]);
+		if (box[0] >= ba[2] && d < best) best = d, b = s, std::memcpy(bb, box, sizeof bb);
+	}
+	ASSERT_GE(b, 0);
+	// Drag a so that its left edge comes 3 units right of b's right edge, 60 units higher.
+	const float x0 = (ba[0] + ba[2]) * 0.5f, y0 = (ba[1] + ba[3]) * 0.5f;
+	const float x1 = x0 + (float)(bb[2] + 3 - ba[0]), y1 = y0 + (float)(bb[1] + 60 - ba[1]);
+	SYS_InjectMouseMove(px(x0), py(y0));
+	SYS_InjectMouseButton(px(x0), py(y0), 1, 0);
+	pass();
+	SYS_InjectMouseMove(px(x1), py(y1));
+	pass();
+	SYS_InjectKey(SYS_VK_MENU, 1);
+	pass();
+	pass();
+	ASSERT_FALSE(xAligns.empty());
+	EXPECT_EQ(glo_ins_sel, (std::set<int>{a}));
+	const rgb_picture got = shot();
+	if (const char* to = std::getenv("VL_CF_SHOT")) write_png(std::string(to) + "/panel_editor.png", got);
+	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/craftforge/panel_editor.png", half_size(got));
+	SYS_InjectKey(SYS_VK_MENU, 0);
+	SYS_InjectMouseButton(px(x1), py(y1), 0, 0);
+	pass();
+	int box[4];
+	ASSERT_TRUE(calc_instrument_position(a, &box[0], &box[1], &box[2], &box[3]));
+	EXPECT_EQ(box[0], bb[2]);  // snapped onto b's right edge
+	EXPECT_EQ(UNDO_undo_count(), 1);
 }
