@@ -786,7 +786,10 @@ void PANEL_update()
 	if (sel_dragging && mnw.now_dragging) PNL_drag_selection();
 	if (mar_dragging && mnw.now_dragging) PNL_marquee();
 	PNL_hold_box();
-	if (mnw.mouse_lifted) PNL_release();
+	// A press and its release can reach one frame (a quick click): the release then follows
+	// the click at the end of the frame, or the drag the click starts would never end.
+	const int quick_click = mnw.mouse_clicked && mnw.mouse_lifted;
+	if (mnw.mouse_lifted && !quick_click) PNL_release();
 	if (cs.show_panel) PNL_draw_panel();
 	if (mnw.mouse_clicked && PNL_in(mnw.mx, mnw.my, screen_l, screen_b, screen_r, screen_t)) PNL_click();
 	PNL_draw_instruments();
@@ -797,6 +800,7 @@ void PANEL_update()
 	PNL_hide_drag(0);
 	PNL_chooser();
 	PNL_hide_drag(1);
+	if (quick_click) PNL_release();
 	BTN_zap_boxes(1);
 }
 

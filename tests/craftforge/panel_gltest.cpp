@@ -188,6 +188,32 @@ TEST_F(PanelScreen, TheHigherOfTwoOverlappingSlotsIsPicked)
 	EXPECT_EQ(ins_type_glo, K_BAT);
 }
 
+TEST_F(PanelScreen, APressAndReleaseInOneFrameEndsTheDragItStarted)
+{
+	put(1, K_A, 200, 200);
+	put(2, K_B, 400, 300);
+	frame(200, 200, 1, 1, 1);
+	EXPECT_EQ(glo_ins_sel, (std::set<int>{1}));
+	EXPECT_EQ(sel_dragging, 0);
+	EXPECT_EQ(UNDO_undo_count(), 1);
+	EXPECT_EQ(UNDO_last_name(), "Select");
+	// The next press on the preview creates, and moving the mouse moves only the new one.
+	ins_type_glo = K_BAT;
+	int x1, y1, x2, y2;
+	PANEL_preview_box(&x1, &y1, &x2, &y2);
+	frame(x1 + 5, y1 + 5, 1, 1);
+	frame(300, 500, 0, 1);
+	frame(300, 500, 0, 0, 1);
+	EXPECT_FLOAT_EQ(veh[0].ins_x[1], 200);
+	EXPECT_EQ(veh[0].ins_type[0], K_BAT);
+	EXPECT_FLOAT_EQ(veh[0].ins_x[0], 300);
+	// A quick click in empty space ends its marquee too.
+	frame(600, 100, 1, 1, 1);
+	EXPECT_EQ(mar_dragging, 0);
+	EXPECT_TRUE(glo_ins_sel.empty());
+	EXPECT_FALSE(UNDO_in_progress());
+}
+
 TEST_F(PanelScreen, AClickInASelectionOfThreeDragsAllThreeAsOneStep)
 {
 	put(1, K_A, 100, 100);
