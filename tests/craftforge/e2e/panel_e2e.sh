@@ -4,7 +4,8 @@
 # dragged until its edge snaps to a neighbour (the guides are in the screenshot); an airspeed
 # indicator is copied with Alt; a marquee over two switches and Delete removes them; the
 # vertical speed indicator is nudged by the arrows; a new one is made from the chooser; undo
-# and redo; save. The saved file holds exactly these changes. Second run: the airliner's panel
+# and redo; save. The saved file holds exactly these changes, and the simulator started on the
+# installation shows them on its panel. Second run: the airliner's panel
 # imported and saved, then the default layout and saved. With VL_CF_SHOTS naming a folder, the
 # screenshots are kept there for review.
 # Usage: panel_e2e.sh INSTALL_DIR TOOL
@@ -141,6 +142,34 @@ copies=$(printf '%s\n' "$changes" | awk '$1 == "added"' | while read -r _ k x y 
 	if near "$x" 150 6 && near "$y" 618 6 && [ "$s" = 1 ]; then echo new; fi
 done | sort | tr '\n' ' ')
 [ "$copies" = "copy new " ] || fail "the copy and the new instrument are not where they were dropped: $copies"
+
+# The simulator on the same installation flies the edited trainer, chosen with its open dialog
+# (its first start flies the airliner): the panel shows the instruments at their new places.
+(cd "$DIR" && exec ./volarin) &
+PID=$!
+sleep 20
+click 76 5
+click 99 23   # Open Aircraft...
+sleep 1
+click 410 425  # "General Aviation", the first of four
+sleep 1
+click 410 445  # "172SP"
+sleep 1
+click 410 445  # the aircraft file
+sleep 10
+at 512 700
+shot sim_panel
+kill "$PID" 2>/dev/null
+sleep 2
+kill -9 "$PID" 2>/dev/null
+wait "$PID" 2>/dev/null
+PID=
+# Mean grey of a square of the screenshot: an instrument face is dark, sky and panel are not.
+grey() { convert "$SHOTS/sim_panel.png" -crop "$1" -colorspace gray -format "%[fx:mean]" info:; }
+dark() { awk -v m="$(grey "$1")" 'BEGIN { exit !(m < 0.3) }'; }
+dark 40x40+400+100 || fail "the simulator does not show the copied airspeed indicator in the sky"
+dark 40x40+130+130 || fail "the simulator does not show the new vertical speed indicator"
+dark 30x30+45+313 && fail "the simulator still shows the clock where it was before the drag"
 
 # 2. The airliner's panel imported, saved; then the default layout, saved.
 start
