@@ -474,6 +474,17 @@ TEST_F(PanelScreen, TheFolderUpIconStopsAtTheTopFolder)
 	EXPECT_EQ(ins_wrk_path, "R:bitmaps:cockpit:");
 	PANEL_folder_up();
 	EXPECT_EQ(ins_wrk_path, "R:bitmaps:cockpit:");
+	// The icon in the title strip: up from a subfolder, nothing at the top.
+	frame(5, 5);
+	ins_ref_path = app_path + "resources:bitmaps:cockpit:";
+	ins_wrk_path = ins_ref_path + "buttons:";
+	const float ux = cs.interface_x + 286, uy = cs.interface_y + 287;
+	for (int i = 0; i < 2; i++) {
+		frame(ux, uy, 1, 1);
+		frame(ux, uy, 0, 0, 1);
+		EXPECT_EQ(ins_wrk_path, ins_ref_path) << i;
+	}
+	EXPECT_FLOAT_EQ(cs.interface_x + 286, ux);  // a click without a move leaves the box
 }
 
 TEST_F(PanelScreen, TheBrowserChoosesKindsEntersFoldersAndFollowsAClickedInstrument)
@@ -524,6 +535,18 @@ TEST_F(PanelScreen, AnImportTakesThePanelKeepsTheSelectionAndARefusedFileChanges
 	EXPECT_EQ(PANEL_import_file(), 0);
 	ASSERT_FALSE(cf_alerts.empty());
 	EXPECT_NE(cf_alerts.back().lines[0].find("Broken.acf"), std::string::npos);
+	EXPECT_EQ(std::memcmp(veh[0].ins_type, before->ins_type, sizeof veh[0].ins_type), 0);
+	EXPECT_EQ(UNDO_undo_count(), 0);
+	// A sound aircraft outside the program folder is refused the same way.
+	const fs::path outside = fs::temp_directory_path() / "vl_cf_panel_outside.acf";
+	fs::copy_file(cf_shipped_trainer(), outside, fs::copy_options::overwrite_existing);
+	std::snprintf(veh[1].name, 500, "vl_cf_panel_outside.acf");
+	std::snprintf(veh[1].path, 500, "%s", outside.c_str());
+	cf_alerts.clear();
+	EXPECT_EQ(PANEL_import_file(), 0);
+	fs::remove(outside);
+	ASSERT_FALSE(cf_alerts.empty());
+	EXPECT_NE(cf_alerts.back().lines[0].find("vl_cf_panel_outside.acf"), std::string::npos);
 	EXPECT_EQ(std::memcmp(veh[0].ins_type, before->ins_type, sizeof veh[0].ins_type), 0);
 	EXPECT_EQ(UNDO_undo_count(), 0);
 	// The shipped trainer: its panel, the selection unchanged, one step.
