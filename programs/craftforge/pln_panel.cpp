@@ -95,6 +95,14 @@ void do_panel_constrain()
 	if (b > screen_b) panel_scroll_dy += b - screen_b;
 }
 
+// A coordinate as a whole number toward zero, held within a million units (a position read
+// from a file may be anything, and no conversion may overflow).
+static int PNL_int(float v)
+{
+	if (!(v == v)) return 0;
+	return (int)std::fmax(-1.0e6f, std::fmin(1.0e6f, v));
+}
+
 // The kind of slot en when it holds a drawable kind, else -1.
 static int PNL_kind(int en)
 {
@@ -112,10 +120,10 @@ int calc_instrument_position(int en, int* x1, int* y1, int* x2, int* y2)
 	const float px = veh[0].ins_x[en], py = BIG_PANEL_CHANGE() + veh[0].ins_y[en];
 	const float left = std::trunc(px - w * s * 0.5f), bottom = std::trunc(py - h * s * 0.5f);
 	const float right = std::trunc(w * s + left), top = std::trunc(h * s + bottom);
-	*x1 = (int)PANEL_TO_SCREEN_X(left);
-	*y1 = (int)PANEL_TO_SCREEN_Y(bottom);
-	*x2 = (int)PANEL_TO_SCREEN_X(right);
-	*y2 = (int)PANEL_TO_SCREEN_Y(top);
+	*x1 = PNL_int(PANEL_TO_SCREEN_X(left));
+	*y1 = PNL_int(PANEL_TO_SCREEN_Y(bottom));
+	*x2 = PNL_int(PANEL_TO_SCREEN_X(right));
+	*y2 = PNL_int(PANEL_TO_SCREEN_Y(top));
 	return 1;
 }
 
@@ -301,8 +309,8 @@ static void PNL_take_offsets()
 {
 	const float px = SCREEN_TO_PANEL_X(mnw.mx), py = SCREEN_TO_PANEL_Y(mnw.my);
 	for (int s : glo_ins_sel) {
-		sel_osx[s] = (int)(px - veh[0].ins_x[s]);
-		sel_osy[s] = (int)(py - veh[0].ins_y[s]);
+		sel_osx[s] = PNL_int(px - veh[0].ins_x[s]);
+		sel_osy[s] = PNL_int(py - veh[0].ins_y[s]);
 	}
 }
 
@@ -606,10 +614,10 @@ void PANEL_browse_to_kind(int kind)
 void PANEL_preview_box(int* x1, int* y1, int* x2, int* y2)
 {
 	const float w = ren.tex_dx_vis[PNL_INS_TEX + ins_type_glo], h = ren.tex_dy_vis[PNL_INS_TEX + ins_type_glo];
-	*x1 = (int)(cs.interface_x + 10.0f - w);
-	*y1 = (int)(cs.interface_y + 133.0f - h / 2.0f);
-	*x2 = *x1 + (int)w;
-	*y2 = *y1 + (int)h;
+	*x1 = PNL_int(cs.interface_x + 10.0f - w);
+	*y1 = PNL_int(cs.interface_y + 133.0f - h / 2.0f);
+	*x2 = *x1 + PNL_int(w);
+	*y2 = *y1 + PNL_int(h);
 }
 
 // Step 4: a click on the preview creates an instrument that follows the mouse.
@@ -724,8 +732,8 @@ static void PNL_chooser()
 	BTN_frame1(11, ix + 175.0f, iy + 284.0f, PNL_BOX_W, 0);
 	PNL_fields_or_buttons(ix, iy);
 	if (mnw.mouse_clicked && PNL_in(mnw.mx, mnw.my, ix + 9.0f, iy + 256.0f, ix + 341.0f, iy + 312.0f)) {
-		int_osx = (int)(mnw.mx - ix);
-		int_osy = (int)(mnw.my - iy);
+		int_osx = PNL_int(mnw.mx - ix);
+		int_osy = PNL_int(mnw.my - iy);
 		int_dragging = 1;
 		mar_dragging = 0;
 	}

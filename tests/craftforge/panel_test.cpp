@@ -188,6 +188,15 @@ TEST_F(PanelEditor, AnEmptySlotOrAnUnknownKindHasNoBoxAndLeavesTheOutputsAlone)
 	EXPECT_EQ(y1, -6);
 	EXPECT_EQ(x2, -7);
 	EXPECT_EQ(y2, -8);
+	// Wild positions from a file give a box held within a million units, never an overflow.
+	put(6, K_SMALL, NAN, 1e30f);
+	ASSERT_EQ(calc_instrument_position(6, &x1, &y1, &x2, &y2), 1);
+	EXPECT_EQ(x1, 0);
+	EXPECT_EQ(y1, 1000000);
+	put(6, K_SMALL, -1e30f, -INFINITY);
+	ASSERT_EQ(calc_instrument_position(6, &x1, &y1, &x2, &y2), 1);
+	EXPECT_EQ(x2, -1000000);
+	EXPECT_EQ(y2, -1000000);
 }
 
 // ---------------------------------------------------------------- snapping
