@@ -18,6 +18,7 @@
 #include "graphics/HL_BITMAP.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_panel.h"
 #include "shell/hl_shell.h"
 
 namespace craftforge {
@@ -657,7 +658,7 @@ static int CF_key_command(int kind, int key)
 void APPLICATION_handlekey(int kind, int key)
 {
 	// The panel layout editor takes every key while its window is open.
-	if (mnw.top_win == 602) return;
+	if (mnw.top_win == 602) return PANEL_handlekey(kind, key);
 	if (kind == 0 && mnw.top_win != 0) {
 		if (key == 'z' || key == 'Z') return UNDO_Undo();
 		if (key == 'y' || key == 'Y') return UNDO_Redo();

@@ -17,6 +17,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_panel.h"
 #include "programs/craftforge/pln_windows.h"
 #include "render/plane_draw.h"
 #include "shell/hl_shell.h"
@@ -181,6 +182,7 @@ void APPLICATION_update()
 	case 612: BODY_update(45 + cs.bodyW_tab, 12, 18); break;
 	case 613: BODY_update(53 + cs.naceW_tab, 12, 18); break;
 	case 614: BODY_update(61 + cs.fairW_tab, 8, 10); break;
+	case 602: PANEL_update(); break;
 	case 908:
 		if (cs.wbldW_tab == 3) BODY_update(CF_WPN_SLOT, 12, 18);
 		break;

@@ -63,6 +63,7 @@ void UNDO_PurgeUndo()
 int UNDO_undo_count() { return (int)sUndo.size(); }
 int UNDO_redo_count() { return (int)sRedo.size(); }
 int UNDO_in_progress() { return sCommandInProgress ? 1 : 0; }
+std::string UNDO_last_name() { return sUndo.empty() ? std::string() : sUndo.back().cmd; }
 
 UNDO_Command::UNDO_Command(const char* name) : mCommited(false)
 {

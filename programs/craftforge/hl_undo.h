@@ -39,6 +39,8 @@ void UNDO_PurgeUndo();
 int UNDO_undo_count();
 int UNDO_redo_count();
 int UNDO_in_progress();
+// The name of the newest undo step ("" when there is none).
+std::string UNDO_last_name();
 
 // A command that completes when committed and is written back when not.
 class UNDO_Command {

@@ -33,6 +33,10 @@ const sampled widget_rects[] = {
     {"weapon icon", 57, 69, 90, 102},       {"situation icon", 57, 69, 104, 116},
     {"replay icon", 57, 69, 118, 130},      {"flight plan icon", 57, 69, 132, 144},
     {"object icon", 57, 69, 146, 158},      {"list panel", 1, 69, 289, 357},
+    {"editor box closed", 157, 175, 133, 153}, {"editor box open", 157, 175, 156, 176},
+    {"panel hidden", 468, 486, 128, 148},   {"panel shown", 468, 486, 151, 171},
+    {"folder up", 468, 486, 82, 102},       {"folder up pressed", 468, 486, 105, 125},
+    {"folder up greyed", 468, 486, 59, 79},
 };
 
 TEST(WidgetAtlas, EveryWidgetRectangleIsInsideOneDrawnElement)

@@ -276,6 +276,7 @@ enum elem_kind {
 	E_TAB,         // arg: current
 	E_FILE_ICON,   // arg: file kind
 	E_MAP_SPRITE,  // arg: the map's symbol (see draw_map_sprite)
+	E_PANEL_ICON,  // arg: the panel editor's icon (see draw_panel_icon)
 };
 
 enum map_sprite {
@@ -379,6 +380,17 @@ void build_table()
 	add("map compass rose", 306, 377, 219, 290, E_MAP_SPRITE, M_ROSE);
 	add("map carrier", 467, 482, 238, 289, E_MAP_SPRITE, M_CARRIER);
 	add("map frigate", 485, 500, 238, 289, E_MAP_SPRITE, M_FRIGATE);
+	// The panel editor's icons, 18 x 20 each: chooser box closed and open, panel picture hidden
+	// and shown, folder up, pressed and greyed.
+	static const struct {
+		const char* name;
+		int s, t, kind;
+	} panel_icons[] = {{"editor box closed", 166, 143, 0}, {"editor box open", 166, 166, 1},
+	                   {"panel hidden", 477, 138, 2},      {"panel shown", 477, 161, 3},
+	                   {"folder up", 477, 92, 4},          {"folder up pressed", 477, 115, 5},
+	                   {"folder up greyed", 477, 69, 6}};
+	for (const auto& ic : panel_icons)
+		add(ic.name, ic.s - 9, ic.s + 9, ic.t - 10, ic.t + 10, E_PANEL_ICON, ic.kind);
 	for (size_t k = 0; k < table.size(); k++) table[k].r.name = names[k].c_str();
 	// Glyph cells under the folder icon are shared too.
 	for (auto& e : table)
@@ -531,6 +543,40 @@ void draw_icon(const atlas_rect& r, int kind)
 		line(s + 4, t + 11, s + 11, t + 11, WHITE);
 		line(s + 11, t + 11, s + 11, t + 4, WHITE);
 		line(s + 8, t + 1, s + 11, t + 4, WHITE);
+		break;
+	}
+}
+
+// The panel editor's icons on a raised button: 0 and 1 a box with a bar (closed: plus, open:
+// minus); 2 and 3 a panel outline (shown: with two dials); 4 to 6 a folder with an up arrow
+// (5 pressed, 6 greyed).
+void draw_panel_icon(const atlas_rect& r, int kind)
+{
+	const int pressed = kind == 5;
+	bevel_box(r.s0, r.t0, r.s1, r.t1, kind == 6 ? SHADE : BODY, pressed);
+	const rgba ink = kind == 6 ? BODY : INK;
+	const int s = r.s0, t = r.t0;
+	switch (kind) {
+	case 0:
+	case 1:
+		frame(s + 4, t + 4, s + 14, t + 15, ink);
+		fill(s + 4, t + 13, s + 14, t + 15, ink);
+		fill(s + 6, t + 8, s + 12, t + 10, ink);
+		if (kind == 0) fill(s + 8, t + 6, s + 10, t + 12, ink);
+		break;
+	case 2:
+	case 3:
+		frame(s + 3, t + 5, s + 15, t + 14, ink);
+		if (kind == 3) {
+			disc(s + 6.5f, t + 9.5f, 2.5f, 0.0f, WHITE);
+			disc(s + 11.5f, t + 9.5f, 2.5f, 0.0f, WHITE);
+		}
+		break;
+	default:
+		fill(s + 3, t + 4, s + 15, t + 12, kind == 6 ? ink : rgba{232, 190, 90, 255});
+		fill(s + 3, t + 12, s + 8, t + 14, kind == 6 ? ink : rgba{232, 190, 90, 255});
+		triangle(s + 9.0f, t + 17.0f, s + 5.0f, t + 12.0f, s + 13.0f, t + 12.0f, kind == 6 ? SHADE : INK);
+		fill(s + 8, t + 6, s + 10, t + 12, kind == 6 ? SHADE : INK);
 		break;
 	}
 }
@@ -690,6 +736,7 @@ void draw_element(const element& e)
 		break;
 	case E_FILE_ICON: draw_icon(r, e.arg); break;
 	case E_MAP_SPRITE: draw_map_sprite(r, e.arg); break;
+	case E_PANEL_ICON: draw_panel_icon(r, e.arg); break;
 	}
 }
 

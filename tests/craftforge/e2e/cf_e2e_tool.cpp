@@ -7,6 +7,11 @@
 //                             move by a search step, excepted)
 //   changed INSTALL SAVED SHIPPED  the simulator's reader and loader take the saved file
 //                             without an alert, and its fuselage differs from the shipped one
+//   panel INSTALL SAVED SHIPPED    as same, but the panel slots may differ: prints each
+//                             instrument removed, added or moved ("removed KIND X Y", "added
+//                             KIND X Y SIZE", "moved KIND X Y NEWX NEWY"), nothing for equal slots
+//   layout INSTALL SAVED OTHER     the saved panel slots equal those of OTHER (an aircraft file,
+//                             or "default" for the built-in layout of the saved aircraft)
 // Exit status 0 when the check passed; every difference found is printed.
 #include <cmath>
 #include <cstdio>
@@ -86,7 +91,13 @@ static bool same_bytes(const veh_struct& a, const veh_struct& b, const rec_field
 	                   (size_t)size) == 0;
 }
 
-static int compare_same(const std::string& saved, const std::string& shipped)
+// The panel slots, which the panel editor changes.
+static bool is_panel_field(const std::string& name)
+{
+	return name == "ins_type" || name == "ins_size" || name == "ins_x" || name == "ins_y";
+}
+
+static int compare_same(const std::string& saved, const std::string& shipped, bool skip_panel = false)
 {
 	if (!read_into(1, shipped) || !read_into(2, saved)) return 1;
 	// What the editor's frames derive from the shipped aircraft: the derived values settle, and
@@ -109,6 +120,7 @@ static int compare_same(const std::string& saved, const std::string& shipped)
 		const rec_field& f = veh_fields[i];
 		const std::string name = f.name;
 		if (name == "name" || name == "path" || f.kind == RF_PAD) continue;
+		if (skip_panel && is_panel_field(name)) continue;
 		// Set by the paint loaded with the drawing, which this check does not load.
 		if (name.rfind("has_litemap_tex", 0) == 0) continue;
 		const int size = (f.kind == RF_I32 || f.kind == RF_F32) ? 4 : 1;
@@ -151,6 +163,48 @@ static int compare_changed(const std::string& saved, const std::string& shipped)
 	return 0;
 }
 
+// The instruments of the saved panel against the shipped one, slot by slot.
+static int panel_changes(const std::string& saved, const std::string& shipped)
+{
+	const int others = compare_same(saved, shipped, true);
+	const veh_struct& a = veh[1];
+	const veh_struct& b = veh[2];
+	for (int s = 0; s < 300; s++) {
+		const int ka = a.ins_type[s], kb = b.ins_type[s];
+		if (ka != kb) {
+			if (ka != -1) std::printf("removed %d %g %g\n", ka, a.ins_x[s], a.ins_y[s]);
+			if (kb != -1) std::printf("added %d %g %g %g\n", kb, b.ins_x[s], b.ins_y[s], b.ins_size[s]);
+		} else if (ka != -1 && (a.ins_x[s] != b.ins_x[s] || a.ins_y[s] != b.ins_y[s] || a.ins_size[s] != b.ins_size[s])) {
+			std::printf("moved %d %g %g %g %g\n", ka, a.ins_x[s], a.ins_y[s], b.ins_x[s], b.ins_y[s]);
+		}
+	}
+	return others;
+}
+
+// The saved panel slot by slot against another aircraft's, or the built-in default layout.
+static int layout_equal(const std::string& saved, const std::string& other)
+{
+	if (!read_into(2, saved)) return 1;
+	if (other == "default") {
+		veh[0] = veh[2];
+		set_default_instruments();
+	} else {
+		if (!read_into(0, other)) return 1;
+	}
+	int bad = 0;
+	for (int s = 0; s < 300; s++) {
+		if (veh[0].ins_type[s] == veh[2].ins_type[s] &&
+		    (veh[0].ins_type[s] == -1 || (veh[0].ins_x[s] == veh[2].ins_x[s] && veh[0].ins_y[s] == veh[2].ins_y[s] &&
+		                                  veh[0].ins_size[s] == veh[2].ins_size[s])))
+			continue;
+		std::printf("slot %d: kind %d at %g,%g size %g, expected kind %d at %g,%g size %g\n", s, veh[2].ins_type[s],
+		            veh[2].ins_x[s], veh[2].ins_y[s], veh[2].ins_size[s], veh[0].ins_type[s], veh[0].ins_x[s],
+		            veh[0].ins_y[s], veh[0].ins_size[s]);
+		bad++;
+	}
+	return bad ? 1 : 0;
+}
+
 int main(int argc, char** argv)
 {
 	if (argc < 3) return 2;
@@ -164,6 +218,8 @@ int main(int argc, char** argv)
 		if (cmd == "show-prefs") return show_prefs();
 		if (cmd == "same" && argc == 5) return compare_same(argv[3], argv[4]) || alerts;
 		if (cmd == "changed" && argc == 5) return compare_changed(argv[3], argv[4]);
+		if (cmd == "panel" && argc == 5) return panel_changes(argv[3], argv[4]) || alerts;
+		if (cmd == "layout" && argc == 5) return layout_equal(argv[3], argv[4]) || alerts;
 	} catch (int) {
 		return 3;
 	}

@@ -1,0 +1,205 @@
+#!/bin/bash
+# The panel layout editor of the real craftforge on a copy of its installation folder, driven by
+# X input events. First run, on the shipped trainer: the wheel zooms in and out; the clock is
+# dragged until its edge snaps to a neighbour (the guides are in the screenshot); an airspeed
+# indicator is copied with Alt; a marquee over two switches and Delete removes them; the
+# vertical speed indicator is nudged by the arrows; a new one is made from the chooser; undo
+# and redo; save. The saved file holds exactly these changes, and the simulator started on the
+# installation shows them on its panel. Second run: the airliner's panel
+# imported and saved, then the default layout and saved. With VL_CF_SHOTS naming a folder, the
+# screenshots are kept there for review.
+# Usage: panel_e2e.sh INSTALL_DIR TOOL
+set -u
+INSTALL=$1
+TOOL=$2
+TRAINER_REL="Aircraft/General Aviation/172SP/172SP.acf"
+AIRLINER_REL="Aircraft/Reviv Azoro/B747-400/B747-400.acf"
+
+command -v xdotool >/dev/null || { echo "xdotool is missing: run the set-up scripts"; exit 1; }
+command -v import >/dev/null || { echo "ImageMagick's import is missing: run the set-up scripts"; exit 1; }
+
+if [ -z "${DISPLAY:-}" ]; then
+	exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+WORK=$(mktemp -d /tmp/vl_cf_panel_e2e.XXXXXX)
+PID=
+cleanup() {
+	[ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
+	rm -rf "$WORK"
+}
+trap cleanup EXIT
+DIR="$WORK/Volarin"
+cp -a "$INSTALL" "$DIR"
+ACF="$DIR/$TRAINER_REL"
+SHIPPED="$DIR/Aircraft/reference/172SP.acf"
+mkdir -p "$(dirname "$SHIPPED")"
+cp "$INSTALL/$TRAINER_REL" "$SHIPPED"
+SHOTS=${VL_CF_SHOTS:-$WORK/shots}
+mkdir -p "$SHOTS"
+printf 'I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000' \
+	>"$DIR/Resources/Preferences/Corvane 7 Resolution.prf"
+"$TOOL" prefs "$DIR" "$ACF" || { echo "could not write the preferences"; exit 1; }
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+start() {
+	(cd "$DIR" && exec ./craftforge) &
+	PID=$!
+	for _ in $(seq 1 300); do
+		xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
+		sleep 0.1
+	done
+	sleep 3  # the start-up loads every instrument image
+}
+ended() {
+	for _ in $(seq 1 200); do
+		kill -0 "$PID" 2>/dev/null || { wait "$PID"; PID=; return 0; }
+		sleep 0.1
+	done
+	return 1
+}
+at() { xdotool mousemove "$1" "$2"; sleep 0.3; }
+click() { at "$1" "$2"; xdotool click 1; sleep 0.5; }
+menu() { click "$1" 8; click "$2" "$3"; sleep 1; }
+file_save() { menu 76 90 47; }
+file_quit() { menu 76 90 73; }
+panel_window() { menu 126 145 47; at 5 400; }
+close_window() { click 15 9; sleep 0.5; }  # the menu bar shows again
+key() { xdotool key "$1"; sleep 0.4; }
+shot() { import -window root -crop 1024x768+0+0 "$SHOTS/$1.png"; }
+# Press at one point, move through a second to a third, (shot,) release.
+drag() {
+	xdotool mousemove "$1" "$2" mousedown 1; sleep 0.4
+	xdotool mousemove "$3" "$4"; sleep 0.3
+	xdotool mousemove "$5" "$6"; sleep 0.5
+	[ -n "${7:-}" ] && shot "$7"
+	xdotool mouseup 1; sleep 0.5
+}
+# Screen points are panel units at zoom 1: x as it stands, y from the top (panel y = 768 - y).
+
+# 1. The trainer's panel edited by mouse and keys.
+start
+panel_window
+shot panel_open
+at 500 500
+xdotool click 4; sleep 0.6
+shot panel_zoomed
+xdotool click 5; sleep 0.6
+# The chooser box to the top right, by its title strip.
+drag 600 100 700 60 780 28
+# The clock (centre 60,328) dropped a few units from the lines of the box at 265..385: it snaps,
+# and the guides show while it is held.
+drag 60 328 120 300 220 248 panel_snap
+# The airspeed indicator copied with Alt into the sky.
+at 185 347
+xdotool keydown alt; sleep 0.3
+drag 185 347 300 250 420 120 panel_alt_copy
+xdotool keyup alt; sleep 0.3
+# A marquee from the empty space below the first two switches of the row at 613, and Delete.
+drag 30 643 60 630 90 620 panel_marquee
+key Delete
+shot panel_deleted
+# The vertical speed indicator nudged: 3 to the right, 10 up.
+click 465 483
+key Right
+key Right
+key Right
+key shift+Up
+# A new one from the chooser's preview (which shows the clicked kind) into the sky.
+drag 637 180 400 170 150 150
+at 5 400
+shot panel_created
+key z
+shot panel_undone
+key y
+shot panel_redone
+close_window
+file_save
+file_quit
+ended || fail "Quit after saving did not end the program"
+
+changes=$("$TOOL" panel "$DIR" "$ACF" "$SHIPPED") || fail "the saved aircraft differs outside its panel"
+echo "$changes"
+near() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { exit !((a - b) <= d && (b - a) <= d) }'; }
+count() { printf '%s\n' "$changes" | grep -c "^$1 " || true; }
+[ "$(count moved)" = 2 ] || fail "expected two instruments moved"
+[ "$(count removed)" = 2 ] || fail "expected two instruments removed"
+[ "$(count added)" = 2 ] || fail "expected two instruments added"
+nudged=$(printf '%s\n' "$changes" | awk '$1 == "moved" && $5 - $3 == 3 && $6 - $4 == 10' | wc -l)
+[ "$nudged" = 1 ] || fail "the nudged instrument did not move by exactly 3 and 10"
+snapped=$(printf '%s\n' "$changes" | awk '$1 == "moved" && $5 - $3 != 3')
+read -r _ _ _ _ sx sy <<<"$snapped"
+near "${sx:-0}" 220 6 && near "${sy:-0}" 520 6 || fail "the dragged clock is not where it was dropped: $snapped"
+# Dropped at 220,520 (its edges a few units from its neighbours' lines), the clock snapped.
+[ "${sx:-0} ${sy:-0}" = "220 520" ] && fail "the dragged clock did not snap"
+while read -r _ _ x y; do
+	near "$y" 155 8 || fail "an instrument was removed at $x,$y, not from the switch row"
+done < <(printf '%s\n' "$changes" | grep '^removed ')
+copies=$(printf '%s\n' "$changes" | awk '$1 == "added"' | while read -r _ k x y s; do
+	if near "$x" 420 6 && near "$y" 648 6; then echo copy; fi
+	if near "$x" 150 6 && near "$y" 618 6 && [ "$s" = 1 ]; then echo new; fi
+done | sort | tr '\n' ' ')
+[ "$copies" = "copy new " ] || fail "the copy and the new instrument are not where they were dropped: $copies"
+
+# The simulator on the same installation flies the edited trainer, chosen with its open dialog
+# (its first start flies the airliner): the panel shows the instruments at their new places.
+(cd "$DIR" && exec ./volarin) &
+PID=$!
+sleep 20
+click 76 5
+click 99 23   # Open Aircraft...
+sleep 1
+click 410 425  # "General Aviation", the first of four
+sleep 1
+click 410 445  # "172SP"
+sleep 1
+click 410 445  # the aircraft file
+sleep 10
+at 512 700
+shot sim_panel
+kill "$PID" 2>/dev/null
+sleep 2
+kill -9 "$PID" 2>/dev/null
+wait "$PID" 2>/dev/null
+PID=
+# Mean grey of a square of the screenshot: an instrument face is dark, sky and panel are not.
+grey() { convert "$SHOTS/sim_panel.png" -crop "$1" -colorspace gray -format "%[fx:mean]" info:; }
+dark() { awk -v m="$(grey "$1")" 'BEGIN { exit !(m < 0.3) }'; }
+dark 40x40+400+100 || fail "the simulator does not show the copied airspeed indicator in the sky"
+dark 40x40+130+130 || fail "the simulator does not show the new vertical speed indicator"
+dark 30x30+45+313 && fail "the simulator still shows the clock where it was before the drag"
+
+# 2. The airliner's panel imported, saved; then the default layout, saved.
+start
+panel_window
+click 891 26  # Import, on the chooser's title strip where run 1 left it
+shot import_dialog
+# The dialog lists the aircraft folder with its middle entry on the row at 445, ten a row:
+# "Reviv Azoro" of four lies one above, "B747-400" of three and the file alone in the middle.
+sleep 0.5
+click 410 435
+sleep 1
+click 410 445
+sleep 1
+click 410 445
+sleep 1.5
+at 5 400
+shot panel_imported
+close_window
+file_save
+"$TOOL" layout "$DIR" "$ACF" "$DIR/$AIRLINER_REL" || fail "the saved panel is not the airliner's"
+panel_window
+click 841 26  # Reset
+sleep 1
+at 5 400
+shot panel_reset
+close_window
+file_save
+"$TOOL" layout "$DIR" "$ACF" default || fail "the saved panel is not the default layout"
+file_quit
+ended || fail "Quit after saving did not end the program"
+
+echo "end-to-end checks failed: $failures"
+[ "$failures" -eq 0 ]
