@@ -1,9 +1,26 @@
-// The host callback table and the callbacks whose services are not built yet: each answers
-// "nothing found, nothing done" and writes nothing, so a manager that calls them early
-// sees an empty simulator rather than stale memory.
+// The host callback table, the aircraft, command, system, menu and flight callbacks, and the
+// callbacks whose services are not built yet: each of those answers "nothing found, nothing
+// done" and writes nothing, so a manager that calls them sees an empty simulator rather than
+// stale memory. A plug-in's arguments are checked before they index, size or reach an alert.
 #include "host/VLCallbacks.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "aircraft/INITPLN.h"
+#include "control/INITFLT.h"
+#include "control/SIM_MENU.h"
+#include "devices/HL_JOY.h"
+#include "devices/HL_SPEECH.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_menus.h"
+#include "framework/hl_types.h"
+#include "shell/hl_shell.h"
+#include "world/REGION.h"
 
 // The layout the manager relies on: a header of two 32-bit words, then slot n at byte 8n.
 static_assert(sizeof(void (*)()) == 8, "the table layout assumes 64-bit function addresses");
@@ -97,22 +114,204 @@ float VLGetElapsedTime() noexcept { return 0.0f; }
 void VLReadCameraPosition(float*, float*, float*, float*, float*, float*, float*) noexcept {}
 void VLDrawPlane(int32_t, float, float, float, float, float, float, int,
                  VLHMPlaneDrawState_t*) noexcept {}
-void VLLoadPlane(int, const char*, const char*) noexcept {}
-void VLGetPlaneName(int, char*, char*) noexcept {}
-int VLCountPlanes() noexcept { return 0; }
+
+// ---------------------------------------------------------------- refusals
+
+void VLHOST_refuse(const char* callback, const char* fault) noexcept
+{
+	// One line per callback and fault, however often a plug-in repeats the call.
+	static std::set<std::string> logged;
+	try {
+		std::string key = std::string(callback) + ": " + fault;
+		if (!logged.insert(key).second) return;
+		xer << "A plug-in's call was refused: " << key << std::endl;
+	} catch (...) {
+	}
+}
+
+// Copies text into a field of size bytes, cut to fit and terminated.
+static void copy_cut(char* field, size_t size, const char* text)
+{
+	size_t n = std::min(std::strlen(text), size - 1);
+	std::memcpy(field, text, n);
+	field[n] = 0;
+}
+
+// ---------------------------------------------------------------- aircraft
+
+void VLLoadPlane(int plane, const char* path, const char* name) noexcept
+{
+	if (plane < 0 || plane >= ACF_MAX) return VLHOST_refuse("VLLoadPlane", "aircraft out of 0 to 9");
+	if (!path || !name) return VLHOST_refuse("VLLoadPlane", "null path or name");
+	std::string rel = path;
+	if (rel.compare(0, app_path.size(), app_path) == 0) rel = rel.substr(app_path.size());
+	if (!MENU_path_stays_inside(rel.c_str()))
+		return VLHOST_refuse("VLLoadPlane", "path outside the program folder");
+	copy_cut(veh[plane].path, sizeof(veh[plane].path), path);
+	copy_cut(veh[plane].name, sizeof(veh[plane].name), name);
+	load_plane(plane);
+}
+
+void VLGetPlaneName(int plane, char* path, char* name) noexcept
+{
+	if (plane < 0 || plane >= ACF_MAX) return VLHOST_refuse("VLGetPlaneName", "aircraft out of 0 to 9");
+	if (path) copy_cut(path, VLHM_PATH_BUFFER, veh[plane].path);
+	if (name) copy_cut(name, VLHM_PATH_BUFFER, veh[plane].name);
+}
+
+int VLCountPlanes() noexcept { return stg.numacf; }
+
 void VLLoadAirport(const char*) noexcept {}
-void VLSimulateKeyPress(int, int) noexcept {}
-void VLSpeakString(char*) noexcept {}
-void VLCommandKeyStroke(int) noexcept {}
-void VLCommandButtonPress(int*, int, int) noexcept {}
-void VLGetSystemPath(char*) noexcept {}
-void VLGetPrefsPath(char*) noexcept {}
-void VLGetVersions(int*, int*) noexcept {}
-int VLGetLanguage() noexcept { return 0; }
-void VLDebugString(const char*) noexcept {}
-int VLCreateMenu(int, int, const char*) noexcept { return -1; }
-int VLAppendMenu(int, int, const char*, int) noexcept { return 0; }
-void VLSetMenuTitle(int, int, const char*, int) noexcept {}
-void VLDestroyMenu(int) noexcept {}
-void VLReinitFlight(int, int) noexcept {}
-void VLShiftScenery() noexcept {}
+
+// ---------------------------------------------------------------- keys and commands
+
+// The key-map slot of each plug-in command, -1 for a command without a key.
+static const int32_t vl_CommandKeys[94] = {
+    0,  1,  2,  3,  4,  5,  7,  8,  -1, 9,  10, 13, 11, 18, 12, 18, 15, 14, 20, -1, -1, 22, 23, 24,
+    25, -1, -1, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+    49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72,
+    73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, -1, 89, 90, -1, 92, 6};
+// The joystick button command of each plug-in button command.
+static const int32_t vl_JoyButtons[94] = {
+    0,   2,   3,   4,   5,   6,   7,   8,  9,  10,  13,  14,  15,  16,  17,  18,  21,  19, 20,
+    22,  24,  26,  27,  28,  29,  30,  31, 32, 33,  34,  35,  37,  43,  44,  41,  42,  39, 40,
+    45,  46,  54,  47,  48,  49,  50,  51, 52, 57,  58,  62,  63,  68,  66,  67,  72,  73, 69,
+    70,  61,  74,  75,  76,  80,  78,  77, 102, 103, 104, 105, 106, 107, 108, 111, 101, 110, 97,
+    98,  109, 112, 113, 114, 12,  23,  117, 116, 115, 90, 91,  92,  93,  94,  95,  11,  85};
+// The simulator language of each plug-in language code.
+static const int32_t vl_Language_Table[7] = {-1, 0, 1, 2, 3, 4, 5};
+
+void VLSimulateKeyPress(int kind, int key) noexcept { APPLICATION_handlekey(kind, key); }
+
+void VLSpeakString(char* text) noexcept
+{
+	if (!text) return VLHOST_refuse("VLSpeakString", "null text");
+	char cut[500];
+	copy_cut(cut, sizeof(cut), text);
+	try {
+		SPEECH_speakstring(cut, 1);
+	} catch (...) {
+	}
+}
+
+void VLCommandKeyStroke(int command) noexcept
+{
+	if (command < 0 || command > 93 || vl_CommandKeys[command] < 0) return;
+	APPLICATION_handlekey(0, (unsigned char)mnw.key[vl_CommandKeys[command]]);
+}
+
+void VLCommandButtonPress(int* commands, int release, int continuous) noexcept
+{
+	if (!commands) return VLHOST_refuse("VLCommandButtonPress", "null list");
+	// The list ends at its 0, or after as many entries as there are commands.
+	for (int i = 0; i < 94 && commands[i] != 0; i++) {
+		int c = commands[i];
+		if (c < 1 || c > 93) continue;
+		int b = vl_JoyButtons[c];
+		if (!release && !continuous) JOY_press_one(b);
+		else if (!release) JOY_press_always(b);
+		else if (!continuous) JOY_release_one(b);
+		else JOY_release_always(b);
+	}
+}
+
+// ---------------------------------------------------------------- system queries
+
+void VLGetSystemPath(char* buf) noexcept
+{
+	if (buf) copy_cut(buf, VLHM_PATH_BUFFER, app_path.c_str());
+}
+
+void VLGetPrefsPath(char* buf) noexcept
+{
+	if (buf) copy_cut(buf, VLHM_PATH_BUFFER, gen_path.c_str());
+}
+
+void VLGetVersions(int* sim, int* vlhm) noexcept
+{
+	if (sim) {
+		int major = 0, minor = 0;
+		std::string banner = "Volarin 7.61";
+		size_t d = banner.find_first_of("0123456789");
+		if (d != std::string::npos) std::sscanf(banner.c_str() + d, "%d.%d", &major, &minor);
+		*sim = major * 100 + minor;
+	}
+	if (vlhm) *vlhm = 1;
+}
+
+int VLGetLanguage() noexcept
+{
+	for (int i = 0; i < 7; i++)
+		if (vl_Language_Table[i] == mnw.lang) return i;
+	return 0;
+}
+
+void VLDebugString(const char* text) noexcept
+{
+	if (!text) return VLHOST_refuse("VLDebugString", "null text");
+	xer << text << std::flush;
+}
+
+// ---------------------------------------------------------------- menus
+
+// Plug-in menus take the shell's menus 1220 to 1519; item codes -(menu * 100 + item + 2)
+// are unique while items stay below 100.
+static int menu_args_ok(const char* callback, int menu, int item, const char* name)
+{
+	if (menu < 0 || menu >= MENU_MAX) return VLHOST_refuse(callback, "menu out of 0 to 1519"), 0;
+	if (item < 0 || item > 99) return VLHOST_refuse(callback, "item out of 0 to 99"), 0;
+	if (!name) return VLHOST_refuse(callback, "null name"), 0;
+	return 1;
+}
+
+int VLCreateMenu(int parent_menu, int parent_item, const char* title) noexcept
+{
+	if (!title) return VLHOST_refuse("VLCreateMenu", "null title"), -1;
+	if (parent_menu > 0 && (parent_menu >= MENU_MAX || parent_item < 0 || parent_item >= 300))
+		return VLHOST_refuse("VLCreateMenu", "parent out of the menu tables"), -1;
+	for (int m = 1220; m < MENU_MAX; m++) {
+		if (!stl.menu_name[m].empty()) continue;
+		try {
+			MACIBM_create_menu(m, parent_menu > 0 ? parent_menu * 300 + parent_item : 0, title);
+		} catch (...) {
+			return -1;
+		}
+		return m;
+	}
+	return -1;
+}
+
+int VLAppendMenu(int menu, int item, const char* name, int plain) noexcept
+{
+	if (!menu_args_ok("VLAppendMenu", menu, item, name)) return 0;
+	int code = -(menu * 100 + item + 2);
+	try {
+		MACIBM_append_menu(menu, item, code, std::string(name).substr(0, 39), plain);
+	} catch (...) {
+	}
+	return code;
+}
+
+void VLSetMenuTitle(int menu, int item, const char* name, int plain) noexcept
+{
+	VLAppendMenu(menu, item, name, plain);
+}
+
+void VLDestroyMenu(int menu) noexcept
+{
+	if (menu < 0 || menu >= MENU_MAX) return VLHOST_refuse("VLDestroyMenu", "menu out of 0 to 1519");
+	stl.menu_name[menu].clear();
+}
+
+// ---------------------------------------------------------------- flight and world
+
+void VLReinitFlight(int command, int position_kind) noexcept
+{
+	int known_command = command == 608 || command == 1200 || (command >= 4200 && command <= 4810);
+	int known_kind = position_kind == 0 || (position_kind >= 600 && position_kind <= 603);
+	if (!known_command) return VLHOST_refuse("VLReinitFlight", "unknown start command");
+	if (!known_kind) return VLHOST_refuse("VLReinitFlight", "unknown position kind");
+	init_flt_0(command, position_kind);
+}
+
+void VLShiftScenery() noexcept { load_region(1); }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "plugins/VLHM_public.h"
 
@@ -23,6 +24,27 @@ std::string log_copy;
 std::string init_folder;
 VLHMHooks* table;
 int logging = 1;  // off for benchmarks: the log would grow with every call
+
+// One registered data reference, as the host handed it over.
+struct vlhm_test_ref_t {
+	const char* name;
+	int kinds, writable;
+	VLHMGetInt_f gi;
+	VLHMSetInt_f si;
+	VLHMGetFloat_f gf;
+	VLHMSetFloat_f sf;
+	VLHMGetDouble_f gd;
+	VLHMSetDouble_f sd;
+	VLHMGetIntArray_f gvi;
+	VLHMSetIntArray_f svi;
+	VLHMGetFloatArray_f gvf;
+	VLHMSetFloatArray_f svf;
+	VLHMGetData_f gb;
+	VLHMSetData_f sb;
+	void* read_ctx;
+	void* write_ctx;
+};
+std::vector<vlhm_test_ref_t> refs;
 
 int answer_for(const char* entry)
 {
@@ -77,6 +99,18 @@ EXPORT void vlhm_test_set_logging(int on)
 	logging = on;
 }
 EXPORT VLHMHooks* vlhm_test_table() { return table; }
+// The registered references: how many, and the i-th in registration order (null past the end).
+EXPORT int vlhm_test_ref_count() { return (int)refs.size(); }
+EXPORT const vlhm_test_ref_t* vlhm_test_ref_at(int i)
+{
+	return i >= 0 && i < (int)refs.size() ? &refs[(size_t)i] : nullptr;
+}
+EXPORT const vlhm_test_ref_t* vlhm_test_ref(const char* name)
+{
+	for (const auto& r : refs)
+		if (std::string(r.name) == name) return &r;
+	return nullptr;
+}
 EXPORT const char* vlhm_test_folder() { return init_folder.c_str(); }
 
 // ---- the manager's entry points
@@ -89,7 +123,8 @@ EXPORT void VLHMInitializePlugins(char* folder, VLHMHooks* hooks)
 	init_folder = folder ? folder : "";
 	table = hooks;
 	record("init", std::to_string(hooks ? hooks->version : -1) + " " +
-	                   std::to_string(hooks ? hooks->structSize : -1));
+	                   std::to_string(hooks ? hooks->structSize : -1) + " refs " +
+	                   std::to_string(refs.size()));
 }
 #endif
 EXPORT void VLHMShutdownPlugins() { record("shutdown", ""); }
@@ -104,7 +139,17 @@ EXPORT int VLHMCameraHook(float*, float*, float*, float*, float*, float*, float*
 	return record("camera", "");
 }
 #ifndef VLHM_NO_REGISTER
-EXPORT void VLHMRegisterDataAccessor() { record("register", ""); }
+// Registrations are kept, not logged one by one: the initialise line counts them.
+EXPORT void VLHMRegisterDataAccessor(const char* name, int kinds, int writable, VLHMGetInt_f gi,
+                                     VLHMSetInt_f si, VLHMGetFloat_f gf, VLHMSetFloat_f sf,
+                                     VLHMGetDouble_f gd, VLHMSetDouble_f sd, VLHMGetIntArray_f gvi,
+                                     VLHMSetIntArray_f svi, VLHMGetFloatArray_f gvf,
+                                     VLHMSetFloatArray_f svf, VLHMGetData_f gb, VLHMSetData_f sb,
+                                     void* read_ctx, void* write_ctx)
+{
+	refs.push_back({name, kinds, writable, gi, si, gf, sf, gd, sd, gvi, svi, gvf, svf, gb, sb,
+	                read_ctx, write_ctx});
+}
 #endif
 EXPORT void VLHMUnregisterDataAccessor() { record("unregister", ""); }
 EXPORT int VLHMMenuHook(int code) { return record("menu", ints(code)); }
