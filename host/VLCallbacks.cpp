@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -19,6 +21,8 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 #include "world/REGION.h"
 
@@ -98,12 +102,62 @@ void VLHOST_fill_table(VLHMHooks* t)
 	               VLGetGPSDestination};
 }
 
-void VLGetScreenSize(int*, int*) noexcept {}
-void VLGetMouseLocation(int*, int*, int) noexcept {}
+// ---------------------------------------------------------------- screen, mouse, textures
+
+// A float held within int before truncation toward zero.
+static int truncated(float v)
+{
+	if (!(v > -2147483648.0f)) return std::isnan(v) ? 0 : std::numeric_limits<int>::min();
+	if (!(v < 2147483648.0f)) return std::numeric_limits<int>::max();
+	return (int)v;
+}
+
+void VLGetScreenSize(int* w, int* h) noexcept
+{
+	if (w) *w = truncated(mnw.win_dx);
+	if (h) *h = truncated(mnw.win_dy);
+}
+
+void VLGetMouseLocation(int* x, int* y, int into_menu_bar) noexcept
+{
+	float my = mnw.my;
+	float strip = mnw.y_off + 750.0f;
+	if (!into_menu_bar && my > strip) my = strip;
+	if (x) *x = truncated(mnw.mx);
+	if (y) *y = truncated(my);
+}
+
 void VLSetGraphicsState(int, int, int, int, int, int, int) noexcept {}
-void VLBindTexture2d(int, int) noexcept {}
-void VLGenerateTextureIDs(int*, int) noexcept {}
-int VLGetTexture(int) noexcept { return 0; }
+
+void VLBindTexture2d(int id, int unit) noexcept
+{
+	if (unit < 0 || unit > 3) return VLHOST_refuse("VLBindTexture2d", "texture unit out of 0 to 3");
+	OGL_bind(id, unit);
+}
+
+// The first id plug-in textures are numbered from; ids once handed out are never repeated,
+// so two plug-ins that have not yet created their textures never share an id.
+static int next_texture_id = 9142;
+
+void VLGenerateTextureIDs(int* ids, int count) noexcept
+{
+	if (!ids) return VLHOST_refuse("VLGenerateTextureIDs", "null id array");
+	if (count <= 0) return;
+	if (count > 65536) return VLHOST_refuse("VLGenerateTextureIDs", "count above 65536");
+	for (int i = 0; i < count; i++) {
+		while (next_texture_id < std::numeric_limits<int>::max() &&
+		       glIsTexture((GLuint)next_texture_id))
+			next_texture_id++;
+		ids[i] = next_texture_id++;
+	}
+}
+
+int VLGetTexture(int kind) noexcept
+{
+	static const int32_t vl_Textures[3] = {468, 424, 425};
+	if (kind < 0 || kind > 2) VLHOST_refuse("VLGetTexture", "kind out of 0 to 2");
+	return vl_Textures[kind >= 0 && kind <= 2 ? kind : 0];
+}
 void VLWorldToLocal(double, double, double, double*, double*, double*) noexcept {}
 void VLLocalToWorld(double, double, double, double*, double*, double*) noexcept {}
 void VLDrawTranslucentDarkBox(int, int, int, int) noexcept {}

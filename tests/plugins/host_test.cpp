@@ -192,9 +192,9 @@ TEST_F(PluginHost, TableHandedToTheManager)
 	for (int n = 1; n <= 51; n++) EXPECT_NE(slots[n], nullptr) << "slot " << n;
 	EXPECT_EQ(slots[15], reinterpret_cast<void*>(table->VLHMDrawPlane_f));
 	// Callbacks that are not built answer "nothing" and write nothing.
-	int w = 7, h = 8;
-	table->VLHMGetScreenSize_f(&w, &h);
-	EXPECT_EQ(w + h, 15);
+	float x = 7.0f;
+	table->VLHMReadCameraPosition_f(&x, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+	EXPECT_EQ(x, 7.0f);
 	EXPECT_EQ(table->VLHMFindNavAid_f(nullptr, nullptr, nullptr, nullptr, nullptr, 1), -1);
 }
 

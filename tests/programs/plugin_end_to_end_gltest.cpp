@@ -39,15 +39,15 @@ print("OK")
 
 namespace {
 
-struct Run {
+struct SimRun {
 	std::string dir, log, error_out, client_out;
 	int client = -1, code = -1;
 };
 
 // One run of the simulator with the given file as its manager library (empty: none).
-Run run_with_manager(const std::string& tag, const std::string& manager, const std::string& text)
+SimRun run_with_manager(const std::string& tag, const std::string& manager, const std::string& text)
 {
-	Run r;
+	SimRun r;
 	r.dir = DS_make_installation(tag.c_str());
 	fs::copy_file(fs::path(VL_INSTALL_DIR) / "volarin", r.dir + "volarin");
 	fs::remove(r.dir + "Resources/plugins");
@@ -91,7 +91,7 @@ TEST(PluginEndToEnd, TheManagerIsStartedAskedEveryFrameAndShutDownAfterQuit)
 {
 	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
 	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-	Run r = run_with_manager("plugin_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "");
+	SimRun r = run_with_manager("plugin_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "");
 	EXPECT_EQ(r.client, 0) << r.client_out;
 	EXPECT_EQ(r.code, 0);
 	std::vector<std::string> l = lines_of(r.log);
@@ -111,7 +111,7 @@ TEST(PluginEndToEnd, ADamagedManagerIsNamedAndTheSimulatorFliesOn)
 {
 	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
 	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-	Run r = run_with_manager("plugin_bad_e2e", "", "not a library, only text\n");
+	SimRun r = run_with_manager("plugin_bad_e2e", "", "not a library, only text\n");
 	EXPECT_EQ(r.client, 0) << r.client_out << "\n" << r.error_out;
 	EXPECT_EQ(r.code, 0);
 	EXPECT_NE(r.error_out.find("Resources/plugins/VLHM.so could not be loaded"), std::string::npos)

@@ -1,0 +1,243 @@
+// The aircraft, command, system, menu and flight callbacks of the host table, called as a
+// plug-in would: their answers, what they hand to the simulator, and the refusal of bad
+// arguments (nothing written, one "Error.out" line per callback and fault).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_menus.h"
+#include "framework/hl_types.h"
+#include "host/VLCallbacks.h"
+#include "tests/plugins/support/plugin_hooks.h"
+
+namespace {
+
+class Callbacks : public ::testing::Test {
+protected:
+	std::string errfile;
+	void SetUp() override
+	{
+		errfile = ::testing::TempDir() + "vlcb_error_" + std::to_string(::getpid()) + ".out";
+		xer.open(errfile);
+		for (int m = 1200; m < MENU_MAX; m++) stl.menu_name[m].clear();
+		plugin_keys_sent.clear();
+		plugin_menus_sent.clear();
+	}
+	void TearDown() override
+	{
+		xer.close();
+		std::remove(errfile.c_str());
+	}
+	std::string error_out()
+	{
+		xer.flush();
+		std::ifstream in(errfile);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		return ss.str();
+	}
+	int lines(const std::string& s, const std::string& part)
+	{
+		int n = 0;
+		for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) n++;
+		return n;
+	}
+};
+
+}  // namespace
+
+TEST_F(Callbacks, MenusTakeTheFirstFreeNumberAndCodeTheirItems)
+{
+	EXPECT_EQ(VLCreateMenu(0, 3, "Tools"), 1220);
+	EXPECT_EQ(VLCreateMenu(1220, 3, "More"), 1221);
+	EXPECT_EQ(mnw.menu_prnt[1221], 1220) << "a submenu of menu 1220";
+	VLDestroyMenu(1220);
+	EXPECT_EQ(VLCreateMenu(0, 0, "Again"), 1220) << "a destroyed menu's number is free again";
+
+	struct {
+		const char* proves;
+		int menu, item;
+		const char* name;
+		int code;
+		const char* stored;  // "" when nothing is stored
+	} cases[] = {
+	    {"first item", 1220, 0, "Overlay", -(1220 * 100 + 0 + 2), "Overlay"},
+	    {"item 5 of the next menu", 1221, 5, "Speak", -(1221 * 100 + 5 + 2), "Speak"},
+	    {"a 60-character name is cut to 39", 1220, 1,
+	     "123456789012345678901234567890123456789012345678901234567890", -(1220 * 100 + 1 + 2),
+	     "123456789012345678901234567890123456789"},
+	    {"item 99: the last unique code", 1220, 99, "Last", -(1220 * 100 + 99 + 2), "Last"},
+	    {"item 100 would share menu 1221's item 0 code", 1220, 100, "Clash", 0, ""},
+	    {"menu 1520 is past the tables", 1520, 0, "Past", 0, ""},
+	    {"negative item", 1220, -1, "Neg", 0, ""},
+	    {"null name", 1220, 2, nullptr, 0, ""},
+	};
+	for (const auto& c : cases) {
+		EXPECT_EQ(VLAppendMenu(c.menu, c.item, c.name, 1), c.code) << c.proves;
+		if (*c.stored) EXPECT_EQ(MENU_item_name(c.menu, c.item), c.stored) << c.proves;
+	}
+	VLSetMenuTitle(1220, 0, "Renamed", 1);
+	EXPECT_EQ(MENU_item_name(1220, 0), "Renamed");
+	std::string err = error_out();
+	EXPECT_EQ(lines(err, "VLAppendMenu: item out of 0 to 99"), 1) << err;
+	EXPECT_EQ(lines(err, "VLAppendMenu: menu out of 0 to 1519"), 1) << err;
+	EXPECT_EQ(lines(err, "VLAppendMenu: null name"), 1) << err;
+}
+
+TEST_F(Callbacks, AllPlugInMenusInUseAnswerMinusOne)
+{
+	for (int m = 1220; m < MENU_MAX; m++) stl.menu_name[m] = "used";
+	EXPECT_EQ(VLCreateMenu(0, 0, "One too many"), -1);
+	EXPECT_EQ(VLCreateMenu(0, 0, nullptr), -1);
+}
+
+TEST_F(Callbacks, KeysAndButtonCommandsReachTheSimulatorsHandlers)
+{
+	for (int k = 0; k < 97; k++) mnw.key[k] = char('A' + k % 50);
+	VLCommandKeyStroke(8);   // no key
+	VLCommandKeyStroke(94);  // past the table
+	VLCommandKeyStroke(-1);
+	EXPECT_TRUE(plugin_keys_sent.empty());
+	VLCommandKeyStroke(93);
+	EXPECT_EQ(plugin_keys_sent, std::vector<int>{'A' + 6}) << "command 93 presses key-map slot 6";
+	plugin_keys_sent.clear();
+	VLSimulateKeyPress(1, 300);
+	EXPECT_EQ(plugin_keys_sent, std::vector<int>{1300});
+
+	// Button command 38 is the simulator's 45, the first view command: its menu code 1525.
+	struct {
+		const char* proves;
+		std::vector<int> list;
+		std::vector<int> menus;
+	} cases[] = {
+	    {"the first 0 ends the list", {38, 0, 39}, {1525}},
+	    {"numbers outside 1 to 93 are skipped", {200, 38, -4, 0}, {1525}},
+	    {"an empty list", {0, 38}, {}},
+	};
+	for (const auto& c : cases) {
+		plugin_menus_sent.clear();
+		std::vector<int> list = c.list;
+		VLCommandButtonPress(list.data(), 0, 0);
+		EXPECT_EQ(plugin_menus_sent, c.menus) << c.proves;
+	}
+	// A list without its 0 is read to 94 entries, never past them.
+	std::vector<int> full(94, 200);
+	plugin_menus_sent.clear();
+	VLCommandButtonPress(full.data(), 0, 0);
+	EXPECT_TRUE(plugin_menus_sent.empty());
+	VLCommandButtonPress(nullptr, 0, 0);
+	EXPECT_EQ(lines(error_out(), "VLCommandButtonPress: null list"), 1);
+}
+
+TEST_F(Callbacks, SystemQueries)
+{
+	struct {
+		int lang, code;
+	} langs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 0}, {77, 0}};
+	for (auto l : langs) {
+		mnw.lang = l.lang;
+		EXPECT_EQ(VLGetLanguage(), l.code) << l.lang;
+	}
+	int sim = 0, vlhm = 0;
+	VLGetVersions(&sim, &vlhm);
+	EXPECT_EQ(sim, 761);
+	EXPECT_EQ(vlhm, 1);
+	VLGetVersions(nullptr, nullptr);
+
+	app_path = "/opt/volarin/";
+	gen_path = app_path + "Resources:Preferences:Corvane 7 Volarin.prf";
+	char buf[VLHM_PATH_BUFFER + 8];
+	std::memset(buf, 'x', sizeof(buf));
+	VLGetSystemPath(buf);
+	EXPECT_STREQ(buf, "/opt/volarin/");
+	VLGetPrefsPath(buf);
+	EXPECT_EQ(std::string(buf), gen_path);
+	// A program folder longer than the buffer is cut to fit it.
+	app_path = std::string(700, 'p');
+	std::memset(buf, 'x', sizeof(buf));
+	VLGetSystemPath(buf);
+	EXPECT_EQ(std::strlen(buf), (size_t)VLHM_PATH_BUFFER - 1);
+	EXPECT_EQ(buf[VLHM_PATH_BUFFER], 'x') << "nothing past the stated size";
+	VLGetSystemPath(nullptr);
+
+	stg.numacf = 4;
+	EXPECT_EQ(VLCountPlanes(), 4);
+	VLDebugString("plain text, no line end");
+	VLDebugString(nullptr);
+	std::string err = error_out();
+	EXPECT_NE(err.find("plain text, no line end"), std::string::npos);
+	EXPECT_EQ(lines(err, "VLDebugString: null text"), 1);
+}
+
+TEST_F(Callbacks, AircraftNamesAndRefusedArguments)
+{
+	std::strcpy(veh[2].path, "/opt/volarin/Aircraft:Test:T.acf");
+	std::strcpy(veh[2].name, "T.acf");
+	char path[VLHM_PATH_BUFFER], name[VLHM_PATH_BUFFER];
+	VLGetPlaneName(2, path, name);
+	EXPECT_STREQ(path, "/opt/volarin/Aircraft:Test:T.acf");
+	EXPECT_STREQ(name, "T.acf");
+	std::strcpy(path, "unchanged");
+	VLGetPlaneName(10, path, name);
+	VLGetPlaneName(-1, path, name);
+	EXPECT_STREQ(path, "unchanged");
+	VLGetPlaneName(2, nullptr, name);  // any output may be null
+
+	VLLoadPlane(10, "Aircraft:x.acf", "x.acf");
+	VLLoadPlane(1, nullptr, "x.acf");
+	VLLoadPlane(1, "../../etc:x.acf", "x.acf");
+	VLReinitFlight(7, 601);
+	VLReinitFlight(608, 9);
+	VLSpeakString(nullptr);
+	std::string err = error_out();
+	for (const char* fault :
+	     {"VLGetPlaneName: aircraft out of 0 to 9", "VLLoadPlane: aircraft out of 0 to 9",
+	      "VLLoadPlane: null path or name", "VLLoadPlane: path outside the program folder",
+	      "VLReinitFlight: unknown start command", "VLReinitFlight: unknown position kind",
+	      "VLSpeakString: null text"})
+		EXPECT_EQ(lines(err, fault), 1) << fault << "\n" << err;
+}
+
+TEST_F(Callbacks, ScreenMouseAndTextureNumbers)
+{
+	mnw.win_dx = 1024.9f, mnw.win_dy = 767.5f;
+	int w = 0, h = 0;
+	VLGetScreenSize(&w, &h);
+	EXPECT_EQ(w, 1024);
+	EXPECT_EQ(h, 767);
+	VLGetScreenSize(nullptr, &h);
+	mnw.y_off = 0;
+	struct {
+		float mx, my;
+		int into_bar, x, y;
+	} cases[] = {{511.75f, 300.9f, 0, 511, 300}, {10, 760, 0, 10, 750}, {10, 760, 1, 10, 760}};
+	for (auto c : cases) {
+		mnw.mx = c.mx, mnw.my = c.my;
+		int x = -1, y = -1;
+		VLGetMouseLocation(&x, &y, c.into_bar);
+		EXPECT_EQ(x, c.x);
+		EXPECT_EQ(y, c.y);
+	}
+	VLGetMouseLocation(nullptr, nullptr, 0);
+
+	EXPECT_EQ(VLGetTexture(0), 468);
+	EXPECT_EQ(VLGetTexture(2), 425);
+	EXPECT_EQ(VLGetTexture(7), 468) << "an unknown kind answers kind 0";
+	int a[2] = {0, 0}, b[2] = {0, 0};
+	VLGenerateTextureIDs(a, 2);
+	VLGenerateTextureIDs(b, 2);
+	EXPECT_GE(a[0], 9142);
+	EXPECT_LT(a[0], a[1]);
+	EXPECT_LT(a[1], b[0]) << "ids handed out are never handed out again";
+	VLGenerateTextureIDs(nullptr, 5);
+	VLBindTexture2d(5, 4);
+	std::string err = error_out();
+	for (const char* fault : {"VLGetTexture: kind out of 0 to 2", "VLGenerateTextureIDs: null id array",
+	                          "VLBindTexture2d: texture unit out of 0 to 3"})
+		EXPECT_EQ(lines(err, fault), 1) << fault << "\n" << err;
+}
