@@ -1,9 +1,9 @@
 // The simulator with a serial flight console, end to end: a Python script (standard library
 // only) plays the console on the master side of a pseudo-terminal that the installation's
-// port settings name as COM1. It reads the initialisation frame, swaps COM1 and sees its
-// display windows change, moves the throttle lever and reads the throttle back in the data
-// output rows, sends a burst of malformed bytes and finds the flight running, and ends the
-// run with a "QUIT" datagram, after which the port is closed.
+// port settings name as COM1. It reads the initialisation frame, steps and swaps COM1 and
+// sees its display windows change, moves the throttle lever and reads the throttle back in
+// the data output rows, sends a burst of malformed bytes and finds the flight running, and
+// ends the run with a "QUIT" datagram, after which the port is closed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -80,18 +80,23 @@ init = wait_for(bytes([0x78, 0xFA] + list(range(0xB0, 0xB8))), 90)
 if init < 0:
     fail("no initialisation frame")
 read_console(1.0)
-mark = len(got)
-before = windows(0xC0, init + 10)
-if not before:
-    fail("no COM1 window after the initialisation frame")
-os.write(master, bytes([0xF0, 0x01]))  # the COM1 head's swap button
-for attempt in range(40):
-    read_console(0.1)
-    after = windows(0xC0, mark)
-    if after and after[-1] != before[-1]:
-        break
-else:
-    fail("COM1 window unchanged: %r then %r" % (before[-1].hex(), [a.hex() for a in after]))
+
+def changes(addr, byte_pair, why):
+    mark = len(got)
+    before = windows(addr, init + 10)
+    if not before:
+        fail("no %02x window after the initialisation frame" % addr)
+    os.write(master, bytes(byte_pair))
+    for attempt in range(40):
+        read_console(0.1)
+        after = windows(addr, mark)
+        if after and after[-1] != before[-1]:
+            return
+    fail("%s: %02x window unchanged" % (why, addr))
+
+# COM1's standby steps up a whole number, then the swap button brings it to the active window.
+changes(0xD0, [0xE0, 0x04], "standby step")
+changes(0xC0, [0xF0, 0x01], "swap")
 
 # The throttle lever (channel 0x85) fully forward, sent every frame as the console does.
 try:
