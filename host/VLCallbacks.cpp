@@ -22,6 +22,7 @@
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "host/VLDataRefs.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 #include "world/REGION.h"
@@ -158,14 +159,131 @@ int VLGetTexture(int kind) noexcept
 	if (kind < 0 || kind > 2) VLHOST_refuse("VLGetTexture", "kind out of 0 to 2");
 	return vl_Textures[kind >= 0 && kind <= 2 ? kind : 0];
 }
-void VLWorldToLocal(double, double, double, double*, double*, double*) noexcept {}
-void VLLocalToWorld(double, double, double, double*, double*, double*) noexcept {}
-void VLDrawTranslucentDarkBox(int, int, int, int) noexcept {}
-void VLDrawString(float*, int, int, char*, int*, int) noexcept {}
-void VLDrawNumber(float*, int, int, double, int, int, int, int) noexcept {}
-void VLGetFontDimensions(int, int*, int*, int*) noexcept {}
-float VLGetElapsedTime() noexcept { return 0.0f; }
-void VLReadCameraPosition(float*, float*, float*, float*, float*, float*, float*) noexcept {}
+// ---------------------------------------------------------------- coordinates, text, time, camera
+
+// The local frame's origin: the region's south-west corner plus the planet's offset to its
+// centre, in degrees.
+static void reference_point(double* lat0, double* lon0)
+{
+	int mars = env.planet == 1;
+	*lat0 = (double)env.lat_sou + (mars ? 2.5 : 1.0);
+	*lon0 = (double)env.lon_wes + (mars ? 3.0 : 1.5);
+}
+
+static const double kDegToRad = 3.14159265358979323846 / 180.0;
+
+void VLWorldToLocal(double lat, double lon, double ele, double* x, double* y, double* z) noexcept
+{
+	double lat0, lon0, R = (double)con.planet_rad;
+	reference_point(&lat0, &lon0);
+	double r = R + ele, phi = lat * kDegToRad, phi0 = lat0 * kDegToRad;
+	double dl = (lon - lon0) * kDegToRad;
+	const double pi = 3.14159265358979323846;
+	if (dl < -pi) dl += 2 * pi;
+	if (dl > pi) dl -= 2 * pi;
+	double A = r * std::cos(phi) * std::cos(dl) - R * std::cos(phi0);
+	double B = R * std::sin(phi0) - r * std::sin(phi);
+	if (x) *x = r * std::cos(phi) * std::sin(dl);
+	if (y) *y = A * std::cos(phi0) - B * std::sin(phi0);
+	if (z) *z = B * std::cos(phi0) + A * std::sin(phi0);
+}
+
+// Arcsine of a value held to -1 to 1, so that rounding never gives NaN near the poles.
+static double held_asin(double v) { return std::asin(std::clamp(v, -1.0, 1.0)); }
+
+void VLLocalToWorld(double x, double y, double z, double* lat, double* lon, double* ele) noexcept
+{
+	double lat0, lon0, R = (double)con.planet_rad;
+	reference_point(&lat0, &lon0);
+	double phi0 = lat0 * kDegToRad;
+	double X = (R + y) * std::cos(phi0) + z * std::sin(phi0);
+	double N = (R + y) * std::sin(phi0) - z * std::cos(phi0);
+	double r = std::sqrt(X * X + x * x + N * N);
+	double la = r > 0 ? held_asin(N / r) / kDegToRad : 0.0;
+	double c = r * std::cos(la * kDegToRad);
+	double lo = lon0 + (c > 0 ? held_asin(x / c) / kDegToRad : 0.0);
+	if (std::isfinite(lo)) lo = std::remainder(lo, 360.0);
+	if (lo == -180.0) lo = 180.0;
+	if (lat) *lat = la;
+	if (lon) *lon = lo;
+	if (ele) *ele = r - R;
+}
+
+void VLDrawTranslucentDarkBox(int l, int t, int r, int b) noexcept
+{
+	OGL_grayrect((float)l, (float)b, (float)r, (float)t, 0.5f);
+}
+
+struct VLFontInfo {
+	int32_t width, height, digitsOnly;
+};
+static const VLFontInfo vl_FontProperties[18] = {
+    {6, 10, 0}, {7, 10, 0}, {6, 10, 0}, {6, 10, 0}, {10, 10, 0}, {6, 11, 0},
+    {6, 11, 0}, {6, 11, 0}, {6, 11, 1}, {6, 11, 1}, {6, 11, 1}, {6, 11, 1},
+    {6, 11, 1}, {6, 11, 1}, {6, 11, 1}, {6, 11, 1}, {6, 11, 1}, {14, 11, 0}};
+static const int32_t vl_Charsets[18] = {101, 101, 101, 101, 102, 109, 110, 111, 112,
+                                        113, 114, 112, 113, 114, 115, 116, 117, 103};
+static const int32_t vl_CharsetsProportional[18] = {100, 100, 100, 100, 100, 109, 110, 111, 112,
+                                                    113, 114, 112, 113, 114, 115, 116, 117, 103};
+
+// The checks every text call makes: a font of the table, a colour. Copies the colour into
+// entry 93 and answers 1 when the call may draw.
+static int text_call_ok(const char* callback, const float* rgb, int font)
+{
+	if (font < 0 || font > 17) return VLHOST_refuse(callback, "font out of 0 to 17"), 0;
+	if (!rgb) return VLHOST_refuse(callback, "null colour"), 0;
+	for (int i = 0; i < 3; i++) col_rgb[93][i] = std::isfinite(rgb[i]) ? rgb[i] : 0.0f;
+	// The legacy panel fonts (plug-in fonts 5 to 17) have no drawing kit in this build.
+	if (font >= 5) return VLHOST_refuse(callback, "legacy panel fonts 5 to 17 are not available"), 0;
+	return 1;
+}
+
+void VLDrawString(float* rgb, int x, int y, char* text, int* wrap, int font) noexcept
+{
+	if (!text) return VLHOST_refuse("VLDrawString", "null text");
+	if (!text_call_ok("VLDrawString", rgb, font)) return;
+	int charset = gPropFontsSDK ? vl_CharsetsProportional[font] : vl_Charsets[font];
+	float dx = wrap ? (float)*wrap : 10000.0f;
+	try {
+		OGL_string(93, (float)x, (float)y, text, dx, charset);
+	} catch (...) {
+	}
+}
+
+void VLDrawNumber(float* rgb, int x, int y, double v, int digits, int decimals, int, int font) noexcept
+{
+	if (!text_call_ok("VLDrawNumber", rgb, font)) return;
+	if (digits < 0 || digits > 20 || decimals < 0 || decimals > 20)
+		return VLHOST_refuse("VLDrawNumber", "digits or decimals out of 0 to 20");
+	// Numbers need a mono-spaced font: the proportional switch keeps the normal table's font.
+	try {
+		OGL_number(93, (float)x, (float)y, (float)v, digits, decimals, vl_Charsets[font]);
+	} catch (...) {
+	}
+}
+
+void VLGetFontDimensions(int font, int* w, int* h, int* digits_only) noexcept
+{
+	if (font < 0 || font > 17) return VLHOST_refuse("VLGetFontDimensions", "font out of 0 to 17");
+	if (w) *w = vl_FontProperties[font].width;
+	if (h) *h = vl_FontProperties[font].height;
+	if (digits_only) *digits_only = vl_FontProperties[font].digitsOnly;
+}
+
+float VLGetElapsedTime() noexcept { return mnw.real_time; }
+
+void VLReadCameraPosition(float* x, float* y, float* z, float* the, float* psi, float* phi,
+                          float* zoom) noexcept
+{
+	if (x) *x = ren.view_xyz[0];
+	if (y) *y = ren.view_xyz[1];
+	if (z) *z = ren.view_xyz[2];
+	if (the) *the = ren.final_the;
+	if (psi) *psi = ren.final_psi;
+	if (phi) *phi = ren.final_phi;
+	if (zoom) *zoom = ren.zoom_act;
+}
+
 void VLDrawPlane(int32_t, float, float, float, float, float, float, int,
                  VLHMPlaneDrawState_t*) noexcept {}
 

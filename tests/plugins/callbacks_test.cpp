@@ -3,6 +3,7 @@
 // arguments (nothing written, one "Error.out" line per callback and fault).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -239,5 +240,92 @@ TEST_F(Callbacks, ScreenMouseAndTextureNumbers)
 	std::string err = error_out();
 	for (const char* fault : {"VLGetTexture: kind out of 0 to 2", "VLGenerateTextureIDs: null id array",
 	                          "VLBindTexture2d: texture unit out of 0 to 3"})
+		EXPECT_EQ(lines(err, fault), 1) << fault << "\n" << err;
+}
+
+TEST_F(Callbacks, CoordinatesRoundTripAroundTheReferencePoint)
+{
+	con.planet_rad = 6378145.0f;
+	struct {
+		const char* proves;
+		int planet;
+		float lat_sou, lon_wes;
+		double lat, lon, ele;
+	} cases[] = {
+	    {"near the reference", 0, 47, -123, 48.2, -121.1, 300},
+	    {"across +-180 from the east", 0, -18, 178, -17.5, -178.5, 50},
+	    {"across +-180 from the west", 0, -18, -181, -17.5, 178.5, 50},
+	    {"near the north pole", 0, 87, 10, 88.9, 40.0, 0},
+	    {"Mars offsets", 1, 10, 20, 12.0, 23.5, -100},
+	};
+	for (const auto& c : cases) {
+		env.planet = c.planet;
+		env.lat_sou = c.lat_sou, env.lon_wes = c.lon_wes;
+		double x, y, z, lat, lon, ele;
+		VLWorldToLocal(c.lat, c.lon, c.ele, &x, &y, &z);
+		VLLocalToWorld(x, y, z, &lat, &lon, &ele);
+		EXPECT_NEAR(lat, c.lat, 1e-7) << c.proves;
+		EXPECT_NEAR(lon, c.lon, 1e-7) << c.proves;
+		EXPECT_NEAR(ele, c.ele, 1e-3) << c.proves;
+	}
+	env.planet = 0;
+	env.lat_sou = 47, env.lon_wes = -123;
+	double x, y, z;
+	VLWorldToLocal(48.0, -121.5, 0.0, &x, &y, &z);
+	EXPECT_NEAR(x, 0, 1e-6);
+	EXPECT_NEAR(y, 0, 1e-6);
+	EXPECT_NEAR(z, 0, 1e-6) << "the reference point is the origin";
+	VLWorldToLocal(48.0, -121.5, 1000.0, &x, &y, &z);
+	EXPECT_NEAR(y, 1000, 1e-6) << "1000 m above it";
+	double xe, ye, ze;
+	VLWorldToLocal(48.0, -121.5 + 359.0, 0.0, &x, &y, &z);
+	VLWorldToLocal(48.0, -121.5 - 1.0, 0.0, &xe, &ye, &ze);
+	EXPECT_NEAR(x, xe, 1e-6) << "359 degrees east is 1 degree west";
+	EXPECT_NEAR(z, ze, 1e-6);
+	// Rounding at the pole never gives NaN, and null outputs are skipped.
+	double lat = 0, lon = 0;
+	VLLocalToWorld(0, 1e9, 0, &lat, &lon, nullptr);
+	EXPECT_FALSE(std::isnan(lat) || std::isnan(lon));
+	VLWorldToLocal(0, 0, 0, nullptr, nullptr, nullptr);
+}
+
+TEST_F(Callbacks, FontsTimeAndCamera)
+{
+	struct {
+		int font, w, h, digits;
+	} fonts[] = {{0, 6, 10, 0}, {4, 10, 10, 0}, {8, 6, 11, 1}, {17, 14, 11, 0}};
+	for (auto f : fonts) {
+		int w = 0, h = 0, d = -1;
+		VLGetFontDimensions(f.font, &w, &h, &d);
+		EXPECT_EQ(w, f.w) << f.font;
+		EXPECT_EQ(h, f.h) << f.font;
+		EXPECT_EQ(d, f.digits) << f.font;
+	}
+	int w = 5;
+	VLGetFontDimensions(18, &w, nullptr, nullptr);
+	VLGetFontDimensions(-1, &w, nullptr, nullptr);
+	EXPECT_EQ(w, 5) << "a font past the table writes nothing";
+
+	float rgb[3] = {0.25f, 0.5f, 0.75f};
+	char text[] = "text";
+	VLDrawString(rgb, 0, 0, text, nullptr, 9);  // a legacy font: colour kept, nothing drawn
+	EXPECT_FLOAT_EQ(col_rgb[93][2], 0.75f);
+	VLDrawString(nullptr, 0, 0, text, nullptr, 0);
+	VLDrawString(rgb, 0, 0, nullptr, nullptr, 0);
+	VLDrawNumber(rgb, 0, 0, 1.0, 3, 0, 0, 40);
+
+	mnw.real_time = 12.5f;
+	EXPECT_FLOAT_EQ(VLGetElapsedTime(), 12.5f);
+	ren.view_xyz[1] = 3.0f;
+	ren.zoom_act = 2.0f;
+	float y = 0, zoom = 0;
+	VLReadCameraPosition(nullptr, &y, nullptr, nullptr, nullptr, nullptr, &zoom);
+	EXPECT_FLOAT_EQ(y, 3.0f);
+	EXPECT_FLOAT_EQ(zoom, 2.0f);
+	std::string err = error_out();
+	for (const char* fault :
+	     {"VLGetFontDimensions: font out of 0 to 17", "VLDrawString: null colour",
+	      "VLDrawString: null text", "VLDrawNumber: font out of 0 to 17",
+	      "VLDrawString: legacy panel fonts 5 to 17 are not available"})
 		EXPECT_EQ(lines(err, fault), 1) << fault << "\n" << err;
 }
