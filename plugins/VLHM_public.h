@@ -27,8 +27,11 @@ typedef struct VLHMPlaneDrawState_t {
 	float yolkRoll;
 } VLHMPlaneDrawState_t;
 
-/* Buffers the host writes text into hold this many bytes (paths, aircraft names). */
+/* Buffers the host writes text into hold this many bytes: paths and aircraft names, navaid
+   names, navaid and plan identifiers. */
 #define VLHM_PATH_BUFFER 500
+#define VLHM_NAME_BUFFER 256
+#define VLHM_ID_BUFFER 32
 
 /* The host's callbacks, handed to "VLHMInitializePlugins" and valid for the whole run.
    version is 2; structSize is the real size of the record: 8 bytes of header and 51 function
