@@ -18,11 +18,13 @@
 #include "control/SIM_MENU.h"
 #include "devices/HL_JOY.h"
 #include "devices/HL_SPEECH.h"
+#include "flight/DEF_angles.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "host/VLDataRefs.h"
+#include "render/plane_draw.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 #include "world/REGION.h"
@@ -284,8 +286,94 @@ void VLReadCameraPosition(float* x, float* y, float* z, float* the, float* psi, 
 	if (zoom) *zoom = ren.zoom_act;
 }
 
-void VLDrawPlane(int32_t, float, float, float, float, float, float, int,
-                 VLHMPlaneDrawState_t*) noexcept {}
+// ---------------------------------------------------------------- aircraft drawing
+
+// Saves a variable and puts a new value in it for the life of the object; the destructor
+// puts the saved value back, so every exit of the caller restores it (last swapped first).
+template <class T> struct StSwapValue {
+	T* mVar;
+	T mData;
+	StSwapValue(T* var, T value) : mVar(var), mData(*var) { *var = value; }
+	~StSwapValue() { *mVar = mData; }
+	StSwapValue(const StSwapValue&) = delete;
+	StSwapValue& operator=(const StSwapValue&) = delete;
+};
+
+// Swaps in one value for each of n consecutive elements; restores them all on the way out.
+template <class T, int N> struct StSwapArray {
+	T* mVar;
+	T mData[N];
+	StSwapArray(T* var, T value) : mVar(var)
+	{
+		for (int i = 0; i < N; i++) mData[i] = var[i], var[i] = value;
+	}
+	~StSwapArray()
+	{
+		for (int i = N - 1; i >= 0; i--) mVar[i] = mData[i];
+	}
+	StSwapArray(const StSwapArray&) = delete;
+	StSwapArray& operator=(const StSwapArray&) = delete;
+};
+
+static const VLHMPlaneDrawState_t kDefaultDrawState = {44, 0, 0, 0, 0, 0, 0, 0.3f, 0, 0, 0};
+
+// The caller's record over the defaults: at most 44 bytes, none for a size of 0 or less.
+static VLHMPlaneDrawState_t effective_state(const VLHMPlaneDrawState_t* state)
+{
+	VLHMPlaneDrawState_t s = kDefaultDrawState;
+	if (!state || state->structSize <= 0) return s;
+	size_t n = std::min<size_t>((size_t)state->structSize, sizeof(VLHMPlaneDrawState_t));
+	std::memcpy(&s, state, n);
+	return s;
+}
+
+static void draw_swapped(int p, float x, float y, float z, float the, float phi, float psi,
+                         int full, const VLHMPlaneDrawState_t& st)
+{
+	flt_struct& f = flt[p];
+	veh_struct& v = veh[p];
+	StSwapValue<float> sx(&f.dat_x, x), sy(&f.dat_y, y), sz(&f.dat_z, z);
+	StSwapValue<double> dx(&f.dob_x, x), dy(&f.dob_y, y), dz(&f.dob_z, z);
+	StSwapValue<float> s_the(&f.the, the), s_phi(&f.phi, phi), s_psi(&f.psi, psi);
+	StSwapArray<float, 6> gear(&v.gear_deploy[67], st.gearPosition);
+	StSwapValue<float> flap(&f.flap_rat, st.flapRatio);
+	StSwapValue<float> spoiler(&v.spo1_up, st.spoilerRatio);
+	StSwapValue<float> sbrk(&f.sbrk_rat, st.speedBrakeRatio), slat(&f.slat_rat, st.slatRatio),
+	    sweep(&f.swdi_rat, st.wingSweep);
+	StSwapValue<float> pitch(&f.FC_ptch, st.yolkPitch), roll(&f.FC_roll, st.yolkRoll),
+	    yaw(&f.FC_hdng, st.yolkHeading);
+	StSwapArray<float, 8> thro(f.CONT_thro_ref, st.thrust);
+	StSwapArray<float, 8> props(f.POINT_tac_rad, 20.0f);
+	StSwapValue<int> nav_l(&f.nav_lite, 1), bea_l(&f.bea_lite, 1), str_l(&f.str_lite, 1),
+	    lan_l(&f.lan_lite, 1), tax_l(&f.tax_lite, 1);
+	update_def_angles(p);
+	if (!full) {
+		// The inverse of the placement the distant-aircraft drawing applies itself, so the
+		// model lands at the origin of the caller's frame.
+		glMatrixMode(GL_MODELVIEW);
+		glPushMatrix();
+		glRotatef(phi, 0, 0, 1);
+		glRotatef(the, -1, 0, 0);
+		glRotatef(psi, 0, 1, 0);
+		glTranslatef(-x, -y, -z);
+	}
+	plot_plane_3D(p, full ? 2 : 0);
+	if (!full) {
+		glMatrixMode(GL_MODELVIEW);
+		glPopMatrix();
+	}
+}
+
+void VLDrawPlane(int32_t plane, float x, float y, float z, float the, float phi, float psi,
+                 int full, VLHMPlaneDrawState_t* state) noexcept
+{
+	if (plane < 0 || plane >= ACF_MAX) return VLHOST_refuse("VLDrawPlane", "aircraft out of 0 to 9");
+	if (state && state->structSize > 44) VLHOST_refuse("VLDrawPlane", "state size above 44 read as 44");
+	try {
+		draw_swapped(plane, x, y, z, the, phi, psi, full, effective_state(state));
+	} catch (...) {
+	}
+}
 
 // ---------------------------------------------------------------- refusals
 

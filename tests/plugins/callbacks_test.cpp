@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -328,4 +329,44 @@ TEST_F(Callbacks, FontsTimeAndCamera)
 	      "VLDrawString: null text", "VLDrawNumber: font out of 0 to 17",
 	      "VLDrawString: legacy panel fonts 5 to 17 are not available"})
 		EXPECT_EQ(lines(err, fault), 1) << fault << "\n" << err;
+}
+
+// The swapped fields of the drawn aircraft, as bytes: identical before and after a call.
+static std::string swapped_fields(int p)
+{
+	std::string b;
+	auto add = [&](const void* v, size_t n) { b.append(static_cast<const char*>(v), n); };
+	const flt_struct& f = flt[p];
+	const veh_struct& v = veh[p];
+	add(&f.dat_x, 12), add(&f.dob_x, 8), add(&f.dob_y, 8), add(&f.dob_z, 8);
+	add(&f.the, 4), add(&f.phi, 4), add(&f.psi, 4), add(&v.gear_deploy[67], 24);
+	add(&f.flap_rat, 4), add(&v.spo1_up, 4), add(&f.sbrk_rat, 4), add(&f.slat_rat, 4);
+	add(&f.swdi_rat, 4), add(&f.FC_ptch, 12), add(f.CONT_thro_ref, 32), add(f.POINT_tac_rad, 32);
+	add(&f.nav_lite, 20);
+	return b;
+}
+
+TEST_F(Callbacks, DrawingAnAircraftPutsEverySwappedFieldBack)
+{
+	const int p = 3;
+	// Odd values everywhere, NaN included, so that a value restored through a conversion or
+	// not at all shows.
+	auto* fb = reinterpret_cast<unsigned char*>(&flt[p]);
+	for (size_t i = 0; i < sizeof(flt_struct); i++) fb[i] = (unsigned char)(i * 37 + 11);
+	for (int k = 67; k < 73; k++) veh[p].gear_deploy[k] = 0.125f * (float)k;
+	veh[p].spo1_up = std::numeric_limits<float>::quiet_NaN();
+	std::string before = swapped_fields(p);
+	VLHMPlaneDrawState_t state{};
+	for (int size : {0, 8, 44, 60}) {
+		state.structSize = size;
+		state.gearPosition = 1.0f;
+		VLDrawPlane(p, 1, 2, 3, 4, 5, 6, 0, &state);
+		EXPECT_EQ(swapped_fields(p), before) << "structSize " << size;
+	}
+	VLDrawPlane(p, 1, 2, 3, 4, 5, 6, 1, nullptr);
+	EXPECT_EQ(swapped_fields(p), before);
+	VLDrawPlane(10, 0, 0, 0, 0, 0, 0, 0, &state);
+	std::string err = error_out();
+	EXPECT_EQ(lines(err, "VLDrawPlane: aircraft out of 0 to 9"), 1) << err;
+	EXPECT_EQ(lines(err, "VLDrawPlane: state size above 44 read as 44"), 1) << err;
 }
