@@ -118,3 +118,19 @@ TEST(PluginEndToEnd, ADamagedManagerIsNamedAndTheSimulatorFliesOn)
 	    << r.error_out;
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
 }
+
+TEST(PluginEndToEnd, TheExamplePlugInStartsDrawsAndEnds)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	SimRun r = run_with_manager("plugin_example_e2e", VLHM_EXAMPLE, "");
+	EXPECT_EQ(r.client, 0) << r.client_out << "\n" << r.error_out;
+	EXPECT_EQ(r.code, 0);
+	size_t started = r.error_out.find("Example plug-in: started");
+	size_t ended = r.error_out.find("Example plug-in: ended");
+	EXPECT_NE(started, std::string::npos) << r.error_out;
+	EXPECT_NE(ended, std::string::npos) << r.error_out;
+	if (started != std::string::npos && ended != std::string::npos) EXPECT_LT(started, ended);
+	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
+	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+}
