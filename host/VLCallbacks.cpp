@@ -130,7 +130,56 @@ void VLGetMouseLocation(int* x, int* y, int into_menu_bar) noexcept
 	if (y) *y = truncated(my);
 }
 
-void VLSetGraphicsState(int, int, int, int, int, int, int) noexcept {}
+// Makes texture unit u the active one (no call where the driver offers no unit selection).
+static void select_unit(int u)
+{
+	if (glActiveTextureARB_ptr) glActiveTextureARB_ptr(GL_TEXTURE0_ARB + u);
+}
+
+// Switches an OpenGL capability only when it differs from the wish.
+static void set_cap(GLenum cap, int now, int want)
+{
+	if (!now == !want) return;
+	if (want) glEnable(cap);
+	else glDisable(cap);
+}
+
+void VLSetGraphicsState(int fog, int tex_units, int lighting, int alpha_test, int blend,
+                        int depth_test, int depth_write) noexcept
+{
+	int fog_now = glIsEnabled(GL_FOG), tex_now = glIsEnabled(GL_TEXTURE_2D);
+	int lit_now = glIsEnabled(GL_LIGHTING), depth_now = glIsEnabled(GL_DEPTH_TEST);
+	int blend_now = glIsEnabled(GL_BLEND), alpha_now = glIsEnabled(GL_ALPHA_TEST);
+	int units_now = tex_now ? num_texes : 0;
+	int hw = std::clamp(ren.num_tex_units, 1, 4);
+	int units = std::clamp(tex_units, 0, 4);
+	set_cap(GL_FOG, fog_now, fog);
+	if (units != units_now) set_cap(GL_TEXTURE_2D, tex_now, units > 0);
+	if (!lit_now != !lighting) {
+		set_cap(GL_LIGHTING, lit_now, lighting);
+		set_cap(GL_LIGHT0, !lighting, lighting);
+	}
+	set_cap(GL_DEPTH_TEST, depth_now, depth_test);
+	glDepthMask(depth_write ? GL_TRUE : GL_FALSE);
+	set_cap(GL_BLEND, blend_now, blend);
+	set_cap(GL_ALPHA_TEST, alpha_now, alpha_test);
+	if (units != units_now) {
+		num_texes = std::min(units, hw);
+		if (units > 1 || units_now > 1) {
+			for (int k = 1; k <= 4 && k <= hw; k++) {
+				if (units >= k) {
+					select_unit(k - 1);
+					glEnable(GL_TEXTURE_2D);
+				} else if (units_now >= k) {
+					select_unit(k - 1);
+					glDisable(GL_TEXTURE_2D);
+				}
+			}
+			select_unit(0);
+		}
+	}
+	OGL_setcolorINDEX(43, 1.0f);
+}
 
 void VLBindTexture2d(int id, int unit) noexcept
 {
