@@ -426,10 +426,15 @@ void VLDrawPlane(int32_t plane, float x, float y, float z, float the, float phi,
 
 // ---------------------------------------------------------------- refusals
 
+// The refusals already logged: one line per callback and fault, however often a plug-in
+// repeats the call.
+static std::set<std::string> logged_refusals;
+
+void VLHOST_forget_refusals() { logged_refusals.clear(); }
+
 void VLHOST_refuse(const char* callback, const char* fault) noexcept
 {
-	// One line per callback and fault, however often a plug-in repeats the call.
-	static std::set<std::string> logged;
+	std::set<std::string>& logged = logged_refusals;
 	try {
 		std::string key = std::string(callback) + ": " + fault;
 		if (!logged.insert(key).second) return;
@@ -470,7 +475,35 @@ void VLGetPlaneName(int plane, char* path, char* name) noexcept
 
 int VLCountPlanes() noexcept { return stg.numacf; }
 
-void VLLoadAirport(const char*) noexcept {}
+// The airport with the identifier nearest the user's aircraft, or -1.
+static int airport_by_id(const char* id)
+{
+	int best = -1;
+	double best_d = 0;
+	for (size_t a = 0; a < vec_apt.size(); a++) {
+		if (std::strncmp(vec_apt[a].apt_id, id, sizeof(vec_apt[a].apt_id)) != 0) continue;
+		double d = 1e30;  // an airport without runways has no position: any other comes first
+		if (!vec_apt[a].rwy.empty()) {
+			double dy = vec_apt[a].rwy[0].lat - flt[0].dob_lat;
+			double dx = (vec_apt[a].rwy[0].lon - flt[0].dob_lon) * std::cos(flt[0].dob_lat * 3.14159265358979 / 180.0);
+			d = dx * dx + dy * dy;
+		}
+		if (best < 0 || d < best_d) best = (int)a, best_d = d;
+	}
+	return best;
+}
+
+void VLLoadAirport(const char* id) noexcept
+{
+	if (!id) return VLHOST_refuse("VLLoadAirport", "null identifier");
+	int a = airport_by_id(id);
+	if (a >= 0) msc.loc_apt_wrl = a;
+	mnw.top_win = 2;
+	try {
+		MACIBM_startwind(0, "select airport");
+	} catch (...) {
+	}
+}
 
 // ---------------------------------------------------------------- keys and commands
 

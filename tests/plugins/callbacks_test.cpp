@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ protected:
 	{
 		errfile = ::testing::TempDir() + "vlcb_error_" + std::to_string(::getpid()) + ".out";
 		xer.open(errfile);
+		VLHOST_forget_refusals();
 		for (int m = 1200; m < MENU_MAX; m++) stl.menu_name[m].clear();
 		plugin_keys_sent.clear();
 		plugin_menus_sent.clear();
@@ -369,4 +371,70 @@ TEST_F(Callbacks, DrawingAnAircraftPutsEverySwappedFieldBack)
 	std::string err = error_out();
 	EXPECT_EQ(lines(err, "VLDrawPlane: aircraft out of 0 to 9"), 1) << err;
 	EXPECT_EQ(lines(err, "VLDrawPlane: state size above 44 read as 44"), 1) << err;
+}
+
+namespace {
+int alerts_raised = 0;
+void count_alert(int, const string[4], int, const char*, int) { alerts_raised++; }
+}  // namespace
+
+// Every callback of the table with bad indices, null pointers and huge counts: nothing is
+// written, no alert is raised, and each refusal is one "Error.out" line.
+TEST_F(Callbacks, BadArgumentsReachNoAlertAndAreLoggedOnce)
+{
+	ALERT_SetTestHook(count_alert);
+	alerts_raised = 0;
+	VLHMHooks t{};
+	VLHOST_fill_table(&t);
+	for (int twice = 0; twice < 2; twice++) {
+		t.VLHMGetScreenSize_f(nullptr, nullptr);
+		t.VLHMGetMouseLocation_f(nullptr, nullptr, 1);
+		t.VLHMBindTexture2d_f(1, 99);
+		t.VLHMGenerateTextureIDs_f(nullptr, 1 << 30);
+		int id = -5;
+		t.VLHMGenerateTextureIDs_f(&id, 1 << 30);
+		EXPECT_EQ(id, -5) << "a huge count writes nothing";
+		t.VLHMGetTexture_f(-3);
+		t.VLHMWorldToLocal_f(0, 0, 0, nullptr, nullptr, nullptr);
+		t.VLHMLocalToWorld_f(1e300, -1e300, 0, nullptr, nullptr, nullptr);
+		t.VLHMDrawString_f(nullptr, 0, 0, nullptr, nullptr, 99);
+		t.VLHMDrawNumber_f(nullptr, 0, 0, 0, 1 << 30, -1, 0, -99);
+		t.VLHMGetFontDimensions_f(1 << 30, nullptr, nullptr, nullptr);
+		t.VLHMReadCameraPosition_f(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+		t.VLHMDrawPlane_f(-1, 0, 0, 0, 0, 0, 0, 0, nullptr);
+		t.VLHMLoadPlane_f(1 << 30, nullptr, nullptr);
+		t.VLHMGetPlaneName_f(-7, nullptr, nullptr);
+		t.VLHMLoadAirport_f(nullptr);
+		t.VLHMSpeakString_f(nullptr);
+		t.VLHMCommandKeyStroke_f(1 << 30);
+		t.VLHMCommandButtonPress_f(nullptr, 1, 1);
+		t.VLHMGetSystemPath_f(nullptr);
+		t.VLHMGetPrefsPath_f(nullptr);
+		t.VLHMGetVersions_f(nullptr, nullptr);
+		t.VLHMDebugString_f(nullptr);
+		EXPECT_EQ(t.VLHMCreateMenu_f(1 << 30, 5, "x"), -1);
+		EXPECT_EQ(t.VLHMAppendMenu_f(-1, 0, "x", 0), 0);
+		t.VLHMSetMenuTitle_f(5, 1 << 30, "x", 0);
+		t.VLHMDestroyMenu_f(1 << 30);
+		t.VLHMReinitFlight_f(-1, -1);
+		EXPECT_EQ(t.VLHMGetNextNavAid_f(-1), -1);
+		EXPECT_EQ(t.VLHMFindNavAid_f(nullptr, nullptr, nullptr, nullptr, nullptr, -1), -1);
+		t.VLHMGetNavAidInfo_f(1 << 30, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+		                      nullptr, nullptr, nullptr);
+		t.VLHMSetDisplayedFMSEntry_f(-1);
+		t.VLHMSetDestinationFMSEntry_f(1 << 30);
+		t.VLHMGetFMSEntryInfo_f(100, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+		t.VLHMSetFMSEntryInfo_f(-1, 0, 0);
+		t.VLHMSetFMSEntryLatLon_f(100, 0, 0, 0);
+		t.VLHMClearFMSEntry_f(-100);
+	}
+	ALERT_SetTestHook(nullptr);
+	EXPECT_EQ(alerts_raised, 0);
+	std::string err = error_out();
+	// Each refusal line appears once although every call was made twice.
+	std::istringstream in(err);
+	std::set<std::string> seen;
+	for (std::string l; std::getline(in, l);)
+		if (l.rfind("A plug-in's call was refused: ", 0) == 0) EXPECT_TRUE(seen.insert(l).second) << l;
+	EXPECT_GE(seen.size(), 20u) << err;
 }

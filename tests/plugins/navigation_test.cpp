@@ -55,6 +55,7 @@ protected:
 	{
 		errfile = ::testing::TempDir() + "vlnav_error_" + std::to_string(::getpid()) + ".out";
 		xer.open(errfile);
+		VLHOST_forget_refusals();
 		vec_nav = {navaid(2, 47.0f, -122.0f, 362, "AB", "ALPHA BEACON"),
 		           navaid(2, 47.5f, -122.5f, 375, "ABC", "ALPHA TWO"),
 		           navaid(3, 47.2f, -122.2f, 11680, "SEA", "SEATTLE"),
