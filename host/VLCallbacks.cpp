@@ -24,6 +24,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "host/VLDataRefs.h"
+#include "panel/old_text.h"
 #include "render/plane_draw.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
@@ -284,8 +285,9 @@ static int text_call_ok(const char* callback, const float* rgb, int font)
 	if (font < 0 || font > 17) return VLHOST_refuse(callback, "font out of 0 to 17"), 0;
 	if (!rgb) return VLHOST_refuse(callback, "null colour"), 0;
 	for (int i = 0; i < 3; i++) col_rgb[93][i] = std::isfinite(rgb[i]) ? rgb[i] : 0.0f;
-	// The legacy panel fonts (plug-in fonts 5 to 17) have no drawing kit in this build.
-	if (font >= 5) return VLHOST_refuse(callback, "legacy panel fonts 5 to 17 are not available"), 0;
+	// Plug-in font 17 is the two-byte font, whose atlas exists only with that interface language.
+	if (font == 17 && !glIsTexture(469))
+		return VLHOST_refuse(callback, "font 17 needs the two-byte font atlas, not loaded"), 0;
 	return 1;
 }
 
@@ -296,19 +298,21 @@ void VLDrawString(float* rgb, int x, int y, char* text, int* wrap, int font) noe
 	int charset = gPropFontsSDK ? vl_CharsetsProportional[font] : vl_Charsets[font];
 	float dx = wrap ? (float)*wrap : 10000.0f;
 	try {
-		OGL_string(93, (float)x, (float)y, text, dx, charset);
+		if (font >= 5) OLD_OGL_string(93, (float)x, (float)y, text, dx, charset);
+		else OGL_string(93, (float)x, (float)y, text, dx, charset);
 	} catch (...) {
 	}
 }
 
-void VLDrawNumber(float* rgb, int x, int y, double v, int digits, int decimals, int, int font) noexcept
+void VLDrawNumber(float* rgb, int x, int y, double v, int digits, int decimals, int sign, int font) noexcept
 {
 	if (!text_call_ok("VLDrawNumber", rgb, font)) return;
 	if (digits < 0 || digits > 20 || decimals < 0 || decimals > 20)
 		return VLHOST_refuse("VLDrawNumber", "digits or decimals out of 0 to 20");
 	// Numbers need a mono-spaced font: the proportional switch keeps the normal table's font.
 	try {
-		OGL_number(93, (float)x, (float)y, (float)v, digits, decimals, vl_Charsets[font]);
+		if (font >= 5) OLD_OGL_number(93, (float)x, (float)y, (float)v, digits, decimals, sign, vl_Charsets[font]);
+		else OGL_number(93, (float)x, (float)y, (float)v, digits, decimals, vl_Charsets[font]);
 	} catch (...) {
 	}
 }

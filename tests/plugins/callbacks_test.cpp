@@ -311,8 +311,8 @@ TEST_F(Callbacks, FontsTimeAndCamera)
 
 	float rgb[3] = {0.25f, 0.5f, 0.75f};
 	char text[] = "text";
-	VLDrawString(rgb, 0, 0, text, nullptr, 9);  // a legacy font: colour kept, nothing drawn
-	EXPECT_FLOAT_EQ(col_rgb[93][2], 0.75f);
+	VLDrawString(rgb, 0, 0, text, nullptr, 17);  // the two-byte font without its atlas
+	EXPECT_FLOAT_EQ(col_rgb[93][2], 0.75f) << "the caller's colour in entry 93";
 	VLDrawString(nullptr, 0, 0, text, nullptr, 0);
 	VLDrawString(rgb, 0, 0, nullptr, nullptr, 0);
 	VLDrawNumber(rgb, 0, 0, 1.0, 3, 0, 0, 40);
@@ -329,7 +329,7 @@ TEST_F(Callbacks, FontsTimeAndCamera)
 	for (const char* fault :
 	     {"VLGetFontDimensions: font out of 0 to 17", "VLDrawString: null colour",
 	      "VLDrawString: null text", "VLDrawNumber: font out of 0 to 17",
-	      "VLDrawString: legacy panel fonts 5 to 17 are not available"})
+	      "VLDrawString: font 17 needs the two-byte font atlas, not loaded"})
 		EXPECT_EQ(lines(err, fault), 1) << fault << "\n" << err;
 }
 
