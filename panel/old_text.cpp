@@ -17,7 +17,7 @@ int lin_tex() { return ren.cockpit_lite_on && mnw.tex_res >= 2 ? 473 : 472; }
 
 namespace {
 
-enum char_map { MAP_PROPORTIONAL, MAP_FULL, MAP_CODE, MAP_112, MAP_115, MAP_116 };
+enum char_map { MAP_KIT, MAP_FULL, MAP_CODE, MAP_112, MAP_115, MAP_116 };
 
 struct old_font {
 	int font;
@@ -30,8 +30,8 @@ struct old_font {
 };
 
 const old_font kFonts[] = {
-    {100, 468, 0, 0, 4, 10, 0, MAP_PROPORTIONAL, 6, 0},
-    {101, 468, 381, 0, 6, 11, 21, MAP_FULL, 6, 0},
+    {100, 468, 0, 0, 4, 10, 0, MAP_KIT, 6, 0},  // cells: the 2-D kit's
+    {101, 468, 381, 0, 6, 11, 21, MAP_KIT, 6, 0},
     {103, 469, 0, 0, 13, 13, 40, MAP_CODE, 14, 0},
     {109, 0, 1, 450, 6, 11, 21, MAP_FULL, 6, 0},
     {110, 0, 1, 387, 6, 11, 21, MAP_FULL, 6, 0},
@@ -83,37 +83,6 @@ int grid_cell(char_map map, int c)
 	}
 }
 
-// Font 100's proportional cells: character, s, width, on rows t = 0, 11, 22, 33, 44.
-struct prop_cell {
-	int c;
-	float s, w, t;
-};
-const prop_cell kProportional[] = {
-    {' ', 0, 4, 0}, {'A', 65, 7, 0}, {'a', 72, 6, 0}, {'B', 78, 6, 0}, {'b', 84, 6, 0},
-    {'C', 90, 7, 0}, {'c', 97, 5, 0}, {'D', 102, 7, 0}, {'d', 109, 6, 0}, {'E', 115, 5, 0},
-    {'e', 120, 6, 0},
-    {'F', 0, 5, 11}, {'f', 5, 4, 11}, {'G', 10, 7, 11}, {'g', 17, 6, 11}, {'H', 23, 7, 11},
-    {'h', 30, 6, 11}, {'I', 36, 3, 11}, {'i', 39, 3, 11}, {'J', 42, 5, 11}, {'j', 47, 5, 11},
-    {'K', 52, 6, 11}, {'k', 58, 5, 11}, {'L', 63, 5, 11}, {'l', 68, 3, 11}, {'M', 71, 8, 11},
-    {'m', 79, 9, 11}, {'N', 88, 7, 11}, {'n', 95, 6, 11}, {'O', 101, 8, 11}, {'o', 109, 6, 11},
-    {'P', 115, 6, 11},
-    {'p', 0, 6, 22}, {'Q', 6, 8, 22}, {'q', 14, 6, 22}, {'R', 20, 6, 22}, {'r', 26, 4, 22},
-    {'S', 30, 5, 22}, {'s', 35, 5, 22}, {'T', 40, 7, 22}, {'t', 47, 4, 22}, {'U', 51, 7, 22},
-    {'u', 58, 6, 22}, {'V', 64, 7, 22}, {'v', 71, 6, 22}, {'W', 77, 9, 22}, {'w', 86, 8, 22},
-    {'X', 94, 7, 22}, {'x', 101, 6, 22}, {'Y', 107, 7, 22}, {'y', 114, 6, 22}, {'Z', 120, 6, 22},
-    {'z', 126, 6, 22},
-    {'!', 0, 3, 33}, {'@', 3, 9, 33}, {'#', 12, 8, 33}, {'$', 20, 5, 33}, {'%', 25, 8, 33},
-    {'^', 33, 6, 33}, {'&', 39, 8, 33}, {'*', 47, 4, 33}, {'(', 51, 4, 33}, {')', 55, 4, 33},
-    {'-', 59, 6, 33}, {'_', 65, 6, 33}, {'+', 71, 6, 33}, {'=', 77, 6, 33}, {'[', 83, 4, 33},
-    {']', 87, 4, 33}, {'|', 91, 4, 33}, {'\\', 95, 6, 33}, {'\'', 101, 3, 33}, {':', 104, 3, 33},
-    {';', 107, 3, 33},
-    {'<', 0, 7, 44}, {'.', 7, 3, 44}, {'>', 10, 7, 44}, {',', 17, 3, 44}, {'?', 20, 5, 44},
-    {'/', 25, 5, 44}, {'`', 30, 3, 44}, {161, 33, 4, 44}, {136, 37, 6, 44}, {138, 43, 6, 44},
-    {139, 49, 6, 44}, {141, 55, 5, 44}, {143, 60, 6, 44}, {142, 66, 6, 44}, {147, 72, 3, 44},
-    {152, 75, 6, 44}, {154, 81, 6, 44}, {157, 87, 6, 44}, {159, 93, 6, 44}, {150, 99, 6, 44},
-    {167, 105, 7, 44},
-};
-
 // A glyph at the pen: its cell, and its quad scaled only above ins_size 1.
 old_glyph glyph_at(const old_font& f, int c, float x, float y)
 {
@@ -158,23 +127,28 @@ int OLD_font_texture(int font)
 	return f->texture == 0 ? near_tex() : f->texture == -1 ? lin_tex() : f->texture;
 }
 
+// Fonts 100 and 101 share the interface atlas with the 2-D kit's fonts of those numbers, so
+// they are cut exactly as the kit cuts them; a character without a kit glyph has an empty cell.
+static int kit_cell(int font, int c, float* s, float* t, float* w, float* h)
+{
+	int tex = 0, pitch = 0;
+	float s1, t1, ds, dt;
+	if (!OGL_font_cell(font, &tex, &s1, &t1, &ds, &dt, &pitch)) return 0;
+	int i = OGL_glyph_index(c);
+	*s = s1, *t = t1, *w = 0, *h = 0;
+	if (i < 0) return 1;
+	*s = s1 + (float)(i % 21) * ds;
+	*t = t1 + (float)(i / 21) * dt;
+	*w = ds, *h = dt;
+	return 1;
+}
+
 int OLD_glyph_cell(int font, int c, float* s, float* t, float* w, float* h)
 {
 	const old_font* f = font_of(font);
 	if (!f) return 0;
+	if (font == 100 || font == 101) return kit_cell(font, c, s, t, w, h);
 	*s = f->s, *t = f->t, *w = f->w, *h = f->h;
-	if (f->map == MAP_PROPORTIONAL) {
-		if (c >= '0' && c <= '9') {
-			*s += 5 + 6 * (c - '0'), *w = 6;
-			return 1;
-		}
-		for (const prop_cell& p : kProportional)
-			if (p.c == c) {
-				*s += p.s, *t += p.t, *w = p.w;
-				return 1;
-			}
-		return 1;
-	}
 	int n = grid_cell(f->map, c);
 	*s += (float)(n % f->per_row) * f->w;
 	*t += (float)(n / f->per_row) * f->h;
@@ -206,7 +180,10 @@ int OLD_OGL_string_layout(float x, float y, const char* text, float width, int f
 			}
 			old_glyph g = glyph_at(*f, c, px, py);
 			k.put(g);
-			px += font == 101 ? 6.0f : std::trunc(g.w);
+			// Font 100 advances by the kit's proportional width, scaled like its glyphs.
+			float k = ins_size > 1.0f ? ins_size : 1.0f;
+			float adv = font == 101 ? 6.0f : font == 100 ? std::trunc((float)chr_dx((char)c) * k) : std::trunc(g.w);
+			px += adv;
 		}
 		i += pairs && b[i] != '\n' ? 2 : 1;
 		if (!wrap) continue;

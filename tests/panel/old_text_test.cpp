@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
 #include "panel/old_text.h"
 
 namespace {
@@ -53,16 +54,12 @@ TEST_F(OldText, GlyphCells)
 	    {"font 110 'b': cell 14", 110, 'b', 85, 387, 6, 11},
 	    {"font 110 'z': cell 62, row 2", 110, 'z', 121, 409, 6, 11},
 	    {"font 118 '5': cell 6", 118, '5', 72, 0, 12, 22},
-	    {"font 100 byte 200: the 4-wide cell", 100, 200, 0, 0, 4, 10},
-	    {"font 100 'W'", 100, 'W', 77, 22, 9, 10},
-	    {"font 100 '7'", 100, '7', 47, 0, 6, 10},
 	    {"font 115 space: the cell of '0'", 115, ' ', 1, 138, 6, 11},
 	    {"font 115 'F'", 115, 'F', 73, 138, 6, 11},
 	    {"font 112 ':'", 112, ':', 85, 178, 6, 11},
 	    {"font 116 '.'", 116, '.', 85.5f, 148, 6, 11},
 	    {"font 103 code 131: row 3, column 11", 103, 131, 143, 39, 13, 13},
 	    {"font 103 cell 39 reaches past the atlas", 103, 39, 507, 0, 13, 13},
-	    {"font 101 '`': cell 90", 101, '`', 381 + 6 * 6, 44, 6, 11},
 	    {"font 109 the double quote: cell 0", 109, '"', 1, 450, 6, 11},
 	};
 	for (const auto& c : cases) {
@@ -76,6 +73,29 @@ TEST_F(OldText, GlyphCells)
 	float s;
 	for (int f : {102, 104, 108, 119, 0})
 		EXPECT_EQ(OLD_glyph_cell(f, 'A', &s, &s, &s, &s), 0) << f << " is no legacy font";
+}
+
+// Fonts 100 and 101 live on the interface atlas beside the 2-D kit's fonts of the same numbers
+// and are cut exactly as the kit cuts them.
+TEST_F(OldText, Fonts100And101AreTheKitsCells)
+{
+	for (int font : {100, 101}) {
+		int tex, pitch;
+		float s1, t1, ds, dt;
+		ASSERT_EQ(OGL_font_cell(font, &tex, &s1, &t1, &ds, &dt, &pitch), 1);
+		for (int c : {'0', '7', 'A', 'W', 'z', '.', '?'}) {
+			int i = OGL_glyph_index(c);
+			ASSERT_GE(i, 0) << c;
+			float s, t, w, h;
+			ASSERT_EQ(OLD_glyph_cell(font, c, &s, &t, &w, &h), 1);
+			EXPECT_FLOAT_EQ(s, s1 + (float)(i % 21) * ds) << font << " " << (char)c;
+			EXPECT_FLOAT_EQ(t, t1 + (float)(i / 21) * dt) << font << " " << (char)c;
+			EXPECT_FLOAT_EQ(w, ds);
+			EXPECT_FLOAT_EQ(h, dt);
+		}
+	}
+	auto g = string_of(0, 0, "iW", 9999, 100);
+	EXPECT_EQ(g[1].x, (float)chr_dx('i')) << "font 100 advances by the kit's widths";
 }
 
 TEST_F(OldText, AtlasChoice)
@@ -106,7 +126,10 @@ TEST_F(OldText, StringsPensWrapsAndLineFeeds)
 	ins_size = 2.0f;
 	g = string_of(0, 0, "AB", 9999, 101);
 	EXPECT_EQ(g[1].x, 6) << "font 101 advances 6 whatever the size";
-	EXPECT_EQ(g[1].w, 12);
+	int tex, pitch;
+	float s1, t1, ds, dt;
+	OGL_font_cell(101, &tex, &s1, &t1, &ds, &dt, &pitch);
+	EXPECT_EQ(g[1].w, 2 * ds) << "its glyphs grow, overlapping";
 	ins_size = 1.5f;
 	g = string_of(0, 0, "AB", 9999, 110);
 	EXPECT_EQ(g[1].x, 9);
