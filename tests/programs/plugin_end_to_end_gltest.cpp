@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,38 @@ TEST(PluginEndToEnd, TheExamplePlugInStartsDrawsAndEnds)
 	EXPECT_NE(started, std::string::npos) << r.error_out;
 	EXPECT_NE(ended, std::string::npos) << r.error_out;
 	if (started != std::string::npos && ended != std::string::npos) EXPECT_LT(started, ended);
+	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
+	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+}
+
+// The test manager calls the host back from phase 18: the answers agree with the simulator.
+TEST(PluginEndToEnd, CallbacksFromADrawingPhaseAnswerAsTheSimulatorStands)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	setenv("VLHM_TEST_CALL_ALL", "1", 1);
+	SimRun r = run_with_manager("plugin_calls_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "");
+	unsetenv("VLHM_TEST_CALL_ALL");
+	EXPECT_EQ(r.code, 0);
+	std::vector<std::string> cb;
+	for (const std::string& l : lines_of(r.log))
+		if (l.rfind("cb ", 0) == 0) cb.push_back(l);
+	ASSERT_GE(cb.size(), 14u) << r.log.substr(0, 2000);
+	auto first = [&](const std::string& key, int nth = 0) -> std::string {
+		for (const std::string& l : cb)
+			if (l.rfind("cb " + key + " ", 0) == 0 && nth-- == 0) return l.substr(key.size() + 4);
+		return "";
+	};
+	EXPECT_EQ(first("screen"), "1024 768") << "the window's size";
+	EXPECT_LT(std::stof(first("time", 0)), std::stof(first("time", 1))) << "time rises";
+	std::istringstream cam(first("camera"));
+	double lat = 0, lon = 0, ele = 0;
+	cam >> lat >> lon >> ele;
+	EXPECT_TRUE(std::fabs(lat) <= 90 && std::fabs(lon) <= 180 && ele > -500 && ele < 10000)
+	    << first("camera");
+	EXPECT_NE(first("airport").rfind("-1", 0), 0u) << "a shipped airport is found: " << first("airport");
+	EXPECT_EQ(first("plan"), "2048 -1 3000 12.5 -45.25") << "a plan entry round trip";
+	EXPECT_EQ(first("versions"), "761 1 language 1");
 	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
 }

@@ -113,8 +113,59 @@ EXPORT const vlhm_test_ref_t* vlhm_test_ref(const char* name)
 }
 EXPORT const char* vlhm_test_folder() { return init_folder.c_str(); }
 
+// ---- calling the host back from a drawing phase, in a whole-simulator run
+
+// Calls a selection of every kind of callback and logs what they answer, one "cb" line each.
+void call_back_all()
+{
+	if (!table) return;
+	VLHMHooks& t = *table;
+	std::ostringstream out;
+	int w = -1, h = -1;
+	t.VLHMGetScreenSize_f(&w, &h);
+	out << "cb screen " << w << " " << h << "\n";
+	out << "cb time " << t.VLHMGetElapsedTime_f() << "\n";
+	float x, y, z, the, psi, phi, zoom;
+	t.VLHMReadCameraPosition_f(&x, &y, &z, &the, &psi, &phi, &zoom);
+	double lat, lon, ele;
+	t.VLHMLocalToWorld_f(x, y, z, &lat, &lon, &ele);
+	out.precision(9);
+	out << "cb camera " << lat << " " << lon << " " << ele << "\n";
+	float flat = (float)lat, flon = (float)lon;
+	int apt = t.VLHMFindNavAid_f(nullptr, nullptr, &flat, &flon, nullptr, 1);
+	char id[64] = {0}, name[256] = {0};
+	t.VLHMGetNavAidInfo_f(apt, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	out << "cb airport " << apt << " " << id << "\n";
+	t.VLHMSetFMSEntryLatLon_f(99, 12.5f, -45.25f, 3000);
+	int type = 0, ref = 0, alt = 0;
+	float plat = 0, plon = 0;
+	t.VLHMGetFMSEntryInfo_f(99, &type, nullptr, &ref, &alt, &plat, &plon);
+	out << "cb plan " << type << " " << ref << " " << alt << " " << plat << " " << plon << "\n";
+	t.VLHMClearFMSEntry_f(99);
+	int sim = 0, vlhm = 0;
+	t.VLHMGetVersions_f(&sim, &vlhm);
+	out << "cb versions " << sim << " " << vlhm << " language " << t.VLHMGetLanguage_f() << "\n";
+	out << "cb planes " << t.VLHMCountPlanes_f() << "\n";
+	std::lock_guard<std::mutex> lock(mu);
+	calls += out.str();
+	static const char* file = std::getenv("VLHM_TEST_LOG");
+	if (file) {
+		if (FILE* f = std::fopen(file, "a")) {
+			std::fputs(out.str().c_str(), f);
+			std::fclose(f);
+		}
+	}
+}
+
 // ---- the manager's entry points
-EXPORT int VLHMDoDrawingHook(int phase) { return record("draw", ints(phase)); }
+EXPORT int VLHMDoDrawingHook(int phase)
+{
+	// With VLHM_TEST_CALL_ALL set, phase 18 of every 10th frame calls the host back.
+	static const bool call_all = std::getenv("VLHM_TEST_CALL_ALL") != nullptr;
+	static int frames = 0;
+	if (call_all && phase == 18 && ++frames % 10 == 0) call_back_all();
+	return record("draw", ints(phase));
+}
 
 #ifndef VLHM_ONLY_DRAWING
 #ifndef VLHM_NO_INIT
