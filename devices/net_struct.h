@@ -7,6 +7,9 @@ struct inet_struct {
 	int unused_;
 	int ser_com;                 // serial port of the flight console
 	int last_PFC_auto_button_input;  // flight console: presses (hundreds, 1 to 9 then 0) and last autopilot button
+	// ---- added by pi68 ----
+	int PFC_auto_mode_display;         // flight console: autopilot lamps a plug-in asks for
+	int extern_PFC_auto_mode_display;  // 1: a plug-in drives those lamps
 	float data_rate;             // data output datagrams per second
 	int use_ip[40];              // 1 when that peer slot is in use
 	char their_ip_str[40][16];   // peer addresses as typed

@@ -6,6 +6,10 @@
 
 // Fills every slot of the table: version 2, its real size, the 51 host functions.
 void VLHOST_fill_table(VLHMHooks* t);
+// Logs a refused plug-in call to "Error.out": one line per callback and fault.
+void VLHOST_refuse(const char* callback, const char* fault) noexcept;
+// Tests: forgets which refusals were logged, so that each test sees its own first lines.
+void VLHOST_forget_refusals();
 
 void VLGetScreenSize(int* w, int* h) noexcept;
 void VLGetMouseLocation(int* x, int* y, int into_menu_bar) noexcept;

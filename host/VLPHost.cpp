@@ -10,6 +10,7 @@
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
 #include "host/VLCallbacks.h"
+#include "host/VLDataRefs.h"
 #include "host/VLDLLUtils.h"
 #include "platform/sys_files.h"
 #include "plugins/VLPluginGlue.h"
@@ -95,6 +96,7 @@ void VLHOST_start(char* folder)
 	}
 	if (!vlp_entries.initialize) return;
 	VLHOST_fill_table(&vlhmHooks);
+	RegisterDataAccessors(vlp_entries.register_accessor);
 	vlp_entries.initialize(folder, &vlhmHooks);
 }
 
@@ -104,6 +106,8 @@ void VLHOST_shutdown()
 	VLUnloadDLL(vlhmDLL);
 	vlhmDLL = nullptr;
 	vlp_entries = VLP_entry_table{};
+	// Nothing is handed out again until a manager is started anew.
+	vlhmHooks = VLHMHooks{};
 }
 
 const VLHMHooks* VLHOST_table() { return &vlhmHooks; }

@@ -14,7 +14,7 @@ extern char gBuildInfoStringSim[256];
 extern char gBuildInfoStringVLHM[256];
 
 struct VLHMHooks;
-// The callback table (all zero until a manager with an initialise entry is started).
+// The callback table (all zero while no manager with an initialise entry is started).
 const VLHMHooks* VLHOST_table();
 // Tests: the handles of the loaded libraries (null when not loaded).
 void* VLHOST_manager_handle();

@@ -66,6 +66,8 @@ struct nav_struct {
 	float card_psi_mag[6];   // compass-card setting of each receiver (2, 3: the ADFs), degrees
 	float ah_adjust;         // attitude-indicator adjustment knob, -5 to 5
 	int fms_index[100];      // database index of each plan entry's navaid, fix or airport
+	// ---- added by pi69 ----
+	int fms_next_index;      // the plan entry flown to (the GPS destination's entry)
 	// ---- added by the radio reception ----
 	float dme_offset[6];         // DME range bias of the received station, nm
 	char nav_id[6][500];         // identifier of the received station

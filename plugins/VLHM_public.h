@@ -27,8 +27,11 @@ typedef struct VLHMPlaneDrawState_t {
 	float yolkRoll;
 } VLHMPlaneDrawState_t;
 
-/* Buffers the host writes text into hold this many bytes (paths, aircraft names). */
+/* Buffers the host writes text into hold this many bytes: paths and aircraft names, navaid
+   names, navaid and plan identifiers. */
 #define VLHM_PATH_BUFFER 500
+#define VLHM_NAME_BUFFER 256
+#define VLHM_ID_BUFFER 32
 
 /* The host's callbacks, handed to "VLHMInitializePlugins" and valid for the whole run.
    version is 2; structSize is the real size of the record: 8 bytes of header and 51 function
@@ -114,7 +117,41 @@ typedef int (*VLHMEventHook_f)(int code, float time, float value, int32_t i1, in
 /* "VLHMCameraHook": camera x, y, z (local metres), pitch, heading, roll, zoom. */
 typedef int (*VLHMCameraHook_f)(float* x, float* y, float* z, float* the, float* psi,
                                 float* phi, float* zoom);
-/* "VLHMRegisterDataAccessor" and "VLHMUnregisterDataAccessor": kept by address. */
+/* The kinds of value a data reference offers (a set of bits). */
+#define VLHM_TYPE_INT 1
+#define VLHM_TYPE_FLOAT 2
+#define VLHM_TYPE_DOUBLE 4
+#define VLHM_TYPE_FLOAT_ARRAY 8
+#define VLHM_TYPE_INT_ARRAY 16
+#define VLHM_TYPE_DATA 32
+
+/* The accessors of a data reference. Array getters answer the element count for a null
+   destination and otherwise the number of elements copied. */
+typedef int (*VLHMGetInt_f)(void* ctx);
+typedef void (*VLHMSetInt_f)(void* ctx, int v);
+typedef float (*VLHMGetFloat_f)(void* ctx);
+typedef void (*VLHMSetFloat_f)(void* ctx, float v);
+typedef double (*VLHMGetDouble_f)(void* ctx);
+typedef void (*VLHMSetDouble_f)(void* ctx, double v);
+typedef int (*VLHMGetIntArray_f)(void* ctx, int* dst, int first, int max);
+typedef void (*VLHMSetIntArray_f)(void* ctx, int* src, int first, int count);
+typedef int (*VLHMGetFloatArray_f)(void* ctx, float* dst, int first, int max);
+typedef void (*VLHMSetFloatArray_f)(void* ctx, float* src, int first, int count);
+typedef int (*VLHMGetData_f)(void* ctx, void* dst, int32_t first, int32_t max);
+typedef void (*VLHMSetData_f)(void* ctx, void* src, int32_t first, int32_t count);
+
+/* "VLHMRegisterDataAccessor": once per reference before "VLHMInitializePlugins": the name,
+   the kinds, writable (always 1), six getter and setter pairs (null where the kind is not
+   offered), and the context passed to the getters and to the setters. Name and contexts stay
+   valid for the whole run. */
+typedef void (*VLHMRegisterDataAccessor_f)(const char* name, int kinds, int writable,
+                                           VLHMGetInt_f gi, VLHMSetInt_f si, VLHMGetFloat_f gf,
+                                           VLHMSetFloat_f sf, VLHMGetDouble_f gd,
+                                           VLHMSetDouble_f sd, VLHMGetIntArray_f gvi,
+                                           VLHMSetIntArray_f svi, VLHMGetFloatArray_f gvf,
+                                           VLHMSetFloatArray_f svf, VLHMGetData_f gb,
+                                           VLHMSetData_f sb, void* read_ctx, void* write_ctx);
+/* "VLHMUnregisterDataAccessor": bound, never called by the simulator. */
 typedef void (*VLHMAnyEntry_f)(void);
 /* "VLHMMenuHook": the menu item code. */
 typedef int (*VLHMMenuHook_f)(int code);

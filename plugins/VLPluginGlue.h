@@ -13,7 +13,7 @@ struct VLP_entry_table {
 	VLHMKeyPressHook_f key;
 	VLHMEventHook_f event;
 	VLHMCameraHook_f camera;
-	VLHMAnyEntry_f register_accessor;
+	VLHMRegisterDataAccessor_f register_accessor;
 	VLHMAnyEntry_f unregister_accessor;
 	VLHMMenuHook_f menu;
 	VLHMCheckMenuHook_f check_menu;

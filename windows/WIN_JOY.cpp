@@ -15,7 +15,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "windows/WIN_LABEL.h"
 
-joy_win_port_calls joy_win_port = {close_hardware_out, init_hardware_out};
+joy_win_port_calls joy_win_port = {close_hardware_out, init_hardware_out, HARDWARE_port_state};
 
 static int button_sel;  // kept between openings of the window
 
@@ -241,9 +241,19 @@ static void response_tab()
 
 // ---------------------------------------------------------------- equipment tab
 
+string JOY_port_line()
+{
+	string port = net.ser_com ? "COM2" : "COM1";  // as the console link reads the field
+	if (!joy_win_port.port_state) return port;
+	string why;
+	if (joy_win_port.port_state(&why)) return port + " open";
+	return port + " not open: " + (why.empty() ? "unknown reason" : why);
+}
+
 static void equipment_options()
 {
 	static int shown_port, shown_quadrant;
+	float port_line_y = -1.0f;
 	struct option {
 		int* field;
 		int text;
@@ -257,13 +267,16 @@ static void equipment_options()
 	float y = mnw.win_dy - 100.0f;
 	for (const option& o : boxes) {
 		BTN_bool(40.0f, y, o.field, stl.text[o.text], 0);
-		if (o.field == &mnw.eq_pfc_centercon)
+		if (o.field == &mnw.eq_pfc_centercon) {
 			held_list(380.0f, y, &net.ser_com, 0, 1, stl.text[167], stl.text[168], &shown_port);
+			port_line_y = y - 22.0f;
+		}
 		y -= 30.0f;
 	}
 	held_list(250.0f, y - 10.0f, &mnw.eq_pfc_throt, 0, 11, stl.text[159], stl.text[157],
 	          &shown_quadrant);
 	if (mnw.eq_pfc_pedals) mnw.eq_ped_nobrk = 0, mnw.eq_ped_wibrk = 1;
+	if (port_line_y >= 0.0f) OGL_string(38, 380.0f, port_line_y, JOY_port_line(), 9999, 100);
 }
 
 static void dome_fields()
@@ -291,9 +304,11 @@ void manage_joy()
 {
 	stg.joyW_tab = intlim(stg.joyW_tab, 0, 2);
 	// The console port is opened again once a second so that a changed port or option takes
-	// effect while the window is open; the frame always ends with the port opened again.
+	// effect while the window is open. Both happen before the tab is drawn, so that its state
+	// line tells how the reopening went rather than showing the port closed for a frame.
 	int cycle_port = stg.joyW_tab == 2 && mnw.puff1;
 	if (cycle_port && joy_win_port.close_port) joy_win_port.close_port(0);
+	if (cycle_port && joy_win_port.open_port) joy_win_port.open_port();
 
 	BTN_fillwin(1, 1);
 	BTN_tab(0, 0, &stg.joyW_tab, stl.text[374]);
@@ -302,6 +317,4 @@ void manage_joy()
 	if (stg.joyW_tab == 0) JOY_assign_axis();
 	else if (stg.joyW_tab == 1) response_tab();
 	else equipment_tab();
-
-	if (cycle_port && joy_win_port.open_port) joy_win_port.open_port();
 }

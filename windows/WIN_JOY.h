@@ -21,8 +21,13 @@ void util_cal_scale(int type, float x, float y, float a, float b, string label);
 struct joy_win_port_calls {
 	void (*close_port)(int how);
 	void (*open_port)();
+	int (*port_state)(std::string* why);  // 1 open; else the reason it is not
 };
 extern joy_win_port_calls joy_win_port;
+
+// The state line shown under the console's port list: the port and whether it is open, or
+// why not.
+string JOY_port_line();
 
 // The button whose command the command list edits (0-119); for the tests.
 int JOY_selected_button();

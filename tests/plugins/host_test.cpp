@@ -191,10 +191,11 @@ TEST_F(PluginHost, TableHandedToTheManager)
 	std::memcpy(slots, table, sizeof(slots));
 	for (int n = 1; n <= 51; n++) EXPECT_NE(slots[n], nullptr) << "slot " << n;
 	EXPECT_EQ(slots[15], reinterpret_cast<void*>(table->VLHMDrawPlane_f));
-	// Callbacks that are not built answer "nothing" and write nothing.
-	int w = 7, h = 8;
-	table->VLHMGetScreenSize_f(&w, &h);
-	EXPECT_EQ(w + h, 15);
+	// A call that finds nothing answers "nothing" and writes nothing.
+	int type = 7;
+	table->VLHMGetNavAidInfo_f(-2, &type, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+	                           nullptr, nullptr);
+	EXPECT_EQ(type, 7);
 	EXPECT_EQ(table->VLHMFindNavAid_f(nullptr, nullptr, nullptr, nullptr, nullptr, 1), -1);
 }
 

@@ -21,6 +21,14 @@ namespace {
 std::string port_log;  // the serial port calls of the equipment tab, in order
 void count_close(int) { port_log += "close "; }
 void count_open() { port_log += "open "; }
+int scripted_open = 0;
+std::string scripted_why;
+int count_state(std::string* why)
+{
+	port_log += "state ";
+	if (why) *why = scripted_why;
+	return scripted_open;
+}
 
 // The English texts as the program ships them, so the window draws its real labels.
 void load_english_texts()
@@ -76,7 +84,7 @@ protected:
 		}
 		for (int c = 0; c < JOY_FUNCTIONS; c++) mnw.axis[c] = 0.0f;
 		stg.joyW_tab = 0;
-		joy_win_port = {count_close, count_open};
+		joy_win_port = {count_close, count_open, count_state};
 		port_log.clear();
 	}
 	void TearDown() override
@@ -276,8 +284,9 @@ TEST_F(JoyWindow, TheConsolePortIsCycledOnlyInOnceASecondFramesOfTheEquipmentTab
 		int tab, puff1;
 		const char* calls;
 	} cases[] = {
-	    {"equipment tab, once-a-second frame: closed then opened", 2, 1, "close open "},
-	    {"equipment tab, other frame: untouched", 2, 0, ""},
+	    {"equipment tab, once-a-second frame: closed, opened, then its state shown", 2, 1,
+	     "close open state "},
+	    {"equipment tab, other frame: only the state shown", 2, 0, "state "},
 	    {"axes tab: untouched", 0, 1, ""},
 	    {"response tab: untouched", 1, 1, ""},
 	};
@@ -289,6 +298,31 @@ TEST_F(JoyWindow, TheConsolePortIsCycledOnlyInOnceASecondFramesOfTheEquipmentTab
 		EXPECT_EQ(port_log, c.calls) << c.behaviour;
 	}
 	mnw.puff1 = 0;
+}
+
+TEST_F(JoyWindow, ThePortLineNamesTheChosenPortAndWhyItIsNotOpen)
+{
+	struct {
+		const char* behaviour;
+		int ser_com, open;
+		const char* why;
+		const char* line;
+	} cases[] = {
+	    {"COM1 open", 0, 1, "", "COM1 open"},
+	    {"COM2 with the system's reason", 1, 0, "No such file or directory",
+	     "COM2 not open: No such file or directory"},
+	    {"no reason given", 0, 0, "", "COM1 not open: unknown reason"},
+	    {"a damaged port number is shown as the port the console uses", 7, 1, "", "COM2 open"},
+	};
+	for (const auto& c : cases) {
+		net.ser_com = c.ser_com;
+		scripted_open = c.open;
+		scripted_why = c.why;
+		EXPECT_EQ(JOY_port_line(), c.line) << c.behaviour;
+	}
+	joy_win_port.port_state = nullptr;
+	EXPECT_EQ(JOY_port_line(), "COM2") << "no state query: the port alone";
+	net.ser_com = 0;
 }
 
 TEST_F(JoyWindow, StabilitySlidersShowAndSetOneMinusTheDamping)

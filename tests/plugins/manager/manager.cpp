@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "plugins/VLHM_public.h"
 
@@ -23,6 +24,27 @@ std::string log_copy;
 std::string init_folder;
 VLHMHooks* table;
 int logging = 1;  // off for benchmarks: the log would grow with every call
+
+// One registered data reference, as the host handed it over.
+struct vlhm_test_ref_t {
+	const char* name;
+	int kinds, writable;
+	VLHMGetInt_f gi;
+	VLHMSetInt_f si;
+	VLHMGetFloat_f gf;
+	VLHMSetFloat_f sf;
+	VLHMGetDouble_f gd;
+	VLHMSetDouble_f sd;
+	VLHMGetIntArray_f gvi;
+	VLHMSetIntArray_f svi;
+	VLHMGetFloatArray_f gvf;
+	VLHMSetFloatArray_f svf;
+	VLHMGetData_f gb;
+	VLHMSetData_f sb;
+	void* read_ctx;
+	void* write_ctx;
+};
+std::vector<vlhm_test_ref_t> refs;
 
 int answer_for(const char* entry)
 {
@@ -77,10 +99,73 @@ EXPORT void vlhm_test_set_logging(int on)
 	logging = on;
 }
 EXPORT VLHMHooks* vlhm_test_table() { return table; }
+// The registered references: how many, and the i-th in registration order (null past the end).
+EXPORT int vlhm_test_ref_count() { return (int)refs.size(); }
+EXPORT const vlhm_test_ref_t* vlhm_test_ref_at(int i)
+{
+	return i >= 0 && i < (int)refs.size() ? &refs[(size_t)i] : nullptr;
+}
+EXPORT const vlhm_test_ref_t* vlhm_test_ref(const char* name)
+{
+	for (const auto& r : refs)
+		if (std::string(r.name) == name) return &r;
+	return nullptr;
+}
 EXPORT const char* vlhm_test_folder() { return init_folder.c_str(); }
 
+// ---- calling the host back from a drawing phase, in a whole-simulator run
+
+// Calls a selection of every kind of callback and logs what they answer, one "cb" line each.
+void call_back_all()
+{
+	if (!table) return;
+	VLHMHooks& t = *table;
+	std::ostringstream out;
+	int w = -1, h = -1;
+	t.VLHMGetScreenSize_f(&w, &h);
+	out << "cb screen " << w << " " << h << "\n";
+	out << "cb time " << t.VLHMGetElapsedTime_f() << "\n";
+	float x, y, z, the, psi, phi, zoom;
+	t.VLHMReadCameraPosition_f(&x, &y, &z, &the, &psi, &phi, &zoom);
+	double lat, lon, ele;
+	t.VLHMLocalToWorld_f(x, y, z, &lat, &lon, &ele);
+	out.precision(9);
+	out << "cb camera " << lat << " " << lon << " " << ele << "\n";
+	float flat = (float)lat, flon = (float)lon;
+	int apt = t.VLHMFindNavAid_f(nullptr, nullptr, &flat, &flon, nullptr, 1);
+	char id[64] = {0}, name[256] = {0};
+	t.VLHMGetNavAidInfo_f(apt, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	out << "cb airport " << apt << " " << id << "\n";
+	t.VLHMSetFMSEntryLatLon_f(99, 12.5f, -45.25f, 3000);
+	int type = 0, ref = 0, alt = 0;
+	float plat = 0, plon = 0;
+	t.VLHMGetFMSEntryInfo_f(99, &type, nullptr, &ref, &alt, &plat, &plon);
+	out << "cb plan " << type << " " << ref << " " << alt << " " << plat << " " << plon << "\n";
+	t.VLHMClearFMSEntry_f(99);
+	int sim = 0, vlhm = 0;
+	t.VLHMGetVersions_f(&sim, &vlhm);
+	out << "cb versions " << sim << " " << vlhm << " language " << t.VLHMGetLanguage_f() << "\n";
+	out << "cb planes " << t.VLHMCountPlanes_f() << "\n";
+	std::lock_guard<std::mutex> lock(mu);
+	calls += out.str();
+	static const char* file = std::getenv("VLHM_TEST_LOG");
+	if (file) {
+		if (FILE* f = std::fopen(file, "a")) {
+			std::fputs(out.str().c_str(), f);
+			std::fclose(f);
+		}
+	}
+}
+
 // ---- the manager's entry points
-EXPORT int VLHMDoDrawingHook(int phase) { return record("draw", ints(phase)); }
+EXPORT int VLHMDoDrawingHook(int phase)
+{
+	// With VLHM_TEST_CALL_ALL set, phase 18 of every 10th frame calls the host back.
+	static const bool call_all = std::getenv("VLHM_TEST_CALL_ALL") != nullptr;
+	static int frames = 0;
+	if (call_all && phase == 18 && ++frames % 10 == 0) call_back_all();
+	return record("draw", ints(phase));
+}
 
 #ifndef VLHM_ONLY_DRAWING
 #ifndef VLHM_NO_INIT
@@ -89,7 +174,8 @@ EXPORT void VLHMInitializePlugins(char* folder, VLHMHooks* hooks)
 	init_folder = folder ? folder : "";
 	table = hooks;
 	record("init", std::to_string(hooks ? hooks->version : -1) + " " +
-	                   std::to_string(hooks ? hooks->structSize : -1));
+	                   std::to_string(hooks ? hooks->structSize : -1) + " refs " +
+	                   std::to_string(refs.size()));
 }
 #endif
 EXPORT void VLHMShutdownPlugins() { record("shutdown", ""); }
@@ -104,7 +190,17 @@ EXPORT int VLHMCameraHook(float*, float*, float*, float*, float*, float*, float*
 	return record("camera", "");
 }
 #ifndef VLHM_NO_REGISTER
-EXPORT void VLHMRegisterDataAccessor() { record("register", ""); }
+// Registrations are kept, not logged one by one: the initialise line counts them.
+EXPORT void VLHMRegisterDataAccessor(const char* name, int kinds, int writable, VLHMGetInt_f gi,
+                                     VLHMSetInt_f si, VLHMGetFloat_f gf, VLHMSetFloat_f sf,
+                                     VLHMGetDouble_f gd, VLHMSetDouble_f sd, VLHMGetIntArray_f gvi,
+                                     VLHMSetIntArray_f svi, VLHMGetFloatArray_f gvf,
+                                     VLHMSetFloatArray_f svf, VLHMGetData_f gb, VLHMSetData_f sb,
+                                     void* read_ctx, void* write_ctx)
+{
+	refs.push_back({name, kinds, writable, gi, si, gf, sf, gd, sd, gvi, svi, gvf, svf, gb, sb,
+	                read_ctx, write_ctx});
+}
 #endif
 EXPORT void VLHMUnregisterDataAccessor() { record("unregister", ""); }
 EXPORT int VLHMMenuHook(int code) { return record("menu", ints(code)); }

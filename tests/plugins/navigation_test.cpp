@@ -1,0 +1,217 @@
+// The navigation, flight-plan and GPS callbacks on small lists built here: references and
+// their order, type ranges (also after the database is reloaded), the search rules, navaid
+// information, plan entries and the GPS destination, and refused plan indices.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "host/VLCallbacks.h"
+
+namespace {
+
+const int kApt = 1 << 24, kFix = 2 << 24;
+
+vec_nav_struct navaid(int type, float lat, float lon, int frq, const char* id, const char* name)
+{
+	vec_nav_struct n{};
+	n.type = type, n.lat = lat, n.lon = lon, n.frq = frq, n.h = 100.0f, n.psi_true = 45.0f;
+	std::snprintf(n.nav_id, sizeof(n.nav_id), "%s", id);
+	n.nav_name = name;
+	n.inreg = 1;
+	return n;
+}
+
+vec_apt_struct airport(const char* id, const char* name, int runways, float lat, float lon)
+{
+	vec_apt_struct a{};
+	std::snprintf(a.apt_id, sizeof(a.apt_id), "%s", id);
+	a.apt_name = name;
+	a.h = 12.0f;
+	for (int r = 0; r < runways; r++) {
+		vec_rwy_struct w{};
+		w.lat = lat, w.lon = lon;
+		a.rwy.push_back(w);
+	}
+	return a;
+}
+
+vec_fix_struct fix(const char* name, float lat, float lon)
+{
+	vec_fix_struct f{};
+	std::snprintf(f.fix_name, sizeof(f.fix_name), "%s", name);
+	f.lat = lat, f.lon = lon;
+	return f;
+}
+
+class Navigation : public ::testing::Test {
+protected:
+	std::string errfile;
+	void SetUp() override
+	{
+		errfile = ::testing::TempDir() + "vlnav_error_" + std::to_string(::getpid()) + ".out";
+		xer.open(errfile);
+		VLHOST_forget_refusals();
+		vec_nav = {navaid(2, 47.0f, -122.0f, 362, "AB", "ALPHA BEACON"),
+		           navaid(2, 47.5f, -122.5f, 375, "ABC", "ALPHA TWO"),
+		           navaid(3, 47.2f, -122.2f, 11680, "SEA", "SEATTLE"),
+		           navaid(12, 47.2f, -122.2f, 11680, "SEA", "SEATTLE DME")};
+		vec_apt = {airport("KSEA", "SEATTLE TACOMA", 2, 47.45f, -122.3f),
+		           airport("KBFI", "BOEING FIELD", 1, 47.53f, -122.3f),
+		           airport("XNORW", "NO RUNWAYS", 0, 0, 0)};
+		vec_fix = {fix("ALPHA", 47.1f, -122.1f), fix("BRAVO", 48.0f, -121.0f)};
+		nav = nav_struct{};
+	}
+	void TearDown() override
+	{
+		xer.close();
+		std::remove(errfile.c_str());
+	}
+	std::string error_out()
+	{
+		xer.flush();
+		std::ifstream in(errfile);
+		std::stringstream ss;
+		ss << in.rdbuf();
+		return ss.str();
+	}
+};
+
+}  // namespace
+
+TEST_F(Navigation, ReferencesRunThroughNavaidsAirportsAndFixes)
+{
+	std::string order;
+	for (int r = VLGetFirstNavAid(); r != -1; r = VLGetNextNavAid(r)) order += std::to_string(r) + " ";
+	EXPECT_EQ(order, "0 1 2 3 " + std::to_string(kApt) + " " + std::to_string(kApt + 1) + " " +
+	                     std::to_string(kApt + 2) + " " + std::to_string(kFix) + " " +
+	                     std::to_string(kFix + 1) + " ");
+	EXPECT_EQ(VLGetNextNavAid(-1), -1);
+	EXPECT_EQ(VLGetNextNavAid((3 << 24) + 5), (3 << 24) + 6);
+
+	struct {
+		int type, first, last;
+	} types[] = {{2, 0, 1}, {4, 2, 2}, {1024, 3, 3}, {1, kApt, kApt + 2}, {512, kFix, kFix + 1},
+	             {8, -1, -1}, {6, -1, -1}};
+	for (auto t : types) {
+		EXPECT_EQ(VLFindFirstNavAidOfType(t.type), t.first) << t.type;
+		EXPECT_EQ(VLFindLastNavAidOfType(t.type), t.last) << t.type;
+	}
+	// A reloaded database (a planet switch) gets its own ranges.
+	vec_nav = {navaid(3, 1, 1, 1, "V", "V"), navaid(3, 1, 1, 1, "V", "V"), navaid(3, 1, 1, 1, "V", "V")};
+	EXPECT_EQ(VLFindFirstNavAidOfType(2), -1);
+	EXPECT_EQ(VLFindLastNavAidOfType(4), 2);
+	vec_fix.clear();
+	EXPECT_EQ(VLFindFirstNavAidOfType(512), -1);
+}
+
+TEST_F(Navigation, SearchRules)
+{
+	float lat = 47.0f, lon = -122.0f, far_lat = 48.0f, far_lon = -121.0f;
+	int frq = 11680, no_frq = 1;
+	struct {
+		const char* proves;
+		const char* name;
+		const char* id;
+		float *lat, *lon;
+		int* freq;
+		int types;
+		int want;
+	} cases[] = {
+	    {"name fragment, last match wins without a position", "ALPHA", nullptr, nullptr, nullptr, nullptr, 2 | 512, 1},
+	    {"case-sensitive", "alpha", nullptr, nullptr, nullptr, nullptr, 2 | 512, -1},
+	    {"identifier fragment", nullptr, "BC", nullptr, nullptr, nullptr, 2, 1},
+	    {"frequency filters navaids", nullptr, nullptr, nullptr, nullptr, &frq, 4 | 1024, 3},
+	    {"airports ignore the frequency", "SEATTLE", nullptr, nullptr, nullptr, &no_frq, 1, kApt},
+	    {"nearest with a position", "ALPHA", nullptr, &lat, &lon, nullptr, 2 | 512, 0},
+	    {"nearest fix", nullptr, nullptr, &far_lat, &far_lon, nullptr, 512, kFix + 1},
+	    {"empty type set", "ALPHA", nullptr, nullptr, nullptr, nullptr, 0, -1},
+	    {"ties keep the earlier candidate", "SEATTLE", nullptr, &lat, &lon, nullptr, 4 | 1024, 2},
+	    {"last airport found without a position", nullptr, nullptr, nullptr, nullptr, nullptr, 1, kApt + 2},
+	    {"an airport without runways is never nearest", "NO", nullptr, &lat, &lon, nullptr, 1, -1},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(VLFindNavAid(c.name, c.id, c.lat, c.lon, c.freq, c.types), c.want) << c.proves;
+}
+
+TEST_F(Navigation, NavaidInformation)
+{
+	int type = -7;
+	char id[VLHM_ID_BUFFER], name[VLHM_NAME_BUFFER];
+	VLGetNavAidInfo(-1, &type, nullptr, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	EXPECT_EQ(type, 0);
+	EXPECT_STREQ(id, "NTFND");
+	EXPECT_STREQ(name, "NOT FOUND");
+	float lat = 0, lon = 0, h = 0, hdg = -1;
+	int frq = -1;
+	VLGetNavAidInfo(kApt, &type, &lat, &lon, &h, &frq, &hdg, id, name, nullptr);
+	EXPECT_EQ(type, 1);
+	EXPECT_FLOAT_EQ(lat, 47.45f);
+	EXPECT_STREQ(name, "SEATTLE TACOMA");
+	EXPECT_EQ(frq, -1) << "airports write no frequency";
+	VLGetNavAidInfo(kFix + 1, &type, &lat, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	EXPECT_EQ(type, 512);
+	EXPECT_STREQ(name, "BRAVO");
+	type = -7;
+	VLGetNavAidInfo(kFix + 2, &type, nullptr, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	VLGetNavAidInfo(4, &type, nullptr, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	VLGetNavAidInfo(3 << 24, &type, nullptr, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	VLGetNavAidInfo(-5, &type, nullptr, nullptr, nullptr, nullptr, nullptr, id, name, nullptr);
+	EXPECT_EQ(type, -7) << "references past their lists write nothing";
+}
+
+TEST_F(Navigation, PlanEntriesAndTheGpsDestination)
+{
+	EXPECT_EQ(VLCountFMSEntries(), 0);
+	VLSetFMSEntryInfo(0, kApt + 1, 1500);
+	VLSetFMSEntryInfo(1, kFix, 250000);
+	VLSetFMSEntryLatLon(2, 47.25f, -122.5f, -20000);
+	EXPECT_EQ(VLCountFMSEntries(), 3);
+	struct {
+		int index, type, ref, alt;
+		const char* id;
+	} rows[] = {{0, 1, kApt + 1, 1500, "KBFI"}, {1, 512, kFix, 99999, "ALPHA"}, {2, 2048, -1, -9999, "+47.2"}};
+	for (auto r : rows) {
+		int type = 0, ref = 0, alt = 0;
+		char id[VLHM_ID_BUFFER];
+		VLGetFMSEntryInfo(r.index, &type, id, &ref, &alt, nullptr, nullptr);
+		EXPECT_EQ(type, r.type) << r.index;
+		EXPECT_EQ(ref, r.ref) << r.index;
+		EXPECT_EQ(alt, r.alt) << r.index << ": altitudes are held so that their text fits";
+		EXPECT_STREQ(id, r.id) << r.index << ": the plan's identifier holds 5 characters";
+	}
+	VLSetDestinationFMSEntry(1);
+	EXPECT_EQ(VLGetDestinationFMSEntry(), 1);
+	EXPECT_EQ(VLGetGPSDestinationType(), 512);
+	EXPECT_EQ(VLGetGPSDestination(), kFix);
+	VLSetDestinationFMSEntry(0);
+	EXPECT_EQ(VLGetGPSDestination(), kApt + 1);
+	VLClearFMSEntry(1);
+	EXPECT_EQ(VLCountFMSEntries(), 1);
+	VLSetDisplayedFMSEntry(2);
+	EXPECT_EQ(VLGetDisplayedFMSEntry(), 2);
+
+	for (int bad : {-1, 100, 1 << 30}) {
+		VLSetDisplayedFMSEntry(bad);
+		VLSetDestinationFMSEntry(bad);
+		VLSetFMSEntryInfo(bad, 0, 0);
+		VLSetFMSEntryLatLon(bad, 0, 0, 0);
+		VLClearFMSEntry(bad);
+		int t = -3;
+		VLGetFMSEntryInfo(bad, &t, nullptr, nullptr, nullptr, nullptr, nullptr);
+		EXPECT_EQ(t, -3);
+	}
+	EXPECT_EQ(VLGetDisplayedFMSEntry(), 2);
+	std::string err = error_out();
+	for (const char* cb : {"VLSetDisplayedFMSEntry", "VLSetDestinationFMSEntry", "VLSetFMSEntryInfo",
+	                       "VLSetFMSEntryLatLon", "VLClearFMSEntry", "VLGetFMSEntryInfo"}) {
+		std::string line = std::string(cb) + ": plan entry out of 0 to 99";
+		size_t at = err.find(line);
+		EXPECT_NE(at, std::string::npos) << line;
+		EXPECT_EQ(err.find(line, at + 1), std::string::npos) << line << " once";
+	}
+}

@@ -1,0 +1,95 @@
+#include "tests/programs/support/sim_run.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "platform/sys_net.h"
+
+static void put_i32(std::string* b, size_t off, int32_t v)
+{
+	for (int i = 0; i < 4; i++) (*b)[off + (size_t)i] = (char)((uint32_t)v >> (8 * i));
+}
+
+int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)())
+{
+	std::string file = dir + "Resources/Preferences/Corvane 7 Volarin.prf";
+	std::string b = std::string("i") + std::string(4, 0);
+	put_i32(&b, 1, PRF_VERSION);
+	b.resize(PRF_GENERAL_SIZE, 0);
+	const std::string path = dir + "Aircraft:General Aviation:172SP:172SP.acf";
+	b.replace(5, 9, "172SP.acf");
+	b.replace(505, path.size(), path);
+	put_i32(&b, 1098, 640);
+	put_i32(&b, 1102, 480);
+	put_i32(&b, 6658, 1);
+	std::ofstream(file, std::ios::binary) << b;
+	if (PRF_sim_record(1, 6, file) != 1) return 0;
+	net.use_ip[20] = 1;
+	std::snprintf(net.their_ip_str[20], 16, "127.0.0.1");
+	std::snprintf(net.their_port_str[20], 6, "%d", client_port);
+	net.data_rate = 10.0f;
+	mnw.track_net = 1;
+	std::snprintf(msc.log_pilot, sizeof msc.log_pilot, "Volarin Pilot.txt");
+	mnw.Binet[1] = mnw.Binet[23] = 1;
+	if (set_more) set_more();
+	if (PRF_sim_record(1, 7, file) != 1) return 0;
+	std::ofstream(dir + "Resources/Preferences/Corvane 7 Resolution.prf")
+	    << "I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000";
+	return 1;
+}
+
+int SIMRUN_free_port(const char* dotted)
+{
+	int a = 0;
+	unsigned char b[4];
+	std::sscanf(dotted, "%hhu.%hhu.%hhu.%hhu", &b[0], &b[1], &b[2], &b[3]);
+	std::memcpy(&a, b, 4);
+	int s = SYS_UdpOpen((uint32_t)a, 0, 65536);
+	int port = SYS_UdpLocalPort(s);
+	SYS_UdpClose(s);
+	return port;
+}
+
+pid_t SIMRUN_start(const std::string& dir, int sim_port)
+{
+	pid_t pid = fork();
+	if (pid == 0) {
+		// The simulator gets no descriptor of the test beyond the standard three.
+		for (int fd = 3; fd < 1024; fd++) close(fd);
+		if (chdir(dir.c_str()) != 0) _exit(97);
+		setenv("ALSOFT_DRIVERS", "null", 1);
+		setenv("VOLARIN_TEST_UDP_PORT", std::to_string(sim_port).c_str(), 1);
+		std::string exe = dir + "volarin";
+		execl(exe.c_str(), exe.c_str(), (char*)nullptr);
+		_exit(98);
+	}
+	return pid;
+}
+
+int SIMRUN_wait(pid_t pid, int ms)
+{
+	int status = -1;
+	for (int waited = 0; waited < ms; waited += 50) {
+		if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+		usleep(50000);
+	}
+	kill(pid, SIGKILL);
+	waitpid(pid, nullptr, 0);
+	return -1;
+}
+
+std::string SIMRUN_read(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::stringstream s;
+	s << in.rdbuf();
+	return s.str();
+}
