@@ -7,37 +7,21 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "aircraft/INITPLN.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/OLD_IO_ACF.h"
 #include "aircraft/OLD_struct.h"
+#include "devices/HL_SOUND.h"
 #include "framework/hl_types.h"
+#include "platform/sys_sound.h"
 #include "tests/aircraft/support/acf_support.h"
+#include "tests/aircraft/support/initpln_support.h"
+#include "tests/support/old_acf_image.h"
 
 namespace fs = std::filesystem;
-
-// ---------------------------------------------------------------- table look-ups
-
-static const rec_field* find_field(const rec_field* t, int n, const std::string& name)
-{
-	for (int i = 0; i < n; i++)
-		if (name == t[i].name) return &t[i];
-	return nullptr;
-}
-static const rec_field* old_field(const std::string& name)
-{
-	return find_field(old_fields, old_field_count, name);
-}
-static const rec_field* veh_field(const std::string& name)
-{
-	return find_field(veh_fields, veh_field_count, name);
-}
-static int elem_bytes(const rec_field* f) { return (f->kind == RF_I32 || f->kind == RF_F32) ? 4 : 1; }
-static unsigned char* old_at(const rec_field* f) { return (unsigned char*)&old + f->offset; }
-static unsigned char* veh_at(int p, const rec_field* f) { return (unsigned char*)&veh[p] + f->offset; }
 
 // ---------------------------------------------------------------- fixtures
 
@@ -87,53 +71,6 @@ static void old_fill_sound()
 	old.h_eqlbm = 3.0f;
 	old.part_eq[36] = 1;
 	for (int s = 0; s < 200; s++) old.ins_type[s] = -1;
-}
-
-static void put_header(std::vector<unsigned char>* bytes, int version, int big)
-{
-	bytes->push_back(big ? 'a' : 'i');
-	for (int k = 0; k < 4; k++) {
-		int sh = big ? 24 - 8 * k : 8 * k;
-		bytes->push_back((unsigned char)(version >> sh));
-	}
-}
-
-// The file a version-600 or -626 writer makes of old; big: as a big-endian machine writes it.
-static std::vector<unsigned char> old_file(int version, int big)
-{
-	static OLD_planestruct image;
-	memcpy(&image, &old, sizeof(old));
-	if (big) {
-		image.is_APL = 1;
-		REC_reverse_words(&image, old_fields, old_field_count);
-	}
-	std::vector<unsigned char> bytes;
-	put_header(&bytes, version, big);
-	size_t n = version == 600 ? OLD_V600_BYTES : OLD_RECORD_BYTES;
-	bytes.insert(bytes.end(), (unsigned char*)&image, (unsigned char*)&image + n);
-	return bytes;
-}
-
-// A version-700 file of slot p: its stored record with the panel block narrowed to 200 slots.
-static std::vector<unsigned char> v700_file(int p, int big, unsigned char filler)
-{
-	static veh_struct image;
-	memcpy(&image, &veh[p], sizeof(veh_struct));
-	unsigned char block[4800];
-	memset(block, filler, sizeof(block));
-	memcpy(block, image.ins_type, 800);
-	memcpy(block + 800, image.ins_size, 800);
-	memcpy(block + 1600, image.ins_x, 800);
-	memcpy(block + 2400, image.ins_y, 800);
-	memcpy(image.ins_type, block, sizeof(block));
-	if (big) {
-		image.is_APL = 1;
-		REC_reverse_words(&image, veh_fields, veh_field_count);
-	}
-	std::vector<unsigned char> bytes;
-	put_header(&bytes, 700, big);
-	bytes.insert(bytes.end(), (unsigned char*)&image, (unsigned char*)&image + VEH_STORED_BYTES);
-	return bytes;
 }
 
 class OldAircraft : public ::testing::Test {
@@ -216,85 +153,6 @@ TEST(OldRecordLayout, PartMap)
 }
 
 // ---------------------------------------------------------------- field map
-
-// Old fields that the current record does not take, though a field of the same name may exist.
-static const std::set<std::string> not_carried = {
-    "size_x", "size_z", "has_SC_fd", "has_stallwarn", "has_litemap_tex", "est_Vs_msc",
-    "lan_lite_the_ref", "ins_delx", "ins_dely", "prop_mass", "miprop_rpm", "discarea",
-    "flapEQ", "slatEQ", "sbrkEQ", "in_downwash", "gear_def", "gear_znodef", "trq_max_prp",
-    "d07", "d08", "d09", "d10", "d11", "d12", "d13", "d14", "d15", "is_taildragger",
-    "OLD_OVERALL_RETRACT_TIME", "stall_warn_aoa", "eng_mass", "num_thrustpoints",
-    "props_linked", "int_overflow", "old_struct_last_data", "has_nav", "has_radar",
-    "dummy_int", "xint_overflow", "xchr_overflow", "chr_overflow", "chr_overflow2",
-    "ac_type", "HUD_type", "hstab_type", "vstab_type", "tail_or_main_omegarat", "gear_rat"};
-// Same-named fields that the conversion changes by rule (tested with the edge cases), or that
-// the current record holds in another form (tested as renamed below).
-static const std::set<std::string> by_rule = {
-    "prop_type", "tank_rat",   "HUD_ctr_y",  "reversed_pitch", "vectarmY",
-    "vectarmZ",  "gear_steers", "gear_ynodef", "varsweepEQ",    "vardihedEQ"};
-
-// A carried field: old field (element first) into new field (element first), count elements;
-// per part when the old field holds 57 parts.
-struct carried {
-	const char* from;
-	int from_el;
-	const char* to;
-	int to_el, count;
-};
-static const carried renamed[] = {
-    {"asi_kts", 0, "asi_is_kts", 0, 1},         {"peX", 0, "pe_xyz", 0, 1},
-    {"peY", 0, "pe_xyz", 1, 1},                 {"peZ", 0, "pe_xyz", 2, 1},
-    {"has_lanlite3", 0, "has_taxilite", 0, 1},  {"lanlite1X", 0, "lanlite1_xyz", 0, 1},
-    {"lanlite1Y", 0, "lanlite1_xyz", 1, 1},     {"lanlite1Z", 0, "lanlite1_xyz", 2, 1},
-    {"lanlite2X", 0, "lanlite2_xyz", 0, 1},     {"lanlite2Y", 0, "lanlite2_xyz", 1, 1},
-    {"lanlite2Z", 0, "lanlite2_xyz", 2, 1},     {"lanlite3X", 0, "lanlite3_xyz", 0, 1},
-    {"lanlite3Y", 0, "lanlite3_xyz", 1, 1},     {"lanlite3Z", 0, "lanlite3_xyz", 2, 1},
-    {"fuserb1X", 0, "fuserb1_xyz", 0, 1},       {"fuserb1Y", 0, "fuserb1_xyz", 1, 1},
-    {"fuserb1Z", 0, "fuserb1_xyz", 2, 1},       {"fuserb2X", 0, "fuserb2_xyz", 0, 1},
-    {"fuserb2Y", 0, "fuserb2_xyz", 1, 1},       {"fuserb2Z", 0, "fuserb2_xyz", 2, 1},
-    {"tailliteX", 0, "taillite_xyz", 0, 1},     {"tailliteY", 0, "taillite_xyz", 1, 1},
-    {"tailliteZ", 0, "taillite_xyz", 2, 1},     {"refuel_X", 0, "refuel_xyz", 0, 1},
-    {"refuel_Y", 0, "refuel_xyz", 1, 1},        {"refuel_Z", 0, "refuel_xyz", 2, 1},
-    {"HUD_ctr_y", 0, "HUD_ctr_y", 0, 1},        {"auto_featherEQ", 0, "auto_feather_EQ", 0, 1},
-    {"pmax", 0, "power_max", 0, 1},             {"tmax", 0, "thrust_max", 0, 1},
-    {"burnerinc", 0, "burner_inc", 0, 1},       {"critalt", 0, "crit_alt_prop", 0, 1},
-    {"mpmax", 0, "MP_max", 0, 1},               {"spooltime_jet", 0, "throt_time_jet", 0, 1},
-    {"spooltime_prop", 0, "throt_time_prop", 0, 1}, {"fmax_sl", 0, "rock_max_sl", 0, 1},
-    {"fmax_opt", 0, "rock_max_opt", 0, 1},      {"fmax_vac", 0, "rock_max_vac", 0, 1},
-    {"h_opt", 0, "rock_h_opt", 0, 1},           {"revthrust_eq", 0, "rev_thrust_EQ", 0, 1},
-    {"reversed_pitch", 0, "reversed_pitch", 0, 1}, {"sidecant", 0, "side_cant_init", 0, 8},
-    {"vertcant", 0, "vert_cant_init", 0, 8},    {"nw_cutoff_speed", 0, "nw_cutoff_omega", 0, 1},
-    {"ail1pitch", 0, "ail1_pitch", 0, 1},       {"ail1flaps", 0, "ail1_flaps", 0, 1},
-    {"ail2pitch", 0, "ail2_pitch", 0, 1},       {"ail2flaps", 0, "ail2_flaps", 0, 1},
-    {"stabroll", 0, "stab_roll", 0, 1},         {"stabhdng", 0, "stab_hdng", 0, 1},
-    {"ail2vmax", 0, "ail2_vmax", 0, 1},         {"diff_thro_with_hdng", 0, "diff_thro_hdng", 0, 1},
-    {"cyclic_elev", 0, "cyclic_def_elev", 0, 1}, {"cyclic_ailn", 0, "cyclic_def_ailn", 0, 1},
-    {"puffL", 0, "puff_LMN", 0, 1},             {"puffM", 0, "puff_LMN", 1, 1},
-    {"puffN", 0, "puff_LMN", 2, 1},             {"puffX", 0, "puff_xyz", 0, 1},
-    {"puffY", 0, "puff_xyz", 1, 1},             {"puffZ", 0, "puff_xyz", 2, 1},
-    {"AShiV", 0, "AShiV_old_all", 0, 1},        {"ASloV", 0, "ASloV_old_all", 0, 1},
-    {"has_clutch", 0, "has_clutchswitch", 0, 1}, {"elevflaps", 0, "elev_with_flap_rat", 0, 1},
-    {"drive_by_wire", 0, "drive_by_wire_EQ", 0, 1}, {"has_beta", 0, "beta_prop_EQ", 0, 1},
-    {"nosewheel_k", 0, "nw_side_k", 0, 1},      {"tank_xyz12", 0, "tank_X", 0, 1},
-    {"tank_xyz12", 1, "tank_Y", 0, 1},          {"tank_xyz12", 2, "tank_Z", 0, 1},
-    {"tank_xyz12", 3, "tank_X", 1, 1},          {"tank_xyz12", 4, "tank_Y", 1, 1},
-    {"tank_xyz12", 5, "tank_Z", 1, 1},          {"tank_xyz3", 0, "tank_X", 2, 1},
-    {"tank_xyz3", 1, "tank_Y", 2, 1},           {"tank_xyz3", 2, "tank_Z", 2, 1},
-    {"gear_cyc_time", 0, "gear_cyctim", 67, 5}, {"ail1_crat", 0, "ail1_cratR", 0, 1},
-    {"ail1_crat", 0, "ail1_cratT", 0, 1},       {"ail2_crat", 0, "ail2_cratR", 0, 1},
-    {"ail2_crat", 0, "ail2_cratT", 0, 1},       {"elev_crat", 0, "elev_cratR", 0, 1},
-    {"elev_crat", 0, "elev_cratT", 0, 1},       {"rudd_crat", 0, "rudd_cratR", 0, 1},
-    {"rudd_crat", 0, "rudd_cratT", 0, 1},       {"splr_crat", 0, "spo1_cratR", 0, 1},
-    {"splr_crat", 0, "spo1_cratT", 0, 1},       {"yawb_crat", 0, "yawb_cratR", 0, 1},
-    {"yawb_crat", 0, "yawb_cratT", 0, 1},       {"sbrk_crat", 0, "sbrk_cratR", 0, 1},
-    {"sbrk_crat", 0, "sbrk_cratT", 0, 1},       {"flap_crat", 0, "flap_cratR", 0, 1},
-    {"flap_crat", 0, "flap_cratT", 0, 1},
-};
-// Per-part fields under another name.
-static const std::pair<const char*, const char*> renamed_parts[] = {
-    {"varsweepEQ", "varsweep"}, {"vardihedEQ", "vardihed"}, {"anginc", "incidence"},
-    {"inc_ail", "inc_ail1"},    {"inc_vec", "inc_vect"},    {"gear_tirrad", "tire_radius"},
-    {"gear_ynodef", "gear_znodef"}};
 
 // Compares a per-part old field with its new field, part by part through the map.
 static void expect_parts_carried(int p, const rec_field* o, const rec_field* n)
@@ -657,7 +515,7 @@ TEST_F(OldAircraft, EachVersionInEitherByteOrderReadsTheSame)
 		if (version == 600) memset((char*)&old + OLD_V600_BYTES, 0, OLD_RECORD_BYTES - OLD_V600_BYTES);
 		strcpy(old.Rafl0[3], "a foil name of 39 characters..........");
 		memset(old.wpn_name[2], 'w', 499);
-		std::vector<unsigned char> le = old_file(version, 0), be = old_file(version, 1);
+		std::vector<unsigned char> le = OLDIMG_file(version, 0), be = OLDIMG_file(version, 1);
 		ASSERT_EQ(read_old("le.acf", le, 1), 1);
 		ASSERT_EQ(read_old("be.acf", be, 2), 1);
 		EXPECT_EQ(veh[1].is_APL, 0);
@@ -697,7 +555,7 @@ TEST_F(OldAircraft, Version700PanelIsReLaid)
 		for (int big : {0, 1}) {
 			SCOPED_TRACE(std::to_string(h.hud) + (big ? " big" : " little"));
 			veh[1].has_HOOPS_HUD = h.hud;
-			ASSERT_EQ(read_old("v700.acf", v700_file(1, big, 0x7f), 2), 1);
+			ASSERT_EQ(read_old("v700.acf", OLDIMG_v700_file(1, big, 0x7f), 2), 1);
 			const veh_struct& r = veh[2];
 			EXPECT_EQ(r.has_HOOPS_HUD, h.want);
 			EXPECT_EQ(r.ins_type[150], 77);
@@ -722,7 +580,7 @@ TEST_F(OldAircraft, Version700PanelIsReLaid)
 TEST_F(OldAircraft, OtherVersionsAreNotOlderFiles)
 {
 	std::vector<unsigned char> bytes;
-	put_header(&bytes, 650, 0);
+	OLDIMG_header(&bytes, 650, 0);
 	bytes.resize(OLD_RECORD_BYTES + 5, 0);
 	EXPECT_EQ(read_old("v650.acf", bytes, 1), 0);
 	EXPECT_TRUE(acf_alerts.empty());
@@ -732,7 +590,7 @@ TEST_F(OldAircraft, SoundOlderFilesLoadThroughTheReader)
 {
 	for (int version : {600, 626}) {
 		old_fill_sound();
-		ASSERT_EQ(load("sound.acf", old_file(version, version == 626), 1), 1) << version;
+		ASSERT_EQ(load("sound.acf", OLDIMG_file(version, version == 626), 1), 1) << version;
 		EXPECT_TRUE(acf_alerts.empty()) << (acf_alerts.empty() ? "" : acf_alerts[0].lines[0]);
 		EXPECT_STREQ(veh[1].tailnum, "N600AB");
 		EXPECT_EQ(veh[1].part_eq[44], 1);
@@ -743,9 +601,9 @@ TEST_F(OldAircraft, SoundOlderFilesLoadThroughTheReader)
 TEST_F(OldAircraft, BadFilesAreRefusedAndKeepNothing)
 {
 	old_fill_sound();
-	std::vector<unsigned char> v600 = old_file(600, 0), v626 = old_file(626, 0);
+	std::vector<unsigned char> v600 = OLDIMG_file(600, 0), v626 = OLDIMG_file(626, 0);
 	acf_sound_design(1, folder, "x.acf");
-	std::vector<unsigned char> v700 = v700_file(1, 0, 0);
+	std::vector<unsigned char> v700 = OLDIMG_v700_file(1, 0, 0);
 	auto cut = [](std::vector<unsigned char> b, size_t n) {
 		b.resize(n);
 		return b;
@@ -753,7 +611,7 @@ TEST_F(OldAircraft, BadFilesAreRefusedAndKeepNothing)
 	auto with = [](std::function<void()> f) {
 		old_fill_sound();
 		f();
-		return old_file(626, 0);
+		return OLDIMG_file(626, 0);
 	};
 	struct {
 		const char* what;
@@ -796,7 +654,7 @@ TEST_F(OldAircraft, UnterminatedTextsAreCutAtTheirFieldsEnd)
 	memset(old.descrip, 'D', 500);
 	memset(old.Rafl1[36], 'R', 40);
 	memset(old.wpn_name[23], 'W', 500);
-	ASSERT_EQ(read_old("long.acf", old_file(626, 0), 1), 1);
+	ASSERT_EQ(read_old("long.acf", OLDIMG_file(626, 0), 1), 1);
 	EXPECT_EQ(strlen(veh[1].tailnum), 39u);
 	EXPECT_EQ(strlen(veh[1].descrip), 499u);
 	EXPECT_EQ(strlen(veh[1].Rafl1[44]), 39u);
@@ -810,14 +668,128 @@ TEST_F(OldAircraft, Version600NeverInheritsAnEarlierVersion626Read)
 	strcpy(old.wpn_name[0], "bomb.wpn");
 	old.cus_rnd_use[4] = 1;
 	old.win_hook_Z = 2.5f;
-	ASSERT_EQ(read_old("v626.acf", old_file(626, 0), 1), 1);
+	ASSERT_EQ(read_old("v626.acf", OLDIMG_file(626, 0), 1), 1);
 	ASSERT_STREQ(veh[1].wpn_name[0], "bomb.wpn");
 	old_fill_sound();
-	std::vector<unsigned char> v600 = old_file(600, 0);
+	std::vector<unsigned char> v600 = OLDIMG_file(600, 0);
 	old_fill_unique();  // whatever the buffer held before the read
 	ASSERT_EQ(read_old("v600.acf", v600, 1), 1);
 	EXPECT_EQ(veh[1].wpn_name[0][0], 0);
 	EXPECT_EQ(veh[1].cus_rnd_use[4], 0);
 	EXPECT_EQ(veh[1].win_hook_Z, 0.0f);
 	EXPECT_STREQ(veh[1].tailnum, "N600AB");
+}
+
+// ---------------------------------------------------------------- round trip of the trainer
+
+// The shipped trainer written as a version-626 and a version-700 file converts to the values of
+// its current file, and its build-up gives the same mass, wing area and static margin.
+class OldTrainer : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		app_kind = APP_VOLARIN;
+		CON_set_conversions();
+		saved_app = app_path;
+		folder = acf_make_program_folder();
+		fs::path install(VL_INSTALL_DIR);
+		trainer = install / "Aircraft" / "General Aviation" / "172SP" / "172SP.acf";
+		if (!fs::exists(trainer)) return;
+		fs::create_directory_symlink(install / "Resources", folder + "Resources");
+		for (const auto& e : fs::directory_iterator(install / "Airfoils"))
+			fs::copy_file(e.path(), folder + "Airfoils/" + e.path().filename().string());
+		fs::copy_file(trainer, folder + "Aircraft/172SP.acf");
+		HL_set_paths(folder);
+		acf_old_reader = OLD_IO_acf;
+		acf_record_alerts();
+		SYS_SoundUseLoopback(22050);
+		sound_ok = SOUND_init();
+	}
+	void TearDown() override
+	{
+		if (sound_ok) SOUND_close();
+		acf_old_reader = nullptr;
+		acf_stop_alerts();
+		HL_set_paths(saved_app);
+		initpln_clear(0);
+		std::error_code ec;
+		fs::remove_all(folder, ec);
+	}
+	std::string acf_path(const std::string& file) { return folder + "Aircraft/" + file; }
+	void aim(int p, const std::string& file)
+	{
+		memset(veh[p].path, 0, 500);
+		memset(veh[p].name, 0, 500);
+		snprintf(veh[p].path, 500, "%sAircraft/%s", folder.c_str(), file.c_str());
+		snprintf(veh[p].name, 500, "%s", file.c_str());
+	}
+	struct built {
+		float m_empty, m_max, wing_area, margin;
+	};
+	built build(const std::string& file)
+	{
+		aim(0, file);
+		load_plane(0);
+		built b{veh[0].m_empty, veh[0].m_max, 0.0f, 0.0f};
+		for (int n = 8; n <= 15; n++)
+			for (int k = 0; k < veh[0].els[n]; k++) b.wing_area += veh[0].s[n][k];
+		float delta = 0.0f;
+		INITPLN_static_margins(&b.margin, &delta);
+		return b;
+	}
+	std::string saved_app, folder;
+	fs::path trainer;
+	int sound_ok = 0;
+};
+
+TEST_F(OldTrainer, Versions626And700ConvertAndBuildAsTheCurrentFile)
+{
+	if (!fs::exists(trainer)) GTEST_SKIP() << "no trainer installed";
+	aim(1, "172SP.acf");
+	ASSERT_EQ(IO_acf(0, 1, 0), 1);
+	OLDIMG_from_record(1);
+	acf_write_bytes(acf_path("172SP_626.acf"), OLDIMG_file(626, 0));
+	acf_write_bytes(acf_path("172SP_700.acf"), OLDIMG_v700_file(1, 1, 0));
+	for (const char* file : {"172SP_626.acf", "172SP_700.acf"}) {
+		SCOPED_TRACE(file);
+		aim(2, file);
+		ASSERT_EQ(IO_acf(0, 2, 0), 1);
+		EXPECT_TRUE(acf_alerts.empty()) << acf_alerts[0].lines[0] << " " << acf_alerts[0].lines[2];
+		for (int i = 0; i < old_field_count; i++) {
+			const rec_field* o = &old_fields[i];
+			const rec_field* n = veh_field(o->name);
+			if (!n || not_carried.count(o->name) || by_rule.count(o->name) || o->kind != n->kind) continue;
+			// The panel loses its slots from 200 on; the big-endian file keeps its mark.
+			if (std::string(o->name) == "ins_type" || std::string(o->name) == "is_APL") continue;
+			int bytes = o->count * elem_bytes(o);
+			if (o->count % 57 == 0 && n->count == o->count / 57 * 73) {
+				int per = bytes / 57;
+				for (int j = 0; j < 57; j++)
+					ASSERT_EQ(memcmp(veh_at(1, n) + new_en(j) * per, veh_at(2, n) + new_en(j) * per, per), 0)
+					    << o->name << " part " << new_en(j);
+			} else {
+				EXPECT_EQ(memcmp(veh_at(1, n), veh_at(2, n), bytes), 0) << o->name;
+			}
+		}
+		for (auto& r : renamed) {
+			const rec_field* n = veh_field(r.to);
+			EXPECT_EQ(memcmp(veh_at(1, n) + 4 * r.to_el, veh_at(2, n) + 4 * r.to_el, 4 * r.count), 0) << r.to;
+		}
+		EXPECT_EQ(memcmp(veh[1].prop_type, veh[2].prop_type, sizeof(veh[1].prop_type)), 0);
+		EXPECT_EQ(memcmp(veh[1].tank_rat, veh[2].tank_rat, sizeof(veh[1].tank_rat)), 0);
+		EXPECT_EQ(memcmp(veh[1].gear_steers, veh[2].gear_steers, sizeof(veh[1].gear_steers)), 0);
+	}
+	built current = build("172SP.acf");
+	EXPECT_GT(current.wing_area, 0.0f);
+	EXPECT_GT(current.margin, 0.0f);
+	for (const char* file : {"172SP_626.acf", "172SP_700.acf"}) {
+		SCOPED_TRACE(file);
+		acf_alerts.clear();
+		built b = build(file);
+		EXPECT_TRUE(acf_alerts.empty()) << acf_alerts[0].lines[0];
+		EXPECT_FLOAT_EQ(b.m_empty, current.m_empty);
+		EXPECT_FLOAT_EQ(b.m_max, current.m_max);
+		EXPECT_FLOAT_EQ(b.wing_area, current.wing_area);
+		EXPECT_FLOAT_EQ(b.margin, current.margin);
+	}
 }
