@@ -55,9 +55,11 @@ def menu(item):
 def shot(name):
     subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shots + name + ".png"])
 
-def settle(seconds):
+def settle(seconds, push=None):
     end = time.time() + seconds
     while time.time() < end:
+        if push is not None:  # the yoke a little forward: the trainer's nose stays on the approach
+            me.sendto(b"DATA" + bytes([20]) + struct.pack(">i8f", 9, push, 0.0, 0.0, *([-999.0] * 5)), SIM)
         r = rows(next_data(10))
     row = r.get(18, [0.0] * 4)
     print("latitude %.4f, longitude %.4f, %.0f ft, %.0f ft above the surface" % tuple(row[:4]))
@@ -68,7 +70,7 @@ except socket.timeout:
     fail("no DATA datagram")
 
 menu(4801)  # the carrier approach
-settle(3.0)
+settle(3.0, -0.15)
 shot("carrier_approach_night")
 
 menu(4204)  # the catapult
@@ -89,7 +91,7 @@ if top < height0 + 20.0:
     fail("the aircraft did not climb away from the bow")
 
 menu(4803)  # the oil platform approach
-settle(3.0)
+settle(3.0, -0.15)
 shot("oil_platform_approach_night")
 me.sendto(b"QUIT" + bytes([20]), SIM)
 print("OK")
