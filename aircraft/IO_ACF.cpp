@@ -97,7 +97,7 @@ int ACF_validate(int p, string* why)
 	return 1;
 }
 
-static void refuse_file(int p, const string& path, const string& line1, const string& why)
+void ACF_refuse_file(int p, const string& path, const string& line1, const string& why)
 {
 	memset(&veh[p], 0, sizeof(veh_struct));
 	__MACIBM_alert(0, line1, path, why,
@@ -167,15 +167,15 @@ static int read_acf(int p, int is_batch)
 
 	int result = read_current_version(p, path);
 	if (result < 0) {
-		refuse_file(p, path, "This aircraft file is shorter than its version needs, so I will not load it:",
-		            "It ends before the whole aircraft was read.");
+		ACF_refuse_file(p, path, ACF_ALERT_SHORT, "It ends before the whole aircraft was read.");
 		result = 0;
 	} else if (result == 0 && acf_old_reader) {
 		result = acf_old_reader(path, p);
+		if (result < 0) result = 0;  // refused, with its alert, by the older-version reader
 	}
 	string why;
 	if (result && !ACF_validate(p, &why)) {
-		refuse_file(p, path, "This aircraft file holds a value outside its limits, so I will not load it:", why);
+		ACF_refuse_file(p, path, ACF_ALERT_LIMITS, why);
 		result = 0;
 	}
 

@@ -25,6 +25,12 @@ int ACF_path_is_legal(const string& app, const string& path);
 // an array; 0 with the reason in why when one is out of range.
 int ACF_validate(int p, string* why);
 
+// First lines of the alerts that refuse a cut or malformed aircraft file.
+#define ACF_ALERT_SHORT "This aircraft file is shorter than its version needs, so I will not load it:"
+#define ACF_ALERT_LIMITS "This aircraft file holds a value outside its limits, so I will not load it:"
+// Clears slot p and raises the notice that refuses the file at path: line1, then why.
+void ACF_refuse_file(int p, const string& path, const string& line1, const string& why);
+
 // Derives the values an aircraft file leaves implicit and gives unset settings their defaults.
 void ACF_autoset(int p);
 // The default autopilot tuning (the ott_ values), which the aircraft without custom tuning get.
@@ -56,7 +62,8 @@ void get_wpn_path(int p, string name, string* path);
 // Services of other modules that these routines use; each program sets those it links. A hook
 // left empty is skipped: no older versions, no cockpit object, no weapon body integrals, no
 // geometry rebuild, no tape and drum specs.
-extern int (*acf_old_reader)(char* path, int p);  // OLD_IO_acf: versions 600, 626, 700
+// OLD_IO_acf: versions 600, 626, 700; 1 read, 0 none of them, -1 refused with its alert
+extern int (*acf_old_reader)(char* path, int p);
 extern int (*acf_build_cockpit)(string path);     // build_obs(0, 0, 0, 0, path, 106, 13)
 extern void (*acf_panel_specs)();                 // init_tapes_specs: the panel's tapes and drums
 extern void (*acf_body_integrals)(int p, int en, int is_wpn, float x, float y, float z,

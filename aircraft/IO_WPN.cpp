@@ -3,6 +3,7 @@
 // a weapon it reads into flight-model units and derives its body's areas and inertia; the
 // editor keeps the file's units.
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <cstring>
 #include <iomanip>
@@ -151,18 +152,42 @@ static void report_weapon(const wpn_struct& w, const string& path)
 	cyc.precision(precision);
 }
 
-int WPN_design_sound(const wpn_struct& w)
+// The float design fields (all fields before the flight state i), merged into runs of
+// neighbouring words, found once: the soundness test runs for every weapon every sub-step.
+struct wpn_float_run {
+	int offset, words;
+};
+static int wpn_float_runs(wpn_float_run* runs, int max)
 {
-	const char* base = (const char*)&w;
+	int n = 0;
 	for (int k = 0; k < wpn_field_count; k++) {
 		const rec_field& f = wpn_fields[k];
 		if (f.kind != RF_F32 || f.offset >= (int)offsetof(wpn_struct, i)) continue;
-		for (int e = 0; e < f.count; e++) {
-			float v;
-			memcpy(&v, base + f.offset + 4 * e, 4);
-			if (!std::isfinite(v)) return 0;
+		if (n > 0 && runs[n - 1].offset + 4 * runs[n - 1].words == f.offset)
+			runs[n - 1].words += f.count;
+		else if (n < max)
+			runs[n++] = {f.offset, f.count};
+	}
+	return n;
+}
+
+int WPN_design_sound(const wpn_struct& w)
+{
+	static wpn_float_run runs[256];
+	static const int n_runs = wpn_float_runs(runs, 256);
+	const char* base = (const char*)&w;
+	// A float is not finite when its exponent bits are all set; the or of the tests over a run
+	// has no branch, so the scan stays cheap.
+	uint32_t bad = 0;
+	for (int r = 0; r < n_runs; r++) {
+		const char* p = base + runs[r].offset;
+		for (int e = 0; e < runs[r].words; e++) {
+			uint32_t bits;
+			memcpy(&bits, p + 4 * e, 4);
+			bad |= (uint32_t)((bits & 0x7f800000u) == 0x7f800000u);
 		}
 	}
+	if (bad) return 0;
 	if (!(w.total_weapon_mass_max > 0.0f)) return 0;
 	if (w.type >= 1 && w.type <= 4) return 1;
 	return w.Jxx_unitmass > 0.0f && w.Jyy_unitmass > 0.0f && w.Jzz_unitmass > 0.0f;

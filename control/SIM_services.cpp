@@ -18,6 +18,7 @@
 #include "shell/hl_shell.h"
 #include "render/pan_zoom.h"
 #include "aircraft/IO_ACF.h"
+#include "aircraft/OLD_IO_ACF.h"
 #include "atc/DO_ATC.h"
 #include "control/INITFLT.h"
 #include "control/LOGBOOK_WIN.h"
@@ -79,6 +80,7 @@ void SIM_connect_subsystems()
 	flt_calls.data_output = WORLD_data_output;
 	REGION_render_setup = init_world_rendering;
 	acf_panel_specs = init_tapes_specs;
+	acf_old_reader = OLD_IO_acf;
 	scn_calls.cover_terrain = APPLICATION_cover_terrain;
 	scn_calls.net_objects = plot_OBJ7;
 	scn_calls.fill_sky = APPLICATION_fill_sky;

@@ -166,27 +166,30 @@ static int end_of_flight(wpn_struct& w)
 	return 0;
 }
 
-// Forces of one fin half on the weapon's path sums and moments.
-static void fin_forces(wpn_struct& w, int f, int half, float u, float rho, float sa, float ca, float sb,
-                       float cb)
+// Forces of one fin's two halves on the weapon's path sums and moments. alph_rad and beta_rad
+// are the weapon's own angles; the pitch and yaw damping are the fin's, shared by its halves.
+static void fin_forces(wpn_struct& w, int f, float u, float rho, float alph_rad, float beta_rad, float sa, float ca,
+                       float sb, float cb)
 {
-	float sin_dihed = sinf(w.mis_fin_dihed[f][half] * con.degtorad);
-	float cos_dihed = cosf(w.mis_fin_dihed[f][half] * con.degtorad);
 	float cos_sweep = cosf(w.mis_fin_sweep[f] * con.degtorad);
 	float z = w.mis_fin_z[f] + 0.5f * w.mis_fin_semilen[f] * cos_sweep;
 	float S = cos_sweep * 0.5f * (w.mis_fin_cr[f] + w.mis_fin_ct[f]) * w.mis_fin_semilen[f];
 	float Q = (cos_sweep * u) * (cos_sweep * u) * rho * 0.5f;
 	float v = u;
 	if (v > -1.0f && v < 1.0f) v = v < 0.0f ? -1.0f : 1.0f;
-	float alph_damp = atanf(z * w.Qrad / v), beta_damp = atanf(z * w.Rrad / v);
-	float alph_rad = atan2f(sa, ca), beta_rad = atan2f(sb, cb);
-	float g = half == 0 ? 1.0f : -1.0f, h = z < 0.0f ? -1.0f : 1.0f;
-	float alph_deg = (g * (beta_damp + beta_rad) * sin_dihed + (alph_damp + alph_rad) * cos_dihed) * con.radtodeg;
-	float con_def = (h * g * (-sin_dihed * w.rudd_rat) - cos_dihed * w.elev_rat * h) * w.mis_fin_steer[f];
-	float cl = 0.025f * con_def + 0.05f * alph_deg, cd = 0.001f * alph_deg * alph_deg;
-	float lift = cl * S * Q, drag = cd * Q * S;
-	addFaero_BOMB(sa, ca, sb, cb, drag, 0.0f, g * lift * sin_dihed, 0.0f, lift * cos_dihed, z, &w.fx_axis, &w.L,
-	              &w.fy_axis, &w.M, &w.fz_axis, &w.N);
+	float alph_sum = atanf(z * w.Qrad / v) + alph_rad, beta_sum = atanf(z * w.Rrad / v) + beta_rad;
+	float h = z < 0.0f ? -1.0f : 1.0f;
+	for (int half = 0; half < 2; half++) {
+		float sin_dihed, cos_dihed;
+		sincosf(w.mis_fin_dihed[f][half] * con.degtorad, &sin_dihed, &cos_dihed);
+		float g = half == 0 ? 1.0f : -1.0f;
+		float alph_deg = (g * beta_sum * sin_dihed + alph_sum * cos_dihed) * con.radtodeg;
+		float con_def = (h * g * (-sin_dihed * w.rudd_rat) - cos_dihed * w.elev_rat * h) * w.mis_fin_steer[f];
+		float cl = 0.025f * con_def + 0.05f * alph_deg, cd = 0.001f * alph_deg * alph_deg;
+		float lift = cl * S * Q, drag = cd * Q * S;
+		addFaero_BOMB(sa, ca, sb, cb, drag, 0.0f, g * lift * sin_dihed, 0.0f, lift * cos_dihed, z, &w.fx_axis,
+		              &w.L, &w.fy_axis, &w.M, &w.fz_axis, &w.N);
+	}
 }
 
 // Aerodynamics of a carried or flying weapon: the path sums are kept in fx/fy/fz_axis while
@@ -221,7 +224,7 @@ static void weapon_aero(int p, int s, wpn_struct& w, float el, int flying)
 	              &w.fy_axis, &w.M, &w.fz_axis, &w.N);
 	for (int f = 0; f < 4; f++) {
 		if (w.mis_fin_semilen[f] <= 0.01f || (w.mis_fin_cr[f] <= 0.01f && w.mis_fin_ct[f] <= 0.01f)) continue;
-		for (int half = 0; half < 2; half++) fin_forces(w, f, half, u, rho, sa, ca, sb, cb);
+		fin_forces(w, f, u, rho, alph_rad, beta_rad, sa, ca, sb, cb);
 	}
 	float faxil = w.fx_axis, fside = w.fy_axis, fnrml = w.fz_axis;
 	if (!flying) {
@@ -263,6 +266,14 @@ static void motor(wpn_struct& w)
 	}
 }
 
+// Height above the sea of a point of the local frame: its distance from the planet's centre,
+// less the radius (the latitude and longitude are not needed for the air density).
+static double height_above_sea(double x, double y, double z)
+{
+	double R = con.planet_rad, pr = y + R;
+	return sqrt(x * x + pr * pr + z * z) - R;
+}
+
 // One slot's free-flyer stage. An ended weapon ends only its own step.
 static void free_flyer_step(int p, int s)
 {
@@ -274,8 +285,7 @@ static void free_flyer_step(int p, int s)
 		return;
 	if (!carried && !flying) return;
 	if (!WPN_design_sound(w)) return;  // its forces would be NaN
-	double lat, lon, el;
-	xdob_latlonel_with_xyz(&lat, &lon, &el, w.x, w.y, w.z);
+	double el = height_above_sea(w.x, w.y, w.z);
 	int t = w.type;
 	if (flying && (t == 8 || t == 9 || t == 10 || t == 15 || t == 19 || t == 20)) aiming_data(w);
 	if (flying && end_of_flight(w)) return;

@@ -4,6 +4,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_LITES.h"
 #include "platform/sys_gl.h"
@@ -153,6 +154,22 @@ void build_a_carr()
 	for (auto& q : deck)
 		OGL_3dquad_range(C(q[0], 1), C(q[1], 1), C(q[2], 1), C(q[3], 1), -35, 160, 71, -314, 0, 0, 1, 1);
 	glEnd();
+	// The masthead's yards and stays: grey lines over the island.
+	OGL_setstate(0, 0, 2, 4, 8, 10);
+	OGL_setcolorINDEX(8, 1.0f);
+	GLR_Normal3f(0, 1, 0);
+	GLR_Begin(GL_LINES);
+	static const float mast[11][6] = {
+	    {28, 51, 11, 28, 60, 11}, {25, 55, 11, 31, 55, 11}, {28, 55, 8, 28, 55, 14},
+	    {18, 51, 11, 38, 51, 11}, {20, 50, 11, 36, 50, 11}, {28, 46, 11, 24, 50, 11},
+	    {28, 46, 11, 32, 50, 11}, {28, 45, 1, 28, 45, 21}, {28, 44, 3, 28, 44, 19},
+	    {28, 40, 11, 28, 44, 7},  {28, 40, 11, 28, 44, 15},
+	};
+	for (auto& m : mast) {
+		GLR_Vertex3f(m[0], m[1], m[2]);
+		GLR_Vertex3f(m[3], m[4], m[5]);
+	}
+	GLR_End();
 }
 
 void build_a_frig()

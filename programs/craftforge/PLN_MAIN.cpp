@@ -9,6 +9,7 @@
 
 #include "aircraft/ACF_geo.h"
 #include "aircraft/IO_ACF.h"
+#include "aircraft/OLD_IO_ACF.h"
 #include "aircraft/veh_struct.h"
 #include "design/acf_design.h"
 #include "framework/hl_alert.h"
@@ -251,6 +252,7 @@ int read_acf(int alert, int strict)
 {
 	// The reader clears the slot before it reads: a failure gives back what was open.
 	auto kept = std::make_unique<veh_struct>(veh[0]);
+	acf_old_reader = OLD_IO_acf;  // older aircraft files open as current ones
 	if (IO_acf(0, 0, strict)) {
 		setup_base_panel();
 		CF_load_instrument_images();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "aircraft/IO_ACF.h"
+#include "aircraft/OLD_IO_ACF.h"
 #include "aircraft/veh_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
@@ -51,6 +52,7 @@ string PDK_brief_path()
 
 int prep_plane()
 {
+	acf_old_reader = OLD_IO_acf;  // older aircraft files brief as current ones
 	if (!IO_acf(0, 0, 0)) return 0;
 	float v = 0.75f * veh[0].Vno_kts;
 	switch (veh[0].engn_type[0]) {

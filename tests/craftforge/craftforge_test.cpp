@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "aircraft/ACF_geo.h"
 #include "aircraft/IO_ACF.h"
@@ -27,6 +28,7 @@
 #include "programs/craftforge/pln_body.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/old_acf_image.h"
 
 static craftforge::stg_struct& cs = craftforge::stg;
 
@@ -386,6 +388,28 @@ TEST_F(Craftforge, TheTrainerOpensAndSavesToAFileTheSimulatorReadsBack)
 	ASSERT_EQ(IO_acf(0, 0, 0), 1);
 	EXPECT_FLOAT_EQ(veh[0].body_Y[44][6][3], y);
 	EXPECT_EQ(alerts_of(16) + alerts_of(17), 0);
+}
+
+TEST_F(Craftforge, AVersion626TrainerOpensWithoutAlert)
+{
+	const fs::path p = trainer_at("Trainer.acf");
+	name_aircraft(p);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	const std::string tail = veh[0].tailnum;
+	const float vne = veh[0].Vne_kts, area = veh[0].s[8][0];
+	OLDIMG_from_record(0);
+	const fs::path older = dir / "Aircraft" / "Older.acf";
+	std::vector<unsigned char> bytes = OLDIMG_file(626, 0);
+	std::ofstream(older, std::ios::binary).write((const char*)bytes.data(), (std::streamsize)bytes.size());
+	acf_old_reader = nullptr;  // as the editor starts: the reader sets its own hook
+	cf_alerts.clear();
+	name_aircraft(older);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0] << " " << cf_alerts[0].lines[2];
+	EXPECT_EQ(std::string(veh[0].tailnum), tail);
+	EXPECT_EQ(veh[0].Vne_kts, vne);
+	EXPECT_EQ(veh[0].s[8][0], area);
+	EXPECT_STREQ(veh[0].name, "Older.acf");
 }
 
 TEST_F(Craftforge, APathWithNoRoomForTheExtensionIsANoticeAndNothingIsWritten)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "aircraft/IO_ACF.h"
 #include "framework/hl_alert.h"
@@ -20,6 +21,7 @@
 #include "platform/sys_rand.h"
 #include "programs/prepdesk/PDK_MAIN.h"
 #include "support/pd_support.h"
+#include "tests/support/old_acf_image.h"
 #include "world/IO_apt.h"
 #include "world/IO_wxd.h"
 
@@ -475,6 +477,33 @@ TEST_F(Prepdesk, CruiseSpeedFollowsTheFirstEngine)
 	std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:Missing.acf", app_path.c_str());
 	EXPECT_EQ(prep_plane(), 0);
 	EXPECT_NEAR(pd::stg.Vcruise, 0.75f * 200.0f, 1e-3f);
+}
+
+TEST_F(Prepdesk, AVersion626AircraftBriefsWithoutAlert)
+{
+	memset(&old, 0, sizeof(old));
+	strcpy(old.tailnum, "N626");
+	old.num_engines = 0;   // a glider: no engine design to check
+	old.engn_type[0] = 3;  // the cruise estimate reads the first engine's kind all the same
+	old.Vno_kts = 300.0f;
+	old.Vne_kts = 350.0f;
+	old.m_empty = 600.0f;
+	old.m_max = 900.0f;
+	old.h_eqlbm = 3.0f;
+	old.part_eq[36] = 1;
+	for (int s = 0; s < 200; s++) old.ins_type[s] = -1;
+	std::vector<unsigned char> bytes = OLDIMG_file(626, 1);
+	std::ofstream(dir / "Aircraft" / "Older.acf", std::ios::binary)
+	    .write((const char*)bytes.data(), (std::streamsize)bytes.size());
+	std::memset((void*)&veh[0], 0, sizeof veh[0]);
+	std::snprintf(veh[0].name, sizeof veh[0].name, "Older.acf");
+	std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:Older.acf", app_path.c_str());
+	acf_old_reader = nullptr;  // as the program starts: the loader sets its own hook
+	pd_alerts.clear();
+	ASSERT_EQ(prep_plane(), 1);
+	EXPECT_TRUE(pd_alerts.empty()) << pd_alerts[0].lines[0] << " " << pd_alerts[0].lines[2];
+	EXPECT_STREQ(veh[0].tailnum, "N626");
+	EXPECT_NEAR(pd::stg.Vcruise, 0.75f * 300.0f, 1e-3f);
 }
 
 TEST_F(Prepdesk, AnAircraftThatCannotBeLoadedIsNamedAndTheOneBeforeStays)
