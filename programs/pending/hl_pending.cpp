@@ -48,7 +48,6 @@ using std::string;
 
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-WEAK void init_a_car_geo(int) {}
 
 
 // ---- added by render22 ----
@@ -87,9 +86,6 @@ WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float,
 #include "render/hl_path3d.h"
 #include "scenery/SCN_VECTORS.h"
 #include "scenery/WASH.h"
-WEAK void plot_vectors1() {}
-WEAK void plot_vectors2() {}
 WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
-WEAK void plot_cars() {}
 WEAK void HUD_HOOPS_plot() {}
