@@ -15,7 +15,6 @@
 #include "platform/sys_gl.h"
 #include "render/fx_draw.h"
 #include "render/terrain_layers.h"
-#include "world/GROUND_Y.h"
 
 namespace {
 
@@ -28,14 +27,6 @@ const float LANE_REV_SLOW = 8.5f, LANE_REV_FAST = 11.7f, LANE_FWD_FAST = 24.3f, 
 
 const int TEX_DRY[3] = {364, 366, 368};
 const int TEX_BRIDGE[3] = {365, 367, 369};
-
-int region_cell(float x, float z, int* i, int* j)
-{
-	float vx, vy, vz;
-	find_local_y(x, z, &vx, &vy, &vz, i, j, 0);
-	return 1;
-}
-int (*cell_under)(float, float, int*, int*) = region_cell;
 
 // Sends a colour and keeps it for the recording layer.
 void colour(float r, float g, float b, float a, int is_light)
@@ -388,8 +379,8 @@ void power_pass()
 	OGL_bind(193, 0);
 	float vx = ren.view_xyz[0], vz = ren.view_xyz[2];
 	int ia, ja, ib, jb;
-	cell_under(vx - tower_range, vz + tower_range, &ia, &ja);
-	cell_under(vx + tower_range, vz - tower_range, &ib, &jb);
+	VEC_cell_under(vx - tower_range, vz + tower_range, &ia, &ja);
+	VEC_cell_under(vx + tower_range, vz - tower_range, &ib, &jb);
 	int i1 = intlim(std::min(ia, ib), ren.i1_plot, ren.i2_plot), i2 = intlim(std::max(ia, ib), ren.i1_plot, ren.i2_plot);
 	int j1 = intlim(std::min(ja, jb), ren.j1_plot, ren.j2_plot), j2 = intlim(std::max(ja, jb), ren.j1_plot, ren.j2_plot);
 	i1 = intlim(i1, 0, REGION_IDIM - 1);
@@ -502,48 +493,7 @@ void traffic_pass(float dt)
 			if (ter_inrange[i][j]) traffic_cell(buc[i][j], car_v);
 }
 
-// ---------------------------------------------------------------- taxiway lines
-
-void taxi_lines()
-{
-	OGL_setstate(0, 1, 2, 5, 9, 11);
-	OGL_setcolorINDEX(43, 1.0f);
-	OGL_poly_offset(3);
-	OGL_bind(370, 0);
-	colour(1.0f, 1.0f, 1.0f, 0.4f, 0);
-	GLR_Normal3f(0.0f, 1.0f, 0.0f);
-	int ia, ja, ib, jb;
-	float vx = ren.view_xyz[0], vz = ren.view_xyz[2];
-	cell_under(vx - 4000.0f, vz + 4000.0f, &ia, &ja);
-	cell_under(vx + 4000.0f, vz - 4000.0f, &ib, &jb);
-	int i1 = intlim(std::min(ia, ib), 0, REGION_IDIM - 1), i2 = intlim(std::max(ia, ib), 0, REGION_IDIM - 1);
-	int j1 = intlim(std::min(ja, jb), 0, REGION_JDIM - 1), j2 = intlim(std::max(ja, jb), 0, REGION_JDIM - 1);
-	float reps = 0.0f;
-	bool open = false;
-	for (int i = i1; i <= i2; i++)
-		for (int j = j1; j <= j2; j++) {
-			if (!ter_inrange[i][j]) continue;
-			for (const vec_lin_struct& r : buc[i][j].vec_taxis) {
-				if (!open) GLR_Begin(GL_QUAD_STRIP);
-				open = true;
-				GLR_TexCoord2f(0.0f, reps);
-				GLR_Vertex3fv(&r.data[3]);
-				GLR_TexCoord2f(1.0f, reps);
-				GLR_Vertex3fv(&r.data[0]);
-				reps += r.data[7];
-				if (r.data[8] == LIN_END) {
-					GLR_End();
-					open = false;
-				}
-			}
-		}
-	if (open) GLR_End();
-	OGL_poly_offset(0);
-}
-
 }  // namespace
-
-void VEC_set_cell_finder(int (*fn)(float x, float z, int* i, int* j)) { cell_under = fn ? fn : region_cell; }
 
 void plot_vectors1()
 {
@@ -560,7 +510,3 @@ void plot_vectors1()
 	}
 }
 
-void plot_vectors2()
-{
-	if (stg.drawtlines) taxi_lines();
-}

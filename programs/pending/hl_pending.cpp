@@ -76,7 +76,6 @@ WEAK void update_glass_MFD() {}
 // ---- added by wld29 ----
 // Visible wash behind propellers and jets: nothing is drawn until the scenery effects exist.
 #include "scenery/WASH.h"
-WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float, float, int) {}
 
 // ---- added by scn24 ----
 // Stages the world-drawing hooks call whose owners are not built yet: roads and rivers, traffic,
@@ -86,6 +85,4 @@ WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float,
 #include "render/hl_path3d.h"
 #include "scenery/SCN_VECTORS.h"
 #include "scenery/WASH.h"
-WEAK void plot_fires() {}
-WEAK void plot_vis_wash() {}
 WEAK void HUD_HOOPS_plot() {}
