@@ -1,0 +1,145 @@
+// The land between the airports, drawn by the whole simulator: 3,000 m over the basin at noon
+// and at dusk (trees, forests and town lights, highways, railways, power lines and rivers, the
+// traffic lit at dusk), and the forest-fire start chosen from its menu; compared with reviewed
+// reference pictures like the default start's (half size, a pixel differs beyond 24 levels, at
+// most 1 % differing and a mean under 3 levels). VL_WRITE_REFERENCES=1 writes new ones; look
+// at them before committing. At dusk, two pictures a second apart show the headlights moved.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "control/SIM_MENU.h"
+#include "framework/hl_types.h"
+#include "scenery/APT_LOCAL.h"
+#include "tests/render/start/default_start.h"
+#include "tests/support/rgb_png.h"
+
+namespace {
+
+// Over the eastern basin, south-west of the field, heading up the highways towards it.
+const double BASIN_LAT = 33.95, BASIN_LON = -117.75, BASIN_MSL = 3000.0;
+
+void everything_on()
+{
+	stg.drawvectors = 1;
+	stg.drawcars = 1;
+	stg.drawobjects = 1;
+	stg.drawfires = 1;
+	ren.aglevel = 5;
+	ren.agdist = 10;
+}
+
+void over_the_basin()
+{
+	float x, y, z;
+	xyz_with_latlonel(&x, &y, &z, BASIN_LAT, BASIN_LON, BASIN_MSL);
+	mnw.paused = 1;  // held where it is put; the traffic runs on the frame clock all the same
+	flt[0].dob_x = x, flt[0].dob_y = y, flt[0].dob_z = z;
+}
+
+void shot(const char* name)
+{
+	rgb_picture p;
+	p.rgb = DS_read_rgb(&p.w, &p.h);
+	ASSERT_TRUE(write_png(std::string(name) + ".png", p));
+}
+
+// The cars in the list this frame that show lights, and where the first of them stands.
+int lit_cars(float* x, float* z)
+{
+	int n = 0;
+	for (int i = 0; i < ren.car_size && i < (int)vec_any_car.size(); i++)
+		if (vec_any_car[(size_t)i].lites) {
+			if (n == 0) *x = vec_any_car[(size_t)i].xyzpsidissqr[0], *z = vec_any_car[(size_t)i].xyzpsidissqr[2];
+			n++;
+		}
+	return n;
+}
+
+void pictures_in_child()
+{
+	DS_start();
+	everything_on();
+	ren.view_menu_TYPE = 1525;  // the forward view without the panel
+	over_the_basin();
+	DS_solar_time(12.0f);
+	DS_frames(10, 0.05f);
+	shot("basin_noon");
+	DS_solar_time(18.4f);
+	DS_frames(10, 0.05f);
+	shot("basin_dusk");
+	float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+	int n0 = lit_cars(&x0, &z0);
+	DS_frames(20, 0.05f);  // one second later
+	shot("basin_dusk_later");
+	int n1 = lit_cars(&x1, &z1);
+	FILE* f = fopen("traffic.txt", "w");
+	ASSERT_NE(f, nullptr);
+	fprintf(f, "%d %d %f\n", n0, n1, std::sqrt((x1 - x0) * (x1 - x0) + (z1 - z0) * (z1 - z0)));
+	fclose(f);
+	mnw.paused = 0;
+	DS_solar_time(12.0f);
+	SIM_handlemenu(4805);  // the forest-fire start
+	DS_frames(40, 0.05f);
+	shot("fire_start");
+}
+
+}  // namespace
+
+TEST(AutoSceneryPictures, BasinNoonDuskAndTheFireStartMatchTheirReferences)
+{
+	if (DS_is_child()) {
+		pictures_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("auto_scenery_pictures");
+	int status = DS_run_test_copy(dir, "AutoSceneryPictures.BasinNoonDuskAndTheFireStartMatchTheirReferences");
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	for (const char* name : {"basin_noon", "basin_dusk", "fire_start"}) {
+		rgb_picture full;
+		if (status != 0 || !read_png(dir + name + ".png", &full)) {
+			ADD_FAILURE() << "no picture " << name;
+			continue;
+		}
+		rgb_picture got = half_size(full);
+		std::string ref_path = std::string(VL_SOURCE_DIR "/tests/fixtures/render/") + name + ".png";
+		if (getenv("VL_WRITE_REFERENCES")) {
+			EXPECT_TRUE(write_png(ref_path, got)) << ref_path;
+			continue;
+		}
+		rgb_picture ref;
+		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
+		ASSERT_EQ(ref.w, got.w);
+		ASSERT_EQ(ref.h, got.h);
+		picture_difference diff = compare_pictures(ref, got);
+		EXPECT_LE(diff.share, 0.01) << name << ": " << diff.share * 100 << " % of the pixels differ";
+		EXPECT_LT(diff.mean, 3.0) << name << ": mean difference " << diff.mean;
+	}
+	// A second later at dusk the lit cars have moved along the highways, and the picture shows it.
+	int n0 = 0, n1 = 0;
+	float moved = 0;
+	if (FILE* f = fopen((dir + "traffic.txt").c_str(), "r")) {
+		EXPECT_EQ(fscanf(f, "%d %d %f", &n0, &n1, &moved), 3);
+		fclose(f);
+	}
+	EXPECT_GT(n0, 0);
+	EXPECT_GT(n1, 0);
+	EXPECT_GT(moved, 5.0f);
+	rgb_picture a, b;
+	if (read_png(dir + "basin_dusk.png", &a) && read_png(dir + "basin_dusk_later.png", &b)) {
+		ASSERT_EQ(a.w, b.w);
+		ASSERT_EQ(a.h, b.h);
+		int changed = 0;
+		for (size_t k = 0; k + 2 < a.rgb.size(); k += 3) {
+			int d = std::abs(a.rgb[k] - b.rgb[k]) + std::abs(a.rgb[k + 1] - b.rgb[k + 1]) + std::abs(a.rgb[k + 2] - b.rgb[k + 2]);
+			changed += d > 60;
+		}
+		EXPECT_GT(changed, 0) << "no light moved in a second";
+	} else {
+		ADD_FAILURE() << "no dusk pictures";
+	}
+	DS_remove_installation(dir);
+}
