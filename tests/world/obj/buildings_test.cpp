@@ -4,14 +4,18 @@
 // a road loop's path.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "platform/sys_rand.h"
 #include "obj_fixture.h"
+#include "render/auto_scenery.h"
 #include "render/tex_specs.h"
 #include "world/OBJ_BUILD.h"
 #include "world/IO_OBJ.h"
@@ -200,24 +204,47 @@ TEST_F(Buildings, ShippedSpecFilesFindEveryModelAndKeepBuildingsOffTheRoadLoops)
 	init_tex_specs();
 }
 
-// Buildings a cell can hold at the full level: the chances of the object rules summed.
-float expected_per_cell(const std::string& texture)
+// Buildings placed at the full level on a grid of 18 x 18 cells of one texture, per cell.
+float placed_per_cell(const std::string& texture)
 {
+	const int T = 11, LU = 60, N = 20;
 	init_tex_specs();
-	grab_tex_specs(install + "Resources/bitmaps/terrain/" + texture + "-90+90 -180+180/0_000.txt", TEX);
-	float sum = 0;
-	for (const ag_obj_struct& o : ag[TEX][0].obj) sum += o.chance;
+	grab_tex_specs(install + "Resources/bitmaps/terrain/" + texture + "-90+90 -180+180/0_000.txt", T);
+	int keep_tex = ren.tex_of_use[LU];
+	ren.tex_of_use[LU] = T;
+	// The start-up table of fixed draws, as the simulator makes it; put back afterwards.
+	std::vector<float> keep_rat(randrat, randrat + 10000);
+	uint32_t keep_gen = SYS_rand_state();
+	init_rand_rat();
+	for (int i = 0; i < N; i++)
+		for (int j = 0; j < N; j++) {
+			planexyz[i][j][0] = 615.0f * (float)i, planexyz[i][j][1] = 0.0f, planexyz[i][j][2] = -740.0f * (float)j;
+			landuse[i][j] = LU;
+		}
+	int placed = 0;
+	for (int i = 1; i < N - 1; i++)
+		for (int j = 1; j < N - 1; j++)
+			for (int k = 0; k < (int)ag[T][0].obj.size(); k++) {
+				float p[3], r;
+				placed += AUTO_place(i, j, 0, k, p, &r);
+			}
+	ren.tex_of_use[LU] = keep_tex;
+	std::copy(keep_rat.begin(), keep_rat.end(), randrat);
+	SYS_rand_restore(keep_gen);
+	memset(planexyz, 0, sizeof planexyz);
+	memset(landuse, 0, sizeof landuse);
 	init_tex_specs();
-	return sum;
+	return (float)placed / (float)((N - 2) * (N - 2));
 }
 
 TEST_F(Buildings, SuburbsAreDenserThanFarmlandAndTownCentresCarryTheBlocks)
 {
-	float suburb = expected_per_cell("urban_residential"), outskirts = expected_per_cell("urban_outlay");
-	float farm = expected_per_cell("farm_green");
+	float suburb = placed_per_cell("urban_residential"), outskirts = placed_per_cell("urban_outlay");
+	float farm = placed_per_cell("farm_green"), town = placed_per_cell("urban_commercial");
 	EXPECT_GT(suburb, 3 * farm);
 	EXPECT_GT(outskirts, farm);
 	EXPECT_GT(farm, 0.0f);
+	EXPECT_GT(town, 1.0f);
 	EXPECT_EQ(g_alert_count, 0);
 }
 
