@@ -12,6 +12,7 @@
 #include <string>
 
 #include "control/SIM_MENU.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "scenery/APT_LOCAL.h"
 #include "tests/render/start/default_start.h"
@@ -22,8 +23,21 @@ namespace {
 // Over the eastern basin, south-west of the field, heading up the highways towards it.
 const double BASIN_LAT = 33.95, BASIN_LON = -117.75, BASIN_MSL = 3000.0;
 
+// The notices of a start (an aircraft without a water load heading for the fire) are read by
+// nobody here: they are passed over rather than waiting for a click.
+void pass_notice(int, const std::string[4], int, const char*, int) {}
+
+// Clear skies, so that the pictures show the ground.
+void clear_weather()
+{
+	atm.cld_type[0] = atm.cld_type[1] = 0;
+	atm.rain_set = atm.rain_rat_amb = 0.0f;
+	atm.tstm_set = 0.0f;
+}
+
 void everything_on()
 {
+	clear_weather();
 	stg.drawvectors = 1;
 	stg.drawcars = 1;
 	stg.drawobjects = 1;
@@ -67,9 +81,13 @@ void pictures_in_child()
 	over_the_basin();
 	DS_solar_time(12.0f);
 	DS_frames(10, 0.05f);
+	clear_weather();
+	DS_frames(2, 0.05f);
 	shot("basin_noon");
 	DS_solar_time(18.4f);
 	DS_frames(10, 0.05f);
+	clear_weather();
+	DS_frames(2, 0.05f);
 	shot("basin_dusk");
 	float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
 	int n0 = lit_cars(&x0, &z0);
@@ -82,8 +100,20 @@ void pictures_in_child()
 	fclose(f);
 	mnw.paused = 0;
 	DS_solar_time(12.0f);
-	SIM_handlemenu(4805);  // the forest-fire start
-	DS_frames(40, 0.05f);
+	ALERT_SetTestHook(pass_notice);
+	SIM_handlemenu(4805);  // the forest-fire start: the aircraft heads past the fire
+	ren.view_menu_TYPE = 1525;
+	DS_frames(20, 0.05f);
+	// Brought to 1.5 km short of the fire's line on its heading and held there, so that the
+	// picture shows the fire ahead however the start's bearing falls.
+	float psi = flt[0].psi * 0.017453292f;
+	flt[0].dob_x = scn.firexyz[4][0] - 1500.0f * std::sin(psi);
+	flt[0].dob_z = scn.firexyz[4][2] + 1500.0f * std::cos(psi);
+	flt[0].dob_y = scn.firexyz[4][1] + 250.0f;
+	mnw.paused = 1;
+	DS_frames(20, 0.05f);
+	clear_weather();
+	DS_frames(2, 0.05f);
 	shot("fire_start");
 }
 
