@@ -15,7 +15,6 @@
 #include "platform/sys_gl.h"
 #include "render/hl_scene.h"
 #include "shell/hl_shell.h"
-#include "scenery/APT_LOCAL.h"
 #include "tests/render/start/default_start.h"
 
 namespace {
@@ -60,10 +59,10 @@ void BM_AutoScenery(benchmark::State& state)
 	int level = (int)state.range(0);
 	float hour = 18.4f;
 	if (state.range(1)) {
-		float x, y, z;
-		xyz_with_latlonel(&x, &y, &z, 33.95, -117.75, 3000.0);  // over the basin, heading for the field
+		// 3,000 m over the start, looking west over the basin.
 		mnw.paused = 1;
-		flt[0].dob_x = x, flt[0].dob_y = y, flt[0].dob_z = z;
+		flt[0].dob_x = runway_xyz[0], flt[0].dob_y = runway_xyz[1] + 3000.0, flt[0].dob_z = runway_xyz[2];
+		flt[0].psi = 250.0f, flt[0].the = -15.0f;
 	} else {
 		hour = 12.0f;
 		mnw.paused = 0;
@@ -73,10 +72,11 @@ void BM_AutoScenery(benchmark::State& state)
 	DS_solar_time(hour);
 	DS_frames(10, 1.0f / 60.0f);
 	double on_s = 0.0, off_s = 0.0;
-	long frames = 0;
+	long frames = 0, cars = 0;
 	for (auto _ : state) {
 		scenery(level);
 		double on = one_frame();
+		cars += ren.car_size;
 		scenery(0);
 		double off = one_frame();
 		state.SetIterationTime(on);
@@ -90,7 +90,7 @@ void BM_AutoScenery(benchmark::State& state)
 	state.counters["ratio"] = off_s > 0.0 ? on_s / off_s : 0.0;
 	state.counters["target_ratio"] = 1.3;
 	state.counters["x_target"] = off_s > 0.0 ? on_s / off_s / 1.3 : 0.0;
-	state.counters["cars"] = ren.car_size;
+	state.counters["cars"] = frames ? (double)cars / (double)frames : 0.0;  // vehicles collected per frame
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The land between the airports, drawn by the whole simulator: 3,000 m over the basin at noon
-// and at dusk (trees, forests and town lights, highways, railways, power lines and rivers, the
+// The land between the airports, drawn by the whole simulator: 600 m over the suburbs at noon
+// and at dusk (houses along the streets, their windows lit at dusk), 3,000 m over the basin at
+// noon and at dusk (trees, forests and town lights, highways, railways, power lines and rivers, the
 // traffic lit at dusk), and the forest-fire start chosen from its menu; compared with reviewed
 // reference pictures like the default start's (half size, a pixel differs beyond 24 levels, at
 // most 1 % differing and a mean under 3 levels). VL_WRITE_REFERENCES=1 writes new ones; look
@@ -14,14 +15,13 @@
 #include "control/SIM_MENU.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "scenery/APT_LOCAL.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
 
-// Over the eastern basin, south-west of the field, heading up the highways towards it.
-const double BASIN_LAT = 33.95, BASIN_LON = -117.75, BASIN_MSL = 3000.0;
+// The start's position, kept for the views above it.
+double start_xyz[3];
 
 // The notices of a start (an aircraft without a water load heading for the fire) are read by
 // nobody here: they are passed over rather than waiting for a click.
@@ -46,12 +46,14 @@ void everything_on()
 	ren.agdist = 10;
 }
 
-void over_the_basin()
+// Held up metres above the start, looking west over the basin, pitched the degrees down.
+void over_the_basin(double up, float the)
 {
-	float x, y, z;
-	xyz_with_latlonel(&x, &y, &z, BASIN_LAT, BASIN_LON, BASIN_MSL);
 	mnw.paused = 1;  // held where it is put; the traffic runs on the frame clock all the same
-	flt[0].dob_x = x, flt[0].dob_y = y, flt[0].dob_z = z;
+	flt[0].dob_x = start_xyz[0], flt[0].dob_y = start_xyz[1] + up, flt[0].dob_z = start_xyz[2];
+	flt[0].psi = 250.0f;
+	flt[0].the = the;
+	flt[0].phi = 0.0f;
 }
 
 void shot(const char* name)
@@ -76,9 +78,22 @@ int lit_cars(float* x, float* z)
 void pictures_in_child()
 {
 	DS_start();
+	start_xyz[0] = flt[0].dob_x, start_xyz[1] = flt[0].dob_y, start_xyz[2] = flt[0].dob_z;
 	everything_on();
 	ren.view_menu_TYPE = 1525;  // the forward view without the panel
-	over_the_basin();
+	// The houses along the streets 600 m below, by day and at dusk with their windows lit.
+	over_the_basin(600.0, -25.0f);
+	DS_solar_time(12.0f);
+	DS_frames(10, 0.05f);
+	clear_weather();
+	DS_frames(2, 0.05f);
+	shot("suburbs_noon");
+	DS_solar_time(18.4f);
+	DS_frames(10, 0.05f);
+	clear_weather();
+	DS_frames(2, 0.05f);
+	shot("suburbs_dusk");
+	over_the_basin(3000.0, -15.0f);
 	DS_solar_time(12.0f);
 	DS_frames(10, 0.05f);
 	clear_weather();
@@ -119,16 +134,16 @@ void pictures_in_child()
 
 }  // namespace
 
-TEST(AutoSceneryPictures, BasinNoonDuskAndTheFireStartMatchTheirReferences)
+TEST(AutoSceneryPictures, SuburbsBasinAndTheFireStartMatchTheirReferences)
 {
 	if (DS_is_child()) {
 		pictures_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("auto_scenery_pictures");
-	int status = DS_run_test_copy(dir, "AutoSceneryPictures.BasinNoonDuskAndTheFireStartMatchTheirReferences");
+	int status = DS_run_test_copy(dir, "AutoSceneryPictures.SuburbsBasinAndTheFireStartMatchTheirReferences");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
-	for (const char* name : {"basin_noon", "basin_dusk", "fire_start"}) {
+	for (const char* name : {"basin_noon", "basin_dusk", "fire_start", "suburbs_noon", "suburbs_dusk"}) {
 		rgb_picture full;
 		if (status != 0 || !read_png(dir + name + ".png", &full)) {
 			ADD_FAILURE() << "no picture " << name;
