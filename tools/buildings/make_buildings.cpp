@@ -64,7 +64,7 @@ v3 lerp(v3 a, v3 b, float k) { return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) 
 // One wall from ground point a to ground point b, facing away from a footprint whose corners
 // run clockwise seen from above with b before a, from y0 to y1, in whole bays and floors of the facade; longer or taller walls take several
 // pieces, so that no window is cut at a corner.
-void wall(writer& w, v3 a, v3 b, float y0, float y1, const facade& f)
+void wall(writer& w, v3 a, v3 b, float y0, float y1, const facade& f, int first_row)
 {
 	float len = std::hypot(b.x - a.x, b.z - a.z);
 	int bays = std::max(1, (int)std::lround(len / f.bay));
@@ -75,9 +75,12 @@ void wall(writer& w, v3 a, v3 b, float y0, float y1, const facade& f)
 		v3 p = lerp(a, b, (float)b0 / bays), q = lerp(a, b, (float)(b0 + nb) / bays);
 		for (int r0 = 0; r0 < floors; r0 += f.rows) {
 			int nr = std::min(f.rows, floors - r0);
+			// A low wall takes its floors from further up the region, wall by wall, so that
+			// neighbouring walls show different windows lit at night.
+			int from = (first_row % (f.rows - nr + 1));
 			float ya = y0 + (y1 - y0) * r0 / floors, yb = y0 + (y1 - y0) * (r0 + nr) / floors;
-			w.quad({p.x, ya, p.z}, {p.x, yb, p.z}, {q.x, yb, q.z}, {q.x, ya, q.z}, f.s0, f.s0 + nb * ds, f.t0,
-			       f.t0 + nr * dt);
+			w.quad({p.x, ya, p.z}, {p.x, yb, p.z}, {q.x, yb, q.z}, {q.x, ya, q.z}, f.s0, f.s0 + nb * ds,
+			       f.t0 + from * dt, f.t0 + (from + nr) * dt);
 		}
 	}
 }
@@ -89,7 +92,7 @@ void walls(writer& w, float cx, float cz, float wx, float dz, float y0, float y1
 	// Corners clockwise seen from above (x east, z south): north-west, north-east, south-east,
 	// south-west.
 	v3 c[4] = {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
-	for (int k = 0; k < 4; k++) wall(w, c[(k + 1) % 4], c[k], y0, y1, f);
+	for (int k = 0; k < 4; k++) wall(w, c[(k + 1) % 4], c[k], y0, y1, f, 3 * k + 1);
 }
 
 void flat_roof(writer& w, float cx, float cz, float wx, float dz, float y)

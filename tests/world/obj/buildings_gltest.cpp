@@ -1,6 +1,7 @@
 // One generated house of the installation drawn alone on a real OpenGL context with its day
-// texture, against a reviewed reference picture (tests/fixtures/render, VL_WRITE_REFERENCES=1
-// writes a new one: look at it before committing).
+// texture and its lit twin, by day and at night, against reviewed reference pictures
+// (tests/fixtures/render, VL_WRITE_REFERENCES=1 writes new ones: look at them before
+// committing); at night its windows are lit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +45,7 @@ protected:
 		OGL_init_colors();
 		OBJ_forget_state();
 		obj_tex_loader = real_loader;
+		mnw.tex_res = 4;  // textures at their full size
 		ren.current_alpha = 1.0f;
 		ren.night_vision_on = 0;
 		ren.zoom_act = 1.0f;
@@ -102,16 +104,29 @@ protected:
 			          p.rgb.begin() + (size_t)(kSize - 1 - y) * kSize * 3);
 		return p;
 	}
+	// Warm bright pixels: lit windows.
+	static int LitWindows(const rgb_picture& p)
+	{
+		int n = 0;
+		for (size_t k = 0; k + 2 < p.rgb.size(); k += 3) n += p.rgb[k] > 120 && p.rgb[k] > p.rgb[k + 2] + 40;
+		return n;
+	}
 };
 
-TEST_F(HouseGL, AHouseByDayWithItsTexture)
+TEST_F(HouseGL, AHouseByDayAndAtNightWithItsWindowsLit)
 {
 	int M = build_obs(0, 0, 0, 0, aut_path + "custom objects:house.obj", 8, 11);
 	ASSERT_GE(M, 0);
 	ASSERT_GE(vec_mod[(size_t)M].tex1, 500) << "no day texture";
 	ASSERT_GE(vec_mod[(size_t)M].tex2, 500) << "no lit texture";
 	rgb_picture day = Draw(M, 0, 1.0f);
-	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/render/house_noon.png", day);
+	rgb_picture night = Draw(M, 1, 0.05f);
+	const std::string dir = std::string(VL_SOURCE_DIR) + "/tests/fixtures/render/";
+	REF_expect_picture(dir + "house_noon.png", day);
+	REF_expect_picture(dir + "house_night.png", night);
+	// At night the lit twin shows windows where by day there is only dark glass.
+	EXPECT_GT(LitWindows(night), 20);
+	EXPECT_GT(LitWindows(night), LitWindows(Draw(M, 0, 0.05f)) + 20);
 }
 
 }  // namespace
