@@ -1,6 +1,6 @@
-// Roads and power lines on a real OpenGL context, seen straight down: a highway running onto a
-// bridge leaves no gap at the cross-section where they meet, and pylons carry their wires from
-// arm end to arm end. (A program of its own: the scenery drawing tests stand in for the
+// Roads, power lines and vehicles on a real OpenGL context, seen straight down: a highway
+// running onto a bridge leaves no gap at the cross-section where they meet, pylons carry their
+// wires from arm end to arm end, and at night a vehicle beyond 1,852 m shows its lights alone. (A program of its own: the scenery drawing tests stand in for the
 // vector pass.)
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "render/fx_draw.h"
+#include "scenery/CARS.h"
 #include "scenery/SCN_VECTORS.h"
 #include "tests/graphics/support/gfx_support.h"
 
@@ -144,6 +145,45 @@ TEST_F(VectorsGL, PylonsCarryFourWiresFromArmEndToArmEnd)
 	EXPECT_EQ(wires, 4);
 	EXPECT_EQ(At(0, 0), 0);
 	EXPECT_EQ(At(0, 40), 0);
+}
+
+TEST_F(VectorsGL, AtNightOnlyTheLightsOfAVehicleBeyond1852MetresShow)
+{
+	// The sports car's model compiled as the start-up compiles it.
+	ren.DL_vett0 = (int)glGenLists(1);
+	glNewList((GLuint)ren.DL_vett0, GL_COMPILE);
+	init_a_car_geo(0);
+	glEndList();
+	// Two cars side by side, nose north, counted at 1,000 m and at 2,500 m from the view.
+	vec_any_car.clear();
+	for (float x : {-40.0f, 40.0f}) {
+		any_car_struct c = zero_any_car;
+		c.xyzpsidissqr[0] = x;
+		c.xyzpsidissqr[4] = x < 0 ? 1000.0f * 1000.0f : 2500.0f * 2500.0f;
+		c.lites = 1;
+		c.blinker = 1;
+		vec_any_car.push_back(c);
+	}
+	ren.car_size = 2;
+	ren.lite_rat_on = 1.0f;
+	ren.zoom_act = 1.0f;
+	stg.drawtexlites = 0;
+	Frame();
+	plot_cars();
+	glFinish();
+	auto lit_pixels = [](float x0) {
+		int n = 0;
+		for (float x = x0 - 4; x <= x0 + 4; x += 0.2f)
+			for (float z = -6; z <= 6; z += 0.2f) n += At(x, z) > 0;
+		return n;
+	};
+	int near = lit_pixels(-40), far = lit_pixels(40);
+	EXPECT_GT(near, 200) << "the near car's body";
+	EXPECT_GT(far, 0) << "the far car's lights";
+	EXPECT_LT(far, 40) << "the far car shows more than its lights";
+	glDeleteLists((GLuint)ren.DL_vett0, 1);
+	vec_any_car.clear();
+	ren.car_size = 0;
 }
 
 }  // namespace
