@@ -12,8 +12,12 @@ void FX_color_rgba(float r, float g, float b, float a, int is_light);
 void FX_color_raw(const float rgba[4]);
 
 // Effects that advance with the frame: the smoke puffs, the rain lattice, the hail and the
-// automatic scenery's road cars.
-enum { FX_PUFFS = 0, FX_RAIN = 1, FX_HAIL = 2, FX_CARS = 3, FX_COUNT = 4 };
+// automatic scenery's road cars, the highway traffic, the vehicles' light timers, the engine
+// wash and the fire frames.
+enum {
+	FX_PUFFS = 0, FX_RAIN = 1, FX_HAIL = 2, FX_CARS = 3, FX_HWY = 4, FX_CAR_LITES = 5, FX_WASH = 6, FX_FIRE = 7,
+	FX_COUNT = 8
+};
 // Marks the start of a frame (the scene driver, before its renders).
 void FX_frame_begin();
 // The time effect fx advances by in this render: the frame period on its first render of a

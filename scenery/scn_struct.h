@@ -19,4 +19,16 @@ struct scn_struct {
 	float sqr_max_dis_parked;               // squared range of parked vehicles, m²
 	float balloon_x[4], balloon_y[4], balloon_z[4];  // hot-air balloons, local m (x = z = 0 unplaced)
 	int balloon_i[4], balloon_j[4];         // grid-cell hints of the ground under each balloon
+	// ---- added by wash60 ----
+	int cont_index[8];                      // per engine, the wash slot the next particle takes
+	float cont_age[8][1000];                // wash particle age, s
+	float cont_agemax[8][1000];             // wash particle life, s
+	float cont_vxyz[8][1000][3];            // wash particle velocity through the air, m/s
+	float cont_sizeinc[8][1000];            // growth of the half-size, m/s
+	float cont_size[8][1000];               // half-size of the square section, m
+	float cont_rot_rate[8][1000];           // swirl rate, rad/s
+	float cont_phirad[8][1000];             // swirl angle, 0 to 2 pi
+	float cont_sinpsi[8][1000], cont_cospsi[8][1000];  // the trail's heading at the particle
+	float cont_sinthe[8][1000], cont_costhe[8][1000];  // the trail's climb angle at the particle
+	float cont_xyz_vertex[8][1000][4][3];   // the section's four corners, local m
 };

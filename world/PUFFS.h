@@ -9,7 +9,8 @@
 // 100,000 are alive.
 void spawn_puff(float x, float y, float z, float vx, float vy, float vz, float size, int kind,
                 float density);
-// Adds visible wash particles for engine or thrust point e of the user's aircraft at a world
-// point (local metres) moving at (vx, vy, vz) m/s; nothing when size1 is below 0.01.
+// Adds one visible wash particle of engine e (0 to 7) of the user's aircraft at a world point
+// (local metres) moving at (vx, vy, vz) m/s, of half-size size1 m growing by sizeinc m/s, living
+// agemax s, into that engine's ring of 1000; nothing when agemax is below 0.01 s.
 void spawn_vis_wash(float x, float y, float z, float vx, float vy, float vz, float size1,
-                    float size2, float size3, int e);
+                    float sizeinc, float agemax, int e);

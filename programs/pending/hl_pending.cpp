@@ -48,7 +48,6 @@ using std::string;
 
 // ---------------------------------------------------------------- start-up and frame driver
 // Start-up steps and frame work of later subsystems.
-WEAK void init_a_car_geo(int) {}
 
 
 // ---- added by render22 ----
@@ -77,7 +76,6 @@ WEAK void update_glass_MFD() {}
 // ---- added by wld29 ----
 // Visible wash behind propellers and jets: nothing is drawn until the scenery effects exist.
 #include "scenery/WASH.h"
-WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float, float, int) {}
 
 // ---- added by scn24 ----
 // Stages the world-drawing hooks call whose owners are not built yet: roads and rivers, traffic,
@@ -87,9 +85,4 @@ WEAK void spawn_vis_wash(float, float, float, float, float, float, float, float,
 #include "render/hl_path3d.h"
 #include "scenery/SCN_VECTORS.h"
 #include "scenery/WASH.h"
-WEAK void plot_vectors1() {}
-WEAK void plot_vectors2() {}
-WEAK void plot_fires() {}
-WEAK void plot_vis_wash() {}
-WEAK void plot_cars() {}
 WEAK void HUD_HOOPS_plot() {}

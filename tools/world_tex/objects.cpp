@@ -1,6 +1,7 @@
 // Trees and forests, buildings and their lit twin, the object surfaces atlas (towers, buoys,
 // airport signs, windsocks, platforms), the carrier deck, vehicles, the person figure, the map
 // display textures, parachute and balloons, fire and engine flames, the film and the roads.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -149,8 +150,11 @@ float crown_at(const forest_tree& t, float z)
 {
 	if (z >= t.h) return 0;
 	if (t.conifer) return z < 2 ? 0 : t.r * (t.h - z) / (t.h - 2);
-	float c = 0.65f * t.h, half = 0.35f * t.h, d = (z - c) / half;
-	return d * d >= 1 ? 0 : t.r * std::sqrt(1 - d * d);
+	// A broadleaf crown is full from 3 m to half the height and rounds off above, so that each
+	// higher slice shows less of it.
+	if (z < 3) return 0;
+	float half = 0.5f * t.h, d = (z - half) / half;
+	return d <= 0 ? t.r : t.r * std::sqrt(1 - d * d);
 }
 
 // Forest layer p: 0 the shadow sheet, 1 to 5 canopy slices at 6 to 18 m; a 2 x 2 atlas of the
@@ -362,7 +366,9 @@ ART_image deck()
 	return im;
 }
 
-// Cars atlas: bands of 34 texels; 0 to 3 sports cars, 4 police, 5 fire truck, 6 tractor.
+// Cars atlas: bands of 34 texels; 0 to 3 sports cars, 4 police, 5 fire truck, 6 tractor. In
+// each band s runs from the nose (0) to the tail (1) and t up the side: wheels low, windows high,
+// headlamps at the nose and red lamps at the tail.
 ART_image cars()
 {
 	ART_image im(64, 256, {0.4f, 0.4f, 0.42f});
@@ -378,6 +384,10 @@ ART_image cars()
 				if (c == 5 && r > 12 && r < 15) col = {0.9f, 0.9f, 0.85f};     // fire-truck stripe
 				if (v > 0.6f && v < 0.85f && x > 8 && x < 56 && c != 6) col = {0.12f, 0.15f, 0.2f};  // glass
 				col = ART_scale(col, 0.85f + 0.25f * v);
+				float s = (x + 0.5f) / 64;
+				if (r >= 11 && r <= 17 && s < 0.05f) col = {0.95f, 0.95f, 0.85f};                     // headlamps
+				if (r >= 11 && r <= 17 && s > 0.95f) col = {0.85f, 0.05f, 0.05f};                     // tail lamps
+				if (r < 9 && (std::fabs(s - 0.19f) < 0.07f || std::fabs(s - 0.81f) < 0.07f)) col = {0.05f, 0.05f, 0.05f};  // wheels
 				im.set(x, y, col);
 			}
 	return im;
@@ -471,7 +481,8 @@ ART_image fire()
 			// Tongues of flame: each column burns to its own height, which flickers from frame to
 			// frame; the noise repeats after 12 frames, so the loop is seamless.
 			float tongue = ART_fbm(u * 6, frame * 0.5f, 6, 6, 3, 580);
-			float height = (0.3f + 0.75f * tongue) * (1 - 1.7f * std::fabs(u - 0.5f));
+			// The tallest tongue stops short of the frame's top, which stays clear.
+			float height = std::min(0.9f, (0.3f + 0.75f * tongue) * (1 - 1.7f * std::fabs(u - 0.5f)));
 			float rise = ART_fbm(u * 10, v * 3 - frame * 0.5f, 10, 6, 3, 581);
 			float k = v < height ? std::sqrt(1 - v / height) * (0.55f + 0.7f * rise) : 0.0f;
 			k = ART_clamp(k, 0, 1);
@@ -589,16 +600,17 @@ ART_image road(road_kind k, bool bridge)
 	return im;
 }
 
-// River bank: one alpha channel, opaque on the bank side (s 0) fading out over the water.
+// River bank: white water across the middle rows, fading to clear at both banks (t 0 and 1),
+// the edge wandering along s.
 ART_image riverbank()
 {
 	ART_image im(128, 128);
 	for (int y = 0; y < 128; y++)
 		for (int x = 0; x < 128; x++) {
-			float s = (x + 0.5f) / 128;
-			float n = ART_fbm(y / 16.0f, 0.5f, 8, 0, 4, 620);
-			float a = ART_smooth(0.75f + 0.2f * (n - 0.5f), 0.35f + 0.2f * (n - 0.5f), s);
-			im.set(x, y, {a, a, a}, a);
+			float t = (y + 0.5f) / 128;
+			float n = ART_fbm(x / 16.0f, t < 0.5f ? 0.5f : 2.5f, 8, 0, 4, 620);
+			float a = ART_smooth(0.02f + 0.04f * n, 0.3f + 0.1f * n, std::min(t, 1 - t));
+			im.set(x, y, {1, 1, 1}, a);
 		}
 	return im;
 }
