@@ -59,16 +59,12 @@ WEAK void init_a_car_geo(int) {}
 #include "render/hl_instr_light.h"
 #include "render/hl_terrain.h"
 #include "scenery/hl_scenery_hooks.h"
-WEAK void HUD_reg_plot(int) {}
 
 // ---- added by panel26 ----
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
 WEAK void update_EFIS_map() {}
-WEAK void update_orb_prim() {}
-WEAK void update_orb_horz() {}
-WEAK void update_orb_vert() {}
 WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
 WEAK void update_FMS() {}
@@ -92,4 +88,3 @@ WEAK void plot_vectors2() {}
 WEAK void plot_fires() {}
 WEAK void plot_vis_wash() {}
 WEAK void plot_cars() {}
-WEAK void HUD_HOOPS_plot() {}
