@@ -425,7 +425,8 @@ void update_orb_prim()
 		                (int)a[10]);
 		TEXT_plot_string(t.lx, 60, t.label, 0, 4);
 		TEXT_plot_string(t.ux, -64, t.units, 0, 4);
-		NUM_plot_value(v, -9, 56, t.digits, t.decimals, 0, 1);
+		// Row 0 of the four rows the tape's numerals use: the strip serves both.
+		NUM_plot_value(v, -9, 56, t.digits, t.decimals, 0, 4);
 		mnw.win_x -= t.ox * k, mnw.win_y -= t.oy * k;
 	}
 }

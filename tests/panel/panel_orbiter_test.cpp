@@ -95,8 +95,7 @@ protected:
 		std::vector<PANEL_quad> mine;
 		for (const PANEL_quad& q : layer(4)) {
 			float x = q.x[0] - mnw.win_x, y = q.y[0] - mnw.win_y;
-			float t_lo = std::fmin(std::fmin(q.t[0], q.t[1]), q.t[2]), t_hi = std::fmax(std::fmax(q.t[0], q.t[1]), q.t[2]);
-			if (t_hi - t_lo < 0.5f) continue;  // a glyph of the four-row tape scale
+			if (probe_cell(q, 16.0f) == 15) continue;  // a tick of the tape's scale
 			int best = -1;
 			for (int i = 0; i < 5; i++)
 				if (std::fabs(y - (oy[i] + 56 - 6)) < 1.0f && x >= ox[i] - 13.5f && (best < 0 || ox[i] > ox[best])) best = i;

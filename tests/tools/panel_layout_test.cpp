@@ -46,6 +46,8 @@ TEST(ShippedPanels, SlotsLieOnThePanelWithoutOverlapping)
 			ASSERT_TRUE(slot_box(s, &b)) << p.name << " kind " << veh[0].ins_type[s];
 			// On the panel picture; the compass may stand on the glare shield.
 			EXPECT_TRUE(b.x1 >= 0 && b.x2 <= 1024 && b.y1 >= 0 && b.y2 <= 768) << p.name << " kind " << b.kind;
+			// The head-up display's elements lie over the view, one over another by design.
+			if (b.kind >= 553 && b.kind <= 572) continue;
 			boxes.push_back(b);
 		}
 		for (size_t i = 0; i < boxes.size(); i++)
