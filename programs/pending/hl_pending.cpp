@@ -58,16 +58,12 @@ using std::string;
 #include "render/hl_instr_light.h"
 #include "render/hl_terrain.h"
 #include "scenery/hl_scenery_hooks.h"
-WEAK void HUD_reg_plot(int) {}
 
 // ---- added by panel26 ----
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
 WEAK void update_EFIS_map() {}
-WEAK void update_orb_prim() {}
-WEAK void update_orb_horz() {}
-WEAK void update_orb_vert() {}
 WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
 WEAK void update_FMS() {}
@@ -85,4 +81,3 @@ WEAK void update_glass_MFD() {}
 #include "render/hl_path3d.h"
 #include "scenery/SCN_VECTORS.h"
 #include "scenery/WASH.h"
-WEAK void HUD_HOOPS_plot() {}

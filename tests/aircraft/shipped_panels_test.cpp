@@ -82,6 +82,8 @@ TEST(ShippedPanels, NoTwoSlotsOverlap)
 			EXPECT_GE(a.y1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel";
 			for (size_t j = i + 1; j < boxes.size(); j++) {
 				const box& b = boxes[j];
+				// The head-up display's elements lie one over another by design, over the view.
+				if (a.kind >= 553 && a.kind <= 572 && b.kind >= 553 && b.kind <= 572) continue;
 				bool overlap = a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 				EXPECT_FALSE(overlap) << rel << ": slot " << a.slot << " (kind " << a.kind << ", " << a.x1 << ".."
 				                      << a.x2 << " x " << a.y1 << ".." << a.y2 << ") and slot " << b.slot

@@ -51,6 +51,8 @@ TEST(ShippedPanels, SlotsLieOnThePanelWithoutOverlapping)
 		for (size_t i = 0; i < boxes.size(); i++)
 			for (size_t j = i + 1; j < boxes.size(); j++) {
 				const box &a = boxes[i], &b = boxes[j];
+				// The head-up display's elements lie one over another by design, over the view.
+				if (a.kind >= 553 && a.kind <= 572 && b.kind >= 553 && b.kind <= 572) continue;
 				bool overlap = a.x1 < b.x2 - 0.5f && b.x1 < a.x2 - 0.5f && a.y1 < b.y2 - 0.5f && b.y1 < a.y2 - 0.5f;
 				EXPECT_FALSE(overlap) << p.name << ": kinds " << a.kind << " and " << b.kind << " overlap";
 			}

@@ -32,6 +32,36 @@ void clear_panel()
 	slot = 0;
 }
 
+// A head-up display centred at (cx, cy) over the forward view: combiner, symbology, speed and
+// altitude tapes at its sides, heading tape above, deviation needles, readouts at the corners,
+// marker lamps and the source annunciator. The centre is the same in every panel picture.
+void head_up_display(float cx, float cy, int synthetic_vision)
+{
+	veh_struct& v = veh[0];
+	v.HUD_ctr_x = cx;
+	for (int i = 0; i < 9; i++) v.HUD_ctr_y[i] = cy;
+	v.HUD_del_x = 130.0f;
+	v.HUD_del_y = 115.0f;
+	v.has_HOOPS_HUD = synthetic_vision;
+	put(553, cx, cy);                // combiner glass
+	put(554, cx, cy);                // ladder, heading scale and markers
+	put(555, cx - 100, cy, 0.7f);    // airspeed tape
+	put(556, cx + 100, cy, 0.7f);    // altitude tape
+	put(561, cx - 78, cy, 0.7f);     // airspeed trend
+	put(558, cx, cy + 92, 0.7f);     // heading tape
+	put(559, cx, cy - 62, 0.8f);     // localizer needle
+	put(560, cx + 70, cy, 0.8f);     // glide-slope needle
+	put(562, cx - 85, cy - 88);      // ground speed
+	put(563, cx - 85, cy - 104);     // Mach
+	put(565, cx, cy - 88);           // radio altitude
+	put(566, cx + 95, cy - 88);      // vertical speed
+	put(564, cx + 95, cy - 104);     // altimeter setting
+	put(567, cx - 95, cy + 78);      // wind
+	put(568, cx + 95, cy + 78);      // decision height
+	for (int i = 0; i < 3; i++) put(569 + i, cx + 45 + 22.0f * i, cy - 60);  // marker lamps
+	put(572, cx - 70, cy - 60);      // navigation source
+}
+
 // The trainer: the basic six in two rows with the navigation indicators at their right, clock,
 // timer, stall lamp, suction gauge and the vacuum and voltage lamps at the left; the radio stack
 // (audio panel, GPS, two NAV/COM heads, ADF and DME, transponder and marker lamps) between the
@@ -150,6 +180,7 @@ void airliner(int engines)
 	put(486, 900, 130);   // gear handle
 	put(487, 900, 80);    // gear lights
 	put(350, 960, 110);   // fuel quantity
+	head_up_display(287, 640, 1);
 }
 
 // The orbiter: the attitude ball in the middle of the basic six with the airspeed, the drum
@@ -188,6 +219,11 @@ void orbiter(int engines)
 	put(487, 690, 80);   // gear lights
 	put(66, 770, 100);   // elevator trim wheel
 	put(67, 840, 100);   // elevator trim indicator
+	// The re-entry displays: primary tapes at the left, vertical and horizontal situation low.
+	put(188, 62, 265, 0.4f);
+	put(190, 330, 95, 0.45f);
+	put(189, 470, 95, 0.45f);
+	head_up_display(330, 640, 0);
 }
 
 bool rocket_powered(const veh_struct& v)

@@ -1,0 +1,155 @@
+// The head-up display's conformal symbology: every symbol is placed by projecting an angle
+// with the 3-D view's scale, so that at slot scale 1 it lies over what it marks outside.
+#include "panel/p_hud_symbols.h"
+
+#include <cmath>
+
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "panel/hl_tapes.h"
+#include "panel/p_hud.h"
+#include "panel/p_inline.h"
+#include "panel/p_numbers.h"
+
+namespace {
+
+constexpr float DEG = 0.0174532925f;
+constexpr float RAD = 57.2957795f;
+
+float S = 512.0f;  // projection scale of this call
+
+// S tan(a), the angle held within -89..89 degrees so that every offset stays finite.
+float T(float a)
+{
+	if (!std::isfinite(a)) a = 0.0f;
+	return S * std::tan(fltlim(a, -89.0f, 89.0f) * DEG);
+}
+
+float wrap180(float a)
+{
+	if (!std::isfinite(a)) return 0.0f;
+	a = std::fmod(a, 360.0f);
+	if (a > 180.0f) a -= 360.0f;
+	if (a < -180.0f) a += 360.0f;
+	return a;
+}
+
+struct view_angles {
+	float LD, P, H, r, sr, cr;
+};
+
+view_angles angles()
+{
+	const flt_struct& f = flt[0];
+	view_angles v;
+	v.LD = std::isfinite(mnw.look_down_deg_act) ? mnw.look_down_deg_act : 0.0f;
+	v.P = f.the_ind[1] + v.LD * f.cos_phi;
+	v.H = f.psi_ind_mag[1] + v.LD * f.sin_phi;
+	v.r = std::isfinite(f.phi_ind[1]) ? f.phi_ind[1] : 0.0f;
+	v.sr = std::sin(v.r * DEG);
+	v.cr = std::cos(v.r * DEG);
+	return v;
+}
+
+// One digit-strip glyph at (gx, gy) of a frame turned counterclockwise by r about (ox, oy).
+void turned_glyph(int tex, float ox, float oy, float gx, float gy, int cell, int row, const view_angles& v)
+{
+	float k = ins_size;
+	float tw = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;
+	float th = ren.tex_dy_tot[tex] > 0.0f ? ren.tex_dy_tot[tex] : 1.0f;
+	float dx = ren.tex_dx_vis[tex] / 16.0f, dy = ren.tex_dy_vis[tex] / 2.0f;
+	float w = dx * k, h = dy * k;
+	gy -= 6.0f * k;
+	float lx[4] = {gx, gx, gx + w, gx + w}, ly[4] = {gy, gy + h, gy + h, gy};
+	float s1 = cell * dx / tw, s2 = s1 + dx / tw, t1 = row * dy / th, t2 = t1 + dy / th;
+	float x[4], y[4], s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
+	for (int c = 0; c < 4; c++) {
+		x[c] = ox + lx[c] * v.cr - ly[c] * v.sr;
+		y[c] = oy + lx[c] * v.sr + ly[c] * v.cr;
+	}
+	PANEL_quad_win(tex, 42, x, y, s, t);
+}
+
+void ladder(const view_angles& v)
+{
+	for (int i = 0; i < 25; i++) {
+		float R = T((60.0f - 5.0f * i) - v.P);
+		plot_ins_overlay(-R * v.sr, R * v.cr, 90.0f - v.r, i, 25, 1, 1, 1);
+	}
+}
+
+void heading_scale(const view_angles& v)
+{
+	int tex = NUM_layer_tex(4);
+	float k = ins_size;
+	float w = ren.tex_dx_vis[tex] / 16.0f * k;
+	float B = T(-v.P) + 5.0f;
+	PANEL_batch_begin();
+	for (float e = 5.0f; e <= 360.1f; e += 5.0f) {
+		float A = 0.5f * T(wrap180(e - v.H));
+		float X = A * v.cr - B * v.sr, Y = A * v.sr + B * v.cr;
+		float ox = mnw.win_x + X * k, oy = mnw.win_y + Y * k;
+		int n = (int)e;
+		if (n % 10 == 0) {
+			int label = n / 10;
+			int tens = label / 10 % 10, units = label % 10;
+			float lx = (float)intround(-3.0f * k);
+			turned_glyph(tex, ox, oy, lx, 0.0f, tens == 0 ? (int)NUM_lead_zero : tens, 1, v);
+			turned_glyph(tex, ox, oy, lx + w, 0.0f, units, 0, v);
+		}
+		turned_glyph(tex, ox, oy, (float)intround(-1.0f * k), 0.0f, (int)NUM_tick, 0, v);
+	}
+	PANEL_batch_end();
+}
+
+void markers(const view_angles& v)
+{
+	const flt_struct& f = flt[0];
+	plot_ins_overlay(0, T(-v.LD), 90, 0, 9, 1, 1, 2);
+	float fwd = fltmax2(1.0f - f.vz_acf_axis, 0.0f);
+	plot_ins_overlay(T(std::atan2(f.vx_acf_axis, fwd) * RAD), T(std::atan2(f.vy_acf_axis, fwd) * RAD - v.LD), 90,
+	                 1, 9, 1, 1, 2);
+	float back = fltmax2(f.vz_acf_axis - 1.0f, 0.0f);
+	plot_ins_overlay(-T(std::atan2(f.vx_acf_axis, back) * RAD), T(std::atan2(-f.vy_acf_axis, back) * RAD - v.LD),
+	                 90, 2, 9, 1, 1, 2);
+	int sel = nav.HSIsel >= 0 && nav.HSIsel <= 2 ? nav.HSIsel : -1;
+	if (sel == 2 || (sel >= 0 && nav.nav_type[sel] != 0))
+		plot_ins_overlay(10.0f * nav.hdef_dots[sel == 2 ? 4 : sel], 0, 0, 3, 9, 1, 1, 2);
+	if (sel >= 0 && sel != 2 && nav.nav_type[sel] == 4)
+		plot_ins_overlay(0, -10.0f * nav.vdef_dots[sel], 90, 4, 9, 1, 1, 2);
+	float c1 = cus_dat_1[554], c2 = cus_dat_2[554];
+	plot_ins_overlay(c1, c2, -v.r, 5, 9, 1, 1, 2);
+	float G = T(f.slip_ind_deg);
+	plot_ins_overlay(c1 - G * v.cr, c2 - G * v.sr, -v.r, 6, 9, 1, 1, 2);
+	float a = veh[0].stall_warn_aoa - f.alpha * fltlim(f.AV_msc, 0.0f, 1.0f) - v.LD;
+	float Q = T(a);
+	plot_ins_overlay(-Q * v.sr, Q * v.cr, 90.0f - v.r, 7, 9, 1, 1, 2);
+}
+
+}  // namespace
+
+float HUD_proj_scale()
+{
+	// A field of view of no number, or none, would put every symbol at infinity.
+	float fov = std::isfinite(ren.FOV) ? fltlim(ren.FOV, 1.0f, 179.0f) : 90.0f;
+	float zoom = std::isfinite(ren.zoom_act) && ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f;
+	return (512.0f + mnw.x_off) * zoom * 90.0f / fov;
+}
+
+void HUD_symbology()
+{
+	if (flt[0].fail_stat[2] == 6) {
+		plot_ins_overlay(0, 0, 0, 8, 9, 1, 0, 2);
+		return;
+	}
+	S = HUD_proj_scale();
+	view_angles v = angles();
+	int t3 = NUM_layer_tex(3);
+	float hw = std::trunc(0.5f * ren.tex_dx_vis[t3]), hh = std::trunc(0.5f * ren.tex_dy_vis[t3]);
+	PANEL_clip(-hw, -hh, 2.0f * hw, 2.0f * hh);
+	ladder(v);
+	heading_scale(v);
+	plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
+	markers(v);
+	PANEL_clip_end();
+}

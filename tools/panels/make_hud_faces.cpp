@@ -1,0 +1,268 @@
+// The head-up display's pictures, in HUD green on transparent (the combiner glass a faint green
+// pane), and the re-entry craft's three dark screens with their text and symbol strips.
+#include <string>
+
+#include "tools/panels/instrument_art.h"
+
+namespace {
+
+const unsigned char HUD[4] = {90, 255, 110, 255}, PANE[4] = {90, 255, 110, 34},
+                    NONE[4] = {0, 0, 0, 0}, FACE[4] = {14, 16, 20, 255}, WHITE[4] = {240, 240, 236, 255},
+                    AMBER[4] = {255, 176, 40, 255};
+
+// Everything drawn light turns HUD green, everything dark clear: the combiner shows the view.
+void to_green(ART_canvas& c)
+{
+	for (size_t i = 0; i + 3 < c.px.size(); i += 4) {
+		unsigned char* p = &c.px[i];
+		if (p[3] == 0) continue;
+		bool light = p[0] + p[1] + p[2] > 240;
+		const unsigned char* n = light ? HUD : NONE;
+		unsigned char a = light ? p[3] : 0;
+		for (int k = 0; k < 3; k++) p[k] = n[k];
+		p[3] = a;
+	}
+}
+
+// A line given in screen terms inside a cell that is drawn turned 90 degrees clockwise: the
+// screen point (sx, sy) from the cell centre lies at (-sy, sx) in the cell.
+void turned_line(ART_canvas& c, float cx, float cy, float sx1, float sy1, float sx2, float sy2, float half)
+{
+	c.line(cx - sy1, cy + sx1, cx - sy2, cy + sx2, half, HUD);
+}
+
+// Ladder: 25 standing cells of 16 x 160, rung i of 60 - 5i degrees; a gap for the symbols in
+// the middle, ends bent towards the horizon, dashed below it, the horizon long and whole.
+ART_canvas ladder()
+{
+	const int W = 16, H = 160;
+	ART_canvas c(25 * W, H);
+	for (int i = 0; i < 25; i++) {
+		float cx = W * i + W * 0.5f, cy = H * 0.5f;
+		int deg = 60 - 5 * i;
+		if (deg == 0) {
+			turned_line(c, cx, cy, -78, 0, 78, 0, 0.8f);
+			continue;
+		}
+		float tip = deg > 0 ? -5.0f : 5.0f;
+		for (int side : {-1, 1}) {
+			float a = 20.0f * side, b = 60.0f * side;
+			if (deg > 0) {
+				turned_line(c, cx, cy, a, 0, b, 0, 0.8f);
+			} else {
+				for (float s = 0; s < 1.0f; s += 0.25f)  // dashes
+					turned_line(c, cx, cy, a + (b - a) * s, 0, a + (b - a) * (s + 0.15f), 0, 0.8f);
+			}
+			turned_line(c, cx, cy, b, 0, b, tip, 0.8f);
+		}
+	}
+	return c;
+}
+
+// The nine symbols, cells of 32 x 32 (see the symbology: boresight, flight path, reverse,
+// lateral and vertical deviation, sideslip reference and indicator, pitch limit, failure flag).
+ART_canvas symbols()
+{
+	ART_canvas c(9 * 32, 32);
+	auto ctr = [](int cell) { return 32.0f * cell + 16.0f; };
+	float y = 16.0f;
+	// 0 boresight, a W, drawn turned.
+	float x = ctr(0);
+	turned_line(c, x, y, -12, 0, -6, 0, 0.7f);
+	turned_line(c, x, y, -6, 0, -3, -5, 0.7f);
+	turned_line(c, x, y, -3, -5, 0, 0, 0.7f);
+	turned_line(c, x, y, 0, 0, 3, -5, 0.7f);
+	turned_line(c, x, y, 3, -5, 6, 0, 0.7f);
+	turned_line(c, x, y, 6, 0, 12, 0, 0.7f);
+	// 1 flight path marker: a ring with wings and a fin.
+	x = ctr(1);
+	c.ring(x, y, 4, 5.4f, HUD);
+	turned_line(c, x, y, -13, 0, -5, 0, 0.7f);
+	turned_line(c, x, y, 5, 0, 13, 0, 0.7f);
+	turned_line(c, x, y, 0, 5, 0, 10, 0.7f);
+	// 2 reverse motion: a ring with a cross.
+	x = ctr(2);
+	c.ring(x, y, 4, 5.4f, HUD);
+	c.line(x - 7, y - 7, x + 7, y + 7, 0.7f, HUD);
+	c.line(x - 7, y + 7, x + 7, y - 7, 0.7f, HUD);
+	// 3 lateral deviation: an upright bar; 4 vertical deviation: a bar lying on the screen.
+	c.rect((int)ctr(3) - 1, 4, (int)ctr(3) + 2, 28, HUD);
+	turned_line(c, ctr(4), y, -10, 0, 10, 0, 1.2f);
+	// 5 sideslip reference: two posts; 6 the indicator between them.
+	c.rect((int)ctr(5) - 9, 8, (int)ctr(5) - 7, 24, HUD);
+	c.rect((int)ctr(5) + 7, 8, (int)ctr(5) + 9, 24, HUD);
+	c.rect((int)ctr(6) - 5, 10, (int)ctr(6) + 5, 22, HUD);
+	// 7 pitch limit: a bracket open downwards, on the screen.
+	x = ctr(7);
+	turned_line(c, x, y, -14, 0, -6, 0, 0.7f);
+	turned_line(c, x, y, -6, 0, -6, -5, 0.7f);
+	turned_line(c, x, y, 6, 0, 14, 0, 0.7f);
+	turned_line(c, x, y, 6, 0, 6, -5, 0.7f);
+	// 8 attitude failure flag.
+	c.rect((int)ctr(8) - 15, 6, (int)ctr(8) + 15, 26, HUD);
+	c.rect((int)ctr(8) - 13, 8, (int)ctr(8) + 13, 24, NONE);
+	ART_text(c, (int)ctr(8) - 9, 12, "ATT", 1, HUD);
+	return c;
+}
+
+// The frame over the ladder: corner marks of the clip window.
+ART_canvas symbology_frame()
+{
+	ART_canvas c(240, 220);
+	for (int sx : {0, 1})
+		for (int sy : {0, 1}) {
+			int x = sx ? 239 - 12 : 0, y = sy ? 219 - 1 : 0;
+			c.rect(x, y, x + 12, y + 2, HUD);
+			int vx = sx ? 238 : 0, vy = sy ? 219 - 12 : 0;
+			c.rect(vx, vy, vx + 2, vy + 12, HUD);
+		}
+	return c;
+}
+
+// A digit strip of `rows` rows of 16 cells of 8 x 12; the last cell a tick.
+ART_canvas hud_digits(int rows)
+{
+	ART_canvas c(128, 12 * rows);
+	static const char cells[] = "0123456789._-:";
+	for (int r = 0; r < rows; r++) {
+		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, HUD);
+		c.rect(15 * 8, 12 * r + 5, 15 * 8 + (r == 0 ? 8 : 4), 12 * r + 7, HUD);
+	}
+	return c;
+}
+
+// A readout's background: a box round its digits and a label at its left.
+ART_canvas readout_box(const char* label, float x0, int places)
+{
+	int w = 120, h = 18;
+	ART_canvas c(w, h);
+	int left = (int)(w * 0.5f + x0) - 3, right = left + 8 * places + 6;
+	c.rect(left, 0, right, 1, HUD);
+	c.rect(left, h - 1, right, h, HUD);
+	c.rect(left, 0, left + 1, h, HUD);
+	c.rect(right - 1, 0, right, h, HUD);
+	ART_text(c, left - 6 * (int)std::string(label).size() - 3, 5, label, 1, HUD);
+	return c;
+}
+
+// The deviation scales: dots every 0.208 of the picture, so 2.5 dots reach 0.52 of it.
+void needle_art(bool lateral, ART_canvas& l1, ART_canvas& l2)
+{
+	const int L = 200, T = 24;
+	l1 = lateral ? ART_canvas(L, T) : ART_canvas(T, L);
+	for (int d = -2; d <= 2; d++) {
+		float at = L * 0.5f + d * L * 0.52f / 2.5f;
+		if (lateral) l1.ring(at, T * 0.5f, d == 0 ? 0 : 2, d == 0 ? 1.5f : 3.5f, HUD);
+		else l1.ring(T * 0.5f, at, d == 0 ? 0 : 2, d == 0 ? 1.5f : 3.5f, HUD);
+	}
+	l2 = lateral ? ART_canvas(4, T) : ART_canvas(T, 4);
+	l2.rect(0, 0, l2.w, l2.h, HUD);
+}
+
+// A text strip of `rows` equal rows of our glyphs, light on clear.
+ART_canvas text_rows(int rows, const unsigned char col[4])
+{
+	ART_canvas c(318, 8 * rows);
+	static const char cells[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
+	for (int r = 0; r < rows; r++)
+		for (int i = 0; i < 53; i++) ART_char(c, 6 * i, 8 * r + 1, cells[i], 1, col);
+	return c;
+}
+
+ART_canvas dark_face(int w, int h, const unsigned char bezel[4])
+{
+	ART_canvas c(w, h);
+	c.rect(0, 0, w, h, bezel);
+	c.rect(5, 5, w - 5, h - 5, FACE);
+	return c;
+}
+
+bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canvas& l3, ART_canvas& l4)
+{
+	if (k < 553 || k > 572) return false;
+	base = ART_canvas(8, 8);  // never drawn: the HUD draws its layers over the view
+	switch (k) {
+	case 553:
+		l1 = ART_canvas(260, 230);
+		l1.rect(0, 0, l1.w, l1.h, PANE);
+		l1.rect(0, l1.h - 3, l1.w, l1.h, HUD);  // the combiner's top rail
+		return true;
+	case 554:
+		l1 = ladder();
+		l2 = symbols();
+		l3 = symbology_frame();
+		l4 = hud_digits(2);
+		return true;
+	case 559: needle_art(true, l1, l2); return true;
+	case 560: needle_art(false, l1, l2); return true;
+	case 562: l1 = readout_box("GS", -10, 4); l4 = hud_digits(4); return true;
+	case 563: l1 = readout_box("M", -20, 6); l4 = hud_digits(5); return true;
+	case 564: {
+		ART_canvas a = readout_box("IN", -16, 4), b = readout_box("MB", -16, 4);
+		l1 = ART_canvas(a.w * 2, a.h);
+		for (int y = 0; y < a.h; y++)
+			for (int x = 0; x < a.w; x++) {
+				l1.put(x, y, &a.px[((size_t)y * a.w + x) * 4]);
+				l1.put(a.w + x, y, &b.px[((size_t)y * a.w + x) * 4]);
+			}
+		l4 = hud_digits(4);
+		return true;
+	}
+	case 565: l1 = readout_box("RA", -16, 4); l4 = hud_digits(4); return true;
+	case 566: l1 = readout_box("VS", -14, 4); l4 = hud_digits(4); return true;
+	case 567:
+		l1 = readout_box("KT", -5, 2);
+		l4 = hud_digits(2);
+		l2 = ART_canvas(10, 28);  // the wind arrow, pointing down the page as the wind blows
+		l2.line(5, 26, 5, 2, 0.8f, HUD);
+		l2.line(5, 2, 1, 9, 0.8f, HUD);
+		l2.line(5, 2, 9, 9, 0.8f, HUD);
+		return true;
+	case 568: l1 = readout_box("DH", -12, 4); l4 = hud_digits(4); return true;
+	case 569: case 570: case 571:
+		l1 = ART_canvas(20, 20);
+		l1.rect(0, 0, 20, 2, HUD), l1.rect(0, 18, 20, 20, HUD), l1.rect(0, 0, 2, 20, HUD), l1.rect(18, 0, 20, 20, HUD);
+		ART_char(l1, 8, 6, k == 569 ? 'O' : k == 570 ? 'M' : 'I', 1, HUD);
+		return true;
+	case 572: {
+		static const char* cells[5] = {"NAV1", "NAV2", "ILS1", "ILS2", "GPS"};
+		l1 = ART_canvas(5 * 30, 12);
+		for (int i = 0; i < 5; i++) ART_text(l1, 30 * i + 15 - 3 * (int)std::string(cells[i]).size(), 2, cells[i], 1, HUD);
+		return true;
+	}
+	}
+	// Tapes, heading displays and the trend keep their drawn layers, turned to HUD green.
+	to_green(l1), to_green(l2), to_green(l3), to_green(l4);
+	return true;
+}
+
+}  // namespace
+
+// The HUD and re-entry kinds' pictures over the defaults; false for any other kind.
+bool ART_hud_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                   ART_canvas& l3, ART_canvas& l4)
+{
+	if (hud_kind(k, base, l1, l2, l3, l4)) return true;
+	if (k < 188 || k > 190) return false;
+	if (k == 188) {
+		base = dark_face(270, 320, bezel);
+		l1 = ART_canvas(8, 8);
+		l2 = ART_canvas(8, 8);
+		l3 = text_rows(4, WHITE);
+		l4 = hud_digits(4);  // tapes and readouts share it: every row holds the digits
+		return true;
+	}
+	base = dark_face(250, 310, bezel);
+	int cells = k == 189 ? 2 : 3;
+	l1 = ART_canvas(12 * cells, 12);
+	// Cell 0 the craft, a wedge pointing up; then the predictor dot; on 190 the trail dot.
+	l1.line(6, 10, 2, 2, 0.8f, WHITE);
+	l1.line(6, 10, 10, 2, 0.8f, WHITE);
+	l1.line(2, 2, 10, 2, 0.8f, WHITE);
+	l1.ring(18, 6, 0, 2.5f, AMBER);
+	if (cells == 3) l1.ring(30, 6, 0, 1.8f, HUD);
+	l2 = ART_canvas(8, 8);
+	l3 = ART_canvas(8, 8);
+	l4 = text_rows(1, WHITE);
+	return true;
+}
