@@ -119,6 +119,7 @@ static void write_prefs(const fs::path& file, const fs::path& dir, int client_po
 	for (int i = 0; i <= 112; i++) mnw.Binet[i] = 0;
 	mnw.Binet[30] = mnw.Binet[56] = 1;
 	stg.start_running = 1;  // the engine turns from the start, so its power shows
+	ren.FOV = 45.0f;  // the usual field of view (a zero would be held at one degree)
 	ASSERT_EQ(PRF_sim_record(1, 7, file.string()), 1);
 }
 

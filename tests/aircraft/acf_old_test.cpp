@@ -694,7 +694,10 @@ protected:
 		folder = acf_make_program_folder();
 		fs::path install(VL_INSTALL_DIR);
 		trainer = install / "Aircraft" / "General Aviation" / "172SP" / "172SP.acf";
-		if (!fs::exists(trainer)) return;
+		if (!fs::exists(trainer) || !fs::exists(install / "Airfoils") || !fs::exists(install / "Resources")) {
+			trainer.clear();  // the installation is not assembled: the test is skipped
+			return;
+		}
 		fs::create_directory_symlink(install / "Resources", folder + "Resources");
 		for (const auto& e : fs::directory_iterator(install / "Airfoils"))
 			fs::copy_file(e.path(), folder + "Airfoils/" + e.path().filename().string());
@@ -744,7 +747,7 @@ protected:
 
 TEST_F(OldTrainer, Versions626And700ConvertAndBuildAsTheCurrentFile)
 {
-	if (!fs::exists(trainer)) GTEST_SKIP() << "no trainer installed";
+	if (trainer.empty()) GTEST_SKIP() << "no assembled installation with the trainer";
 	aim(1, "172SP.acf");
 	ASSERT_EQ(IO_acf(0, 1, 0), 1);
 	OLDIMG_from_record(1);

@@ -58,7 +58,7 @@ def shot(name):
 def settle(seconds, push=None):
     end = time.time() + seconds
     while time.time() < end:
-        if push is not None:  # the yoke a little forward: the trainer's nose stays on the approach
+        if push is not None:  # the yoke forward: the nose down on the approach, the vessel above the glareshield
             me.sendto(b"DATA" + bytes([20]) + struct.pack(">i8f", 9, push, 0.0, 0.0, *([-999.0] * 5)), SIM)
         r = rows(next_data(10))
     row = r.get(18, [0.0] * 4)
@@ -70,7 +70,7 @@ except socket.timeout:
     fail("no DATA datagram")
 
 menu(4801)  # the carrier approach
-settle(3.0, -0.15)
+settle(3.0, -0.25)
 shot("carrier_approach_night")
 
 menu(4204)  # the catapult
@@ -91,7 +91,7 @@ if top < height0 + 20.0:
     fail("the aircraft did not climb away from the bow")
 
 menu(4803)  # the oil platform approach
-settle(3.0, -0.15)
+settle(3.0, -0.25)
 shot("oil_platform_approach_night")
 me.sendto(b"QUIT" + bytes([20]), SIM)
 print("OK")
@@ -137,6 +137,7 @@ static void write_prefs(const fs::path& file, const fs::path& dir, int client_po
 	mnw.zulu_time = 8.0f * 3600.0f;  // about midnight at 117 degrees west
 	atm.vis_rep = 30000.0f;          // clear air
 	atm.cld_type[0] = atm.cld_type[1] = 0;
+	ren.FOV = 45.0f;  // the usual field of view (a zero would be held at one degree)
 	ASSERT_EQ(PRF_sim_record(1, 7, file.string()), 1);
 }
 
