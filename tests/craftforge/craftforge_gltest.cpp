@@ -23,6 +23,7 @@
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
@@ -33,6 +34,7 @@
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/reference_picture.h"
 
 static craftforge::stg_struct& cs = craftforge::stg;
 
@@ -101,23 +103,6 @@ static void maybe_screenshot(const std::string& name)
 	out.write((const char*)p.data(), (std::streamsize)p.size());
 }
 
-// Grey means of 32 x 24 blocks of the frame.
-static std::vector<int> block_means(const std::vector<unsigned char>& p)
-{
-	std::vector<int> m(32 * 24);
-	for (int by = 0; by < 24; by++)
-		for (int bx = 0; bx < 32; bx++) {
-			long sum = 0;
-			for (int y = 0; y < 32; y++)
-				for (int x = 0; x < 32; x++) {
-					const unsigned char* c = &p[((size_t)(by * 32 + y) * 1024 + (size_t)(bx * 32 + x)) * 3];
-					sum += c[0] + c[1] + c[2];
-				}
-			m[(size_t)(by * 32 + bx)] = (int)(sum / (32 * 32 * 3));
-		}
-	return m;
-}
-
 class CraftforgeScreen : public ::testing::Test {
 protected:
 	fs::path dir, trainer;
@@ -153,8 +138,12 @@ protected:
 			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
 		}
 		ASSERT_NE(SYS_CreateGLWindow("craftforge test", 1024, 768, 32), nullptr);
+		// A new context holds no texture bindings, whatever the last test left bound.
+		OGL_reset_bind_cache();
 		OGL_init_colors();
-		// The interface atlas and its colours, as the shell's start-up loads them.
+		// The interface atlas and its colours, as the shell's start-up loads them (after the
+		// probe of the driver's texture limits, without which the atlas is loaded shrunk).
+		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
 		g_OGL_inited = 1;
@@ -398,26 +387,10 @@ TEST_F(CraftforgeScreen, TheAircraftViewMatchesItsReviewedReference)
 	SYS_InjectMouseMove(5, 400);
 	for (int i = 0; i < 3; i++) pass();
 	maybe_screenshot("aircraft_view");
-	const std::vector<int> now = block_means(frame_pixels());
-	const std::string ref_path = std::string(VL_SOURCE_DIR) + "/tests/craftforge/aircraft_view_ref.txt";
-	if (std::getenv("VL_CF_WRITE_REF")) {
-		std::ofstream out(ref_path);
-		for (size_t i = 0; i < now.size(); i++) out << now[i] << ((i % 32) == 31 ? "\n" : " ");
-	}
-	std::ifstream in(ref_path);
-	std::vector<int> ref;
-	int v;
-	while (in >> v) ref.push_back(v);
-	ASSERT_EQ(ref.size(), now.size());
-	int far = 0;
-	long total = 0;
-	for (size_t i = 0; i < ref.size(); i++) {
-		const int d = std::abs(ref[i] - now[i]);
-		total += d;
-		far += d > 24;
-	}
-	EXPECT_LE(far, 8) << "blocks far from the reference";
-	EXPECT_LE(total / (long)ref.size(), 4);
+	rgb_picture got;
+	got.w = 1024, got.h = 768;
+	got.rgb = frame_pixels();
+	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/craftforge/aircraft_view.png", half_size(got));
 }
 
 // The body windows' three tabs, one with a tracing picture, for review (VL_CF_SHOT).
@@ -612,10 +585,10 @@ TEST_F(CraftforgeScreen, ASecondGeometryValueShowsOnlyAfterItsBoxIsTurnedOn)
 	open_window(900);
 	pass();
 	EXPECT_EQ(v.sweep2[9], 500.0f);
-	const float y = mnw.win_dy - 28 - 34 - 66 + 24 + 12 + 4;
-	click(870, y);  // off
+	const float y = mnw.win_dy - 28 - 34 - 66 + 10 + 4;
+	click(805, y);  // off
 	pass();
-	click(870, y);  // on again
+	click(805, y);  // on again
 	pass();
 	pass();
 	EXPECT_EQ(v.varsweep[9], 1);
@@ -807,6 +780,33 @@ static const struct { int window; int* tab; int tabs; } param_windows[] = {
     {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
     {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
     {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+
+// Each window and tab of the parameter screens on the shipped trainer against its reviewed
+// reference (VL_WRITE_REFERENCES=1 rewrites them, to be looked at before committing).
+TEST_F(CraftforgeScreen, ParameterWindowsMatchTheirReviewedReferences)
+{
+	// The plan view of the wing windows follows the view angles and zoom.
+	flt[0].the = 0.0f;
+	flt[0].psi = 250.0f;
+	flt[0].phi = -30.0f;
+	flt[0].dob_x = flt[0].dob_y = 0.0;
+	flt[0].dob_z = -10.0;
+	ren.zoom_act = 1.0f;
+	for (auto& w : param_windows)
+		for (int t = 0; t < w.tabs; t++) {
+			SCOPED_TRACE(w.window * 10 + t);
+			if (w.tab) *w.tab = t;
+			open_window(w.window);
+			pass();
+			rgb_picture got;
+			got.w = 1024, got.h = 768;
+			got.rgb = frame_pixels();
+			REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/craftforge/window_" +
+			                       std::to_string(w.window) + "_" + std::to_string(t) + ".png",
+			                   half_size(got));
+		}
+	EXPECT_TRUE(cf_alerts.empty()) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[0]);
+}
 
 // Each stored field that differs between two records, by name.
 static std::vector<std::string> differing_fields(const veh_struct& a, const veh_struct& b)

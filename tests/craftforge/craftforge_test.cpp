@@ -25,6 +25,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
 
@@ -955,5 +956,47 @@ TEST(CraftforgeInstallation, ParameterWindowTextsFitTheirFields)
 		// Each piece and the longest position label built from it stay below 500 characters.
 		EXPECT_LT(text[i].size(), 500u);
 		EXPECT_LT(std::strlen(xyz_name(text[i], 'x')), 499u);
+	}
+}
+
+// The engine columns' labels: each row group names itself in the first column that shows it,
+// and only the last thrust point carries the units. Engine types per column; -1 a thrust point
+// without an engine (a propeller only); 'name' gives, per column, the groups named there as
+// four flags (every column, fuel use, propeller, clutch and gear ratio).
+TEST(CraftforgeColumns, EngineRowsAreNamedWhereFirstShownAndUnitsGoLast)
+{
+	const struct {
+		const char* what;
+		int points;
+		int types[4];       // engine type per column, -1 no engine
+		int prop_types[4];  // 6 has no clutch and gear-ratio rows
+		const char* name[4];
+	} cases[] = {
+	    {"two pistons", 2, {0, 0}, {0, 0}, {"1111", "0000"}},
+	    {"a jet before a piston", 2, {4, 0}, {0, 0}, {"1100", "0011"}},
+	    {"an electric motor has no fuel use", 2, {3, 0}, {0, 0}, {"1011", "0100"}},
+	    {"rotor without gear rows, then a geared one", 3, {0, 0, 0}, {6, 6, 0}, {"1110", "0000", "0001"}},
+	    {"a point past the engines: a propeller without fuel use", 2, {5, -1}, {0, 0}, {"1100", "0011"}},
+	    {"rockets: type 7 turns a disc, type 6 does not", 3, {6, 7, 4}, {0, 0, 0}, {"1100", "0011", "0000"}},
+	    {"one point is first and last", 1, {1}, {0}, {"1111"}},
+	};
+	app_kind = APP_CRAFTFORGE;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::memset((void*)&veh[0], 0, sizeof(veh_struct));
+		veh[0].num_thrustpoints = c.points;
+		for (int i = 0; i < c.points; i++) {
+			if (c.types[i] >= 0) veh[0].num_engines = i + 1, veh[0].engn_type[i] = c.types[i];
+			veh[0].prop_type[i] = c.prop_types[i];
+		}
+		int named[4] = {0, 0, 0, 0};
+		for (int i = 0; i < c.points; i++) {
+			int name[4];
+			const int unit = CF_engine_labels(i, named, name);
+			std::string got;
+			for (int g = 0; g < 4; g++) got += name[g] ? '1' : '0';
+			EXPECT_EQ(got, c.name[i]) << "column " << i;
+			EXPECT_EQ(unit, i == c.points - 1) << "column " << i;
+		}
 	}
 }
