@@ -182,15 +182,16 @@ static void CF_limits()
 		if (cs.limsW_tab == 0) {
 			BTN_bool(x0 + 15, y, &v.cus_rnd_use[i], row, 0);
 			if (!v.cus_rnd_use[i]) continue;
-			BTN_flt(x0 + 175, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
-			BTN_flt(x0 + 235, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
-			BTN_flt(x0 + 295, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
-			BTN_flt(x0 + 335, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
-			BTN_bool(x0 + 392, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
-			BTN_bool(x0 + 392, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
-			BTN_bool(x0 + 392, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
+			// Spaced for the widest (five-digit) rows.
+			BTN_flt(x0 + 127, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
+			BTN_flt(x0 + 197, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
+			BTN_flt(x0 + 257, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
+			BTN_flt(x0 + 312, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
+			BTN_bool(x0 + 350, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
+			BTN_bool(x0 + 350, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
+			BTN_bool(x0 + 350, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
 			if (v.cus_non_lin[i])
-				BTN_flt(x0 + 435, y, &v.cus_doub_val[i], d, e, 1,
+				BTN_flt(x0 + 444, y, &v.cus_doub_val[i], d, e, 1,
 				        "{ Many airspeed indicators (on the really fast planes) have the high-end of the "
 				        "airspeed indicator at a compressed scale to fit more speed indication into the "
 				        "dial. If you like, do that here by indicating above what speed the scale should "
@@ -532,9 +533,9 @@ static void CF_variable_geometry(int part, float x, float y)
 {
 	veh_struct& v = veh[0];
 	// The three boxes side by side along the bottom of the row, the shared value slot above.
-	if (BTN_bool(x - 25, y - 14, &v.varsweep[part], T(212), 0) && v.varsweep[part]) dis = 0;
-	if (BTN_bool(x + 33, y - 14, &v.vardihed[part], T(213), 0) && v.vardihed[part]) dis = 1;
-	if (BTN_bool(x + 91, y - 14, &v.varinc[part], T(583), 0) && v.varinc[part]) dis = 2;
+	if (BTN_bool(x - 30, y - 14, &v.varsweep[part], T(212), 0) && v.varsweep[part]) dis = 0;
+	if (BTN_bool(x + 32, y - 14, &v.vardihed[part], T(213), 0) && v.vardihed[part]) dis = 1;
+	if (BTN_bool(x + 94, y - 14, &v.varinc[part], T(583), 0) && v.varinc[part]) dis = 2;
 	if (v.varsweep[part] && dis == 0) BTN_flt_range(x + 120, y + 16, &v.sweep2[part], 3, 1, -90, 90, T(214));
 	if (v.vardihed[part] && dis == 1) BTN_flt_range(x + 120, y + 16, &v.dihed2[part], 4, 1, -180, 180, T(215));
 	if (v.varinc[part] && dis == 2) BTN_flt_range(x + 120, y + 16, &v.inc2[part], 3, 1, -90, 90, T(582));
@@ -651,14 +652,15 @@ static void CF_controls()
 	              "takeoff trim { This is the fraction of the total trim travel available that the trim "
 	              "will go to when the 'takeoff trim' joystick button is hit, if you have a joystick "
 	              "button assigned to set to takeoff trim.");
-	BTN_flt_range(400, 120, &v.elev_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt_range(400, 90, &v.ailn_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt_range(400, 60, &v.rudd_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt(510, 120, &v.elev_tab, 3, 2, 1,
+	BTN_flt_range(535, 120, &v.elev_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	BTN_flt_range(535, 90, &v.ailn_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	BTN_flt_range(535, 60, &v.rudd_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	// The trim tabs beside their surface's travel, where the trim rows have no room left.
+	BTN_flt(480, y - 60, &v.elev_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full down elevator, +1.0 is for full up elvator.");
-	BTN_flt(510, 90, &v.ailn_tab, 3, 2, 1,
+	BTN_flt(480, y, &v.ailn_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full left aileron, +1.0 is for right up aileron.");
-	BTN_flt(510, 60, &v.rudd_tab, 3, 2, 1,
+	BTN_flt(480, y - 90, &v.rudd_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full left rudder, +1.0 is for right up rudder.");
 
 	// Flaps: the kind, chords and coefficients over the kind's description, the detents beside.

@@ -586,9 +586,9 @@ TEST_F(CraftforgeScreen, ASecondGeometryValueShowsOnlyAfterItsBoxIsTurnedOn)
 	pass();
 	EXPECT_EQ(v.sweep2[9], 500.0f);
 	const float y = mnw.win_dy - 28 - 34 - 66 + 10 + 4;
-	click(805, y);  // off
+	click(800, y);  // off
 	pass();
-	click(805, y);  // on again
+	click(800, y);  // on again
 	pass();
 	pass();
 	EXPECT_EQ(v.varsweep[9], 1);
@@ -792,6 +792,9 @@ TEST_F(CraftforgeScreen, ParameterWindowsMatchTheirReviewedReferences)
 	flt[0].dob_x = flt[0].dob_y = 0.0;
 	flt[0].dob_z = -10.0;
 	ren.zoom_act = 1.0f;
+	// A five-digit dial row with its halving field in each box, and a digital readout row.
+	for (int i : {2, 23}) veh[0].cus_rnd_use[i] = veh[0].cus_non_lin[i] = 1;
+	veh[0].cus_dig_use[13] = 1;
 	for (auto& w : param_windows)
 		for (int t = 0; t < w.tabs; t++) {
 			SCOPED_TRACE(w.window * 10 + t);
