@@ -31,6 +31,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_stability.h"
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
@@ -707,7 +708,7 @@ TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 	const struct { int window; int* tab; int tabs; } wins[] = {
 	    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
 	    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
-	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2}};
 	for (auto& w : wins)
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
@@ -779,7 +780,7 @@ TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
 static const struct { int window; int* tab; int tabs; } param_windows[] = {
     {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
     {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
-    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2}};
 
 // Each window and tab of the parameter screens on the shipped trainer against its reviewed
 // reference (VL_WRITE_REFERENCES=1 rewrites them, to be looked at before committing).
@@ -881,12 +882,16 @@ TEST_F(CraftforgeScreen, StrayValuesAreSavedAtTheirFieldLimits)
 	    {&v.des_rpm_prp[0], 1, 100},      {&v.exhaust_rat, 0.001f, 0.01f},      {&v.max_press_diff, 1e5f, 99.99f},
 	    {&v.sweep1[9], 120, 90},          {&v.dihed1[9], -500, -180},      {&v.hstb_trim_up, 100, 90},
 	    {&v.takeoff_trim, -5, -1},        {&v.flap_cratR, 2, 0.5f},        
-	    {&v.starter_rat, 50, 9.99f},      {&v.rock_max_sl, 1e9f, 9999999.9f}};
+	    {&v.starter_rat, 50, 9.99f},      {&v.rock_max_sl, 1e9f, 9999999.9f},
+	    {&v.vect_rate, 500, 99},          {&v.delta3, -5, 0},              {&v.puff_LMN[1], 1e9f, 9999999},
+	    {&v.AShi_G_k, 9e5f, 9.9999f},     {&v.ASlo_max_phidot, -3, 0},     {&v.ott_the_deg_per_kt, 50, 9.99f},
+	    {&v.ott_phi_sec_to_tune, 0, 1}};
 	const struct { int* i; int set, want; } ints[] = {{&v.lan_lite_steers, 9, 1}, {&v.cockpit_type, 20, 7},
 	                                                 {&v.flap_type, 9, 5},       {&v.flap_detents, 12, 7},
 	                                                 {&v.els[9], 0, 2},          {&v.con_smooth, -3, 0}};
 	for (auto& c : floats) *c.f = c.set;
 	for (auto& c : ints) *c.i = c.set;
+	v.custom_autopilot = 1;
 	for (auto& w : param_windows)
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
@@ -896,4 +901,84 @@ TEST_F(CraftforgeScreen, StrayValuesAreSavedAtTheirFieldLimits)
 	ASSERT_EQ(read_acf(1, 0), 1);
 	for (auto& c : floats) EXPECT_NEAR(*c.f, c.want, 1e-3f * std::fmax(1.0f, std::fabs(c.want))) << c.set;
 	for (auto& c : ints) EXPECT_EQ(*c.i, c.want) << c.set;
+}
+
+// ---------------------------------------------------------------- vectoring and stability
+
+// The upper arrow of digit k of a number field whose digits start at x.
+static void step_up(float x, float y, int k) { click(x + 10.0f * k + 5.0f, y + 15.0f); }
+
+TEST_F(CraftforgeScreen, CyclicDeflectionAndDiscTiltExcludeEachOther)
+{
+	veh_struct& v = veh[0];
+	open_window(902);
+	// The field stepped (by its tenths digit) and which pair it clears.
+	const struct { float x, y; float* stepped; bool clears_discs; } cases[] = {
+	    {170, 465, &v.cyclic_def_elev, true}, {170, 425, &v.cyclic_def_ailn, true},
+	    {170, 375, &v.disc_tilt_elev, false}, {230, 375, &v.disc_tilt_ailn, false}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.y * 1000 + c.x);
+		v.cyclic_def_elev = v.cyclic_def_ailn = 3.0f;
+		v.disc_tilt_elev = v.disc_tilt_ailn = 2.0f;
+		const float was = *c.stepped;
+		step_up(c.x, c.y, 2);
+		pass();
+		EXPECT_FLOAT_EQ(*c.stepped, was + 0.1f);
+		if (c.clears_discs) {
+			EXPECT_EQ(v.disc_tilt_elev, 0.0f);
+			EXPECT_EQ(v.disc_tilt_ailn, 0.0f);
+			EXPECT_NE(v.cyclic_def_elev, 0.0f);
+			EXPECT_NE(v.cyclic_def_ailn, 0.0f);
+		} else {
+			EXPECT_EQ(v.cyclic_def_elev, 0.0f);
+			EXPECT_EQ(v.cyclic_def_ailn, 0.0f);
+			EXPECT_NE(v.disc_tilt_elev, 0.0f);
+			EXPECT_NE(v.disc_tilt_ailn, 0.0f);
+		}
+	}
+}
+
+// A low-speed band raised to its high-speed band drags that one a knot above it in the same
+// frame; one raised short of it leaves it.
+TEST_F(CraftforgeScreen, HighSpeedBandsStayAKnotAboveTheLowSpeedOnes)
+{
+	veh_struct& v = veh[0];
+	cs.astbW_tab = 0;
+	v.lo_speed_is_position = 0;
+	open_window(905);
+	const float t = mnw.win_dy - 28 - 34;
+	const struct { float y; float* lo; float* hi; float hi_was, hi_want; } cases[] = {
+	    {t - 75, &v.ASlo_the_V, &v.AShi_the_V, 105, 111},
+	    {t - 125, &v.ASlo_psi_V, &v.AShi_psi_V, 105, 111},
+	    {t - 175, &v.ASlo_phi_V, &v.AShi_phi_V, 105, 111},
+	    {t - 75, &v.ASlo_the_V, &v.AShi_the_V, 120, 120}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.y * 1000 + c.hi_was);
+		*c.lo = 100.0f;
+		*c.hi = c.hi_was;
+		pass();
+		step_up(880, c.y, 2);  // the tens digit
+		pass();
+		EXPECT_EQ(*c.lo, 110.0f);
+		EXPECT_EQ(*c.hi, c.hi_want);
+	}
+}
+
+// While the custom constants are off their fields are hidden (the derived values give the
+// default tuning); turned on, the fields show and hold the stored values within range.
+TEST_F(CraftforgeScreen, AutopilotConstantsShowOnlyWhenCustom)
+{
+	veh_struct& v = veh[0];
+	cs.astbW_tab = 1;
+	v.custom_autopilot = 1;
+	v.ott_asi_kts_off_for_full_def = 0.0f;  // outside 1 to 999
+	v.ott_the_deg_per_kt = 50.0f;           // outside 0.01 to 9.99
+	v.ott_the_sec_to_tune = 5000.0f;        // beyond three digits
+	open_window(905);
+	EXPECT_EQ(v.ott_asi_kts_off_for_full_def, 1.0f);
+	EXPECT_FLOAT_EQ(v.ott_the_deg_per_kt, 9.99f);
+	EXPECT_EQ(v.ott_the_sec_to_tune, 999.0f);
+	v.ott_the_deg_per_kt = 2.5f;
+	pass();
+	EXPECT_EQ(v.ott_the_deg_per_kt, 2.5f);
 }

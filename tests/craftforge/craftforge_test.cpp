@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_stability.h"
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
@@ -999,4 +1001,35 @@ TEST(CraftforgeColumns, EngineRowsAreNamedWhereFirstShownAndUnitsGoLast)
 			EXPECT_EQ(unit, i == c.points - 1) << "column " << i;
 		}
 	}
+}
+
+// The stability summary: whole numbers cut toward zero, gains as percentages, every stored
+// value shown whatever the mode, and values beyond an int held at its ends.
+TEST(CraftforgeStability, TheSummaryReadsTheStoredValuesAsWholeNumbers)
+{
+	app_kind = APP_CRAFTFORGE;
+	ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Craftforge.txt", stl.text), 1);
+	std::memset((void*)&veh[0], 0, sizeof(veh_struct));
+	veh_struct& v = veh[0];
+	v.lo_speed_is_position = 1;  // the pitch-rate limit is hidden, and still summarised
+	v.ASlo_the_V = 120.9f;
+	v.ASlo_max_thedot = 15.7f;
+	v.ASlo_thedot_k = 0.12345f;
+	EXPECT_EQ(CF_stability_line(0), "Low-speed system: works up to 120 knots, limits pitch rate to 15 degrees per "
+	                                "second, with a gain of 12 percent.");
+	v.AShi_the_V = 250.5f;
+	v.AShi_max_alpha = -7.9f;
+	v.AShi_alpha_k = 1.0f;
+	v.AShi_alphadot_k = 0.005f;
+	EXPECT_EQ(CF_stability_line(1), "High-speed system: works from 250 knots, limits angle of attack to -7 degrees, "
+	                                "gain 100 percent, rate gain 0 percent.");
+	v.AShi_max_G = 1e30f;   // a crafted file
+	v.AShi_G_k = -1e30f;
+	v.AShi_Gdot_k = NAN;
+	EXPECT_EQ(CF_stability_line(2), "Load limiter: works from 250 knots, limits load factor to 2147483647 g, gain "
+	                                "-2147483648 percent, rate gain 0 percent.");
+	const struct { float value; int want; } numbers[] = {
+	    {0.0f, 0}, {2.99f, 2}, {-2.99f, -2}, {2147483520.0f, 2147483520}, {3e9f, INT_MAX}, {-3e9f, INT_MIN},
+	    {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0}};
+	for (auto& n : numbers) EXPECT_EQ(CF_summary_number(n.value), n.want) << n.value;
 }
