@@ -32,6 +32,7 @@
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
 #include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_weight.h"
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
@@ -708,7 +709,8 @@ TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 	const struct { int window; int* tab; int tabs; } wins[] = {
 	    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
 	    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
-	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2}};
+	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
+	    {620, nullptr, 1}, {903, nullptr, 1}};
 	for (auto& w : wins)
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
@@ -780,7 +782,8 @@ TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
 static const struct { int window; int* tab; int tabs; } param_windows[] = {
     {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
     {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
-    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2}};
+    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
+    {620, nullptr, 1}, {903, nullptr, 1}};
 
 // Each window and tab of the parameter screens on the shipped trainer against its reviewed
 // reference (VL_WRITE_REFERENCES=1 rewrites them, to be looked at before committing).
@@ -885,7 +888,8 @@ TEST_F(CraftforgeScreen, StrayValuesAreSavedAtTheirFieldLimits)
 	    {&v.starter_rat, 50, 9.99f},      {&v.rock_max_sl, 1e9f, 9999999.9f},
 	    {&v.vect_rate, 500, 99},          {&v.delta3, -5, 0},              {&v.puff_LMN[1], 1e9f, 9999999},
 	    {&v.AShi_G_k, 9e5f, 9.9999f},     {&v.ASlo_max_phidot, -3, 0},     {&v.ott_the_deg_per_kt, 50, 9.99f},
-	    {&v.ott_phi_sec_to_tune, 0, 1}};
+	    {&v.ott_phi_sec_to_tune, 0, 1},  {&v.m_empty, 0, 0.1f},           {&v.cgY, 1e5f, 999.99f},
+	    {&v.jato_sfc, 500, 99.99f},       {&v.spo2_vmax, 20000, 9999},     {&v.chute_area, -4, 0}};
 	const struct { int* i; int set, want; } ints[] = {{&v.lan_lite_steers, 9, 1}, {&v.cockpit_type, 20, 7},
 	                                                 {&v.flap_type, 9, 5},       {&v.flap_detents, 12, 7},
 	                                                 {&v.els[9], 0, 2},          {&v.con_smooth, -3, 0}};
@@ -981,4 +985,95 @@ TEST_F(CraftforgeScreen, AutopilotConstantsShowOnlyWhenCustom)
 	v.ott_the_deg_per_kt = 2.5f;
 	pass();
 	EXPECT_EQ(v.ott_the_deg_per_kt, 2.5f);
+}
+
+// ---------------------------------------------------------------- weight and special controls
+
+// A centre of gravity behind the aft limit or ahead of the forward one takes that limit along
+// by the next frame; one between them moves neither.
+TEST_F(CraftforgeScreen, CentreOfGravityLimitsFollowTheCentreOfGravity)
+{
+	veh_struct& v = veh[0];
+	open_window(620);
+	const struct { float cg, want_fwd, want_aft; } cases[] = {{12, 5, 12}, {3, 3, 10}, {7, 5, 10}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.cg);
+		v.cgZ_fwd = 5.0f;
+		v.cgZ_aft = 10.0f;
+		v.cgZ = c.cg;
+		pass();
+		EXPECT_EQ(v.cgZ_fwd, c.want_fwd);
+		EXPECT_EQ(v.cgZ_aft, c.want_aft);
+	}
+}
+
+// Hidden rows keep their values (a stray value is not pulled into range); shown, they are.
+TEST_F(CraftforgeScreen, WeightRowsShowWithTheirSwitchesAndHiddenOnesKeepTheirValues)
+{
+	veh_struct& v = veh[0];
+	open_window(620);
+	v.num_tanks = 0;
+	v.tank_rat[0] = v.tank_rat[1] = 5.0f;  // outside 0 to 1
+	v.manual_rad_gyr = 0;
+	v.Jxx_unitmass = 1e6f;
+	pass();
+	EXPECT_EQ(v.tank_rat[0], 5.0f);
+	EXPECT_EQ(v.Jxx_unitmass, 1e6f);
+	v.num_tanks = 1;
+	v.manual_rad_gyr = 1;
+	pass();
+	EXPECT_EQ(v.tank_rat[0], 1.0f);
+	EXPECT_EQ(v.tank_rat[1], 5.0f);
+	EXPECT_FLOAT_EQ(v.Jxx_unitmass, 999.99f);
+}
+
+// The three jettison kinds exclude each other; the sling length shows only for a slung load.
+TEST_F(CraftforgeScreen, JettisonKindsExcludeEachOther)
+{
+	veh_struct& v = veh[0];
+	open_window(620);
+	// The box clicked (off before, the other two on): it alone is on after.
+	const struct { float y; int want_slung, want_water, want_acf; } cases[] = {
+	    {217, 0, 1, 0}, {194, 0, 0, 1}, {240, 1, 0, 0}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.y);
+		v.jett_is_slung = !c.want_slung;
+		v.jett_is_water = !c.want_water;
+		v.jett_is_acf = !c.want_acf;
+		pass();
+		click(40, c.y + 4);
+		pass();
+		EXPECT_EQ(v.jett_is_slung, c.want_slung);
+		EXPECT_EQ(v.jett_is_water, c.want_water);
+		EXPECT_EQ(v.jett_is_acf, c.want_acf);
+	}
+	v.jett_is_slung = 0;
+	v.jett_is_water = 1;
+	v.jett_len = 1e6f;
+	pass();
+	EXPECT_EQ(v.jett_len, 1e6f);
+	v.jett_is_water = 0;
+	v.jett_is_slung = 1;
+	pass();
+	EXPECT_FLOAT_EQ(v.jett_len, 999.99f);
+}
+
+// The rocket-assist fuel is worked out from the rocket's data and never stored: a click on its
+// field changes nothing of the aircraft.
+TEST_F(CraftforgeScreen, RocketAssistFuelIsShownOnly)
+{
+	veh_struct& v = veh[0];
+	v.jato_thrust = 1000.0f;
+	v.jato_dur = 30.0f;
+	v.jato_sfc = 0.5f;
+	EXPECT_FLOAT_EQ(CF_jato_fuel(), 1000.0f * 30.0f * 0.5f / 3600.0f);
+	open_window(620);
+	const veh_struct before = v;
+	click(150 + 10 * 7 + 5, 345 + 15);  // the units digit of the rocket-assist fuel
+	pass();
+	EXPECT_EQ(0, std::memcmp(&before.jato_thrust, &v.jato_thrust, sizeof v.jato_thrust));
+	EXPECT_EQ(v.jato_dur, before.jato_dur);
+	EXPECT_EQ(v.jato_sfc, before.jato_sfc);
+	EXPECT_EQ(v.m_fuel_tot, before.m_fuel_tot);
+	EXPECT_EQ(v.m_jettison, before.m_jettison);
 }
