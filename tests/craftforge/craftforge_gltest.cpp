@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
@@ -31,6 +32,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_gear.h"
 #include "programs/craftforge/pln_stability.h"
 #include "programs/craftforge/pln_weight.h"
 #include "programs/craftforge/pln_windows.h"
@@ -710,7 +712,7 @@ TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 	    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
 	    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
 	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
-	    {620, nullptr, 1}, {903, nullptr, 1}};
+	    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}};
 	for (auto& w : wins)
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
@@ -783,7 +785,7 @@ static const struct { int window; int* tab; int tabs; } param_windows[] = {
     {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
     {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
     {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
-    {620, nullptr, 1}, {903, nullptr, 1}};
+    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}};
 
 // Each window and tab of the parameter screens on the shipped trainer against its reviewed
 // reference (VL_WRITE_REFERENCES=1 rewrites them, to be looked at before committing).
@@ -799,6 +801,10 @@ TEST_F(CraftforgeScreen, ParameterWindowsMatchTheirReviewedReferences)
 	// A five-digit dial row with its halving field in each box, and a digital readout row.
 	for (int i : {2, 23}) veh[0].cus_rnd_use[i] = veh[0].cus_non_lin[i] = 1;
 	veh[0].cus_dig_use[13] = 1;
+	// A door with its outline.
+	veh[0].gear_door_typ[1] = 1;
+	const float corners[4][2] = {{-1, -0.5f}, {-1, -3}, {1, -3}, {1, -0.5f}};
+	for (int c = 0; c < 4; c++) veh[0].gear_door_geo[1][c][2] = corners[c][0], veh[0].gear_door_geo[1][c][1] = corners[c][1];
 	for (auto& w : param_windows)
 		for (int t = 0; t < w.tabs; t++) {
 			SCOPED_TRACE(w.window * 10 + t);
@@ -1076,4 +1082,118 @@ TEST_F(CraftforgeScreen, RocketAssistFuelIsShownOnly)
 	EXPECT_EQ(v.jato_sfc, before.jato_sfc);
 	EXPECT_EQ(v.m_fuel_tot, before.m_fuel_tot);
 	EXPECT_EQ(v.m_jettison, before.m_jettison);
+}
+
+// ---------------------------------------------------------------- landing gear
+
+// The skid preset's tubes as a table: station 6 point 0 at 1.18 L behind and r above; the end
+// stations single points; point 9 closing the ring; no length when legs 0 and 2 share their
+// node, and a curve of points without a radius.
+TEST_F(CraftforgeScreen, TheSkidPresetBuildsTubesAlongTheLegs)
+{
+	veh_struct& v = veh[0];
+	const struct { float z2, radius; } cases[] = {{10.0f, 0.3f}, {0.0f, 0.3f}, {10.0f, 0.0f}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.z2 * 10 + c.radius);
+		for (int g = 67; g <= 69; g++) {
+			v.part_eq[g] = 1;
+			v.Zarm[g] = g == 69 ? v.Zarm[67] + c.z2 : v.Zarm[67];
+			v.Xarm[g] = v.Xarm[67], v.Yarm[g] = v.Yarm[67], v.gear_leglen[g] = v.gear_leglen[67];
+			v.gear_lonE[g] = v.gear_lonE[67], v.gear_latE[g] = v.gear_latE[67];
+			v.tire_radius[g] = v.tire_radius[67];
+		}
+		v.tire_radius[61] = v.tire_radius[62] = c.radius;
+		const float L = ret_gear_znodef(0, 69) - ret_gear_znodef(0, 67);
+		EXPECT_NEAR(L, c.z2, 1e-3f);
+		CF_skid_preset();
+		for (int g = 0; g < 6; g++) EXPECT_EQ(v.gear_type[67 + g], g < 4 ? 1 : 0);
+		for (int f = 0; f < 6; f++) EXPECT_EQ(v.part_eq[61 + f], f < 2 ? 1 : 0);
+		for (int p : {61, 62}) {
+			EXPECT_FLOAT_EQ(v.body_Z[p][6][0], 1.18f * L);
+			EXPECT_FLOAT_EQ(v.body_Y[p][6][0], c.radius);
+			EXPECT_NEAR(v.body_X[p][6][0], 0.0f, 1e-6f);
+			EXPECT_FLOAT_EQ(v.body_Y[p][0][0], 0.048f * L);  // the curled-up front
+			for (int s = 0; s < 8; s++) {
+				EXPECT_EQ(v.body_X[p][s][9], v.body_X[p][s][0]);
+				EXPECT_EQ(v.body_Y[p][s][9], v.body_Y[p][s][0]);
+				for (int k = 0; k < 10; k++) {
+					if (s == 0 || s == 7 || c.radius == 0.0f) {
+						EXPECT_EQ(v.body_X[p][s][k], 0.0f) << s << " " << k;
+					}
+					EXPECT_FLOAT_EQ(v.body_Z[p][s][k], v.body_Z[p][s][0]);
+				}
+			}
+		}
+	}
+}
+
+// Without gear the ground attitude is offered instead of the gear settings; a leg without a
+// type shows only its type list.
+TEST_F(CraftforgeScreen, GearFieldsFollowTheGearAndTheLegTypes)
+{
+	veh_struct& v = veh[0];
+	cs.gearW_tab = 0;
+	open_window(618);
+	// Gear settings are held to their ranges only while shown.
+	for (int has_gear : {0, 1}) {
+		SCOPED_TRACE(has_gear);
+		v.has_gear = has_gear;
+		v.brake_co = 50.0f;
+		v.nw_side_k = 5000.0f;
+		pass();
+		EXPECT_EQ(v.brake_co, has_gear ? 9.99f : 50.0f);
+		EXPECT_EQ(v.nw_side_k, has_gear ? 999.0f : 5000.0f);
+	}
+	v.gear_type[67] = 1;
+	v.gear_type[68] = 0;
+	v.tire_radius[67] = v.tire_radius[68] = 500.0f;
+	pass();
+	EXPECT_FLOAT_EQ(v.tire_radius[67], 99.99f);
+	EXPECT_EQ(v.tire_radius[68], 500.0f);
+}
+
+// The unit column: the last existing leg.
+TEST_F(CraftforgeScreen, TheLastExistingLegCarriesTheUnits)
+{
+	const struct { int present[6]; int last; } cases[] = {
+	    {{0, 0, 0, 0, 0, 0}, 67}, {{1, 1, 1, 0, 0, 0}, 69}, {{1, 0, 0, 0, 0, 1}, 72}, {{0, 1, 0, 1, 0, 0}, 70}};
+	for (auto& c : cases) {
+		for (int g = 0; g < 6; g++) veh[0].part_eq[67 + g] = c.present[g];
+		EXPECT_EQ(CF_gear_last_leg(), c.last);
+	}
+}
+
+// A door corner dragged above the area's top and beyond 0.75 door sizes is held at the limits
+// from the next frame; a release anywhere drops the selection.
+TEST_F(CraftforgeScreen, ADoorCornerDragIsHeldAtItsLimits)
+{
+	veh_struct& v = veh[0];
+	v.has_gear = 1;
+	v.gear_door_size = 4.0f;
+	v.gear_door_typ[0] = 1;
+	for (int c = 0; c < 4; c++) {
+		v.gear_door_geo[0][c][2] = c < 2 ? -1.0f : 1.0f;
+		v.gear_door_geo[0][c][1] = (c == 0 || c == 3) ? -1.0f : -3.0f;
+	}
+	cs.gearW_tab = 1;
+	open_window(618);
+	const float top = mnw.win_dy - 28 - 34 - 228, mid = 26 + 80, s = 110.0f / 4.0f;
+	press(mid - s, top - s);  // corner 0
+	pass();
+	EXPECT_EQ(c_sel, 0);
+	EXPECT_EQ(b_sel, 0);
+	SYS_InjectMouseMove(px(mid + 200), py(top + 60));
+	pass();
+	pass();
+	EXPECT_GT(v.gear_door_geo[0][0][2], 3.0f) << "the corner follows the pointer";
+	release(mid + 300, top + 100);  // far outside any door
+	pass();
+	EXPECT_EQ(c_sel, -9);
+	EXPECT_EQ(b_sel, -9);
+	pass();
+	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][2], 3.0f);
+	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][1], 0.0f);
+	SYS_InjectMouseMove(px(mid - 100), py(top - 80));
+	pass();
+	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][2], 3.0f) << "no corner follows without a new click";
 }
