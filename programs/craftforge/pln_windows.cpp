@@ -16,6 +16,9 @@
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "programs/craftforge/PLN_MAIN.h"
+#include "programs/craftforge/pln_gear.h"
+#include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_weight.h"
 #include "render/plane_draw.h"
 
 static craftforge::stg_struct& cs = craftforge::stg;
@@ -26,7 +29,6 @@ static int dis = -1;
 
 static string T(int i) { return stl.text[i]; }
 static string xyz(int text, char axis) { return string(xyz_name(T(text), axis)); }
-static string xyz_s(const string& label, char axis) { return string(xyz_name(label, axis)); }
 // A column label: the name only where asked, the unit only in the last column.
 static string col(const string& label, int name, int unit)
 {
@@ -65,14 +67,15 @@ static void CF_general()
 	// Identity strip.
 	const float yi = t - 30;
 	BTN_chars(90, yi, v.tailnum, 6, T(511));
-	BTN_enterstring(300, yi, v.author, 113, 0, T(287));
-	BTN_enterstring(300, yi - 25, v.descrip, 113, 1, T(288));
-	BTN_enterstring(800, yi, v.ICAO, 40, 2, T(372));
+	// The entry fields carry their labels on the right: three rows from one left edge.
+	BTN_enterstring(200, yi, v.author, 113, 0, T(287));
+	BTN_enterstring(200, yi - 25, v.descrip, 113, 1, T(288));
+	BTN_enterstring(200, yi - 50, v.ICAO, 40, 2, T(372));
 
 	// Speeds and loads.
 	float y = 580;
 	auto spd = [&](float* f, int d, int e, int text, bool shown) {
-		if (shown) BTN_flt(150, y, f, d, e, 0, T(text));
+		if (shown) BTN_flt(108, y, f, d, e, 0, T(text));
 		y -= 50;
 	};
 	spd(&v.Vmca_kts, 3, 0, 0, v.num_thrustpoints > 1);
@@ -107,7 +110,7 @@ static void CF_general()
 	for (int c = 0; c < 9; c++)
 		for (int r = 0; r < 3; r++) {
 			const string lbl = c < 8 ? xyz(pt_text[c][r], axis_char[r]) : cockpit_lbl[r];
-			BTN_flt(270 + 88 * c, 530 - 42 * r, &pts[c][axis_index[r]], 4, 1, 1,
+			BTN_flt(270 + 78 * c, 530 - 42 * r, &pts[c][axis_index[r]], 4, 1, 1,
 			        col(lbl, c == 0, c == 8));
 		}
 	float* row[15] = {&v.yawstring_x,  &v.yawstring_y,  &v.HUD_ctr_x,    &v.HUD_ctr_y[0],
@@ -118,11 +121,14 @@ static void CF_general()
 	                            "view center Y of left side views, pixels", "", "",
 	                            "view center Y|aft view, pixels", "", "",
 	                            "|view center Y of right side views, pixels"};
+	// Panel points four to a row, 170 apart; the seven view centres in a row of their own.
+	// The aft view's centre, fourth of the row, has its name and unit around it.
+	static const float centre_x[7] = {300, 380, 460, 590, 700, 785, 870};
 	for (int k = 0; k < 13; k++)
-		BTN_flt(k < 6 ? 300 + 130 * (k % 6) : 300 + 100 * (k - 6), k < 6 ? 392 : 342, row[k], 3, 0, 0,
+		BTN_flt(k < 6 ? 300 + 170 * (k % 4) : centre_x[k - 6], k < 4 ? 404 : (k < 6 ? 358 : 300), row[k], 3, 0, 0,
 		        row_lbl[k]);
-	BTN_flt(300, 296, &v.big_panel_pix_default, 3, 0, 1, T(391));
-	BTN_flt(560, 296, &v.stall_warn_aoa, 3, 1, 1, T(321));
+	BTN_flt(640, 358, &v.big_panel_pix_default, 3, 0, 1, T(391));
+	BTN_flt(810, 358, &v.stall_warn_aoa, 3, 1, 1, T(321));
 
 	// Lower right box.
 	BTN_flt(330, 222, &v.lan_lite_power, 3, 2, 0, T(96));
@@ -146,7 +152,8 @@ static void CF_general()
 	         "visible from the inside front views.",
 	         0);
 	BTN_bool(820, 75, &v.draw_out_geo_frnt_views, T(32), 0);
-	BTN_bool(220, 45, &v.draw_in_geo_side_views,
+	// Its name stands left of the box: room for it inside this box.
+	BTN_bool(360, 45, &v.draw_in_geo_side_views,
 	         "draw internal geometry in side views { Check here if aircraft fuselage, wings, etc are "
 	         "visible from the inside side views.",
 	         0);
@@ -178,15 +185,16 @@ static void CF_limits()
 		if (cs.limsW_tab == 0) {
 			BTN_bool(x0 + 15, y, &v.cus_rnd_use[i], row, 0);
 			if (!v.cus_rnd_use[i]) continue;
-			BTN_flt(x0 + 175, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
-			BTN_flt(x0 + 235, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
-			BTN_flt(x0 + 295, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
-			BTN_flt(x0 + 335, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
-			BTN_bool(x0 + 392, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
-			BTN_bool(x0 + 392, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
-			BTN_bool(x0 + 392, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
+			// Spaced for the widest (five-digit) rows.
+			BTN_flt(x0 + 127, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
+			BTN_flt(x0 + 197, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
+			BTN_flt(x0 + 257, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
+			BTN_flt(x0 + 312, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
+			BTN_bool(x0 + 350, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
+			BTN_bool(x0 + 350, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
+			BTN_bool(x0 + 350, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
 			if (v.cus_non_lin[i])
-				BTN_flt(x0 + 435, y, &v.cus_doub_val[i], d, e, 1,
+				BTN_flt(x0 + 444, y, &v.cus_doub_val[i], d, e, 1,
 				        "{ Many airspeed indicators (on the really fast planes) have the high-end of the "
 				        "airspeed indicator at a compressed scale to fit more speed indication into the "
 				        "dial. If you like, do that here by indicating above what speed the scale should "
@@ -227,7 +235,8 @@ static void CF_engines_common()
 	    "feathered pith when the prop control is pulled back to minimum.",
 	    "all engines|auto-set RPM based on throttle position { Some aircraft automatically set the prop "
 	    "rpm based on the throttle position. Do that here."};
-	for (int k = 0; k < 7; k++, y -= 25) BTN_bool(25, y, checks[k], check_lbl[k], 0);
+	// The last two carry a name too, drawn left of the box.
+	for (int k = 0; k < 7; k++, y -= 25) BTN_bool(k < 5 ? 25 : 95, y, checks[k], check_lbl[k], 0);
 	y -= 20;
 	BTN_flt(230, y, &v.feathered_pitch, 3, 1, 1, T(322));
 	BTN_flt(230, y -= 50, &v.reversed_pitch, 3, 1, 1, T(46));
@@ -288,17 +297,30 @@ static void CF_chord_in_inches(float x, float y, float* feet, const string& labe
 	if (inches != was) *feet = inches / 12.0f;
 }
 
+int CF_engine_labels(int i, int named[4], int name[4])
+{
+	const veh_struct& v = veh[0];
+	const int shows[4] = {1, i < v.num_engines && v.engn_type[i] != 3, have_this_part(0, i, 6),
+	                      have_this_part(0, i, 6) && v.prop_type[i] != 6};
+	for (int g = 0; g < 4; g++) {
+		name[g] = shows[g] && !named[g];
+		if (shows[g]) named[g] = 1;
+	}
+	return i == v.num_thrustpoints - 1;
+}
+
 static void CF_engine_column(int i, int named[4])
 {
 	veh_struct& v = veh[0];
-	const int n = v.num_thrustpoints, last = i == n - 1;
 	const int engine = i < v.num_engines;
 	const int prop = have_this_part(0, i, 6);
 	const int sfc = engine && v.engn_type[i] != 3;
 	const float x = 150 + 112 * i, t = top(604) - 52;
 	// The name only in the first column that shows its row group, the unit only in the last.
-	const int all = !named[0], sfc_n = sfc && !named[1], prop_n = prop && !named[2];
-	const int gear = prop && v.prop_type[i] != 6, gear_n = gear && !named[3];
+	int name[4];
+	const int last = CF_engine_labels(i, named, name);
+	const int all = name[0], sfc_n = name[1], prop_n = name[2];
+	const int gear = prop && v.prop_type[i] != 6, gear_n = name[3];
 
 	if (!prop) v.prop_type[i] = 8;
 	else if (v.prop_type[i] < 0 || v.prop_type[i] > 7) v.prop_type[i] = v.prop_type[i] < 0 ? 0 : 7;
@@ -333,10 +355,6 @@ static void CF_engine_column(int i, int named[4])
 		BTN_flt_range(x, t - 638, &v.des_kts_prp[i], 4, 0, kts_lo, 9999, col(T(85), prop_n, last));
 		v.prop_dir[i] = dir ? -1.0f : 1.0f;
 	}
-	named[0] = 1;
-	if (sfc) named[1] = 1;
-	if (prop) named[2] = 1;
-	if (gear) named[3] = 1;
 }
 
 static void CF_engines_points()
@@ -517,12 +535,13 @@ static int CF_foil_chooser(float x, float y, char* field, int part, int side, co
 static void CF_variable_geometry(int part, float x, float y)
 {
 	veh_struct& v = veh[0];
-	if (BTN_bool(x, y + 12, &v.varsweep[part], T(212), 0) && v.varsweep[part]) dis = 0;
-	if (BTN_bool(x, y, &v.vardihed[part], T(213), 0) && v.vardihed[part]) dis = 1;
-	if (BTN_bool(x, y - 12, &v.varinc[part], T(583), 0) && v.varinc[part]) dis = 2;
-	if (v.varsweep[part] && dis == 0) BTN_flt_range(x + 95, y, &v.sweep2[part], 3, 1, -90, 90, T(214));
-	if (v.vardihed[part] && dis == 1) BTN_flt_range(x + 95, y, &v.dihed2[part], 4, 1, -180, 180, T(215));
-	if (v.varinc[part] && dis == 2) BTN_flt_range(x + 95, y, &v.inc2[part], 3, 1, -90, 90, T(582));
+	// The three boxes side by side along the bottom of the row, the shared value slot above.
+	if (BTN_bool(x - 30, y - 14, &v.varsweep[part], T(212), 0) && v.varsweep[part]) dis = 0;
+	if (BTN_bool(x + 32, y - 14, &v.vardihed[part], T(213), 0) && v.vardihed[part]) dis = 1;
+	if (BTN_bool(x + 94, y - 14, &v.varinc[part], T(583), 0) && v.varinc[part]) dis = 2;
+	if (v.varsweep[part] && dis == 0) BTN_flt_range(x + 120, y + 16, &v.sweep2[part], 3, 1, -90, 90, T(214));
+	if (v.vardihed[part] && dis == 1) BTN_flt_range(x + 120, y + 16, &v.dihed2[part], 4, 1, -180, 180, T(215));
+	if (v.varinc[part] && dis == 2) BTN_flt_range(x + 120, y + 16, &v.inc2[part], 3, 1, -90, 90, T(582));
 }
 
 static void CF_foil_row(int row, int part, int title)
@@ -536,9 +555,9 @@ static void CF_foil_row(int row, int part, int title)
 	// A choice in the first root chooser is read this frame: the second is not drawn.
 	if (!CF_foil_chooser(120, y0 + 34, v.Rafl0[part], part, 0, T(397)))
 		CF_foil_chooser(120, y0 + 12, v.Rafl1[part], part, -1, T(398));
-	CF_foil_chooser(540, y0 + 34, v.Tafl0[part], part, 1, T(399));
-	CF_foil_chooser(540, y0 + 12, v.Tafl1[part], part, -1, T(433));
-	if (cs.foilW_tab != 0) CF_variable_geometry(part, 870, y0 + 24);
+	CF_foil_chooser(500, y0 + 34, v.Tafl0[part], part, 1, T(399));
+	CF_foil_chooser(500, y0 + 12, v.Tafl1[part], part, -1, T(433));
+	if (cs.foilW_tab != 0) CF_variable_geometry(part, 830, y0 + 24);
 }
 
 static void CF_airfoils()
@@ -604,17 +623,18 @@ static void CF_controls()
 	                     {&v.yawb_cratR, &v.yawb_cratT}, {&v.sbrk_cratR, &v.sbrk_cratT}};
 	const int crat_text[8] = {126, 127, 128, 129, 130, 401, 131, 132};
 	for (int k = 0; k < 8; k++) {
-		const float y = t - 30 - 30 * k;
+		const float y = t - 42 - 30 * k;
 		BTN_flt_range(230, y, crat[k][0], 3, 2, 0, 0.5f, T(crat_text[k]));
-		BTN_flt_range(300, y, crat[k][1], 3, 2, 0, 0.5f, col(T(crat_text[k]), 0, 0));
+		BTN_flt_range(330, y, crat[k][1], 3, 2, 0, 0.5f, col(T(crat_text[k]), 0, 0));
 	}
-	float y = t - 280;
+	float y = t - 290;
+	// Up then down: the down field's name stands between the two, clear of the up field.
 	BTN_flt(230, y, &v.ail1_up, 3, 1, 0, col(T(137), 0, 0));
-	BTN_flt(300, y, &v.ail1_dn, 3, 1, 0, T(137));
+	BTN_flt(360, y, &v.ail1_dn, 3, 1, 0, T(137));
 	BTN_flt(230, y - 30, &v.ail2_up, 3, 1, 0, col(T(138), 0, 0));
-	BTN_flt(300, y - 30, &v.ail2_dn, 3, 1, 0, T(138));
+	BTN_flt(360, y - 30, &v.ail2_dn, 3, 1, 0, T(138));
 	BTN_flt(230, y - 60, &v.elev_up, 3, 1, 0, col(T(139), 0, 0));
-	BTN_flt(300, y - 60, &v.elev_dn, 3, 1, 0, T(139));
+	BTN_flt(360, y - 60, &v.elev_dn, 3, 1, 0, T(139));
 	BTN_flt(230, y - 90, &v.rudd_lr, 3, 1, 0, T(133));
 	BTN_flt(230, y - 120, &v.spo1_up, 3, 1, 0, T(134));
 	BTN_flt(480, y - 120, &v.roll_to_eng_spo1, 3, 2, 0, "roll input to engage|(ratio)");
@@ -622,7 +642,7 @@ static void CF_controls()
 	BTN_flt(480, y - 150, &v.roll_to_eng_spo2, 3, 2, 0, "roll input to engage|(ratio)");
 	BTN_flt(230, y - 180, &v.yawb_ud, 3, 1, 0, T(135));
 	BTN_flt(230, y - 210, &v.sbrk_up, 3, 1, 0, T(136));
-	BTN_textlist(230, y - 245, &v.con_smooth, T(144), T(148));
+	BTN_textlist(420, y - 210, &v.con_smooth, T(144), T(148));
 	BTN_flt_range(230, 150, &v.hstb_trim_up, 3, 1, 0, 90, T(140));
 	BTN_flt_range(480, 150, &v.hstb_trim_dn, 3, 1, 0, 90, T(141));
 	BTN_flt_range(230, 120, &v.min_trim_elev, 3, 2, 0, 1, "elevator trim up then down");
@@ -635,14 +655,15 @@ static void CF_controls()
 	              "takeoff trim { This is the fraction of the total trim travel available that the trim "
 	              "will go to when the 'takeoff trim' joystick button is hit, if you have a joystick "
 	              "button assigned to set to takeoff trim.");
-	BTN_flt_range(400, 120, &v.elev_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt_range(400, 90, &v.ailn_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt_range(400, 60, &v.rudd_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
-	BTN_flt(510, 120, &v.elev_tab, 3, 2, 1,
+	BTN_flt_range(535, 120, &v.elev_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	BTN_flt_range(535, 90, &v.ailn_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	BTN_flt_range(535, 60, &v.rudd_trim_speedrat, 3, 2, 0.01f, 9.99f, "trim speed ratio");
+	// The trim tabs beside their surface's travel, where the trim rows have no room left.
+	BTN_flt(480, y - 60, &v.elev_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full down elevator, +1.0 is for full up elvator.");
-	BTN_flt(510, 90, &v.ailn_tab, 3, 2, 1,
+	BTN_flt(480, y, &v.ailn_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full left aileron, +1.0 is for right up aileron.");
-	BTN_flt(510, 60, &v.rudd_tab, 3, 2, 1,
+	BTN_flt(480, y - 90, &v.rudd_tab, 3, 2, 1,
 	        "|trim tab adjust { 0 is centered, -1.0 is for full left rudder, +1.0 is for right up rudder.");
 
 	// Flaps: the kind, chords and coefficients over the kind's description, the detents beside.
@@ -653,11 +674,11 @@ static void CF_controls()
 	BTN_flt(700, t - 150, &v.flap_cl, 4, 3, 0, T(157));
 	BTN_flt(700, t - 190, &v.flap_cd, 4, 3, 0, T(158));
 	BTN_flt(700, t - 230, &v.flap_cm, 4, 3, 1, T(159));
-	BTN_int_range(930, t - 30, &v.flap_detents, 1, 0, 7, T(165));
-	BTN_flt_range(930, t - 70, &v.flap_deftime, 3, 1, 0.1f, 99.9f, T(160));
+	BTN_int_range(915, t - 30, &v.flap_detents, 1, 0, 7, T(165));
+	BTN_flt_range(915, t - 70, &v.flap_deftime, 3, 1, 0.1f, 99.9f, T(160));
 	for (int k = 0; k <= v.flap_detents && k < 8; k++) {
 		const float lo = k == 0 ? -30.0f : v.flap_dn[k - 1] + 1.0f;
-		BTN_flt_range(930, t - 110 - 30 * k, &v.flap_dn[k], 3, 1, lo, 90, k == 0 ? T(537) : "");
+		BTN_flt_range(915, t - 110 - 30 * k, &v.flap_dn[k], 3, 1, lo, 90, k == 0 ? T(537) : "");
 	}
 	BTN_frame2(15, 600, 330, 203, 136, "");
 	if (v.flap_type >= 0 && v.flap_type <= 5) OGL_string(40, 610, 450, T(150 + v.flap_type), 180, 100);
@@ -688,6 +709,6 @@ int CF_param_window(int win)
 	case 609: CF_wings(win); return 1;
 	case 900: CF_airfoils(); return 1;
 	case 616: CF_controls(); return 1;
-	default: return 0;
+	default: return CF_rotor_stability_window(win) || CF_weight_window(win) || CF_gear_window(win);
 	}
 }

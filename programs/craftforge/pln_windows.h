@@ -10,6 +10,11 @@ using std::string;
 int CF_param_window(int win);
 // The part the wing windows edit for a window and tab (-1 for other windows).
 int CF_wing_part(int win, int tab);
+// The labels of engine column i: name[g] is 1 where row group g (0 the rows of every column,
+// 1 fuel use, 2 the propeller, 3 clutch and gear ratio) shows its name, the first column that
+// shows the group, which named (the groups named so far) records. 1 when the column carries
+// the units (the last thrust point).
+int CF_engine_labels(int i, int named[4], int name[4]);
 // The flap coefficients of the flap kind, scaled by the mean flap chord.
 void CF_flap_presets();
 // The speed blown flaps add, from the blown span, the thrust and the throttle fraction; 0 when

@@ -68,16 +68,3 @@ WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
 WEAK void update_FMS() {}
 WEAK void update_glass_MFD() {}
-
-// ---- added by wld29 ----
-// Visible wash behind propellers and jets: nothing is drawn until the scenery effects exist.
-#include "scenery/WASH.h"
-
-// ---- added by scn24 ----
-// Stages the world-drawing hooks call whose owners are not built yet: roads and rivers, traffic,
-// fires and wash, weapons and explosions, the flight path, the
-// person figure and the head-up hoops. Each draws nothing.
-#include "panel/p_hud.h"
-#include "render/hl_path3d.h"
-#include "scenery/SCN_VECTORS.h"
-#include "scenery/WASH.h"

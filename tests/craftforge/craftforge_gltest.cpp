@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
@@ -23,6 +24,7 @@
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
@@ -30,9 +32,13 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_gear.h"
+#include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_weight.h"
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/reference_picture.h"
 
 static craftforge::stg_struct& cs = craftforge::stg;
 
@@ -101,23 +107,6 @@ static void maybe_screenshot(const std::string& name)
 	out.write((const char*)p.data(), (std::streamsize)p.size());
 }
 
-// Grey means of 32 x 24 blocks of the frame.
-static std::vector<int> block_means(const std::vector<unsigned char>& p)
-{
-	std::vector<int> m(32 * 24);
-	for (int by = 0; by < 24; by++)
-		for (int bx = 0; bx < 32; bx++) {
-			long sum = 0;
-			for (int y = 0; y < 32; y++)
-				for (int x = 0; x < 32; x++) {
-					const unsigned char* c = &p[((size_t)(by * 32 + y) * 1024 + (size_t)(bx * 32 + x)) * 3];
-					sum += c[0] + c[1] + c[2];
-				}
-			m[(size_t)(by * 32 + bx)] = (int)(sum / (32 * 32 * 3));
-		}
-	return m;
-}
-
 class CraftforgeScreen : public ::testing::Test {
 protected:
 	fs::path dir, trainer;
@@ -153,8 +142,12 @@ protected:
 			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
 		}
 		ASSERT_NE(SYS_CreateGLWindow("craftforge test", 1024, 768, 32), nullptr);
+		// A new context holds no texture bindings, whatever the last test left bound.
+		OGL_reset_bind_cache();
 		OGL_init_colors();
-		// The interface atlas and its colours, as the shell's start-up loads them.
+		// The interface atlas and its colours, as the shell's start-up loads them (after the
+		// probe of the driver's texture limits, without which the atlas is loaded shrunk).
+		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
 		g_OGL_inited = 1;
@@ -398,26 +391,10 @@ TEST_F(CraftforgeScreen, TheAircraftViewMatchesItsReviewedReference)
 	SYS_InjectMouseMove(5, 400);
 	for (int i = 0; i < 3; i++) pass();
 	maybe_screenshot("aircraft_view");
-	const std::vector<int> now = block_means(frame_pixels());
-	const std::string ref_path = std::string(VL_SOURCE_DIR) + "/tests/craftforge/aircraft_view_ref.txt";
-	if (std::getenv("VL_CF_WRITE_REF")) {
-		std::ofstream out(ref_path);
-		for (size_t i = 0; i < now.size(); i++) out << now[i] << ((i % 32) == 31 ? "\n" : " ");
-	}
-	std::ifstream in(ref_path);
-	std::vector<int> ref;
-	int v;
-	while (in >> v) ref.push_back(v);
-	ASSERT_EQ(ref.size(), now.size());
-	int far = 0;
-	long total = 0;
-	for (size_t i = 0; i < ref.size(); i++) {
-		const int d = std::abs(ref[i] - now[i]);
-		total += d;
-		far += d > 24;
-	}
-	EXPECT_LE(far, 8) << "blocks far from the reference";
-	EXPECT_LE(total / (long)ref.size(), 4);
+	rgb_picture got;
+	got.w = 1024, got.h = 768;
+	got.rgb = frame_pixels();
+	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/craftforge/aircraft_view.png", half_size(got));
 }
 
 // The body windows' three tabs, one with a tracing picture, for review (VL_CF_SHOT).
@@ -612,10 +589,10 @@ TEST_F(CraftforgeScreen, ASecondGeometryValueShowsOnlyAfterItsBoxIsTurnedOn)
 	open_window(900);
 	pass();
 	EXPECT_EQ(v.sweep2[9], 500.0f);
-	const float y = mnw.win_dy - 28 - 34 - 66 + 24 + 12 + 4;
-	click(870, y);  // off
+	const float y = mnw.win_dy - 28 - 34 - 66 + 10 + 4;
+	click(800, y);  // off
 	pass();
-	click(870, y);  // on again
+	click(800, y);  // on again
 	pass();
 	pass();
 	EXPECT_EQ(v.varsweep[9], 1);
@@ -734,7 +711,8 @@ TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 	const struct { int window; int* tab; int tabs; } wins[] = {
 	    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
 	    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
-	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
+	    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}};
 	for (auto& w : wins)
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
@@ -806,7 +784,42 @@ TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
 static const struct { int window; int* tab; int tabs; } param_windows[] = {
     {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
     {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
-    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}};
+    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
+    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}};
+
+// Each window and tab of the parameter screens on the shipped trainer against its reviewed
+// reference (VL_WRITE_REFERENCES=1 rewrites them, to be looked at before committing).
+TEST_F(CraftforgeScreen, ParameterWindowsMatchTheirReviewedReferences)
+{
+	// The plan view of the wing windows follows the view angles and zoom.
+	flt[0].the = 0.0f;
+	flt[0].psi = 250.0f;
+	flt[0].phi = -30.0f;
+	flt[0].dob_x = flt[0].dob_y = 0.0;
+	flt[0].dob_z = -10.0;
+	ren.zoom_act = 1.0f;
+	// A five-digit dial row with its halving field in each box, and a digital readout row.
+	for (int i : {2, 23}) veh[0].cus_rnd_use[i] = veh[0].cus_non_lin[i] = 1;
+	veh[0].cus_dig_use[13] = 1;
+	// A door with its outline.
+	veh[0].gear_door_typ[1] = 1;
+	const float corners[4][2] = {{-1, -0.5f}, {-1, -3}, {1, -3}, {1, -0.5f}};
+	for (int c = 0; c < 4; c++) veh[0].gear_door_geo[1][c][2] = corners[c][0], veh[0].gear_door_geo[1][c][1] = corners[c][1];
+	for (auto& w : param_windows)
+		for (int t = 0; t < w.tabs; t++) {
+			SCOPED_TRACE(w.window * 10 + t);
+			if (w.tab) *w.tab = t;
+			open_window(w.window);
+			pass();
+			rgb_picture got;
+			got.w = 1024, got.h = 768;
+			got.rgb = frame_pixels();
+			REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/craftforge/window_" +
+			                       std::to_string(w.window) + "_" + std::to_string(t) + ".png",
+			                   half_size(got));
+		}
+	EXPECT_TRUE(cf_alerts.empty()) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[0]);
+}
 
 // Each stored field that differs between two records, by name.
 static std::vector<std::string> differing_fields(const veh_struct& a, const veh_struct& b)
@@ -878,12 +891,17 @@ TEST_F(CraftforgeScreen, StrayValuesAreSavedAtTheirFieldLimits)
 	    {&v.des_rpm_prp[0], 1, 100},      {&v.exhaust_rat, 0.001f, 0.01f},      {&v.max_press_diff, 1e5f, 99.99f},
 	    {&v.sweep1[9], 120, 90},          {&v.dihed1[9], -500, -180},      {&v.hstb_trim_up, 100, 90},
 	    {&v.takeoff_trim, -5, -1},        {&v.flap_cratR, 2, 0.5f},        
-	    {&v.starter_rat, 50, 9.99f},      {&v.rock_max_sl, 1e9f, 9999999.9f}};
+	    {&v.starter_rat, 50, 9.99f},      {&v.rock_max_sl, 1e9f, 9999999.9f},
+	    {&v.vect_rate, 500, 99},          {&v.delta3, -5, 0},              {&v.puff_LMN[1], 1e9f, 9999999},
+	    {&v.AShi_G_k, 9e5f, 9.9999f},     {&v.ASlo_max_phidot, -3, 0},     {&v.ott_the_deg_per_kt, 50, 9.99f},
+	    {&v.ott_phi_sec_to_tune, 0, 1},  {&v.m_empty, 0, 0.1f},           {&v.cgY, 1e5f, 999.99f},
+	    {&v.jato_sfc, 500, 99.99f},       {&v.spo2_vmax, 20000, 9999},     {&v.chute_area, -4, 0}};
 	const struct { int* i; int set, want; } ints[] = {{&v.lan_lite_steers, 9, 1}, {&v.cockpit_type, 20, 7},
 	                                                 {&v.flap_type, 9, 5},       {&v.flap_detents, 12, 7},
 	                                                 {&v.els[9], 0, 2},          {&v.con_smooth, -3, 0}};
 	for (auto& c : floats) *c.f = c.set;
 	for (auto& c : ints) *c.i = c.set;
+	v.custom_autopilot = 1;
 	for (auto& w : param_windows)
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
@@ -893,4 +911,289 @@ TEST_F(CraftforgeScreen, StrayValuesAreSavedAtTheirFieldLimits)
 	ASSERT_EQ(read_acf(1, 0), 1);
 	for (auto& c : floats) EXPECT_NEAR(*c.f, c.want, 1e-3f * std::fmax(1.0f, std::fabs(c.want))) << c.set;
 	for (auto& c : ints) EXPECT_EQ(*c.i, c.want) << c.set;
+}
+
+// ---------------------------------------------------------------- vectoring and stability
+
+// The upper arrow of digit k of a number field whose digits start at x.
+static void step_up(float x, float y, int k) { click(x + 10.0f * k + 5.0f, y + 15.0f); }
+
+TEST_F(CraftforgeScreen, CyclicDeflectionAndDiscTiltExcludeEachOther)
+{
+	veh_struct& v = veh[0];
+	open_window(902);
+	// The field stepped (by its tenths digit) and which pair it clears.
+	const struct { float x, y; float* stepped; bool clears_discs; } cases[] = {
+	    {170, 465, &v.cyclic_def_elev, true}, {170, 425, &v.cyclic_def_ailn, true},
+	    {170, 375, &v.disc_tilt_elev, false}, {230, 375, &v.disc_tilt_ailn, false}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.y * 1000 + c.x);
+		v.cyclic_def_elev = v.cyclic_def_ailn = 3.0f;
+		v.disc_tilt_elev = v.disc_tilt_ailn = 2.0f;
+		const float was = *c.stepped;
+		step_up(c.x, c.y, 2);
+		pass();
+		EXPECT_FLOAT_EQ(*c.stepped, was + 0.1f);
+		if (c.clears_discs) {
+			EXPECT_EQ(v.disc_tilt_elev, 0.0f);
+			EXPECT_EQ(v.disc_tilt_ailn, 0.0f);
+			EXPECT_NE(v.cyclic_def_elev, 0.0f);
+			EXPECT_NE(v.cyclic_def_ailn, 0.0f);
+		} else {
+			EXPECT_EQ(v.cyclic_def_elev, 0.0f);
+			EXPECT_EQ(v.cyclic_def_ailn, 0.0f);
+			EXPECT_NE(v.disc_tilt_elev, 0.0f);
+			EXPECT_NE(v.disc_tilt_ailn, 0.0f);
+		}
+	}
+}
+
+// A low-speed band raised to its high-speed band drags that one a knot above it in the same
+// frame; one raised short of it leaves it.
+TEST_F(CraftforgeScreen, HighSpeedBandsStayAKnotAboveTheLowSpeedOnes)
+{
+	veh_struct& v = veh[0];
+	cs.astbW_tab = 0;
+	v.lo_speed_is_position = 0;
+	open_window(905);
+	const float t = mnw.win_dy - 28 - 34;
+	const struct { float y; float* lo; float* hi; float hi_was, hi_want; } cases[] = {
+	    {t - 75, &v.ASlo_the_V, &v.AShi_the_V, 105, 111},
+	    {t - 125, &v.ASlo_psi_V, &v.AShi_psi_V, 105, 111},
+	    {t - 175, &v.ASlo_phi_V, &v.AShi_phi_V, 105, 111},
+	    {t - 75, &v.ASlo_the_V, &v.AShi_the_V, 120, 120}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.y * 1000 + c.hi_was);
+		*c.lo = 100.0f;
+		*c.hi = c.hi_was;
+		pass();
+		step_up(880, c.y, 2);  // the tens digit
+		pass();
+		EXPECT_EQ(*c.lo, 110.0f);
+		EXPECT_EQ(*c.hi, c.hi_want);
+	}
+}
+
+// While the custom constants are off their fields are hidden (the derived values give the
+// default tuning); turned on, the fields show and hold the stored values within range.
+TEST_F(CraftforgeScreen, AutopilotConstantsShowOnlyWhenCustom)
+{
+	veh_struct& v = veh[0];
+	cs.astbW_tab = 1;
+	v.custom_autopilot = 1;
+	v.ott_asi_kts_off_for_full_def = 0.0f;  // outside 1 to 999
+	v.ott_the_deg_per_kt = 50.0f;           // outside 0.01 to 9.99
+	v.ott_the_sec_to_tune = 5000.0f;        // beyond three digits
+	open_window(905);
+	EXPECT_EQ(v.ott_asi_kts_off_for_full_def, 1.0f);
+	EXPECT_FLOAT_EQ(v.ott_the_deg_per_kt, 9.99f);
+	EXPECT_EQ(v.ott_the_sec_to_tune, 999.0f);
+	v.ott_the_deg_per_kt = 2.5f;
+	pass();
+	EXPECT_EQ(v.ott_the_deg_per_kt, 2.5f);
+}
+
+// ---------------------------------------------------------------- weight and special controls
+
+// A centre of gravity behind the aft limit or ahead of the forward one takes that limit along
+// by the next frame; one between them moves neither.
+TEST_F(CraftforgeScreen, CentreOfGravityLimitsFollowTheCentreOfGravity)
+{
+	veh_struct& v = veh[0];
+	open_window(620);
+	const struct { float cg, want_fwd, want_aft; } cases[] = {{12, 5, 12}, {3, 3, 10}, {7, 5, 10}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.cg);
+		v.cgZ_fwd = 5.0f;
+		v.cgZ_aft = 10.0f;
+		v.cgZ = c.cg;
+		pass();
+		EXPECT_EQ(v.cgZ_fwd, c.want_fwd);
+		EXPECT_EQ(v.cgZ_aft, c.want_aft);
+	}
+}
+
+// Hidden rows keep their values (a stray value is not pulled into range); shown, they are.
+TEST_F(CraftforgeScreen, WeightRowsShowWithTheirSwitchesAndHiddenOnesKeepTheirValues)
+{
+	veh_struct& v = veh[0];
+	open_window(620);
+	v.num_tanks = 0;
+	v.tank_rat[0] = v.tank_rat[1] = 5.0f;  // outside 0 to 1
+	v.manual_rad_gyr = 0;
+	v.Jxx_unitmass = 1e6f;
+	pass();
+	EXPECT_EQ(v.tank_rat[0], 5.0f);
+	EXPECT_EQ(v.Jxx_unitmass, 1e6f);
+	v.num_tanks = 1;
+	v.manual_rad_gyr = 1;
+	pass();
+	EXPECT_EQ(v.tank_rat[0], 1.0f);
+	EXPECT_EQ(v.tank_rat[1], 5.0f);
+	EXPECT_FLOAT_EQ(v.Jxx_unitmass, 999.99f);
+}
+
+// The three jettison kinds exclude each other; the sling length shows only for a slung load.
+TEST_F(CraftforgeScreen, JettisonKindsExcludeEachOther)
+{
+	veh_struct& v = veh[0];
+	open_window(620);
+	// The box clicked (off before, the other two on): it alone is on after.
+	const struct { float y; int want_slung, want_water, want_acf; } cases[] = {
+	    {217, 0, 1, 0}, {194, 0, 0, 1}, {240, 1, 0, 0}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.y);
+		v.jett_is_slung = !c.want_slung;
+		v.jett_is_water = !c.want_water;
+		v.jett_is_acf = !c.want_acf;
+		pass();
+		click(40, c.y + 4);
+		pass();
+		EXPECT_EQ(v.jett_is_slung, c.want_slung);
+		EXPECT_EQ(v.jett_is_water, c.want_water);
+		EXPECT_EQ(v.jett_is_acf, c.want_acf);
+	}
+	v.jett_is_slung = 0;
+	v.jett_is_water = 1;
+	v.jett_len = 1e6f;
+	pass();
+	EXPECT_EQ(v.jett_len, 1e6f);
+	v.jett_is_water = 0;
+	v.jett_is_slung = 1;
+	pass();
+	EXPECT_FLOAT_EQ(v.jett_len, 999.99f);
+}
+
+// The rocket-assist fuel is worked out from the rocket's data and never stored: a click on its
+// field changes nothing of the aircraft.
+TEST_F(CraftforgeScreen, RocketAssistFuelIsShownOnly)
+{
+	veh_struct& v = veh[0];
+	v.jato_thrust = 1000.0f;
+	v.jato_dur = 30.0f;
+	v.jato_sfc = 0.5f;
+	EXPECT_FLOAT_EQ(CF_jato_fuel(), 1000.0f * 30.0f * 0.5f / 3600.0f);
+	open_window(620);
+	const veh_struct before = v;
+	click(150 + 10 * 7 + 5, 345 + 15);  // the units digit of the rocket-assist fuel
+	pass();
+	EXPECT_EQ(0, std::memcmp(&before.jato_thrust, &v.jato_thrust, sizeof v.jato_thrust));
+	EXPECT_EQ(v.jato_dur, before.jato_dur);
+	EXPECT_EQ(v.jato_sfc, before.jato_sfc);
+	EXPECT_EQ(v.m_fuel_tot, before.m_fuel_tot);
+	EXPECT_EQ(v.m_jettison, before.m_jettison);
+}
+
+// ---------------------------------------------------------------- landing gear
+
+// The skid preset's tubes as a table: station 6 point 0 at 1.18 L behind and r above; the end
+// stations single points; point 9 closing the ring; no length when legs 0 and 2 share their
+// node, and a curve of points without a radius.
+TEST_F(CraftforgeScreen, TheSkidPresetBuildsTubesAlongTheLegs)
+{
+	veh_struct& v = veh[0];
+	const struct { float z2, radius; } cases[] = {{10.0f, 0.3f}, {0.0f, 0.3f}, {10.0f, 0.0f}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.z2 * 10 + c.radius);
+		for (int g = 67; g <= 69; g++) {
+			v.part_eq[g] = 1;
+			v.Zarm[g] = g == 69 ? v.Zarm[67] + c.z2 : v.Zarm[67];
+			v.Xarm[g] = v.Xarm[67], v.Yarm[g] = v.Yarm[67], v.gear_leglen[g] = v.gear_leglen[67];
+			v.gear_lonE[g] = v.gear_lonE[67], v.gear_latE[g] = v.gear_latE[67];
+			v.tire_radius[g] = v.tire_radius[67];
+		}
+		v.tire_radius[61] = v.tire_radius[62] = c.radius;
+		const float L = ret_gear_znodef(0, 69) - ret_gear_znodef(0, 67);
+		EXPECT_NEAR(L, c.z2, 1e-3f);
+		CF_skid_preset();
+		for (int g = 0; g < 6; g++) EXPECT_EQ(v.gear_type[67 + g], g < 4 ? 1 : 0);
+		for (int f = 0; f < 6; f++) EXPECT_EQ(v.part_eq[61 + f], f < 2 ? 1 : 0);
+		for (int p : {61, 62}) {
+			EXPECT_FLOAT_EQ(v.body_Z[p][6][0], 1.18f * L);
+			EXPECT_FLOAT_EQ(v.body_Y[p][6][0], c.radius);
+			EXPECT_NEAR(v.body_X[p][6][0], 0.0f, 1e-6f);
+			EXPECT_FLOAT_EQ(v.body_Y[p][0][0], 0.048f * L);  // the curled-up front
+			for (int s = 0; s < 8; s++) {
+				EXPECT_EQ(v.body_X[p][s][9], v.body_X[p][s][0]);
+				EXPECT_EQ(v.body_Y[p][s][9], v.body_Y[p][s][0]);
+				for (int k = 0; k < 10; k++) {
+					if (s == 0 || s == 7 || c.radius == 0.0f) {
+						EXPECT_EQ(v.body_X[p][s][k], 0.0f) << s << " " << k;
+					}
+					EXPECT_FLOAT_EQ(v.body_Z[p][s][k], v.body_Z[p][s][0]);
+				}
+			}
+		}
+	}
+}
+
+// Without gear the ground attitude is offered instead of the gear settings; a leg without a
+// type shows only its type list.
+TEST_F(CraftforgeScreen, GearFieldsFollowTheGearAndTheLegTypes)
+{
+	veh_struct& v = veh[0];
+	cs.gearW_tab = 0;
+	open_window(618);
+	// Gear settings are held to their ranges only while shown.
+	for (int has_gear : {0, 1}) {
+		SCOPED_TRACE(has_gear);
+		v.has_gear = has_gear;
+		v.brake_co = 50.0f;
+		v.nw_side_k = 5000.0f;
+		pass();
+		EXPECT_EQ(v.brake_co, has_gear ? 9.99f : 50.0f);
+		EXPECT_EQ(v.nw_side_k, has_gear ? 999.0f : 5000.0f);
+	}
+	v.gear_type[67] = 1;
+	v.gear_type[68] = 0;
+	v.tire_radius[67] = v.tire_radius[68] = 500.0f;
+	pass();
+	EXPECT_FLOAT_EQ(v.tire_radius[67], 99.99f);
+	EXPECT_EQ(v.tire_radius[68], 500.0f);
+}
+
+// The unit column: the last existing leg.
+TEST_F(CraftforgeScreen, TheLastExistingLegCarriesTheUnits)
+{
+	const struct { int present[6]; int last; } cases[] = {
+	    {{0, 0, 0, 0, 0, 0}, 67}, {{1, 1, 1, 0, 0, 0}, 69}, {{1, 0, 0, 0, 0, 1}, 72}, {{0, 1, 0, 1, 0, 0}, 70}};
+	for (auto& c : cases) {
+		for (int g = 0; g < 6; g++) veh[0].part_eq[67 + g] = c.present[g];
+		EXPECT_EQ(CF_gear_last_leg(), c.last);
+	}
+}
+
+// A door corner dragged above the area's top and beyond 0.75 door sizes is held at the limits
+// from the next frame; a release anywhere drops the selection.
+TEST_F(CraftforgeScreen, ADoorCornerDragIsHeldAtItsLimits)
+{
+	veh_struct& v = veh[0];
+	v.has_gear = 1;
+	v.gear_door_size = 4.0f;
+	v.gear_door_typ[0] = 1;
+	for (int c = 0; c < 4; c++) {
+		v.gear_door_geo[0][c][2] = c < 2 ? -1.0f : 1.0f;
+		v.gear_door_geo[0][c][1] = (c == 0 || c == 3) ? -1.0f : -3.0f;
+	}
+	cs.gearW_tab = 1;
+	open_window(618);
+	const float top = mnw.win_dy - 28 - 34 - 228, mid = 26 + 80, s = 110.0f / 4.0f;
+	press(mid - s, top - s);  // corner 0
+	pass();
+	EXPECT_EQ(c_sel, 0);
+	EXPECT_EQ(b_sel, 0);
+	SYS_InjectMouseMove(px(mid + 200), py(top + 60));
+	pass();
+	pass();
+	EXPECT_GT(v.gear_door_geo[0][0][2], 3.0f) << "the corner follows the pointer";
+	release(mid + 300, top + 100);  // far outside any door
+	pass();
+	EXPECT_EQ(c_sel, -9);
+	EXPECT_EQ(b_sel, -9);
+	pass();
+	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][2], 3.0f);
+	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][1], 0.0f);
+	SYS_InjectMouseMove(px(mid - 100), py(top - 80));
+	pass();
+	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][2], 3.0f) << "no corner follows without a new click";
 }

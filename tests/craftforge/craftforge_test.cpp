@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <algorithm>
@@ -26,6 +27,8 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
+#include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
 #include "tests/support/old_acf_image.h"
@@ -980,4 +983,77 @@ TEST(CraftforgeInstallation, ParameterWindowTextsFitTheirFields)
 		EXPECT_LT(text[i].size(), 500u);
 		EXPECT_LT(std::strlen(xyz_name(text[i], 'x')), 499u);
 	}
+}
+
+// The engine columns' labels: each row group names itself in the first column that shows it,
+// and only the last thrust point carries the units. Engine types per column; -1 a thrust point
+// without an engine (a propeller only); 'name' gives, per column, the groups named there as
+// four flags (every column, fuel use, propeller, clutch and gear ratio).
+TEST(CraftforgeColumns, EngineRowsAreNamedWhereFirstShownAndUnitsGoLast)
+{
+	const struct {
+		const char* what;
+		int points;
+		int types[4];       // engine type per column, -1 no engine
+		int prop_types[4];  // 6 has no clutch and gear-ratio rows
+		const char* name[4];
+	} cases[] = {
+	    {"two pistons", 2, {0, 0}, {0, 0}, {"1111", "0000"}},
+	    {"a jet before a piston", 2, {4, 0}, {0, 0}, {"1100", "0011"}},
+	    {"an electric motor has no fuel use", 2, {3, 0}, {0, 0}, {"1011", "0100"}},
+	    {"rotor without gear rows, then a geared one", 3, {0, 0, 0}, {6, 6, 0}, {"1110", "0000", "0001"}},
+	    {"a point past the engines: a propeller without fuel use", 2, {5, -1}, {0, 0}, {"1100", "0011"}},
+	    {"rockets: type 7 turns a disc, type 6 does not", 3, {6, 7, 4}, {0, 0, 0}, {"1100", "0011", "0000"}},
+	    {"one point is first and last", 1, {1}, {0}, {"1111"}},
+	};
+	app_kind = APP_CRAFTFORGE;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::memset((void*)&veh[0], 0, sizeof(veh_struct));
+		veh[0].num_thrustpoints = c.points;
+		for (int i = 0; i < c.points; i++) {
+			if (c.types[i] >= 0) veh[0].num_engines = i + 1, veh[0].engn_type[i] = c.types[i];
+			veh[0].prop_type[i] = c.prop_types[i];
+		}
+		int named[4] = {0, 0, 0, 0};
+		for (int i = 0; i < c.points; i++) {
+			int name[4];
+			const int unit = CF_engine_labels(i, named, name);
+			std::string got;
+			for (int g = 0; g < 4; g++) got += name[g] ? '1' : '0';
+			EXPECT_EQ(got, c.name[i]) << "column " << i;
+			EXPECT_EQ(unit, i == c.points - 1) << "column " << i;
+		}
+	}
+}
+
+// The stability summary: whole numbers cut toward zero, gains as percentages, every stored
+// value shown whatever the mode, and values beyond an int held at its ends.
+TEST(CraftforgeStability, TheSummaryReadsTheStoredValuesAsWholeNumbers)
+{
+	app_kind = APP_CRAFTFORGE;
+	ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Craftforge.txt", stl.text), 1);
+	std::memset((void*)&veh[0], 0, sizeof(veh_struct));
+	veh_struct& v = veh[0];
+	v.lo_speed_is_position = 1;  // the pitch-rate limit is hidden, and still summarised
+	v.ASlo_the_V = 120.9f;
+	v.ASlo_max_thedot = 15.7f;
+	v.ASlo_thedot_k = 0.12345f;
+	EXPECT_EQ(CF_stability_line(0), "Low-speed system: works up to 120 knots, limits pitch rate to 15 degrees per "
+	                                "second, with a gain of 12 percent.");
+	v.AShi_the_V = 250.5f;
+	v.AShi_max_alpha = -7.9f;
+	v.AShi_alpha_k = 1.0f;
+	v.AShi_alphadot_k = 0.005f;
+	EXPECT_EQ(CF_stability_line(1), "High-speed system: works from 250 knots, limits angle of attack to -7 degrees, "
+	                                "gain 100 percent, rate gain 0 percent.");
+	v.AShi_max_G = 1e30f;   // a crafted file
+	v.AShi_G_k = -1e30f;
+	v.AShi_Gdot_k = NAN;
+	EXPECT_EQ(CF_stability_line(2), "Load limiter: works from 250 knots, limits load factor to 2147483647 g, gain "
+	                                "-2147483648 percent, rate gain 0 percent.");
+	const struct { float value; int want; } numbers[] = {
+	    {0.0f, 0}, {2.99f, 2}, {-2.99f, -2}, {2147483520.0f, 2147483520}, {3e9f, INT_MAX}, {-3e9f, INT_MIN},
+	    {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0}};
+	for (auto& n : numbers) EXPECT_EQ(CF_summary_number(n.value), n.want) << n.value;
 }

@@ -695,10 +695,21 @@ float ACFGEN_step_change()
 	return change;
 }
 
+// Each high-speed stability band starts at least a knot above the low-speed band of its axis,
+// as the editor's stability window holds them: a shipped file keeps its values when shown there.
+static void stability_bands()
+{
+	veh_struct& v = veh[0];
+	v.AShi_the_V = fmaxf(v.AShi_the_V, v.ASlo_the_V + 1.0f);
+	v.AShi_psi_V = fmaxf(v.AShi_psi_V, v.ASlo_psi_V + 1.0f);
+	v.AShi_phi_V = fmaxf(v.AShi_phi_V, v.ASlo_phi_V + 1.0f);
+}
+
 int ACFGEN_build(const acf_design& d)
 {
 	setup_base_acf();
 	d.fill();
+	stability_bands();
 	set_default_instruments();
 	ACFGEN_panel();
 	mnw.prd_FM = 0.05f;

@@ -12,7 +12,11 @@
 //                             KIND X Y SIZE", "moved KIND X Y NEWX NEWY"), nothing for equal slots
 //   layout INSTALL SAVED OTHER     the saved panel slots equal those of OTHER (an aircraft file,
 //                             or "default" for the built-in layout of the saved aircraft)
+//   windows INSTALL SAVED SHIPPED  the reader and loader take the file saved after the edits
+//                             through the parameter windows without an alert, and it equals
+//                             the shipped one with those edits (and what they derive)
 // Exit status 0 when the check passed; every difference found is printed.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +26,7 @@
 #include "aircraft/ACF_geo.h"
 #include "aircraft/INITPLN.h"
 #include "aircraft/IO_ACF.h"
+#include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
 #include "design/acf_design.h"
 #include "flight/DEF_angles.h"
@@ -97,12 +102,15 @@ static bool is_panel_field(const std::string& name)
 	return name == "ins_type" || name == "ins_size" || name == "ins_x" || name == "ins_y";
 }
 
-static int compare_same(const std::string& saved, const std::string& shipped, bool skip_panel = false)
+// The saved file (veh[2]) against the shipped one (veh[1]) with the edits applied to it: the
+// editor's frames derive values from the edited aircraft (they settle, and the resting search
+// moves by one step a frame; the last two frames give the step), and every stored value of the
+// saved file equals that derivation.
+static int compare_edited(void (*edits)(veh_struct& v, const veh_struct& saved), bool skip_panel = false)
 {
-	if (!read_into(1, shipped) || !read_into(2, saved)) return 1;
-	// What the editor's frames derive from the shipped aircraft: the derived values settle, and
-	// the resting search moves by one step a frame. The last two frames give the step.
 	veh[0] = veh[1];
+	if (edits) edits(veh[0], veh[2]);
+	auto edited = std::make_unique<veh_struct>(veh[0]);
 	auto prev = std::make_unique<veh_struct>();
 	for (int frame = 0; frame < CF_E2E_FRAMES; frame++) {
 		if (frame == CF_E2E_FRAMES - 1) *prev = veh[0];
@@ -111,7 +119,7 @@ static int compare_same(const std::string& saved, const std::string& shipped, bo
 		load_plane_geo(0, 0, 0, 0);
 		update_plane_specs();
 	}
-	const veh_struct& a = veh[1];
+	const veh_struct& a = *edited;
 	const veh_struct& b = veh[2];
 	const veh_struct& d = veh[0];
 	const veh_struct& dp = *prev;
@@ -135,7 +143,7 @@ static int compare_same(const std::string& saved, const std::string& shipped, bo
 				const float step = std::fabs(vd - vp);
 				const float tiny = 1e-4f * std::fmax(std::fabs(vd), 1.0f);
 				if (std::fabs(vb - vd) <= step + tiny) continue;
-				std::printf("%s[%d]: shipped %g saved %g derived %g (one step %g)\n", f.name, k, va, vb, vd, step);
+				std::printf("%s[%d]: expected %g saved %g derived %g (one step %g)\n", f.name, k, va, vb, vd, step);
 			} else {
 				if (!same_bytes(a, d, f, k, size) && same_bytes(d, b, f, k, size)) continue;
 				std::printf("%s[%d]: differs\n", f.name, k);
@@ -144,6 +152,52 @@ static int compare_same(const std::string& saved, const std::string& shipped, bo
 		}
 	}
 	return bad ? 1 : 0;
+}
+
+static int compare_same(const std::string& saved, const std::string& shipped, bool skip_panel = false)
+{
+	if (!read_into(1, shipped) || !read_into(2, saved)) return 1;
+	return compare_edited(nullptr, skip_panel);
+}
+
+// The edits the end-to-end run makes through the windows, on the shipped trainer: one
+// tail-number character stepped, text appended to the description, the never-exceed speed
+// raised by a tens-digit click, the airspeed dial range turned on, the propeller radius raised
+// by a tenths-digit click, the first element of wing 1 made an aileron (which takes its flap
+// flag), the tip airfoil of wing 1 chosen, and the Fowler flap kind.
+static void windows_edits(veh_struct& v, const veh_struct& saved)
+{
+	if (saved.tailnum[5] != v.tailnum[5] && std::isalnum((unsigned char)saved.tailnum[5])) v.tailnum[5] = saved.tailnum[5];
+	else std::printf("the tail number's last character did not step\n");
+	std::strncat(v.descrip, " Edited.", sizeof v.descrip - std::strlen(v.descrip) - 1);
+	v.Vne_kts += 10.0f;
+	v.cus_rnd_use[0] = 1;
+	v.semilen_SEG[0] += 0.1f;
+	v.ail1[9][0] = 1;
+	v.flap[9][0] = 0;
+	std::memset(v.Tafl0[9], 0, 40);
+	std::snprintf(v.Tafl0[9], 40, "laminar 15 percent.afl");
+	load_foil_for_part(v.Tafl0[9], 0, 9, 1, 0);
+	v.flap_type = 4;
+	const float f = std::fmin(1.0f, (v.flap_cratR + v.flap_cratT) * 0.5f / 0.35f);
+	v.flap_cl = f * 1.90f;
+	v.flap_cd = f * 0.14f;
+	v.flap_cm = f * -0.50f;
+}
+
+static int compare_windows(const std::string& saved, const std::string& shipped)
+{
+	if (!read_into(1, shipped)) return 1;
+	app_kind = APP_VOLARIN;
+	alerts = 0;
+	if (!read_into(2, saved)) return 1;
+	std::snprintf(veh[2].path, 500, "%s", saved.c_str());
+	load_plane(2);
+	if (alerts) return 1;
+	// The loader fills what the flight needs; the comparison is of the file as read.
+	app_kind = APP_CRAFTFORGE;
+	if (!read_into(2, saved)) return 1;
+	return compare_edited(windows_edits);
 }
 
 static int compare_changed(const std::string& saved, const std::string& shipped)
@@ -220,6 +274,7 @@ int main(int argc, char** argv)
 		if (cmd == "changed" && argc == 5) return compare_changed(argv[3], argv[4]);
 		if (cmd == "panel" && argc == 5) return panel_changes(argv[3], argv[4]) || alerts;
 		if (cmd == "layout" && argc == 5) return layout_equal(argv[3], argv[4]) || alerts;
+		if (cmd == "windows" && argc == 5) return compare_windows(argv[3], argv[4]) || alerts;
 	} catch (int) {
 		return 3;
 	}

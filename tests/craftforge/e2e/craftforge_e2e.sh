@@ -3,7 +3,9 @@
 # shipped trainer saved unchanged equals the shipped file; a fuselage point dragged, undone,
 # redone and smoothed is saved and read back by the simulator's reader and loader; quitting
 # with unsaved work is cancelled, then discarded; the next start has the view, tab and zoom of
-# the last. With VL_CF_SHOTS naming a folder, the screenshots are kept there for review.
+# the last; the shipped trainer edited through the parameter windows is saved with its edits
+# and nothing else changed. With VL_CF_SHOTS naming a folder, the screenshots are kept there
+# for review.
 # Usage: craftforge_e2e.sh INSTALL_DIR TOOL
 set -u
 INSTALL=$1
@@ -127,6 +129,50 @@ file_quit
 ended || fail "Quit after the restart did not end the program"
 prefs2=$("$TOOL" show-prefs "$DIR")
 [ "$prefs" = "$prefs2" ] || fail "a start and quit changed the kept view: $prefs2"
+
+# 5. The shipped trainer edited through the parameter windows: a tail-number character, the
+# description, the never-exceed speed, a dial range, the propeller radius, an aileron on a flap
+# element, a tip airfoil and the flap kind; saved, then read by the simulator's reader and
+# loader with every edit and nothing else changed.
+cp "$SHIPPED" "$ACF"
+"$TOOL" prefs "$DIR" "$ACF" || fail "could not write the preferences"
+start
+menu 126 140 23                      # General Data
+click 145 52                         # the last tail-number character's upper arrow
+click 600 93                         # the description field
+xdotool type --delay 80 " Edited."; sleep 0.4
+click 123 504                        # Vne: the tens digit's upper arrow
+at 1010 380; shot window_general
+click 15 23                          # close (the window without tabs)
+menu 126 140 35                      # Limits
+click 27 89                          # the airspeed dial range
+at 1010 700; shot window_limits
+click 18 10
+menu 126 140 59                      # Engines
+click 135 38                         # the locations tab
+click 186 510                        # the radius's tenths digit, upper arrow
+at 1010 700; shot window_engines_points
+click 18 10
+menu 211 220 73                      # Wings
+click 147 427                        # aileron 1 of element 0 (a flap element)
+at 1010 700; shot window_wings
+click 18 31
+menu 290 300 23                      # Airfoils
+click 128 61                         # the wings tab
+click 481 113                        # wing 1's tip airfoil chooser
+sleep 1; shot airfoil_dialog
+click 420 425                        # "laminar 15 percent.afl" in the airfoil folder
+sleep 1; at 1010 700; shot window_airfoils
+click 15 31
+menu 126 140 83                      # Controls
+click 725 67                         # the flap kind list
+click 690 100                        # Fowler
+at 1010 740; shot window_controls
+click 33 22
+file_save
+file_quit
+ended || fail "Quit after the window edits did not end the program"
+"$TOOL" windows "$DIR" "$ACF" "$SHIPPED" || fail "the file saved after the window edits is not the shipped one with them"
 
 echo "end-to-end checks failed: $failures"
 [ "$failures" -eq 0 ]
