@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/hl_types.h"
+#include "platform/sys_events.h"
 
 VLP_entry_table vlp_entries;
 
@@ -43,7 +44,10 @@ static int as_flag(int answer) { return answer != 0; }
 int VLPKeyPressHook(long uMsg, long wparam, long lparam)
 {
 	if (!vlp_entries.key || setting_window_open()) return 1;
-	return as_flag(vlp_entries.key((int32_t)uMsg, (int32_t)wparam, (int32_t)lparam));
+	// The manager's interface numbers a key going down 256 and coming up 257; the window
+	// procedure hands over its own message codes.
+	long msg = uMsg == SYS_MSG_KEYDOWN ? 256 : uMsg == SYS_MSG_KEYUP ? 257 : uMsg;
+	return as_flag(vlp_entries.key((int32_t)msg, (int32_t)wparam, (int32_t)lparam));
 }
 
 // 1 when (x, y) lies in the box of the open menu's named items.

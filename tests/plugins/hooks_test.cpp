@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/hl_types.h"
+#include "platform/sys_events.h"
 #include "plugins/VLPluginGlue.h"
 
 namespace {
@@ -162,8 +163,12 @@ TEST_F(PluginHooks, ForwardsArgumentsAndLetsTheManagerWriteBack)
 	VLPUpdatePlaneNameAndPath(2, name, path);
 	VLPKeyPressHook(257, 65, 0x1e0001);
 	VLPEventHook(3, 1.5f, 0.0f, 2, 0);
+	// The window procedure's own key messages reach the manager as 256 (down) and 257 (up).
+	VLPKeyPressHook(SYS_MSG_KEYDOWN, 0x77, 0);
+	VLPKeyPressHook(SYS_MSG_KEYUP, 0x77, 0);
 	std::vector<std::string> want = {"camera 7 3 0", "check 4 6 -1", "name 2 a.acf /x/a.acf",
-	                                 "key 257 65 1966081", "event 3 2 0"};
+	                                 "key 257 65 1966081", "event 3 2 0", "key 256 119 0",
+	                                 "key 257 119 0"};
 	EXPECT_EQ(log, want);
 }
 
