@@ -83,6 +83,11 @@ extern string refused_path;
 
 // The program's start-up after the shell's: defaults, preferences, planet, textures, mode.
 void WRL_startup();
+// Hands the program's hooks to the map view, the widgets, the navigation lists and the shell.
+void WRL_connect_hooks();
+// Quit and the window's close box: asks about the tile, airports and navaids; ends the program
+// unless a question was cancelled or a write failed.
+void WRL_quit();
 // Start-up defaults, before the preferences replace them.
 void WRL_defaults();
 // Start-up values: defaults, the preferences of gen_path, no unsaved changes, the middle vertex.
@@ -152,6 +157,9 @@ void make_dir(string path);
 void str_scan_to_LEN(string* s, int len);
 // The tile's file path as saved: the custom package's, or the new package's.
 string WRL_tile_save_path(int create_folders);
+// Loads the custom texture image at path as texture id with the filter code; an image that is
+// missing or that the loader would refuse shows "blank.bmp", with a notice. 1 when it loaded.
+int WRL_custom_texture(int id, int filter, const string& path);
 // The flat tile: land class 15 at sea level on the nominal lattice.
 void WRL_flat_tile();
 
