@@ -191,7 +191,7 @@ static int model_of(const string& path, int type)
 
 // Places an object at its latitude and longitude: the editor keeps the position, the kind's
 // path and the fourth value (height or heading) as written; no model is built.
-static void place_object(int type, float lat, float lon, float value, const string& name)
+void WRL_place_object(int type, float lat, float lon, float value, const string& name)
 {
 	string path = std::to_string(type);
 	if (type == 8) {
@@ -233,7 +233,7 @@ static void read_objects()
 		float value = BIN_MAP_flt_scan(rd_data, &rd_pos, rd_len);
 		string name;
 		if (type == 8) str_scan_to_LEN(&name, 150);
-		if (type == 2 || type == 3 || (type >= 5 && type <= 8)) place_object(type, lat, lon, value, name);
+		if (type == 2 || type == 3 || (type >= 5 && type <= 8)) WRL_place_object(type, lat, lon, value, name);
 	}
 }
 

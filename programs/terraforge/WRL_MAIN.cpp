@@ -253,6 +253,9 @@ void APPLICATION_update()
 		readout();
 	}
 	if (terraforge::stg.mainW_tab == 0) handle_env();
+	if (terraforge::stg.mainW_tab == 1) handle_obs();
+	if (terraforge::stg.mainW_tab == 2) handle_vec();
+	if (terraforge::stg.mainW_tab == 4) handle_nav();
 	if (terraforge::stg.has_overlay) draw_overlay();
 }
 

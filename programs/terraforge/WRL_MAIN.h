@@ -6,6 +6,9 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "world/navdb_struct.h"
 
 using std::string;
 
@@ -151,6 +154,9 @@ int lat_lon_to_code(float lat, float lon, float lat_sou, float lon_wes);
 // Decodes a vertex state code into the vertex's land use, corners, patch and body number.
 void code_to_state(unsigned short* landuse, float st[4][2], int* tex_polys, int* i_in, int* j_in,
                    char* body_id, int state);
+// Adds an object of a kind at a point with its fourth value (height or heading); a custom
+// object's name is relative to the custom objects folder. No model is built.
+void WRL_place_object(int type, float lat, float lon, float value, const string& name);
 // Creates the folder at a stored path; an existing folder or a failure is passed over.
 void make_dir(string path);
 // Reads len raw bytes of the tile being read into s, up to the first zero byte.
@@ -189,3 +195,63 @@ void WRL_map_press(float mx, float my, int clicked, int first);
 // Elevation shown in the current units, and set from them.
 float WRL_ele_shown(float metres);
 float WRL_ele_metres(float shown);
+
+// ---- objects mode (WRL_objects.cpp) --------------------------------------------------------
+
+// The objects mode's frame: tools, the selected object's fields, moving, the click on the map.
+void handle_obs();
+// The file dialog the objects mode opens (the shell's; tests answer it themselves).
+extern int (*WRL_choose_file)(int window, int kind, string* name, string* path);
+// The object nearest a point in degrees (-1 with none).
+int WRL_obj_nearest(float lat, float lon);
+// A click on the map at a point with the current tool: select, delete or place.
+void WRL_obj_click(float lat, float lon);
+// Places an object of a kind at a point (custom: the file's name relative to the custom objects
+// folder; obstacles take the last object's height) and selects it; -1 when a custom object's
+// file cannot be used.
+int WRL_obj_place(int kind, float lat, float lon, const string& custom);
+// Replaces the selected custom object by one of another file at its place and heading, last
+// in the list and selected; 0 when the file cannot be used (nothing changes).
+int WRL_obj_replace(const string& path);
+// 1 when a custom object file lies in the custom scenery folder and the object reader takes it;
+// else a notice names it.
+int WRL_custom_object_usable(const string& path);
+// An obstacle's height as its field shows it: feet, or metres.
+float WRL_obj_height_shown(float feet);
+
+// ---- linear features mode (WRL_lines.cpp) --------------------------------------------------
+
+// The linear features mode's frame: tools, help lines, the click and the drag on the map.
+void handle_vec();
+// Node list of kind 0 roads, 1 trails, 2 railways, 3 power lines, 4 taxiways, 5 rivers.
+std::vector<vec_lin_struct>& WRL_line_list(int kind);
+// A new feature of two nodes 0.01 degrees long, north to south through a point, on the tile.
+void WRL_line_new(int kind, float lat, float lon);
+// Selects the node nearest a map point on the screen, over the six lists.
+void WRL_line_pick(float mx, float my);
+// Inserts a node beside the selected node, on the side of the longitude; nothing on neither.
+void WRL_line_insert(float lon);
+// Deletes the selected node.
+void WRL_line_delete();
+// Moves the selected node to a point held on the tile.
+void WRL_line_move(float lat, float lon);
+// A click on the map at a map point with the current tool.
+void WRL_line_click(float mx, float my);
+
+// ---- navaids mode (WRL_navaids.cpp) --------------------------------------------------------
+
+// The navaids mode's frame: type filter, list, fields, add, delete, the click on the map.
+void handle_nav();
+// The first and last index of a type's navaids (none: 999999, -999999).
+void WRL_nav_range(int type, int* first, int* last);
+// A glide slope's heading field into its angle and heading (the heading keeps its fraction).
+void WRL_glide_split(float psi, float* angle, float* heading);
+// The heading field of a glide slope's angle and heading.
+float WRL_glide_pack(float angle, float heading);
+// Adds a navaid of a type after that type's last navaid (or the nearest lower type's), selects
+// it and starts text entry on its name; returns its index.
+int WRL_nav_add(int type);
+// Deletes the selected navaid and ends any text entry.
+void WRL_nav_delete();
+// Selects the navaid of the tile nearest a point and shows its type; -1 when none is on it.
+int WRL_nav_pick(float lat, float lon);
