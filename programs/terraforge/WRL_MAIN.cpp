@@ -255,6 +255,7 @@ void APPLICATION_update()
 	if (terraforge::stg.mainW_tab == 0) handle_env();
 	if (terraforge::stg.mainW_tab == 1) handle_obs();
 	if (terraforge::stg.mainW_tab == 2) handle_vec();
+	if (terraforge::stg.mainW_tab == 3) handle_apt();
 	if (terraforge::stg.mainW_tab == 4) handle_nav();
 	if (terraforge::stg.has_overlay) draw_overlay();
 }

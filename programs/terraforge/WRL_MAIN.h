@@ -255,3 +255,33 @@ int WRL_nav_add(int type);
 void WRL_nav_delete();
 // Selects the navaid of the tile nearest a point and shows its type; -1 when none is on it.
 int WRL_nav_pick(float lat, float lon);
+
+// ---- airports mode (WRL_airports.cpp) ------------------------------------------------------
+
+// The airports mode's frame: buttons, airport list and fields, stations, runway list and
+// fields, the runway order.
+void handle_apt();
+// Entry of the type list (0 airport, 1 seaplane base, 2 heliport) of an airport type, and the
+// type of an entry.
+int WRL_apt_type_entry(int apt_type);
+int WRL_apt_type_of_entry(int entry);
+// A packed pair (thresholds, blast pads): the first end's value and the second's.
+void WRL_unpack2(float packed, float* first, float* second);
+float WRL_pack2(float first, float second);
+// The shoulder kind after box 1 or 2 was clicked: the boxes exclude each other.
+int WRL_shoulder_tick(int shoulder, int box);
+// The runway-number rules: "xxx" lighting, and the letters that stand for C, L, R, 9 and x.
+void WRL_rwy_number(char num[3], int* L1, int* L2, int* L3);
+// Orders an airport's runways: those numbered "x..." last, the others longest (length plus
+// width) first; the selection follows its runway.
+void WRL_rwy_order(vec_apt_struct* apt, int* sel);
+// Places a tower still at 0, 0 just north of the first runway.
+void WRL_default_tower(vec_apt_struct* apt);
+// Starts a drag when the mouse is pressed in airports mode inside the map and the quadrilateral
+// (map pixels) and nothing is held; keeps the grab offset from the reference point. 1 when so.
+int drag_something(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                   float ref_lat, float ref_lon);
+// 1 while a drag of airport apt goes on inside the map.
+int dragging_this_apt(int apt);
+// The grabs and drags of an airport drawn in detail: tower, then stations, then runways.
+void WRL_drag_airport(int apt);

@@ -211,8 +211,8 @@ void WRL_hold_settings()
 {
 	if (!in_range(terraforge::stg.mainW_tab, 0, 4)) terraforge::stg.mainW_tab = 0;
 	if (!in_range(terraforge::stg.map_mode, 0, 6)) terraforge::stg.map_mode = 1;
-	if (!in_range(terraforge::stg.vec_mode, 0, 99)) terraforge::stg.vec_mode = 7;
-	if (!in_range(terraforge::stg.obj_mode, 0, 99)) terraforge::stg.obj_mode = 0;
+	if (!in_range(terraforge::stg.vec_mode, 7, 15)) terraforge::stg.vec_mode = 7;
+	if (!in_range(terraforge::stg.obj_mode, -2, 8)) terraforge::stg.obj_mode = 0;
 	if (terraforge::stg.units != 625 && terraforge::stg.units != 626) terraforge::stg.units = 625;
 	if (!in_range(terraforge::stg.tex_list_os, -97, 499)) terraforge::stg.tex_list_os = -97;
 	if (!in_range(terraforge::stg.map_tex_app, -97, 499)) terraforge::stg.map_tex_app = -49;
