@@ -242,6 +242,9 @@ void WRL_line_click(float mx, float my);
 
 // The navaids mode's frame: type filter, list, fields, add, delete, the click on the map.
 void handle_nav();
+// A text field of a record: the kit's field while it is the active one (id), else shown from a
+// copy so that the typed text reaches only the field being edited; 1 when a click made it active.
+int WRL_text_field(float x, float y, string* text, int length, int id, const string& label);
 // The first and last index of a type's navaids (none: 999999, -999999).
 void WRL_nav_range(int type, int* first, int* last);
 // A glide slope's heading field into its angle and heading (the heading keeps its fraction).

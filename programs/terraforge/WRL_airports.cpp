@@ -102,9 +102,9 @@ static int airport_buttons()
 
 static void airport_fields(vec_apt_struct& a)
 {
-	BTN_enterstring(27, 380, &a.apt_name, 37, 2, "");
+	WRL_text_field(27, 380, &a.apt_name, 37, 2, "");
 	string id(a.apt_id, strnlen(a.apt_id, sizeof a.apt_id));
-	BTN_enterstring(267, 380, &id, 5, 3, "");
+	WRL_text_field(267, 380, &id, 5, 3, "");
 	std::memset(a.apt_id, 0, sizeof a.apt_id);
 	std::memcpy(a.apt_id, id.data(), id.size() < 5 ? id.size() : 5);
 	OGL_string(37, 170, 360, text(81), 9999, 100);
@@ -135,7 +135,7 @@ static void stations(vec_apt_struct& a)
 	terraforge::stg.sta_index = intlim(terraforge::stg.sta_index, 0, (int)a.sta.size() - 1);
 	vec_sta_struct& s = a.sta[(size_t)terraforge::stg.sta_index];
 	BTN_flt_range(270, 195, &s.psi, 3, 0, 0, 360, text(65));
-	BTN_enterstring(370, 195, &s.sta_name, 40, 4 + terraforge::stg.sta_index, text(86));
+	WRL_text_field(370, 195, &s.sta_name, 40, 4 + terraforge::stg.sta_index, text(86));
 }
 
 static void runway_list(vec_apt_struct& a)

@@ -22,6 +22,16 @@ static const float nav_type_y[NAV_TYPES] = {340, 320, 300, 280, 260, 240, 220, 2
 
 static string text(int n) { return n >= 0 && n < STL_TEXT_MAX ? stl.text[n] : string(); }
 
+int WRL_text_field(float x, float y, string* text, int length, int id, const string& label)
+{
+	// On the main screen the kit's text field takes the typed text every frame, whichever field
+	// is active: a field not being edited works on a copy, so that merely showing a record never
+	// gives it the search text.
+	if (mnw.entry_field == id) return BTN_enterstring(x, y, text, length, id, label);
+	string shown = *text;
+	return BTN_enterstring(x, y, &shown, length, id, label);
+}
+
 void WRL_nav_range(int type, int* first, int* last)
 {
 	*first = 999999, *last = -999999;
@@ -105,10 +115,10 @@ static void nav_list(int first, int last)
 	BTN_big_name_list(993, 20, 536, &terraforge::stg.nav_index, &hilight, from, to, g_cs_input);
 	terraforge::stg.nav_index = intlim(terraforge::stg.nav_index, 0, (int)vec_nav.size() - 1);
 	vec_nav_struct& w = vec_nav[(size_t)terraforge::stg.nav_index];
-	BTN_enterstring(27, 380, &w.nav_name, 37, 2, "");
+	WRL_text_field(27, 380, &w.nav_name, 37, 2, "");
 	// The identifier through a copy: the record holds four characters and the terminator.
 	string id(w.nav_id, strnlen(w.nav_id, sizeof w.nav_id));
-	BTN_enterstring(267, 380, &id, 5, 3, "");
+	WRL_text_field(267, 380, &id, 5, 3, "");
 	std::memset(w.nav_id, 0, sizeof w.nav_id);
 	std::memcpy(w.nav_id, id.data(), std::min<size_t>(id.size(), 4));
 	OGL_string(37, 152, 360, text(81), 9999, 100);

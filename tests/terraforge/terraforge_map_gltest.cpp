@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/con_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
@@ -46,6 +47,7 @@ protected:
 	{
 		app_kind = APP_TERRAFORGE;
 		tmp = GFXT_reset_drawing_state("tf_map");
+		CON_set_conversions();
 		app_path = bmp_path = tmp;
 		GFXT_window_1024x768();
 		mnw.prd_FM = 0.05f;
