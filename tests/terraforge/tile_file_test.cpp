@@ -21,6 +21,8 @@
 #include "support/tf_support.h"
 #include "tests/support/rgb_png.h"
 #include "world/INITNAV_tile.h"
+#include "world/IO_apt.h"
+#include "world/IO_navdb.h"
 
 using namespace terraforge;
 
@@ -399,4 +401,41 @@ TEST_F(TileFile, DamagedTilesRefused)
 	EXPECT_EQ(WRL_save_tile_menu(), 1);
 	EXPECT_EQ(terraforge::stg.env_dirty, 0);
 	EXPECT_EQ(IO_env(0), 1);
+}
+
+// The shipped airport and navaid files of each planet, read and written back by the editor's
+// save commands unedited, come back byte for byte.
+TEST_F(TileFile, ShippedAirportAndNavaidFilesWrittenBackUnchanged)
+{
+	const char* planets[2] = {"Earth nav data", "Mars nav data"};
+	for (int p = 0; p < 2; p++) {
+		const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Resources" / planets[p];
+		for (const char* name : {"apt.dat", "nav.dat"}) {
+			if (!fs::exists(shipped / name)) continue;
+			SCOPED_TRACE(std::string(planets[p]) + " " + name);
+			const fs::path mine = dir / "Resources" / planets[p] / name;
+			fs::copy_file(shipped / name, mine, fs::copy_options::overwrite_existing);
+			const std::string before = tf_read_all(mine);
+			set_planet_specs(p);
+			env.planet = p;
+			vec_apt.clear();
+			vec_nav.clear();
+			if (std::string(name) == "apt.dat") {
+				ASSERT_EQ(IO_apt(2, ""), 1);
+				ASSERT_FALSE(vec_apt.empty());
+				ASSERT_EQ(IO_apt(1, ""), 1);
+			} else {
+				ASSERT_EQ(IO_nav(0), 1);
+				ASSERT_FALSE(vec_nav.empty());
+				ASSERT_EQ(IO_nav(1), 1);
+			}
+			const std::string after = tf_read_all(mine);
+			EXPECT_EQ(after.size(), before.size());
+			EXPECT_TRUE(after == before);
+		}
+	}
+	vec_apt.clear();
+	vec_nav.clear();
+	set_planet_specs(0);
+	env.planet = 0;
 }
