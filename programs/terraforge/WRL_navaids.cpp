@@ -3,6 +3,7 @@
 // deleting, and picking a navaid of the tile on the map.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "framework/hl_math_fun.h"
@@ -28,8 +29,13 @@ int WRL_text_field(float x, float y, string* text, int length, int id, const str
 	// is active: a field not being edited works on a copy, so that merely showing a record never
 	// gives it the search text.
 	if (mnw.entry_field == id) return BTN_enterstring(x, y, text, length, id, label);
+	// The kit also cuts the typed text to this field's length: the field being edited keeps it.
+	char typed[sizeof g_cs_input];
+	std::memcpy(typed, g_cs_input, sizeof typed);
 	string shown = *text;
-	return BTN_enterstring(x, y, &shown, length, id, label);
+	int became_active = BTN_enterstring(x, y, &shown, length, id, label);
+	if (!became_active) std::memcpy(g_cs_input, typed, sizeof typed);
+	return became_active;
 }
 
 void WRL_nav_range(int type, int* first, int* last)
@@ -74,7 +80,9 @@ int WRL_nav_add(int type)
 	v.nav_name = "Untitled";
 	vec_nav.insert(vec_nav.begin() + at, v);
 	terraforge::stg.nav_index = at;
+	// Text entry starts on its name, from the name it has.
 	mnw.entry_field = 2;
+	std::snprintf(g_cs_input, sizeof g_cs_input, "%s", v.nav_name.c_str());
 	return at;
 }
 

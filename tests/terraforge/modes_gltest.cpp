@@ -141,13 +141,19 @@ TEST_F(ModeFrames, NavaidAddedTypedAndItsIdentifierCut)
 	EXPECT_EQ(ts.nav_index, 2);
 	EXPECT_EQ(mnw.entry_field, 2);
 	EXPECT_EQ(ts.nav_dirty, 1);
+	// Typing its name: the shorter identifier field shown beside it does not cut the text.
+	std::snprintf(g_cs_input, sizeof g_cs_input, "Big Bear");
+	frame(handle_nav, 600, 600, 0);
+	frame(handle_nav, 600, 600, 0);
+	EXPECT_EQ(vec_nav[2].nav_name, "Big Bear");
+	EXPECT_STREQ(vec_nav[2].nav_id, "    ");
 	// Its identifier typed with five characters keeps four.
 	mnw.entry_field = 3;
 	std::snprintf(g_cs_input, sizeof g_cs_input, "ABCDE");
 	vec_nav[2].lat = 33.2f, vec_nav[2].lon = -118.2f;
 	frame(handle_nav, 600, 600, 0);
 	EXPECT_STREQ(vec_nav[2].nav_id, "ABCD");
-	EXPECT_EQ(vec_nav[2].nav_name, "Untitled");
+	EXPECT_EQ(vec_nav[2].nav_name, "Big Bear");
 	EXPECT_STREQ(vec_nav[1].nav_id, "PDZ");
 	// A map click near the type-3 navaid selects it and shows its type.
 	mnw.entry_field = 0;

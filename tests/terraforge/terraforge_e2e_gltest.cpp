@@ -29,6 +29,7 @@
 #include "tests/support/rgb_png.h"
 #include "world/INITNAV.h"
 #include "world/INITNAV_tile.h"
+#include "world/IO_navdb.h"
 
 namespace {
 
@@ -279,4 +280,74 @@ TEST_F(TerraforgeEndToEnd, AShippedTileSavedUneditedIsUnchanged)
 	quit();
 	const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "+30-120" / "+34-119.env";
 	EXPECT_TRUE(tf_read_all(written("+34-119.env")) == tf_read_all(shipped));
+}
+
+// Lines and navaids modes driven by X input events: a road drawn on the tile and saved, a VOR
+// added with its identifier typed and its frequency set by digit clicks, and the navaids saved;
+// the simulator's readers find both.
+// The road nodes the simulator's tile reader finds on the tile 33 N 119 W of the copy.
+size_t simulator_road_nodes(const fs::path& dir)
+{
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	env.lat_sou = 33, env.lon_wes = -119;
+	REGION_empty_cell_lists();
+	read_a_quadrant(33, 0, -119, 0, 1);
+	size_t roads = 0;
+	for (int i = 0; i < REGION_IDIM; i++)
+		for (int j = 0; j < REGION_JDIM; j++) roads += buc[i][j].vec_roads.size();
+	return roads;
+}
+
+TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
+{
+	tf_record_alerts();
+	const size_t shipped_roads = simulator_road_nodes(dir);
+	start();
+	click(88 * 2 + 62, 730);  // the lines tab
+	radio(26, 420);           // new road
+	click(672, 363);          // on the map
+	shot(dir / "lines.png");
+	menu(60, 49);  // save the tile
+
+	click(88 * 4 + 62, 730);  // the navaids tab
+	radio(26, 320);           // VORs
+	click(70, 664);           // add one
+	click(267 + 5, 380 + 4);  // its identifier field
+	key("BackSpace", 4);
+	sh("xdotool type SBX");
+	settle();
+	click(267 + 5 + 100, 500);  // away from the fields: the typing ends there
+	const float fx = 264, fy = 35 + 12;  // the frequency's digit columns, clicked above
+	click(fx + 5, fy);
+	click(fx + 15, fy);
+	for (int n = 0; n < 3; n++) click(fx + 25, fy);
+	for (int n = 0; n < 5; n++) click(fx + 35, fy);
+	shot(dir / "navaids.png");
+	menu(60, 73);  // save the navaids
+	quit();
+
+	// The simulator's navaid reader finds the new VOR.
+	tf_record_alerts();
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	vec_nav.clear();
+	ASSERT_EQ(IO_nav(0), 1);
+	int found = 0;
+	for (const vec_nav_struct& v : vec_nav)
+		if (v.type == 3 && std::string(v.nav_id) == "SBX") {
+			found++;
+			EXPECT_EQ(v.frq, 11350);
+			EXPECT_EQ(v.nav_name, "Untitled");
+		}
+	EXPECT_EQ(found, 1);
+	vec_nav.clear();
+
+	// The tile reader of the simulator finds the road on the written tile.
+	ASSERT_TRUE(fs::exists(written("+33-119.env")));
+	// The reader cuts and joins lines on its terrain cells: the new road adds points.
+	EXPECT_GT(simulator_road_nodes(dir), shipped_roads);
+	EXPECT_EQ(tf_alerts.size(), 0u);
+	check_against_reference(dir / "lines.png", "lines");
+	check_against_reference(dir / "navaids.png", "navaids");
 }
