@@ -361,9 +361,10 @@ def f32(x):
 
 
 def g(x, decimals):
-    """A value as the database writers print it: read into single precision from the text of
-    the given decimals, so that reading and writing the file again gives the same text."""
-    return f32(float("%.*f" % (decimals, f32(x))))
+    """A value as the database readers hold it: its text of the given decimals read into single
+    precision. Printed again with those decimals it is the text the writers give, which reads
+    back to the same value."""
+    return f32(float("%.*f" % (decimals, x)))
 
 
 def write_apt(path, airports):
