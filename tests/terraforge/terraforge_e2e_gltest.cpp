@@ -181,14 +181,27 @@ void vertex_xy(int i, int j, float* x, float* y)
 	*x = ret_x_pix(lon, lat), *y = ret_y_pix(lat);
 }
 
-void check_against_reference(const fs::path& shot_file, const std::string& name)
+// The left columns of a picture.
+rgb_picture left_part(const rgb_picture& p, int width)
+{
+	rgb_picture q;
+	q.w = width < p.w ? width : p.w, q.h = p.h;
+	for (int y = 0; y < p.h; y++) q.rgb.insert(q.rgb.end(), p.at(0, y), p.at(0, y) + 3 * q.w);
+	return q;
+}
+
+// The shot against its reference; with a width, only that many columns from the left (the
+// panel, where the map beside it shows water, whose colour follows the time of day).
+void check_against_reference(const fs::path& shot_file, const std::string& name, int width = 0)
 {
 	rgb_picture got, ref;
 	ASSERT_TRUE(read_png(shot_file.string(), &got)) << shot_file;
+	if (width > 0) got = left_part(got, width);
 	// The pictures for review go beside the test's build folder.
 	fs::copy_file(shot_file, fs::current_path() / ("terraforge_" + name + ".png"), fs::copy_options::overwrite_existing);
 	const fs::path ref_file = fs::path(VL_SOURCE_DIR) / "tests" / "fixtures" / "terraforge" / ("terraforge_" + name + ".png");
 	ASSERT_TRUE(read_png(ref_file.string(), &ref)) << "no reference " << ref_file;
+	if (width > 0) ref = left_part(ref, width);
 	ASSERT_EQ(got.w, ref.w);
 	ASSERT_EQ(got.h, ref.h);
 	picture_difference d = compare_pictures(half_size(ref), half_size(got));
@@ -285,14 +298,14 @@ TEST_F(TerraforgeEndToEnd, AShippedTileSavedUneditedIsUnchanged)
 // Lines and navaids modes driven by X input events: a road drawn on the tile and saved, a VOR
 // added with its identifier typed and its frequency set by digit clicks, and the navaids saved;
 // the simulator's readers find both.
-// The road nodes the simulator's tile reader finds on the tile 33 N 119 W of the copy.
+// The road nodes the simulator's tile reader finds on the tile 34 N 118 W of the copy.
 size_t simulator_road_nodes(const fs::path& dir)
 {
 	HL_set_paths(dir.string() + "/");
 	set_planet_specs(0);
-	env.lat_sou = 33, env.lon_wes = -119;
+	env.lat_sou = 34, env.lon_wes = -118;
 	REGION_empty_cell_lists();
-	read_a_quadrant(33, 0, -119, 0, 1);
+	read_a_quadrant(34, 0, -118, 0, 1);
 	size_t roads = 0;
 	for (int i = 0; i < REGION_IDIM; i++)
 		for (int j = 0; j < REGION_JDIM; j++) roads += buc[i][j].vec_roads.size();
@@ -303,7 +316,17 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 {
 	tf_record_alerts();
 	const size_t shipped_roads = simulator_road_nodes(dir);
+	// The navaid file is saved in place: the copy gets its own navigation data folder instead
+	// of the link to the installation's.
+	const fs::path nav_data = dir / "Resources" / "Earth nav data";
+	const fs::path installed = fs::read_symlink(nav_data);
+	fs::remove(nav_data);
+	fs::copy(installed, nav_data, fs::copy_options::recursive);
+	const std::string installed_nav = tf_read_all(installed / "nav.dat");
 	start();
+	click(75, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
+	click(75, 629 + 12);
+	settle(3000);
 	click(88 * 2 + 62, 730);  // the lines tab
 	radio(26, 420);           // new road
 	click(672, 363);          // on the map
@@ -344,10 +367,11 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 	vec_nav.clear();
 
 	// The tile reader of the simulator finds the road on the written tile.
-	ASSERT_TRUE(fs::exists(written("+33-119.env")));
+	EXPECT_TRUE(tf_read_all(installed / "nav.dat") == installed_nav);  // the installation's untouched
+	ASSERT_TRUE(fs::exists(written("+34-118.env")));
 	// The reader cuts and joins lines on its terrain cells: the new road adds points.
 	EXPECT_GT(simulator_road_nodes(dir), shipped_roads);
 	EXPECT_EQ(tf_alerts.size(), 0u);
 	check_against_reference(dir / "lines.png", "lines");
-	check_against_reference(dir / "navaids.png", "navaids");
+	check_against_reference(dir / "navaids.png", "navaids", 320);
 }
