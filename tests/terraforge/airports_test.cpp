@@ -244,3 +244,18 @@ TEST_F(Airports, ToolsHeldByThePreferencesRule)
 		EXPECT_EQ(ts.vec_mode, c.vec_held) << c.vec;
 	}
 }
+
+TEST_F(Airports, AnAirportOnAnotherTileShowsInTheMiddleOfTheMap)
+{
+	mnw.map_x1_pix = 336, mnw.map_y1_pix = 231, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
+	mnw.map_zoom = 1, mnw.map_pix_per_meter = 600, mnw.map_os_x = -119, mnw.map_os_z = 33;
+	ts.mainW_tab = 3;
+	WRL_forget_point();
+	move_to_right_file(34.0954f, -117.235f);
+	EXPECT_EQ(env.lat_sou, 34.0f);
+	EXPECT_EQ(env.lon_wes, -118.0f);
+	EXPECT_EQ(mnw.map_zoom, 20.0f);
+	WRL_project_tile();  // the frame's scale
+	EXPECT_NEAR(ret_x_pix(-117.235f, 34.0954f), 0.5f * (336 + 1009), 1.0f);
+	EXPECT_NEAR(ret_y_pix(34.0954f), 0.5f * (231 + 701), 1.0f);
+}

@@ -57,6 +57,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		for (const tf_alert& a : tf_alerts) EXPECT_NE(a.type, 17) << a.lines[0];  // no fatal alert
 		ALERT_SetTestHook(nullptr);
 		WRL_ask = MACIBM_nuke_alert;
 		vec_apt.clear();

@@ -29,6 +29,7 @@
 #include "tests/support/rgb_png.h"
 #include "world/INITNAV.h"
 #include "world/INITNAV_tile.h"
+#include "world/IO_apt.h"
 #include "world/IO_navdb.h"
 
 namespace {
@@ -312,16 +313,22 @@ size_t simulator_road_nodes(const fs::path& dir)
 	return roads;
 }
 
-TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
+// The databases are saved in place: the copy gets its own navigation data folder instead of
+// the link to the installation's. Returns the installation's folder.
+fs::path own_nav_data(const fs::path& dir)
 {
-	tf_record_alerts();
-	const size_t shipped_roads = simulator_road_nodes(dir);
-	// The navaid file is saved in place: the copy gets its own navigation data folder instead
-	// of the link to the installation's.
 	const fs::path nav_data = dir / "Resources" / "Earth nav data";
 	const fs::path installed = fs::read_symlink(nav_data);
 	fs::remove(nav_data);
 	fs::copy(installed, nav_data, fs::copy_options::recursive);
+	return installed;
+}
+
+TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
+{
+	tf_record_alerts();
+	const size_t shipped_roads = simulator_road_nodes(dir);
+	const fs::path installed = own_nav_data(dir);
 	const std::string installed_nav = tf_read_all(installed / "nav.dat");
 	start();
 	click(75, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
@@ -374,4 +381,41 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 	EXPECT_EQ(tf_alerts.size(), 0u);
 	check_against_reference(dir / "lines.png", "lines");
 	check_against_reference(dir / "navaids.png", "navaids", 320);
+}
+
+// Airports mode driven by X input events: on the first airport (KSBD) a runway is added, its
+// number stepped to 9 and its length set, a station is added, and the airports are saved; the
+// airport reader finds them, the new runway listed first as the longest.
+TEST_F(TerraforgeEndToEnd, RunwayAndStationAddedToAnAirport)
+{
+	const fs::path installed = own_nav_data(dir);
+	const std::string installed_apt = tf_read_all(installed / "apt.dat");
+	start();
+	click(88 * 3 + 62, 730);  // the airports tab
+	settle(2000);
+	click(150, 689);  // add a runway: "xxx", 2000 ft
+	for (int n = 0; n < 4; n++) click(270 + 5, 145 + 8);  // its first character back: R, L, C, 9
+	click(360 + 5, 95 + 12);                               // its length's ten-thousands up
+	click(250, 689);                                       // add a station
+	shot(dir / "airports.png");
+	menu(60, 61);  // save the airports
+	quit();
+	check_against_reference(dir / "airports.png", "airports", 330);
+
+	EXPECT_TRUE(tf_read_all(installed / "apt.dat") == installed_apt);  // the installation's untouched
+	tf_record_alerts();
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	app_kind = APP_TERRAFORGE;  // the file's units
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(2, ""), 1);
+	ASSERT_FALSE(vec_apt.empty());
+	const vec_apt_struct& a = vec_apt[0];
+	EXPECT_STREQ(a.apt_id, "KSBD");
+	ASSERT_EQ(a.rwy.size(), 2u);
+	EXPECT_EQ(a.rwy[0].num_str[0], '9');
+	EXPECT_EQ(a.rwy[0].len, 12000.0f);
+	EXPECT_EQ(std::string(a.rwy[1].num_str, 3), "06x");
+	EXPECT_EQ(a.sta.size(), 3u);
+	vec_apt.clear();
 }
