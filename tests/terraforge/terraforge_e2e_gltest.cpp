@@ -28,6 +28,7 @@
 #include "tests/support/private_install.h"
 #include "tests/support/rgb_png.h"
 #include "world/INITNAV.h"
+#include "world/INITNAV_obs.h"
 #include "world/INITNAV_tile.h"
 #include "world/IO_apt.h"
 #include "world/IO_navdb.h"
@@ -322,6 +323,43 @@ fs::path own_nav_data(const fs::path& dir)
 	fs::remove(nav_data);
 	fs::copy(installed, nav_data, fs::copy_options::recursive);
 	return installed;
+}
+
+// The objects the simulator's tile reader lists for building from the tile 34 N 118 W of the
+// copy.
+size_t simulator_objects(const fs::path& dir)
+{
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	env.lat_sou = 34, env.lon_wes = -118;
+	REGION_empty_cell_lists();
+	MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+	read_a_quadrant(34, 0, -118, 0, 1);
+	return obs_lis.size();
+}
+
+TEST_F(TerraforgeEndToEnd, ObstaclesPlacedAndOneDeleted)
+{
+	tf_record_alerts();
+	const size_t shipped = simulator_objects(dir);
+	start();
+	click(75, 679 + 12);  // the tile 34 N 118 W
+	click(75, 629 + 12);
+	settle(3000);
+	click(88 * 1 + 62, 730);  // the objects tab
+	radio(26, 380);           // towers
+	click(560, 300);
+	click(760, 500);
+	radio(26, 580);  // delete: the object nearest the click
+	click(740, 480);
+	sh("xdotool mousemove 600 700");
+	shot(dir / "objects.png");
+	menu(60, 49);  // save the tile
+	quit();
+	ASSERT_TRUE(fs::exists(written("+34-118.env")));
+	EXPECT_EQ(simulator_objects(dir), shipped + 1);
+	EXPECT_EQ(tf_alerts.size(), 0u);
+	check_against_reference(dir / "objects.png", "objects");
 }
 
 TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
