@@ -156,8 +156,10 @@ TEST_F(ModeFrames, NavaidAddedTypedAndItsIdentifierCut)
 	EXPECT_STREQ(vec_nav[2].nav_id, "ABCD");
 	EXPECT_EQ(vec_nav[2].nav_name, "Big Bear");
 	EXPECT_STREQ(vec_nav[1].nav_id, "PDZ");
-	// A map click near the type-3 navaid selects it and shows its type.
+	// A map click near the type-3 navaid selects it and shows its type (the whole tile shown).
 	mnw.entry_field = 0;
+	mnw.map_zoom = 1, mnw.map_os_x = -119, mnw.map_os_z = 33;
+	WRL_project_tile();
 	frame(handle_nav, ret_x_pix(-118.5f, 33.5f) + 2, ret_y_pix(33.5f), 1);
 	EXPECT_EQ(ts.nav_index, 0);
 	EXPECT_EQ(mnw.search_type, 3);
