@@ -77,6 +77,9 @@ int OGL_make_png(string path, int dx, int dy);
 // PNG or bitmap, or a file that exists but that the loader would refuse.
 enum { IMG_NONE = 0, IMG_PNG = 1, IMG_BMP = 2, IMG_BAD = -1 };
 int OGL_image_probe(const string& hard_path);
+// 1 when OGL_texbmp reads the image under a path without refusing it: the probe's checks and,
+// for a PNG, a whole decode of its pixels (no alert either way).
+int OGL_image_loads(const string& hard_path);
 
 // Told of every base-level upload (with or without a context): tests record the loads.
 extern void (*OGL_upload_hook)(const string& path, int index, int dx, int dy);

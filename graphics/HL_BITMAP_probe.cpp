@@ -9,6 +9,7 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BITMAP_read.h"
 #include "platform/sys_files.h"
 
 namespace {
@@ -79,18 +80,43 @@ int bmp_usable(const std::vector<unsigned char>& b, long long size)
 
 }  // namespace
 
-int OGL_image_probe(const string& hard_path)
+// The path of an image without its extension, as the loader finds it ("" for none).
+static string image_stem(const string& hard_path)
 {
 	string path = hard_path;
 	if (lower_of(hard_path.substr(0, app_path.size())) != lower_of(app_path)) path = bmp_path + hard_path;
-	if (path.size() <= 4) return IMG_NONE;
-	string stem = path.substr(0, path.size() - 4);
+	if (path.size() <= 4) return "";
+	return path.substr(0, path.size() - 4);
+}
+
+int OGL_image_probe(const string& hard_path)
+{
+	string stem = image_stem(hard_path);
+	if (stem.empty()) return IMG_NONE;
 	long long size = 0;
 	std::vector<unsigned char> b = head_of(SYS_ResolvePath(stem + ".png"), 64, &size);
 	if (size >= 8) return png_usable(b) ? IMG_PNG : IMG_BAD;
 	b = head_of(SYS_ResolvePath(stem + ".bmp"), 64, &size);
 	if (size <= 0) return IMG_NONE;
 	return bmp_usable(b, size) ? IMG_BMP : IMG_BAD;
+}
+
+int OGL_image_loads(const string& hard_path)
+{
+	int kind = OGL_image_probe(hard_path);
+	if (kind != IMG_PNG) return kind == IMG_BMP;
+	// A PNG's header can be sound and its pixel data broken: only a whole decode tells.
+	file_bytes file = BMP_read_file(SYS_ResolvePath(image_stem(hard_path) + ".png"));
+	if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return 0;
+	png_reader r;
+	int w = 0, h = 0;
+	size_t rowbytes = 0;
+	if (PNG_begin(&r, file, &w, &h) != PNG_STEP_OK || w < 1 || h < 1 || w > 1024 || h > 1024) return 0;
+	if (PNG_setup(&r, 4, &rowbytes) != PNG_STEP_OK || rowbytes != (size_t)w * 4) return 0;
+	std::vector<unsigned char> pixels(rowbytes * (size_t)h);
+	std::vector<unsigned char*> rows((size_t)h);
+	for (int y = 0; y < h; y++) rows[(size_t)y] = pixels.data() + rowbytes * (size_t)y;
+	return PNG_rows(&r, rows.data()) == PNG_STEP_OK;
 }
 
 int OGL_make_png(string path, int dx, int dy)

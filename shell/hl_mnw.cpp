@@ -39,6 +39,7 @@ static float mx_prev, my_prev;
 static float m_x1, m_y1, m_x2, m_y2;
 static int OS_mouse_showing = 1;
 static double (*loop_clock)();
+static int close_asking;  // the program's close request is running
 
 void MNW_reset_loop()
 {
@@ -53,6 +54,7 @@ void MNW_reset_loop()
 	OS_mouse_showing = 1;
 	have_created_ibm_win = 0;
 	have_done_first_update = 0;
+	close_asking = 0;
 }
 
 void MNW_set_clock(double (*clock)())
@@ -485,8 +487,15 @@ intptr_t IBM_handlewin(void* wind, int msg, intptr_t wparam, intptr_t lparam)
 		break;
 	case SYS_MSG_CLOSE:
 		// Closing the window ends the program as Quit does: the entry point then shuts the
-		// shell down and writes the preferences.
-		g_done = 1;
+		// shell down and writes the preferences. A program with unsaved work asks first; a
+		// second close while it asks is the same request and is not asked again.
+		if (!shell_svc.close_request) {
+			g_done = 1;
+		} else if (!close_asking) {
+			close_asking = 1;
+			shell_svc.close_request();
+			close_asking = 0;
+		}
 		break;
 	default:
 		break;

@@ -45,6 +45,9 @@ struct shell_services {
 	// Starts opening the sound device on another thread while the window opens; sound_init
 	// then takes it.
 	void (*sound_open_ahead)();
+	// The window's close box: asks what the program's Quit asks and sets g_done when the user
+	// lets it end. Empty, the close box ends the program at once.
+	void (*close_request)();
 };
 extern shell_services shell_svc;
 

@@ -191,7 +191,7 @@ static int model_of(const string& path, int type)
 
 // Places an object at its latitude and longitude: the editor keeps the position, the kind's
 // path and the fourth value (height or heading) as written; no model is built.
-static void place_object(int type, float lat, float lon, float value, const string& name)
+void WRL_place_object(int type, float lat, float lon, float value, const string& name)
 {
 	string path = std::to_string(type);
 	if (type == 8) {
@@ -233,7 +233,7 @@ static void read_objects()
 		float value = BIN_MAP_flt_scan(rd_data, &rd_pos, rd_len);
 		string name;
 		if (type == 8) str_scan_to_LEN(&name, 150);
-		if (type == 2 || type == 3 || (type >= 5 && type <= 8)) place_object(type, lat, lon, value, name);
+		if (type == 2 || type == 3 || (type >= 5 && type <= 8)) WRL_place_object(type, lat, lon, value, name);
 	}
 }
 
@@ -267,19 +267,27 @@ static void read_lines(int lists)
 		}
 }
 
-// Loads custom texture n from its absolute path; an image that cannot be used shows
-// "blank.bmp", with a notice.
+int WRL_custom_texture(int id, int filter, const string& path)
+{
+	// Tiles come from other users: an image the loader would refuse must not end the program,
+	// so it is looked at whole before the load.
+	string file;
+	int bytes = 0;
+	if (OGL_texbmp_file(path, BMP_KIND_TEXTURE, filter, &file, &bytes) && OGL_image_loads(path) &&
+	    OGL_texbmp(BMP_KIND_TEXTURE, id, filter, path))
+		return 1;
+	MACIBM_alert(0, "I could not load this custom texture:", path, "It shows as blank.bmp.", "", 16);
+	OGL_texbmp(BMP_KIND_TEXTURE, id, filter, "blank.bmp");
+	return 0;
+}
+
+// Loads custom texture n of the tile being read from the custom scenery folder.
 static void load_custom_texture(int n, const string& name)
 {
 	if (!g_OGL_inited) return;  // nothing to upload to (tests without a display)
-	string path, file;
-	string nm = name;
+	string path, nm = name;
 	rel_abs_custom_file_path(18, &nm, &path, 1);
-	int bytes = 0;
-	if (OGL_texbmp_file(path, BMP_KIND_TEXTURE, -109, &file, &bytes) && OGL_texbmp(BMP_KIND_TEXTURE, 1000 + n, -109, path))
-		return;
-	MACIBM_alert(0, "I could not load this custom texture:", path, "It shows as blank.bmp.", "", 16);
-	OGL_texbmp(BMP_KIND_TEXTURE, 1000 + n, -109, "blank.bmp");
+	WRL_custom_texture(1000 + n, -109, path);
 }
 
 static void read_textures()

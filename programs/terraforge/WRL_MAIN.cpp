@@ -149,12 +149,18 @@ void WRL_start_values()
 	WRL_forget_point();
 }
 
-void WRL_startup()
+void WRL_connect_hooks()
 {
-	WRL_start_values();
 	WRL_connect_map();
 	BTN_map_zoom = WRL_pan_zoom;
 	NAV_editor_load_tile = move_to_right_file;
+	shell_svc.close_request = WRL_quit;
+}
+
+void WRL_startup()
+{
+	WRL_start_values();
+	WRL_connect_hooks();
 	set_planet_specs(env.planet);
 	read_planet_nav();
 	init_world_rendering(2);
@@ -170,7 +176,12 @@ static void overlay_buttons()
 		char name[500], path[500];
 		std::memset(name, 0, sizeof name);
 		std::memset(path, 0, sizeof path);
-		if (dialog_opensave(998, 16, name, path)) terraforge::stg.has_overlay = OGL_texbmp(BMP_KIND_TEXTURE, 495, -109, path);
+		if (!dialog_opensave(998, 16, name, path)) return;
+		terraforge::stg.has_overlay = 0;
+		if (OGL_image_loads(path))
+			terraforge::stg.has_overlay = OGL_texbmp(BMP_KIND_TEXTURE, 495, -109, path);
+		else
+			MACIBM_alert(0, "I could not load this picture:", path, "The map shows without it.", "", 16);
 	}
 }
 
@@ -242,6 +253,10 @@ void APPLICATION_update()
 		readout();
 	}
 	if (terraforge::stg.mainW_tab == 0) handle_env();
+	if (terraforge::stg.mainW_tab == 1) handle_obs();
+	if (terraforge::stg.mainW_tab == 2) handle_vec();
+	if (terraforge::stg.mainW_tab == 3) handle_apt();
+	if (terraforge::stg.mainW_tab == 4) handle_nav();
 	if (terraforge::stg.has_overlay) draw_overlay();
 }
 
@@ -293,7 +308,7 @@ static void switch_planet(int planet)
 	read_planet_nav();
 }
 
-static void quit()
+void WRL_quit()
 {
 	if (!handle_save(0, terraforge::stg.env_dirty, 1)) return;
 	if (!handle_save(3, terraforge::stg.apt_dirty, 1)) return;
@@ -310,7 +325,7 @@ void APPLICATION_handlemenu(int code)
 	case WRL_MENU_SAVE_TILE: WRL_save_tile_menu(); break;
 	case WRL_MENU_SAVE_APT: terraforge::stg.apt_dirty = IO_apt(1, "") ? 0 : 1; break;
 	case WRL_MENU_SAVE_NAV: terraforge::stg.nav_dirty = IO_nav(1) ? 0 : 1; break;
-	case WRL_MENU_QUIT: quit(); break;
+	case WRL_MENU_QUIT: WRL_quit(); break;
 	case 600: WRL_pan_zoom(K_UP); break;
 	case 601: WRL_pan_zoom(K_DOWN); break;
 	case 602: WRL_pan_zoom(K_LEFT); break;

@@ -6,6 +6,9 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "world/navdb_struct.h"
 
 using std::string;
 
@@ -83,6 +86,11 @@ extern string refused_path;
 
 // The program's start-up after the shell's: defaults, preferences, planet, textures, mode.
 void WRL_startup();
+// Hands the program's hooks to the map view, the widgets, the navigation lists and the shell.
+void WRL_connect_hooks();
+// Quit and the window's close box: asks about the tile, airports and navaids; ends the program
+// unless a question was cancelled or a write failed.
+void WRL_quit();
 // Start-up defaults, before the preferences replace them.
 void WRL_defaults();
 // Start-up values: defaults, the preferences of gen_path, no unsaved changes, the middle vertex.
@@ -146,12 +154,18 @@ int lat_lon_to_code(float lat, float lon, float lat_sou, float lon_wes);
 // Decodes a vertex state code into the vertex's land use, corners, patch and body number.
 void code_to_state(unsigned short* landuse, float st[4][2], int* tex_polys, int* i_in, int* j_in,
                    char* body_id, int state);
+// Adds an object of a kind at a point with its fourth value (height or heading); a custom
+// object's name is relative to the custom objects folder. No model is built.
+void WRL_place_object(int type, float lat, float lon, float value, const string& name);
 // Creates the folder at a stored path; an existing folder or a failure is passed over.
 void make_dir(string path);
 // Reads len raw bytes of the tile being read into s, up to the first zero byte.
 void str_scan_to_LEN(string* s, int len);
 // The tile's file path as saved: the custom package's, or the new package's.
 string WRL_tile_save_path(int create_folders);
+// Loads the custom texture image at path as texture id with the filter code; an image that is
+// missing or that the loader would refuse shows "blank.bmp", with a notice. 1 when it loaded.
+int WRL_custom_texture(int id, int filter, const string& path);
 // The flat tile: land class 15 at sea level on the nominal lattice.
 void WRL_flat_tile();
 
@@ -181,3 +195,96 @@ void WRL_map_press(float mx, float my, int clicked, int first);
 // Elevation shown in the current units, and set from them.
 float WRL_ele_shown(float metres);
 float WRL_ele_metres(float shown);
+
+// ---- objects mode (WRL_objects.cpp) --------------------------------------------------------
+
+// The objects mode's frame: tools, the selected object's fields, moving, the click on the map.
+void handle_obs();
+// The file dialog the objects mode opens (the shell's; tests answer it themselves).
+extern int (*WRL_choose_file)(int window, int kind, string* name, string* path);
+// The object nearest a point in degrees (-1 with none).
+int WRL_obj_nearest(float lat, float lon);
+// A click on the map at a point with the current tool: select, delete or place.
+void WRL_obj_click(float lat, float lon);
+// Places an object of a kind at a point (custom: the file's name relative to the custom objects
+// folder; obstacles take the last object's height) and selects it; -1 when a custom object's
+// file cannot be used.
+int WRL_obj_place(int kind, float lat, float lon, const string& custom);
+// Replaces the selected custom object by one of another file at its place and heading, last
+// in the list and selected; 0 when the file cannot be used (nothing changes).
+int WRL_obj_replace(const string& path);
+// 1 when a custom object file lies in the custom scenery folder and the object reader takes it;
+// else a notice names it.
+int WRL_custom_object_usable(const string& path);
+// An obstacle's height as its field shows it: feet, or metres.
+float WRL_obj_height_shown(float feet);
+
+// ---- linear features mode (WRL_lines.cpp) --------------------------------------------------
+
+// The linear features mode's frame: tools, help lines, the click and the drag on the map.
+void handle_vec();
+// Node list of kind 0 roads, 1 trails, 2 railways, 3 power lines, 4 taxiways, 5 rivers.
+std::vector<vec_lin_struct>& WRL_line_list(int kind);
+// A new feature of two nodes 0.01 degrees long, north to south through a point, on the tile.
+void WRL_line_new(int kind, float lat, float lon);
+// Selects the node nearest a map point on the screen, over the six lists.
+void WRL_line_pick(float mx, float my);
+// Inserts a node beside the selected node, on the side of the longitude; nothing on neither.
+void WRL_line_insert(float lon);
+// Deletes the selected node.
+void WRL_line_delete();
+// Moves the selected node to a point held on the tile.
+void WRL_line_move(float lat, float lon);
+// A click on the map at a map point with the current tool.
+void WRL_line_click(float mx, float my);
+
+// ---- navaids mode (WRL_navaids.cpp) --------------------------------------------------------
+
+// The navaids mode's frame: type filter, list, fields, add, delete, the click on the map.
+void handle_nav();
+// A text field of a record: the kit's field while it is the active one (id), else shown from a
+// copy so that the typed text reaches only the field being edited; 1 when a click made it active.
+int WRL_text_field(float x, float y, string* text, int length, int id, const string& label);
+// The first and last index of a type's navaids (none: 999999, -999999).
+void WRL_nav_range(int type, int* first, int* last);
+// A glide slope's heading field into its angle and heading (the heading keeps its fraction).
+void WRL_glide_split(float psi, float* angle, float* heading);
+// The heading field of a glide slope's angle and heading.
+float WRL_glide_pack(float angle, float heading);
+// Adds a navaid of a type after that type's last navaid (or the nearest lower type's), selects
+// it and starts text entry on its name; returns its index.
+int WRL_nav_add(int type);
+// Deletes the selected navaid and ends any text entry.
+void WRL_nav_delete();
+// Selects the navaid of the tile nearest a point and shows its type; -1 when none is on it.
+int WRL_nav_pick(float lat, float lon);
+
+// ---- airports mode (WRL_airports.cpp) ------------------------------------------------------
+
+// The airports mode's frame: buttons, airport list and fields, stations, runway list and
+// fields, the runway order.
+void handle_apt();
+// Entry of the type list (0 airport, 1 seaplane base, 2 heliport) of an airport type, and the
+// type of an entry.
+int WRL_apt_type_entry(int apt_type);
+int WRL_apt_type_of_entry(int entry);
+// A packed pair (thresholds, blast pads): the first end's value and the second's.
+void WRL_unpack2(float packed, float* first, float* second);
+float WRL_pack2(float first, float second);
+// The shoulder kind after box 1 or 2 was clicked: the boxes exclude each other.
+int WRL_shoulder_tick(int shoulder, int box);
+// The runway-number rules: "xxx" lighting, and the letters that stand for C, L, R, 9 and x.
+void WRL_rwy_number(char num[3], int* L1, int* L2, int* L3);
+// Orders an airport's runways: those numbered "x..." last, the others longest (length plus
+// width) first; the selection follows its runway.
+void WRL_rwy_order(vec_apt_struct* apt, int* sel);
+// Places a tower still at 0, 0 just north of the first runway.
+void WRL_default_tower(vec_apt_struct* apt);
+// Starts a drag when the mouse is pressed in airports mode inside the map and the quadrilateral
+// (map pixels) and nothing is held; keeps the grab offset from the reference point. 1 when so.
+int drag_something(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                   float ref_lat, float ref_lon);
+// 1 while a drag of airport apt goes on inside the map.
+int dragging_this_apt(int apt);
+// The grabs and drags of an airport drawn in detail: tower, then stations, then runways.
+void WRL_drag_airport(int apt);

@@ -98,10 +98,13 @@ void move_to_right_file(float lat, float lon)
 		IO_env(0);
 		if (g_OGL_inited) init_world_rendering(4);
 		if (terraforge::stg.mainW_tab == 3 || terraforge::stg.mainW_tab == 4) {
+			// The point in the middle of the map at zoom 20: the offsets of that zoom's scale.
 			mnw.map_zoom = 20.0f;
-			float p = mnw.map_pix_per_meter > 0.0f ? mnw.map_pix_per_meter : 1.0f;
-			mnw.map_os_x = lon - (mnw.map_x2_pix - mnw.map_x1_pix) * 0.5f / p;
-			mnw.map_os_z = lat - (mnw.map_y2_pix - mnw.map_y1_pix) * 0.5f / p;
+			float Wp = mnw.map_x2_pix - mnw.map_x1_pix, Hp = mnw.map_y2_pix - mnw.map_y1_pix;
+			float p = mnw.map_zoom * fltmin2(Hp / fltmax2(env.hi_z - env.lo_z, 1e-6f), Wp / fltmax2(env.hi_x - env.lo_x, 1e-6f));
+			mnw.map_pix_per_meter = p;
+			mnw.map_os_x = lon - Wp * 0.5f / (p * fltmax2(cosf(lat * con.degtorad), 0.01f));
+			mnw.map_os_z = lat - Hp * 0.5f / p;
 		} else {
 			mnw.map_zoom = 1.0f;
 			mnw.map_os_x = env.lon_wes;
@@ -211,8 +214,8 @@ void WRL_hold_settings()
 {
 	if (!in_range(terraforge::stg.mainW_tab, 0, 4)) terraforge::stg.mainW_tab = 0;
 	if (!in_range(terraforge::stg.map_mode, 0, 6)) terraforge::stg.map_mode = 1;
-	if (!in_range(terraforge::stg.vec_mode, 0, 99)) terraforge::stg.vec_mode = 7;
-	if (!in_range(terraforge::stg.obj_mode, 0, 99)) terraforge::stg.obj_mode = 0;
+	if (!in_range(terraforge::stg.vec_mode, 7, 15)) terraforge::stg.vec_mode = 7;
+	if (!in_range(terraforge::stg.obj_mode, -2, 8)) terraforge::stg.obj_mode = 0;
 	if (terraforge::stg.units != 625 && terraforge::stg.units != 626) terraforge::stg.units = 625;
 	if (!in_range(terraforge::stg.tex_list_os, -97, 499)) terraforge::stg.tex_list_os = -97;
 	if (!in_range(terraforge::stg.map_tex_app, -97, 499)) terraforge::stg.map_tex_app = -49;

@@ -117,6 +117,7 @@ static void tile_airports()
 			plot_icon(ret_x_pix(apt.rwy[0].lon, apt.rwy[0].lat), ret_y_pix(apt.rwy[0].lat), APT_COLOUR, 98, 0);
 			continue;
 		}
+		WRL_drag_airport(a);
 		for (int r = 0; r < (int)apt.rwy.size(); r++) {
 			float lat[4], lon[4], ele[4];
 			plot_build_rwy(a, r, lat, lon, ele, 0);

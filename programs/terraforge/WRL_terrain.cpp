@@ -211,10 +211,7 @@ static void choose_custom_texture(int k)
 	string rel;
 	rel_abs_custom_file_path(18, &rel, &p, 0);
 	texpath[k] = rel;
-	if (!OGL_texbmp(BMP_KIND_TEXTURE, 1000 + k, -111, p)) {
-		MACIBM_alert(0, "I could not load this custom texture:", p, "It shows as blank.bmp.", "", 16);
-		OGL_texbmp(BMP_KIND_TEXTURE, 1000 + k, -111, "blank.bmp");
-	}
+	WRL_custom_texture(1000 + k, -111, p);
 	terraforge::stg.map_tex_app = k;
 }
 

@@ -154,6 +154,7 @@ TEST_F(Images, BadPngFilesAreRefusedWithTheLoadersAlert)
 	for (int k = 0; k < 64 * 64 * 3; k++) f.data.push_back((unsigned char)(k * 7919 % 251));
 	ASSERT_TRUE(GFXT_write_png(dir + "good.png", f));
 	std::vector<unsigned char> good = GFXT_read_bytes(dir + "good.png");
+	EXPECT_EQ(OGL_image_loads(dir + "good.png"), 1);
 
 	struct bad {
 		const char* name;
@@ -180,6 +181,9 @@ TEST_F(Images, BadPngFilesAreRefusedWithTheLoadersAlert)
 		GFXT_reset_alerts();
 		std::string path = dir + b.name + ".png";
 		GFXT_write_bytes(path, b.bytes);
+		// The look before a load tells the same, without an alert.
+		EXPECT_EQ(OGL_image_loads(path), 0);
+		EXPECT_TRUE(GFXT_alerts().empty());
 		int fw = 0;
 		EXPECT_EQ(load_png_into_scratch(path, 468, -101, 3, &fw), -1);
 		ASSERT_EQ(GFXT_alerts().size(), 1u);

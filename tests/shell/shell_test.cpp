@@ -214,6 +214,27 @@ TEST_F(Shell, WindowCloseRequestEndsTheProgramAsQuitDoes)
 	g_done = 0;
 }
 
+// A program's close request that counts its calls and, the first time, is closed again while
+// it asks.
+static int close_calls;
+static void close_asking_again()
+{
+	if (++close_calls == 1) IBM_handlewin(nullptr, SYS_MSG_CLOSE, 0, 0);
+}
+
+TEST_F(Shell, WindowCloseRequestGoesToTheProgramOnce)
+{
+	g_done = 0;
+	close_calls = 0;
+	shell_svc.close_request = close_asking_again;
+	IBM_handlewin(nullptr, SYS_MSG_CLOSE, 0, 0);
+	EXPECT_EQ(close_calls, 1);  // the close while it asked was the same request
+	EXPECT_EQ(g_done, 0);       // the program decides
+	IBM_handlewin(nullptr, SYS_MSG_CLOSE, 0, 0);
+	EXPECT_EQ(close_calls, 2);
+	shell_svc.close_request = nullptr;
+}
+
 // ---------------------------------------------------------------- key table
 
 TEST(KeyTable, VirtualKeysMapToCodesCharactersAndCommands)

@@ -28,7 +28,10 @@
 #include "tests/support/private_install.h"
 #include "tests/support/rgb_png.h"
 #include "world/INITNAV.h"
+#include "world/INITNAV_obs.h"
 #include "world/INITNAV_tile.h"
+#include "world/IO_apt.h"
+#include "world/IO_navdb.h"
 
 namespace {
 
@@ -180,14 +183,27 @@ void vertex_xy(int i, int j, float* x, float* y)
 	*x = ret_x_pix(lon, lat), *y = ret_y_pix(lat);
 }
 
-void check_against_reference(const fs::path& shot_file, const std::string& name)
+// The left columns of a picture.
+rgb_picture left_part(const rgb_picture& p, int width)
+{
+	rgb_picture q;
+	q.w = width < p.w ? width : p.w, q.h = p.h;
+	for (int y = 0; y < p.h; y++) q.rgb.insert(q.rgb.end(), p.at(0, y), p.at(0, y) + 3 * q.w);
+	return q;
+}
+
+// The shot against its reference; with a width, only that many columns from the left (the
+// panel, where the map beside it shows water, whose colour follows the time of day).
+void check_against_reference(const fs::path& shot_file, const std::string& name, int width = 0)
 {
 	rgb_picture got, ref;
 	ASSERT_TRUE(read_png(shot_file.string(), &got)) << shot_file;
+	if (width > 0) got = left_part(got, width);
 	// The pictures for review go beside the test's build folder.
 	fs::copy_file(shot_file, fs::current_path() / ("terraforge_" + name + ".png"), fs::copy_options::overwrite_existing);
 	const fs::path ref_file = fs::path(VL_SOURCE_DIR) / "tests" / "fixtures" / "terraforge" / ("terraforge_" + name + ".png");
 	ASSERT_TRUE(read_png(ref_file.string(), &ref)) << "no reference " << ref_file;
+	if (width > 0) ref = left_part(ref, width);
 	ASSERT_EQ(got.w, ref.w);
 	ASSERT_EQ(got.h, ref.h);
 	picture_difference d = compare_pictures(half_size(ref), half_size(got));
@@ -279,4 +295,165 @@ TEST_F(TerraforgeEndToEnd, AShippedTileSavedUneditedIsUnchanged)
 	quit();
 	const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "+30-120" / "+34-119.env";
 	EXPECT_TRUE(tf_read_all(written("+34-119.env")) == tf_read_all(shipped));
+}
+
+// Lines and navaids modes driven by X input events: a road drawn on the tile and saved, a VOR
+// added with its identifier typed and its frequency set by digit clicks, and the navaids saved;
+// the simulator's readers find both.
+// The road nodes the simulator's tile reader finds on the tile 34 N 118 W of the copy.
+size_t simulator_road_nodes(const fs::path& dir)
+{
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	env.lat_sou = 34, env.lon_wes = -118;
+	REGION_empty_cell_lists();
+	read_a_quadrant(34, 0, -118, 0, 1);
+	size_t roads = 0;
+	for (int i = 0; i < REGION_IDIM; i++)
+		for (int j = 0; j < REGION_JDIM; j++) roads += buc[i][j].vec_roads.size();
+	return roads;
+}
+
+// The databases are saved in place: the copy gets its own navigation data folder instead of
+// the link to the installation's. Returns the installation's folder.
+fs::path own_nav_data(const fs::path& dir)
+{
+	const fs::path nav_data = dir / "Resources" / "Earth nav data";
+	const fs::path installed = fs::read_symlink(nav_data);
+	fs::remove(nav_data);
+	fs::copy(installed, nav_data, fs::copy_options::recursive);
+	return installed;
+}
+
+// The objects the simulator's tile reader lists for building from the tile 34 N 118 W of the
+// copy.
+size_t simulator_objects(const fs::path& dir)
+{
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	env.lat_sou = 34, env.lon_wes = -118;
+	REGION_empty_cell_lists();
+	MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+	read_a_quadrant(34, 0, -118, 0, 1);
+	return obs_lis.size();
+}
+
+TEST_F(TerraforgeEndToEnd, ObstaclesPlacedAndOneDeleted)
+{
+	tf_record_alerts();
+	const size_t shipped = simulator_objects(dir);
+	start();
+	click(75, 679 + 12);  // the tile 34 N 118 W
+	click(75, 629 + 12);
+	settle(3000);
+	click(88 * 1 + 62, 730);  // the objects tab
+	radio(26, 380);           // towers
+	click(560, 300);
+	click(760, 500);
+	radio(26, 580);  // delete: the object nearest the click
+	click(740, 480);
+	sh("xdotool mousemove 600 700");
+	shot(dir / "objects.png");
+	menu(60, 49);  // save the tile
+	quit();
+	ASSERT_TRUE(fs::exists(written("+34-118.env")));
+	EXPECT_EQ(simulator_objects(dir), shipped + 1);
+	EXPECT_EQ(tf_alerts.size(), 0u);
+	check_against_reference(dir / "objects.png", "objects");
+}
+
+TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
+{
+	tf_record_alerts();
+	const size_t shipped_roads = simulator_road_nodes(dir);
+	const fs::path installed = own_nav_data(dir);
+	const std::string installed_nav = tf_read_all(installed / "nav.dat");
+	start();
+	click(75, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
+	click(75, 629 + 12);
+	settle(3000);
+	click(88 * 2 + 62, 730);  // the lines tab
+	radio(26, 420);           // new road
+	click(672, 363);          // on the map
+	shot(dir / "lines.png");
+	menu(60, 49);  // save the tile
+
+	click(88 * 4 + 62, 730);  // the navaids tab
+	radio(26, 320);           // VORs
+	click(70, 664);           // add one
+	click(267 + 5, 380 + 4);  // its identifier field
+	key("BackSpace", 4);
+	sh("xdotool type SBX");
+	settle();
+	click(267 + 5 + 100, 500);  // away from the fields: the typing ends there
+	const float fx = 264, fy = 35 + 12;  // the frequency's digit columns, clicked above
+	click(fx + 5, fy);
+	click(fx + 15, fy);
+	for (int n = 0; n < 3; n++) click(fx + 25, fy);
+	for (int n = 0; n < 5; n++) click(fx + 35, fy);
+	shot(dir / "navaids.png");
+	menu(60, 73);  // save the navaids
+	quit();
+
+	// The simulator's navaid reader finds the new VOR.
+	tf_record_alerts();
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	vec_nav.clear();
+	ASSERT_EQ(IO_nav(0), 1);
+	int found = 0;
+	for (const vec_nav_struct& v : vec_nav)
+		if (v.type == 3 && std::string(v.nav_id) == "SBX") {
+			found++;
+			EXPECT_EQ(v.frq, 11350);
+			EXPECT_EQ(v.nav_name, "Untitled");
+		}
+	EXPECT_EQ(found, 1);
+	vec_nav.clear();
+
+	// The tile reader of the simulator finds the road on the written tile.
+	EXPECT_TRUE(tf_read_all(installed / "nav.dat") == installed_nav);  // the installation's untouched
+	ASSERT_TRUE(fs::exists(written("+34-118.env")));
+	// The reader cuts and joins lines on its terrain cells: the new road adds points.
+	EXPECT_GT(simulator_road_nodes(dir), shipped_roads);
+	EXPECT_EQ(tf_alerts.size(), 0u);
+	check_against_reference(dir / "lines.png", "lines");
+	check_against_reference(dir / "navaids.png", "navaids", 320);
+}
+
+// Airports mode driven by X input events: on the first airport (KSBD) a runway is added, its
+// number stepped to 9 and its length set, a station is added, and the airports are saved; the
+// airport reader finds them, the new runway listed first as the longest.
+TEST_F(TerraforgeEndToEnd, RunwayAndStationAddedToAnAirport)
+{
+	const fs::path installed = own_nav_data(dir);
+	const std::string installed_apt = tf_read_all(installed / "apt.dat");
+	start();
+	click(88 * 3 + 62, 730);  // the airports tab
+	settle(2000);
+	click(150, 689);  // add a runway: "xxx", 2000 ft
+	for (int n = 0; n < 4; n++) click(270 + 5, 145 + 8);  // its first character back: R, L, C, 9
+	click(360 + 5, 95 + 12);                               // its length's ten-thousands up
+	click(250, 689);                                       // add a station
+	shot(dir / "airports.png");
+	menu(60, 61);  // save the airports
+	quit();
+	check_against_reference(dir / "airports.png", "airports", 330);
+
+	EXPECT_TRUE(tf_read_all(installed / "apt.dat") == installed_apt);  // the installation's untouched
+	tf_record_alerts();
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	app_kind = APP_TERRAFORGE;  // the file's units
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(2, ""), 1);
+	ASSERT_FALSE(vec_apt.empty());
+	const vec_apt_struct& a = vec_apt[0];
+	EXPECT_STREQ(a.apt_id, "KSBD");
+	ASSERT_EQ(a.rwy.size(), 2u);
+	EXPECT_EQ(a.rwy[0].num_str[0], '9');
+	EXPECT_EQ(a.rwy[0].len, 12000.0f);
+	EXPECT_EQ(std::string(a.rwy[1].num_str, 3), "06x");
+	EXPECT_EQ(a.sta.size(), 3u);
+	vec_apt.clear();
 }

@@ -11,7 +11,10 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BTN.h"
+#include "platform/sys_events.h"
 #include "programs/terraforge/WRL_MAIN.h"
+#include "render/hl_map.h"
 #include "shell/hl_shell.h"
 #include "support/tf_support.h"
 #include "world/INITNAV.h"
@@ -48,6 +51,10 @@ protected:
 	{
 		ALERT_SetTestHook(nullptr);
 		WRL_ask = MACIBM_nuke_alert;
+		shell_svc.close_request = nullptr;  // the hooks a test connected
+		MAP_editor = map_editor_calls{};
+		BTN_map_zoom = nullptr;
+		NAV_editor_load_tile = nullptr;
 		g_done = 0;
 		fs::remove_all(dir);
 	}
@@ -249,6 +256,23 @@ TEST_F(Terraforge, QuitAsksForEachUnsavedKind)
 	APPLICATION_handlemenu(WRL_MENU_QUIT);
 	EXPECT_EQ(tf_questions.size(), 1u);
 	EXPECT_EQ(g_done, 1);
+}
+
+TEST_F(Terraforge, CloseBoxAsksAsQuitDoes)
+{
+	WRL_connect_hooks();
+	ts.env_dirty = 1, ts.nav_dirty = 1;
+	tf_script_questions({3});  // cancel at the tile
+	IBM_handlewin(nullptr, SYS_MSG_CLOSE, 0, 0);
+	EXPECT_EQ(g_done, 0);
+	ASSERT_EQ(tf_questions.size(), 1u);
+	EXPECT_EQ(tf_questions[0], "Terrain file (cancel)");
+
+	tf_script_questions({2, 2});  // do not save either
+	IBM_handlewin(nullptr, SYS_MSG_CLOSE, 0, 0);
+	EXPECT_EQ(tf_questions.size(), 2u);
+	EXPECT_EQ(g_done, 1);
+	EXPECT_FALSE(fs::exists(saved_tile()));
 }
 
 TEST_F(Terraforge, FailedWritesKeepTheEdits)

@@ -13,11 +13,16 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
+#include "graphics/HL_BITMAP.h"
+#include "platform/sys_files.h"
 #include "programs/terraforge/WRL_MAIN.h"
 #include "shell/hl_shell.h"
 #include "world/INITNAV.h"
 #include "support/tf_support.h"
+#include "tests/support/rgb_png.h"
 #include "world/INITNAV_tile.h"
+#include "world/IO_apt.h"
+#include "world/IO_navdb.h"
 
 using namespace terraforge;
 
@@ -163,6 +168,52 @@ TEST_F(TileFile, LinesAndTextureNames)
 	tf_blank_tile(0, 33, -119);
 	b = write_bytes();
 	EXPECT_EQ(b.size(), OBJECTS + 4 + 5 * 4 + 9);
+}
+
+// Uploads seen by the image loader: texture id and path.
+static std::vector<std::pair<int, std::string>> uploads;
+
+TEST_F(TileFile, CustomTextureTheLoaderWouldRefuseIsANotice)
+{
+	landuse[10][10] = 1003, texpath[3] = "bad";
+	landuse[11][10] = 1004, texpath[4] = "good";
+	ASSERT_EQ(IO_env(1), 1);
+	// In the package the tile went to: a sound picture, and one whose pixel data is broken
+	// behind a sound header.
+	rgb_picture pic;
+	pic.w = pic.h = 64;
+	for (int k = 0; k < 64 * 64 * 3; k++) pic.rgb.push_back((unsigned char)(k * 7919 % 251));
+	std::string name = "good", good_path, bad_path;
+	rel_abs_custom_file_path(18, &name, &good_path, 1);
+	name = "bad";
+	rel_abs_custom_file_path(18, &name, &bad_path, 1);
+	const fs::path good_png = SYS_ResolvePath(good_path.substr(0, good_path.size() - 4) + ".png");
+	const fs::path bad_png = SYS_ResolvePath(bad_path.substr(0, bad_path.size() - 4) + ".png");
+	fs::create_directories(good_png.parent_path());
+	ASSERT_TRUE(write_png(good_png.string(), pic));
+	std::string bytes = tf_read_all(good_png);
+	for (size_t k = 60; k + 20 < bytes.size(); k++) bytes[k] = (char)(k * 31);
+	tf_write_all(bad_png, bytes);
+
+	uploads.clear();
+	OGL_upload_hook = [](const std::string& path, int index, int, int) { uploads.push_back({index, path}); };
+	g_OGL_inited = 1;  // the textures load (without a context nothing is uploaded)
+	int read = IO_env(0);
+	g_OGL_inited = 0;
+	OGL_upload_hook = nullptr;
+
+	EXPECT_EQ(read, 1);  // the tile stays usable
+	for (const tf_alert& a : tf_alerts) EXPECT_NE(a.type, 17) << a.lines[0] << " " << a.lines[1];
+	ASSERT_EQ(tf_alerts_with("I could not load this custom texture:"), 1);
+	EXPECT_NE(tf_alerts.back().lines[1].find("bad"), std::string::npos);
+	EXPECT_EQ(landuse[10][10], 1003);
+	EXPECT_EQ(texpath[3], "bad");
+	int good_loaded = 0;
+	for (const auto& u : uploads) {
+		good_loaded += u.first == 1004;
+		EXPECT_EQ(u.second.find("bad"), std::string::npos);
+	}
+	EXPECT_EQ(good_loaded, 1);
 }
 
 TEST_F(TileFile, OlderVersionsAndOrderRepair)
@@ -350,4 +401,41 @@ TEST_F(TileFile, DamagedTilesRefused)
 	EXPECT_EQ(WRL_save_tile_menu(), 1);
 	EXPECT_EQ(terraforge::stg.env_dirty, 0);
 	EXPECT_EQ(IO_env(0), 1);
+}
+
+// The shipped airport and navaid files of each planet, read and written back by the editor's
+// save commands unedited, come back byte for byte.
+TEST_F(TileFile, ShippedAirportAndNavaidFilesWrittenBackUnchanged)
+{
+	const char* planets[2] = {"Earth nav data", "Mars nav data"};
+	for (int p = 0; p < 2; p++) {
+		const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Resources" / planets[p];
+		for (const char* name : {"apt.dat", "nav.dat"}) {
+			if (!fs::exists(shipped / name)) continue;
+			SCOPED_TRACE(std::string(planets[p]) + " " + name);
+			const fs::path mine = dir / "Resources" / planets[p] / name;
+			fs::copy_file(shipped / name, mine, fs::copy_options::overwrite_existing);
+			const std::string before = tf_read_all(mine);
+			set_planet_specs(p);
+			env.planet = p;
+			vec_apt.clear();
+			vec_nav.clear();
+			if (std::string(name) == "apt.dat") {
+				ASSERT_EQ(IO_apt(2, ""), 1);
+				ASSERT_FALSE(vec_apt.empty());
+				ASSERT_EQ(IO_apt(1, ""), 1);
+			} else {
+				ASSERT_EQ(IO_nav(0), 1);
+				ASSERT_FALSE(vec_nav.empty());
+				ASSERT_EQ(IO_nav(1), 1);
+			}
+			const std::string after = tf_read_all(mine);
+			EXPECT_EQ(after.size(), before.size());
+			EXPECT_TRUE(after == before);
+		}
+	}
+	vec_apt.clear();
+	vec_nav.clear();
+	set_planet_specs(0);
+	env.planet = 0;
 }

@@ -9,6 +9,7 @@ serve flying in the simulator, not navigation. Run from the repository root:
 """
 import math
 import os
+import struct
 
 FT_PER_DEG_EARTH = 364567.2  # feet in one degree of latitude on the Earth (60 nm)
 # One degree scales with the planet's radius, as the simulator's degree length does.
@@ -354,28 +355,41 @@ def ils_rows(apt, runways, ils):
     return rows
 
 
+def f32(x):
+    """The value as the simulator holds it: the nearest single-precision float."""
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def g(x, decimals):
+    """A value as the database readers hold it: its text of the given decimals read into single
+    precision. Printed again with those decimals it is the text the writers give, which reads
+    back to the same value."""
+    return f32(float("%.*f" % (decimals, x)))
+
+
 def write_apt(path, airports):
+    # The form the airport writer gives, so that a file opened and saved unedited is unchanged.
     with open(path, "w", newline="\n") as f:
         f.write("I\n715 Volarin default airports, written by hand from public facts; positions approximate.\n")
         for (ident, name, elev, twr, runways, freqs, ils) in airports:
-            f.write("\n1 %d %d 0 %s %s\n" % (elev, twr, ident, name))
+            f.write("\n%2d %6.0f %d %d %3s %s\n" % (1, elev, twr, 0, ident, name))
             for (lat, lon, des, hdg, length, width, surf, lights) in runways:
-                f.write("10 %11.6f %12.6f %s %7.3f %5d %9.4f %9.4f %4d %8d %2d 1 %d 0.25 1\n" % (
-                    lat, lon, des, hdg, length, 0.0, 0.0, width, lights, surf,
-                    0 if surf == 12 else (3 if lights >= 300000 else 2)))
+                f.write("10 %11.6f %12.6f %3s %7.3f %5.0f %9.4f %9.4f %4.0f %8d %2d %1d %1d %3.2f %1d\n" % (
+                    g(lat, 6), g(lon, 6), des, g(hdg, 3), length, 0.0, 0.0, width, lights, surf, 1,
+                    0 if surf == 12 else (3 if lights >= 300000 else 2), f32(0.25), 1))
             lat, lon, des, hdg, length = runways[0][:5]
             for end, course in ((des, hdg), (other_end(des), (hdg + 180.0) % 360.0)):
                 p = offset(lat, lon, course, -length / 2.0 + 200.0)
-                f.write("15 %11.6f %12.6f %6.2f Runway %s\n" % (p[0], p[1], course, end.rstrip("x")))
+                f.write("15 %11.6f %12.6f %6.2f Runway %s\n" % (g(p[0], 6), g(p[1], 6), g(course, 2), end.rstrip("x")))
             w = offset(lat, lon, hdg, 0.0, 400.0)
-            f.write("19 %11.6f %12.6f 1 Windsock\n" % w)
+            f.write("19 %11.6f %12.6f %1d Windsock\n" % (g(w[0], 6), g(w[1], 6), 1))
             if twr:
                 t = offset(lat, lon, hdg, 0.0, -900.0)
-                f.write("14 %11.6f %12.6f 80 1 Tower Viewpoint\n" % t)
+                f.write("14 %11.6f %12.6f %3.0f %1d Tower Viewpoint\n" % (g(t[0], 6), g(t[1], 6), 80, 1))
             b = offset(lat, lon, hdg, 600.0, -700.0)
-            f.write("18 %11.6f %12.6f 1 Rotating Beacon\n" % b)
+            f.write("18 %11.6f %12.6f %1d Rotating Beacon\n" % (g(b[0], 6), g(b[1], 6), 1))
             for code in sorted(freqs):
-                f.write("%d %d %s\n" % (code, freqs[code][0], freqs[code][1]))
+                f.write("%2d %5d %s\n" % (code, freqs[code][0], freqs[code][1]))
         f.write("99\n")
 
 
@@ -383,11 +397,13 @@ def write_nav(path, navaids, airports):
     rows = list(navaids)
     for apt in airports:
         rows += ils_rows(apt, apt[4], apt[6])
+    # The navaid writer's form and order: by type, then by name byte-wise.
+    rows.sort(key=lambda r: (r[0], r[8].encode()))
     with open(path, "w", newline="\n") as f:
         f.write("I\n740 Volarin default radio aids, written by hand from public facts; positions approximate.\n")
         for (t, lat, lon, elev, frq, rng, hdg, ident, name) in rows:
-            f.write("%d %11.6f %12.6f %8.1f %8d %5d %9.2f %-4s %s\n" % (
-                t, lat, lon, elev, frq, rng, hdg, ident, name))
+            f.write("%d %11.6f %12.6f %8.1f %8d %5.0f %7.2f %4s %s\n" % (
+                t, g(lat, 6), g(lon, 6), g(elev, 1), frq, rng, g(hdg, 2), ident, name))
         f.write("99\n")
 
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -52,7 +54,8 @@ void tf_script_questions(std::vector<int> answers)
 fs::path tf_make_install(const std::string& tag)
 {
 	const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-	fs::path dir = fs::temp_directory_path() / ("vl_tf_" + tag + "_" + test);
+	// The process id keeps runs of the same test by other builds on this machine apart.
+	fs::path dir = fs::temp_directory_path() / ("vl_tf_" + tag + "_" + test + "_" + std::to_string(getpid()));
 	fs::remove_all(dir);
 	fs::create_directories(dir / "Resources" / "Preferences");
 	fs::create_directories(dir / "Resources" / "Earth nav data");

@@ -18,7 +18,7 @@ int tf_alerts_with(const std::string& text);
 // Records every alert in tf_alerts instead of showing it (fatal ones too: the caller goes on).
 void tf_record_alerts();
 
-// A fresh temporary installation folder named after the running test (removed first), with
+// A fresh temporary installation folder named after the running test and process, with
 // "Resources/Preferences", "Resources/Earth nav data", "Resources/Mars nav data" and
 // "Custom Scenery"; sets app_path, the derived paths and Terraforge's gen_path.
 fs::path tf_make_install(const std::string& tag);
