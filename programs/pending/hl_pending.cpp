@@ -65,14 +65,11 @@ WEAK void HUD_reg_plot(int) {}
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
-WEAK void update_EFIS_map() {}
 WEAK void update_orb_prim() {}
 WEAK void update_orb_horz() {}
 WEAK void update_orb_vert() {}
 WEAK void update_HITS() {}
-WEAK void update_EFIS_mode() {}
 WEAK void update_FMS() {}
-WEAK void update_glass_MFD() {}
 
 // ---- added by wld29 ----
 // Visible wash behind propellers and jets: nothing is drawn until the scenery effects exist.
