@@ -24,6 +24,8 @@ bool ART_radio_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
                      ART_canvas& l3, ART_canvas& l4);
 bool ART_system_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
                       ART_canvas& l3, ART_canvas& l4);
+bool ART_glass_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                     ART_canvas& l3, ART_canvas& l4);
 
 namespace {
 
@@ -356,6 +358,7 @@ bool draw_kind(const std::string& folder, int k)
 	ART_trim_faces(k, bezel, base, l1, l2, l3, l4);
 	ART_radio_faces(k, bezel, base, l1, l2, l3, l4);
 	ART_system_faces(k, bezel, base, l1, l2, l3, l4);
+	ART_glass_faces(k, bezel, base, l1, l2, l3, l4);
 	bool ok = save(folder, name, base);
 	ok &= save(folder, layer_name(name, 1), l1);
 	ok &= save(folder, layer_name(name, 2), l2);
