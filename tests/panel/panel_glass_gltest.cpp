@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/INITPLN.h"
 #include "devices/HL_JOY.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -248,6 +249,42 @@ TEST_F(GlassAirliner, NothingOfTheMapLeavesItsBox)
 		}
 	EXPECT_GT(changed_inside, 200);
 	EXPECT_EQ(changed_outside, 0);
+}
+
+// A test aircraft whose panel carries the GPS-style map, the weather display and the
+// multi-function display, at the airliner's known state.
+class GlassTestAircraft : public GlassAirliner {
+protected:
+	void SetUp() override
+	{
+		GlassAirliner::SetUp();
+		if (IsSkipped() || HasFatalFailure()) return;
+		for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1, veh[0].ins_size[s] = 1.0f;
+		const struct { int kind; float x, y; } slots[3] = {{331, 120, 600}, {333, 260, 600}, {612, 600, 560}};
+		for (int i = 0; i < 3; i++)
+			veh[0].ins_type[i] = slots[i].kind, veh[0].ins_x[i] = slots[i].x, veh[0].ins_y[i] = slots[i].y;
+		INITPLN_panel_and_sounds();
+		stg.numacf = 2;
+		flt[1].dob_x = 2000, flt[1].dob_z = -6000, flt[1].dob_y = flt[0].dob_y + 150;  // traffic ahead
+		ren.cld_buc00_origin_x = ren.cld_buc00_origin_z = 0, ren.all_bucs_dx = ren.all_bucs_dz = 0;
+	}
+};
+
+TEST_F(GlassTestAircraft, GpsMapWeatherDisplayAndMultiFunctionDisplay)
+{
+	nav.arg_mode = 7;
+	nav.dme_dist_nm[4] = 12.3f, nav.gps_crnt_course_true = 87;
+	for (int i = 0; i < 3; i++) frame();
+	expect_reviewed("test_gps_map", grab_slot(331, 56, 50));
+	expect_reviewed("test_mfd", grab_slot(612, 160, 120));
+	// The GPS-style map's second mode button, through the event pump: the aircraft moves down.
+	click(slot_of(331), 42, 7);
+	EXPECT_EQ(nav.arg_mode, 8);
+	// Without power neither map draws: their screens are the bare pictures.
+	rgb_picture lit = grab_slot(612, 160, 120);
+	stg.avionics = 0;
+	frame();
+	EXPECT_TRUE(differ(lit, grab_slot(612, 160, 120)));
 }
 
 }  // namespace

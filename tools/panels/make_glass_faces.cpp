@@ -319,6 +319,81 @@ void glass_elements(int k, const unsigned char bezel[4], ART_canvas& base, ART_c
 	}
 }
 
+// The multi-function display: a screen whose whole frame cell is the map box, one rose and
+// two bezel cells (the heading window just inside the box's top edge).
+void multi_function(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                    ART_canvas& l3, ART_canvas& l4)
+{
+	const int w = 300, h = 220;
+	base = ART_canvas(w + 20, h + 20);
+	base.rect(0, 0, w + 20, h + 20, bezel);
+	base.rect(10, 10, 10 + w, 10 + h, G_BLACK);
+	l1 = ART_canvas(w, h);
+	l1.rect(0, 0, w, 2, G_GREY), l1.rect(0, h - 2, w, h, G_GREY), l1.rect(0, 0, 2, h, G_GREY), l1.rect(w - 2, 0, w, h, G_GREY);
+	float ax = w * 0.5f, ay = h * 0.5f;
+	l1.line(ax, ay + 7, ax - 5, ay - 6, 1.0f, G_WHITE), l1.line(ax, ay + 7, ax + 5, ay - 6, 1.0f, G_WHITE);
+	l1.line(ax - 5, ay - 6, ax + 5, ay - 6, 1.0f, G_WHITE);
+	l2 = ART_canvas(ROSE_CELL, ROSE_CELL);
+	float c = ROSE_CELL * 0.5f;
+	l2.ring(c, c, RING_NORMAL - 1, RING_NORMAL, G_WHITE);
+	for (int a = 0; a < 360; a += 10) ART_radial(l2, c, c, (float)a, RING_NORMAL - (a % 30 ? 3 : 6), RING_NORMAL, 0.5f, G_WHITE);
+	ART_radial(l2, c, c, 0, RING_NORMAL + 2, RING_NORMAL + 8, 1.2f, G_GREEN);
+	l3 = ART_canvas(ATLAS_W, ATLAS_H);
+	pointers(l3, 0, RING_NORMAL);
+	pointers(l3, 14, RING_HSI);
+	symbols(l3);
+	atlas_text(l3);
+	l4 = ART_canvas(2 * 60, h);
+	for (int cell = 0; cell < 2; cell++) {
+		int cx = cell * 60 + 30, top = h - 15;
+		l4.rect(cx - 11, top - 2, cx + 11, top + 14, G_GREY);
+		l4.rect(cx - 10, top - 1, cx + 10, top + 13, G_BLACK);
+	}
+}
+
+// The GPS-style map: its screen left of three mode buttons, the label bar over the readouts,
+// the upright atlas (53 glyphs then symbol cells 12 texels wide) and the readout digits.
+void gps_map(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canvas& l3,
+             ART_canvas& l4)
+{
+	base = ART_canvas(112, 100);
+	base.rect(0, 0, 112, 100, bezel);
+	base.rect(56 - 45, 50 - 43, 56 + 20, 50 + 43, G_BLACK);
+	static const char* const modes[3] = {"MAP", "NAV", "ARC"};
+	const int ys[3] = {24, 7, -10};
+	for (int i = 0; i < 3; i++) ART_char(base, 56 + 50, 50 + ys[i] - 3, modes[i][0], 1, G_WHITE);  // beside its button
+	l1 = ART_canvas(28, 14);
+	l1.rect(1, 1, 13, 13, G_GREY), l1.rect(3, 3, 11, 11, G_DARK);
+	l1.rect(15, 1, 27, 13, G_GREY), l1.rect(17, 3, 25, 11, G_GREEN);
+	l2 = ART_canvas(64, 10);
+	l2.rect(0, 0, 64, 10, G_DARK);  // the readouts stand on it
+	l3 = ART_canvas(ATLAS_W, 32);
+	static const char cells[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
+	for (int k = 0; k < 53; k++)
+		glyph_pixels(tiny_glyph(cells[k]), 3, 5, [&](int u, int v) {
+			for (int y = 2 * v; y < 2 * v + 2; y++) l3.put(4 * k + u, 1 + y, G_WHITE);  // 12 high, doubled rows
+		});
+	auto cell = [](int c) { return 212.0f + 12 * c + 6; };
+	l3.line(cell(0), 6, cell(0), 18, 1.0f, G_WHITE), l3.line(cell(0) - 5, 10, cell(0) + 5, 10, 1.0f, G_WHITE);  // own aircraft
+	l3.ring(cell(2), 12, 3.5f, 5.0f, G_CYAN);                    // airport
+	l3.ring(cell(3), 12, 4.0f, 5.0f, G_GREEN), l3.ring(cell(3), 12, 0, 1.0f, G_GREEN);  // VOR
+	l3.ring(cell(4), 12, 0, 2.5f, G_AMBER);                      // beacon
+	l3.line(cell(9) - 4, 9, cell(9) + 4, 9, 0.6f, G_WHITE), l3.line(cell(9) - 4, 9, cell(9), 16, 0.6f, G_WHITE);
+	l3.line(cell(9) + 4, 9, cell(9), 16, 0.6f, G_WHITE);         // fix
+	l4 = ART_digit_strip(3, 6, G_GREEN);
+}
+
+// The weather display: range rings about the aircraft, 73 units ahead at 40 nm.
+void weather_face(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l2)
+{
+	base = ART_canvas(96, 100);
+	base.rect(0, 0, 96, 100, bezel);
+	base.rect(48 - 41, 50 - 43, 48 + 41, 50 + 43, G_BLACK);
+	l2 = ART_canvas(160, 160);
+	for (int r = 1; r <= 3; r++) l2.ring(80, 80, 24.0f * r - 0.7f, 24.0f * r, G_GREEN);
+	l2.line(80, 80, 80, 156, 0.5f, G_GREEN);
+}
+
 }  // namespace
 
 // Pictures of the glass display kinds drawn here; false for every other kind.
@@ -331,6 +406,18 @@ bool ART_glass_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 	}
 	if (k == 192) {
 		option_buttons(bezel, base, l1);
+		return true;
+	}
+	if (k == 612) {
+		multi_function(bezel, base, l1, l2, l3, l4);
+		return true;
+	}
+	if (k == 331) {
+		gps_map(bezel, base, l1, l2, l3, l4);
+		return true;
+	}
+	if (k == 333) {
+		weather_face(bezel, base, l2);
 		return true;
 	}
 	if (k == 194) {
