@@ -260,8 +260,8 @@ protected:
 		GlassAirliner::SetUp();
 		if (IsSkipped() || HasFatalFailure()) return;
 		for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1, veh[0].ins_size[s] = 1.0f;
-		const struct { int kind; float x, y; } slots[3] = {{331, 120, 600}, {333, 260, 600}, {612, 600, 560}};
-		for (int i = 0; i < 3; i++)
+		const struct { int kind; float x, y; } slots[4] = {{331, 120, 600}, {333, 260, 600}, {612, 600, 560}, {611, 512, 200}};
+		for (int i = 0; i < 4; i++)
 			veh[0].ins_type[i] = slots[i].kind, veh[0].ins_x[i] = slots[i].x, veh[0].ins_y[i] = slots[i].y;
 		INITPLN_panel_and_sounds();
 		stg.numacf = 2;
@@ -285,6 +285,26 @@ TEST_F(GlassTestAircraft, GpsMapWeatherDisplayAndMultiFunctionDisplay)
 	stg.avionics = 0;
 	frame();
 	EXPECT_TRUE(differ(lit, grab_slot(612, 160, 120)));
+}
+
+TEST_F(GlassTestAircraft, PrimaryFlightDisplayAndItsKeysAndKnobs)
+{
+	flt[0].the_ind[1] = 5, flt[0].phi_ind[1] = 10, flt[0].psi_ind_mag[1] = 30;
+	flt[0].vvi_ind_fpm = 1200, flt[0].slip_ind_deg = 1;
+	nav.avi_src[0] = 2, nav.avi_src[1] = 4, nav.rel_bearing[1] = 40, nav.course_true[0] = 62;
+	nav.alt_hold_ft_dial = 8000, nav.baro_setting_HG = 29.92f, nav.vvi_hold_fpm = 500;
+	nav.avi_map_range_sel = 2;
+	for (int i = 0; i < 3; i++) frame();
+	expect_reviewed("test_pfd", grab_slot(611, 200, 150));
+	// The first left key steps source 1 from NAV-1 to GPS-2; the right knob's upper half turns
+	// the heading bug on by a degree a click.
+	int pfd = slot_of(611);
+	click(pfd, -180, -17);
+	EXPECT_EQ(nav.avi_src[0], 3);
+	click(pfd, 145, -137);
+	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 46.0f);
+	click(pfd, 135, -147);
+	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 45.0f);
 }
 
 }  // namespace

@@ -394,6 +394,103 @@ void weather_face(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l2
 	l2.line(80, 80, 80, 156, 0.5f, G_GREEN);
 }
 
+// ---- The primary flight display: its design units are pixels at size 1 ----------------------
+
+const unsigned char G_SKY[4] = {40, 110, 200, 255}, G_GROUND[4] = {130, 84, 40, 255};
+const int PFD_CELL_W = 32, PFD_CELL_H = 128;  // symbol strip: 32 cells, 1024 across (the textures' limit)
+
+// Keys either side, the two knobs below and the brightness knob at the upper right.
+ART_canvas pfd_base(const unsigned char bezel[4])
+{
+	ART_canvas c(400, 300);
+	c.rect(0, 0, 400, 300, bezel);
+	c.rect(200 - 157, 25, 200 + 157, 275, G_BLACK);
+	const int rows[4] = {-17, -43, -69, -95};
+	for (int side = -1; side <= 1; side += 2)
+		for (int y : rows) c.rect(200 + side * 180 - 10, 150 + y - 6, 200 + side * 180 + 10, 150 + y + 6, G_DARK);
+	c.ring(200 - 140, 150 - 138, 0, 10, G_DARK), c.ring(200 + 140, 150 - 138, 0, 10, G_DARK);
+	c.ring(200 + 180, 150 + 112, 0, 7, G_DARK);
+	return c;
+}
+
+// The horizon: sky over ground, 2 units a degree of pitch, ladder every 5 degrees.
+ART_canvas pfd_horizon()
+{
+	ART_canvas c(400, 600);
+	c.rect(0, 300, 400, 600, G_SKY);
+	c.rect(0, 0, 400, 300, G_GROUND);
+	c.rect(0, 299, 400, 301, G_WHITE);
+	for (int d = -80; d <= 80; d += 5) {
+		if (d == 0) continue;
+		int y = 300 + 2 * d, half = d % 10 == 0 ? 20 : 10;
+		c.rect(200 - half, y, 200 + half, y + 1, G_WHITE);
+		if (d % 10 == 0) {
+			std::string n = std::to_string(d < 0 ? -d : d);
+			ART_text(c, 200 + half + 3, y - 3, n, 1, G_WHITE);
+		}
+	}
+	return c;
+}
+
+ART_canvas pfd_symbols()
+{
+	ART_canvas c(32 * PFD_CELL_W, PFD_CELL_H);
+	auto cx = [](int i) { return i * PFD_CELL_W + PFD_CELL_W * 0.5f; };
+	const float cy = PFD_CELL_H * 0.5f;
+	auto vline = [&](int i, float y1, float y2, float half, const unsigned char* col) { c.line(cx(i), cy + y1, cx(i), cy + y2, half, col); };
+	auto head = [&](int i, float y, float size, const unsigned char* col) {
+		for (float t = 0; t <= size; t += 0.5f) c.line(cx(i) - (size - t) * 0.5f, cy + y - size + t, cx(i) + (size - t) * 0.5f, cy + y - size + t, 0.5f, col);
+	};
+	vline(0, 50, 54, 0.6f, G_WHITE);                 // bank marks 10 and 20
+	vline(1, 50, 57, 0.8f, G_WHITE);                 // 30 and 60
+	head(2, 58, 6, G_WHITE);                         // 0 and 45
+	c.rect((int)cx(3) - 15, (int)cy - 1, (int)cx(3) - 5, (int)cy + 2, G_YELLOW);  // attitude aircraft
+	c.rect((int)cx(3) + 5, (int)cy - 1, (int)cx(3) + 15, (int)cy + 2, G_YELLOW);
+	c.ring(cx(3), cy, 0, 2.5f, G_YELLOW);
+	c.rect((int)cx(4) - 5, (int)cy + 42, (int)cx(4) + 5, (int)cy + 45, G_WHITE);  // slip
+	for (int d = -2; d <= 2; d++)
+		if (d) c.ring(cx(5), cy + 11.5f * d, 1.2f, 2.5f, G_WHITE);  // deviation scale
+	for (int d = 0; d <= 4; d++) c.line(cx(6) - d, cy, cx(6), cy + 4 - d, 0.6f, G_MAGENTA), c.line(cx(6) + d, cy, cx(6), cy - 4 + d, 0.6f, G_MAGENTA);
+	c.line(cx(7) - 4, cy - 4, cx(7) + 4, cy + 4, 0.8f, G_AMBER), c.line(cx(7) - 4, cy + 4, cx(7) + 4, cy - 4, 0.8f, G_AMBER);
+	vline(8, 0, 40, 1.0f, G_WHITE);                  // vertical speed needle
+	head(9, 44, 5, G_CYAN), head(10, 44, 5, G_MAGENTA);
+	vline(11, -8, 6, 0.7f, G_CYAN), head(11, 9, 5, G_CYAN);  // wind arrow
+	vline(12, 36, 39, 0.5f, G_WHITE), vline(13, 34, 40, 0.7f, G_WHITE);  // full rose ticks
+	vline(14, 56, 59, 0.5f, G_WHITE), vline(15, 54, 60, 0.7f, G_WHITE);  // arc ticks
+	for (int d = -2; d <= 2; d++)
+		if (d) c.ring(cx(16), cy + 11.5f * d, 1.2f, 2.2f, G_WHITE);
+	head(17, 22, 5, G_WHITE);                        // to/from
+	vline(18, 14, 30, 0.9f, G_MAGENTA), vline(18, -34, -14, 0.9f, G_MAGENTA), head(18, 36, 6, G_MAGENTA);
+	vline(19, -12, 12, 0.9f, G_MAGENTA);
+	vline(20, -34, 28, 0.5f, G_CYAN), head(20, 34, 5, G_CYAN);
+	for (int d = 0; d <= 3; d++) c.line(cx(21) - d, cy + 38, cx(21), cy + 41 - d, 0.5f, G_WHITE), c.line(cx(21) + d, cy + 38, cx(21), cy + 41 - d, 0.5f, G_WHITE);
+	c.rect((int)cx(22) - 4, (int)cy + 38, (int)cx(22) + 4, (int)cy + 42, G_CYAN);
+	c.rect((int)cx(23) - 4, (int)cy + 38, (int)cx(23) + 4, (int)cy + 42, G_MAGENTA);
+	vline(24, -6, 6, 0.8f, G_WHITE), c.line(cx(24) - 6, cy + 1, cx(24) + 6, cy + 1, 0.8f, G_WHITE);
+	for (int i : {25, 26}) {  // readout highlights, stored upright: drawn a quarter turn
+		c.rect((int)cx(i) - 6, (int)cy - 16, (int)cx(i) + 6, (int)cy - 15, G_CYAN), c.rect((int)cx(i) - 6, (int)cy + 15, (int)cx(i) + 6, (int)cy + 16, G_CYAN);
+		c.rect((int)cx(i) - 6, (int)cy - 16, (int)cx(i) - 5, (int)cy + 16, G_CYAN), c.rect((int)cx(i) + 5, (int)cy - 16, (int)cx(i) + 6, (int)cy + 16, G_CYAN);
+	}
+	float kx = 31 * PFD_CELL_W;  // key highlight: cell 15 of 16, a bar turned a quarter
+	c.rect((int)kx - 12, (int)cy - 2, (int)kx + 12, (int)cy + 2, G_CYAN);
+	return c;
+}
+
+void primary_flight(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                    ART_canvas& l3, ART_canvas& l4)
+{
+	base = pfd_base(bezel);
+	l1 = pfd_horizon();
+	l2 = pfd_symbols();
+	l3 = ART_canvas(314, 250);  // the frame: an outline and the line under the attitude
+	l3.rect(0, 0, 314, 1, G_GREY), l3.rect(0, 249, 314, 250, G_GREY);
+	l3.rect(0, 0, 1, 250, G_GREY), l3.rect(313, 0, 314, 250, G_GREY);
+	l3.rect(0, 120, 314, 121, G_GREY);
+	// Text bands: plain, source 1, labels and source 2, compass, highlighted, altitude bug.
+	const unsigned char* const cols[6] = {G_WHITE, G_MAGENTA, G_CYAN, G_WHITE, G_YELLOW, G_CYAN};
+	l4 = text_rows(6, cols);
+}
+
 }  // namespace
 
 // Pictures of the glass display kinds drawn here; false for every other kind.
@@ -406,6 +503,10 @@ bool ART_glass_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 	}
 	if (k == 192) {
 		option_buttons(bezel, base, l1);
+		return true;
+	}
+	if (k == 611) {
+		primary_flight(bezel, base, l1, l2, l3, l4);
 		return true;
 	}
 	if (k == 612) {
