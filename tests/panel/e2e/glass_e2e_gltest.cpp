@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/IO_ACF.h"
 #include "control/SIM_MENU.h"
+#include "aircraft/INITPLN.h"
+#include "net/HL_NET_LINK.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "framework/io_prf.h"
@@ -135,7 +138,66 @@ void run_in_child()
 	EXPECT_GT(compare_pictures(map_part(without), map_part(wider)).share, 0.0);
 }
 
+// The test aircraft: the default trainer with a primary flight display for a panel, written
+// beside it in the installation copy, then loaded by a "VEHN" datagram.
+const char* kTestAircraft = "Aircraft:General Aviation:172SP:PFD_test.acf";
+const char* kPfdPictures[] = {"glass_pfd", "glass_pfd_heading"};
+
+void run_pfd_in_child()
+{
+	DS_start();
+	SYS_InjectExpose();
+	for (int i = 0; i < 5; i++) MACIBM_event_proc();
+	sim_clock = time_sec();
+	MNW_set_clock(test_clock);
+	pass(20);
+	std::string keep_path = veh[0].path;
+	for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1, veh[0].ins_size[s] = 1.0f;
+	veh[0].ins_type[0] = 611, veh[0].ins_x[0] = 512, veh[0].ins_y[0] = 250;
+	std::string file = app_path + kTestAircraft;
+	for (char& c : file)
+		if (c == ':') c = '/';
+	std::snprintf(veh[0].path, sizeof veh[0].path, "%s", file.c_str());
+	ASSERT_EQ(IO_acf(1, 0, 0), 1) << file;
+	std::snprintf(veh[0].path, sizeof veh[0].path, "%s", keep_path.c_str());
+	load_plane(0);  // the trainer as it was, until the datagram names the test aircraft
+	ASSERT_LT(slot_of(611), 0);
+	// The datagram's record: the aircraft number (big-endian) and the path in the program folder.
+	unsigned char pay[156] = {0, 0, 0, 0};
+	std::snprintf((char*)pay + 4, 152, "%s", kTestAircraft);
+	NET_take_VEHN(pay, 156, 20, 0x7f000001);
+	pass(20);
+	ASSERT_GE(slot_of(611), 0) << veh[0].path;
+	stg.battery = stg.avionics = 1;
+	nav.avi_rgt_hil = 0;
+	pass(5);
+	keep(kPfdPictures[0], frame_picture());
+	float bug = nav.hdg_hold_mag;
+	click(611, 145, -137);  // the right knob's upper half: the heading bug a degree on
+	EXPECT_NEAR(nav.hdg_hold_mag, std::fmod(bug + 1.0f, 360.0f), 1e-3f);
+	keep(kPfdPictures[1], frame_picture());
+}
+
 }  // namespace
+
+TEST(GlassInTheSimulator, ATestAircraftsPrimaryFlightDisplayLoadedByDatagram)
+{
+	if (DS_is_child()) {
+		run_pfd_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("glass_pfd");
+	int status = DS_run_test_copy(dir, "GlassInTheSimulator.ATestAircraftsPrimaryFlightDisplayLoadedByDatagram");
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	const char* to = std::getenv("VL_PANEL_SHOT");
+	for (const char* name : kPfdPictures) {
+		std::string p = dir + name + ".png";
+		EXPECT_TRUE(std::filesystem::exists(p)) << p;
+		if (to && std::filesystem::exists(p))
+			std::filesystem::copy_file(p, std::string(to) + "/" + name + ".png", std::filesystem::copy_options::overwrite_existing);
+	}
+	DS_remove_installation(dir);
+}
 
 TEST(GlassInTheSimulator, SystemsPagesAndMapButtonsWorkByTheMouse)
 {
