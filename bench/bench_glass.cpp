@@ -130,7 +130,7 @@ double per_pass(int passes, F pass)
 }
 
 // The airliner's pass against the same panel with its glass slots emptied, alternating.
-void glass_ratio(benchmark::State& state, void (*pass)())
+void glass_ratio(benchmark::State& state, void (*pass)(), bool (*strip)(int) = glass_kind)
 {
 	int kinds[300];
 	for (int s = 0; s < 300; s++) kinds[s] = veh[0].ins_type[s];
@@ -140,7 +140,7 @@ void glass_ratio(benchmark::State& state, void (*pass)())
 		for (int s = 0; s < 300; s++) veh[0].ins_type[s] = kinds[s];
 		with = per_pass(5, pass);
 		for (int s = 0; s < 300; s++)
-			if (glass_kind(kinds[s])) veh[0].ins_type[s] = -1;
+			if (strip(kinds[s])) veh[0].ins_type[s] = -1;
 		without = per_pass(5, pass);
 		state.SetIterationTime(with);
 	}
@@ -199,5 +199,27 @@ void BM_AirlinerGlassDrawn(benchmark::State& state)
 	SYS_DestroyGLWindow();
 }
 BENCHMARK(BM_AirlinerGlassDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A test aircraft: the airliner's panel with a primary flight display in its last slot.
+void add_primary_flight_display()
+{
+	veh[0].ins_type[299] = 611, veh[0].ins_x[299] = 512, veh[0].ins_y[299] = 600, veh[0].ins_size[299] = 1.0f;
+	INITPLN_panel_and_sounds();
+	nav.avi_src[0] = 1;
+}
+
+void BM_PfdPanelRecorded(benchmark::State& state)
+{
+	if (!load_airliner()) {
+		state.SkipWithError("the default airliner is not installed");
+		return;
+	}
+	add_primary_flight_display();
+	recorded.reserve(16384);
+	PANEL_recorder = &recorded;
+	glass_ratio(state, recorded_pass, [](int k) { return k == 611; });
+	PANEL_recorder = nullptr;
+}
+BENCHMARK(BM_PfdPanelRecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
