@@ -9,6 +9,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "panel/p_map.h"
+#include "panel/p_selectors.h"
 #include "tests/panel/support/gauge_fixture.h"
 
 namespace {
@@ -622,6 +623,42 @@ TEST_F(Map, MultiFunctionDisplayDrawsTheMapOnlyWhenPowered)
 		else stg.avionics = 1, unpower();
 		draw(612, [] { update_glass_MFD(); });
 		EXPECT_TRUE(quads.empty()) << off;
+	}
+}
+
+// Each map selector of the panel, clicked, changes what the map draws.
+TEST_F(Map, PanelSelectorsDriveTheMap)
+{
+	nav.EFIS_tcas = 1;
+	nav.nav_type[0] = 3;
+	traffic(1, 0, -15.0f * con.nmtomtrs, 5000);  // 15 nm ahead: beyond the 10 nm range only
+	struct selector_case {
+		int kind;
+		float dx, dy;
+		int* field;
+		int before, after;
+	} cases[] = {
+	    {28, 6, 6, &nav.map_range_sel, 0, 1},        // range out
+	    {488, 6, 6, &nav.map_mode, 3, 4},            // mode to plan
+	    {415, 1, 1, &nav.map_mode_is_HSI, 0, 1},     // the HSI style's inner spot
+	    {369, 0, 6, &nav.EFIS_1_sel, 1, 2},          // bearing pointer 1 to NAV1
+	};
+	for (const selector_case& c : cases) {
+		nav.map_range_sel = 0, nav.map_mode = 0, nav.map_mode_is_HSI = 0, nav.EFIS_1_sel = 1;
+		*c.field = c.before;
+		map(185);
+		std::vector<seen_symbol> s0 = symbols();
+		std::vector<int> p0 = pointer_cells();
+		int frame0 = probe_cell(layer(1).at(0), 3);
+		mouse(c.dx, c.dy);
+		mnw.mouse_clicked = 1;
+		int val = 0, top = 0;
+		draw(c.kind, [&] { SEL_update(c.kind, 0, &val, &top); });
+		mnw.mouse_clicked = 0;
+		ASSERT_EQ(*c.field, c.after) << c.kind;
+		map(185);
+		bool changed = symbols().size() != s0.size() || pointer_cells() != p0 || probe_cell(layer(1).at(0), 3) != frame0;
+		EXPECT_TRUE(changed) << "kind " << c.kind << " left the map as it was";
 	}
 }
 
