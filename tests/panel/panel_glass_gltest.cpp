@@ -307,4 +307,25 @@ TEST_F(GlassTestAircraft, PrimaryFlightDisplayAndItsKeysAndKnobs)
 	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 45.0f);
 }
 
+// The remaining glass elements on the test aircraft in one column, at the known state.
+TEST_F(GlassTestAircraft, ReadoutDeviationAndTrendElements)
+{
+	const int kinds[12] = {179, 180, 181, 182, 596, 586, 451, 587, 588, 173, 174, 445};
+	for (int i = 0; i < 12; i++) {
+		int slot = 10 + i;
+		veh[0].ins_type[slot] = kinds[i], veh[0].ins_size[slot] = 1.0f;
+		veh[0].ins_x[slot] = i < 9 ? 60.0f : 160.0f, veh[0].ins_y[slot] = i < 9 ? 480.0f - 34.0f * i : 440.0f - 90.0f * (i - 9);
+	}
+	INITPLN_panel_and_sounds();
+	flt[0].Mach = 0.8f, flt[0].vvi_ind_fpm = -2345, nav.radalt_bug_ft = 200, flt[0].psi_ind_mag[1] = 30;
+	nav.baro_setting_HG = 29.92f, nav.OBS_mag[0] = 60, nav.hdef_dots[0] = 1, nav.vdef_dots[0] = -1, nav.nav_type[0] = 4;
+	veh[0].cus_rnd_lo_val[2] = -2000;
+	for (int i = 0; i < 3; i++) {
+		flt[0].v_ind_kts = 150.0f + 4.0f * i;  // speeding up: the trend points up
+		mnw.totl_time += 0.2f;
+		frame();
+	}
+	expect_reviewed("test_elements", grab(0, 160, 220, 340));
+}
+
 }  // namespace

@@ -491,6 +491,66 @@ void primary_flight(const unsigned char bezel[4], ART_canvas& base, ART_canvas& 
 	l4 = text_rows(6, cols);
 }
 
+// Readout elements: a label beside the digits, the digit strip with the rows the element reads.
+struct readout_element {
+	int kind, rows, cells;
+	const char* labels[2];
+};
+const readout_element READOUTS[] = {
+    {179, 3, 1, {"GS", ""}},   {180, 5, 1, {"M", ""}},     {181, 5, 1, {"VS", ""}},  {590, 5, 1, {"VS", ""}},
+    {591, 5, 1, {"VS", ""}},   {182, 4, 1, {"DH", ""}},     {596, 3, 1, {"HDG", ""}}, {586, 4, 2, {"IN", "MB"}},
+    {451, 3, 2, {"", "CRS1"}}, {452, 3, 2, {"", "CRS2"}}, {587, 9, 1, {"TAS", ""}}, {588, 9, 1, {"", ""}},
+};
+
+bool readout_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                   ART_canvas& l4)
+{
+	for (const readout_element& r : READOUTS) {
+		if (r.kind != k) continue;
+		base = element_face(60, 28, "", bezel);
+		l1 = ART_canvas(56 * r.cells, 24);
+		for (int c = 0; c < r.cells; c++) ART_text(l1, 56 * c + 2, 16, r.labels[c], 1, G_GREY);
+		l4 = ART_digit_strip(r.rows, 8, G_GREEN);
+		if (k == 588) {  // the wind arrow
+			l2 = ART_canvas(12, 20);
+			l2.line(6, 2, 6, 17, 1.0f, G_CYAN), l2.line(6, 2, 2, 8, 1.0f, G_CYAN), l2.line(6, 2, 10, 8, 1.0f, G_CYAN);
+		}
+		return true;
+	}
+	return false;
+}
+
+// Deviation scales: dots 15 units apart with a diamond pointer (the localizer across, the
+// glide slope upright), and the airspeed trend: base, shaft band and the two heads.
+bool deviation_and_trend(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2)
+{
+	if (k == 173 || k == 174) {
+		bool across = k == 173;
+		base = element_face(across ? 76 : 16, across ? 16 : 76, "", bezel);
+		l1 = ART_canvas(across ? 72 : 12, across ? 12 : 72);
+		for (int d = -2; d <= 2; d++) {
+			float x = across ? 36 + 15.0f * d : 6, y = across ? 6 : 36 + 15.0f * d;
+			if (d == 0) l1.rect((int)x - (across ? 0 : 4), (int)y - (across ? 4 : 0), (int)x + (across ? 1 : 4), (int)y + (across ? 4 : 1), G_WHITE);
+			else l1.ring(x, y, 1.2f, 2.4f, G_WHITE);
+		}
+		l2 = ART_canvas(12, 12);
+		for (int d = 0; d <= 5; d++) l2.line(6 - d, 6, 6, 6 + 5 - d, 0.6f, G_MAGENTA), l2.line(6 + d, 6, 6, 6 - 5 + d, 0.6f, G_MAGENTA);
+		return true;
+	}
+	if (k == 445) {
+		base = element_face(16, 130, "", bezel);
+		l1 = ART_canvas(48, 12);
+		l1.rect(1, 5, 11, 7, G_WHITE);                 // base mark
+		l1.rect(12, 0, 24, 12, G_MAGENTA);             // the shaft band (its middle row is read)
+		for (int d = 0; d <= 4; d++) {
+			l1.line(30 - d, 4 + d, 30 + d, 4 + d, 0.5f, G_MAGENTA);        // the head of a falling trend, tip down
+			l1.line(42 - (4 - d), 4 + d, 42 + (4 - d), 4 + d, 0.5f, G_MAGENTA);  // of a rising one, tip up
+		}
+		return true;
+	}
+	return false;
+}
+
 }  // namespace
 
 // Pictures of the glass display kinds drawn here; false for every other kind.
@@ -525,6 +585,7 @@ bool ART_glass_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		systems_display(bezel, base, l2, l4);
 		return true;
 	}
+	if (readout_faces(k, bezel, base, l1, l2, l4) || deviation_and_trend(k, bezel, base, l1, l2)) return true;
 	if (k == 175 || k == 176 || k == 177 || k == 178 || k == 183 || k == 184) {
 		glass_elements(k, bezel, base, l1, l2, l4);
 		return true;
