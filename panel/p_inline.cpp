@@ -149,6 +149,19 @@ void PANEL_fill(int col, float alpha, float x, float y, float dx, float dy)
 	OGL_fillrect(col, alpha, x * ins_size, y * ins_size, dx * ins_size, dy * ins_size);
 }
 
+void PANEL_line(int col, float alpha, float x1, float y1, float x2, float y2)
+{
+	if (PANEL_recorder) {
+		float X1 = x1 + mnw.win_x, Y1 = y1 + mnw.win_y, X2 = x2 + mnw.win_x, Y2 = y2 + mnw.win_y;
+		float px[4] = {X1, X2, X2, X2}, py[4] = {Y1, Y2, Y2, Y2}, st[4] = {0, 0, 0, 0};
+		record(-1, col, px, py, st, st);
+		PANEL_recorder->back().rgba[3] *= alpha;
+		return;
+	}
+	OGL_setstate(0, 0, 0, 1, 0, 0);
+	OGL_line(col, alpha, x1, y1, x2, y2);
+}
+
 void PANEL_clip(float x, float y, float dx, float dy)
 {
 	if (PANEL_recorder) {

@@ -33,6 +33,9 @@ void PANEL_batch_begin();
 void PANEL_batch_end();
 // An untextured filled rectangle, slot-relative and scaled by the slot size (recorded as tex 0).
 void PANEL_fill(int col, float alpha, float x, float y, float dx, float dy);
+// A line in colour col from (x1, y1) to (x2, y2), window pixels from the drawing origin; while
+// recording it is kept as a quad of texture -1 whose first two corners are its ends.
+void PANEL_line(int col, float alpha, float x1, float y1, float x2, float y2);
 // Clips drawing to a slot-relative rectangle, scaled by the slot size; nothing while recording.
 void PANEL_clip(float x, float y, float dx, float dy);
 void PANEL_clip_end();  // ends the clipping

@@ -124,7 +124,8 @@ void trainer()
 // the left the chronometer, the cabin pressurisation selectors and gauges, the switches and
 // the master lamps with the lamp test; the autopilot panel along the bottom with the radio
 // stack (combined head, DME, transponder, audio panel and markers) beside its selectors;
-// flaps, gear, speed brake and fuel quantity.
+// flaps, gear, speed brake and fuel quantity; a row of glass elements; with up to four engines
+// the moving map with its buttons and selectors and the systems display at the right.
 void airliner(int engines)
 {
 	const float row1 = 415, row2 = 303, col[3] = {175, 287, 399}, six = 0.85f;
@@ -181,6 +182,26 @@ void airliner(int engines)
 	put(487, 900, 80);    // gear lights
 	put(350, 960, 110);   // fuel quantity
 	head_up_display(287, 640, 1);
+	// Glass elements between the autopilot selectors and its engage buttons: flaps, gear,
+	// speeds and wind, DME 1 and 2, the GPS waypoint.
+	put(183, 25, 90, 0.6f);
+	put(184, 70, 90);
+	put(175, 140, 90, 0.85f);
+	put(176, 215, 90, 0.9f);
+	put(177, 280, 90, 0.9f);
+	put(178, 345, 90, 0.9f);
+	// Up to four engine columns leave the right of the panel free: the moving map above the
+	// systems display, the map's mode, range, HSI-style and bearing-source selectors beside
+	// it and its option buttons on the glare shield. The map keeps its own size: its origin
+	// moves by whole pixels, so its screen fits its picture at size 1 only.
+	if (n > 4) return;
+	put(185, 940, 379);
+	put(194, 950, 212, 0.7f);
+	put(488, 866, 455, 0.8f);
+	put(28, 866, 425, 0.8f);
+	put(415, 866, 395, 0.8f);
+	put(369, 866, 365, 0.8f);
+	put(192, 940, 496, 0.75f);
 }
 
 // The orbiter: the attitude ball in the middle of the basic six with the airspeed, the drum
