@@ -140,7 +140,7 @@ TEST_F(Scenario, TrainerTrimmedHandsOffHoldsSteady)
 // The spiral mode at cruise power: trimmed at 75 % power and 100 kt, rolled to 10 degrees of
 // bank to either side with the aileron and released, the trainer holds its bank within a few
 // degrees for a minute, as the type does. A spirally divergent trainer (the element model's wing
-// with only the type's geometric dihedral) steepened from 10 to 36 and 52 degrees here.
+// with only the type's geometric dihedral) steepened from 10 to 20 and 47 degrees here.
 TEST_F(Scenario, TrainerReleasedInABankAtCruisePowerHoldsIt)
 {
 	const struct {
