@@ -399,7 +399,8 @@ static void fill_trainer()
 	//   yaw due to sideslip   +0.11 (class +0.06)      yaw damping          -0.16 (class -0.09)
 	//   roll due to yaw rate  +0.057 at 1.7, +0.094 at 10 (class +0.08)
 	// The spiral mode is stable while (roll due to sideslip)(yaw damping) exceeds (yaw due to
-	// sideslip)(roll due to yaw rate): 0.58 times it at 1.7 degrees, 1.67 at 10 (the class 1.85).
+	// sideslip)(roll due to yaw rate); the first is 0.58 times the second at 1.7 degrees, 1.67
+	// times at 10, and 1.85 times in the class.
 	// The model's fuselage pushes sideways at its side area's centroid, aft of the centre of
 	// gravity, so it adds weathercock stability where a real fuselage takes some away; and it
 	// has no cross-flow round the cabin under a high wing, which gives the class about half its
