@@ -137,6 +137,100 @@ TEST_F(Scenario, TrainerTrimmedHandsOffHoldsSteady)
 	}
 }
 
+// The spiral mode at cruise power: trimmed at 75 % power and 100 kt, rolled to 10 degrees of
+// bank to either side with the aileron and released, the trainer holds its bank within a few
+// degrees for a minute, as the type does. A spirally divergent trainer (the element model's wing
+// with only the type's geometric dihedral) steepened from 10 to 20 and 47 degrees here.
+TEST_F(Scenario, TrainerReleasedInABankAtCruisePowerHoldsIt)
+{
+	const struct {
+		const char* what;
+		float aileron;
+	} cases[] = {{"rolled right", 0.3f}, {"rolled left", -0.3f}};
+	for (auto c : cases) {
+		if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+		fly_at(2000.0f, 100.0f, 1);
+		if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+		throttles(0.75f);
+		engage(9, 12, 13);
+		nav.asi_hold_kts_mac = 100.0f;
+		for (int k = 0; k < 180 * 20; k++) {
+			throttles(0.75f);
+			fh::run_frame();
+		}
+		disconnect();
+		for (int k = 0; k < 10 * 20 && fabsf(bank()) < 10.0f; k++) {
+			mnw.YK_roll = c.aileron;
+			fh::run_frame();
+		}
+		mnw.YK_roll = 0.0f;
+		float released = bank();
+		ASSERT_GT(fabsf(released), 9.0f) << c.what;
+		stat phi;
+		for (int k = 0; k < 60 * 20; k++) {
+			fh::run_frame();
+			phi.add(bank());
+		}
+		float steepest = fmaxf(fabsf(phi.lo), fabsf(phi.hi));
+		EXPECT_LT(steepest, fabsf(released) + 5.0f) << c.what << ": released at " << released << ", after a minute "
+		                                           << bank() << " degrees";
+	}
+}
+
+// The trainer's lateral derivatives at 100 kt and 4,000 ft, gliding at idle and at 75 % power:
+// the rolling and yawing moments of one frame flown in 3 degrees of sideslip either way and at
+// a yaw rate of 0.1 rad/s either way, per radian and per unit of yaw rate times span over twice
+// the speed. The spiral mode is stable while the roll due to sideslip times the yaw damping
+// exceeds the yaw due to sideslip times the roll due to yaw rate; this class has 1.85 times.
+// With the type's geometric dihedral alone the model has 0.58 times, and diverges.
+TEST_F(Scenario, TrainerLateralDerivativesMakeTheSpiralModeStable)
+{
+	const float S = 16.2f, b = 11.0f, kts = 100.0f, ft = 4000.0f;
+	const struct {
+		const char* what;
+		float thro;
+	} cases[] = {{"idle", 0.0f}, {"75 % power", 0.75f}};
+	for (auto c : cases) {
+		if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
+		fly_at(ft, kts, 1);
+		if (!props_push()) GTEST_SKIP() << "no propeller forces in this build";
+		stg.art_stab_on = stg.yaw_damper_on = 0;
+		const float V = kts * con.ktstomsc;
+		// Held in level flight at 3 degrees of pitch while the engine settles, then one frame
+		// in the given sideslip (degrees, wind from the right positive) and yaw rate (rad/s).
+		auto moments = [&](float beta, float r, float* L, float* N) {
+			for (int k = 0; k < 100; k++) {
+				throttles(c.thro);
+				fh::place(0, 0.0, ft * con.fttomtrs, 0.0, 0.0f, 3.0f, 0.0f, V, 1);
+				fh::run_frame();
+			}
+			fh::place(0, 0.0, ft * con.fttomtrs, 0.0, 0.0f, 3.0f, 0.0f, V, 1);
+			f.vx = V * sinf(beta * con.degtorad);
+			f.vz = -V * cosf(beta * con.degtorad);
+			f.Rrad = r;
+			f.R = r * con.radtodeg;
+			fh::run_frame();
+			*L = f.L;
+			*N = f.N;
+		};
+		float L1, N1, L2, N2;
+		moments(3.0f, 0.0f, &L1, &N1);
+		moments(-3.0f, 0.0f, &L2, &N2);
+		const float qSb = f.Qstatic * S * b, dbeta = 6.0f * con.degtorad, dr = 2.0f * 0.1f * b / (2.0f * V);
+		float clb = (L1 - L2) / dbeta / qSb, cnb = (N1 - N2) / dbeta / qSb;
+		moments(0.0f, 0.1f, &L1, &N1);
+		moments(0.0f, -0.1f, &L2, &N2);
+		float clr = (L1 - L2) / dr / qSb, cnr = (N1 - N2) / dr / qSb;
+		SCOPED_TRACE(testing::Message() << c.what << ": roll due to sideslip " << clb << ", yaw due to sideslip "
+		                                << cnb << ", roll due to yaw rate " << clr << ", yaw damping " << cnr);
+		EXPECT_LT(clb, -0.07f);
+		EXPECT_GT(cnb, 0.04f);
+		EXPECT_GT(clr, 0.0f);
+		EXPECT_LT(cnr, -0.07f);
+		EXPECT_GT(clb * cnr, 1.3f * cnb * clr) << "spiral mode";
+	}
+}
+
 // At maximum weight with full tanks the trainer's moments of inertia are the type's published
 // ones within 10 %: 948, 1,346 and 1,967 slug ft2 about the roll, pitch and yaw axes. Spread
 // over the whole shell, as the build-up does without hand-set radii of gyration, they came
@@ -596,3 +690,4 @@ TEST_F(Scenario, TwoRunsAreBitIdentical)
 }
 
 }  // namespace
+

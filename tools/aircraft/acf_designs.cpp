@@ -392,15 +392,23 @@ static void fill_trainer()
 	veh_struct& v = veh[0];
 	identity("N172VL", "C172", "Four-seat high-wing trainer and tow plane, 172S class.", 0);
 	fuselage(8.28f, 0.60f, 1.2f, 4.0f, 0.15f, 0.35f);
-	// The type's wing has 1.7 degrees of dihedral and sits on top of the cabin. The element
-	// model sees only the geometric dihedral, not the fuselage's cross-flow around a high wing,
-	// which for this wing height and cabin depth rolls the aircraft away from a sideslip as
-	// about 4 degrees more dihedral would: the wing carries both, 5.7 degrees. With the
-	// geometric 1.7 alone the hands-off glide rolls off into a spiral dive. Under power the
-	// slipstream over the fin and tail adds weathercock stability that the spiral mode feels
-	// too: with 5.7 degrees the trainer released at climb power banks away and doubles its
-	// bank every 10 s or so. The wing carries 10 degrees of effective dihedral, which keeps
-	// the released trainer within a few degrees of level at climb power.
+	// The type's wing has 1.7 degrees of dihedral and sits on top of the cabin; it carries 10
+	// degrees here, an effective dihedral for what the element model leaves out. Measured at
+	// 100 kt and 75 % power, per radian, against this class's published derivatives:
+	//   roll due to sideslip  -0.023 at 1.7 degrees, -0.082 at 7.8, -0.103 at 10 (class -0.09)
+	//   yaw due to sideslip   +0.11 (class +0.06)      yaw damping          -0.16 (class -0.09)
+	//   roll due to yaw rate  +0.057 at 1.7, +0.094 at 10 (class +0.08)
+	// The spiral mode is stable while (roll due to sideslip)(yaw damping) exceeds (yaw due to
+	// sideslip)(roll due to yaw rate); the first is 0.58 times the second at 1.7 degrees, 1.67
+	// times at 10, and 1.85 times in the class.
+	// The model's fuselage pushes sideways at its side area's centroid, aft of the centre of
+	// gravity, so it adds weathercock stability where a real fuselage takes some away; and it
+	// has no cross-flow round the cabin under a high wing, which gives the class about half its
+	// roll due to sideslip. Neither is in the data: a fin of 0.3 to 1 times this area, a fin 0.5 m
+	// further forward or a centre of gravity 0.3 m lower leave the ratio between 0.56 and 0.72.
+	// Released from 10 degrees of bank at 75 % power the trainer steepens to 20 and 47 degrees
+	// in a minute at 1.7 degrees of dihedral, 18 at 7; released level at 74 kt it holds within
+	// 10 degrees only from 10 degrees of dihedral (19 at 9, 11 at 9.5).
 	wing(9, 0.75f, 2.45f, 11.0f, 16.2f, 0.69f, 0.0f, 10.0f, 1.5f, 6, TRAINER_WING, TRAINER_WING);
 	// Washout: 1.5 degrees of incidence at the root, -1.5 at the tip (element centres between).
 	for (int e = 0; e < 6; e++) v.incidence[9][e] = 1.5f - 3.0f * ((float)e + 0.5f) / 6.0f;
