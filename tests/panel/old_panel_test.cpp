@@ -701,3 +701,328 @@ TEST_F(OldPanel, NominalEnergyHeights)
 	}
 	EXPECT_NEAR(OLD_nomin_enr[0], 10703217.0f, 2.0f);
 }
+
+// ---------------------------------------------------------------- switches
+
+namespace {
+int* toggle_field(int k, int en)
+{
+	switch (k) {
+	case 1: return &flt[0].lan_lite;
+	case 2: return &stg.HUD_on;
+	case 3: return &stg.ice_pitot_heat;
+	case 4: return &stg.ice_all;
+	case 7: return &stg.yaw_damper_on;
+	case 8: return &stg.prop_sync_on;
+	case 9: return &stg.fadec_on[en];
+	case 10: return &stg.arrest_gear;
+	case 12: return &stg.dumping_fuel;
+	case 13: return &stg.chute_on;
+	case 15: return &stg.pre_rotating;
+	case 16: return &stg.pre_rotate_level;
+	case 29: return &stg.battery;
+	case 30: return &stg.avionics;
+	case 31: return &stg.generator[en];
+	case 32: return &stg.inverter[en];
+	case 33: return &stg.fuel_pump[en];
+	case 387: return &flt[0].nav_lite;
+	case 388: return &flt[0].bea_lite;
+	case 389: return &stg.art_stab_on;
+	case 411: return &stg.idle_speed[en];
+	case 436: return &flt[0].str_lite;
+	case 446: return &stg.clutch_trq_engag;
+	case 447: return &stg.igniter[en];
+	case 450: return &stg.puffers_on;
+	case 456: return &flt[0].tax_lite;
+	case 459: return &stg.water_scoop;
+	case 466: return &stg.ice_auto_ignite;
+	case 467: return &stg.ice_inert_sep;
+	case 468: return &stg.ice_inlet_heat;
+	case 469: return &stg.ice_prop_heat;
+	case 470: return &stg.ice_surf_heat;
+	case 471: return &stg.ice_surf_boot;
+	case 472: return &stg.ice_window_heat;
+	default: return nullptr;
+	}
+}
+}  // namespace
+
+// Every on/off switch: a click inside (edges included, at size 2) toggles its own field and
+// shows the on face; a click just outside, or with a menu open, changes nothing.
+TEST_F(OldPanel, EveryToggleUnderTheMouse)
+{
+	const int kinds[] = {1, 2, 3, 4, 7, 8, 9, 10, 12, 13, 15, 16, 29, 30, 31, 32, 33, 387, 388, 389,
+	                     411, 436, 446, 447, 450, 456, 459, 466, 467, 468, 469, 470, 471, 472};
+	struct {
+		const char* proves;
+		float mx, my;
+		int menu;
+		bool toggles;
+	} cases[] = {
+	    {"centre", 100, 200, -1, true},
+	    {"right edge at size 2", 124, 200, -1, true},
+	    {"lower left corner at size 2", 76, 176, -1, true},
+	    {"past the right edge", 124.5f, 200, -1, false},
+	    {"a menu is open", 100, 200, 3, false},
+	};
+	for (int k : kinds) {
+		int en = (k == 9 || k == 31 || k == 32 || k == 33 || k == 411 || k == 447) ? 1 : 0;
+		int* f = toggle_field(k, en);
+		ASSERT_NE(f, nullptr) << k;
+		for (const auto& c : cases) {
+			recs.clear();
+			*f = 0;
+			stg.battery = 1;
+			if (k == 29) *f = 0;
+			ins_type = k, ins_size = 2;
+			mnw.win_x = 100, mnw.win_y = 200, mnw.menu_up = c.menu, mnw.cursor_type = 0;
+			click_at(c.mx, c.my);
+			OLD_update_dashbool(-1, en);
+			EXPECT_EQ(*f, c.toggles ? 1 : 0) << k << ": " << c.proves;
+			EXPECT_EQ(mnw.cursor_type, c.toggles ? 10 : 0) << k << ": " << c.proves;
+			EXPECT_EQ(of(OLD_QUAD).size(), c.toggles ? 1u : 0u) << k << ": on face only while on";
+			// Nothing else of the panel's state moved: the same field of the other engine is off.
+			if (en == 1) EXPECT_EQ(*toggle_field(k, 0), 0) << k;
+		}
+		click_at(100, 200);
+		OLD_update_dashbool(-1, en);
+		EXPECT_EQ(*f, 0) << k << " toggles back";
+	}
+	stg.battery = 1;
+}
+
+TEST_F(OldPanel, HotSpotsAreOutlinedWhereverTheMouseIs)
+{
+	msc.show_hotspots = 1;
+	ins_type = 29, ins_size = 2;
+	OLD_update_dashbool(-1, 0);
+	auto f = of(OLD_FRAME);
+	msc.show_hotspots = 0;
+	ASSERT_EQ(f.size(), 1u);
+	EXPECT_EQ(f[0].color, 52);
+	EXPECT_FLOAT_EQ(f[0].alpha, 0.5f);
+	EXPECT_FLOAT_EQ(f[0].x[0], -24);
+	EXPECT_FLOAT_EQ(f[0].x[1], 24);
+}
+
+TEST_F(OldPanel, InverterPastTheTwoWritesNothing)
+{
+	stg.inverter[0] = stg.inverter[1] = 0;
+	stg.inverter_EQ = 0, stg.fuel_pump[0] = 0;  // the fields beside the two inverters
+	ins_type = 32;
+	click_at(0, 0);
+	OLD_update_dashbool(-1, 2);
+	OLD_update_dashbool(-1, 7);
+	EXPECT_EQ(stg.inverter[0] + stg.inverter[1], 0);
+	EXPECT_EQ(stg.inverter_EQ + stg.fuel_pump[0], 0);
+	layout({32, 32, 32, 32});
+	veh[0].num_engines = 4;
+	OLD_ins_loop();
+	EXPECT_EQ(stg.inverter[0], 1);
+	EXPECT_EQ(stg.inverter[1], 1);
+	EXPECT_EQ(stg.inverter_EQ + stg.fuel_pump[0], 0) << "the third and fourth switches wrote nothing";
+}
+
+// Rotary selectors turned by clicks on either side of the falling diagonal.
+TEST_F(OldPanel, RotarySelectors)
+{
+	struct {
+		const char* proves;
+		int kind;
+		int* field;
+		int start;
+		std::vector<int> ups;    // values after each click on the upper right
+		std::vector<int> downs;  // then after each click on the lower left
+	} cases[] = {
+	    {"auto brake clamps at both ends", 5, &stg.auto_brake_lvl, 3, {4, 4}, {3, 2, 1, 0, -1, -1}},
+	    {"HSI source 24 wraps", 24, &nav.HSIsel, 1, {0, 1}, {0, 1}},
+	    {"RMI source 27 wraps over three", 27, &nav.RMIsel, 2, {0, 1}, {0, 2}},
+	    {"map range clamps at 6", 28, &nav.map_range_sel, 5, {6, 6}, {5}},
+	    {"fuel selector 394 turns 0, 1, 4, 2", 394, &stg.fuel_tank_sel, 0, {1, 4, 2, 2}, {4, 1, 0, 0}},
+	    {"fuel selector 38 has two positions", 38, &stg.fuel_tank_sel, 0, {4, 4}, {0, 0}},
+	    {"fuel selector 393 runs 0 to 2", 393, &stg.fuel_tank_sel, 0, {1, 2, 2}, {1, 0}},
+	    {"map mode subtracts its step", 415, &nav.map_mode_is_HSI, 0, {0}, {1, 1}},
+	    {"EFIS source wraps over three", 369, &nav.EFIS_1_sel, 2, {0, 1}, {0, 2}},
+	};
+	for (const auto& c : cases) {
+		*c.field = c.start;
+		ins_type = c.kind, ins_size = 1;
+		float cx = c.kind == 369 ? 4 : 0, cy = c.kind == 369 ? -1 : 0;
+		for (int v : c.ups) {
+			click_at(cx + 5, cy + 5);
+			OLD_update_dashbool(-1, 0);
+			EXPECT_EQ(*c.field, v) << c.proves << " up";
+			EXPECT_EQ(mnw.cursor_type, 5) << c.proves;
+		}
+		for (int v : c.downs) {
+			click_at(cx - 5, cy - 5);
+			OLD_update_dashbool(-1, 0);
+			EXPECT_EQ(*c.field, v) << c.proves << " down";
+			EXPECT_EQ(mnw.cursor_type, 4) << c.proves;
+		}
+		click_at(cx + 5, cy - 5);  // on the diagonal: nothing
+		int before = *c.field;
+		OLD_update_dashbool(-1, 0);
+		EXPECT_EQ(*c.field, before) << c.proves << " on the diagonal";
+	}
+	stg.auto_brake_lvl = 9;
+	mnw.mx = mnw.my = -5000;
+	ins_type = 5;
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(stg.auto_brake_lvl, 4) << "a stored value out of range is held when drawn";
+}
+
+TEST_F(OldPanel, FireRateAndArming)
+{
+	ins_type = 439;
+	stg.fire_rate = 5;
+	click_at(5, 5);
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(stg.fire_rate, 10);
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(stg.fire_rate, 10);
+	click_at(-5, -5);
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(stg.fire_rate, 5);
+
+	struct {
+		int kind, sel;
+		int gun, roc, mis, bom;
+	} cases[] = {{422, 1, 1, 1, 1, 1}, {422, 0, 0, 0, 0, 0}, {433, 4, 0, 0, 0, 1}, {423, 2, 0, 1, 0, 0},
+	             {428, 1, 0, 0, 1, 0}, {432, 3, 0, 0, 0, 1}, {429, 3, 0, 0, 1, 0}};
+	mnw.mx = mnw.my = -5000;
+	mnw.mouse_clicked = 0;
+	for (const auto& c : cases) {
+		OLD_arm_sel = c.sel;
+		ins_type = c.kind;
+		OLD_update_dashbool(-1, 0);
+		EXPECT_EQ(stg.gun_armed, c.gun) << c.kind << " at " << c.sel;
+		EXPECT_EQ(stg.roc_armed, c.roc) << c.kind << " at " << c.sel;
+		EXPECT_EQ(stg.mis_armed, c.mis) << c.kind << " at " << c.sel;
+		EXPECT_EQ(stg.bom_armed, c.bom) << c.kind << " at " << c.sel;
+	}
+	OLD_arm_sel = 4;
+	ins_type = 422;
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(OLD_arm_sel, 1) << "held within the selector's positions";
+	OLD_arm_sel = 0;
+}
+
+TEST_F(OldPanel, IgnitionKeyHoldAndTurbine)
+{
+	ins_type = 34;
+	flt[0].CONT_ignition[0] = 3;
+	stg.start_time[0] = 0;
+	mnw.mx = 5, mnw.my = 5, mnw.mouse_clicked = 0, mnw.now_dragging = 1, mnw.delay_dragging = 1;
+	OLD_update_dashbool(-1, 0);
+	EXPECT_FLOAT_EQ(stg.start_time[0], 100 + 2 * 0.05f);
+	EXPECT_EQ(flt[0].CONT_ignition[0], 3) << "a hold does not turn the key";
+	ASSERT_EQ(of(OLD_QUAD).size(), 1u);
+	EXPECT_FLOAT_EQ(mid(recs[0].s) * 512, 8 + 15 * 4) << "the start position";
+
+	stg.battery = 0;
+	stg.start_time[0] = 0;
+	OLD_update_dashbool(-1, 0);
+	EXPECT_FLOAT_EQ(stg.start_time[0], 0) << "no starter without power";
+	stg.battery = 1;
+
+	recs.clear();
+	veh[0].engn_type[0] = 2;
+	flt[0].CONT_ignition[0] = 0;
+	mnw.delay_dragging = 0;
+	click_at(5, 5);
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(flt[0].CONT_ignition[0], 3) << "a turbine's key goes from off to both";
+	EXPECT_FLOAT_EQ(mid(recs[0].s) * 512, 8 + 15 * 1) << "the click frame still shows position 1";
+	veh[0].engn_type[0] = 0;
+}
+
+TEST_F(OldPanel, GearHandleAndLamps)
+{
+	veh[0].gear_retract = 1;
+	flt[0].gear_handle = 0;
+	ins_type = 21;
+	click_at(20, 70);
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(flt[0].gear_handle, 1) << "corner of the big handle's box";
+	veh[0].gear_retract = 0;
+	click_at(0, 0);
+	OLD_update_dashbool(-1, 0);
+	EXPECT_EQ(flt[0].gear_handle, 1) << "fixed gear: no handle";
+
+	struct {
+		const char* proves;
+		int handle;
+		float deploy;
+		int held;
+		int state;  // -1 dark
+	} cases[] = {
+	    {"down and locked", 1, 1.0f, 0, 1},
+	    {"in transit down", 1, 0.5f, 0, 0},
+	    {"up and stowed: dark", 0, 0.0f, 0, -1},
+	    {"up and stowed, lamp test", 0, 0.0f, 1, 1},
+	    {"in transit up", 0, 0.5f, 0, 0},
+	};
+	for (const auto& c : cases) {
+		recs.clear();
+		flt[0].gear_handle = c.handle;
+		veh[0].gear_deploy[68] = c.deploy;
+		ins_type = 22;
+		mnw.mx = c.held ? 6 : 50, mnw.my = 0, mnw.now_dragging = c.held, mnw.mouse_clicked = 0;
+		OLD_update_dashbool(-1, 68);
+		auto q = of(OLD_QUAD);
+		ASSERT_EQ(q.size(), c.state < 0 ? 0u : 1u) << c.proves;
+		if (c.state >= 0) EXPECT_FLOAT_EQ(mid(q[0].t) * 512, 364 - 7 * c.state) << c.proves;
+	}
+	OLD_update_dashbool(-1, 500);  // a part past the gear table draws nothing
+}
+
+TEST_F(OldPanel, ButtonsAndTheirTimers)
+{
+	struct {
+		const char* proves;
+		int kind, en;
+		float mx, my;
+		int held;
+		float* field;
+		float want;
+	} cases[] = {
+	    {"ammeter to volts, held", 413, 1, 12, 12, 1, &stg.amm_is_volt_timeout[1], 100.1f},
+	    {"overspeed test, held", 414, 0, -10, 10, 1, &flt[0].prop_ospeed_test_timeout, 100.1f},
+	    {"pressure test, click", 417, 0, 16, -13, 0, &stg.press_test_timeout, 100.2f},
+	    {"autopilot test, held", 455, 0, -8, 11, 1, &nav.auto_test_timeout, 100.2f},
+	    {"rudder trim reset", 17, 0, 0, 0, 0, &flt[0].rudd_trim, 0.0f},
+	};
+	for (const auto& c : cases) {
+		*c.field = 0.5f;
+		ins_type = c.kind;
+		mnw.mx = c.mx, mnw.my = c.my, mnw.now_dragging = 1, mnw.mouse_clicked = c.held ? 0 : 1;
+		OLD_update_dashbool(-1, c.en);
+		EXPECT_NEAR(*c.field, c.want, 1e-4f) << c.proves;
+	}
+	ins_type = 377;
+	layout({377, 379});
+	nav.marker_audio_working = nav.gear_audio_working = 1;
+	click_at(10, -10);
+	OLD_ins_loop();
+	EXPECT_EQ(nav.marker_audio_working, 0);
+	EXPECT_EQ(nav.gear_audio_working, 0);
+}
+
+// The battery switch and fuel selector through whole loop passes, as the mouse would work them.
+TEST_F(OldPanel, BatteryAndFuelSelectorThroughTheLoop)
+{
+	layout({29, 394});
+	veh[0].ins_x[0] = 300, veh[0].ins_y[0] = 100;
+	veh[0].ins_x[1] = 400, veh[0].ins_y[1] = 100;
+	stg.battery = 0, stg.fuel_tank_sel = 0;
+	click_at(300, 100);
+	OLD_ins_loop();
+	EXPECT_EQ(stg.battery, 1);
+	click_at(405, 105);
+	OLD_ins_loop();
+	EXPECT_EQ(stg.fuel_tank_sel, 1);
+	mnw.mouse_clicked = 0;  // the next frame: the button is still down
+	OLD_ins_loop();
+	EXPECT_EQ(stg.fuel_tank_sel, 1);
+}
