@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "panel/old_atlas.h"
+
 // One drawing call of the legacy kit as tests read it: window coordinates (origin added,
 // rotation applied), the texture, colour index and alpha; a text keeps its value or string.
 enum { OLD_QUAD = 1, OLD_LINE, OLD_FRAME, OLD_FILL, OLD_CLIP, OLD_CLIP_END, OLD_TEXT, OLD_NUMBER, OLD_CALL };
@@ -61,18 +63,3 @@ void OLD_char_end();
 void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x_tic, float yctr,
                          float dely, float delyexc, float input, float step, int modnum,
                          float pix_per_unit, int dir, int colorcode, int font);
-
-// Sprite rectangle of a needle type: texels, drawn size, hub ratio and colour; 0 when none.
-struct old_needle {
-	float s1, s2, t1, t2, rat;
-	int col;
-};
-int OLD_needle_rect(int type, old_needle* out);
-// Sprite of a handle kind and state: atlas (1 linear), colour, centre, half size, y shift and
-// whether it keeps its atlas size; 0 when the pair has none.
-struct old_handle {
-	int lin, col;
-	float s, t, ds, dt, shift;
-	int atlas_size;
-};
-int OLD_handle_rect(int kind, int state, old_handle* out);
