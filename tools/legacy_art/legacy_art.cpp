@@ -195,10 +195,10 @@ void draw_glass(ART_canvas& c, const box& b)
 			float v = std::fabs(((float)t + 0.5f - b.ct()) / (b.h() * 0.5f));
 			float e = std::fmax(u, v);
 			unsigned char g = (unsigned char)std::lround(std::fmin(1.0f, e * e) * 200.0f);
-			unsigned char px[4] = {g, g, g, 255};
+			unsigned char px[4] = {g, g, g, g};  // brightness is opacity, whichever the loader reads
 			c.put(s, t, px);
 		}
-	c.line(b.cs(), b.t1, b.cs(), b.t2, 0.6f, WHITE);
+	c.line(b.cs(), b.t1, b.cs(), b.t2, 0.6f, WHITE);  // the lubber line, opaque
 }
 
 void draw_rect(ART_canvas& c, const old_atlas_rect& r)
