@@ -57,7 +57,7 @@ static void use_legacy()
 	veh[0].old_cus_layers = 1;
 }
 
-// Times n passes of each panel, alternating; returns the mean legacy and standard pass times.
+// Times passes of each panel, alternating; reports the mean legacy and standard pass times.
 template <class Pass>
 static void both(benchmark::State& state, Pass pass)
 {
@@ -67,11 +67,12 @@ static void both(benchmark::State& state, Pass pass)
 		auto a = std::chrono::steady_clock::now();
 		pass();
 		auto b = std::chrono::steady_clock::now();
-		use_standard();
+		use_standard();  // the copy of the layout is not timed
+		auto b2 = std::chrono::steady_clock::now();
 		pass();
 		auto c = std::chrono::steady_clock::now();
 		legacy += std::chrono::duration<double, std::micro>(b - a).count();
-		standard += std::chrono::duration<double, std::micro>(c - b).count();
+		standard += std::chrono::duration<double, std::micro>(c - b2).count();
 	}
 	state.counters["legacy_us"] = legacy / (double)state.iterations();
 	state.counters["standard_us"] = standard / (double)state.iterations();
