@@ -146,3 +146,30 @@ TEST_F(LegacyMarkers, HandlesTapesRosesAndGlyphs)
 	ASSERT_GE(marker_of(OLD_AT_NEAREST, 67, 73, 387, 398, m), 0);
 	expect_pixel(303, 305, m, "glyph 110 A");
 }
+
+// The clear tape clips to its window about the slot origin, in window pixels at either scale of
+// the interface, and draws its ticks inside it only.
+TEST_F(LegacyMarkers, ClearTapeScissors)
+{
+	unsigned char tick[3];
+	ASSERT_GE(marker_of(OLD_AT_NEAREST, 67, 73, 420, 431, tick), 0);  // charset 110 '_'
+	for (float scale : {1.0f, 2.0f}) {
+		frame();
+		mnw.xy_scale = scale;
+		mnw.win_x = 200, mnw.win_y = 150;
+		OLD_plot_clear_tape(0, -1, -13, 9, 0, 20, -999, 0, 1, 1, 10, 2, 0, 110);
+		GLint box[4];
+		glGetIntegerv(GL_SCISSOR_BOX, box);
+		EXPECT_EQ(box[0], (int)((mnw.x_off + 200 + 9 - 100) * scale)) << scale;
+		EXPECT_EQ(box[1], (int)((150 - 20) * scale)) << scale;
+		EXPECT_EQ(box[2], (int)(200 * scale)) << scale;
+		EXPECT_EQ(box[3], (int)(40 * scale)) << scale;
+		EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST)) << "the clip ends with the tape";
+		if (scale == 1.0f) {
+			expect_pixel(200 + 9 - 3 + 3, 150 - 2 + 5, tick, "the tick at the value, inside the window");
+			rgb_picture p = GL_read_picture(200 + 9 - 3 + 3, 150 + 30 - 2 + 5, 1, 1);
+			EXPECT_EQ(p.rgb[0] + p.rgb[1] + p.rgb[2], 0) << "the tick 30 units up lies outside the window";
+		}
+	}
+	mnw.xy_scale = 1.0f;
+}
