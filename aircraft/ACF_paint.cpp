@@ -178,6 +178,19 @@ int PTEX_load_own(const string& path, int index, int filter_type)
 	return OGL_texbmp(-100, index, filter_type, path);
 }
 
+// A legacy panel image is read at fixed texel rectangles: one whose sides are not powers of
+// two would be padded and its art read in the wrong places, so it is refused with a notice.
+static int load_legacy_own(const string& path, int index, int filter_type)
+{
+	if (!PTEX_load_own(path, index, filter_type)) return 0;
+	if (ren.tex_dx_vis[index] == ren.tex_dx_tot[index] && ren.tex_dy_vis[index] == ren.tex_dy_tot[index]) return 1;
+	static std::set<string> reported;
+	if (reported.insert(path).second)
+		MACIBM_alert(0, "This legacy panel image cannot be used and is replaced:", path,
+		             "Its width and height must be powers of two.", "", 16);
+	return 0;
+}
+
 // ---------------------------------------------------------------- templates
 
 static const int tmpl_jdim[2] = {1024, 256};
@@ -265,10 +278,10 @@ void PTEX_load(int p, const plane_tex_names& n)
 		                        &n.panel_test_linear_path_LIT, &n.panel_blend_linear_path, &n.panel_compass_rose_path,
 		                        &n.panel_HSI_rose_path};
 		int got[7];
-		for (int k = 0; k < 7; k++) got[k] = PTEX_load_own(*own[k], 470 + k, code[k]);
+		for (int k = 0; k < 7; k++) got[k] = load_legacy_own(*own[k], 470 + k, code[k]);
 		// A night image missing: the day image stands in.
-		if (!got[1]) got[1] = PTEX_load_own(n.panel_test_nearest_path, 471, -109);
-		if (!got[3]) got[3] = PTEX_load_own(n.panel_test_linear_path, 473, -109);
+		if (!got[1]) got[1] = load_legacy_own(n.panel_test_nearest_path, 471, -109);
+		if (!got[3]) got[3] = load_legacy_own(n.panel_test_linear_path, 473, -109);
 		int any = 0;
 		for (int k = 0; k < 7; k++) any |= got[k] != 0;
 		v.old_cus_layers = any;

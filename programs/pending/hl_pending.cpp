@@ -61,7 +61,54 @@ using std::string;
 
 // ---- added by panel26 ----
 // Instrument routines of the panel loop whose instruments are not built yet: they draw
-// nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
-WEAK void OLD_ins_loop() {}
+// nothing and leave the mouse alone.
 WEAK void update_HITS() {}
 WEAK void update_FMS() {}
+
+// ---- added by legacy panel kit ----
+// Instrument routines of the legacy panel whose instruments are not built yet: the legacy
+// loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.
+#include "panel/old_panel.h"
+WEAK void OLD_update_rhe() {}
+WEAK void OLD_update_econs(int, float) {}
+WEAK void OLD_update_flaps() {}
+WEAK void OLD_update_trims(int, int) {}
+WEAK void OLD_update_airspeed() {}
+WEAK void OLD_update_AOA() {}
+WEAK void OLD_update_arthoriz() {}
+WEAK void OLD_update_altitude() {}
+WEAK void OLD_update_DG_HSI() {}
+WEAK void OLD_update_VVI() {}
+WEAK void OLD_update_VOR_GS(int) {}
+WEAK void OLD_update_RMI_ADF() {}
+WEAK void OLD_update_EFIS_element() {}
+WEAK void OLD_update_EFIS_map() {}
+WEAK void OLD_update_orb_prim() {}
+WEAK void OLD_update_orb_horz() {}
+WEAK void OLD_update_orb_vert() {}
+WEAK void OLD_update_HITS(int) {}
+WEAK void OLD_update_EFIS_mode() {}
+WEAK void OLD_update_ECAM_display() {}
+WEAK void OLD_update_ECAM_mode() {}
+WEAK void OLD_update_rad_audiopanel() {}
+WEAK void OLD_update_navcomadf(int, int, int, int, int) {}
+WEAK void OLD_update_GPS(int) {}
+WEAK void OLD_update_DME() {}
+WEAK void OLD_update_xpndr(int) {}
+WEAK void OLD_update_otto() {}
+WEAK void OLD_update_eng_asi(int, float, float, int, int) {}
+WEAK void OLD_update_mini_eng(int) {}
+WEAK void OLD_update_stormscope() {}
+WEAK void OLD_update_radalt() {}
+WEAK void OLD_update_totenergy() {}
+WEAK void OLD_update_timer() {}
+WEAK void OLD_update_fuel(int*) {}
+WEAK void OLD_update_thermo() {}
+WEAK void OLD_update_annunciator(int) {}
+WEAK void OLD_update_FMS() {}
+WEAK void OLD_update_rocket(int, int, float) {}
+WEAK void OLD_update_cabin_press() {}
+WEAK void OLD_update_water_quan() {}
+WEAK void OLD_update_but_knots_mach(int) {}
+WEAK void OLD_update_planet() {}
+WEAK void OLD_update_heading_bug() {}

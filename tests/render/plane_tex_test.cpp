@@ -113,6 +113,31 @@ TEST_F(PlaneTex, LegacyPanelImagesAndTheirStockImages)
 	}
 }
 
+// Legacy images are shared with other users: one that cannot be used gets a notice and the
+// stock image, and the others still load.
+TEST_F(PlaneTex, UnusableLegacyImagesGetANoticeAndTheirStockImage)
+{
+	PS_clear_aircraft(0);
+	PS_write_bmp(own("_test_nearest.bmp"), 64, 64, 1, 2, 3);
+	PS_write_bmp(own("_test_linear.bmp"), 300, 256, 1, 2, 3);  // not a power of two
+	PS_write_bmp(own("_HSI_rose.bmp"), 2048, 16, 1, 2, 3);     // over 1024
+	std::ofstream(own("_compass_rose.bmp")) << "not an image at all, only some words";
+	load_plane_geo(1, 0, 0, 0);
+	EXPECT_EQ(veh[0].old_cus_layers, 1);
+	ASSERT_NE(PS_upload_of(470), nullptr);
+	EXPECT_NE(PS_upload_of(470)->path.find("test_test_nearest"), std::string::npos);
+	for (int t : {472, 473, 475, 476}) {
+		ASSERT_NE(PS_upload_of(t), nullptr) << t;
+		EXPECT_NE(PS_upload_of(t)->path.find("legacy custom panels"), std::string::npos) << t;
+	}
+	int notices = 0;
+	for (const auto& a : PS_alerts) {
+		EXPECT_NE(a.type, 17) << "no fatal alert: " << a.lines[0];
+		notices++;
+	}
+	EXPECT_EQ(notices, 3) << "one notice for each unusable image";
+}
+
 TEST_F(PlaneTex, WeaponImagesByAircraftAndSlot)
 {
 	PS_clear_aircraft(2);

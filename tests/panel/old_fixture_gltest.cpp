@@ -1,0 +1,118 @@
+// The fixture's legacy panel in a real window (Xvfb, software renderer) on the trainer with the
+// default legacy bitmaps: by day and by night against reviewed pictures, and mouse events pushed
+// through the window system work its battery switch and fuel selector.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "panel/old_panel.h"
+#include "panel/p_update.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "tests/panel/support/legacy_fixture.h"
+#include "tests/panel/support/panel_window.h"
+#include "tests/support/gl_picture.h"
+#include "tests/support/reference_picture.h"
+
+namespace {
+
+const int H = PANEL_H;
+const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
+
+class LegacyFixturePanel : public InstalledPanelWindow {
+protected:
+	void open()
+	{
+		open_with(TRAINER, "legacy panel test");
+		if (IsSkipped() || HasFatalFailure()) return;
+		static const char* const stock[7] = {
+		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
+		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
+		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
+		    "legacy custom panels:panel_HSI_rose.bmp"};
+		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
+		ASSERT_TRUE(OGL_texbmp(-100, 468, -110, "interface.png"));  // the tail number's font
+		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
+		LEGACY_FIX_layout();
+		veh[0].old_cus_layers = 1;
+		veh[0].num_engines = 1;
+		stg.battery = 0, stg.avionics = 1, stg.fuel_tank_sel = 0;
+		flt[0].ENGN_bat_volt[0] = 1.0f;
+		flt[0].gear_handle = 1;
+		veh[0].gear_deploy[67] = veh[0].gear_deploy[68] = veh[0].gear_deploy[69] = 1.0f;
+		flt[0].TR_roll_ind_deg = -80, flt[0].TR_hdng_ind_deg = 10, flt[0].slip_ind_deg = 3;
+		flt[0].com_ind_mag = 45, flt[0].vacuum = 1.0f, flt[0].g_nrml = 1.0f;
+		flt[0].v_ind_kts = 100, flt[0].stall_warning = 1;
+		flt[0].CONT_ignition[0] = 3, flt[0].parkbrake = 1;
+		flt[0].lan_lite = 1;
+		nav.OM_lit = 1;
+		mnw.locl_time = 47130, mnw.locl_date_jan1 = 45;
+		mnw.prd_FM = 0.05f, mnw.totl_time = 100.0f;
+		mnw.tex_res = 2;
+	}
+	void frame()
+	{
+		mnw.mouse_clicked = mnw.mouse_lifted = 0;
+		MACIBM_pump_messages();
+		mnw.real_time += 1.0f / 30.0f;
+		MNW_mouse_timing();
+		glClearColor(0.18f, 0.2f, 0.22f, 1);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		APPLICATION_update_panel();
+		glFinish();
+	}
+	void click(int kind, float dx, float dy)
+	{
+		int s = LEGACY_FIX_slot_of(kind);
+		float x = veh[0].ins_x[s] + dx, y = veh[0].ins_y[s] + dy;
+		SYS_InjectMouseMove((int)std::lround(x), (int)std::lround(H - y));
+		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 1, 0);
+		frame();
+		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 0, 0);
+		frame();
+	}
+	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
+};
+
+}  // namespace
+
+TEST_F(LegacyFixturePanel, DayAndNight)
+{
+	open();
+	if (IsSkipped() || HasFatalFailure()) return;
+	stg.battery = 1;  // lamps lit, the on faces shown
+	stg.generator[0] = 1;
+	ren.cockpit_lite_on = 0;
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+	frame();
+	frame();  // the trend line settles
+	REF_expect_picture(ref("legacy_fixture_day.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+	ren.cockpit_lite_on = 1;
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.45f;
+	frame();
+	REF_expect_picture(ref("legacy_fixture_night.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+	EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(LegacyFixturePanel, BatteryAndFuelSelectorUnderTheMouse)
+{
+	open();
+	if (IsSkipped() || HasFatalFailure()) return;
+	frame();
+	click(29, 0, 0);
+	EXPECT_EQ(stg.battery, 1);
+	click(394, 6, 6);
+	EXPECT_EQ(stg.fuel_tank_sel, 1);
+	click(394, 6, 6);
+	EXPECT_EQ(stg.fuel_tank_sel, 4) << "the selector turns 0, 1, 4, 2";
+	click(394, -6, -6);
+	EXPECT_EQ(stg.fuel_tank_sel, 1);
+	click(29, 11, -11);
+	EXPECT_EQ(stg.battery, 0);
+}

@@ -1,0 +1,55 @@
+// The legacy panel layout of the fixture aircraft: tail number, turn coordinator and ball,
+// wet compass, suction gauge, clocks, hour meter, marker lamps, g-meter and g tape, stall lamp,
+// ignition key and starter, fuel selector, switches, gear handle and lamps, parking brake and
+// the airspeed trend line, laid out on the 1024 x 768 panel of the user's aircraft.
+#pragma once
+#include <cstring>
+
+#include "framework/hl_types.h"
+
+struct legacy_fixture_slot {
+	int kind;
+	float x, y, size;
+};
+
+inline const legacy_fixture_slot* LEGACY_FIX_slots(int* count)
+{
+	static const legacy_fixture_slot slots[] = {
+	    {0, 60, 740, 1},    {101, 200, 600, 1},  {103, 200, 560, 1},  {106, 512, 730, 1.5f},
+	    {338, 340, 600, 1}, {340, 480, 600, 1},  {342, 620, 600, 1},  {354, 780, 600, 1.5f},
+	    {213, 900, 660, 1}, {329, 340, 450, 1},  {330, 430, 450, 1},  {339, 520, 450, 1},
+	    {34, 100, 300, 1},  {36, 150, 300, 1},   {394, 230, 300, 1},  {29, 320, 300, 1},
+	    {30, 352, 300, 1},  {31, 384, 300, 1},   {33, 416, 300, 1},   {1, 448, 300, 1},
+	    {387, 480, 300, 1}, {388, 512, 300, 1},  {436, 544, 300, 1},  {456, 576, 300, 1},
+	    {3, 608, 300, 1},   {20, 700, 300, 1},   {22, 760, 330, 1},   {22, 760, 300, 1},
+	    {22, 760, 270, 1},  {19, 860, 300, 1},   {445, 950, 450, 1},
+	};
+	*count = (int)(sizeof slots / sizeof slots[0]);
+	return slots;
+}
+
+// Gives the user's aircraft the fixture's legacy layout (every other slot empty).
+inline void LEGACY_FIX_layout()
+{
+	std::memset(&veh[0].ins_type, 0xff, sizeof veh[0].ins_type);
+	int n = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_slots(&n);
+	for (int i = 0; i < n; i++) {
+		veh[0].ins_type[i] = s[i].kind;
+		veh[0].ins_x[i] = s[i].x;
+		veh[0].ins_y[i] = s[i].y;
+		veh[0].ins_size[i] = s[i].size;
+	}
+	veh[0].gear_retract = 1;
+	std::strncpy(veh[0].tailnum, "N172LG", sizeof veh[0].tailnum);
+}
+
+// The slot of the fixture that holds kind k first, -1 when none.
+inline int LEGACY_FIX_slot_of(int k)
+{
+	int n = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_slots(&n);
+	for (int i = 0; i < n; i++)
+		if (s[i].kind == k) return i;
+	return -1;
+}
