@@ -224,7 +224,9 @@ TEST(PluginEndToEnd, TheExamplePlugInStartsDrawsAndEnds)
 	// With the tools at hand F8 shows the overlay and the window is kept as a picture
 	// (VL_KEEP_E2E keeps it): the overlay and the aircraft drawn ahead, to be looked at.
 	bool tools = std::system("command -v xdotool > /dev/null && command -v import > /dev/null") == 0;
-	SimRun r = run_with_manager("plugin_example_e2e", VLHM_EXAMPLE, "", tools ? example_py : nullptr);
+	// Clear air: the preferences' weather would otherwise hold the view to 100 m of haze.
+	SimRun r = run_with_manager("plugin_example_e2e", VLHM_EXAMPLE, "", tools ? example_py : nullptr,
+	                            [] { atm.vis_rep = 16000.0f; });
 	EXPECT_EQ(r.client, 0) << r.client_out << "\n" << r.error_out;
 	EXPECT_EQ(r.code, 0);
 	size_t started = r.error_out.find("Example plug-in: started");
@@ -288,7 +290,8 @@ TEST(PluginEndToEnd, AKeyThePlugInTakesNeverReachesTheSimulatorAndNoTerrainIsDra
 	if (std::system("command -v xdotool > /dev/null && command -v import > /dev/null") != 0)
 		GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
 	setenv("VLHM_TEST_ANSWERS", "key 256 112=0,draw 2=0", 1);
-	SimRun r = run_with_manager("plugin_keys_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "", keys_py);
+	SimRun r = run_with_manager("plugin_keys_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "", keys_py,
+	                            [] { atm.vis_rep = 16000.0f; });
 	unsetenv("VLHM_TEST_ANSWERS");
 	EXPECT_EQ(r.client, 0) << r.client_out;
 	EXPECT_EQ(r.code, 0);

@@ -170,6 +170,10 @@ void call_back_all()
 	t.VLHMGetVersions_f(&sim, &vlhm);
 	out << "cb versions " << sim << " " << vlhm << " language " << t.VLHMGetLanguage_f() << "\n";
 	out << "cb planes " << t.VLHMCountPlanes_f() << "\n";
+	// How far the view reaches: what a picture of the run can show.
+	for (const auto& r : refs)
+		if (std::string(r.name) == "sim/graphics/view/visibility_effective_m" && r.gf)
+			out << "cb visibility " << r.gf(r.read_ctx) << "\n";
 	std::lock_guard<std::mutex> lock(mu);
 	calls += out.str();
 	static const char* file = std::getenv("VLHM_TEST_LOG");
