@@ -131,6 +131,34 @@ me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
 print("OK")
 )PY";
 
+// Chooses Special > Screenshot with the mouse: the title in the menu bar, then its item.
+static const char* menu_py = R"PY(
+import socket, subprocess, sys, time
+sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
+me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+me.bind(("127.0.0.1", my_port))
+me.settimeout(90)
+
+def rows(n):
+    seen = 0
+    while seen < n:
+        d, _ = me.recvfrom(4000)
+        seen += d[:4] == b"DATA"
+
+try:
+    rows(20)
+    for x, y in ((418, 8), (435, 47)):
+        subprocess.call(["xdotool", "mousemove", str(x), str(y)])
+        rows(4)
+        subprocess.call(["xdotool", "click", "1"])
+        rows(6)
+except socket.timeout:
+    print("FAIL: no data rows")
+    sys.exit(1)
+me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+print("OK")
+)PY";
+
 namespace {
 
 struct SimRun {
@@ -307,4 +335,25 @@ TEST(PluginEndToEnd, AKeyThePlugInTakesNeverReachesTheSimulatorAndNoTerrainIsDra
 	EXPECT_GE(index_of(l, "draw 2 "), 0);
 	EXPECT_TRUE(fs::exists(r.dir + "shot.png"));
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+}
+
+// A menu item the manager takes is not carried out: the screenshot item, chosen with the mouse,
+// reaches the manager and writes no picture; left to the simulator, the same clicks write
+// "screenshot_0.bmp".
+TEST(PluginEndToEnd, AMenuItemThePlugInTakesIsNotCarriedOut)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "xdotool is needed";
+	for (int taken : {1, 0}) {
+		setenv("VLHM_TEST_ANSWERS", taken ? "menu 1805=0" : "", 1);
+		SimRun r = run_with_manager(taken ? "plugin_menu_e2e" : "plugin_menu_free_e2e",
+		                            std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "", menu_py);
+		unsetenv("VLHM_TEST_ANSWERS");
+		EXPECT_EQ(r.client, 0) << r.client_out;
+		EXPECT_EQ(r.code, 0);
+		EXPECT_GE(index_of(lines_of(r.log), "menu 1805 "), 0) << "the manager was asked";
+		EXPECT_EQ(fs::exists(r.dir + "screenshot_0.bmp"), !taken) << (taken ? "taken" : "not taken");
+		if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+	}
 }
