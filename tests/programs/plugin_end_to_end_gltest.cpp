@@ -159,6 +159,61 @@ me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
 print("OK")
 )PY";
 
+// The example's menu items chosen with the mouse, read back in the data rows: "GPS to the
+// nearest airport" (group 92: GPS kind, index, distance in nm), then, with the throttle
+// pushed up, "Restart the flight" (group 23: throttle; group 18: latitude, longitude).
+// Prints what it read.
+static const char* example_menu_py = R"PY(
+import math, socket, struct, subprocess, sys, time
+sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
+me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+me.bind(("127.0.0.1", my_port))
+me.settimeout(90)
+last = {}
+
+def rows(n):
+    seen = 0
+    while seen < n:
+        d, _ = me.recvfrom(4000)
+        if d[:4] != b"DATA":
+            continue
+        seen += 1
+        for k in range((len(d) - 5) // 36):
+            g = struct.unpack(">i8f", d[5 + 36 * k: 41 + 36 * k])
+            last[g[0]] = g[1:]
+
+def choose(item_y):
+    for x, y in ((517, 8), (530, item_y)):
+        subprocess.call(["xdotool", "mousemove", str(x), str(y)])
+        rows(4)
+        subprocess.call(["xdotool", "click", "1"])
+        rows(6)
+
+def metres_from(p):
+    q = last[18]
+    return math.hypot((q[0] - p[0]) * 111120.0, (q[1] - p[1]) * 111120.0 * math.cos(math.radians(p[0])))
+
+try:
+    rows(20)
+    start = last[18][:2]
+    gps = last[92][:3]
+    choose(47)
+    print("gps %d %d %.3f then %d %d %.3f" % (gps + last[92][:3]))
+    subprocess.call(["xdotool", "mousemove", "512", "400"])
+    for k in range(12):
+        subprocess.call(["xdotool", "key", "F2"])
+    rows(30)
+    lever = last[23][0]
+    choose(60)
+    rows(10)
+    print("restart throttle %.3f then %.3f at %.1f m" % (lever, last[23][0], metres_from(start)))
+except (socket.timeout, KeyError) as e:
+    print("FAIL: %r" % e)
+    sys.exit(1)
+me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+print("OK")
+)PY";
+
 namespace {
 
 struct SimRun {
@@ -356,4 +411,32 @@ TEST(PluginEndToEnd, AMenuItemThePlugInTakesIsNotCarriedOut)
 		EXPECT_EQ(fs::exists(r.dir + "screenshot_0.bmp"), !taken) << (taken ? "taken" : "not taken");
 		if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
 	}
+}
+
+// The example's GPS item makes the nearest airport the GPS destination; its restart item puts
+// the aircraft back where the flight started.
+TEST(PluginEndToEnd, TheExamplesGpsAndRestartItemsAct)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "xdotool is needed";
+	SimRun r = run_with_manager("plugin_example_menu_e2e", VLHM_EXAMPLE, "", example_menu_py,
+	                            [] { mnw.Binet[18] = mnw.Binet[92] = 1; });
+	EXPECT_EQ(r.client, 0) << r.client_out << r.error_out;
+	EXPECT_EQ(r.code, 0);
+	int kind0 = -1, index0 = -1, kind1 = -1, index1 = -1;
+	float dist0 = -1, dist1 = -1, lever = -1, lever_after = -1, from_start = -1;
+	size_t g = r.client_out.find("gps "), p = r.client_out.find("restart throttle ");
+	ASSERT_TRUE(g != std::string::npos && p != std::string::npos) << r.client_out;
+	std::string then;
+	std::istringstream(r.client_out.substr(g + 4)) >> kind0 >> index0 >> dist0 >> then >> kind1 >> index1 >> dist1;
+	std::istringstream(r.client_out.substr(p + 17)) >> lever >> then >> lever_after >> then >> from_start;
+	EXPECT_GT(dist0, 3.0f) << "no destination near at the start: " << r.client_out;
+	EXPECT_LT(dist1, 3.0f) << "the destination is the nearest airport: " << r.client_out;
+	EXPECT_TRUE(kind1 != kind0 || index1 != index0) << "the destination changed: " << r.client_out;
+	EXPECT_GT(lever, 0.3f) << "the keys pushed the throttle up: " << r.client_out;
+	EXPECT_LT(lever_after, 0.01f) << "the restart set the flight up again: " << r.client_out;
+	EXPECT_LT(from_start, 5.0f) << "at its starting place: " << r.client_out;
+	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
+	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
 }
