@@ -14,25 +14,201 @@
 #include <string>
 #include <vector>
 
+#include "framework/hl_types.h"
 #include "tests/programs/support/sim_run.h"
 #include "tests/support/private_install.h"
 
 namespace fs = std::filesystem;
 
+// It prints the last position row (group 18: latitude, longitude, elevation in feet) it saw.
 static const char* client_py = R"PY(
-import socket, sys, time
+import socket, struct, sys, time
 sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
 me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 me.bind(("127.0.0.1", my_port))
 me.settimeout(90)
 seen = 0
+pos = None
 try:
     while seen < 20:
         d, _ = me.recvfrom(4000)
         if d[:4] == b"DATA":
             seen += 1
+            for k in range((len(d) - 5) // 36):
+                g = struct.unpack(">i8f", d[5 + 36 * k: 41 + 36 * k])
+                if g[0] == 18:
+                    pos = g[1:4]
 except socket.timeout:
     print("FAIL: %d data datagrams" % seen)
+    sys.exit(1)
+me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+if pos:
+    print("position %.7f %.7f %.2f" % pos)
+print("OK")
+)PY";
+
+// Plays keys on the simulator's window while reading the throttle from the data rows: F2 ten
+// times (the simulator's throttle up), then F1 twenty times (throttle down, which the manager
+// takes), then a picture of the window. Prints the throttle once it stands after each run.
+static const char* keys_py = R"PY(
+import socket, struct, subprocess, sys, time
+sim_port, my_port, shot = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+me.bind(("127.0.0.1", my_port))
+me.settimeout(90)
+
+def throttle():
+    while True:
+        d, _ = me.recvfrom(4000)
+        if d[:4] != b"DATA":
+            continue
+        for k in range((len(d) - 5) // 36):
+            g = struct.unpack(">i8f", d[5 + 36 * k: 41 + 36 * k])
+            if g[0] == 23:
+                return g[1]
+
+def keys(name, times):
+    for k in range(times):
+        subprocess.call(["xdotool", "key", "--delay", "60", name])
+        time.sleep(0.1)
+    # The lever follows the keys' setting at its own rate: read until it stands.
+    last, still = throttle(), 0
+    for k in range(200):
+        now = throttle()
+        still = still + 1 if abs(now - last) < 1e-4 else 0
+        last = now
+        if still >= 10:
+            break
+    return last
+
+try:
+    for k in range(20):
+        throttle()
+    subprocess.call(["xdotool", "mousemove", "512", "400"])
+    start = throttle()
+    up = keys("F2", 10)
+    down = keys("F1", 20)
+    print("throttle %.3f %.3f %.3f" % (start, up, down))
+    subprocess.call(["xdotool", "key", "q"])  # the forward view without the panel
+    for k in range(10):
+        throttle()
+    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
+except socket.timeout:
+    print("FAIL: no data rows")
+    sys.exit(1)
+me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+)PY";
+
+// For the example plug-in: F8 (its key) shows its overlay in the forward view without the
+// panel; a picture of the window, then one of the chase view.
+static const char* example_py = R"PY(
+import socket, subprocess, sys, time
+sim_port, my_port, shot = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+me.bind(("127.0.0.1", my_port))
+me.settimeout(90)
+
+def rows(n):
+    seen = 0
+    while seen < n:
+        d, _ = me.recvfrom(4000)
+        seen += d[:4] == b"DATA"
+
+try:
+    rows(20)
+    # The forward view without the panel, the overlay shown: then the chase view.
+    subprocess.call(["xdotool", "mousemove", "512", "400", "key", "q", "key", "F8"])
+    rows(10)
+    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
+    subprocess.call(["xdotool", "key", "h"])
+    rows(10)
+    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage",
+                     shot.replace(".png", "_chase.png")])
+except socket.timeout:
+    print("FAIL: no data rows")
+    sys.exit(1)
+me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+print("OK")
+)PY";
+
+// Chooses Special > Screenshot with the mouse: the title in the menu bar, then its item.
+static const char* menu_py = R"PY(
+import socket, subprocess, sys, time
+sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
+me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+me.bind(("127.0.0.1", my_port))
+me.settimeout(90)
+
+def rows(n):
+    seen = 0
+    while seen < n:
+        d, _ = me.recvfrom(4000)
+        seen += d[:4] == b"DATA"
+
+try:
+    rows(20)
+    for x, y in ((418, 8), (435, 47)):
+        subprocess.call(["xdotool", "mousemove", str(x), str(y)])
+        rows(4)
+        subprocess.call(["xdotool", "click", "1"])
+        rows(6)
+except socket.timeout:
+    print("FAIL: no data rows")
+    sys.exit(1)
+me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+print("OK")
+)PY";
+
+// The example's menu items chosen with the mouse, read back in the data rows: "GPS to the
+// nearest airport" (group 92: GPS kind, index, distance in nm), then, with the throttle
+// pushed up, "Restart the flight" (group 23: throttle; group 18: latitude, longitude).
+// Prints what it read.
+static const char* example_menu_py = R"PY(
+import math, socket, struct, subprocess, sys, time
+sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
+me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+me.bind(("127.0.0.1", my_port))
+me.settimeout(90)
+last = {}
+
+def rows(n):
+    seen = 0
+    while seen < n:
+        d, _ = me.recvfrom(4000)
+        if d[:4] != b"DATA":
+            continue
+        seen += 1
+        for k in range((len(d) - 5) // 36):
+            g = struct.unpack(">i8f", d[5 + 36 * k: 41 + 36 * k])
+            last[g[0]] = g[1:]
+
+def choose(item_y):
+    for x, y in ((517, 8), (530, item_y)):
+        subprocess.call(["xdotool", "mousemove", str(x), str(y)])
+        rows(4)
+        subprocess.call(["xdotool", "click", "1"])
+        rows(6)
+
+def metres_from(p):
+    q = last[18]
+    return math.hypot((q[0] - p[0]) * 111120.0, (q[1] - p[1]) * 111120.0 * math.cos(math.radians(p[0])))
+
+try:
+    rows(20)
+    start = last[18][:2]
+    gps = last[92][:3]
+    choose(47)
+    print("gps %d %d %.3f then %d %d %.3f" % (gps + last[92][:3]))
+    subprocess.call(["xdotool", "mousemove", "512", "400"])
+    for k in range(12):
+        subprocess.call(["xdotool", "key", "F2"])
+    rows(30)
+    lever = last[23][0]
+    choose(60)
+    rows(10)
+    print("restart throttle %.3f then %.3f at %.1f m" % (lever, last[23][0], metres_from(start)))
+except (socket.timeout, KeyError) as e:
+    print("FAIL: %r" % e)
     sys.exit(1)
 me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
 print("OK")
@@ -46,7 +222,10 @@ struct SimRun {
 };
 
 // One run of the simulator with the given file as its manager library (empty: none).
-SimRun run_with_manager(const std::string& tag, const std::string& manager, const std::string& text)
+// With script given, that client plays the run in place of the plain one; it is called with the
+// simulator's port, its own and the path of a picture to take.
+SimRun run_with_manager(const std::string& tag, const std::string& manager, const std::string& text,
+                        const char* script = nullptr, void (*set_more)() = nullptr)
 {
 	SimRun r;
 	r.dir = DS_make_installation(tag.c_str());
@@ -56,13 +235,14 @@ SimRun run_with_manager(const std::string& tag, const std::string& manager, cons
 	if (!manager.empty()) fs::copy_file(manager, r.dir + "Resources/plugins/VLHM.so");
 	if (!text.empty()) std::ofstream(r.dir + "Resources/plugins/VLHM.so") << text;
 	int sim_port = SIMRUN_free_port("0.0.0.0"), client_port = SIMRUN_free_port("127.0.0.1");
-	if (!SIMRUN_write_prefs(r.dir, client_port, nullptr)) return r;
-	std::ofstream(r.dir + "client.py") << client_py;
+	if (!SIMRUN_write_prefs(r.dir, client_port, set_more)) return r;
+	std::ofstream(r.dir + "client.py") << (script ? script : client_py);
 	setenv("VLHM_TEST_LOG", (r.dir + "manager.log").c_str(), 1);
 	pid_t pid = SIMRUN_start(r.dir, sim_port);
 	unsetenv("VLHM_TEST_LOG");
 	std::string cmd = "python3 '" + r.dir + "client.py' " + std::to_string(sim_port) + " " +
-	                  std::to_string(client_port) + " > '" + r.dir + "client.log' 2>&1";
+	                  std::to_string(client_port) + " '" + r.dir + "shot.png' > '" + r.dir +
+	                  "client.log' 2>&1";
 	r.client = std::system(cmd.c_str());
 	r.code = SIMRUN_wait(pid, 60000);
 	r.log = SIMRUN_read(r.dir + "manager.log");
@@ -124,7 +304,12 @@ TEST(PluginEndToEnd, TheExamplePlugInStartsDrawsAndEnds)
 {
 	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
 	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-	SimRun r = run_with_manager("plugin_example_e2e", VLHM_EXAMPLE, "");
+	// With the tools at hand F8 shows the overlay and the window is kept as a picture
+	// (VL_KEEP_E2E keeps it): the overlay and the aircraft drawn ahead, to be looked at.
+	bool tools = std::system("command -v xdotool > /dev/null && command -v import > /dev/null") == 0;
+	// Clear air: the preferences' weather would otherwise hold the view to 100 m of haze.
+	SimRun r = run_with_manager("plugin_example_e2e", VLHM_EXAMPLE, "", tools ? example_py : nullptr,
+	                            [] { atm.vis_rep = 16000.0f; });
 	EXPECT_EQ(r.client, 0) << r.client_out << "\n" << r.error_out;
 	EXPECT_EQ(r.code, 0);
 	size_t started = r.error_out.find("Example plug-in: started");
@@ -142,7 +327,8 @@ TEST(PluginEndToEnd, CallbacksFromADrawingPhaseAnswerAsTheSimulatorStands)
 	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
 	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
 	setenv("VLHM_TEST_CALL_ALL", "1", 1);
-	SimRun r = run_with_manager("plugin_calls_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "");
+	SimRun r = run_with_manager("plugin_calls_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "", nullptr,
+	                            [] { mnw.Binet[18] = 1; });
 	unsetenv("VLHM_TEST_CALL_ALL");
 	EXPECT_EQ(r.code, 0);
 	std::vector<std::string> cb;
@@ -161,9 +347,96 @@ TEST(PluginEndToEnd, CallbacksFromADrawingPhaseAnswerAsTheSimulatorStands)
 	cam >> lat >> lon >> ele;
 	EXPECT_TRUE(std::fabs(lat) <= 90 && std::fabs(lon) <= 180 && ele > -500 && ele < 10000)
 	    << first("camera");
+	// The camera sits in the cockpit, parked: within metres of the position the data rows give.
+	size_t at = r.client_out.find("position ");
+	ASSERT_NE(at, std::string::npos) << r.client_out;
+	double row_lat = 0, row_lon = 0, row_ft = 0;
+	std::istringstream(r.client_out.substr(at + 9)) >> row_lat >> row_lon >> row_ft;
+	EXPECT_NEAR(lat, row_lat, 2e-4) << r.client_out;
+	EXPECT_NEAR(lon, row_lon, 2e-4) << r.client_out;
+	EXPECT_NEAR(ele, row_ft * 0.3048, 10.0) << r.client_out;
 	EXPECT_NE(first("airport").rfind("-1", 0), 0u) << "a shipped airport is found: " << first("airport");
 	EXPECT_EQ(first("plan"), "2048 -1 3000 12.5 -45.25") << "a plan entry round trip";
 	EXPECT_EQ(first("versions"), "761 1 language 1");
+	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
+	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+}
+
+// The manager takes F1 going down (the simulator's throttle down) and answers 0 to the terrain's
+// phase: F2 still moves the throttle, F1 never reaches the key map, and the forward view
+// without the panel shows no terrain (its picture is kept in the run's folder with
+// VL_KEEP_E2E, to be looked at).
+TEST(PluginEndToEnd, AKeyThePlugInTakesNeverReachesTheSimulatorAndNoTerrainIsDrawnWithoutPhaseTwo)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	if (std::system("command -v xdotool > /dev/null && command -v import > /dev/null") != 0)
+		GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
+	setenv("VLHM_TEST_ANSWERS", "key 256 112=0,draw 2=0", 1);
+	SimRun r = run_with_manager("plugin_keys_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "", keys_py,
+	                            [] { atm.vis_rep = 16000.0f; });
+	unsetenv("VLHM_TEST_ANSWERS");
+	EXPECT_EQ(r.client, 0) << r.client_out;
+	EXPECT_EQ(r.code, 0);
+	float start = -1, up = -1, down = -1;
+	size_t at = r.client_out.find("throttle ");
+	ASSERT_NE(at, std::string::npos) << r.client_out;
+	std::istringstream(r.client_out.substr(at + 9)) >> start >> up >> down;
+	EXPECT_GT(up, start + 0.2f) << "F2 reaches the simulator: " << r.client_out;
+	EXPECT_NEAR(down, up, 0.01f) << "F1 is taken by the plug-in: " << r.client_out;
+	std::vector<std::string> l = lines_of(r.log);
+	EXPECT_GE(index_of(l, "key 256 112 "), 0) << "the manager saw F1";
+	EXPECT_GE(index_of(l, "key 256 113 "), 0) << "the manager saw F2";
+	EXPECT_GE(index_of(l, "draw 2 "), 0);
+	EXPECT_TRUE(fs::exists(r.dir + "shot.png"));
+	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+}
+
+// A menu item the manager takes is not carried out: the screenshot item, chosen with the mouse,
+// reaches the manager and writes no picture; left to the simulator, the same clicks write
+// "screenshot_0.bmp".
+TEST(PluginEndToEnd, AMenuItemThePlugInTakesIsNotCarriedOut)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "xdotool is needed";
+	for (int taken : {1, 0}) {
+		setenv("VLHM_TEST_ANSWERS", taken ? "menu 1805=0" : "", 1);
+		SimRun r = run_with_manager(taken ? "plugin_menu_e2e" : "plugin_menu_free_e2e",
+		                            std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "", menu_py);
+		unsetenv("VLHM_TEST_ANSWERS");
+		EXPECT_EQ(r.client, 0) << r.client_out;
+		EXPECT_EQ(r.code, 0);
+		EXPECT_GE(index_of(lines_of(r.log), "menu 1805 "), 0) << "the manager was asked";
+		EXPECT_EQ(fs::exists(r.dir + "screenshot_0.bmp"), !taken) << (taken ? "taken" : "not taken");
+		if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+	}
+}
+
+// The example's GPS item makes the nearest airport the GPS destination; its restart item puts
+// the aircraft back where the flight started.
+TEST(PluginEndToEnd, TheExamplesGpsAndRestartItemsAct)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "xdotool is needed";
+	SimRun r = run_with_manager("plugin_example_menu_e2e", VLHM_EXAMPLE, "", example_menu_py,
+	                            [] { mnw.Binet[18] = mnw.Binet[92] = 1; });
+	EXPECT_EQ(r.client, 0) << r.client_out << r.error_out;
+	EXPECT_EQ(r.code, 0);
+	int kind0 = -1, index0 = -1, kind1 = -1, index1 = -1;
+	float dist0 = -1, dist1 = -1, lever = -1, lever_after = -1, from_start = -1;
+	size_t g = r.client_out.find("gps "), p = r.client_out.find("restart throttle ");
+	ASSERT_TRUE(g != std::string::npos && p != std::string::npos) << r.client_out;
+	std::string then;
+	std::istringstream(r.client_out.substr(g + 4)) >> kind0 >> index0 >> dist0 >> then >> kind1 >> index1 >> dist1;
+	std::istringstream(r.client_out.substr(p + 17)) >> lever >> then >> lever_after >> then >> from_start;
+	EXPECT_GT(dist0, 3.0f) << "no destination near at the start: " << r.client_out;
+	EXPECT_LT(dist1, 3.0f) << "the destination is the nearest airport: " << r.client_out;
+	EXPECT_TRUE(kind1 != kind0 || index1 != index0) << "the destination changed: " << r.client_out;
+	EXPECT_GT(lever, 0.3f) << "the keys pushed the throttle up: " << r.client_out;
+	EXPECT_LT(lever_after, 0.01f) << "the restart set the flight up again: " << r.client_out;
+	EXPECT_LT(from_start, 5.0f) << "at its starting place: " << r.client_out;
 	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
 }

@@ -19,13 +19,14 @@
 
 #include "framework/hl_types.h"
 #include "tests/programs/support/sim_run.h"
+#include "tests/support/reference_picture.h"
 #include "tests/support/private_install.h"
 
 namespace fs = std::filesystem;
 
 static const char* console_py = R"PY(
-import os, select, socket, struct, sys, time
-master, sim_port, my_port = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+import os, select, shutil, socket, struct, subprocess, sys, time
+master, sim_port, my_port, shot = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 me.bind(("127.0.0.1", my_port))
 SIM = ("127.0.0.1", sim_port)
@@ -113,6 +114,14 @@ for attempt in range(60):
 else:
     fail("throttle read back %r" % seen)
 
+# The cockpit with the lever forward, once the panel has drawn it: the window's corner of the
+# display, for the test to hold against its reviewed picture.
+if shutil.which("import"):
+    for k in range(10):
+        os.write(master, bytes([0x85, 0x00]))
+        next_data(5)
+    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
+
 # Garbage: value-range bytes, control characters, 0xFF and a lone address at the end.
 os.write(master, bytes(range(0x00, 0x80)) * 8 + b"\xff\x13\x11\x0d\x0a" * 100 + b"\x85")
 read_console(1.0)
@@ -157,7 +166,8 @@ TEST(SerialConsoleEndToEnd, AConsoleOnAPseudoTerminalFliesShowsItsRadiosAndSurvi
 
 	pid_t pid = SIMRUN_start(dir, sim_port);
 	std::string cmd = "python3 '" + dir + "console.py' " + std::to_string(master) + " " +
-	                  std::to_string(sim_port) + " " + std::to_string(client_port) + " > '" + dir +
+	                  std::to_string(sim_port) + " " + std::to_string(client_port) + " '" + dir +
+	                  "cockpit.png' > '" + dir +
 	                  "console.log' 2>&1";
 	int client = std::system(cmd.c_str());
 	int code = SIMRUN_wait(pid, 60000);
@@ -172,5 +182,9 @@ TEST(SerialConsoleEndToEnd, AConsoleOnAPseudoTerminalFliesShowsItsRadiosAndSurvi
 	if (opened != std::string::npos && closed != std::string::npos) EXPECT_LT(opened, closed);
 	EXPECT_EQ(log.find("console's port can't be opened"), std::string::npos) << log;
 	EXPECT_EQ(log.find("file: "), std::string::npos) << log;  // no fatal record
+	// The cockpit with the throttle lever forward, held against its reviewed picture.
+	rgb_picture shot;
+	if (read_png(dir + "cockpit.png", &shot))
+		REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/serial_console/cockpit_throttle_forward.png", shot);
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(dir);
 }

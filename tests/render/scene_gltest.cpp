@@ -743,6 +743,44 @@ TEST_F(Driver, APlugInTakingTheTerrainLeavesTheLaterStages)
 	EXPECT_EQ(count(12), 1);
 }
 
+// A plug-in answering 0 to a phase that guards a stage leaves out that stage alone; the phase
+// after it is still raised. The ground's stages (4, 6, 8, 10) are the scenery's, tested there.
+TEST_F(Driver, APhaseAnsweredZeroSuppressesExactlyItsStage)
+{
+	static int rows_drawn;
+	rows_drawn = 0;
+	auto saved_row = scn_calls.data_row;
+	scn_calls.data_row = [](int, int, int) { rows_drawn++; };
+	mnw.Breal[5] = 1;
+	view(1500);  // the forward view with its background and panel
+	struct {
+		int phase;
+		const char* stage;
+	} cases[] = {{0, "none"}, {2, "terrain"}, {13, "background"}, {15, "panel"}, {17, "data rows"}};
+	auto stage_counts = [&] { return std::vector<int>{terrain_calls, panel_calls, rows_drawn, cover_calls}; };
+	reset();
+	rows_drawn = 0;
+	frame();
+	const std::vector<int> all = stage_counts();
+	ASSERT_EQ(all, (std::vector<int>{1, 1, 2, 1})) << "every stage drawn once without a refusal";
+	for (const auto& c : cases) {
+		for (int& a : phase_answer) a = 1;
+		if (c.phase) phase_answer[c.phase] = 0;
+		reset();
+		rows_drawn = 0;
+		frame();
+		std::vector<int> want = all;
+		if (c.phase == 2) want[0] = 0;
+		if (c.phase == 15) want[1] = 0;
+		if (c.phase == 17) want[2] = 0;
+		EXPECT_EQ(stage_counts(), want) << c.stage;
+		for (int p = 1; p <= 18; p++)
+			if (p != 4 && p != 5 && (p < 6 || p > 11)) EXPECT_EQ(count(p), 1) << c.stage << ": phase " << p;
+	}
+	mnw.Breal[5] = 0;
+	scn_calls.data_row = saved_row;
+}
+
 TEST_F(Driver, BackgroundAndPanelStagesByView)
 {
 	struct c { int view, bg, panel, w; } cases[] = {

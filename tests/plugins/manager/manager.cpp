@@ -46,16 +46,40 @@ struct vlhm_test_ref_t {
 };
 std::vector<vlhm_test_ref_t> refs;
 
-int answer_for(const char* entry)
+// Answers scripted for a whole-simulator run: VLHM_TEST_ANSWERS="draw 2=0,key 0 65=0" answers
+// 0 to phase 2 and to key 65 without modifiers. Read once, at the first call.
+void read_env_answers()
 {
-	auto it = answers.find(entry);
-	return it == answers.end() ? 1 : it->second;
+	static bool read = false;
+	if (read) return;
+	read = true;
+	const char* env = std::getenv("VLHM_TEST_ANSWERS");
+	std::istringstream in(env ? env : "");
+	for (std::string item; std::getline(in, item, ',');) {
+		size_t eq = item.find('=');
+		if (eq != std::string::npos && eq > 0) answers[item.substr(0, eq)] = std::atoi(item.c_str() + eq + 1);
+	}
+}
+
+// The answer scripted for the call: the longest scripted key that the call's "entry args"
+// begins with (whole words), else the entry's own, else 1.
+int answer_for(const char* entry, const std::string& args = "")
+{
+	read_env_answers();
+	std::string call = std::string(entry) + " " + args;
+	size_t best = 0;
+	int answer = 1;
+	for (const auto& [key, value] : answers) {
+		bool word = call.size() == key.size() || (call.size() > key.size() && call[key.size()] == ' ');
+		if (key.size() > best && call.compare(0, key.size(), key) == 0 && word) best = key.size(), answer = value;
+	}
+	return answer;
 }
 
 int record(const char* entry, const std::string& args)
 {
 	std::lock_guard<std::mutex> lock(mu);
-	if (!logging) return answer_for(entry);
+	if (!logging) return answer_for(entry, args);
 	std::ostringstream line;
 	line << entry << " " << args << " @" << std::this_thread::get_id() << "\n";
 	calls += line.str();
@@ -67,7 +91,7 @@ int record(const char* entry, const std::string& args)
 			std::fclose(f);
 		}
 	}
-	return answer_for(entry);
+	return answer_for(entry, args);
 }
 
 std::string ints(long a, long b = 0, long c = 0)
@@ -146,6 +170,10 @@ void call_back_all()
 	t.VLHMGetVersions_f(&sim, &vlhm);
 	out << "cb versions " << sim << " " << vlhm << " language " << t.VLHMGetLanguage_f() << "\n";
 	out << "cb planes " << t.VLHMCountPlanes_f() << "\n";
+	// How far the view reaches: what a picture of the run can show.
+	for (const auto& r : refs)
+		if (std::string(r.name) == "sim/graphics/view/visibility_effective_m" && r.gf)
+			out << "cb visibility " << r.gf(r.read_ctx) << "\n";
 	std::lock_guard<std::mutex> lock(mu);
 	calls += out.str();
 	static const char* file = std::getenv("VLHM_TEST_LOG");

@@ -1,0 +1,123 @@
+// The legacy panel fonts drawn in a real window (Xvfb, software renderer) and read back: over a
+// white atlas each glyph is a solid cell of its colour, green of the summed brightness under
+// night vision, blended at the scene's alpha, and the fonts that draw from the lit atlas take
+// its texels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GRAPH.h"
+#include "panel/old_text.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+
+namespace {
+
+const int W = 1024, H = 768;
+const int COLOUR = 50;  // a light colour: panel lighting leaves it as it is
+
+struct rgb {
+	int r, g, b;
+};
+
+class OldTextGL : public ::testing::Test {
+public:
+	void SetUp() override
+	{
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, W, H);
+		mnw.win_x = mnw.win_y = 0;
+		app_kind = APP_VOLARIN;
+		ASSERT_NE(SYS_CreateGLWindow("legacy fonts test", W, H, 32), nullptr);
+		OGL_fixed_state();
+		OGL_init_colors();
+		OGL_reset_bind_cache();
+		g_OGL_inited = 1;
+		ren.current_alpha = 1.0f;
+		ren.night_vision_on = 0;
+		ren.cockpit_lite_on = 0;
+		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.5f;
+		ins_size = 1.0f;
+		OGL_assigncolor(COLOUR, 0.8f, 0.4f, 0.2f);
+		// The plain atlas white and opaque, the lit one opaque blue: a glyph shows its cell's texels.
+		upload(470, 255, 255, 255);
+		upload(471, 0, 0, 255);
+		upload(472, 255, 255, 255);
+		upload(473, 0, 0, 255);
+	}
+	void TearDown() override
+	{
+		ren.current_alpha = 1.0f;
+		ren.night_vision_on = 0;
+		ren.cockpit_lite_on = 0;
+		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+		g_OGL_inited = 0;
+		SYS_DestroyGLWindow();
+	}
+	static void upload(int tex, unsigned char r, unsigned char g, unsigned char b)
+	{
+		std::vector<unsigned char> p(512 * 512 * 4);
+		for (size_t i = 0; i < p.size(); i += 4) p[i] = r, p[i + 1] = g, p[i + 2] = b, p[i + 3] = 255;
+		ren.tex_dx_tot[tex] = ren.tex_dy_tot[tex] = 512.0f;
+		ren.tex_dx_vis[tex] = ren.tex_dy_vis[tex] = 512.0f;
+		OGL_load_tex("legacy fonts test", tex, 0, -107, GL_RGBA, p.data());
+	}
+	// Draws "8" in a font over a black window and answers the pixel in the middle of its
+	// glyph and one beside it.
+	static void draw_eight(int font, rgb* inside, rgb* beside)
+	{
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		old_glyph g[4];
+		ASSERT_EQ(OLD_OGL_string_layout(300, 300, "8", 9999, font, g, 4), 1);
+		OLD_OGL_string(COLOUR, 300, 300, "8", 9999, font);
+		glFinish();
+		*inside = at((int)(g[0].x + g[0].w / 2), (int)(g[0].y + g[0].h / 2));
+		*beside = at((int)(g[0].x + g[0].w + 20), (int)(g[0].y + g[0].h / 2));
+	}
+	static rgb at(int x, int y)
+	{
+		unsigned char px[3] = {0, 0, 0};
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
+		return {px[0], px[1], px[2]};
+	}
+};
+
+}  // namespace
+
+TEST_F(OldTextGL, GlyphColourUnderNightVisionAlphaAndTheLitAtlas)
+{
+	struct {
+		const char* proves;
+		int font, night, lit, tex_res;
+		float alpha;
+		rgb want;
+	} cases[] = {
+	    {"the colour as it stands on the plain atlas", 110, 0, 0, 2, 1.0f, {204, 102, 51}},
+	    {"linear-sampled font: the same colour", 118, 0, 0, 2, 1.0f, {204, 102, 51}},
+	    {"night vision: green of the summed brightness, held at full", 110, 1, 0, 2, 1.0f, {0, 255, 0}},
+	    {"a see-through panel blends the glyph at its alpha", 110, 0, 0, 2, 0.4f, {82, 41, 20}},
+	    {"night vision and alpha together", 110, 1, 0, 2, 0.4f, {0, 102, 0}},
+	    {"cockpit lights: the lit atlas's texels", 110, 0, 1, 2, 1.0f, {0, 0, 51}},
+	    {"cockpit lights at a low texture resolution keep the plain atlas", 110, 0, 1, 1, 1.0f, {204, 102, 51}},
+	};
+	for (const auto& c : cases) {
+		ren.night_vision_on = c.night;
+		ren.cockpit_lite_on = c.lit;
+		mnw.tex_res = c.tex_res;
+		ren.current_alpha = c.alpha;
+		rgb in{}, out{};
+		draw_eight(c.font, &in, &out);
+		EXPECT_NEAR(in.r, c.want.r, 3) << c.proves;
+		EXPECT_NEAR(in.g, c.want.g, 3) << c.proves;
+		EXPECT_NEAR(in.b, c.want.b, 3) << c.proves;
+		EXPECT_EQ(out.r + out.g + out.b, 0) << c.proves << ": nothing beside the glyph";
+	}
+}
