@@ -3,6 +3,7 @@
 // flight, seen straight down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "platform/sys_window.h"
 #include "scenery/WPN.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
+#include "tests/support/reference_picture.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
 
 namespace {
 
@@ -110,6 +115,77 @@ TEST_F(WeaponsGL, OnlyTheUsersEndedWeaponsLeaveAMarkAndSmoke)
 	mnw.puff1 = 0;
 	plot_explosions();
 	EXPECT_TRUE(vec_puf.empty()) << "smoke only on the one-second beat";
+}
+
+// The images the simulator loads for the mark and the bullet sprite, read from the installation
+// under the numbers and alpha codes it uses, on the fixed drawing state it sets at start-up and
+// in daylight: without its image the mark is a flat square and the sprite a hard-edged one.
+class WeaponsLookGL : public WeaponsGL {
+protected:
+	void SetUp() override
+	{
+		WeaponsGL::SetUp();
+		OGL_fixed_state();
+		kept_app_path = app_path;
+		app_path = tmp;  // the image names resolve under the installation's bitmaps
+		ASSERT_EQ(OGL_texbmp(-100, 222, -112, "world:overlays:win_damage.bmp"), 1) << "the mark's image";
+		ASSERT_EQ(OGL_texbmp(-100, 225, -110, "world:lites:lights.bmp"), 1) << "the sprite's image";
+		OGL_reset_bind_cache();
+		const GLfloat dir[4] = {0.3f, 1.0f, 0.2f, 0.0f}, dif[4] = {0.8f, 0.8f, 0.8f, 1},
+		              amb[4] = {0.4f, 0.4f, 0.4f, 1};
+		glLightfv(GL_LIGHT0, GL_POSITION, dir);
+		glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
+		glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
+	}
+	void TearDown() override
+	{
+		app_path = kept_app_path;
+		WeaponsGL::TearDown();
+	}
+	std::string kept_app_path;
+	// The darkest and lightest grey of a square of side 2 h metres round (x, z).
+	static void grey_range(float x, float z, float h, int* lo, int* hi)
+	{
+		int n = (int)(2 * h * 5.12f);
+		std::vector<unsigned char> px((size_t)n * n * 3);
+		glReadPixels((int)(512 + (x - h) * 5.12f), (int)(384 - (z + h) * 5.12f), n, n, GL_RGB, GL_UNSIGNED_BYTE,
+		             px.data());
+		*lo = 255, *hi = 0;
+		for (unsigned char c : px) *lo = std::min(*lo, (int)c), *hi = std::max(*hi, (int)c);
+	}
+	static std::string reference(const char* name)
+	{
+		return std::string(VL_SOURCE_DIR) + "/tests/fixtures/scenery/" + name;
+	}
+};
+
+TEST_F(WeaponsLookGL, TheBombMarkDarkensTheGroundAndTheTracerIsASoftDot)
+{
+	ended(0, 0, 0.0f, 1000.0f);
+	vec_bro.assign(1, zero_bro);
+	vec_bro[0].type = 3;
+	vec_bro[0].x = -40.0f;
+	top_view();
+	plot_explosions();
+	plot_weapons();
+	glFinish();
+	const int ground = grey_at(-80.0f, 60.0f);
+	int lo = 0, hi = 0;
+	grey_range(0.0f, 0.0f, 9.5f, &lo, &hi);
+	EXPECT_LT(lo, ground / 4) << "burnt black where the mark is dense";
+	EXPECT_LE(hi, ground + 1) << "never lighter than the ground";
+	EXPECT_LT(grey_at(0.0f, 0.0f), ground / 4) << "densest at the point of impact";
+	EXPECT_EQ(grey_at(8.5f, 8.5f), ground) << "the mark's image is clear at its corners";
+
+	grey_range(-40.0f, 0.0f, 1.4f, &lo, &hi);
+	// Its colour fades with its alpha, so a faint rim darker than the ground is the image's own.
+	EXPECT_GT(lo, ground * 3 / 4) << "no dark square round the tracer";
+	EXPECT_GT(hi, ground + 60) << "a bright dot";
+	EXPECT_EQ(grey_at(-41.3f, 1.3f), ground) << "the sprite's corners let the ground through";
+
+	REF_expect_picture(reference("weapon_mark.png"), GL_read_picture(512 - 60, 384 - 60, 120, 120));
+	REF_expect_picture(reference("weapon_tracer.png"),
+	                   GL_read_picture((int)(512 - 40 * 5.12f) - 16, 384 - 16, 32, 32));
 }
 
 TEST_F(WeaponsGL, RoundsInFlightAreSpritesThreeMetresWide)
