@@ -217,8 +217,8 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 {
 	start();
 	// The corner fields: the south edge's ones digit up (33 to 34), the west edge's (-119 to -118).
-	click(75, 679 + 12);
-	click(75, 629 + 12);
+	click(95, 679 + 12);
+	click(95, 629 + 12);
 	settle(3000);
 	shot(dir / "zoom1.png");
 
@@ -289,7 +289,7 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 TEST_F(TerraforgeEndToEnd, AShippedTileSavedUneditedIsUnchanged)
 {
 	start();
-	click(75, 679 + 12);  // 34 N 119 W
+	click(95, 679 + 12);  // 34 N 119 W
 	settle(3000);
 	menu(60, 49);
 	quit();
@@ -343,8 +343,8 @@ TEST_F(TerraforgeEndToEnd, ObstaclesPlacedAndOneDeleted)
 	tf_record_alerts();
 	const size_t shipped = simulator_objects(dir);
 	start();
-	click(75, 679 + 12);  // the tile 34 N 118 W
-	click(75, 629 + 12);
+	click(95, 679 + 12);  // the tile 34 N 118 W
+	click(95, 629 + 12);
 	settle(3000);
 	click(88 * 1 + 62, 730);  // the objects tab
 	radio(26, 380);           // towers
@@ -369,8 +369,8 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 	const fs::path installed = own_nav_data(dir);
 	const std::string installed_nav = tf_read_all(installed / "nav.dat");
 	start();
-	click(75, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
-	click(75, 629 + 12);
+	click(95, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
+	click(95, 629 + 12);
 	settle(3000);
 	click(88 * 2 + 62, 730);  // the lines tab
 	radio(26, 420);           // new road
