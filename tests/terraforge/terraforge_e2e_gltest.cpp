@@ -23,6 +23,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/hl_world_fun.h"
 #include "programs/terraforge/WRL_MAIN.h"
 #include "support/tf_support.h"
 #include "tests/support/private_install.h"
@@ -455,5 +456,91 @@ TEST_F(TerraforgeEndToEnd, RunwayAndStationAddedToAnAirport)
 	EXPECT_EQ(a.rwy[0].len, 12000.0f);
 	EXPECT_EQ(std::string(a.rwy[1].num_str, 3), "06x");
 	EXPECT_EQ(a.sta.size(), 3u);
+	vec_apt.clear();
+}
+
+// The airports mode's map point of a place, once the map has centred on an airport's first
+// runway end (lat0, lon0) at zoom 20 on the 1024 x 768 window.
+void airports_view(float lat0, float lon0, float lat, float lon, float* x, float* y)
+{
+	CON_set_conversions();
+	mnw.map_x1_pix = 336, mnw.map_y1_pix = 231, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
+	mnw.map_zoom = 20;
+	const float Wp = mnw.map_x2_pix - mnw.map_x1_pix, Hp = mnw.map_y2_pix - mnw.map_y1_pix;
+	mnw.map_pix_per_meter = 20.0f * (Hp < Wp ? Hp : Wp);  // the tile is one degree each way
+	mnw.map_os_x = lon0 - Wp * 0.5f / (mnw.map_pix_per_meter * cosf(lat0 * con.degtorad));
+	mnw.map_os_z = lat0 - Hp * 0.5f / mnw.map_pix_per_meter;
+	*x = ret_x_pix(lon, lat), *y = ret_y_pix(lat);
+}
+
+// Airports mode driven by X input events: another airport picked in the list, then KSBD found
+// again by typing its identifier into the search; the first end's approach lights of its
+// runway set one entry on in their list; its tower dragged on the map. The airport reader
+// finds the lights and the tower where they were set, on KSBD and nowhere else.
+TEST_F(TerraforgeEndToEnd, AirportSearchedItsLightsSetAndItsTowerDragged)
+{
+	const fs::path installed = own_nav_data(dir);
+	tf_record_alerts();
+	app_kind = APP_TERRAFORGE;  // the file's units
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(2, ""), 1);
+	ASSERT_GT(vec_apt.size(), 4u);
+	ASSERT_STREQ(vec_apt[0].apt_id, "KSBD");
+	const vec_apt_struct ksbd = vec_apt[0], other = vec_apt[3];
+	vec_apt.clear();
+	float tx, ty;
+	airports_view(ksbd.rwy[0].lat, ksbd.rwy[0].lon, ksbd.twr_lat, ksbd.twr_lon, &tx, &ty);
+
+	start();
+	click(88 * 3 + 62, 730);  // the airports tab
+	settle(2000);
+	click(100, 536 - 30);  // the fourth airport of the list
+	settle(1500);
+	click(280, 536 - 128);  // the identifier search
+	sh("xdotool type KSBD");
+	settle(1500);
+	click(760, 145 + 4);            // the first end's approach lights: their list opens
+	click(760, 145 - 12 + 4);       // the entry below the one shown
+	sh("xdotool mousemove " + at(tx, ty) + " mousedown 1");
+	settle(400);
+	for (int k = 1; k <= 5; k++) {
+		sh("xdotool mousemove " + at(tx + 6 * k, ty + 4 * k));
+		usleep(150 * 1000);
+	}
+	settle(400);
+	sh("xdotool mouseup 1");
+	settle();
+	menu(60, 61);  // save the airports
+	quit();
+
+	tf_record_alerts();
+	HL_set_paths(dir.string() + "/");
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(2, ""), 1);
+	ASSERT_GT(vec_apt.size(), 4u);
+	const vec_apt_struct& a = vec_apt[0];
+	ASSERT_STREQ(a.apt_id, "KSBD");
+	ASSERT_FALSE(a.rwy.empty());
+	// The lights as the fields show them (a digit out of a kind's range shows as that kind's
+	// default), the first end's approach lights one entry on.
+	auto shown = [](int code, int step) {
+		int L1[2], L2[2], L3[2];
+		code_to_lgts(L1, L2, L3, code);
+		L1[0] += step;
+		return lgts_to_code(L1, L2, L3);
+	};
+	EXPECT_EQ(a.rwy[0].code, shown(ksbd.rwy[0].code, 1));
+	// The tower follows the mouse: 30 pixels east and 20 north at this zoom.
+	const float p = mnw.map_pix_per_meter;
+	EXPECT_NEAR(a.twr_lat - ksbd.twr_lat, 20.0f / p, 0.0006f);
+	EXPECT_NEAR(a.twr_lon - ksbd.twr_lon, 30.0f / (p * cosf(ksbd.twr_lat * con.degtorad)), 0.0008f);
+	// The airport picked first is as it was.
+	EXPECT_STREQ(vec_apt[3].apt_id, other.apt_id);
+	ASSERT_EQ(vec_apt[3].rwy.size(), other.rwy.size());
+	EXPECT_EQ(vec_apt[3].rwy[0].code, shown(other.rwy[0].code, 0));
+	for (size_t r = 1; r < other.rwy.size(); r++) EXPECT_EQ(vec_apt[3].rwy[r].code, other.rwy[r].code) << r;
+	EXPECT_EQ(vec_apt[3].twr_lat, other.twr_lat);
 	vec_apt.clear();
 }
