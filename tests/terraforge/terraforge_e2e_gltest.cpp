@@ -174,6 +174,8 @@ void editor_view(int steps)
 	env.lo_x = -118, env.hi_x = -117, env.lo_z = 34, env.hi_z = 35;
 	mnw.map_x1_pix = 256, mnw.map_y1_pix = 25, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
 	mnw.map_zoom = 1, mnw.map_os_x = -118, mnw.map_os_z = 34, mnw.map_pix_per_meter = 0;
+	// At zoom 1 the whole tile fits the map.
+	mnw.map_pix_per_meter = fltmin2(mnw.map_y2_pix - mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix);
 	for (int n = 0; n < steps; n++) WRL_pan_zoom(0x7C01);
 }
 
@@ -543,4 +545,73 @@ TEST_F(TerraforgeEndToEnd, AirportSearchedItsLightsSetAndItsTowerDragged)
 	for (size_t r = 1; r < other.rwy.size(); r++) EXPECT_EQ(vec_apt[3].rwy[r].code, other.rwy[r].code) << r;
 	EXPECT_EQ(vec_apt[3].twr_lat, other.twr_lat);
 	vec_apt.clear();
+}
+
+// The roads the editor's own reader finds on the tile 34 N 118 W of the copy.
+std::vector<vec_lin_struct> editor_roads(const fs::path& dir)
+{
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	env.planet = 0, env.lat_sou = 34, env.lon_wes = -118;
+	IO_env(0);
+	return buc[0][0].vec_roads;
+}
+
+// Lines mode driven by X input events: a new road's north node dragged east with the move
+// tool, then a node inserted by a click of the insert tool just west of it, toward the road's
+// other node. The editor's reader finds the three nodes where they were put, and the
+// simulator's reader finds more road than the shipped tile has.
+TEST_F(TerraforgeEndToEnd, RoadNodeMovedAndOneInserted)
+{
+	tf_record_alerts();
+	app_kind = APP_TERRAFORGE;
+	const size_t shipped = editor_roads(dir).size();
+	const size_t shipped_sim = simulator_road_nodes(dir);
+	editor_view(0);
+	const float cx = 672, cy = 363;  // inland, away from the shipped roads
+	const float lat = ret_lat(cy), lon = ret_lon(cx, cy);
+	float nx, ny;  // the new road's north node on the screen
+	nx = ret_x_pix(lon, lat + 0.005f), ny = ret_y_pix(lat + 0.005f);
+	const float east = 40;  // pixels the north node is dragged
+
+	start();
+	click(95, 679 + 12);  // the tile 34 N 118 W
+	click(95, 629 + 12);
+	settle(3000);
+	click(88 * 2 + 62, 730);  // the lines tab
+	radio(26, 420);           // new road
+	click(cx, cy);
+	radio(26, 580);  // move
+	sh("xdotool mousemove " + at(nx, ny) + " mousedown 1");
+	settle(400);
+	for (int k = 1; k <= 4; k++) {
+		sh("xdotool mousemove " + at(nx + east * k / 4, ny));
+		usleep(150 * 1000);
+	}
+	settle(400);
+	sh("xdotool mouseup 1");
+	settle();
+	radio(26, 540);              // insert
+	click(nx + east - 2, ny);    // just west of the moved node: toward the road's other node
+	menu(60, 49);                // save the tile
+	quit();
+
+	tf_record_alerts();
+	const std::vector<vec_lin_struct> roads = editor_roads(dir);
+	ASSERT_EQ(roads.size(), shipped + 3) << "shipped " << shipped;
+	const vec_lin_struct &n0 = roads[shipped], &n1 = roads[shipped + 1], &n2 = roads[shipped + 2];
+	editor_view(0);
+	const float moved_lon = ret_lon(nx + east, ny);
+	EXPECT_NEAR(n0.data[0], lat + 0.005f, 0.001f);
+	EXPECT_NEAR(n0.data[1], moved_lon, 0.002f);
+	EXPECT_NEAR(n2.data[0], lat - 0.005f, 0.001f);
+	EXPECT_NEAR(n2.data[1], lon, 0.002f);
+	// The inserted node halfway, linked like the node it follows; the chain still ends last.
+	EXPECT_NEAR(n1.data[0], 0.5f * (n0.data[0] + n2.data[0]), 1e-4f);
+	EXPECT_NEAR(n1.data[1], 0.5f * (n0.data[1] + n2.data[1]), 1e-4f);
+	EXPECT_EQ(n0.data[8], 1.0f);
+	EXPECT_EQ(n1.data[8], 1.0f);
+	EXPECT_EQ(n2.data[8], -999.0f);
+	EXPECT_GT(simulator_road_nodes(dir), shipped_sim);
+	EXPECT_EQ(tf_alerts.size(), 0u);
 }
