@@ -121,6 +121,14 @@ protected:
 		if (!have_tool("xdotool") || !have_tool("import")) GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
 		if (!fs::exists(fs::path(VL_INSTALL_DIR) / "terraforge")) GTEST_SKIP() << "terraforge is not built";
 		dir = DS_make_installation("tf_e2e");
+		// The editor saves into the custom scenery folder: the copy gets its own, so that no run
+		// writes into the installation or finds an earlier run's tiles there.
+		const fs::path scenery = dir / "Custom Scenery";
+		if (fs::is_symlink(scenery)) {
+			const fs::path installed = fs::read_symlink(scenery);
+			fs::remove(scenery);
+			fs::copy(installed, scenery, fs::copy_options::recursive);
+		}
 		fs::copy_file(fs::path(VL_INSTALL_DIR) / "terraforge", dir / "terraforge");
 		// The language is chosen: the resolution preferences of an earlier start.
 		tf_write_all(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
@@ -613,5 +621,39 @@ TEST_F(TerraforgeEndToEnd, RoadNodeMovedAndOneInserted)
 	EXPECT_EQ(n1.data[8], 1.0f);
 	EXPECT_EQ(n2.data[8], -999.0f);
 	EXPECT_GT(simulator_road_nodes(dir), shipped_sim);
+	EXPECT_EQ(tf_alerts.size(), 0u);
+}
+
+// Objects mode driven by X input events: the tile comes from a test package with one custom
+// object file; the custom object tool's first click on the map opens the file dialog in the
+// package's objects folder, a click on the file places it. The saved tile names the file and
+// the simulator's reader lists one object more than the package's tile had.
+TEST_F(TerraforgeEndToEnd, CustomObjectFromAPackageThroughTheFileDialog)
+{
+	const fs::path pkg = dir / "Custom Scenery" / "Test Package";
+	const fs::path tile = pkg / "Earth nav data" / "+30-120" / "+34-118.env";
+	fs::create_directories(tile.parent_path());
+	fs::copy_file(fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "+30-120" / "+34-118.env", tile);
+	tf_write_all(pkg / "custom objects" / "mast.obj", "I\n2\nmast\n99\n");
+	tf_record_alerts();
+	const size_t before = simulator_objects(dir);
+	ASSERT_EQ(tf_read_all(tile).find("mast"), std::string::npos);
+
+	start();
+	click(95, 679 + 12);  // the tile 34 N 118 W
+	click(95, 629 + 12);
+	settle(3000);
+	click(88 * 1 + 62, 730);  // the objects tab
+	radio(26, 260);           // custom object
+	click(560, 300);          // on the map: no file known yet, the dialog asks
+	settle(1500);
+	// The folder's only file, the list's first row, in the dialog drawn in the window's middle.
+	click(450, SCREEN_H - 445);
+	settle(1500);
+	menu(60, 49);  // save the tile
+	quit();
+
+	EXPECT_NE(tf_read_all(tile).find("mast"), std::string::npos);
+	EXPECT_EQ(simulator_objects(dir), before + 1);
 	EXPECT_EQ(tf_alerts.size(), 0u);
 }
