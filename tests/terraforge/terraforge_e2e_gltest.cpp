@@ -269,6 +269,14 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 	const fs::path tile = written("+34-118.env");
 	ASSERT_TRUE(fs::exists(tile));
 	check_against_reference(dir / "zoom1.png", "zoom1");
+	// The corner fields' labels show whole: nothing of them reaches the window's left edge.
+	rgb_picture z;
+	ASSERT_TRUE(read_png((dir / "zoom1.png").string(), &z));
+	int text_pixels = 0;
+	for (int y = 70; y < 160; y++)
+		for (int x = 0; x < 6; x++)
+			for (int c = 0; c < 3; c++) text_pixels += z.at(x, y)[c] != z.at(0, 70)[c];
+	EXPECT_EQ(text_pixels, 0);
 	check_against_reference(dir / "zoomed.png", "zoomed");
 
 	// The simulator's reader on the written tile.
