@@ -188,8 +188,10 @@ static void overlay_buttons()
 static void tile_chooser()
 {
 	float lat = env.lat_sou, lon = env.lon_wes;
-	BTN_flt_range(60, 679, &lat, 2, 0, -90, 89, text(70));
-	BTN_flt_range(50, 629, &lon, 3, 0, -180, 179, text(71));
+	// The fields stand far enough in for their labels, drawn to their left, to fit in the
+	// window; their ones digits are in one column.
+	BTN_flt_range(80, 679, &lat, 2, 0, -90, 89, text(70));
+	BTN_flt_range(70, 629, &lon, 3, 0, -180, 179, text(71));
 	move_to_right_file(lat + 0.5f, lon + 0.5f);
 	// The pad's disc pans a map whose z grows southwards; this map's latitude grows northwards.
 	float zoom = mnw.map_zoom, os_z = mnw.map_os_z;

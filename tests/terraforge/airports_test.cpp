@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "shell/hl_shell.h"
 #include "support/tf_support.h"
 #include "world/INITNAV.h"
+#include "world/IO_apt.h"
+#include "framework/hl_thread.h"
 
 using namespace terraforge;
 static terraforge::stg_struct& ts = terraforge::stg;
@@ -258,4 +261,36 @@ TEST_F(Airports, AnAirportOnAnotherTileShowsInTheMiddleOfTheMap)
 	WRL_project_tile();  // the frame's scale
 	EXPECT_NEAR(ret_x_pix(-117.235f, 34.0954f), 0.5f * (336 + 1009), 1.0f);
 	EXPECT_NEAR(ret_y_pix(34.0954f), 0.5f * (231 + 701), 1.0f);
+}
+
+// The editor's save of a database large enough to be read in two parts at once: read back and
+// saved again it keeps every airport and every byte, however often (a save that lost or
+// repeated airports would shrink or grow the file with each round).
+TEST_F(Airports, LargeDatabaseSavedAndReadBackUnchanged)
+{
+	if (!THREAD_IsInited()) THREAD_InitCount(2);
+	const int n = 3000;
+	for (int a = 0; a < n; a++) {
+		vec_apt_struct ap = zero_apt;
+		ap.apt_type = 1;
+		std::snprintf(ap.apt_id, sizeof ap.apt_id, "K%04d", a);
+		ap.apt_name = "Airport " + std::to_string(a);
+		ap.rwy.push_back(runway("09 ", 3000, 45));
+		ap.rwy.push_back(runway("18 ", 2500, 60));
+		vec_apt.push_back(ap);
+	}
+	const fs::path file = dir / "Resources" / "Earth nav data" / "apt.dat";
+	// Round 0 writes the records built here; from round 1 on the file's own form comes back.
+	std::string settled;
+	for (int round = 0; round < 4; round++) {
+		ASSERT_EQ(IO_apt(1, ""), 1);
+		const std::string bytes = tf_read_all(file);
+		ASSERT_GT(bytes.size(), 64u * 1024u);  // past the size read in two parts
+		if (round == 1) settled = bytes;
+		if (round > 1) EXPECT_TRUE(bytes == settled) << round << ": " << bytes.size() << " bytes, not " << settled.size();
+		IO_apt(0, "");
+		ASSERT_EQ((int)vec_apt.size(), n) << round;
+		EXPECT_EQ(std::string(vec_apt.back().apt_id), "K2999");
+	}
+	EXPECT_EQ(tf_alerts.size(), 0u);
 }

@@ -23,6 +23,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/hl_world_fun.h"
 #include "programs/terraforge/WRL_MAIN.h"
 #include "support/tf_support.h"
 #include "tests/support/private_install.h"
@@ -120,6 +121,14 @@ protected:
 		if (!have_tool("xdotool") || !have_tool("import")) GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
 		if (!fs::exists(fs::path(VL_INSTALL_DIR) / "terraforge")) GTEST_SKIP() << "terraforge is not built";
 		dir = DS_make_installation("tf_e2e");
+		// The editor saves into the custom scenery folder: the copy gets its own, so that no run
+		// writes into the installation or finds an earlier run's tiles there.
+		const fs::path scenery = dir / "Custom Scenery";
+		if (fs::is_symlink(scenery)) {
+			const fs::path installed = fs::read_symlink(scenery);
+			fs::remove(scenery);
+			fs::copy(installed, scenery, fs::copy_options::recursive);
+		}
 		fs::copy_file(fs::path(VL_INSTALL_DIR) / "terraforge", dir / "terraforge");
 		// The language is chosen: the resolution preferences of an earlier start.
 		tf_write_all(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
@@ -173,6 +182,8 @@ void editor_view(int steps)
 	env.lo_x = -118, env.hi_x = -117, env.lo_z = 34, env.hi_z = 35;
 	mnw.map_x1_pix = 256, mnw.map_y1_pix = 25, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
 	mnw.map_zoom = 1, mnw.map_os_x = -118, mnw.map_os_z = 34, mnw.map_pix_per_meter = 0;
+	// At zoom 1 the whole tile fits the map.
+	mnw.map_pix_per_meter = fltmin2(mnw.map_y2_pix - mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix);
 	for (int n = 0; n < steps; n++) WRL_pan_zoom(0x7C01);
 }
 
@@ -217,8 +228,8 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 {
 	start();
 	// The corner fields: the south edge's ones digit up (33 to 34), the west edge's (-119 to -118).
-	click(75, 679 + 12);
-	click(75, 629 + 12);
+	click(95, 679 + 12);
+	click(95, 629 + 12);
 	settle(3000);
 	shot(dir / "zoom1.png");
 
@@ -258,6 +269,14 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 	const fs::path tile = written("+34-118.env");
 	ASSERT_TRUE(fs::exists(tile));
 	check_against_reference(dir / "zoom1.png", "zoom1");
+	// The corner fields' labels show whole: nothing of them reaches the window's left edge.
+	rgb_picture z;
+	ASSERT_TRUE(read_png((dir / "zoom1.png").string(), &z));
+	int text_pixels = 0;
+	for (int y = 70; y < 160; y++)
+		for (int x = 0; x < 6; x++)
+			for (int c = 0; c < 3; c++) text_pixels += z.at(x, y)[c] != z.at(0, 70)[c];
+	EXPECT_EQ(text_pixels, 0);
 	check_against_reference(dir / "zoomed.png", "zoomed");
 
 	// The simulator's reader on the written tile.
@@ -289,7 +308,7 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 TEST_F(TerraforgeEndToEnd, AShippedTileSavedUneditedIsUnchanged)
 {
 	start();
-	click(75, 679 + 12);  // 34 N 119 W
+	click(95, 679 + 12);  // 34 N 119 W
 	settle(3000);
 	menu(60, 49);
 	quit();
@@ -343,8 +362,8 @@ TEST_F(TerraforgeEndToEnd, ObstaclesPlacedAndOneDeleted)
 	tf_record_alerts();
 	const size_t shipped = simulator_objects(dir);
 	start();
-	click(75, 679 + 12);  // the tile 34 N 118 W
-	click(75, 629 + 12);
+	click(95, 679 + 12);  // the tile 34 N 118 W
+	click(95, 629 + 12);
 	settle(3000);
 	click(88 * 1 + 62, 730);  // the objects tab
 	radio(26, 380);           // towers
@@ -369,8 +388,8 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 	const fs::path installed = own_nav_data(dir);
 	const std::string installed_nav = tf_read_all(installed / "nav.dat");
 	start();
-	click(75, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
-	click(75, 629 + 12);
+	click(95, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
+	click(95, 629 + 12);
 	settle(3000);
 	click(88 * 2 + 62, 730);  // the lines tab
 	radio(26, 420);           // new road
@@ -456,4 +475,193 @@ TEST_F(TerraforgeEndToEnd, RunwayAndStationAddedToAnAirport)
 	EXPECT_EQ(std::string(a.rwy[1].num_str, 3), "06x");
 	EXPECT_EQ(a.sta.size(), 3u);
 	vec_apt.clear();
+}
+
+// The airports mode's map point of a place, once the map has centred on an airport's first
+// runway end (lat0, lon0) at zoom 20 on the 1024 x 768 window.
+void airports_view(float lat0, float lon0, float lat, float lon, float* x, float* y)
+{
+	CON_set_conversions();
+	mnw.map_x1_pix = 336, mnw.map_y1_pix = 231, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
+	mnw.map_zoom = 20;
+	const float Wp = mnw.map_x2_pix - mnw.map_x1_pix, Hp = mnw.map_y2_pix - mnw.map_y1_pix;
+	mnw.map_pix_per_meter = 20.0f * (Hp < Wp ? Hp : Wp);  // the tile is one degree each way
+	mnw.map_os_x = lon0 - Wp * 0.5f / (mnw.map_pix_per_meter * cosf(lat0 * con.degtorad));
+	mnw.map_os_z = lat0 - Hp * 0.5f / mnw.map_pix_per_meter;
+	*x = ret_x_pix(lon, lat), *y = ret_y_pix(lat);
+}
+
+// Airports mode driven by X input events: another airport picked in the list, then KSBD found
+// again by typing its identifier into the search; the first end's approach lights of its
+// runway set one entry on in their list; its tower dragged on the map. The airport reader
+// finds the lights and the tower where they were set, on KSBD and nowhere else.
+TEST_F(TerraforgeEndToEnd, AirportSearchedItsLightsSetAndItsTowerDragged)
+{
+	const fs::path installed = own_nav_data(dir);
+	tf_record_alerts();
+	app_kind = APP_TERRAFORGE;  // the file's units
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(2, ""), 1);
+	ASSERT_GT(vec_apt.size(), 4u);
+	ASSERT_STREQ(vec_apt[0].apt_id, "KSBD");
+	const vec_apt_struct ksbd = vec_apt[0], other = vec_apt[3];
+	vec_apt.clear();
+	float tx, ty;
+	airports_view(ksbd.rwy[0].lat, ksbd.rwy[0].lon, ksbd.twr_lat, ksbd.twr_lon, &tx, &ty);
+
+	start();
+	click(88 * 3 + 62, 730);  // the airports tab
+	settle(2000);
+	click(100, 536 - 30);  // the fourth airport of the list
+	settle(1500);
+	click(280, 536 - 128);  // the identifier search
+	sh("xdotool type KSBD");
+	settle(1500);
+	click(760, 145 + 4);            // the first end's approach lights: their list opens
+	click(760, 145 - 12 + 4);       // the entry below the one shown
+	sh("xdotool mousemove " + at(tx, ty) + " mousedown 1");
+	settle(400);
+	for (int k = 1; k <= 5; k++) {
+		sh("xdotool mousemove " + at(tx + 6 * k, ty + 4 * k));
+		usleep(150 * 1000);
+	}
+	settle(400);
+	sh("xdotool mouseup 1");
+	settle();
+	menu(60, 61);  // save the airports
+	quit();
+
+	tf_record_alerts();
+	HL_set_paths(dir.string() + "/");
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(2, ""), 1);
+	ASSERT_GT(vec_apt.size(), 4u);
+	const vec_apt_struct& a = vec_apt[0];
+	ASSERT_STREQ(a.apt_id, "KSBD");
+	ASSERT_FALSE(a.rwy.empty());
+	// The lights as the fields show them (a digit out of a kind's range shows as that kind's
+	// default), the first end's approach lights one entry on.
+	auto shown = [](int code, int step) {
+		int L1[2], L2[2], L3[2];
+		code_to_lgts(L1, L2, L3, code);
+		L1[0] += step;
+		return lgts_to_code(L1, L2, L3);
+	};
+	EXPECT_EQ(a.rwy[0].code, shown(ksbd.rwy[0].code, 1));
+	// The tower follows the mouse: 30 pixels east and 20 north at this zoom.
+	const float p = mnw.map_pix_per_meter;
+	EXPECT_NEAR(a.twr_lat - ksbd.twr_lat, 20.0f / p, 0.0006f);
+	EXPECT_NEAR(a.twr_lon - ksbd.twr_lon, 30.0f / (p * cosf(ksbd.twr_lat * con.degtorad)), 0.0008f);
+	// The airport picked first is as it was.
+	EXPECT_STREQ(vec_apt[3].apt_id, other.apt_id);
+	ASSERT_EQ(vec_apt[3].rwy.size(), other.rwy.size());
+	EXPECT_EQ(vec_apt[3].rwy[0].code, shown(other.rwy[0].code, 0));
+	for (size_t r = 1; r < other.rwy.size(); r++) EXPECT_EQ(vec_apt[3].rwy[r].code, other.rwy[r].code) << r;
+	EXPECT_EQ(vec_apt[3].twr_lat, other.twr_lat);
+	vec_apt.clear();
+}
+
+// The roads the editor's own reader finds on the tile 34 N 118 W of the copy.
+std::vector<vec_lin_struct> editor_roads(const fs::path& dir)
+{
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	env.planet = 0, env.lat_sou = 34, env.lon_wes = -118;
+	IO_env(0);
+	return buc[0][0].vec_roads;
+}
+
+// Lines mode driven by X input events: a new road's north node dragged east with the move
+// tool, then a node inserted by a click of the insert tool just west of it, toward the road's
+// other node. The editor's reader finds the three nodes where they were put, and the
+// simulator's reader finds more road than the shipped tile has.
+TEST_F(TerraforgeEndToEnd, RoadNodeMovedAndOneInserted)
+{
+	tf_record_alerts();
+	app_kind = APP_TERRAFORGE;
+	const size_t shipped = editor_roads(dir).size();
+	const size_t shipped_sim = simulator_road_nodes(dir);
+	editor_view(0);
+	const float cx = 672, cy = 363;  // inland, away from the shipped roads
+	const float lat = ret_lat(cy), lon = ret_lon(cx, cy);
+	float nx, ny;  // the new road's north node on the screen
+	nx = ret_x_pix(lon, lat + 0.005f), ny = ret_y_pix(lat + 0.005f);
+	const float east = 40;  // pixels the north node is dragged
+
+	start();
+	click(95, 679 + 12);  // the tile 34 N 118 W
+	click(95, 629 + 12);
+	settle(3000);
+	click(88 * 2 + 62, 730);  // the lines tab
+	radio(26, 420);           // new road
+	click(cx, cy);
+	radio(26, 580);  // move
+	sh("xdotool mousemove " + at(nx, ny) + " mousedown 1");
+	settle(400);
+	for (int k = 1; k <= 4; k++) {
+		sh("xdotool mousemove " + at(nx + east * k / 4, ny));
+		usleep(150 * 1000);
+	}
+	settle(400);
+	sh("xdotool mouseup 1");
+	settle();
+	radio(26, 540);              // insert
+	click(nx + east - 2, ny);    // just west of the moved node: toward the road's other node
+	menu(60, 49);                // save the tile
+	quit();
+
+	tf_record_alerts();
+	const std::vector<vec_lin_struct> roads = editor_roads(dir);
+	ASSERT_EQ(roads.size(), shipped + 3) << "shipped " << shipped;
+	const vec_lin_struct &n0 = roads[shipped], &n1 = roads[shipped + 1], &n2 = roads[shipped + 2];
+	editor_view(0);
+	const float moved_lon = ret_lon(nx + east, ny);
+	EXPECT_NEAR(n0.data[0], lat + 0.005f, 0.001f);
+	EXPECT_NEAR(n0.data[1], moved_lon, 0.002f);
+	EXPECT_NEAR(n2.data[0], lat - 0.005f, 0.001f);
+	EXPECT_NEAR(n2.data[1], lon, 0.002f);
+	// The inserted node halfway, linked like the node it follows; the chain still ends last.
+	EXPECT_NEAR(n1.data[0], 0.5f * (n0.data[0] + n2.data[0]), 1e-4f);
+	EXPECT_NEAR(n1.data[1], 0.5f * (n0.data[1] + n2.data[1]), 1e-4f);
+	EXPECT_EQ(n0.data[8], 1.0f);
+	EXPECT_EQ(n1.data[8], 1.0f);
+	EXPECT_EQ(n2.data[8], -999.0f);
+	EXPECT_GT(simulator_road_nodes(dir), shipped_sim);
+	EXPECT_EQ(tf_alerts.size(), 0u);
+}
+
+// Objects mode driven by X input events: the tile comes from a test package with one custom
+// object file; the custom object tool's first click on the map opens the file dialog in the
+// package's objects folder, a click on the file places it. The saved tile names the file and
+// the simulator's reader lists one object more than the package's tile had.
+TEST_F(TerraforgeEndToEnd, CustomObjectFromAPackageThroughTheFileDialog)
+{
+	const fs::path pkg = dir / "Custom Scenery" / "Test Package";
+	const fs::path tile = pkg / "Earth nav data" / "+30-120" / "+34-118.env";
+	fs::create_directories(tile.parent_path());
+	fs::copy_file(fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "+30-120" / "+34-118.env", tile);
+	tf_write_all(pkg / "custom objects" / "mast.obj", "I\n2\nmast\n99\n");
+	tf_record_alerts();
+	const size_t before = simulator_objects(dir);
+	ASSERT_EQ(tf_read_all(tile).find("mast"), std::string::npos);
+
+	start();
+	click(95, 679 + 12);  // the tile 34 N 118 W
+	click(95, 629 + 12);
+	settle(3000);
+	click(88 * 1 + 62, 730);  // the objects tab
+	radio(26, 260);           // custom object
+	click(560, 300);          // on the map: no file known yet, the dialog asks
+	settle(1500);
+	// The folder's only file, the list's first row, in the dialog drawn in the window's middle.
+	click(450, SCREEN_H - 445);
+	settle(1500);
+	menu(60, 49);  // save the tile
+	quit();
+
+	EXPECT_NE(tf_read_all(tile).find("mast"), std::string::npos);
+	EXPECT_EQ(simulator_objects(dir), before + 1);
+	EXPECT_EQ(tf_alerts.size(), 0u);
 }
