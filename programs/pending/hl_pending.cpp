@@ -66,5 +66,4 @@ WEAK void OLD_ins_loop() {}
 WEAK void update_EFIS_map() {}
 WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
-WEAK void update_FMS() {}
 WEAK void update_glass_MFD() {}
