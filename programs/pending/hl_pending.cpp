@@ -64,6 +64,5 @@ using std::string;
 // nothing and leave the mouse alone. The legacy layered panel draws nothing until it lands.
 WEAK void OLD_ins_loop() {}
 WEAK void update_EFIS_map() {}
-WEAK void update_HITS() {}
 WEAK void update_EFIS_mode() {}
 WEAK void update_glass_MFD() {}
