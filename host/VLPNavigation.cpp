@@ -268,7 +268,7 @@ void VLSetFMSEntryInfo(int index, int ref, int alt) noexcept
 	if (type != -1) {
 		nav.fms_lat[index] = lat;
 		nav.fms_lon[index] = lon;
-		// The plan's identifier field holds 5 characters: a longer identifier is cut.
+		// A longer identifier than the plan's field holds is cut.
 		put_text(nav.fms_idstr[index], sizeof(nav.fms_idstr[index]), id);
 	}
 	int code = type == 1 ? 1 : type == 2 ? 2 : type == 4 ? 3 : type == 512 ? 11 : 0;

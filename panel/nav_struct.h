@@ -46,7 +46,7 @@ struct nav_struct {
 	int marker_audio_working, gear_audio_working;
 	int audio_sel;           // audio panel selection
 	int fms_type[100];       // FMS plan entries
-	char fms_idstr[100][6];
+	char fms_idstr[100][150];  // identifier, or a point's 14-character coordinate text
 	char fms_altstr[100][6];
 	float fms_lat[100], fms_lon[100];
 	int fms_disp_index;

@@ -201,7 +201,7 @@ void update_ECAM_display()
 		for (int p = 0; p < 5; p++)
 			plot_ins_overlay(xs[p], -72, 0, nav.mode_ecam == p ? 1 : 0, 2, 1, 0, 2);
 	}
-	if (ins_type == 195) return;  // the rotorcraft page is drawn by its own display
+	if (ins_type == 195) return ECAM_rotor_page();
 	switch (nav.mode_ecam) {
 	case 1: return fuel_page();
 	case 2: return fcon_page();

@@ -59,12 +59,6 @@ using std::string;
 #include "render/hl_terrain.h"
 #include "scenery/hl_scenery_hooks.h"
 
-// ---- added by panel26 ----
-// Instrument routines of the panel loop whose instruments are not built yet: they draw
-// nothing and leave the mouse alone.
-WEAK void update_HITS() {}
-WEAK void update_FMS() {}
-
 // ---- added by legacy panel kit ----
 // Instrument routines of the legacy panel whose instruments are not built yet: the legacy
 // loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.

@@ -77,15 +77,15 @@ TEST_F(Ecam, PageClickSelectsThePageOnEveryDisplay)
 	EXPECT_TRUE(quads.empty());
 }
 
-TEST_F(Ecam, PagesOutOfRangeAndTheRotorcraftDisplayDrawNothing)
+TEST_F(Ecam, PagesOutOfRangeDrawNothing)
 {
 	veh[0].num_engines = 2;
 	for (int p : {0, 5, -1, 1000}) {
 		page(193, p);
 		EXPECT_TRUE(quads.empty()) << p;
+		page(195, p == 0 ? 5 : p);
+		EXPECT_TRUE(quads.empty()) << "rotorcraft " << p;
 	}
-	page(195, 4);
-	EXPECT_TRUE(quads.empty());
 }
 
 TEST_F(Ecam, FuelLinesFollowTheTanksAndEngines)
@@ -186,6 +186,105 @@ TEST_F(Ecam, FailColumnsOfATwin)
 	// One under the other: each line 10 units below the last, from 48.
 	std::vector<PANEL_quad> t = layer(4);
 	EXPECT_FLOAT_EQ(t.back().y[0] - mnw.win_y, 48.0f - 50.0f);
+}
+
+// ---- the rotorcraft display ----
+
+class Rotor : public Ecam {
+protected:
+	void SetUp() override
+	{
+		Ecam::SetUp();
+		size(4, 106, 48, 128, 64);  // 53 cells of 2
+		flt[0].gear_handle = 1;
+		flt[0].POINT_tac_rad[1] = 300.0f * con.rpmtorsc;
+		stl.verbal_string = "";
+		stl.verbal_timeout = 0.0f;
+		stg.warning_suppress_timeout = 0.0f;
+		stg.master_caution_timeout = 0.0f;
+		mnw.puff05 = 0;
+	}
+	void flap(float deg)
+	{
+		flt[0].cyclic_elev_blad_alph[1] = deg * 0.6f;
+		flt[0].cyclic_ailn_blad_alph[1] = deg * 0.8f;
+	}
+	std::string shown()
+	{
+		page(195, nav.mode_ecam);
+		std::string s;
+		for (auto& l : lines()) s += l.first;
+		return s;
+	}
+};
+
+TEST_F(Rotor, FirstWarningOfTheTableWins)
+{
+	struct {
+		float pitch, rpm, flapping, kts;
+		int gear, want;
+	} cases[] = {
+	    {8, 200, 7.5f, 100, 1, 1},  // collective high despite the flapping
+	    {0, 300, 6.5f, 100, 1, 3},  {0, 300, 7.5f, 100, 1, 2}, {0, 40, 7.5f, 100, 1, 0},
+	    {8, 300, 0, 100, 1, 0},     {0, 300, 0, 60, 0, 4},      {0, 300, 0, 90, 0, 0},
+	    {0, 300, 0, 140, 1, 5},     {0, 300, 0, 140, 0, 0},     {0, 300, 0, 60, 1, 0},
+	};
+	const char* texts[6] = {"", "COLLECTIVE HIGH", "FLAPPING CRITICAL", "FLAPPING WARNING", "GEAR UP", "GEAR DOWN"};
+	for (auto c : cases) {
+		flt[0].POINT_pitch_deg_use[1] = c.pitch;
+		flt[0].POINT_tac_rad[1] = c.rpm * con.rpmtorsc;
+		flap(c.flapping);
+		flt[0].v_ind_kts = c.kts;
+		flt[0].gear_handle = c.gear;
+		std::string s = shown();
+		EXPECT_EQ(stg.ecam_warning, c.want) << c.pitch << " " << c.rpm << " " << c.flapping << " " << c.kts;
+		if (c.want) {
+			EXPECT_EQ(s, texts[c.want]) << "the warning line alone";
+			EXPECT_FLOAT_EQ(stg.master_caution_timeout, mnw.totl_time + 0.1f);
+		} else {
+			EXPECT_NE(s.find("ENGINE RPM"), std::string::npos) << "the page instead";
+		}
+	}
+}
+
+TEST_F(Rotor, WarningSpokenEveryTwoSecondsAndSilencedByAPageCommand)
+{
+	flt[0].v_ind_kts = 60.0f;
+	flt[0].gear_handle = 0;
+	shown();
+	EXPECT_EQ(stl.verbal_string, "") << "not in a frame without the 2-second flag";
+	mnw.puff05 = 1;
+	shown();
+	EXPECT_EQ(stl.verbal_string, "Gear Up");
+	EXPECT_EQ(stl.verbal_timeout, 0.0f) << "spoken, not put on screen";
+	// A page command during the warning: silent for 30 s, the page shown.
+	stl.verbal_string = "";
+	stg.warning_suppress_timeout = mnw.totl_time + 30.0f;
+	nav.mode_ecam = 2;
+	std::string s = shown();
+	EXPECT_EQ(stg.ecam_warning, 0);
+	EXPECT_EQ(stl.verbal_string, "");
+	EXPECT_NE(s.find("ROTOR  RPM"), std::string::npos);
+	mnw.totl_time += 30.5f;
+	shown();
+	EXPECT_EQ(stg.ecam_warning, 4);
+	// Without power nothing is evaluated: the last warning stays.
+	unpower();
+	flt[0].v_ind_kts = 0.0f;
+	shown();
+	EXPECT_EQ(stg.ecam_warning, 4);
+	EXPECT_TRUE(quads.empty());
+}
+
+TEST_F(Rotor, MuWithAStoppedRotor)
+{
+	nav.mode_ecam = 1;
+	flt[0].POINT_tac_rad[1] = 0.0f;
+	flt[0].POINT_pitch_deg_use[1] = 0.0f;
+	flt[0].V_msc = 0.05f;
+	veh[0].semilen_SEG[1] = 5.0f;
+	std::string s = shown();
+	EXPECT_NE(s.find("MU                0.500"), std::string::npos) << s;
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(Navigation, PlanEntriesAndTheGpsDestination)
 	struct {
 		int index, type, ref, alt;
 		const char* id;
-	} rows[] = {{0, 1, kApt + 1, 1500, "KBFI"}, {1, 512, kFix, 99999, "ALPHA"}, {2, 2048, -1, -9999, "+47.2"}};
+	} rows[] = {{0, 1, kApt + 1, 1500, "KBFI"}, {1, 512, kFix, 99999, "ALPHA"}, {2, 2048, -1, -9999, "+47.25 -122.50"}};
 	for (auto r : rows) {
 		int type = 0, ref = 0, alt = 0;
 		char id[VLHM_ID_BUFFER];
@@ -182,7 +182,7 @@ TEST_F(Navigation, PlanEntriesAndTheGpsDestination)
 		EXPECT_EQ(type, r.type) << r.index;
 		EXPECT_EQ(ref, r.ref) << r.index;
 		EXPECT_EQ(alt, r.alt) << r.index << ": altitudes are held so that their text fits";
-		EXPECT_STREQ(id, r.id) << r.index << ": the plan's identifier holds 5 characters";
+		EXPECT_STREQ(id, r.id) << r.index << ": a point keeps its whole coordinate text";
 	}
 	VLSetDestinationFMSEntry(1);
 	EXPECT_EQ(VLGetDestinationFMSEntry(), 1);

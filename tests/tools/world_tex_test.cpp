@@ -417,6 +417,36 @@ TEST(WorldTexAtlases, LightsCellsHoldTheirSprites)
 	EXPECT_GT(region(l, 0.1f, 0.5f + 0.2f, 0.15f, 0.5f + 0.3f), 0.9f);
 }
 
+TEST(WorldTexPictures, PathwayTilesAreGriddedLandAndWaterAndNoiseVaries)
+{
+	struct {
+		const char* name;
+		int green_over_blue;  // 1 land, 0 water
+	} tiles[] = {{"world/HITS1.png", 1}, {"world/HITS2.png", 0}};
+	for (auto t : tiles) {
+		image im = load(t.name);
+		ASSERT_GT(im.w, 8) << t.name;
+		const unsigned char* in = im.at(im.w / 2, im.h / 2);
+		EXPECT_EQ(in[1] > in[2], t.green_over_blue == 1) << t.name;
+		// The border rows and columns are the grid: brighter than the inside, on every side.
+		for (int k = 4; k < im.w; k += im.w / 4) {
+			const unsigned char* a = im.at(0, k);
+			const unsigned char* b = im.at(k, 0);
+			const unsigned char* c = im.at(k, im.h / 2);
+			EXPECT_GT(a[0] + a[1] + a[2], c[0] + c[1] + c[2] + 60) << t.name << " column " << k;
+			EXPECT_GT(b[0] + b[1] + b[2], c[0] + c[1] + c[2] + 60) << t.name << " row " << k;
+		}
+	}
+	image noise = load("world/overlays/static.png");
+	int lo = 255, hi = 0;
+	for (int y = 0; y < noise.h; y += 7)
+		for (int x = 0; x < noise.w; x += 5) {
+			int v = noise.at(x, y)[0];
+			lo = std::min(lo, v), hi = std::max(hi, v);
+		}
+	EXPECT_GT(hi - lo, 100) << "picture noise varies from pixel to pixel";
+}
+
 TEST(WorldTexAtlases, SurfacesRegionsAndSignCells)
 {
 	image s = load("world/buildings/surfaces.png");

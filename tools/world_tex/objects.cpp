@@ -427,6 +427,8 @@ ART_image map_tile(bool water)
 			float n = ART_fbm(x / 16.0f, y / 16.0f, 8, 8, 4, water ? 551 : 550);
 			ART_rgb c = water ? ART_mix({0.1f, 0.25f, 0.45f}, {0.15f, 0.35f, 0.55f}, n)
 			                  : ART_mix({0.25f, 0.4f, 0.18f}, {0.55f, 0.5f, 0.3f}, ART_smooth(0.35f, 0.7f, n));
+			// The tile repeats once per terrain cell: its light border draws the cell grid.
+			if (x < 2 || y < 2) c = water ? ART_rgb{0.55f, 0.75f, 0.95f} : ART_rgb{0.75f, 0.9f, 0.6f};
 			im.set(x, y, c);
 		}
 	return im;

@@ -1,0 +1,599 @@
+// Flight management computer through the recording layer: its keys, the commit of a changed
+// entry, the once-a-second legs and sequencing, the page, and its plan files.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "framework/hl_math_fun.h"
+#include "panel/p_fms.h"
+#include "tests/panel/support/gauge_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct dialog_answer {
+	int result = 0;
+	std::string path;
+	std::vector<int> windows;
+};
+dialog_answer g_dialog;
+
+int fake_dialog(int window, int kind, std::string* name, std::string* path)
+{
+	g_dialog.windows.push_back(window);
+	EXPECT_EQ(kind, 9);
+	EXPECT_EQ(*name, "Unitled.FMS");
+	*path = g_dialog.path;
+	return g_dialog.result;
+}
+
+std::vector<std::string>& notices()
+{
+	static std::vector<std::string> n;
+	return n;
+}
+void record_notice(int, const std::string lines[4], int type, const char*, int)
+{
+	notices().push_back(std::to_string(type) + " " + lines[0]);
+}
+
+vec_apt_struct airport(const char* id, const char* name, float lat, float lon)
+{
+	vec_apt_struct a{};
+	snprintf(a.apt_id, sizeof(a.apt_id), "%s", id);
+	a.apt_name = name;
+	vec_rwy_struct r{};
+	r.lat = lat;
+	r.lon = lon;
+	a.rwy.push_back(r);
+	return a;
+}
+
+class Fms : public GaugeTest {
+protected:
+	void SetUp() override
+	{
+		GaugeTest::SetUp();
+		size(4, 212, 48, 256, 64);  // 53 cells of 4: the page's columns fall on whole units
+		FMS_reset_state();
+		vec_apt = {airport("KSBD", "SAN BERNARDINO INTERNATIONAL", 34.1f, -117.23f),
+		           airport("KSFO", "SAN FRANCISCO", 37.6f, -122.4f)};
+		vec_nav = {};
+		vec_fix = {};
+		env.lat_sou = 34.0f;
+		env.lon_wes = -118.0f;
+		env.planet = 0;
+		con.planet_rad = 6378145.0f;
+		flt[0].dob_lat = 34.0;
+		flt[0].dob_lon = -117.0;
+		mnw.puff1 = 0;
+		g_dialog = dialog_answer();
+		FMS_file_dialog = fake_dialog;
+		notices().clear();
+		ALERT_SetTestHook(record_notice);
+	}
+	void TearDown() override
+	{
+		vec_apt.clear();
+		GaugeTest::TearDown();
+	}
+	// One frame of kind k with a click at the slot point (x, y).
+	void click(float x, float y, int k = 374)
+	{
+		mouse(x, y);
+		mnw.mouse_clicked = 1;
+		draw(k, [] { update_FMS(); });
+		mnw.mouse_clicked = 0;
+		mouse(-1000, -1000);
+	}
+	void frame(int k = 374) { draw(k, [] { update_FMS(); }); }
+	void pad(char ch, int k = 374)
+	{
+		static const char keys[5][9] = {"123ABCDE", "456FGHIJ", "789KLMNO", "<0>PQRST", "lsUVWXYZ"};
+		for (int r = 0; r < 5; r++)
+			for (int c = 0; c < 8; c++)
+				if (keys[r][c] == ch) {
+					if (k == 374) click(-60.0f + 17 * c, -26.0f - 15 * r, k);
+					else click(-59.0f + 17 * c, -25.0f - 10 * r, k);
+					return;
+				}
+		FAIL() << ch;
+	}
+	void type(const std::string& s)
+	{
+		for (char ch : s) pad(ch);
+	}
+	// Function keys of the 374 design: row 0 or 1, column 0..4.
+	void fn(int row, int col)
+	{
+		const float xs[5] = {-56, -33, -10, 13, 36};
+		click(xs[col], row == 0 ? 12.0f : -6.0f);
+	}
+	void sign() { click(59, -7); }
+	// The page as lines of text keyed by their height, characters at their columns (the strip's
+	// letters are capitals: a small letter reads back as its capital).
+	std::map<int, std::string> page() const
+	{
+		std::map<int, std::string> out;
+		const std::string set = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz:.-+_/";
+		for (const PANEL_quad& q : layer(4)) {
+			int cell = probe_cell(q, 53.0f);
+			char found = '?';
+			for (char c : set)
+				if (TEXT_cell(c) == cell && c != ' ') {
+					found = c;
+					break;
+				}
+			if (cell == 0) found = ' ';
+			int y = (int)std::lround(q.y[0] - mnw.win_y);
+			int col = (int)std::lround((q.x[0] - mnw.win_x + 60.0f) / 4.0f);
+			std::string& line = out[y];
+			if ((int)line.size() <= col) line.resize(col + 1, ' ');
+			line[col] = found;
+		}
+		return out;
+	}
+};
+
+TEST_F(Fms, ClearPlanPreviousAndNextKeys)
+{
+	nav.fms_type[5] = 1;
+	strcpy(nav.fms_idstr[5], "KSFO");
+	nav.fms_lat[5] = 1.0f;
+	nav.fms_disp_index = 5;
+	nav.fms_next_index = 5;
+	strcpy(nav.nav_id[4], "OLD");
+	fn(0, 0);
+	for (int i = 0; i < 100; i++) {
+		EXPECT_EQ(nav.fms_type[i], 0);
+		EXPECT_STREQ(nav.fms_idstr[i], "");
+		EXPECT_EQ(nav.fms_lat[i], 0.0f);
+	}
+	EXPECT_EQ(nav.fms_disp_index, 0);
+	EXPECT_EQ(nav.fms_next_index, 0);
+	EXPECT_STREQ(nav.nav_id[4], "") << "the cleared entry 0 is the GPS destination";
+
+	// Previous on 0 and next on 99 stay, but still commit the entry and reset the cursor.
+	struct {
+		int at, col;
+	} ends[] = {{0, 1}, {99, 2}};
+	for (auto e : ends) {
+		nav.fms_disp_index = e.at;
+		nav.fms_type[e.at] = 1;
+		strcpy(nav.fms_idstr[e.at], "KSFO");
+		nav.fms_lat[e.at] = nav.fms_lon[e.at] = 0.0f;
+		FMS_state().entry_chr = 2;
+		FMS_state().entry_alt = 1;
+		fn(0, e.col);
+		EXPECT_EQ(nav.fms_disp_index, e.at);
+		EXPECT_FLOAT_EQ(nav.fms_lat[e.at], 37.6f) << e.at << ": committed";
+		EXPECT_EQ(FMS_state().entry_chr, 0);
+		EXPECT_EQ(FMS_state().entry_alt, 0);
+	}
+}
+
+TEST_F(Fms, ClearedEntryTypedOverIsFoundAndActivated)
+{
+	nav.fms_disp_index = 3;
+	nav.fms_type[3] = 3;
+	strcpy(nav.fms_idstr[3], "ABC");
+	nav.fms_lat[3] = 12.0f;
+	fn(0, 3);  // clear entry
+	EXPECT_EQ(nav.fms_type[3], 0);
+	EXPECT_STREQ(nav.fms_idstr[3], "     ");
+	EXPECT_EQ(nav.fms_lat[3], 12.0f) << "the position stays";
+	fn(1, 0);  // APT
+	type("KSBD");
+	EXPECT_STREQ(nav.fms_idstr[3], "KSBD ");
+	EXPECT_EQ(nav.fms_type[3], 1);
+	EXPECT_EQ(nav.fms_index[3], 0);
+	EXPECT_FLOAT_EQ(nav.fms_lat[3], 34.1f) << "trailing blanks are dropped before the lookup";
+	EXPECT_FLOAT_EQ(nav.fms_lon[3], -117.23f);
+	fn(0, 4);  // activate
+	EXPECT_EQ(nav.fms_next_index, 3);
+	EXPECT_EQ(nav.gps_type, 1);
+	EXPECT_EQ(nav.gps_use_index, 0);
+	const int kinds[5] = {1, 3, 2, 11, 13};
+	for (int k = 0; k < 5; k++) {
+		fn(1, k);
+		EXPECT_EQ(nav.fms_type[3], kinds[k]) << k;
+	}
+}
+
+TEST_F(Fms, PointKeyPutsTheCoordinateTextInForm)
+{
+	strcpy(nav.fms_idstr[4], "KSFO");
+	nav.fms_type[4] = 1;
+	nav.fms_lat[4] = 37.6f;
+	nav.fms_disp_index = 4;
+	fn(1, 4);
+	EXPECT_STREQ(nav.fms_idstr[4], "+00.00 +000.00");
+	EXPECT_EQ(nav.fms_lat[4], 0.0f);
+	EXPECT_EQ(nav.fms_lon[4], 0.0f);
+	// Typing a whole point: the cursor skips the point, the blank and the second point.
+	FMS_state().entry_chr = 0;
+	sign();  // '+' becomes '-'
+	type("4550");
+	EXPECT_EQ(FMS_state().entry_chr, 7);
+	sign();  // the longitude's sign
+	type("122");
+	EXPECT_EQ(FMS_state().entry_chr, 12);
+	type("5");
+	EXPECT_EQ(FMS_state().entry_chr, 13);
+	type("0");
+	EXPECT_EQ(FMS_state().entry_chr, 0) << "13 wraps to 0";
+	EXPECT_STREQ(nav.fms_idstr[4], "-45.50 -122.50");
+	EXPECT_NEAR(nav.fms_lat[4], -45.5f, 1e-4);
+	EXPECT_NEAR(nav.fms_lon[4], -122.5f, 1e-4);
+	// Back from 4 lands on the point; a digit there is put back to the point on commit.
+	FMS_state().entry_chr = 4;
+	pad('<');
+	EXPECT_EQ(FMS_state().entry_chr, 3);
+	type("7");
+	EXPECT_EQ(FMS_state().entry_chr, 4);
+	EXPECT_STREQ(nav.fms_idstr[4], "-45.50 -122.50");
+}
+
+TEST_F(Fms, SignKeyStaysInTheSelectedField)
+{
+	nav.fms_disp_index = 2;
+	nav.fms_type[2] = 13;
+	strcpy(nav.fms_idstr[2], "+00.00 +000.00");
+	strcpy(nav.fms_altstr[2], "123");
+	// Identifier field of a point: 0..13 with the fixed places skipped.
+	struct {
+		int from, to;
+	} point[] = {{2, 4}, {5, 7}, {10, 12}, {13, 0}};
+	for (auto c : point) {
+		FMS_state().entry_chr = c.from;
+		FMS_state().entry_alt = 0;
+		sign();
+		EXPECT_EQ(FMS_state().entry_chr, c.to) << c.from;
+	}
+	// Altitude field: the cursor never passes the altitude's five characters.
+	FMS_state().entry_alt = 1;
+	FMS_state().entry_chr = 4;
+	sign();
+	EXPECT_LE(FMS_state().entry_chr, 4);
+	for (int i = 0; i < 8; i++) {
+		sign();
+		EXPECT_LE(FMS_state().entry_chr, 4) << i;
+		pad('9');
+		EXPECT_LE(FMS_state().entry_chr, 4) << i;
+	}
+	EXPECT_EQ(nav.fms_altstr[2][5], 0) << "the altitude keeps its terminator";
+}
+
+TEST_F(Fms, PageShowsNumberNameAndDistance)
+{
+	struct {
+		int disp, k;
+		const char* number;
+	} numbers[] = {{0, 374, "01"}, {99, 374, "00"}, {9, 390, "10"}};
+	for (auto n : numbers) {
+		nav.fms_disp_index = n.disp;
+		FMS_state().old_fms_next_index = nav.fms_next_index;
+		frame(n.k);
+		int t = n.k == 390 ? -19 : 0;
+		std::map<int, std::string> p = page();
+		EXPECT_EQ(p[t + 65], "PLAN SEGMENT " + std::string(n.number)) << n.disp;
+		EXPECT_EQ(p.size(), 2u) << "a kind-0 entry: the title, its number and the cursor";
+	}
+	nav.fms_disp_index = 0;
+	nav.fms_type[0] = 1;
+	nav.fms_index[0] = 0;
+	strcpy(nav.fms_idstr[0], "KSBD");
+	strcpy(nav.fms_altstr[0], "5000");
+	FMS_state().dis_to_go_nm = 123.45f;
+	FMS_state().ete_hrs = 1;
+	FMS_state().ete_min = 5;
+	frame();
+	std::map<int, std::string> p = page();
+	EXPECT_EQ(p[55], "APT KSBD");
+	EXPECT_EQ(p[45], "SAN BERNARDINO INTE") << "names are cut at 19";
+	EXPECT_EQ(p[35], "FLY AT 5000  FT");
+	EXPECT_EQ(p[25], "DIS 00123.4 NM ETE 01:05");
+	// A loaded identifier that matched nothing shows no name and reads no list.
+	nav.fms_index[0] = -1;
+	frame();
+	EXPECT_EQ(page().count(45) ? page()[45] : "", "");
+	EXPECT_EQ(nav.fms_index[0], -1);
+}
+
+TEST_F(Fms, ChangingEntryZeroMakesItTheGpsDestination)
+{
+	nav.fms_next_index = 4;
+	nav.fms_type[0] = 1;
+	strcpy(nav.fms_idstr[0], "KSB");
+	strcpy(nav.nav_id[4], "OTHER");
+	FMS_state().entry_chr = 3;
+	pad('D');
+	EXPECT_STREQ(nav.nav_id[4], "KSBD");
+	EXPECT_EQ(nav.gps_type, 1);
+	strcpy(nav.nav_id[4], "OTHER");
+	nav.fms_disp_index = 1;
+	pad('D');
+	EXPECT_STREQ(nav.nav_id[4], "OTHER") << "another entry leaves the GPS alone";
+	nav.fms_disp_index = 0;
+	fn(1, 1);  // a type key on entry 0
+	EXPECT_STREQ(nav.nav_id[4], "KSBD");
+}
+
+TEST_F(Fms, LoadAndSaveKeysCallThePlanFile)
+{
+	pad('l');
+	pad('s');
+	EXPECT_EQ(g_dialog.windows, (std::vector<int>{998, 999}));
+	frame(390);
+	click(-59.0f, -25.0f - 40.0f, 390);
+	EXPECT_EQ(g_dialog.windows.back(), 998);
+}
+
+// ---- once a second ----
+
+class FmsLegs : public Fms {
+protected:
+	void SetUp() override
+	{
+		Fms::SetUp();
+		flt[0].dob_lat = 34.0;
+		flt[0].dob_lon = -117.0;
+		flt[0].psi = 0.0f;  // north
+		flt[0].V_msc = 100.0f;
+	}
+	void entry(int i, float lat, float lon, const char* alt = "")
+	{
+		nav.fms_type[i] = 13;
+		nav.fms_lat[i] = lat;
+		nav.fms_lon[i] = lon;
+		strcpy(nav.fms_altstr[i], alt);
+	}
+	void second()
+	{
+		mnw.puff1 = 1;
+		frame();
+		mnw.puff1 = 0;
+	}
+};
+
+TEST_F(FmsLegs, LegLengthFlatNearGreatCircleFarBlendedBetween)
+{
+	// Due east along the parallel: flat and great-circle lengths differ a little.
+	struct {
+		float dlon;
+	} cases[] = {{0.1f}, {0.3f}, {0.5f}};
+	for (auto c : cases) {
+		entry(0, 34.0f, -117.0f + c.dlon);
+		nav.fms_next_index = 0;
+		nav.fms_disp_index = 0;
+		FMS_state().old_fms_next_index = 0;
+		flt[0].psi = 90.0f;
+		second();
+		double x1, y1, z1, x2, y2, z2;
+		xdob_xyz_with_latlonel(&x1, &y1, &z1, 34.0, -117.0, 0);
+		xdob_xyz_with_latlonel(&x2, &y2, &z2, 34.0, -117.0 + c.dlon, 0);
+		float flat = (float)std::hypot(x2 - x1, z2 - z1) * con.mtrstonm;
+		float p = 34.0f * con.degtorad;
+		float gc = acosf(sinf(p) * sinf(p) + cosf(p) * cosf(p) * cosf(c.dlon * con.degtorad)) * 10800.0f / con.pi;
+		float mean = (flat + gc) / 2;
+		float want = mean <= 10 ? flat : mean >= 20 ? gc : flat + (gc - flat) * (mean - 10) / 10;
+		EXPECT_NEAR(FMS_state().dis_to_go_nm, want, 0.02f) << c.dlon;
+	}
+	// Blended at a mean of 15 nm: halfway between.
+	entry(0, 34.0f, -117.0f + 15.0f / 60.0f / cosf(34.0f * con.degtorad));
+	second();
+	EXPECT_NEAR(FMS_state().dis_to_go_nm, 15.0f, 0.1f);
+}
+
+TEST_F(FmsLegs, SeveralEntriesPassedInOneUpdate)
+{
+	// Entries behind the aircraft (south), each within 10 nm of the one before.
+	entry(0, 33.95f, -117.0f);
+	entry(1, 33.90f, -117.0f);
+	entry(2, 33.85f, -117.0f);
+	entry(3, 35.00f, -117.0f);
+	strcpy(nav.fms_idstr[3], "+35.00 -117.00");
+	second();
+	EXPECT_EQ(nav.fms_next_index, 3);
+	EXPECT_EQ(nav.fms_disp_index, 3) << "the display follows the destination";
+	EXPECT_STREQ(nav.nav_id[4], "+35.00 -117.00");
+}
+
+TEST_F(FmsLegs, AltitudeHandedOnlyWithGpsCourseAndDigits)
+{
+	struct {
+		int hsi, hnav;
+		const char* alt;
+		float want;
+	} cases[] = {{2, 19, "8000", 8000}, {1, 19, "8000", 1234}, {2, 18, "8000", 1234}, {2, 19, "", 1234},
+	             {2, 19, "12A", 1234}};
+	for (auto c : cases) {
+		entry(0, 33.95f, -117.0f);
+		entry(1, 35.0f, -117.0f, c.alt);
+		nav.fms_next_index = 0;
+		nav.HSIsel = c.hsi;
+		nav.mode_hnav = c.hnav;
+		nav.alt_hold_ft_use = nav.alt_hold_ft_dial = 1234.0f;
+		second();
+		EXPECT_EQ(nav.fms_next_index, 1);
+		EXPECT_EQ(nav.alt_hold_ft_use, c.want) << c.hsi << " " << c.hnav << " '" << c.alt << "'";
+		EXPECT_EQ(nav.alt_hold_ft_dial, c.want);
+	}
+}
+
+TEST_F(FmsLegs, TimeAndDistanceLimits)
+{
+	entry(0, 36.0f, -117.0f);
+	flt[0].V_msc = 0.005f;
+	second();
+	EXPECT_EQ(FMS_state().ete_hrs, 99);
+	EXPECT_EQ(FMS_state().ete_min, 59);
+	struct {
+		int next, disp;
+	} none[] = {{99, 99}, {5, 2}};
+	for (auto c : none) {
+		entry(c.next, 36.0f, -117.0f);
+		nav.fms_next_index = c.next;
+		nav.fms_disp_index = c.disp;
+		FMS_state().old_fms_next_index = c.next;
+		second();
+		EXPECT_EQ(FMS_state().dis_to_go_nm, 0.0f) << c.next;
+		EXPECT_EQ(FMS_state().ete_hrs * 60 + FMS_state().ete_min, 0) << c.next;
+	}
+}
+
+TEST_F(FmsLegs, EmptyEntriesAreNoLegEnds)
+{
+	// Entry 1 is empty: the leg into entry 2 starts at entry 0, not near latitude 0.
+	entry(0, 34.5f, -117.0f);
+	entry(2, 35.0f, -117.0f);
+	nav.fms_disp_index = 2;
+	FMS_state().old_fms_next_index = 0;
+	second();
+	EXPECT_NEAR(FMS_state().dis_to_go_nm, 60.0f, 0.5f);
+}
+
+TEST_F(FmsLegs, UnpoweredNothingMoves)
+{
+	entry(0, 33.95f, -117.0f);
+	entry(1, 35.0f, -117.0f);
+	unpower();
+	second();
+	EXPECT_EQ(nav.fms_next_index, 0);
+	EXPECT_TRUE(quads.empty());
+	stg.avionics = 0;
+	flt[0].ENGN_bat_volt[0] = 1.0f;
+	click(-56, 12);  // clear plan
+	EXPECT_EQ(nav.fms_type[1], 13);
+}
+
+// ---- plan files ----
+
+class FmsFile : public Fms {
+protected:
+	void SetUp() override
+	{
+		Fms::SetUp();
+		root = fs::temp_directory_path() / ("vl_fms_" + std::to_string(getpid()));
+		fs::create_directories(root);
+		g_dialog.result = 1;
+		g_dialog.path = (root / "plan.fms").string();
+	}
+	void TearDown() override
+	{
+		fs::remove_all(root);
+		Fms::TearDown();
+	}
+	void fixture_plan()
+	{
+		memset(&nav, 0, sizeof(nav));
+		nav.fms_next_index = 7;
+		nav.fms_disp_index = 3;
+		nav.fms_type[0] = 1;
+		strcpy(nav.fms_idstr[0], "KSBD");
+		strcpy(nav.fms_altstr[0], "500");
+		nav.fms_lat[0] = 47.5f;
+		nav.fms_lon[0] = -122.25f;
+		nav.fms_type[1] = 13;
+		strcpy(nav.fms_idstr[1], "+45.50 -122.25");
+		nav.fms_lat[1] = 45.5f;
+		nav.fms_lon[1] = -122.25f;
+	}
+	std::string text(const fs::path& p) const
+	{
+		std::ifstream f(p, std::ios::binary);
+		std::stringstream s;
+		s << f.rdbuf();
+		return s.str();
+	}
+	fs::path root;
+};
+
+TEST_F(FmsFile, SavedPlanIsTheHundredAndFourLines)
+{
+	fixture_plan();
+	save_load_fms_plan(999);
+	std::string want = "I\n3 version\n     7\n     3\n"
+	                   "     1  KSBD  500     47.500000   -122.250000\n"
+	                   "    13  +45.50_-122.25  0     45.500000   -122.250000\n";
+	for (int i = 2; i < 100; i++) want += "     0  ----  0      0.000000      0.000000\n";
+	EXPECT_EQ(text(root / "plan.fms"), want);
+	EXPECT_STREQ(nav.fms_idstr[1], "+45.50_-122.25") << "the record keeps the marks";
+	EXPECT_STREQ(nav.fms_idstr[5], "----");
+	EXPECT_STREQ(nav.fms_altstr[5], "0");
+}
+
+TEST_F(FmsFile, SaveThenLoadGivesThePlanBack)
+{
+	fixture_plan();
+	save_load_fms_plan(999);
+	nav_struct saved = nav;
+	fs::rename(root / "plan.fms", root / "back.fms");
+	memset(&nav, 0, sizeof(nav));
+	g_dialog.path = (root / "back.fms").string();
+	save_load_fms_plan(998);
+	EXPECT_EQ(nav.fms_next_index, 0);
+	EXPECT_EQ(nav.fms_disp_index, 0);
+	for (int i = 0; i < 100; i++) {
+		EXPECT_EQ(nav.fms_type[i], saved.fms_type[i]) << i;
+		EXPECT_STREQ(nav.fms_idstr[i], saved.fms_idstr[i]) << i;
+		EXPECT_STREQ(nav.fms_altstr[i], saved.fms_altstr[i]) << i;
+		EXPECT_EQ(nav.fms_lat[i], saved.fms_lat[i]) << i;
+		EXPECT_EQ(nav.fms_lon[i], saved.fms_lon[i]) << i;
+	}
+	EXPECT_EQ(nav.fms_index[0], 0) << "KSBD is found";
+	EXPECT_EQ(nav.fms_index[2], -1) << "\"----\" matches nothing";
+	EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(FmsFile, CancelledDialogChangesNothing)
+{
+	fixture_plan();
+	nav_struct before = nav;
+	g_dialog.result = 0;
+	save_load_fms_plan(999);
+	save_load_fms_plan(998);
+	EXPECT_EQ(memcmp(&before, &nav, sizeof(nav)), 0);
+	EXPECT_FALSE(fs::exists(root / "plan.fms"));
+	EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(FmsFile, BadFilesGetTheNoticeAndKeepThePlan)
+{
+	fixture_plan();
+	save_load_fms_plan(999);
+	std::string good = text(root / "plan.fms");
+	std::string v2 = good;
+	v2[2] = '2';
+	std::string short99 = good.substr(0, good.rfind("     0  ----"));
+	std::string word = good;
+	word.replace(word.find("47.500000"), 9, "northward");
+	struct {
+		const char* name;
+		std::string body;
+	} cases[] = {{"version 2", v2}, {"99 entries", short99}, {"a word for a number", word}, {"empty", ""}};
+	for (auto& c : cases) {
+		std::ofstream(root / "bad.fms", std::ios::binary) << c.body;
+		g_dialog.path = (root / "bad.fms").string();
+		fixture_plan();
+		nav_struct before = nav;
+		notices().clear();
+		save_load_fms_plan(998);
+		EXPECT_EQ(notices(), (std::vector<std::string>{"16 I could not deal with this flight plan file!"})) << c.name;
+		EXPECT_EQ(memcmp(&before, &nav, sizeof(nav)), 0) << c.name;
+	}
+	g_dialog.path = (root / "missing.fms").string();
+	notices().clear();
+	save_load_fms_plan(998);
+	EXPECT_EQ(notices().size(), 1u);
+}
+
+}  // namespace
