@@ -784,12 +784,17 @@ TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
 }
 
 // The windows and tabs of the parameter screens, each drawn for one frame.
-static const struct { int window; int* tab; int tabs; } param_windows[] = {
+struct cf_window {
+	int window;
+	int* tab;
+	int tabs;
+};
+static const cf_window param_windows[] = {
     {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
     {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
     {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
     {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}, {907, &cs.wdefW_tab, 2},
-    {908, &cs.wbldW_tab, 4}};
+    {908, &cs.wbldW_tab, 3}};
 
 // Each window and tab of the parameter screens on the shipped trainer against its reviewed
 // reference (VL_WRITE_REFERENCES=1 rewrites them, to be looked at before committing).
@@ -816,8 +821,11 @@ TEST_F(CraftforgeScreen, ParameterWindowsMatchTheirReviewedReferences)
 	std::snprintf(cs.weapn_name, 500, "missile.wpn");
 	setup_base_wpn(CF_WPN_SLOT);
 	veh[0].wpn[CF_WPN_SLOT].type = 19;
-	for (auto& w : param_windows)
-		for (int t = 0; t < w.tabs; t++) {
+	// The builder's last tab is the body editor on the weapon, pictured with the parameter tabs.
+	std::vector<cf_window> windows(std::begin(param_windows), std::end(param_windows));
+	windows.push_back({908, &cs.wbldW_tab, 4});
+	for (auto& w : windows)
+		for (int t = w.window == 908 && w.tabs == 4 ? 3 : 0; t < w.tabs; t++) {
 			SCOPED_TRACE(w.window * 10 + t);
 			if (w.tab) *w.tab = t;
 			open_window(w.window);
