@@ -19,7 +19,8 @@
 //                             tank and an air-to-air missile
 //   mounted INSTALL SAVED SHIPPED  the reader and loader take the saved file without an alert;
 //                             a station carries the drop tank at a place of its own, and the
-//                             rest equals the shipped file
+//                             rest equals the shipped file (the builder's body that of the
+//                             saved missile "aam2.wpn")
 //   weapon INSTALL FILE       the missile saved by the builder under FILE reads back with its
 //                             fin dihedral (both halves), first-stage thrust and body changed
 // Exit status 0 when the check passed; every difference found is printed.
@@ -300,6 +301,8 @@ static int write_fixture_weapons()
 static int mounted_edits_station = -1;
 static void mounted_edits(veh_struct& v, const veh_struct& saved)
 {
+	// The aircraft file keeps the builder's weapon body too: the missile as it was saved.
+	if (!IO_wpn(0, 0, CF_WPN_SLOT, "aam2.wpn", wpn_path + "aam2.wpn", 1)) std::printf("the saved missile does not read\n");
 	for (int j = 0; j < 24; j++)
 		if (!v.wpn_name[j][0] && std::strcmp(saved.wpn_name[j], "droptank.wpn") == 0 &&
 		    (saved.z_wpn_att[j] != 0.0f || saved.x_wpn_att[j] != 0.0f || saved.y_wpn_att[j] != 0.0f)) {
@@ -307,6 +310,8 @@ static void mounted_edits(veh_struct& v, const veh_struct& saved)
 			v.z_wpn_att[j] = saved.z_wpn_att[j];
 			v.x_wpn_att[j] = saved.x_wpn_att[j];
 			v.y_wpn_att[j] = saved.y_wpn_att[j];
+			// Mounting reads the weapon into the station's slot, its body with it.
+			if (!IO_wpn(0, 0, j, "droptank.wpn", wpn_path + "droptank.wpn", 1)) std::printf("the drop tank does not read\n");
 			mounted_edits_station = j;
 			return;
 		}
@@ -322,15 +327,18 @@ static int compare_mounted(const std::string& saved, const std::string& shipped)
 	std::snprintf(veh[2].path, 500, "%s", saved.c_str());
 	load_plane(2);
 	if (alerts) return 1;
+	// The loader arms every station from its file: the tank's station carries a fuel tank.
+	int tanks = 0;
+	for (int j = 0; j < 24; j++)
+		if (std::strcmp(veh[2].wpn_name[j], "droptank.wpn") == 0 && veh[2].wpn[j].type == 23) tanks++;
+	if (tanks != 1) {
+		std::printf("%d stations carry the drop tank after the load, not 1\n", tanks);
+		return 1;
+	}
 	app_kind = APP_CRAFTFORGE;
 	if (!read_into(2, saved)) return 1;
 	const int bad = compare_edited(mounted_edits);
-	if (mounted_edits_station < 0) return 1;
-	if (veh[2].wpn[mounted_edits_station].type != 23) {
-		std::printf("station %d does not hold the drop tank after the read\n", mounted_edits_station);
-		return 1;
-	}
-	return bad;
+	return mounted_edits_station < 0 ? 1 : bad;
 }
 
 static int compare_weapon(const std::string& file)
