@@ -19,8 +19,9 @@
 //                             tank and an air-to-air missile
 //   mounted INSTALL SAVED SHIPPED  the reader and loader take the saved file without an alert;
 //                             a station carries the drop tank at a place of its own, and the
-//                             rest equals the shipped file (the builder's body that of the
-//                             saved missile "aam2.wpn")
+//                             rest equals the shipped file with the centre of gravity a foot
+//                             aft, the chute area 10 more and the low-speed pitch rate gain 0.1
+//                             more (the builder's body that of the saved missile "aam2.wpn")
 //   weapon INSTALL FILE       the missile saved by the builder under FILE reads back with its
 //                             fin dihedral (both halves), first-stage thrust and body changed
 // Exit status 0 when the check passed; every difference found is printed.
@@ -301,6 +302,10 @@ static int write_fixture_weapons()
 static int mounted_edits_station = -1;
 static void mounted_edits(veh_struct& v, const veh_struct& saved)
 {
+	// The digit clicks, as the number field steps them.
+	v.cgZ = (float)((double)v.cgZ + 1.0);
+	v.chute_area = (float)((double)v.chute_area + 10.0);
+	v.ASlo_thedot_k = (float)((double)v.ASlo_thedot_k + 0.1);
 	// The aircraft file keeps the builder's weapon body too: the missile as it was saved.
 	if (!IO_wpn(0, 0, CF_WPN_SLOT, "aam2.wpn", wpn_path + "aam2.wpn", 1)) std::printf("the saved missile does not read\n");
 	for (int j = 0; j < 24; j++)

@@ -7,6 +7,7 @@
 # the aircraft with the tank on its station and nothing else changed, and the weapon reader
 # takes the new missile with its changes. With VL_CF_SHOTS naming a folder, the screenshots are
 # kept there for review.
+# The centre of gravity, the drag chute and a stability gain are edited in the same run.
 # Usage: weapons_e2e.sh INSTALL_DIR TOOL
 set -u
 INSTALL=$1
@@ -61,6 +62,21 @@ for _ in $(seq 1 300); do
 	sleep 0.1
 done
 sleep 3
+
+# The centre of gravity a foot aft, the drag chute's area raised by 10, the low-speed pitch rate
+# gain raised by 0.1.
+menu 126 140 107                     # Weight and Balance
+click 233 143                        # the centre of gravity's ones digit, upper arrow
+at 1010 700; shot window_weight
+click 24 63
+menu 290 300 47                      # Special Controls
+click 425 698                        # the chute area's tens digit, upper arrow
+at 1010 700; shot window_special
+click 15 11
+menu 290 300 59                      # Stability
+click 660 134                        # the pitch rate gain's tenths digit, upper arrow
+at 1010 700; shot window_stability
+click 18 23
 
 # Weapon mounts: the drop tank on station 1 from the dialog, then its z raised by a foot.
 menu 348 375 23
