@@ -19,7 +19,8 @@
 //                             tank and an air-to-air missile
 //   mounted INSTALL SAVED SHIPPED  the reader and loader take the saved file without an alert;
 //                             a station carries the drop tank at a place of its own, and the
-//                             rest equals the shipped file with the centre of gravity a foot
+//                             rest equals the shipped file with the first tyre radius 0.1 more,
+//                             the centre of gravity a foot
 //                             aft, the chute area 10 more and the low-speed pitch rate gain 0.1
 //                             more (the builder's body that of the saved missile "aam2.wpn")
 //   weapon INSTALL FILE       the missile saved by the builder under FILE reads back with its
@@ -303,6 +304,7 @@ static int mounted_edits_station = -1;
 static void mounted_edits(veh_struct& v, const veh_struct& saved)
 {
 	// The digit clicks, as the number field steps them.
+	v.tire_radius[67] = (float)((double)v.tire_radius[67] + 0.1);
 	v.cgZ = (float)((double)v.cgZ + 1.0);
 	v.chute_area = (float)((double)v.chute_area + 10.0);
 	v.ASlo_thedot_k = (float)((double)v.ASlo_thedot_k + 0.1);

@@ -7,7 +7,7 @@
 # the aircraft with the tank on its station and nothing else changed, and the weapon reader
 # takes the new missile with its changes. With VL_CF_SHOTS naming a folder, the screenshots are
 # kept there for review.
-# The centre of gravity, the drag chute and a stability gain are edited in the same run.
+# A tyre radius, the centre of gravity, the drag chute and a stability gain are edited in the same run.
 # Usage: weapons_e2e.sh INSTALL_DIR TOOL
 set -u
 INSTALL=$1
@@ -63,7 +63,12 @@ for _ in $(seq 1 300); do
 done
 sleep 3
 
-# The centre of gravity a foot aft, the drag chute's area raised by 10, the low-speed pitch rate
+# The first leg's tyre radius raised by 0.1,
+menu 126 140 95                      # Landing Gear
+click 145 402                        # the tyre radius's tenths digit, upper arrow
+at 1010 700; shot window_gear
+click 18 11
+# the centre of gravity a foot aft, the drag chute's area raised by 10, the low-speed pitch rate
 # gain raised by 0.1.
 menu 126 140 107                     # Weight and Balance
 click 233 143                        # the centre of gravity's ones digit, upper arrow
