@@ -20,6 +20,7 @@
 //   mounted INSTALL SAVED SHIPPED  the reader and loader take the saved file without an alert;
 //                             a station carries the drop tank at a place of its own, and the
 //                             rest equals the shipped file with the first tyre radius 0.1 more,
+//                             door 1 opening early with one corner of its outline moved,
 //                             the centre of gravity a foot
 //                             aft, the chute area 10 more and the low-speed pitch rate gain 0.1
 //                             more (the builder's body that of the saved missile "aam2.wpn")
@@ -301,15 +302,26 @@ static int write_fixture_weapons()
 
 // The drop tank mounted on a station that was free, at a place other than 0, 0, 0.
 static int mounted_edits_station = -1;
+static int mounted_edits_missing = 0;  // edits the saved file lacks
 static void mounted_edits(veh_struct& v, const veh_struct& saved)
 {
 	// The digit clicks, as the number field steps them.
 	v.tire_radius[67] = (float)((double)v.tire_radius[67] + 0.1);
+	// The first door opens early, and exactly one corner of its outline was dragged.
+	int corners = 0;
+	for (int c = 0; c < 4; c++)
+		if (std::memcmp(v.gear_door_geo[0][c], saved.gear_door_geo[0][c], sizeof v.gear_door_geo[0][c])) corners++;
+	if (saved.gear_door_typ[0] != 1 || corners != 1)
+		std::printf("door 1: type %d, %d corners moved (want type 1, one corner)\n", saved.gear_door_typ[0], corners),
+		    mounted_edits_missing++;
+	v.gear_door_typ[0] = 1;
+	std::memcpy(v.gear_door_geo[0], saved.gear_door_geo[0], sizeof v.gear_door_geo[0]);
 	v.cgZ = (float)((double)v.cgZ + 1.0);
 	v.chute_area = (float)((double)v.chute_area + 10.0);
 	v.ASlo_thedot_k = (float)((double)v.ASlo_thedot_k + 0.1);
 	// The aircraft file keeps the builder's weapon body too: the missile as it was saved.
-	if (!IO_wpn(0, 0, CF_WPN_SLOT, "aam2.wpn", wpn_path + "aam2.wpn", 1)) std::printf("the saved missile does not read\n");
+	if (!IO_wpn(0, 0, CF_WPN_SLOT, "aam2.wpn", wpn_path + "aam2.wpn", 1))
+		std::printf("the saved missile does not read\n"), mounted_edits_missing++;
 	for (int j = 0; j < 24; j++)
 		if (!v.wpn_name[j][0] && std::strcmp(saved.wpn_name[j], "droptank.wpn") == 0 &&
 		    (saved.z_wpn_att[j] != 0.0f || saved.x_wpn_att[j] != 0.0f || saved.y_wpn_att[j] != 0.0f)) {
@@ -318,7 +330,8 @@ static void mounted_edits(veh_struct& v, const veh_struct& saved)
 			v.x_wpn_att[j] = saved.x_wpn_att[j];
 			v.y_wpn_att[j] = saved.y_wpn_att[j];
 			// Mounting reads the weapon into the station's slot, its body with it.
-			if (!IO_wpn(0, 0, j, "droptank.wpn", wpn_path + "droptank.wpn", 1)) std::printf("the drop tank does not read\n");
+			if (!IO_wpn(0, 0, j, "droptank.wpn", wpn_path + "droptank.wpn", 1))
+				std::printf("the drop tank does not read\n"), mounted_edits_missing++;
 			mounted_edits_station = j;
 			return;
 		}
@@ -345,7 +358,7 @@ static int compare_mounted(const std::string& saved, const std::string& shipped)
 	app_kind = APP_CRAFTFORGE;
 	if (!read_into(2, saved)) return 1;
 	const int bad = compare_edited(mounted_edits);
-	return mounted_edits_station < 0 ? 1 : bad;
+	return mounted_edits_station < 0 || mounted_edits_missing ? 1 : bad;
 }
 
 static int compare_weapon(const std::string& file)

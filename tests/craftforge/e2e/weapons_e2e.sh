@@ -7,7 +7,7 @@
 # the aircraft with the tank on its station and nothing else changed, and the weapon reader
 # takes the new missile with its changes. With VL_CF_SHOTS naming a folder, the screenshots are
 # kept there for review.
-# A tyre radius, the centre of gravity, the drag chute and a stability gain are edited in the same run.
+# A tyre radius, a door type and corner, the centre of gravity, the drag chute and a stability gain are edited in the same run.
 # Usage: weapons_e2e.sh INSTALL_DIR TOOL
 set -u
 INSTALL=$1
@@ -67,6 +67,17 @@ sleep 3
 menu 126 140 95                      # Landing Gear
 click 145 402                        # the tyre radius's tenths digit, upper arrow
 at 1010 700; shot window_gear
+# door 1 made to open early, and a corner of its outline dragged,
+click 150 38                         # the doors tab
+click 120 85                         # door 1's type list
+click 100 94                         # "opens early"
+sleep 0.5
+xdotool mousemove 126 327 mousedown 1; sleep 0.4
+xdotool mousemove 131 332; sleep 0.3
+xdotool mousemove 137 338; sleep 0.4
+xdotool mouseup 1; sleep 0.4
+at 1010 700; shot window_gear_doors
+click 60 38                          # back to the gear tab, which the next start opens
 click 18 11
 # the centre of gravity a foot aft, the drag chute's area raised by 10, the low-speed pitch rate
 # gain raised by 0.1.
