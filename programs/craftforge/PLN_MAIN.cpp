@@ -548,6 +548,7 @@ void APPLICATION_handlemenu(int code)
 		UNDO_PurgeUndo();
 		MACIBM_startwind(code, "from APPLICATION_handlemenu");
 		if (code == 900) wrk_path = afl_path;
+		if (code == 907 || code == 908) wrk_path = wpn_path;  // the weapon choosers open on the weapons
 	} else if (code >= 1200 && code <= 1204) {
 		static const float psi[5] = {270, 270, 270, 180, 0}, phi[5] = {-90, 90, 0, 0, 0};
 		CF_view(0.0f, psi[code - 1200], phi[code - 1200]);

@@ -185,6 +185,7 @@ void APPLICATION_update()
 	case 602: PANEL_update(); break;
 	case 908:
 		if (cs.wbldW_tab == 3) BODY_update(CF_WPN_SLOT, 12, 18);
+		else CF_param_window(win);
 		break;
 	default: CF_param_window(win); break;
 	}

@@ -18,6 +18,7 @@
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/pln_gear.h"
 #include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_weapons.h"
 #include "programs/craftforge/pln_weight.h"
 #include "render/plane_draw.h"
 
@@ -709,6 +710,7 @@ int CF_param_window(int win)
 	case 609: CF_wings(win); return 1;
 	case 900: CF_airfoils(); return 1;
 	case 616: CF_controls(); return 1;
-	default: return CF_rotor_stability_window(win) || CF_weight_window(win) || CF_gear_window(win);
+	default: return CF_rotor_stability_window(win) || CF_weight_window(win) || CF_gear_window(win) ||
+		       CF_weapon_window(win);
 	}
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "aircraft/ACF_parts.h"
+#include "design/acf_design.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
@@ -34,6 +35,7 @@
 #include "programs/craftforge/pln_body.h"
 #include "programs/craftforge/pln_gear.h"
 #include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_weapons.h"
 #include "programs/craftforge/pln_weight.h"
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
@@ -712,7 +714,8 @@ TEST_F(CraftforgeScreen, TheTrainerKeepsItsValuesInEveryWindow)
 	    {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
 	    {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
 	    {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
-	    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}};
+	    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}, {907, &cs.wdefW_tab, 2},
+	    {908, &cs.wbldW_tab, 4}};
 	for (auto& w : wins)
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
@@ -781,11 +784,17 @@ TEST_F(CraftforgeScreen, ListChoicesSetTheirDerivedValues)
 }
 
 // The windows and tabs of the parameter screens, each drawn for one frame.
-static const struct { int window; int* tab; int tabs; } param_windows[] = {
+struct cf_window {
+	int window;
+	int* tab;
+	int tabs;
+};
+static const cf_window param_windows[] = {
     {600, nullptr, 1}, {601, &cs.limsW_tab, 2}, {604, &cs.engnW_tab, 3}, {605, nullptr, 1},
     {607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}, {609, &cs.pylnW_tab, 2},
     {900, &cs.foilW_tab, 3}, {616, nullptr, 1}, {902, nullptr, 1}, {905, &cs.astbW_tab, 2},
-    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}};
+    {620, nullptr, 1}, {903, nullptr, 1}, {618, &cs.gearW_tab, 2}, {907, &cs.wdefW_tab, 2},
+    {908, &cs.wbldW_tab, 3}};
 
 // Each window and tab of the parameter screens on the shipped trainer against its reviewed
 // reference (VL_WRITE_REFERENCES=1 rewrites them, to be looked at before committing).
@@ -805,8 +814,18 @@ TEST_F(CraftforgeScreen, ParameterWindowsMatchTheirReviewedReferences)
 	veh[0].gear_door_typ[1] = 1;
 	const float corners[4][2] = {{-1, -0.5f}, {-1, -3}, {1, -3}, {1, -0.5f}};
 	for (int c = 0; c < 4; c++) veh[0].gear_door_geo[1][c][2] = corners[c][0], veh[0].gear_door_geo[1][c][1] = corners[c][1];
-	for (auto& w : param_windows)
-		for (int t = 0; t < w.tabs; t++) {
+	// A named station moving with an aileron, and a missile in the builder.
+	std::snprintf(veh[0].wpn_name[1], 500, "tank.wpn");
+	veh[0].wpn_att_con[1] = 3;
+	veh[0].wpn_att_prt[1] = 2;
+	std::snprintf(cs.weapn_name, 500, "missile.wpn");
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = 19;
+	// The builder's last tab is the body editor on the weapon, pictured with the parameter tabs.
+	std::vector<cf_window> windows(std::begin(param_windows), std::end(param_windows));
+	windows.push_back({908, &cs.wbldW_tab, 4});
+	for (auto& w : windows)
+		for (int t = w.window == 908 && w.tabs == 4 ? 3 : 0; t < w.tabs; t++) {
 			SCOPED_TRACE(w.window * 10 + t);
 			if (w.tab) *w.tab = t;
 			open_window(w.window);
@@ -1196,4 +1215,211 @@ TEST_F(CraftforgeScreen, ADoorCornerDragIsHeldAtItsLimits)
 	SYS_InjectMouseMove(px(mid - 100), py(top - 80));
 	pass();
 	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][2], 3.0f) << "no corner follows without a new click";
+}
+
+// ---------------------------------------------------------------- weapons
+
+// A fixture weapon of a kind and added mass written through the weapon writer into the
+// installation's "Weapons" folder (or folder), from the builder's slot, which is then reset.
+static std::string write_weapon(const std::string& name, int kind, float mass, const std::string& folder = wpn_path)
+{
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = kind;
+	veh[0].wpn[CF_WPN_SLOT].added_mass = mass;
+	const std::string path = folder + name;
+	EXPECT_EQ(IO_wpn(1, 0, CF_WPN_SLOT, name, path, 1), 1);
+	setup_base_wpn(CF_WPN_SLOT);
+	return path;
+}
+
+// Station rows lie 45 units apart from the window top; the wing list stands at 865.
+static float station_y(int row) { return mnw.win_dy - 28.0f - 34.0f - 45.0f - 45.0f * row; }
+
+TEST_F(CraftforgeScreen, StationsMountClearAndKeepTheirWeaponsOnBadFiles)
+{
+	veh_struct& v = veh[0];
+	fs::create_directories(dir / "Weapons");
+	const std::string tank = write_weapon("tank.wpn", 23, 40.0f);
+	fs::create_directories(dir / "elsewhere");
+	const std::string away = write_weapon("away.wpn", 19, 5.0f, (dir / "elsewhere").string() + "/");
+	{
+		std::ofstream bad(dir / "Weapons" / "bad.wpn", std::ios::binary);
+		bad << "not a weapon";
+	}
+	cs.wdefW_tab = 0;
+	open_window(907);
+	cf_alerts.clear();
+	ASSERT_EQ(CF_load_weapon(3, "tank.wpn", tank), 1);
+	EXPECT_EQ(v.wpn[3].type, 23);
+	EXPECT_EQ(v.wpn[3].added_mass, 40.0f);
+	EXPECT_STREQ(v.wpn_name[3], "tank.wpn");
+	EXPECT_TRUE(cf_alerts.empty());
+	// A file that cannot be read, or one no later read would find: a notice naming it, and the
+	// station keeps its weapon.
+	const struct { const char* name; std::string path; } bad[] = {
+	    {"bad.wpn", wpn_path + "bad.wpn"}, {"none.wpn", wpn_path + "none.wpn"}, {"away.wpn", away}};
+	for (auto& b : bad) {
+		SCOPED_TRACE(b.name);
+		cf_alerts.clear();
+		EXPECT_EQ(CF_load_weapon(3, b.name, b.path), 0);
+		ASSERT_FALSE(cf_alerts.empty());
+		EXPECT_EQ(cf_alerts.back().lines[1], b.path);
+		EXPECT_EQ(v.wpn[3].type, 23);
+		EXPECT_EQ(v.wpn[3].added_mass, 40.0f);
+		EXPECT_STREQ(v.wpn_name[3], "tank.wpn");
+	}
+	// Clearing keeps the angles and the attachment and zeroes the position and the kind.
+	v.z_wpn_att[3] = 4.0f, v.x_wpn_att[3] = -2.0f, v.y_wpn_att[3] = -1.0f;
+	v.psi_wpn_att[3] = 5.0f, v.the_wpn_att[3] = -3.0f, v.phi_wpn_att[3] = 2.0f;
+	v.wpn_att_con[3] = 3, v.wpn_att_prt[3] = 2;
+	click(775, station_y(3));
+	pass();
+	EXPECT_STREQ(v.wpn_name[3], "");
+	EXPECT_EQ(v.z_wpn_att[3], 0.0f);
+	EXPECT_EQ(v.x_wpn_att[3], 0.0f);
+	EXPECT_EQ(v.y_wpn_att[3], 0.0f);
+	EXPECT_EQ(v.wpn[3].type, 0);
+	EXPECT_EQ(v.psi_wpn_att[3], 5.0f);
+	EXPECT_EQ(v.the_wpn_att[3], -3.0f);
+	EXPECT_EQ(v.phi_wpn_att[3], 2.0f);
+	EXPECT_EQ(v.wpn_att_con[3], 3);
+	EXPECT_EQ(v.wpn_att_prt[3], 2);
+}
+
+// The wing list answers only while the attachment is a control surface (1 to 11); the second
+// tab holds stations 12 to 23.
+TEST_F(CraftforgeScreen, TheWingListShowsOnlyForControlSurfaceAttachments)
+{
+	veh_struct& v = veh[0];
+	const struct { int tab, row, con; bool listed; } cases[] = {
+	    {0, 0, 0, false}, {0, 1, 1, true}, {0, 5, 11, true}, {0, 6, 12, false},
+	    {1, 2, 17, false}, {1, 11, 6, true}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.con);
+		cs.wdefW_tab = c.tab;
+		const int j = 12 * c.tab + c.row;
+		v.wpn_att_con[j] = c.con;
+		v.wpn_att_prt[j] = 1;
+		open_window(907);
+		choose(865, station_y(c.row), 7);
+		EXPECT_EQ(v.wpn_att_prt[j], c.listed ? 7 : 1);
+		EXPECT_EQ(v.wpn_att_con[j], c.con);
+	}
+}
+
+TEST_F(CraftforgeScreen, TheBuilderOffersItsKindsAndSplitsVerticalFins)
+{
+	wpn_struct& w = veh[0].wpn[CF_WPN_SLOT];
+	for (int k = 0; k <= 23; k++) {
+		const bool offered = k == 1 || k == 2 || k == 3 || k == 4 || k == 8 || k == 9 || k == 10 || k == 14 ||
+		                     k == 15 || (k >= 19 && k <= 23);
+		EXPECT_EQ(CF_weapon_kind_offered(k), offered ? 1 : 0) << k;
+	}
+	const struct { float in, second; } fins[] = {{90.0f, -90.0f}, {89.6f, -89.6f}, {89.4f, 89.4f},
+	                                             {90.5f, -90.5f}, {-90.0f, -90.0f}, {10.0f, 10.0f}};
+	for (auto& f : fins) EXPECT_FLOAT_EQ(CF_fin_second_half(f.in), f.second) << f.in;
+	// A dihedral stepped by its tenths digit in the window sets the second half.
+	cs.wbldW_tab = 0;
+	setup_base_wpn(CF_WPN_SLOT);
+	w.type = 19;
+	open_window(908);
+	const struct { float was, now, second; } steps[] = {{89.5f, 89.6f, -89.6f}, {89.3f, 89.4f, 89.4f}};
+	for (auto& s : steps) {
+		SCOPED_TRACE(s.was);
+		w.mis_fin_dihed[1][0] = s.was;
+		w.mis_fin_dihed[1][1] = 7.0f;
+		pass();
+		step_up(440 + 145, 100, 2);
+		pass();
+		EXPECT_FLOAT_EQ(w.mis_fin_dihed[1][0], s.now);
+		EXPECT_FLOAT_EQ(w.mis_fin_dihed[1][1], s.second);
+	}
+}
+
+// Which fields a kind shows: a step on a hidden field changes nothing.
+TEST_F(CraftforgeScreen, BuilderFieldsFollowTheWeaponKind)
+{
+	wpn_struct& w = veh[0].wpn[CF_WPN_SLOT];
+	cs.wbldW_tab = 0;
+	open_window(908);
+	const float t = mnw.win_dy - 28.0f - 34.0f;
+	const struct { float x, y; float* field; bool shown_19, shown_23, shown_3; } fields[] = {
+	    {440, t - 180, &w.cgZ, true, false, false},
+	    {820, t - 145, &w.mis_drag_co, true, false, false},
+	    {820, t - 40, &w.total_weapon_mass_max, true, true, false},  // a gun has its rate there
+	    {820, t - 75, &w.fuel_warhead_mass_max, true, true, false},
+	    {440, 310, &w.mis_fin_z[0], true, true, false},
+	    {440, t - 40, &w.added_mass, true, true, true}};
+	for (int kind : {19, 23, 3})
+		for (auto& f : fields) {
+			SCOPED_TRACE(kind * 100000 + f.x * 100 + f.y);
+			setup_base_wpn(CF_WPN_SLOT);
+			w.type = kind;
+			pass();
+			const float was = *f.field;
+			step_up(f.x, f.y, 1);
+			pass();
+			const bool shown = kind == 19 ? f.shown_19 : kind == 23 ? f.shown_23 : f.shown_3;
+			EXPECT_EQ(*f.field != was, shown);
+		}
+	// The warhead list answers only for missiles and bombs.
+	for (int kind : {19, 23}) {
+		setup_base_wpn(CF_WPN_SLOT);
+		w.type = kind;
+		pass();
+		choose(820, t - 110, 2);
+		EXPECT_EQ(w.warhead_type, kind == 19 ? 2 : 0);
+	}
+	// Every kind button sets its own offered kind.
+	std::vector<int> got;
+	for (int k = 0; k < 14; k++) {
+		w.type = 0;
+		const int group[14] = {0, 0, 1, 2, 3, 3, 3, 4, 4, 5, 5, 5, 5, 6};
+		click(45, t - 140 - 27 * k - 14 * group[k] + 5);
+		pass();
+		got.push_back(w.type);
+	}
+	EXPECT_EQ(got, (std::vector<int>{1, 2, 3, 4, 8, 9, 10, 14, 15, 19, 20, 21, 22, 23}));
+}
+
+// Save needs a name; saving re-reads every station naming the weapon; opening a bad file keeps
+// the builder's weapon.
+TEST_F(CraftforgeScreen, TheBuilderSavesOnlyWithANameAndUpdatesItsStations)
+{
+	veh_struct& v = veh[0];
+	fs::create_directories(dir / "Weapons");
+	const std::string path = write_weapon("aam.wpn", 19, 10.0f);
+	ASSERT_EQ(CF_load_weapon(2, "aam.wpn", path), 1);
+	ASSERT_EQ(CF_load_weapon(15, "aam.wpn", path), 1);
+	cs.wbldW_tab = 0;
+	open_window(908);
+	const float t = mnw.win_dy - 28.0f - 34.0f;
+	// No name: the save button is absent, nothing is written.
+	std::memset(cs.weapn_name, 0, 500);
+	fs::remove(dir / "Weapons" / "aam.wpn");
+	v.wpn[CF_WPN_SLOT].type = 19;
+	v.wpn[CF_WPN_SLOT].added_mass = 77.0f;
+	click(80, t - 105);
+	pass();
+	EXPECT_FALSE(fs::exists(dir / "Weapons" / "aam.wpn"));
+	// Named: the save writes the file and both stations take the new design.
+	std::snprintf(cs.weapn_name, 500, "aam.wpn");
+	std::snprintf(cs.weapn_path, 500, "%s", path.c_str());
+	cs.wpn_mod = 1;
+	click(80, t - 105);
+	pass();
+	ASSERT_TRUE(fs::exists(dir / "Weapons" / "aam.wpn"));
+	EXPECT_EQ(cs.wpn_mod, 0);
+	EXPECT_EQ(v.wpn[2].added_mass, 77.0f);
+	EXPECT_EQ(v.wpn[15].added_mass, 77.0f);
+	// A bad file opened in the builder: a notice, and the builder keeps its weapon.
+	{
+		std::ofstream bad(dir / "Weapons" / "bad.wpn", std::ios::binary);
+		bad << "x";
+	}
+	cf_alerts.clear();
+	EXPECT_EQ(CF_load_weapon(CF_WPN_SLOT, "bad.wpn", wpn_path + "bad.wpn"), 0);
+	ASSERT_FALSE(cf_alerts.empty());
+	EXPECT_EQ(v.wpn[CF_WPN_SLOT].added_mass, 77.0f);
+	EXPECT_EQ(v.wpn[CF_WPN_SLOT].type, 19);
 }

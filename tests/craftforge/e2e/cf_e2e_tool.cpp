@@ -15,6 +15,17 @@
 //   windows INSTALL SAVED SHIPPED  the reader and loader take the file saved after the edits
 //                             through the parameter windows without an alert, and it equals
 //                             the shipped one with those edits (and what they derive)
+//   weapons INSTALL           writes the two fixture weapons into the "Weapons" folder: a drop
+//                             tank and an air-to-air missile
+//   mounted INSTALL SAVED SHIPPED  the reader and loader take the saved file without an alert;
+//                             a station carries the drop tank at a place of its own, and the
+//                             rest equals the shipped file with the first tyre radius 0.1 more,
+//                             door 1 opening early with one corner of its outline moved,
+//                             the centre of gravity a foot
+//                             aft, the chute area 10 more and the low-speed pitch rate gain 0.1
+//                             more (the builder's body that of the saved missile "aam2.wpn")
+//   weapon INSTALL FILE       the missile saved by the builder under FILE reads back with its
+//                             fin dihedral (both halves), first-stage thrust and body changed
 // Exit status 0 when the check passed; every difference found is printed.
 #include <cctype>
 #include <cmath>
@@ -259,6 +270,125 @@ static int layout_equal(const std::string& saved, const std::string& other)
 	return bad ? 1 : 0;
 }
 
+// The fixture missile: kind 19 with fins, one rocket stage and the default body.
+static void fixture_missile()
+{
+	setup_base_wpn(CF_WPN_SLOT);
+	wpn_struct& w = veh[0].wpn[CF_WPN_SLOT];
+	w.type = 19;
+	w.added_mass = 10.0f;
+	w.total_weapon_mass_max = 190.0f;
+	w.fuel_warhead_mass_max = 60.0f;
+	for (int f = 0; f < 4; f++) {
+		w.mis_fin_z[f] = 1.0f;
+		w.mis_fin_cr[f] = w.mis_fin_ct[f] = 0.5f;
+		w.mis_fin_semilen[f] = 0.4f;
+		w.mis_fin_dihed[f][0] = w.mis_fin_dihed[f][1] = 10.0f * f;
+	}
+	w.mis_thrust[0] = 2000.0f;
+	w.mis_duration[0] = 3.0f;
+}
+
+static int write_fixture_weapons()
+{
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = 23;
+	veh[0].wpn[CF_WPN_SLOT].total_weapon_mass_max = 200.0f;
+	veh[0].wpn[CF_WPN_SLOT].fuel_warhead_mass_max = 1500.0f;
+	if (!IO_wpn(1, 0, CF_WPN_SLOT, "droptank.wpn", wpn_path + "droptank.wpn", 1)) return 1;
+	fixture_missile();
+	return IO_wpn(1, 0, CF_WPN_SLOT, "aam.wpn", wpn_path + "aam.wpn", 1) ? 0 : 1;
+}
+
+// The drop tank mounted on a station that was free, at a place other than 0, 0, 0.
+static int mounted_edits_station = -1;
+static int mounted_edits_missing = 0;  // edits the saved file lacks
+static void mounted_edits(veh_struct& v, const veh_struct& saved)
+{
+	// The digit clicks, as the number field steps them.
+	v.tire_radius[67] = (float)((double)v.tire_radius[67] + 0.1);
+	// The first door opens early, and exactly one corner of its outline was dragged.
+	int corners = 0;
+	for (int c = 0; c < 4; c++)
+		if (std::memcmp(v.gear_door_geo[0][c], saved.gear_door_geo[0][c], sizeof v.gear_door_geo[0][c])) corners++;
+	if (saved.gear_door_typ[0] != 1 || corners != 1)
+		std::printf("door 1: type %d, %d corners moved (want type 1, one corner)\n", saved.gear_door_typ[0], corners),
+		    mounted_edits_missing++;
+	v.gear_door_typ[0] = 1;
+	std::memcpy(v.gear_door_geo[0], saved.gear_door_geo[0], sizeof v.gear_door_geo[0]);
+	v.cgZ = (float)((double)v.cgZ + 1.0);
+	v.chute_area = (float)((double)v.chute_area + 10.0);
+	v.ASlo_thedot_k = (float)((double)v.ASlo_thedot_k + 0.1);
+	// The aircraft file keeps the builder's weapon body too: the missile as it was saved.
+	if (!IO_wpn(0, 0, CF_WPN_SLOT, "aam2.wpn", wpn_path + "aam2.wpn", 1))
+		std::printf("the saved missile does not read\n"), mounted_edits_missing++;
+	for (int j = 0; j < 24; j++)
+		if (!v.wpn_name[j][0] && std::strcmp(saved.wpn_name[j], "droptank.wpn") == 0 &&
+		    (saved.z_wpn_att[j] != 0.0f || saved.x_wpn_att[j] != 0.0f || saved.y_wpn_att[j] != 0.0f)) {
+			std::memcpy(v.wpn_name[j], saved.wpn_name[j], 500);
+			v.z_wpn_att[j] = saved.z_wpn_att[j];
+			v.x_wpn_att[j] = saved.x_wpn_att[j];
+			v.y_wpn_att[j] = saved.y_wpn_att[j];
+			// Mounting reads the weapon into the station's slot, its body with it.
+			if (!IO_wpn(0, 0, j, "droptank.wpn", wpn_path + "droptank.wpn", 1))
+				std::printf("the drop tank does not read\n"), mounted_edits_missing++;
+			mounted_edits_station = j;
+			return;
+		}
+	std::printf("no free station carries the drop tank at a place of its own\n");
+}
+
+static int compare_mounted(const std::string& saved, const std::string& shipped)
+{
+	if (!read_into(1, shipped)) return 1;
+	app_kind = APP_VOLARIN;
+	alerts = 0;
+	if (!read_into(2, saved)) return 1;
+	std::snprintf(veh[2].path, 500, "%s", saved.c_str());
+	load_plane(2);
+	if (alerts) return 1;
+	// The loader arms every station from its file: the tank's station carries a fuel tank.
+	int tanks = 0;
+	for (int j = 0; j < 24; j++)
+		if (std::strcmp(veh[2].wpn_name[j], "droptank.wpn") == 0 && veh[2].wpn[j].type == 23) tanks++;
+	if (tanks != 1) {
+		std::printf("%d stations carry the drop tank after the load, not 1\n", tanks);
+		return 1;
+	}
+	app_kind = APP_CRAFTFORGE;
+	if (!read_into(2, saved)) return 1;
+	const int bad = compare_edited(mounted_edits);
+	return mounted_edits_station < 0 || mounted_edits_missing ? 1 : bad;
+}
+
+static int compare_weapon(const std::string& file)
+{
+	fixture_missile();
+	const wpn_struct was = veh[0].wpn[CF_WPN_SLOT];
+	float was_x[20][18], was_y[20][18];
+	std::memcpy(was_x, veh[0].body_X[CF_WPN_SLOT], sizeof was_x);
+	std::memcpy(was_y, veh[0].body_Y[CF_WPN_SLOT], sizeof was_y);
+	const std::string name = file.substr(file.find_last_of('/') + 1);
+	alerts = 0;
+	if (!IO_wpn(0, 0, 3, name, wpn_path + name, 1) || alerts) return 1;
+	const wpn_struct& w = veh[0].wpn[3];
+	int bad = 0;
+	int fins = 0;
+	for (int f = 0; f < 4; f++)
+		if (w.mis_fin_dihed[f][0] != was.mis_fin_dihed[f][0]) {
+			fins++;
+			const float second = std::fabs(w.mis_fin_dihed[f][0] - 90.0f) <= 0.5f ? -w.mis_fin_dihed[f][0] : w.mis_fin_dihed[f][0];
+			if (w.mis_fin_dihed[f][1] != second) std::printf("fin %d: second half %g\n", f, w.mis_fin_dihed[f][1]), bad++;
+		}
+	if (fins != 1) std::printf("%d fin dihedrals changed, not 1\n", fins), bad++;
+	if (w.mis_thrust[0] == was.mis_thrust[0]) std::printf("the first stage's thrust is unchanged\n"), bad++;
+	if (w.type != 19 || w.mis_duration[0] != was.mis_duration[0] || w.total_weapon_mass_max != was.total_weapon_mass_max)
+		std::printf("the kind, burn time or mass changed\n"), bad++;
+	if (std::memcmp(was_x, veh[0].body_X[3], sizeof was_x) == 0 && std::memcmp(was_y, veh[0].body_Y[3], sizeof was_y) == 0)
+		std::printf("the body is unchanged\n"), bad++;
+	return bad ? 1 : 0;
+}
+
 int main(int argc, char** argv)
 {
 	if (argc < 3) return 2;
@@ -275,6 +405,9 @@ int main(int argc, char** argv)
 		if (cmd == "panel" && argc == 5) return panel_changes(argv[3], argv[4]) || alerts;
 		if (cmd == "layout" && argc == 5) return layout_equal(argv[3], argv[4]) || alerts;
 		if (cmd == "windows" && argc == 5) return compare_windows(argv[3], argv[4]) || alerts;
+		if (cmd == "weapons") return write_fixture_weapons();
+		if (cmd == "mounted" && argc == 5) return compare_mounted(argv[3], argv[4]) || alerts;
+		if (cmd == "weapon" && argc == 4) return compare_weapon(argv[3]);
 	} catch (int) {
 		return 3;
 	}
