@@ -52,12 +52,15 @@ def next_data(timeout):
             return d
 
 # The weights (group 56: empty, total, maximum) and the first engine's power (group 30), the
-# last values seen over a few seconds.
+# last values seen over a few seconds, at full throttle held by the parking brake: standing
+# still, the engine settles at its static power however fast the frames run, where rolling
+# away its power would depend on how far it had rolled when read.
 def watch(seconds):
     full = struct.pack(">i8f", 23, 1.0, *([-999.0] * 7))
+    brake = struct.pack(">i8f", 12, -999.0, 1.0, *([-999.0] * 6))
     end, last = time.time() + seconds, {}
     while time.time() < end:
-        me.sendto(b"DATA" + bytes([20]) + full, SIM)  # full throttle on the first engine
+        me.sendto(b"DATA" + bytes([20]) + full + brake, SIM)  # full throttle, parking brake
         last.update(rows(next_data(10)))
     if 56 not in last or 30 not in last:
         fail("rows seen: %r" % sorted(last))
@@ -67,12 +70,12 @@ try:
     next_data(90)
 except socket.timeout:
     fail("no DATA datagram")
-weights, power = watch(6.0)
+weights, power = watch(8.0)
 print("current file: weights", weights, "power", power)
 path = b"Aircraft:General Aviation:172SP:172SP_626.acf"
 me.sendto(b"VEHN" + bytes([20]) + struct.pack(">i", 0) + path.ljust(152, b"\x00"), SIM)
 time.sleep(4.0)
-weights2, power2 = watch(6.0)
+weights2, power2 = watch(8.0)
 print("version 626: weights", weights2, "power", power2)
 for a, b in zip(weights, weights2):
     if abs(a - b) > 0.5:
