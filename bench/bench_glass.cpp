@@ -6,6 +6,8 @@
 // the map's target (a tenth) tracked, not a bar.
 #include <benchmark/benchmark.h>
 
+#include "bench/panel_bench_window.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -180,23 +182,10 @@ void drawn_pass()
 
 void BM_AirlinerGlassDrawn(benchmark::State& state)
 {
-	if (!std::getenv("DISPLAY")) {
-		state.SkipWithError("no display");
-		return;
-	}
-	MNW_set_startup_values(&mnw);
-	MNW_set_geometry(&mnw, 1024, 768);
-	if (!SYS_CreateGLWindow("glass bench", 1024, 768, 32)) {
-		state.SkipWithError("no OpenGL window");
-		return;
-	}
-	OGL_fixed_state();
-	OGL_init_colors();
-	g_OGL_inited = 1;
+	if (!BENCH_open_panel_window(state, "glass bench")) return;
 	if (load_airliner()) glass_ratio(state, drawn_pass);
 	else state.SkipWithError("the default airliner is not installed");
-	g_OGL_inited = 0;
-	SYS_DestroyGLWindow();
+	BENCH_close_panel_window();
 }
 BENCHMARK(BM_AirlinerGlassDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,8 @@
 // when a display is there (Xvfb). The legacy-to-standard ratio is the counter "ratio".
 #include <benchmark/benchmark.h>
 
+#include "bench/panel_bench_window.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -104,22 +106,10 @@ BENCHMARK(BM_LegacyAndStandardRecorded)->Unit(benchmark::kMicrosecond);
 
 static void BM_LegacyAndStandardDrawn(benchmark::State& state)
 {
-	if (!std::getenv("DISPLAY")) {
-		state.SkipWithError("no display");
-		return;
-	}
-	MNW_set_startup_values(&mnw);
-	MNW_set_geometry(&mnw, 1024, 768);
-	if (!SYS_CreateGLWindow("legacy panel bench", 1024, 768, 32)) {
-		state.SkipWithError("no OpenGL window");
-		return;
-	}
-	OGL_fixed_state();
-	OGL_init_colors();
-	g_OGL_inited = 1;
+	if (!BENCH_open_panel_window(state, "legacy panel bench")) return;
 	if (!load_default()) {
 		state.SkipWithError("the default aircraft is not installed");
-		SYS_DestroyGLWindow();
+		BENCH_close_panel_window();
 		return;
 	}
 	both(state, [] {
@@ -127,7 +117,6 @@ static void BM_LegacyAndStandardDrawn(benchmark::State& state)
 		APPLICATION_update_panel();
 		glFinish();
 	});
-	g_OGL_inited = 0;
-	SYS_DestroyGLWindow();
+	BENCH_close_panel_window();
 }
 BENCHMARK(BM_LegacyAndStandardDrawn)->Unit(benchmark::kMicrosecond);

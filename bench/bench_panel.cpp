@@ -2,6 +2,8 @@
 // in a real window when a display is there (Xvfb).
 #include <benchmark/benchmark.h>
 
+#include "bench/panel_bench_window.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -57,22 +59,10 @@ BENCHMARK(BM_PanelPassRecorded)->Unit(benchmark::kMicrosecond);
 
 static void BM_PanelPassDrawn(benchmark::State& state)
 {
-	if (!std::getenv("DISPLAY")) {
-		state.SkipWithError("no display");
-		return;
-	}
-	MNW_set_startup_values(&mnw);
-	MNW_set_geometry(&mnw, 1024, 768);
-	if (!SYS_CreateGLWindow("panel bench", 1024, 768, 32)) {
-		state.SkipWithError("no OpenGL window");
-		return;
-	}
-	OGL_fixed_state();
-	OGL_init_colors();
-	g_OGL_inited = 1;
+	if (!BENCH_open_panel_window(state, "panel bench")) return;
 	if (!load_airliner()) {
 		state.SkipWithError("the default airliner is not installed");
-		SYS_DestroyGLWindow();
+		BENCH_close_panel_window();
 		return;
 	}
 	for (auto _ : state) {
@@ -80,7 +70,6 @@ static void BM_PanelPassDrawn(benchmark::State& state)
 		APPLICATION_update_panel();
 		glFinish();
 	}
-	g_OGL_inited = 0;
-	SYS_DestroyGLWindow();
+	BENCH_close_panel_window();
 }
 BENCHMARK(BM_PanelPassDrawn)->Unit(benchmark::kMicrosecond);
