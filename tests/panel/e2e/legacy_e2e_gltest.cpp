@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -65,8 +66,8 @@ void run_in_child()
 	DS_start();
 	DS_solar_time(12.0f);
 	SYS_InjectExpose();
-	only_injected_events();
 	pass(5);
+	only_injected_events();  // after the expose: the first update has to come through
 	// The peer in slot 20; the link's socket on a free port.
 	net.use_ip[20] = 1;
 	std::snprintf(net.their_ip_str[20], sizeof net.their_ip_str[20], "127.0.0.1");
@@ -75,13 +76,14 @@ void run_in_child()
 	NET_re_init();
 	int port = NET_bound_port();
 	ASSERT_GT(port, 0);
+	ASSERT_EQ(veh[0].old_cus_layers, 0) << "the default trainer has the standard panel";
 
 	// "VEHN", the internal byte, then the aircraft number (big-endian) and the path.
 	unsigned char d[5 + 156] = {'V', 'E', 'H', 'N', 20};
 	std::snprintf((char*)d + 9, 152, "%s", kAircraft);
 	ASSERT_EQ(SYS_UdpSend(peer, 0x0100007Fu, port, d, (int)sizeof d), (int)sizeof d);
 	for (int f = 0; f < 100 && std::string(veh[0].path).find(kStem) == std::string::npos; f++)
-		DS_frames(1, 0.05f), pass();
+		pass();
 	ASSERT_NE(std::string(veh[0].path).find(kStem), std::string::npos) << veh[0].path;
 	ASSERT_EQ(veh[0].old_cus_layers, 1) << "the aircraft's own legacy images were taken";
 	int bat = slot_of(29);
@@ -92,7 +94,13 @@ void run_in_child()
 	rgb_picture off;
 	ASSERT_TRUE(read_png(app_path + kPictures[0] + ".png", &off));
 
-	click(veh[0].ins_x[bat], veh[0].ins_y[bat] - mnw.look_up);
+	// The panel's units are the window's at 1024 x 768 (the windows' own origin does not apply).
+	int X = (int)std::lround((veh[0].ins_x[bat] + mnw.x_off) * mnw.xy_scale);
+	int Y = (int)std::lround(mnw.y_res_now - (veh[0].ins_y[bat] - mnw.look_up) * mnw.xy_scale);
+	mouse_move(X, Y);
+	mouse_button(X, Y, 1);
+	mouse_button(X, Y, 0);
+	pass(3);
 	EXPECT_EQ(stg.battery, 1) << "the battery switch clicked on";
 	keep_picture(kPictures[1]);
 	rgb_picture on;
@@ -115,7 +123,10 @@ TEST(LegacyPanelInTheSimulator, AnOlderTrainerWithItsOwnLegacyPanelLoadsByDatagr
 	legacy_fixture_spec spec{LEGACY_TRAINER, slots, n, LEGACY_FIX_tail(), kStem, 626};
 	legacy_fixture_built built;
 	std::string why;
-	ASSERT_EQ(LEGACY_build(spec, dir, &built, &why), 1) << why;
+	if (!LEGACY_build(spec, dir, &built, &why)) {
+		DS_remove_installation(dir);
+		FAIL() << why;
+	}
 	int status = DS_run_test_copy(dir, "LegacyPanelInTheSimulator.AnOlderTrainerWithItsOwnLegacyPanelLoadsByDatagramAndItsBatterySwitchWorks");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	compare_kept_pictures(dir, kFixtures, std::vector<std::string>(std::begin(kPictures), std::end(kPictures)));
