@@ -90,7 +90,7 @@ TEST(LegacyFixtureBuilder, TheLitPictureKeepsTheLayoutInNightColours)
 	EXPECT_TRUE(lit_mark);
 }
 
-TEST(LegacyFixtureBuilder, ABuiltOlderTrainerReadsBackWithItsLayoutAndFiles)
+TEST(LegacyFixtureBuilder, ABuiltAircraftReadsBackWithItsLayoutAndFiles)
 {
 	if (!fs::exists(fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(LEGACY_TRAINER)))
 		GTEST_SKIP() << "the trainer is not installed";
@@ -103,11 +103,16 @@ TEST(LegacyFixtureBuilder, ABuiltOlderTrainerReadsBackWithItsLayoutAndFiles)
 	int n = 0;
 	const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
 	struct {
-		int version;
+		int aircraft, version;
 		const char* stem;
-	} cases[] = {{626, "legacy_626"}, {0, "legacy_now"}};
+	} cases[] = {{LEGACY_TRAINER, 626, "legacy_626"},
+	             {LEGACY_TRAINER, 0, "legacy_now"},
+	             {LEGACY_AIRLINER, 626, "legacy_626"},
+	             {LEGACY_ORBITER, 0, "legacy_now"}};
 	for (const auto& c : cases) {
-		legacy_fixture_spec spec{LEGACY_TRAINER, slots, n, LEGACY_FIX_tail(), c.stem, c.version};
+		SCOPED_TRACE(LEGACY_default_aircraft(c.aircraft));
+		if (!fs::exists(fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(c.aircraft))) continue;
+		legacy_fixture_spec spec{c.aircraft, slots, n, LEGACY_FIX_tail(), c.stem, c.version};
 		legacy_fixture_built built;
 		std::string why;
 		ASSERT_EQ(LEGACY_build(spec, dir, &built, &why), 1) << why;
