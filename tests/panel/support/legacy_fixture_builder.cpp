@@ -157,12 +157,12 @@ extent extent_of(const std::vector<OLD_rec>& rec)
 // ---------------------------------------------------------------- printing the pictures
 
 struct palette {
-	unsigned char panel[4], face[4], bezel[4], mark[4], text[4], lamp[4], red[4];
+	unsigned char panel[4], face[4], bezel[4], mark[4], text[4], lamp[4], red[4], tube[4];
 };
-const palette kDay = {{74, 78, 84, 255},    {22, 22, 24, 255},   {44, 45, 50, 255},  {236, 236, 230, 255},
-                      {228, 228, 222, 255}, {30, 70, 36, 255},  {200, 40, 30, 255}};
-const palette kLit = {{14, 14, 16, 255},    {6, 6, 7, 255},      {22, 22, 24, 255},  {235, 160, 80, 255},
-                      {220, 140, 64, 255},  {16, 40, 20, 255},  {200, 60, 40, 255}};
+const palette kDay = {{74, 78, 84, 255},    {22, 22, 24, 255}, {44, 45, 50, 255},  {236, 236, 230, 255},
+                      {228, 228, 222, 255}, {30, 70, 36, 255}, {200, 40, 30, 255}, {196, 204, 190, 255}};
+const palette kLit = {{14, 14, 16, 255},    {6, 6, 7, 255},    {22, 22, 24, 255},  {235, 160, 80, 255},
+                      {220, 140, 64, 255},  {16, 40, 20, 255}, {200, 60, 40, 255}, {96, 70, 44, 255}};
 
 const char* placard_of(int kind)
 {
@@ -271,8 +271,10 @@ float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 		extent e = extent_of(rec);
 		if (e.empty()) return 0;
 		float hy = (e.y2 - e.y1) * 0.5f + 1, my = (e.y1 + e.y2) * 0.5f;
+		// A light tube, so that the dark ball shows, and dark reference lines.
 		framed(c, p, cx + (e.x1 - 26) * s, cy + (my - hy) * s, cx + (e.x2 + 26) * s, cy + (my + hy) * s);
-		for (float x : {e.x1 - 1.5f, e.x2 + 1.5f}) box(c, cx + x * s - 0.5f * s, cy + (my - hy) * s, cx + x * s + 0.5f * s, cy + (my + hy) * s, p.mark);
+		box(c, cx + (e.x1 - 25) * s, cy + (my - hy + 1) * s, cx + (e.x2 + 25) * s, cy + (my + hy - 1) * s, p.tube);
+		for (float x : {e.x1 - 1.5f, e.x2 + 1.5f}) box(c, cx + x * s - 0.5f * s, cy + (my - hy) * s, cx + x * s + 0.5f * s, cy + (my + hy) * s, p.face);
 		return (my - hy - 3) * s;
 	}
 	if (k == 213 || k == 214) {  // the three marker lamps
