@@ -286,10 +286,11 @@ float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 		float low = 0;
 		for (const OLD_rec& r : rec) {
 			if (r.kind != OLD_QUAD) continue;
-			float mx = (r.x[0] + r.x[2]) * 0.5f, my = (r.y[0] + r.y[2]) * 0.5f, hr = std::fabs(r.x[2] - r.x[0]) * 0.5f;
-			disc(c, cx + mx * s, cy + my * s, 0, (hr + 2) * s, p.bezel);
-			disc(c, cx + mx * s, cy + my * s, 0, hr * s, p.lamp);
-			low = std::fmin(low, my - hr - 2);
+			float mx = (r.x[0] + r.x[2]) * 0.5f, my = (r.y[0] + r.y[2]) * 0.5f;
+			float hx = std::fabs(r.x[2] - r.x[0]) * 0.5f, hy = std::fabs(r.y[1] - r.y[0]) * 0.5f;
+			box(c, cx + (mx - hx - 2) * s, cy + (my - hy - 2) * s, cx + (mx + hx + 2) * s, cy + (my + hy + 2) * s, p.bezel);
+			box(c, cx + (mx - hx) * s, cy + (my - hy) * s, cx + (mx + hx) * s, cy + (my + hy) * s, p.lamp);
+			low = std::fmin(low, my - hy - 2);
 		}
 		return low * s;
 	}
