@@ -72,8 +72,11 @@ void draw_needle(ART_canvas& c, const box& b, int type)
 	float body = std::fmax(1.0f, half * 0.35f);
 	c.line(x, hub, x, b.t2 - body - 1, body + 0.8f, INK);
 	c.line(x, hub, x, b.t2 - body - 1, body, WHITE);
-	if (n.rat > 0.05f && n.rat < 0.95f)
-		c.line(x, hub, x, b.t1 + body + 1, std::fmin(half - 1, body * 2), WHITE);  // counterweight
+	if (n.rat > 0.05f && n.rat < 0.95f) {  // a grey counterweight: only the pointer reads white
+		float w = std::fmin(half - 1, body * 1.8f);
+		c.line(x, hub, x, b.t1 + w + 1, body, GREY);
+		c.ring(x, b.t1 + w + 1, 0, w, GREY);
+	}
 	if (n.rat >= 0.95f) c.line(x, hub, x, b.t1 + 2, body, WHITE);                  // hangs below its hub
 	c.ring(x, hub, 0, std::fmin(half - 0.5f, body * 2 + 1), DARK);
 }
