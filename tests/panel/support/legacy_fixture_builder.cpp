@@ -215,11 +215,8 @@ std::string number_text(float v)
 // Returns the face's outer radius.
 float print_dial(ART_canvas& c, const palette& p, const dial& d, float cx, float cy, float s)
 {
-	float a0 = 0, reach = 0;
-	const OLD_rec* q0 = nullptr;
-	std::vector<OLD_rec> rec = record_slot(d.kind, d.set, d.lo);
-	q0 = first_quad(rec);
-	if (!q0 || !needle_of(*q0, &a0, &reach)) return 0;
+	float reach = 0;
+	if (!std::isfinite(LEGACY_needle_angle(d.kind, d.lo, &reach))) return 0;
 	float R = (reach + 6) * s;
 	disc(c, cx, cy, 0, R + 4 * s, p.bezel);
 	disc(c, cx, cy, 0, R, p.face);
@@ -242,15 +239,73 @@ float print_dial(ART_canvas& c, const palette& p, const dial& d, float cx, float
 	return R + 4 * s;
 }
 
-// The bottom (slot units from the centre, size applied) below which the placard goes.
+// The pictures below return how far under the slot's centre they reach (size applied), where
+// the placard goes.
+
+// The ball's tube: light, so that the dark ball shows, with dark reference lines either side
+// of the ball at rest.
+float print_ball(ART_canvas& c, const palette& p, int k, float cx, float cy, float s)
+{
+	extent e = extent_of(record_slot(k, nullptr, 0));
+	if (e.empty()) return 0;
+	float hy = (e.y2 - e.y1) * 0.5f + 1, my = (e.y1 + e.y2) * 0.5f;
+	framed(c, p, cx + (e.x1 - 26) * s, cy + (my - hy) * s, cx + (e.x2 + 26) * s, cy + (my + hy) * s);
+	box(c, cx + (e.x1 - 25) * s, cy + (my - hy + 1) * s, cx + (e.x2 + 25) * s, cy + (my + hy - 1) * s, p.tube);
+	for (float x : {e.x1 - 1.5f, e.x2 + 1.5f})
+		box(c, cx + x * s - 0.5f * s, cy + (my - hy) * s, cx + x * s + 0.5f * s, cy + (my + hy) * s, p.face);
+	return (my - hy - 3) * s;
+}
+
+// The marker lamps, each in a square bezel where the panel draws it lit.
+float print_marker_lamps(ART_canvas& c, const palette& p, int k, float cx, float cy, float s)
+{
+	kept_state ks;
+	keep_state(&ks);
+	nav.OM_lit = nav.MM_lit = nav.IM_lit = 1;
+	std::vector<OLD_rec> rec = record_slot(k, nullptr, 0);
+	put_back(ks);
+	float low = 0;
+	for (const OLD_rec& r : rec) {
+		if (r.kind != OLD_QUAD) continue;
+		float mx = (r.x[0] + r.x[2]) * 0.5f, my = (r.y[0] + r.y[2]) * 0.5f;
+		float hx = std::fabs(r.x[2] - r.x[0]) * 0.5f, hy = std::fabs(r.y[1] - r.y[0]) * 0.5f;
+		box(c, cx + (mx - hx - 2) * s, cy + (my - hy - 2) * s, cx + (mx + hx + 2) * s, cy + (my + hy + 2) * s, p.bezel);
+		box(c, cx + (mx - hx) * s, cy + (my - hy) * s, cx + (mx + hx) * s, cy + (my + hy) * s, p.lamp);
+		low = std::fmin(low, my - hy - 2);
+	}
+	return low * s;
+}
+
+// A framed window around what the panel draws there (compass card, tape, drums); the compass
+// gets its lubber line above.
+float print_window(ART_canvas& c, const palette& p, int k, float cx, float cy, float s)
+{
+	extent e = extent_of(record_slot(k, nullptr, 0));
+	if (e.empty()) return 0;
+	framed(c, p, cx + e.x1 * s, cy + e.y1 * s, cx + e.x2 * s, cy + e.y2 * s);
+	float mid = cx + (e.x1 + e.x2) * 0.5f * s;
+	if (k >= 106 && k <= 108) box(c, mid - 1, cy + (e.y2 + 3) * s, mid + 1, cy + (e.y2 + 8) * s, p.red);
+	return (e.y1 - 3) * s;
+}
+
+// A plate under a switch, selector, key or lamp sprite.
+float print_plate(ART_canvas& c, const palette& p, const old_handle& h, float cx, float cy, float s)
+{
+	float pad = h.ds >= 12 ? -1.0f : 2.0f;  // wide faces sit side by side
+	float ds = (h.ds + pad) * s, dt = (h.dt + 1) * s, y = cy + h.shift;
+	box(c, cx - ds - 1, y - dt - 1, cx + ds + 1, y + dt + 1, p.bezel);
+	box(c, cx - ds, y - dt, cx + ds, y + dt, p.face);
+	return -(h.dt + 3) * s + h.shift;
+}
+
 float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 {
 	int k = sl.kind;
 	float s = sl.size, cx = sl.x, cy = sl.y;
-	if (const dial* d = dial_of(k)) {
-		float R = print_dial(c, p, *d, cx, cy, s);
-		return -R;
-	}
+	if (const dial* d = dial_of(k)) return -print_dial(c, p, *d, cx, cy, s);
+	if (k >= 103 && k <= 105) return print_ball(c, p, k, cx, cy, s);
+	if (k == 213 || k == 214) return print_marker_lamps(c, p, k, cx, cy, s);
+	if ((k >= 106 && k <= 108) || k == 330 || k == 354) return print_window(c, p, k, cx, cy, s);
 	switch (k) {
 	case 0:  // the tail number's plate
 		box(c, cx - 22 * s, cy - 9 * s, cx + 70 * s, cy + 11 * s, p.bezel);
@@ -266,50 +321,8 @@ float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 		return -67 * s;
 	default: break;
 	}
-	if (k >= 103 && k <= 105) {  // the ball's tube and its reference lines
-		std::vector<OLD_rec> rec = record_slot(k, nullptr, 0);
-		extent e = extent_of(rec);
-		if (e.empty()) return 0;
-		float hy = (e.y2 - e.y1) * 0.5f + 1, my = (e.y1 + e.y2) * 0.5f;
-		// A light tube, so that the dark ball shows, and dark reference lines.
-		framed(c, p, cx + (e.x1 - 26) * s, cy + (my - hy) * s, cx + (e.x2 + 26) * s, cy + (my + hy) * s);
-		box(c, cx + (e.x1 - 25) * s, cy + (my - hy + 1) * s, cx + (e.x2 + 25) * s, cy + (my + hy - 1) * s, p.tube);
-		for (float x : {e.x1 - 1.5f, e.x2 + 1.5f}) box(c, cx + x * s - 0.5f * s, cy + (my - hy) * s, cx + x * s + 0.5f * s, cy + (my + hy) * s, p.face);
-		return (my - hy - 3) * s;
-	}
-	if (k == 213 || k == 214) {  // the three marker lamps
-		kept_state ks;
-		keep_state(&ks);
-		nav.OM_lit = nav.MM_lit = nav.IM_lit = 1;
-		std::vector<OLD_rec> rec = record_slot(k, nullptr, 0);
-		put_back(ks);
-		float low = 0;
-		for (const OLD_rec& r : rec) {
-			if (r.kind != OLD_QUAD) continue;
-			float mx = (r.x[0] + r.x[2]) * 0.5f, my = (r.y[0] + r.y[2]) * 0.5f;
-			float hx = std::fabs(r.x[2] - r.x[0]) * 0.5f, hy = std::fabs(r.y[1] - r.y[0]) * 0.5f;
-			box(c, cx + (mx - hx - 2) * s, cy + (my - hy - 2) * s, cx + (mx + hx + 2) * s, cy + (my + hy + 2) * s, p.bezel);
-			box(c, cx + (mx - hx) * s, cy + (my - hy) * s, cx + (mx + hx) * s, cy + (my + hy) * s, p.lamp);
-			low = std::fmin(low, my - hy - 2);
-		}
-		return low * s;
-	}
-	if ((k >= 106 && k <= 108) || k == 330 || k == 354) {  // windows: compass card, g tape, drums
-		std::vector<OLD_rec> rec = record_slot(k, nullptr, 0);
-		extent e = extent_of(rec);
-		if (e.empty()) return 0;
-		framed(c, p, cx + e.x1 * s, cy + e.y1 * s, cx + e.x2 * s, cy + e.y2 * s);
-		if (k <= 108) box(c, cx + (e.x1 + e.x2) * 0.5f * s - 1, cy + (e.y2 + 3) * s, cx + (e.x1 + e.x2) * 0.5f * s + 1, cy + (e.y2 + 8) * s, p.red);
-		return (e.y1 - 3) * s;
-	}
 	old_handle h;
-	if (OLD_handle_rect(k, 0, &h)) {  // switches, selectors, keys, lamps: a plate under the sprite
-		float pad = h.ds >= 12 ? -1.0f : 2.0f;  // wide faces sit side by side
-		float ds = (h.ds + pad) * s, dt = (h.dt + 1) * s, y = cy + h.shift;
-		box(c, cx - ds - 1, y - dt - 1, cx + ds + 1, y + dt + 1, p.bezel);
-		box(c, cx - ds, y - dt, cx + ds, y + dt, p.face);
-		return -(h.dt + 3) * s + h.shift;
-	}
+	if (OLD_handle_rect(k, 0, &h)) return print_plate(c, p, h, cx, cy, s);
 	return 0;
 }
 
