@@ -164,3 +164,27 @@ TEST(LegacyFixtureBuilder, ABuiltAircraftReadsBackWithItsLayoutAndFiles)
 	EXPECT_FALSE(fs::exists(dir));
 	EXPECT_TRUE(fs::is_regular_file(installed_trainer)) << "the installation keeps its trainer";
 }
+
+TEST(LegacyFixtureBuilder, ALaterLayoutAddsItsFacesAndThePanelStateIsPutBack)
+{
+	// The turn needle, as a later layout would add it; a face without a step is refused.
+	static const legacy_fixture_dial added[] = {
+	    {102, [](float v) { flt[0].TR_hdng_ind_deg = v; }, -20, 20, 10, 20, 0, 0, 0, 0},
+	    {131, [](float v) { flt[0].TR_hdng_ind_deg = v; }, 0, 1, 0, 1, 0, 0, 0, 0},
+	};
+	LEGACY_add_dials(added, 2);
+	EXPECT_TRUE(std::isnan(LEGACY_needle_angle(131, 0.5f)));
+	const legacy_fixture_slot slots[] = {{102, 300, 300, 1.5f}};
+	flt[0].TR_hdng_ind_deg = 7.0f;
+	nav.OM_lit = 1;
+	std::vector<unsigned char> day = LEGACY_panel_picture(slots, 1, 0);
+	EXPECT_EQ(flt[0].TR_hdng_ind_deg, 7.0f) << "the needle's input is put back";
+	EXPECT_EQ(nav.OM_lit, 1);
+	for (float v : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f}) {
+		float reach = 0, a = LEGACY_needle_angle(102, v, &reach);
+		ASSERT_TRUE(std::isfinite(a)) << v;
+		EXPECT_TRUE(mark_on_ray(day, 300, 300, a, (reach - 1) * 1.5f, (reach + 1) * 1.5f)) << v;
+	}
+	float reach = 0, a = LEGACY_needle_angle(102, 5.0f, &reach);
+	EXPECT_FALSE(mark_on_ray(day, 300, 300, a, (reach - 1) * 1.5f, (reach + 1) * 1.5f)) << "no mark between the marks";
+}

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <memory>
 #include <system_error>
+#include <type_traits>
 
 #include "aircraft/IO_ACF.h"
 #include "framework/hl_types.h"
@@ -32,38 +34,47 @@ const char* const kDefaults[3] = {"Aircraft/General Aviation/172SP/172SP.acf",
 
 // ---------------------------------------------------------------- measuring the panel's drawing
 
-// The panel state the measurements touch, put back afterwards.
+// The panel state a measurement may touch, put back afterwards: the user's aircraft's flight,
+// navigation and settings records whole, the layout, and the window's origin and clocks.
+using flt_record = std::remove_reference_t<decltype(flt[0])>;
+using nav_record = std::remove_reference_t<decltype(nav)>;
+using stg_record = std::remove_reference_t<decltype(stg)>;
+static_assert(std::is_trivially_copyable_v<flt_record> && std::is_trivially_copyable_v<nav_record> &&
+              std::is_trivially_copyable_v<stg_record>);
 struct kept_state {
+	std::unique_ptr<flt_record> f = std::make_unique<flt_record>();
+	std::unique_ptr<nav_record> n = std::make_unique<nav_record>();
+	std::unique_ptr<stg_record> g = std::make_unique<stg_record>();
 	int type[300];
 	float x[300], y[300], size[300];
-	float roll, slip, mag, vacuum, g, locl_time, totl_time, win_x, win_y, look_up;
-	int date, om, mm, im;
+	float locl_time, totl_time, win_x, win_y, look_up;
+	int date;
 };
 
 void keep_state(kept_state* k)
 {
+	std::memcpy((void*)k->f.get(), (const void*)&flt[0], sizeof(flt_record));
+	std::memcpy((void*)k->n.get(), (const void*)&nav, sizeof(nav_record));
+	std::memcpy((void*)k->g.get(), (const void*)&stg, sizeof(stg_record));
 	std::memcpy(k->type, veh[0].ins_type, sizeof k->type);
 	std::memcpy(k->x, veh[0].ins_x, sizeof k->x);
 	std::memcpy(k->y, veh[0].ins_y, sizeof k->y);
 	std::memcpy(k->size, veh[0].ins_size, sizeof k->size);
-	k->roll = flt[0].TR_roll_ind_deg, k->slip = flt[0].slip_ind_deg, k->mag = flt[0].com_ind_mag;
-	k->vacuum = flt[0].vacuum, k->g = flt[0].g_nrml;
 	k->locl_time = mnw.locl_time, k->totl_time = mnw.totl_time, k->date = mnw.locl_date_jan1;
 	k->win_x = mnw.win_x, k->win_y = mnw.win_y, k->look_up = mnw.look_up;
-	k->om = nav.OM_lit, k->mm = nav.MM_lit, k->im = nav.IM_lit;
 }
 
 void put_back(const kept_state& k)
 {
+	std::memcpy((void*)&flt[0], (const void*)k.f.get(), sizeof(flt_record));
+	std::memcpy((void*)&nav, (const void*)k.n.get(), sizeof(nav_record));
+	std::memcpy((void*)&stg, (const void*)k.g.get(), sizeof(stg_record));
 	std::memcpy(veh[0].ins_type, k.type, sizeof k.type);
 	std::memcpy(veh[0].ins_x, k.x, sizeof k.x);
 	std::memcpy(veh[0].ins_y, k.y, sizeof k.y);
 	std::memcpy(veh[0].ins_size, k.size, sizeof k.size);
-	flt[0].TR_roll_ind_deg = k.roll, flt[0].slip_ind_deg = k.slip, flt[0].com_ind_mag = k.mag;
-	flt[0].vacuum = k.vacuum, flt[0].g_nrml = k.g;
 	mnw.locl_time = k.locl_time, mnw.totl_time = k.totl_time, mnw.locl_date_jan1 = k.date;
 	mnw.win_x = k.win_x, mnw.win_y = k.win_y, mnw.look_up = k.look_up;
-	nav.OM_lit = k.om, nav.MM_lit = k.mm, nav.IM_lit = k.im;
 }
 
 // The values a dial's needle shows.
@@ -72,26 +83,22 @@ void set_vacuum(float v) { flt[0].vacuum = v; }
 void set_g(float v) { flt[0].g_nrml = v; }
 void set_hours(float v) { mnw.locl_time = v * 3600.0f; }
 
-// A needle face: its value setter, ticks from lo to hi every step (long every major), numbers
-// every label step printed as value times scale (0 printed as zero_as when that is not 0), and
-// whether the needle is a symbol pointing both ways.
-struct dial {
-	int kind;
-	void (*set)(float);
-	float lo, hi, step, major, label, scale;
-	int zero_as, both_ends;
-};
-const dial kDials[] = {
-    {101, set_roll, -15, 15, 15, 15, 0, 0, 0, 1},
-    {329, set_g, -4, 10, 1, 2, 2, 1, 0, 0},
-    {338, set_vacuum, 0, 1, 0.1f, 0.5f, 1, 10, 0, 0},
-    {340, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
-    {341, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
-    {342, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
-};
-const dial* dial_of(int kind)
+// The needle faces the pictures print: this fixture's, and those later layouts add.
+std::vector<legacy_fixture_dial>& dials()
 {
-	for (const dial& d : kDials)
+	static std::vector<legacy_fixture_dial> d = {
+	    {101, set_roll, -15, 15, 15, 15, 0, 0, 0, 1},
+	    {329, set_g, -4, 10, 1, 2, 2, 1, 0, 0},
+	    {338, set_vacuum, 0, 1, 0.1f, 0.5f, 1, 10, 0, 0},
+	    {340, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
+	    {341, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
+	    {342, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
+	};
+	return d;
+}
+const legacy_fixture_dial* dial_of(int kind)
+{
+	for (const legacy_fixture_dial& d : dials())
 		if (d.kind == kind) return &d;
 	return nullptr;
 }
@@ -213,7 +220,7 @@ std::string number_text(float v)
 
 // A needle face at (cx, cy), size s: bezel, face, ticks and numbers where the needle points.
 // Returns the face's outer radius.
-float print_dial(ART_canvas& c, const palette& p, const dial& d, float cx, float cy, float s)
+float print_dial(ART_canvas& c, const palette& p, const legacy_fixture_dial& d, float cx, float cy, float s)
 {
 	float reach = 0;
 	if (!std::isfinite(LEGACY_needle_angle(d.kind, d.lo, &reach))) return 0;
@@ -302,7 +309,7 @@ float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 {
 	int k = sl.kind;
 	float s = sl.size, cx = sl.x, cy = sl.y;
-	if (const dial* d = dial_of(k)) return -print_dial(c, p, *d, cx, cy, s);
+	if (const legacy_fixture_dial* d = dial_of(k)) return -print_dial(c, p, *d, cx, cy, s);
 	if (k >= 103 && k <= 105) return print_ball(c, p, k, cx, cy, s);
 	if (k == 213 || k == 214) return print_marker_lamps(c, p, k, cx, cy, s);
 	if ((k >= 106 && k <= 108) || k == 330 || k == 354) return print_window(c, p, k, cx, cy, s);
@@ -345,11 +352,17 @@ bool write_bytes(const std::string& path, const std::vector<unsigned char>& b)
 
 }  // namespace
 
+void LEGACY_add_dials(const legacy_fixture_dial* d, int n)
+{
+	for (int i = 0; i < n; i++)
+		if (!dial_of(d[i].kind) && d[i].set && d[i].step > 0 && d[i].hi >= d[i].lo) dials().push_back(d[i]);
+}
+
 const char* LEGACY_default_aircraft(int which) { return which >= 0 && which < 3 ? kDefaults[which] : nullptr; }
 
 float LEGACY_needle_angle(int kind, float v, float* reach)
 {
-	const dial* d = dial_of(kind);
+	const legacy_fixture_dial* d = dial_of(kind);
 	if (!d) return NAN;
 	std::vector<OLD_rec> rec = record_slot(kind, d->set, v);
 	const OLD_rec* q = first_quad(rec);

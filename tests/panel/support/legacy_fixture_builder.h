@@ -45,6 +45,21 @@ int LEGACY_build(const legacy_fixture_spec& spec, const std::string& dir, legacy
 // Removes the files of a build.
 void LEGACY_remove(const legacy_fixture_built& built);
 
+// A needle face the pictures print for a kind: set(v) makes the panel's inputs show value v
+// (only the user's flight, navigation and settings records and the local clock; all are put
+// back); ticks from lo to hi every step, long every major; numbers every label step printed as
+// value times scale (0 printed as zero_as when that is not 0); both_ends for a symbol whose two
+// ends point (the marks then print at both).
+struct legacy_fixture_dial {
+	int kind;
+	void (*set)(float v);
+	float lo, hi, step, major, label, scale;
+	int zero_as, both_ends;
+};
+// Adds the faces of more kinds, for later layouts; a kind already known keeps its face, and a
+// face without a setter or a positive step is ignored.
+void LEGACY_add_dials(const legacy_fixture_dial* d, int n);
+
 // The day (lit 0) or lit panel picture of a layout: 1024 x 768 RGBA, row 0 at the bottom.
 std::vector<unsigned char> LEGACY_panel_picture(const legacy_fixture_slot* slots, int count, int lit);
 // Where the panel draws the needle of a dial kind at value v: the angle in degrees clockwise
