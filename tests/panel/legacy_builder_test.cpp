@@ -112,10 +112,10 @@ TEST(LegacyFixtureBuilder, ABuiltAircraftReadsBackWithItsLayoutAndFiles)
 	for (const auto& c : cases) {
 		SCOPED_TRACE(LEGACY_default_aircraft(c.aircraft));
 		if (!fs::exists(fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(c.aircraft))) continue;
-		legacy_fixture_spec spec{c.aircraft, slots, n, LEGACY_FIX_tail(), c.stem, c.version};
+		legacy_fixture_request req{c.aircraft, slots, n, LEGACY_FIX_tail(), c.stem, c.version};
 		legacy_fixture_built built;
 		std::string why;
-		ASSERT_EQ(LEGACY_build(spec, dir, &built, &why), 1) << why;
+		ASSERT_EQ(LEGACY_build(req, dir, &built, &why), 1) << why;
 		ASSERT_EQ(built.files.size(), 10u);
 		for (const std::string& f : built.files) EXPECT_TRUE(fs::is_regular_file(f) && !fs::is_symlink(f)) << f;
 		EXPECT_TRUE(fs::exists(fs::path(built.acf_path).parent_path() / (std::string(c.stem) + "_test_nearest.png")));
@@ -153,7 +153,7 @@ TEST(LegacyFixtureBuilder, ABuiltAircraftReadsBackWithItsLayoutAndFiles)
 	fs::path target = fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(LEGACY_TRAINER);
 	auto size_before = fs::file_size(target);
 	fs::create_symlink(target, linked);
-	legacy_fixture_spec over{LEGACY_TRAINER, slots, n, "X", "linked", 626};
+	legacy_fixture_request over{LEGACY_TRAINER, slots, n, "X", "linked", 626};
 	legacy_fixture_built built;
 	std::string why;
 	EXPECT_EQ(LEGACY_build(over, dir, &built, &why), 0);

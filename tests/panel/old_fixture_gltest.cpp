@@ -37,10 +37,10 @@ protected:
 		install = LEGACY_make_installation("legacy_fixture");
 		int n = 0;
 		const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
-		legacy_fixture_spec spec{LEGACY_TRAINER, slots, n, LEGACY_FIX_tail(), "172SP_legacy", 626};
+		legacy_fixture_request req{LEGACY_TRAINER, slots, n, LEGACY_FIX_tail(), "172SP_legacy", 626};
 		legacy_fixture_built built;
 		std::string why;
-		ASSERT_EQ(LEGACY_build(spec, install, &built, &why), 1) << why;
+		ASSERT_EQ(LEGACY_build(req, install, &built, &why), 1) << why;
 		acf_old_reader = OLD_IO_acf;  // as the simulator connects it
 		open_with(built.acf.c_str(), "legacy panel test", install);
 		if (IsSkipped() || HasFatalFailure()) return;

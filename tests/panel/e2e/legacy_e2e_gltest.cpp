@@ -120,10 +120,10 @@ TEST(LegacyPanelInTheSimulator, AnOlderTrainerWithItsOwnLegacyPanelLoadsByDatagr
 	std::string dir = DS_make_installation("legacy_e2e");
 	int n = 0;
 	const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
-	legacy_fixture_spec spec{LEGACY_TRAINER, slots, n, LEGACY_FIX_tail(), kStem, 626};
+	legacy_fixture_request req{LEGACY_TRAINER, slots, n, LEGACY_FIX_tail(), kStem, 626};
 	legacy_fixture_built built;
 	std::string why;
-	if (!LEGACY_build(spec, dir, &built, &why)) {
+	if (!LEGACY_build(req, dir, &built, &why)) {
 		DS_remove_installation(dir);
 		FAIL() << why;
 	}

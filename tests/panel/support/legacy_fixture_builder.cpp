@@ -416,17 +416,17 @@ void LEGACY_remove_installation(const std::string& dir)
 	if (!dir.empty()) fs::remove_all(dir, ec);
 }
 
-int LEGACY_build(const legacy_fixture_spec& spec, const std::string& dir, legacy_fixture_built* out,
+int LEGACY_build(const legacy_fixture_request& req, const std::string& dir, legacy_fixture_built* out,
                  std::string* why)
 {
 	*out = legacy_fixture_built();
-	const char* from = LEGACY_default_aircraft(spec.aircraft);
+	const char* from = LEGACY_default_aircraft(req.aircraft);
 	if (!from) return *why = "no such default aircraft", 0;
 	fs::path src = fs::path(dir) / from;
 	if (!fs::exists(src)) return *why = src.string() + " is not installed", 0;
 	std::string folder = src.parent_path().string() + "/";
-	std::string stem = folder + spec.stem;
-	out->acf = (fs::path(from).parent_path() / (std::string(spec.stem) + ".acf")).string();
+	std::string stem = folder + req.stem;
+	out->acf = (fs::path(from).parent_path() / (std::string(req.stem) + ".acf")).string();
 	out->acf_path = stem + ".acf";
 
 	// The default aircraft's record, read as the aircraft editor reads it.
@@ -443,10 +443,10 @@ int LEGACY_build(const legacy_fixture_spec& spec, const std::string& dir, legacy
 		HL_set_paths(saved_app);
 		return *why = "could not read " + src.string(), 0;
 	}
-	LEGACY_FIX_apply(1, spec.slots, spec.count, spec.tail);
+	LEGACY_FIX_apply(1, req.slots, req.count, req.tail);
 	if (!claim(out, out->acf_path, why)) return HL_set_paths(saved_app), 0;
 	int saved = 0;
-	if (spec.version == 626) {
+	if (req.version == 626) {
 		OLDIMG_from_record(1);
 		saved = write_bytes(out->acf_path, OLDIMG_file(626, 0));
 	} else {
@@ -468,7 +468,7 @@ int LEGACY_build(const legacy_fixture_spec& spec, const std::string& dir, legacy
 	for (int lit = 0; lit < 2; lit++) {
 		std::string path = stem + (lit ? "_panel_LIT.png" : "_panel.png");
 		if (!claim(out, path, why)) return 0;
-		if (!TOOL_write_png(path, LEGACY_panel_picture(spec.slots, spec.count, lit).data(), kW, kH, 6))
+		if (!TOOL_write_png(path, LEGACY_panel_picture(req.slots, req.count, lit).data(), kW, kH, 6))
 			return *why = "could not write " + path, 0;
 	}
 	return 1;

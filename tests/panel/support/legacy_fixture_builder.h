@@ -16,7 +16,7 @@ const char* LEGACY_default_aircraft(int which);
 
 // What to build: the default aircraft, its layout and tail number, the stem of the new file
 // (written in the default aircraft's folder) and its version (626, or 0 for a current file).
-struct legacy_fixture_spec {
+struct legacy_fixture_request {
 	int aircraft;
 	const legacy_fixture_slot* slots;
 	int count;
@@ -40,7 +40,7 @@ void LEGACY_remove_installation(const std::string& dir);
 
 // Builds the aircraft in installation dir (ending in '/'); 1 when every file was written, else
 // 0 with the reason in *why. Uses aircraft slot 1 as its scratch record; slot 0 is kept.
-int LEGACY_build(const legacy_fixture_spec& spec, const std::string& dir, legacy_fixture_built* out,
+int LEGACY_build(const legacy_fixture_request& req, const std::string& dir, legacy_fixture_built* out,
                  std::string* why);
 // Removes the files of a build.
 void LEGACY_remove(const legacy_fixture_built& built);
