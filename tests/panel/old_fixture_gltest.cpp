@@ -1,12 +1,16 @@
-// The fixture's legacy panel in a real window (Xvfb, software renderer) on the trainer with the
-// default legacy bitmaps: by day and by night against reviewed pictures, and mouse events pushed
-// through the window system work its battery switch and fuel selector.
+// The fixture's legacy panel in a real window (Xvfb, software renderer): the trainer built as an
+// older aircraft with its own legacy bitmaps and panel pictures in a temporary installation and
+// loaded as the simulator loads it. By day and by night against reviewed pictures, and mouse
+// events pushed through the window system work its battery switch and fuel selector.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "aircraft/IO_ACF.h"
+#include "aircraft/OLD_IO_ACF.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
@@ -15,6 +19,7 @@
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture.h"
+#include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/panel_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
@@ -22,24 +27,26 @@
 namespace {
 
 const int H = PANEL_H;
-const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
 
 class LegacyFixturePanel : public InstalledPanelWindow {
 protected:
 	void open()
 	{
-		open_with(TRAINER, "legacy panel test");
+		if (!std::filesystem::exists(std::string(VL_INSTALL_DIR) + "/" + LEGACY_default_aircraft(LEGACY_TRAINER)))
+			GTEST_SKIP() << "the trainer is not installed";
+		install = LEGACY_make_installation("legacy_fixture");
+		int n = 0;
+		const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
+		legacy_fixture_request req{LEGACY_TRAINER, slots, n, LEGACY_FIX_tail(), "172SP_legacy", 626};
+		legacy_fixture_built built;
+		std::string why;
+		ASSERT_EQ(LEGACY_build(req, install, &built, &why), 1) << why;
+		acf_old_reader = OLD_IO_acf;  // as the simulator connects it
+		open_with(built.acf.c_str(), "legacy panel test", install);
 		if (IsSkipped() || HasFatalFailure()) return;
-		static const char* const stock[7] = {
-		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-		    "legacy custom panels:panel_HSI_rose.bmp"};
-		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
+		ASSERT_EQ(veh[0].old_cus_layers, 1) << "the aircraft's own legacy bitmaps were taken";
+		ASSERT_EQ(veh[0].ins_type[LEGACY_FIX_slot_of(29)], 29) << "the layout came with the file";
 		ASSERT_TRUE(OGL_texbmp(-100, 468, -110, "interface.png"));  // the tail number's font
-		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
-		LEGACY_FIX_layout();
-		veh[0].old_cus_layers = 1;
 		veh[0].num_engines = 1;
 		stg.battery = 0, stg.avionics = 1, stg.fuel_tank_sel = 0;
 		flt[0].ENGN_bat_volt[0] = 1.0f;
@@ -64,6 +71,7 @@ protected:
 		glClearColor(0.18f, 0.2f, 0.22f, 1);
 		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		OGL_plot_background();  // the aircraft's panel picture, day or lit
 		APPLICATION_update_panel();
 		glFinish();
 	}
@@ -77,6 +85,13 @@ protected:
 		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 0, 0);
 		frame();
 	}
+	void TearDown() override
+	{
+		InstalledPanelWindow::TearDown();
+		acf_old_reader = nullptr;
+		LEGACY_remove_installation(install);
+	}
+	std::string install;
 	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
 };
 

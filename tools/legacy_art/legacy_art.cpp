@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "panel/old_atlas.h"
+#include "tools/legacy_art/art_symbols.h"
 #include "tools/panels/instrument_art.h"
 
 namespace {
@@ -61,7 +62,7 @@ void clear_box(ART_canvas& c, const box& b)
 void draw_needle(ART_canvas& c, const box& b, int type)
 {
 	old_needle n;
-	if (!OLD_needle_rect(type, &n)) return;
+	if (!OLD_needle_rect(type, &n) || LEGACY_symbol_needle(c, b.s1, b.s2, b.t1, b.t2, type)) return;
 	float x = b.cs(), len = b.h(), hub = b.t1 + n.rat * len, half = b.w() * 0.5f;
 	if (len < 20) {  // bugs and small symbols: a notched block
 		c.rect((int)b.s1 + 1, (int)b.t1 + 1, (int)b.s2 - 1, (int)b.t2 - 1, WHITE);
@@ -71,8 +72,11 @@ void draw_needle(ART_canvas& c, const box& b, int type)
 	float body = std::fmax(1.0f, half * 0.35f);
 	c.line(x, hub, x, b.t2 - body - 1, body + 0.8f, INK);
 	c.line(x, hub, x, b.t2 - body - 1, body, WHITE);
-	if (n.rat > 0.05f && n.rat < 0.95f)
-		c.line(x, hub, x, b.t1 + body + 1, std::fmin(half - 1, body * 2), WHITE);  // counterweight
+	if (n.rat > 0.05f && n.rat < 0.95f) {  // a grey counterweight: only the pointer reads white
+		float w = std::fmin(half - 1, body * 1.8f);
+		c.line(x, hub, x, b.t1 + w + 1, body, GREY);
+		c.ring(x, b.t1 + w + 1, 0, w, GREY);
+	}
 	if (n.rat >= 0.95f) c.line(x, hub, x, b.t1 + 2, body, WHITE);                  // hangs below its hub
 	c.ring(x, hub, 0, std::fmin(half - 0.5f, body * 2 + 1), DARK);
 }

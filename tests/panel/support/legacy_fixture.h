@@ -28,20 +28,31 @@ inline const legacy_fixture_slot* LEGACY_FIX_slots(int* count)
 	return slots;
 }
 
+// Gives aircraft p a legacy layout: the slots of the table in order, every other slot empty,
+// the gear retractable and the tail number (within its 40 characters).
+inline void LEGACY_FIX_apply(int p, const legacy_fixture_slot* s, int n, const char* tail)
+{
+	std::memset(&veh[p].ins_type, 0xff, sizeof veh[p].ins_type);
+	for (int i = 0; i < n && i < 200; i++) {
+		veh[p].ins_type[i] = s[i].kind;
+		veh[p].ins_x[i] = s[i].x;
+		veh[p].ins_y[i] = s[i].y;
+		veh[p].ins_size[i] = s[i].size;
+	}
+	veh[p].gear_retract = 1;
+	std::memset(veh[p].tailnum, 0, sizeof veh[p].tailnum);
+	std::strncpy(veh[p].tailnum, tail, sizeof veh[p].tailnum - 1);
+}
+
+// The fixture's tail number.
+inline const char* LEGACY_FIX_tail() { return "N172LG"; }
+
 // Gives the user's aircraft the fixture's legacy layout (every other slot empty).
 inline void LEGACY_FIX_layout()
 {
-	std::memset(&veh[0].ins_type, 0xff, sizeof veh[0].ins_type);
 	int n = 0;
 	const legacy_fixture_slot* s = LEGACY_FIX_slots(&n);
-	for (int i = 0; i < n; i++) {
-		veh[0].ins_type[i] = s[i].kind;
-		veh[0].ins_x[i] = s[i].x;
-		veh[0].ins_y[i] = s[i].y;
-		veh[0].ins_size[i] = s[i].size;
-	}
-	veh[0].gear_retract = 1;
-	std::strncpy(veh[0].tailnum, "N172LG", sizeof veh[0].tailnum);
+	LEGACY_FIX_apply(0, s, n, LEGACY_FIX_tail());
 }
 
 // The slot of the fixture that holds kind k first, -1 when none.

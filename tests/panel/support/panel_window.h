@@ -35,11 +35,12 @@ protected:
 	{
 		if (type == 17) alerts().push_back(lines[0] + " " + lines[3]);
 	}
-	// Opens the window and loads the aircraft (its path inside the installation); skips the
-	// test when it is not installed. Lighting full, the cockpit view, looking ahead.
-	void open_with(const char* aircraft, const char* title)
+	// Opens the window and loads the aircraft (its path inside the installation, the assembled
+	// one unless install names another, ending in '/'); skips the test when it is not installed.
+	// Lighting full, the cockpit view, looking ahead.
+	void open_with(const char* aircraft, const char* title, const std::string& install = "")
 	{
-		std::string folder = std::string(VL_INSTALL_DIR) + "/";
+		std::string folder = install.empty() ? std::string(VL_INSTALL_DIR) + "/" : install;
 		if (!std::filesystem::exists(folder + aircraft)) GTEST_SKIP() << aircraft << " not installed";
 		std::memset((void*)&mnw, 0, sizeof(mnw));
 		MNW_set_startup_values(&mnw);

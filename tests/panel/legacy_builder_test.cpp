@@ -1,0 +1,190 @@
+// The legacy fixture builder: its panel pictures put each face mark where the panel draws the
+// needle at that value, and a built aircraft reads back with its layout, its own legacy images
+// and pictures beside it, and leaves nothing behind when removed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "aircraft/IO_ACF.h"
+#include "aircraft/OLD_IO_ACF.h"
+#include "framework/hl_types.h"
+#include "tests/panel/support/legacy_fixture_builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The picture's pixel at (x, y) panel units (row 0 at the bottom).
+const unsigned char* pixel(const std::vector<unsigned char>& pic, float x, float y)
+{
+	int X = (int)std::floor(x), Y = (int)std::floor(y);
+	return &pic[((size_t)Y * 1024 + (size_t)X) * 4];
+}
+
+// Whether a mark-coloured (bright) pixel lies on the ray at angle a from (cx, cy) between
+// radii r1 and r2.
+bool mark_on_ray(const std::vector<unsigned char>& pic, float cx, float cy, float a, float r1, float r2)
+{
+	float rad = a * (float)M_PI / 180.0f;
+	for (float r = r1; r <= r2; r += 0.25f) {
+		const unsigned char* p = pixel(pic, cx + r * std::sin(rad), cy + r * std::cos(rad));
+		if (p[0] > 180 && p[1] > 180 && p[2] > 180) return true;
+	}
+	return false;
+}
+
+}  // namespace
+
+TEST(LegacyFixtureBuilder, EachFaceMarkLiesWhereTheNeedlePointsAtItsValue)
+{
+	int n = 0;
+	const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
+	std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0);
+	ASSERT_EQ(day.size(), (size_t)1024 * 768 * 4);
+	struct {
+		int kind;
+		float value;
+		bool marked;
+	} cases[] = {
+	    {338, 0.0f, true}, {338, 0.5f, true}, {338, 1.0f, true},  {329, 1.0f, true},
+	    {329, 4.0f, true}, {329, -2.0f, true}, {329, 1.5f, false}, {340, 3.0f, true},
+	    {340, 8.0f, true}, {340, 8.5f, false}, {342, 9.0f, true}, {101, -15.0f, true},
+	    {101, 0.0f, true}, {101, 7.5f, false},
+	};
+	for (const auto& c : cases) {
+		int s = LEGACY_FIX_slot_of(c.kind);
+		ASSERT_GE(s, 0) << c.kind;
+		float reach = 0;
+		float a = LEGACY_needle_angle(c.kind, c.value, &reach);
+		ASSERT_TRUE(std::isfinite(a)) << c.kind;
+		float k = slots[s].size;
+		EXPECT_EQ(mark_on_ray(day, slots[s].x, slots[s].y, a, (reach - 1) * k, (reach + 1) * k), c.marked)
+		    << "kind " << c.kind << " at " << c.value << " (needle at " << a << " degrees)";
+	}
+	// The laws are the panel's: the suction needle's quarter turns and the clock's hours.
+	EXPECT_NEAR(LEGACY_needle_angle(340, 3.0f), 90.0f, 0.01f);
+	EXPECT_NEAR(LEGACY_needle_angle(338, 0.8f), 0.0f, 0.01f);
+	EXPECT_TRUE(std::isnan(LEGACY_needle_angle(29, 1.0f))) << "a switch has no needle face";
+}
+
+TEST(LegacyFixtureBuilder, TheLitPictureKeepsTheLayoutInNightColours)
+{
+	int n = 0;
+	const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
+	std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0), lit = LEGACY_panel_picture(slots, n, 1);
+	const unsigned char* d = pixel(day, 5, 5);
+	const unsigned char* l = pixel(lit, 5, 5);
+	EXPECT_GT(d[0] + d[1] + d[2], 3 * l[0] + 3 * l[1] + 3 * l[2]) << "the bare panel is dark at night";
+	float reach = 0;
+	int s = LEGACY_FIX_slot_of(338);
+	float a = LEGACY_needle_angle(338, 0.5f, &reach);
+	float rad = a * (float)M_PI / 180.0f;
+	bool lit_mark = false;
+	for (float r = reach - 1; r <= reach + 1 && !lit_mark; r += 0.25f) {
+		const unsigned char* p = pixel(lit, slots[s].x + r * std::sin(rad), slots[s].y + r * std::cos(rad));
+		lit_mark = p[0] > 180 && p[2] < 120;  // the warm light of the lit marks
+	}
+	EXPECT_TRUE(lit_mark);
+}
+
+TEST(LegacyFixtureBuilder, ABuiltAircraftReadsBackWithItsLayoutAndFiles)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(LEGACY_TRAINER)))
+		GTEST_SKIP() << "the trainer is not installed";
+	std::string dir = LEGACY_make_installation("legacy_builder");
+	struct gone {
+		std::string dir;
+		~gone() { LEGACY_remove_installation(dir); }  // also when an assertion ends the test
+	} removal{dir};
+	std::string installed_trainer = fs::canonical(fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(LEGACY_TRAINER)).string();
+	int n = 0;
+	const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
+	struct {
+		int aircraft, version;
+		const char* stem;
+	} cases[] = {{LEGACY_TRAINER, 626, "legacy_626"},
+	             {LEGACY_TRAINER, 0, "legacy_now"},
+	             {LEGACY_AIRLINER, 626, "legacy_626"},
+	             {LEGACY_ORBITER, 0, "legacy_now"}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(LEGACY_default_aircraft(c.aircraft));
+		if (!fs::exists(fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(c.aircraft))) continue;
+		legacy_fixture_request req{c.aircraft, slots, n, LEGACY_FIX_tail(), c.stem, c.version};
+		legacy_fixture_built built;
+		std::string why;
+		ASSERT_EQ(LEGACY_build(req, dir, &built, &why), 1) << why;
+		ASSERT_EQ(built.files.size(), 10u);
+		for (const std::string& f : built.files) EXPECT_TRUE(fs::is_regular_file(f) && !fs::is_symlink(f)) << f;
+		EXPECT_TRUE(fs::exists(fs::path(built.acf_path).parent_path() / (std::string(c.stem) + "_test_nearest.png")));
+		EXPECT_TRUE(fs::exists(fs::path(built.acf_path).parent_path() / (std::string(c.stem) + "_panel_LIT.png")));
+
+		// Read back as the simulator's aircraft editor reads it.
+		std::string saved = app_path;
+		HL_set_paths(dir);
+		int kind = app_kind;
+		app_kind = APP_PREPDESK;
+		auto reader = acf_old_reader;
+		acf_old_reader = OLD_IO_acf;  // as the simulator connects it
+		std::memset((void*)&veh[2], 0, sizeof(veh_struct));
+		std::snprintf(veh[2].path, sizeof veh[2].path, "%s", built.acf_path.c_str());
+		std::snprintf(veh[2].name, sizeof veh[2].name, "%s.acf", c.stem);
+		EXPECT_EQ(IO_acf(0, 2, 1), 1) << c.version;
+		app_kind = kind;
+		acf_old_reader = reader;
+		HL_set_paths(saved);
+		for (int i = 0; i < n; i++) {
+			EXPECT_EQ(veh[2].ins_type[i], slots[i].kind) << c.version << " slot " << i;
+			EXPECT_EQ(veh[2].ins_x[i], slots[i].x);
+			EXPECT_EQ(veh[2].ins_y[i], slots[i].y);
+		}
+		EXPECT_EQ(veh[2].ins_type[n], -1);
+		EXPECT_STREQ(veh[2].tailnum, LEGACY_FIX_tail());
+
+		LEGACY_remove(built);
+		for (const std::string& f : built.files) EXPECT_FALSE(fs::exists(f)) << f;
+	}
+	// A file of the build that is a link into the installation is refused: nothing is written
+	// through it.
+	fs::path folder = fs::path(dir) / LEGACY_default_aircraft(LEGACY_TRAINER);
+	fs::path linked = folder.parent_path() / "linked_panel.png";
+	fs::path target = fs::path(VL_INSTALL_DIR) / LEGACY_default_aircraft(LEGACY_TRAINER);
+	auto size_before = fs::file_size(target);
+	fs::create_symlink(target, linked);
+	legacy_fixture_request over{LEGACY_TRAINER, slots, n, "X", "linked", 626};
+	legacy_fixture_built built;
+	std::string why;
+	EXPECT_EQ(LEGACY_build(over, dir, &built, &why), 0);
+	EXPECT_NE(why.find("link"), std::string::npos) << why;
+	EXPECT_EQ(fs::file_size(target), size_before);
+	LEGACY_remove(built);
+	LEGACY_remove_installation(dir);
+	EXPECT_FALSE(fs::exists(dir));
+	EXPECT_TRUE(fs::is_regular_file(installed_trainer)) << "the installation keeps its trainer";
+}
+
+TEST(LegacyFixtureBuilder, ALaterLayoutAddsItsFacesAndThePanelStateIsPutBack)
+{
+	// The turn needle, as a later layout would add it; a face without a step is refused.
+	static const legacy_fixture_dial added[] = {
+	    {102, [](float v) { flt[0].TR_hdng_ind_deg = v; }, -20, 20, 10, 20, 0, 0, 0, 0},
+	    {131, [](float v) { flt[0].TR_hdng_ind_deg = v; }, 0, 1, 0, 1, 0, 0, 0, 0},
+	};
+	LEGACY_add_dials(added, 2);
+	EXPECT_TRUE(std::isnan(LEGACY_needle_angle(131, 0.5f)));
+	const legacy_fixture_slot slots[] = {{102, 300, 300, 1.5f}};
+	flt[0].TR_hdng_ind_deg = 7.0f;
+	nav.OM_lit = 1;
+	std::vector<unsigned char> day = LEGACY_panel_picture(slots, 1, 0);
+	EXPECT_EQ(flt[0].TR_hdng_ind_deg, 7.0f) << "the needle's input is put back";
+	EXPECT_EQ(nav.OM_lit, 1);
+	for (float v : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f}) {
+		float reach = 0, a = LEGACY_needle_angle(102, v, &reach);
+		ASSERT_TRUE(std::isfinite(a)) << v;
+		EXPECT_TRUE(mark_on_ray(day, 300, 300, a, (reach - 1) * 1.5f, (reach + 1) * 1.5f)) << v;
+	}
+	float reach = 0, a = LEGACY_needle_angle(102, 5.0f, &reach);
+	EXPECT_FALSE(mark_on_ray(day, 300, 300, a, (reach - 1) * 1.5f, (reach + 1) * 1.5f)) << "no mark between the marks";
+}
