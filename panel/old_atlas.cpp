@@ -1,5 +1,6 @@
 // The legacy atlases' rectangles. The layout is the format of the legacy panel bitmaps.
 #include "panel/old_atlas.h"
+#include "panel/old_atlas_core.h"
 
 #include <cmath>
 
@@ -212,6 +213,7 @@ int OLD_handle_rect(int k, int st, old_handle* h)
 	if (k == 367) return *h = H(0, 43, 399, 355, 20, 5), 1;
 	if (k == 376) return *h = H(0, 43, 399, 365, 20, 5), 1;
 	if (k == 386) return *h = H(0, 43, 399, 375, 20, 5), 1;
+	if (OLD_core_handle(k, st, h)) return 1;
 	int r = otto_handle(k, st, h);
 	if (r >= 0) return r;
 	r = listed_handle(k, st, h);
