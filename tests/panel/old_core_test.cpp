@@ -14,6 +14,7 @@
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
 #include "panel/p_gauges.h"
+#include "support/legacy_fixture_core.h"
 #include "support/panel_hooks.h"
 
 namespace {
@@ -1013,4 +1014,54 @@ TEST_F(OldCore, VariometerTones)
 	frame(337, OLD_update_totenergy);
 	EXPECT_EQ(tones.size(), 1u);  // the sink tone stops; nothing starts
 	EXPECT_EQ(tones[0].what, 's');
+}
+
+// ================================================================ fixture layouts
+
+TEST_F(OldCore, AirlinerFixtureWorksUnderTheMouse)
+{
+	int n = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_airliner_slots(&n);
+	LEGACY_FIX_core_layout(s, n);
+	veh[0].num_engines = 2;
+	mnw.win_x = mnw.win_y = 0;
+	nav.hdg_hold_mag = 100;
+	struct { float x, y; } presses[] = {{240, 720}, {300 + 58, 520 - 56}, {820, 380}};
+	for (auto p : presses) {
+		mnw.mx = p.x, mnw.my = p.y, mnw.mouse_clicked = 1, mnw.now_dragging = 1;
+		recs.clear();
+		OLD_ins_loop();
+		mnw.mouse_clicked = 0;
+	}
+	EXPECT_EQ(nav.mode_hdng, 11);
+	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 101);
+	EXPECT_EQ(nav.mode_ecam, 2);
+	release();
+	recs.clear();
+	OLD_ins_loop();
+	EXPECT_EQ(mnw.win_x, 0);
+	EXPECT_EQ(handles(246), (std::vector<int>{0, 2}));  // the HDG lamp
+	EXPECT_EQ(handles(208), std::vector<int>{0});       // the page lamp
+}
+
+TEST_F(OldCore, TrainerFixtureDrawsEveryInstrument)
+{
+	int n = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_trainer_slots(&n);
+	LEGACY_FIX_core_layout(s, n);
+	LEGACY_FIX_trainer_dials();
+	mnw.win_x = mnw.win_y = 0;
+	flt[0].dob_y = 500;
+	OLD_ins_loop();
+	std::vector<std::string> routines;
+	for (const auto& r : recs)
+		if (r.kind == OLD_CALL) routines.push_back(r.text);
+	EXPECT_EQ(routines, (std::vector<std::string>{"DG_HSI", "VOR_GS", "RMI_ADF", "timer", "mini_eng", "mini_eng",
+	                                              "mini_eng", "fuel", "thermo", "totenergy", "dashbool", "dashbool"}));
+	EXPECT_EQ(needles_of(58).size(), 1u);
+	EXPECT_EQ(needles_of(36).size(), 2u);
+	EXPECT_EQ(needles_of(55).size(), 3u);
+	mnw.mx = 780 + 15, mnw.my = 600 - 10, mnw.mouse_clicked = 1;  // the timer starts
+	OLD_ins_loop();
+	EXPECT_EQ(mnw.timer_running, 1);
 }
