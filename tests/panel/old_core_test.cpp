@@ -82,6 +82,8 @@ protected:
 		mnw.cursor_type = 0;
 		mnw.prd_FM = 0.05f;
 		mnw.totl_time = 100;
+		mnw.timr_time = mnw.locl_time = 0, mnw.timer_running = 0;
+		con.lcl_T_cel = 15;
 		mnw.tex_res = 1;
 		for (int f = 0; f < 97; f++) mnw.key[f] = 0;
 		for (int f = 10; f <= 20; f++) mnw.key[f] = (char)('a' + f - 10);
