@@ -104,7 +104,10 @@ int LEGACY_core_art(ART_canvas& c, float s1, float s2, float t1, float t2, int k
 	if (engage_kind(kind)) {
 		int style = (kind - (kind >= 441 ? 441 : kind >= 399 ? 399 : 242)) % 3 + 1;
 		if (state == 0) engage_face(c, a, style, legend(kind));
-		else a.fill(c, WHITE);  // the lamp strip, tinted armed or engaged by the panel
+		else {
+			a.fill(c, WHITE);  // the lamp strip, tinted armed or engaged by the panel
+			ART_centred(c, a.cs(), a.ct(), legend(kind), BLACK);
+		}
 		return 1;
 	}
 	if (annunciator_kind(kind)) {
