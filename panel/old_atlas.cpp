@@ -159,10 +159,11 @@ int listed_handle(int k, int st, old_handle* h)
 	case 233: *h = H(0, 43, 273 + 32 * fs, 292, 15, 8); return 1;
 	case 234: *h = H(0, 43, 369, 279 - 8 * fs, 15, 4); return 1;
 	case 235: case 237: case 454:
+		if (st < 0 || st > 4) return 0;  // the lever, then the four unit labels
 		*h = st == 0 ? H(0, 0, 436, 233, 10, 8) : H(0, 43, 9, 250 - 8 * fs, 8, 4);
 		return 1;
 	case 236: case 238:
-		if (st < 1) return 0;
+		if (st < 1 || st > 4) return 0;
 		*h = H(0, 43, 29, 250 - 8 * fs, 8, 4); return 1;
 	case 239: *h = H(0, 0, 241 + 16 * fs, 338, 8, 8); return 1;
 	case 240: *h = H(0, 0, 306 + 19 * fs, 337, 9, 9); return 1;

@@ -1067,3 +1067,20 @@ TEST_F(OldCore, TrainerFixtureDrawsEveryInstrument)
 	OLD_ins_loop();
 	EXPECT_EQ(mnw.timer_running, 1);
 }
+
+// The digit cells of the small read-out fonts keep their own art: no sprite rectangle of the
+// table reaches into them (the DME heads' unit labels stop at their fourth).
+TEST(OldCoreAtlas, ReadoutDigitsShareNoTexelsWithSprites)
+{
+	for (int font : {112, 113, 115}) {
+		for (int k = 0; k < 14; k++) {
+			float s1 = 1.0f + 6.0f * (float)k, t1 = font == 112 ? 178.0f : font == 113 ? 158.0f : 138.0f;
+			for (int i = 0; i < OLD_atlas_count(); i++) {
+				const old_atlas_rect& r = *OLD_atlas_at(i);
+				if (r.atlas != OLD_AT_NEAREST || r.art == OLD_ART_GLYPHS) continue;
+				bool overlap = r.s1 < s1 + 6 && s1 < r.s2 && r.t1 < t1 + 11 && t1 < r.t2;
+				EXPECT_FALSE(overlap) << "font " << font << " cell " << k << ": kind " << r.owner << " state " << r.state;
+			}
+		}
+	}
+}
