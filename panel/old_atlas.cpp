@@ -1,5 +1,6 @@
 // The legacy atlases' rectangles. The layout is the format of the legacy panel bitmaps.
 #include "panel/old_atlas.h"
+#include "panel/old_atlas_core.h"
 
 #include <cmath>
 
@@ -158,10 +159,11 @@ int listed_handle(int k, int st, old_handle* h)
 	case 233: *h = H(0, 43, 273 + 32 * fs, 292, 15, 8); return 1;
 	case 234: *h = H(0, 43, 369, 279 - 8 * fs, 15, 4); return 1;
 	case 235: case 237: case 454:
+		if (st < 0 || st > 4) return 0;  // the lever, then the four unit labels
 		*h = st == 0 ? H(0, 0, 436, 233, 10, 8) : H(0, 43, 9, 250 - 8 * fs, 8, 4);
 		return 1;
 	case 236: case 238:
-		if (st < 1) return 0;
+		if (st < 1 || st > 4) return 0;
 		*h = H(0, 43, 29, 250 - 8 * fs, 8, 4); return 1;
 	case 239: *h = H(0, 0, 241 + 16 * fs, 338, 8, 8); return 1;
 	case 240: *h = H(0, 0, 306 + 19 * fs, 337, 9, 9); return 1;
@@ -212,6 +214,7 @@ int OLD_handle_rect(int k, int st, old_handle* h)
 	if (k == 367) return *h = H(0, 43, 399, 355, 20, 5), 1;
 	if (k == 376) return *h = H(0, 43, 399, 365, 20, 5), 1;
 	if (k == 386) return *h = H(0, 43, 399, 375, 20, 5), 1;
+	if (OLD_core_handle(k, st, h)) return 1;
 	int r = otto_handle(k, st, h);
 	if (r >= 0) return r;
 	r = listed_handle(k, st, h);

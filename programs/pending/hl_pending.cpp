@@ -62,6 +62,7 @@ using std::string;
 // ---- added by legacy panel kit ----
 // Instrument routines of the legacy panel whose instruments are not built yet: the legacy
 // loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.
+#include "panel/old_core.h"
 #include "panel/old_panel.h"
 WEAK void OLD_update_rhe() {}
 WEAK void OLD_update_econs(int, float) {}
@@ -71,10 +72,7 @@ WEAK void OLD_update_airspeed() {}
 WEAK void OLD_update_AOA() {}
 WEAK void OLD_update_arthoriz() {}
 WEAK void OLD_update_altitude() {}
-WEAK void OLD_update_DG_HSI() {}
 WEAK void OLD_update_VVI() {}
-WEAK void OLD_update_VOR_GS(int) {}
-WEAK void OLD_update_RMI_ADF() {}
 WEAK void OLD_update_EFIS_element() {}
 WEAK void OLD_update_EFIS_map() {}
 WEAK void OLD_update_orb_prim() {}
@@ -82,22 +80,13 @@ WEAK void OLD_update_orb_horz() {}
 WEAK void OLD_update_orb_vert() {}
 WEAK void OLD_update_HITS(int) {}
 WEAK void OLD_update_EFIS_mode() {}
-WEAK void OLD_update_ECAM_display() {}
-WEAK void OLD_update_ECAM_mode() {}
 WEAK void OLD_update_rad_audiopanel() {}
 WEAK void OLD_update_navcomadf(int, int, int, int, int) {}
 WEAK void OLD_update_GPS(int) {}
 WEAK void OLD_update_DME() {}
 WEAK void OLD_update_xpndr(int) {}
-WEAK void OLD_update_otto() {}
 WEAK void OLD_update_eng_asi(int, float, float, int, int) {}
-WEAK void OLD_update_mini_eng(int) {}
-WEAK void OLD_update_stormscope() {}
-WEAK void OLD_update_radalt() {}
-WEAK void OLD_update_totenergy() {}
-WEAK void OLD_update_timer() {}
-WEAK void OLD_update_fuel(int*) {}
-WEAK void OLD_update_thermo() {}
+WEAK void OLD_update_loc_gls(float) {}
 WEAK void OLD_update_annunciator(int) {}
 WEAK void OLD_update_FMS() {}
 WEAK void OLD_update_rocket(int, int, float) {}
@@ -105,4 +94,3 @@ WEAK void OLD_update_cabin_press() {}
 WEAK void OLD_update_water_quan() {}
 WEAK void OLD_update_but_knots_mach(int) {}
 WEAK void OLD_update_planet() {}
-WEAK void OLD_update_heading_bug() {}

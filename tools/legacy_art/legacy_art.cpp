@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "panel/old_atlas.h"
+#include "tools/legacy_art/art_core.h"
 #include "tools/legacy_art/art_symbols.h"
 #include "tools/panels/instrument_art.h"
 
@@ -105,6 +106,7 @@ void draw_lamp(ART_canvas& c, const box& b, const unsigned char* col, const char
 
 void draw_handle(ART_canvas& c, const box& b, int kind, int state)
 {
+	if (LEGACY_core_art(c, b.s1, b.s2, b.t1, b.t2, kind, state)) return;
 	if (kind == 34 || kind == 35) return knob_pointer(c, b, -90.0f + 45.0f * (float)state);  // key
 	if (b.w() == 22 && b.h() == 22 && b.t1 == 307) return knob_pointer(c, b, -90.0f + 45.0f * (float)state);
 	if (b.w() == 30 && b.h() == 30 && (b.t1 == 0 || b.t1 == 44)) return draw_face(c, b);
