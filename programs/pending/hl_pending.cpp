@@ -63,16 +63,8 @@ using std::string;
 // Instrument routines of the legacy panel whose instruments are not built yet: the legacy
 // loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.
 #include "panel/old_panel.h"
-WEAK void OLD_update_rhe() {}
-WEAK void OLD_update_econs(int, float) {}
-WEAK void OLD_update_flaps() {}
-WEAK void OLD_update_trims(int, int) {}
-WEAK void OLD_update_airspeed() {}
 WEAK void OLD_update_AOA() {}
-WEAK void OLD_update_arthoriz() {}
-WEAK void OLD_update_altitude() {}
 WEAK void OLD_update_DG_HSI() {}
-WEAK void OLD_update_VVI() {}
 WEAK void OLD_update_VOR_GS(int) {}
 WEAK void OLD_update_RMI_ADF() {}
 WEAK void OLD_update_EFIS_element() {}
@@ -90,7 +82,6 @@ WEAK void OLD_update_GPS(int) {}
 WEAK void OLD_update_DME() {}
 WEAK void OLD_update_xpndr(int) {}
 WEAK void OLD_update_otto() {}
-WEAK void OLD_update_eng_asi(int, float, float, int, int) {}
 WEAK void OLD_update_mini_eng(int) {}
 WEAK void OLD_update_stormscope() {}
 WEAK void OLD_update_radalt() {}
