@@ -1,6 +1,6 @@
 // Where the legacy horizons' pictures lie: the glass pitch picture (1.6 texels a degree about
 // t 384, s 384-512), the mechanical one (0.9 a degree, s 256-384), the two bank scales, the two
-// bezels on the nearest atlas, and the aircraft symbols and single-cue bars.
+// bezels on the nearest atlas, the aircraft symbols and single-cue bars, and the scale ticks.
 #include "panel/old_atlas_flight.h"
 
 namespace {
@@ -20,6 +20,9 @@ constexpr old_atlas_rect kRects[] = {
     {OLD_AT_LINEAR, OLD_ART_SYMBOL, 80, 156, 181, 191, 3, 0},
     {OLD_AT_LINEAR, OLD_ART_SYMBOL, 80, 156, 200, 211, 4, 0},
     {OLD_AT_LINEAR, OLD_ART_SYMBOL, 80, 156, 212, 223, 5, 0},
+    // The scale ticks of the drawn gauge scales: major and minor, plain white bars.
+    {OLD_AT_LINEAR, OLD_ART_MINUS, 330, 333, 98, 108, 1, 0},
+    {OLD_AT_LINEAR, OLD_ART_MINUS, 338, 341, 98, 108, 2, 0},
 };
 
 }  // namespace

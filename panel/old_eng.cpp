@@ -116,6 +116,7 @@ void draw_ticks(const old_dial* d, const old_scale* sc, int large, int colour, f
 	float Rn = (large ? 35 : 27) * s;
 	int font = large ? 116 : 117;
 	float ox = mnw.win_x + cx, oy = mnw.win_y + cy;
+	if (!OLD_recorder) OGL_setstate(1, 1, 3, 5, 9, 11);  // textured, blended, unlit, no depth
 	OLD_char_begin(lin_tex(), colour, 1.0f);
 	for (int i = 0; i < n; i++) {
 		const old_tick& t = ticks[i];

@@ -1047,3 +1047,33 @@ TEST_F(OldGauges, VerticalSpeedNeedles)
 	EXPECT_NEAR(wrapped(angle_of(n[0]) - 80), 0, 0.05f);
 	EXPECT_EQ(glyphs(), "1050510");
 }
+
+// ---------------------------------------------------------------- needles over the printed scale
+
+TEST_F(OldGauges, NeedlesLieOnThePrintedMarks)
+{
+	veh[0].Vso_kts = 47, veh[0].Vne_kts = 164, veh[0].Mmo = 0;
+	veh[0].RSC_redline_ENGN = 2700 / con.rsctorpm;
+	struct {
+		int kind, needle;
+		float* value;
+		float scale;  // the value field per shown unit
+		std::vector<float> samples;
+	} cases[] = {
+	    {461, 53, &flt[0].ENGN_tacrad[0], 1 / con.rsctorpm, {500, 1500, 2500, 3000}},
+	    {80, 0, &flt[0].v_ind_kts, 1, {40, 100, 160}},
+	    {440, 11, &flt[0].vvi_ind_fpm, 1, {-1000, -500, 0, 500}},
+	};
+	for (const auto& c : cases)
+		for (float v : c.samples) {
+			recs.clear();
+			*c.value = v * c.scale;
+			slot(c.kind);
+			OLD_update_eng_asi(c.kind, 0, 0, 0, 0);
+			auto n = needles(c.needle);
+			ASSERT_EQ(n.size(), 1u) << c.kind;
+			float best = 999;
+			for (const auto& t : ticks(1)) best = std::min(best, std::fabs(wrapped(std::atan2(mid_x(t), mid_y(t)) * 180 / (float)M_PI - angle_of(n[0]))));
+			EXPECT_LT(best, 0.05f) << c.kind << " at " << v << ": the needle points at a printed major mark";
+		}
+}

@@ -142,7 +142,7 @@ int LEGACY_flight_art(ART_canvas& c, const old_atlas_rect& r)
 	case OLD_ART_BANK: return bank(c, r), 1;
 	case OLD_ART_BEZEL:
 		if (r.owner == 0) bezel(c, r, 406, 449, 60);
-		else bezel(c, r, 254, 430, 66);
+		else bezel(c, r, 254, 430, 62);  // inside the octagon's flats at 64
 		return 1;
 	case OLD_ART_SYMBOL: return symbol(c, r), 1;
 	case OLD_ART_HANDLE: break;
