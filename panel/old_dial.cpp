@@ -86,7 +86,7 @@ float OLD_dial_pos_en(const old_dial* d, float v, int en)
 	} else {
 		p = linear(d, v);
 	}
-	if (!std::isfinite(p)) p = 0.0f;
+	if (!std::isfinite(p)) p = std::isfinite(d->lo_pos + d->hi_pos) ? (d->lo_pos + d->hi_pos) * 0.5f : 0.0f;
 	if (d->circular && d->entry >= 0 && veh[0].cus_rnd_mirror[d->entry] != 0 && (en % 2 + 2) % 2 == 1)
 		p = 360.0f - p;
 	return p;

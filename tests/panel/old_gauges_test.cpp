@@ -501,13 +501,17 @@ TEST_F(OldGauges, Knobs)
 		release();
 		EXPECT_NEAR(*c.value, c.want, 1e-3f) << c.proves;
 	}
-	// A selector outside 0..2 turns nothing.
-	nav.HSIsel = 7;
-	nav.OBS_mag[0] = 50;
-	slot(375);
-	press(3, 3);
-	OLD_update_rhe();
-	EXPECT_FLOAT_EQ(nav.OBS_mag[0], 50);
+	// A selector outside 0..2 turns nothing, and nothing beside the course arrays.
+	for (int sel : {-1, 3, 7}) {
+		nav.HSIsel = sel;
+		nav.OBS_mag[0] = 50;
+		nav_struct before = nav;
+		slot(375);
+		press(3, 3);
+		OLD_update_rhe();
+		release();
+		EXPECT_EQ(std::memcmp(&before, &nav, sizeof nav), 0) << sel;
+	}
 }
 
 // ---------------------------------------------------------------- levers
