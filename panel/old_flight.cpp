@@ -184,6 +184,7 @@ static void mechanical_horizon(int k, int g, float the, float phi)
 		OLD_plot_INS_needle(-60, -40, angle, 60);
 		OLD_clip_end();
 	}
+	if (!std::isfinite(nav.ah_adjust)) nav.ah_adjust = 0;  // a setting that is no number starts level
 	OLD_update_flite_dir(0, g, 0.9f, nav.ah_adjust);
 	sprite(near_tex(), 0, 0, 0, 84 * s, 81 * s, 254, 430, 84, 81, 0);
 	float step = OLD_knob_step(40, -60, 60, -40, 50, -50, 1, 10);

@@ -143,6 +143,7 @@ void OLD_update_econs(int en, float ins_dely)
 	case 458:
 	case 59: {
 		float act = k == 59 ? f.vect_rat : f.swdi_rat;
+		if (!std::isfinite(act)) act = 0;
 		OLD_plot_INS_handle(k == 458 ? 11 : 19, (sdim - 2) + (14 - 2 * sdim) * act, 1);
 		OLD_plot_econ(0, 1, k == 59 ? &f.vect_rqst : &f.swdi_rqst, sdim - 2, 12 - sdim, w, 0);
 		return;
@@ -186,7 +187,7 @@ void OLD_update_flaps()
 		f.flap_rqst = OLD_flap_detent(f.flap_rqst);
 		OLD_plot_INS_handle(0, fltlim(sdim - 2 * sdim * f.flap_rqst, -sdim, sdim), 0);
 	} else if (k == 65) {
-		OLD_plot_INS_handle(0, 30 * s - 56 * s * fltlim(f.flap_rat, 0, 1), 0);
+		OLD_plot_INS_handle(0, 30 * s - 56 * s * (std::isfinite(f.flap_rat) ? f.flap_rat : 0.0f), 0);
 	} else if (k == 453) {
 		const veh_struct& v = veh[0];
 		float lv = 0, hv = 1, la = 0, ha = 135;
@@ -216,7 +217,7 @@ void OLD_update_trims(int joy_button, int continuous_press)
 	if (k == 67) return OLD_plot_INS_handle(7, -share(f.elev_trim, v.max_trim_elev, v.min_trim_elev) * 25 * s, 0);
 	if (k == 69) return OLD_plot_INS_handle(share(f.rudd_trim, v.max_trim_rudd, v.min_trim_rudd) * 15 * s, -6, 0);
 	if (k == 71) return OLD_plot_INS_handle(share(f.ailn_trim, v.max_trim_ailn, v.min_trim_ailn) * 15 * s, -6, 0);
-	if (k == 73) return OLD_plot_INS_handle(6, 20 - 40 * s * fltlim(f.rotr_trim, 0, 1), 0);
+	if (k == 73) return OLD_plot_INS_handle(6, 20 - 40 * s * (std::isfinite(f.rotr_trim) ? f.rotr_trim : 0.0f), 0);
 	int i = k == 66 ? 0 : k == 72 ? 1 : k == 68 ? 2 : k == 70 ? 3 : -1;
 	if (i < 0) return;
 	wheel& wl = wheels[i];

@@ -353,7 +353,9 @@ TEST_F(OldGauges, EcamTapeCaptionsAndScale)
 		OLD_update_eng_asi(311, 0, 0, 0, c.ec_type);
 		auto t = of(OLD_TEXT);
 		EXPECT_EQ(t.size(), c.texts) << c.ec_type;
-		if (!t.empty()) EXPECT_STREQ(t[0].text, "EPR");
+		if (!t.empty()) {
+			EXPECT_STREQ(t[0].text, "EPR");
+		}
 		EXPECT_EQ(!ticks(1).empty(), c.drums_or_ticks == 1) << c.ec_type;
 		int bars = 0, drums = 0;
 		for (const auto& q : of(OLD_QUAD)) {
@@ -391,7 +393,9 @@ TEST_F(OldGauges, EngineValues)
 		OLD_update_eng_asi(317, 0, 0, 0, 0);
 		auto n = of(OLD_NUMBER);
 		ASSERT_EQ(n.size(), c.numbers);
-		if (c.numbers) EXPECT_FLOAT_EQ(n[0].value, 29.9f);
+		if (c.numbers) {
+			EXPECT_FLOAT_EQ(n[0].value, 29.9f);
+		}
 		EXPECT_EQ(of(OLD_QUAD).size(), 0u) << "digits only";
 	}
 	stg.battery = 1;
@@ -544,7 +548,9 @@ TEST_F(OldLevers, ThrottleQuickVersusHeldIntoBeta)
 		press(0, throttle_y(0.27f), c.held);
 		OLD_update_econs(0, 76);
 		EXPECT_EQ(flt[0].CONT_prop_mode[0], c.mode) << c.proves;
-		if (c.mode == 1) EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[0], 0) << c.proves;
+		if (c.mode == 1) {
+			EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[0], 0) << c.proves;
+		}
 		release();
 	}
 	// A plain forward drag sets the throttle and the handle follows.
@@ -882,7 +888,9 @@ TEST_F(OldGauges, CourseNeedles)
 		OLD_update_loc_gls(0);
 		auto b = needles(c.kind == 119 ? 32 : 31);
 		ASSERT_EQ(b.size(), c.bars) << c.kind << " " << c.sel;
-		if (c.bars) EXPECT_NEAR(mid_x(b[0]), c.bar_x, 0.5f) << c.kind << " " << c.sel;
+		if (c.bars) {
+			EXPECT_NEAR(mid_x(b[0]), c.bar_x, 0.5f) << c.kind << " " << c.sel;
+		}
 	}
 	// Kind 484's lines read entry HSIsel as it stands: 2 is ADF1's entry, not the GPS.
 	for (int sel : {2, 9}) {
@@ -1020,7 +1028,9 @@ TEST_F(OldGauges, AltitudeTapes)
 		OLD_update_altitude();
 		auto f = of(OLD_FILL);
 		ASSERT_EQ(f.size(), c.marks) << c.agl_ft;
-		if (c.marks) EXPECT_NEAR(f[0].y[0], -53, 1e-3f);
+		if (c.marks) {
+			EXPECT_NEAR(f[0].y[0], -53, 1e-3f);
+		}
 	}
 }
 
@@ -1080,4 +1090,54 @@ TEST_F(OldGauges, NeedlesLieOnThePrintedMarks)
 			for (const auto& t : ticks(1)) best = std::min(best, std::fabs(wrapped(std::atan2(mid_x(t), mid_y(t)) * 180 / (float)M_PI - angle_of(n[0]))));
 			EXPECT_LT(best, 0.05f) << c.kind << " at " << v << ": the needle points at a printed major mark";
 		}
+}
+
+// Readings and commands that are not numbers (a datagram, a broken file) draw finite geometry
+// and leave every control value a number.
+TEST_F(OldGauges, ValuesThatAreNotNumbersDrawFiniteGeometry)
+{
+	veh[0].Vso_kts = 47, veh[0].Vne_kts = 164, veh[0].Mmo = 0.8f, veh[0].has_SC_fd = 1;
+	veh[0].RSC_redline_ENGN = veh[0].RSC_redline_PROP = 300, veh[0].MP_max = 40;
+	veh[0].num_thrustpoints = 2, veh[0].prop_type[0] = 3;
+	veh[0].min_pitch[0] = 10, veh[0].max_pitch[0] = 40, veh[0].flap_detents = 2;
+	veh[0].flap_dn[1] = 10, veh[0].flap_dn[2] = 30;
+	const float nan = NAN;
+	flt_struct& f = flt[0];
+	f.v_ind_kts = f.Mach = f.vvi_ind_fpm = f.h_ind_ft = f.y_agl_mtr = nan;
+	f.the_ind[0] = f.the_ind[1] = f.phi_ind[0] = f.phi_ind[1] = f.slip_ind_deg = nan;
+	for (int e = 0; e < 8; e++) {
+		f.POINT_tac_rad[e] = f.ENGN_tacrad[e] = f.ENGN_N1_[e] = f.ENGN_MPR[e] = f.ENGN_EPR[e] = nan;
+		f.ENGN_TRQ_nm[e] = f.ENGN_FF_kgs[e] = f.ENGN_ITT[e] = nan;
+	}
+	f.flap_rat = f.swdi_rat = f.vect_rat = f.flap_rqst = f.sbrk_rqst = nan;
+	f.elev_trim = f.rotr_trim = f.rudd_trim = nan;
+	nav.baro_setting_HG = nav.ah_adjust = nav.OBS_mag[0] = nav.hdef_dots[0] = nav.vdef_dots[0] = nan;
+	nav.mode_fdir = 1, nav.mode_hdng = nav.mode_alt_ = 1, nav.fd_roll = nav.fd_ptch = nan;
+	nav.nav_type[0] = 4, nav.ntf[0] = 1;
+	mnw.mx = 3, mnw.my = 3;
+	for (int k : {74, 80, 86, 87, 88, 170, 90, 91, 460, 94, 96, 98, 100, 171, 122, 126, 130, 181, 440,
+	              294, 301, 309, 317, 322, 323, 461, 41, 42, 58, 59, 60, 56, 62, 65, 453, 66, 67, 72, 73, 116}) {
+		recs.clear();
+		mnw.win_x = mnw.win_y = 0;
+		slot(k);
+		if ((k >= 74 && k <= 88) || k == 170) OLD_update_airspeed();
+		else if (k == 90 || k == 91 || k == 460) OLD_update_arthoriz();
+		else if ((k >= 94 && k <= 100) || k == 171) OLD_update_altitude();
+		else if ((k >= 122 && k <= 130) || k == 181 || k == 440) OLD_update_VVI();
+		else if (k >= 294) OLD_update_eng_asi(k, 0, 0, 0, 0);
+		else if (k == 41 || k == 42) OLD_update_rhe();
+		else if (k >= 56 && k <= 61) OLD_update_econs(0, 76);
+		else if ((k >= 62 && k <= 65) || k == 453) OLD_update_flaps();
+		else if (k >= 66 && k <= 73) OLD_update_trims(-1, 0);
+		else OLD_update_loc_gls(0);
+		for (const auto& q : recs)
+			for (int i = 0; i < 4; i++)
+				ASSERT_TRUE(std::isfinite(q.x[i]) && std::isfinite(q.y[i]) && std::isfinite(q.s[i]) && std::isfinite(q.t[i]))
+				    << "kind " << k << " record " << q.kind;
+	}
+	EXPECT_TRUE(std::isfinite(nav.baro_setting_HG));
+	EXPECT_TRUE(std::isfinite(nav.OBS_mag[0]));
+	EXPECT_TRUE(std::isfinite(nav.ah_adjust));
+	EXPECT_TRUE(std::isfinite(f.flap_rqst));
+	EXPECT_TRUE(std::isfinite(f.sbrk_rqst));
 }
