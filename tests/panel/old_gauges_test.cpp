@@ -1141,3 +1141,34 @@ TEST_F(OldGauges, ValuesThatAreNotNumbersDrawFiniteGeometry)
 	EXPECT_TRUE(std::isfinite(f.flap_rqst));
 	EXPECT_TRUE(std::isfinite(f.sbrk_rqst));
 }
+
+// The faces printed elsewhere from the plain laws (fixed-scale airspeed, altimeter, vertical
+// speed) put their marks where the drawn needles point.
+TEST_F(OldGauges, PrintedLawsAgreeWithTheNeedles)
+{
+	struct {
+		int kind, needle;
+		float* value;
+		float v;
+	} cases[] = {
+	    {74, 0, &flt[0].v_ind_kts, 60},   {74, 0, &flt[0].v_ind_kts, 135},  {95, 3, &flt[0].h_ind_ft, 350},
+	    {95, 4, &flt[0].h_ind_ft, 4200},  {95, 5, &flt[0].h_ind_ft, 23000}, {123, 11, &flt[0].vvi_ind_fpm, 500},
+	    {123, 11, &flt[0].vvi_ind_fpm, -2500},
+	};
+	for (const auto& c : cases) {
+		recs.clear();
+		*c.value = c.v;
+		slot(c.kind);
+		float law;
+		if (c.kind == 74) OLD_update_airspeed(), law = OLD_a_of_v(c.v);
+		else if (c.kind == 95) {
+			OLD_update_altitude();
+			float a[3];
+			OLD_alt_needles(c.v, a);
+			law = a[c.needle - 3];
+		} else OLD_update_VVI(), law = OLD_vvi_angle(c.kind, c.v) - 90;
+		auto n = needles(c.needle);
+		ASSERT_EQ(n.size(), 1u) << c.kind << " " << c.v;
+		EXPECT_NEAR(wrapped(angle_of(n[0]) - law), 0, 0.05f) << c.kind << " " << c.v;
+	}
+}
