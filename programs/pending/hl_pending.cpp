@@ -64,15 +64,7 @@ using std::string;
 // loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.
 #include "panel/old_core.h"
 #include "panel/old_panel.h"
-WEAK void OLD_update_rhe() {}
-WEAK void OLD_update_econs(int, float) {}
-WEAK void OLD_update_flaps() {}
-WEAK void OLD_update_trims(int, int) {}
-WEAK void OLD_update_airspeed() {}
 WEAK void OLD_update_AOA() {}
-WEAK void OLD_update_arthoriz() {}
-WEAK void OLD_update_altitude() {}
-WEAK void OLD_update_VVI() {}
 WEAK void OLD_update_EFIS_element() {}
 WEAK void OLD_update_EFIS_map() {}
 WEAK void OLD_update_orb_prim() {}
@@ -85,8 +77,6 @@ WEAK void OLD_update_navcomadf(int, int, int, int, int) {}
 WEAK void OLD_update_GPS(int) {}
 WEAK void OLD_update_DME() {}
 WEAK void OLD_update_xpndr(int) {}
-WEAK void OLD_update_eng_asi(int, float, float, int, int) {}
-WEAK void OLD_update_loc_gls(float) {}
 WEAK void OLD_update_annunciator(int) {}
 WEAK void OLD_update_FMS() {}
 WEAK void OLD_update_rocket(int, int, float) {}

@@ -61,8 +61,9 @@ TEST(LegacyArt, MarkersSitAtEveryRectanglesCentre)
 	}
 	EXPECT_GT(checked, 800);
 	EXPECT_LT(shared, checked / 4) << "only the glyph grids under the faces and a few pairs share";
-	// Outside every rectangle: magenta, see-through.
-	const unsigned char* corner = texel(px[0], 512, 300, 480);
+	// Outside every rectangle (a free texel; the mechanical horizon's bezel lies near the top):
+	// magenta, see-through.
+	const unsigned char* corner = texel(px[0], 512, 440, 140);
 	EXPECT_EQ(corner[0], 255);
 	EXPECT_EQ(corner[1], 0);
 	EXPECT_EQ(corner[2], 255);
