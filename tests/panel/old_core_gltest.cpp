@@ -47,7 +47,7 @@ protected:
 		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
 		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
 		int n = 0;
-		slots = airliner ? LEGACY_FIX_airliner_slots(&n) : LEGACY_FIX_trainer_slots(&n);
+		slots = airliner ? LEGACY_FIX_core_airliner_slots(&n) : LEGACY_FIX_core_trainer_slots(&n);
 		count = n;
 		LEGACY_FIX_core_layout(slots, n);
 		if (!airliner) LEGACY_FIX_trainer_dials();

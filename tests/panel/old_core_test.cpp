@@ -1023,7 +1023,7 @@ TEST_F(OldCore, VariometerTones)
 TEST_F(OldCore, AirlinerFixtureWorksUnderTheMouse)
 {
 	int n = 0;
-	const legacy_fixture_slot* s = LEGACY_FIX_airliner_slots(&n);
+	const legacy_fixture_slot* s = LEGACY_FIX_core_airliner_slots(&n);
 	LEGACY_FIX_core_layout(s, n);
 	veh[0].num_engines = 2;
 	mnw.win_x = mnw.win_y = 0;
@@ -1049,7 +1049,7 @@ TEST_F(OldCore, AirlinerFixtureWorksUnderTheMouse)
 TEST_F(OldCore, TrainerFixtureDrawsEveryInstrument)
 {
 	int n = 0;
-	const legacy_fixture_slot* s = LEGACY_FIX_trainer_slots(&n);
+	const legacy_fixture_slot* s = LEGACY_FIX_core_trainer_slots(&n);
 	LEGACY_FIX_core_layout(s, n);
 	LEGACY_FIX_trainer_dials();
 	mnw.win_x = mnw.win_y = 0;

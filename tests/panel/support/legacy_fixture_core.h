@@ -8,7 +8,7 @@
 
 #include "legacy_fixture.h"
 
-inline const legacy_fixture_slot* LEGACY_FIX_trainer_slots(int* count)
+inline const legacy_fixture_slot* LEGACY_FIX_core_trainer_slots(int* count)
 {
 	static const legacy_fixture_slot slots[] = {
 	    {109, 300, 560, 1}, {131, 460, 560, 1}, {133, 620, 560, 1}, {343, 780, 600, 1},
@@ -19,7 +19,7 @@ inline const legacy_fixture_slot* LEGACY_FIX_trainer_slots(int* count)
 	return slots;
 }
 
-inline const legacy_fixture_slot* LEGACY_FIX_airliner_slots(int* count)
+inline const legacy_fixture_slot* LEGACY_FIX_core_airliner_slots(int* count)
 {
 	static const legacy_fixture_slot slots[] = {
 	    // Autopilot panel, BC style: engage buttons, the mode strip and the four knobs.

@@ -23,7 +23,7 @@ inline const legacy_fixture_slot* LEGACY_FIX_trainer_flight_slots(int* count)
 	return slots;
 }
 
-inline const legacy_fixture_slot* LEGACY_FIX_airliner_slots(int* count)
+inline const legacy_fixture_slot* LEGACY_FIX_flight_airliner_slots(int* count)
 {
 	static const legacy_fixture_slot slots[] = {
 	    {87, 120, 620, 1},  {91, 250, 620, 1},  {88, 370, 620, 1},  {98, 500, 620, 1},
@@ -80,7 +80,7 @@ inline void LEGACY_FIX_airliner_layout()
 {
 	std::memset(&veh[0].ins_type, 0xff, sizeof veh[0].ins_type);
 	int n = 0;
-	const legacy_fixture_slot* s = LEGACY_FIX_airliner_slots(&n);
+	const legacy_fixture_slot* s = LEGACY_FIX_flight_airliner_slots(&n);
 	LEGACY_FIX_add_slots(s, n);
 	veh_struct& v = veh[0];
 	v.num_engines = v.num_thrustpoints = 4;
