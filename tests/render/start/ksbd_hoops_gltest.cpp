@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "control/INITFLT.h"
 #include "framework/hl_types.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
@@ -29,66 +28,17 @@ int greener(const rgb_picture& on, const rgb_picture& off, int x0, int y0, int x
 	return n;
 }
 
-// The runway the aircraft stands on, once the world work has built its geometry; null until
-// then (the region is built beside the frames, so the first frames may not have it yet).
-const vec_rwy_struct* start_runway()
-{
-	int ai = msc.loc_apt_wrl;
-	if (ai < 0 || ai >= (int)vec_apt.size()) return nullptr;
-	const vec_apt_struct& a = vec_apt[(size_t)ai];
-	if (env.rwy_wrl_over < 0 || env.rwy_wrl_over >= (int)a.rwy.size()) return nullptr;
-	const vec_rwy_struct& r = a.rwy[(size_t)env.rwy_wrl_over];
-	if (r.geo_ind < 0 || r.geo_ind >= (int)vec_rwy_geo.size()) return nullptr;
-	return vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.empty() ? nullptr : &r;
-}
-
-// A place and heading of the aircraft.
-struct place {
-	double x, y, z;
-	float psi;
-};
-
-// 5 nm before the threshold of the runway the aircraft stands on, on a 3-degree slope. Found
-// while the aircraft still stands there: on the final it is over no runway.
-void final_of_start_runway(place* at)
-{
-	const vec_rwy_struct* found = start_runway();
-	for (int f = 0; f < 200 && !found; f++) {
-		DS_frames(1, 0.05f);
-		found = start_runway();
-	}
-	ASSERT_NE(found, nullptr) << "the start's runway and its geometry";
-	const vec_rwy_struct& r = *found;
-	// The end nearer the aircraft is the one it takes off from: land towards the other.
-	const vec_rwy_pol_struct& s = vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.front();
-	float cx = 0.5f * (s.xyz[0][0] + s.xyz[1][0]), cy = 0.5f * (s.xyz[0][1] + s.xyz[1][1]),
-	      cz = 0.5f * (s.xyz[0][2] + s.xyz[1][2]);
-	float psi = r.psi_true * 0.0174532925f, d = 5.0f * con.nmtomtrs;
-	*at = {cx - d * std::sin(psi), cy + 0.05f * d, cz + d * std::cos(psi), r.psi_true};
-}
-
-void onto(const place& at)
-{
-	flt[0].dob_x = at.x;
-	flt[0].dob_y = at.y;
-	flt[0].dob_z = at.z;
-	flt[0].psi = at.psi;
-	flt[0].the = flt[0].phi = 0.0f;
-	INITFLT_quaternion_from_angles();  // the attitude the camera follows
-}
-
 void hoops_in_child()
 {
 	DS_start();
 	DS_solar_time(12.0f);
 	ren.view_menu_TYPE = 1524;  // the HUD view, as key 'u' chooses it
-	place final{};
-	final_of_start_runway(&final);
-	if (::testing::Test::HasFatalFailure()) return;
+	DS_place final{};
+	ASSERT_TRUE(DS_final_of_start_runway(&final)) << "the start's runway and its geometry";
 	mnw.paused = 1;  // held on the final while the frames are drawn
 	for (int on : {0, 1}) {
 		veh[0].has_HOOPS_HUD = on;
-		onto(final);
+		DS_put_aircraft(final);
 		DS_frames(40, 0.05f);  // the smoothed camera settles on the final
 		rgb_picture p;
 		p.rgb = DS_read_rgb(&p.w, &p.h);
