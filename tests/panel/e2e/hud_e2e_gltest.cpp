@@ -5,6 +5,7 @@
 // are kept for a person to look at (copied to the folder VL_HUD_SHOT names, when set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
+#include "tests/support/reference_picture.h"
 #include "tests/support/rgb_png.h"
 
 // The simulator's own hooks: every menu code to its menu, the preferences to its reader.
@@ -175,6 +177,18 @@ void copy_for_review(const std::string& dir, const char* const* names, int n)
 	}
 }
 
+// The part of a picture from (x0, y0), w by h pixels (rows from the top).
+rgb_picture part(const rgb_picture& p, int x0, int y0, int w, int h)
+{
+	rgb_picture r;
+	r.w = w, r.h = h;
+	for (int y = 0; y < h; y++)
+		for (int x = 0; x < w; x++)
+			for (int c = 0; c < 3; c++)
+				r.rgb.push_back(p.at(std::min(std::max(x0 + x, 0), p.w - 1), std::min(std::max(y0 + y, 0), p.h - 1))[c]);
+	return r;
+}
+
 }  // namespace
 
 TEST(HudInTheSimulator, TheAirlinersHudOnAFinalAndTheHudViewByItsKey)
@@ -207,5 +221,12 @@ TEST(HudInTheSimulator, TheReentryStartShowsTheOrbitersThreeDisplays)
 	int status = DS_run_test_copy(dir, "HudInTheSimulator.TheReentryStartShowsTheOrbitersThreeDisplays");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	copy_for_review(dir, kReentryPictures, 1);
+	// The horizontal and vertical situation displays, below the middle of the panel, against
+	// their reviewed picture. (The primary display is left to the person who looks: the
+	// attitude element set into it still shows a placeholder picture.)
+	rgb_picture shot;
+	ASSERT_TRUE(read_png(dir + kReentryPictures[0] + ".png", &shot));
+	std::string ref = std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/reentry_situation.png";
+	REF_expect_picture(ref, half_size(part(shot, 300, shot.h - 246, 400, 242)));
 	DS_remove_installation(dir);
 }
