@@ -134,6 +134,25 @@ void hud_in_child()
 	pass(2);
 	rgb_picture forward = frame_picture();
 	keep(kHudPictures[0], forward);
+	// In the forward view the synthetic vision is cut to the HUD's rectangle.
+	veh[0].has_HOOPS_HUD = 0;
+	rgb_picture plain = frame_picture();
+	veh[0].has_HOOPS_HUD = 1;
+	const veh_struct& v = veh[0];
+	float x0 = v.HUD_ctr_x - v.HUD_del_x, x1 = v.HUD_ctr_x + v.HUD_del_x;
+	float y0 = forward.h - (v.HUD_ctr_y[0] + v.HUD_del_y), y1 = forward.h - (v.HUD_ctr_y[0] - v.HUD_del_y);
+	int inside = 0, outside = 0;
+	for (int j = 0; j < forward.h; j++)
+		for (int i = 0; i < forward.w; i++) {
+			const unsigned char *a = forward.at(i, j), *b = plain.at(i, j);
+			int d = 0;
+			for (int c = 0; c < 3; c++) d = std::max(d, std::abs(a[c] - b[c]));
+			if (d <= 12) continue;
+			if (i >= x0 - 1 && i <= x1 + 1 && j >= y0 - 1 && j <= y1 + 1) inside++;
+			else outside++;
+		}
+	EXPECT_GT(inside, 1000) << "the terrain grid within the HUD";
+	EXPECT_EQ(outside, 0) << "synthetic vision outside the HUD's rectangle";
 	ASSERT_EQ(mnw.key[86], 'u') << "the HUD view's key";
 	SYS_InjectKey(VK_U, 1);
 	SYS_InjectKey(VK_U, 0);
