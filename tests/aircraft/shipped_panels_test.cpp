@@ -54,6 +54,54 @@ struct box {
 	float x1, y1, x2, y2;
 };
 
+// The picture box of every used slot of veh[0]'s panel, at its size and centre.
+void panel_boxes(const std::string& app, const char* rel, std::vector<box>* boxes)
+{
+	for (int s = 0; s < 300; s++) {
+		int k = veh[0].ins_type[s];
+		if (k < 0) continue;
+		ASSERT_LT(k, INS_KIND_MAX) << rel;
+		std::string pic = app + "Resources/bitmaps/" + ins_path[k];
+		for (char& c : pic)
+			if (c == ':') c = '/';
+		int w = 0, h = 0;
+		ASSERT_TRUE(png_size(pic, &w, &h)) << rel << ": slot " << s << " kind " << k << " has no picture";
+		float size = veh[0].ins_size[s], x = veh[0].ins_x[s], y = veh[0].ins_y[s];
+		boxes->push_back({s, k, x - w * size * 0.5f, y - h * size * 0.5f, x + w * size * 0.5f, y + h * size * 0.5f});
+	}
+}
+
+// The elements the simulator sets into the orbiter's primary display, between its tapes.
+bool primary_element(const box& a) { return a.slot >= 297 && (a.kind == 166 || a.kind == 169 || a.kind == 180); }
+bool inside_primary(const box& a, const box& b)
+{
+	return primary_element(a) && b.kind == 188 && a.x1 >= b.x1 && a.x2 <= b.x2 && a.y1 >= b.y1 && a.y2 <= b.y2;
+}
+
+// Every box lies on the panel and clear of every other one.
+void expect_clear(const char* rel, const std::vector<box>& boxes)
+{
+	for (size_t i = 0; i < boxes.size(); i++) {
+		const box& a = boxes[i];
+		EXPECT_GE(a.x1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel (" << a.x1 << ".." << a.x2 << ")";
+		EXPECT_LE(a.x2, 1024.0f) << rel << ": kind " << a.kind << " leaves the panel";
+		EXPECT_GE(a.y1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel";
+		for (size_t j = i + 1; j < boxes.size(); j++) {
+			const box& b = boxes[j];
+			// The head-up display's elements lie one over another by design, over the view.
+			if (a.kind >= 553 && a.kind <= 572 && b.kind >= 553 && b.kind <= 572) continue;
+			// Within the primary display its elements may touch each other, at the offsets the
+			// simulator gives them.
+			if (inside_primary(a, b) || inside_primary(b, a) || (primary_element(a) && primary_element(b))) continue;
+			bool overlap = a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+			EXPECT_FALSE(overlap) << rel << ": slot " << a.slot << " (kind " << a.kind << ", " << a.x1 << ".."
+			                      << a.x2 << " x " << a.y1 << ".." << a.y2 << ") and slot " << b.slot
+			                      << " (kind " << b.kind << ", " << b.x1 << ".." << b.x2 << " x " << b.y1
+			                      << ".." << b.y2 << ")";
+		}
+	}
+}
+
 TEST(ShippedPanels, NoTwoSlotsOverlap)
 {
 	std::string app = std::string(VL_INSTALL_DIR) + "/";
@@ -62,39 +110,37 @@ TEST(ShippedPanels, NoTwoSlotsOverlap)
 		if (!fs::exists(app + rel)) continue;
 		ASSERT_TRUE(read_installed(app + rel)) << rel;
 		std::vector<box> boxes;
-		for (int s = 0; s < 300; s++) {
-			int k = veh[0].ins_type[s];
-			if (k < 0) continue;
-			ASSERT_LT(k, INS_KIND_MAX) << rel;
-			std::string pic = app + "Resources/bitmaps/" + ins_path[k];
-			for (char& c : pic)
-				if (c == ':') c = '/';
-			int w = 0, h = 0;
-			ASSERT_TRUE(png_size(pic, &w, &h)) << rel << ": slot " << s << " kind " << k << " has no picture";
-			float size = veh[0].ins_size[s], x = veh[0].ins_x[s], y = veh[0].ins_y[s];
-			boxes.push_back({s, k, x - w * size * 0.5f, y - h * size * 0.5f, x + w * size * 0.5f, y + h * size * 0.5f});
-		}
+		panel_boxes(app, rel, &boxes);
+		if (HasFatalFailure()) return;
 		EXPECT_GT(boxes.size(), 20u) << rel;
-		for (size_t i = 0; i < boxes.size(); i++) {
-			const box& a = boxes[i];
-			EXPECT_GE(a.x1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel (" << a.x1 << ".." << a.x2 << ")";
-			EXPECT_LE(a.x2, 1024.0f) << rel << ": kind " << a.kind << " leaves the panel";
-			EXPECT_GE(a.y1, 0.0f) << rel << ": kind " << a.kind << " leaves the panel";
-			for (size_t j = i + 1; j < boxes.size(); j++) {
-				const box& b = boxes[j];
-				// The head-up display's elements lie one over another by design, over the view.
-				if (a.kind >= 553 && a.kind <= 572 && b.kind >= 553 && b.kind <= 572) continue;
-				bool overlap = a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-				EXPECT_FALSE(overlap) << rel << ": slot " << a.slot << " (kind " << a.kind << ", " << a.x1 << ".."
-				                      << a.x2 << " x " << a.y1 << ".." << a.y2 << ") and slot " << b.slot
-				                      << " (kind " << b.kind << ", " << b.x1 << ".." << b.x2 << " x " << b.y1
-				                      << ".." << b.y2 << ")";
-			}
-		}
+		expect_clear(rel, boxes);
 		checked++;
 	}
 	if (!checked) GTEST_SKIP() << "no aircraft installed";
 	EXPECT_EQ(checked, 5);
+}
+
+// The simulator sets the attitude, heading and Mach elements of the orbiter's primary display
+// into the last panel slots at full size, at fixed offsets from the display's centre: they must
+// land between its tapes, and the display must show at a size that leaves them that room.
+TEST(ShippedPanels, TheOrbitersPrimaryDisplayHoldsItsElementsAsTheSimulatorSetsThem)
+{
+	std::string app = std::string(VL_INSTALL_DIR) + "/";
+	const char* rel = shipped[4];
+	if (!fs::exists(app + rel)) GTEST_SKIP() << rel << " not installed";
+	ASSERT_TRUE(read_installed(app + rel));
+	int kind = app_kind;
+	app_kind = APP_VOLARIN;
+	ACF_autoset(0);
+	app_kind = kind;
+	std::vector<box> boxes;
+	panel_boxes(app, rel, &boxes);
+	if (HasFatalFailure()) return;
+	int elements = 0;
+	for (const box& a : boxes)
+		for (const box& b : boxes) elements += inside_primary(a, b);
+	EXPECT_EQ(elements, 3) << "the attitude, heading and Mach elements within the primary display";
+	expect_clear(rel, boxes);
 }
 
 // Each panel carries what its aircraft is flown by: one of the kinds of every group.

@@ -204,46 +204,48 @@ void airliner(int engines)
 	put(192, 940, 496, 0.75f);
 }
 
-// The orbiter: the attitude ball in the middle of the basic six with the airspeed, the drum
-// altimeter, the Mach meter, angle of attack, HSI, vertical speed and G-meter about it; fuel
-// flow per rocket engine and both tanks at the right above the six reaction-thruster buttons
-// and the reaction-control switch; compass on the glare shield; chronometer at the left;
-// throttles, speed brake, gear, drag chute and trim along the bottom.
+// The orbiter: the primary re-entry display at full size at the left, where the simulator sets
+// the attitude, heading and Mach elements into the room between its tapes; the eight flight
+// instruments (attitude ball, airspeed, drum altimeter, Mach meter, angle of attack, HSI,
+// vertical speed and G-meter) in two rows at its right, the horizontal situation display below
+// them in the middle and the vertical one at its right, as the re-entry start's notice says; fuel flow per rocket engine and both tanks at the right above the six
+// reaction-thruster buttons and the reaction-control switch; compass on the glare shield;
+// chronometer and the battery, avionics and drag-chute switches below the primary display;
+// throttles, speed brake, gear and trim at the bottom right.
 void orbiter(int engines)
 {
-	const float row1 = 400, row2 = 260, col[4] = {190, 330, 470, 610};
-	put(79, col[0], row1);    // airspeed with its counter
-	put(532, col[1], row1);   // all-attitude ball
-	put(98, col[2], row1);    // drum altimeter
-	put(86, col[3], row1);    // Mach meter
-	put(378, col[0], row2);   // angle of attack
-	put(117, col[1], row2);   // HSI
-	put(126, col[2], row2);   // vertical speed
-	put(329, col[3], row2);   // G-meter
-	put(106, col[1], 520);    // compass
-	put(342, 62, 410, 0.9f);  // chronometer
+	const float row1 = 420, row2 = 310, col[4] = {345, 455, 565, 675}, round = 0.8f;
+	put(188, 140, 330);               // primary display: tapes, with its elements between them
+	put(79, col[0], row1, round);     // airspeed with its counter
+	put(532, col[1], row1, round);    // all-attitude ball
+	put(98, col[2], row1, round);     // drum altimeter
+	put(86, col[3], row1, round);     // Mach meter
+	put(378, col[0], row2, round);    // angle of attack
+	put(117, col[1], row2, round);    // HSI
+	put(126, col[2], row2, round);    // vertical speed
+	put(329, col[3], row2, round);    // G-meter
+	put(189, 400, 125, 0.75f);        // horizontal situation
+	put(190, 600, 125, 0.75f);        // vertical situation
+	put(106, 330, 520);               // compass
+	put(342, 220, 95, 0.9f);          // chronometer
 	int n = engines < 1 ? 1 : (engines > 2 ? 2 : engines);
-	for (int e = 0; e < n; e++) put(299, 745 + 70.0f * e, 430);  // fuel flow
-	put(349, 885, 430);       // fuel, both tanks
+	for (int e = 0; e < n; e++) put(299, 775 + 70.0f * e, 430);  // fuel flow
+	put(349, 915, 430);       // fuel, both tanks
 	// Thrusters: plus above minus, along the longitudinal, lateral and vertical axes.
 	for (int a = 0; a < 3; a++) {
-		put(380 + 2 * a, 745 + 40.0f * a, 330);
-		put(381 + 2 * a, 745 + 40.0f * a, 290);
+		put(380 + 2 * a, 765 + 40.0f * a, 330);
+		put(381 + 2 * a, 765 + 40.0f * a, 290);
 	}
-	put(450, 865, 330);  // reaction-control switch
+	put(450, 885, 330);  // reaction-control switch
 	put(29, 40, 150);    // battery
 	put(30, 80, 150);    // avionics
 	put(13, 120, 150);   // drag chute
-	put(48, 560, 100);   // throttles
-	put(56, 620, 100);   // speed brake
-	put(486, 690, 125);  // gear handle
-	put(487, 690, 80);   // gear lights
-	put(66, 770, 100);   // elevator trim wheel
-	put(67, 840, 100);   // elevator trim indicator
-	// The re-entry displays: primary tapes at the left, vertical and horizontal situation low.
-	put(188, 62, 265, 0.4f);
-	put(190, 330, 95, 0.45f);
-	put(189, 470, 95, 0.45f);
+	put(48, 755, 100);   // throttles
+	put(56, 805, 100);   // speed brake
+	put(486, 855, 125);  // gear handle
+	put(487, 855, 80);   // gear lights
+	put(66, 905, 100);   // elevator trim wheel
+	put(67, 965, 100);   // elevator trim indicator
 	head_up_display(330, 640, 0);
 }
 

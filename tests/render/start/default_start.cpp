@@ -1,8 +1,10 @@
 #include "tests/render/start/default_start.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "control/INITFLT.h"
 #include "control/SIM_MAIN.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -53,4 +55,48 @@ std::vector<unsigned char> DS_read_rgb(int* w, int* h)
 	size_t row = (size_t)*w * 3;
 	for (int y = 0; y < *h; y++) std::copy_n(&up[(size_t)y * row], row, &out[(size_t)(*h - 1 - y) * row]);
 	return out;
+}
+
+namespace {
+
+// The runway the aircraft stands on, once the world work has built its geometry; null until
+// then (the region is built beside the frames, so the first frames may not have it yet).
+const vec_rwy_struct* start_runway()
+{
+	int ai = msc.loc_apt_wrl;
+	if (ai < 0 || ai >= (int)vec_apt.size()) return nullptr;
+	const vec_apt_struct& a = vec_apt[(size_t)ai];
+	if (env.rwy_wrl_over < 0 || env.rwy_wrl_over >= (int)a.rwy.size()) return nullptr;
+	const vec_rwy_struct& r = a.rwy[(size_t)env.rwy_wrl_over];
+	if (r.geo_ind < 0 || r.geo_ind >= (int)vec_rwy_geo.size()) return nullptr;
+	return vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.empty() ? nullptr : &r;
+}
+
+}  // namespace
+
+bool DS_final_of_start_runway(DS_place* at)
+{
+	const vec_rwy_struct* found = start_runway();
+	for (int f = 0; f < 200 && !found; f++) {
+		DS_frames(1, 0.05f);
+		found = start_runway();
+	}
+	if (!found) return false;
+	const vec_rwy_struct& r = *found;
+	const vec_rwy_pol_struct& s = vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.front();
+	float cx = 0.5f * (s.xyz[0][0] + s.xyz[1][0]), cy = 0.5f * (s.xyz[0][1] + s.xyz[1][1]),
+	      cz = 0.5f * (s.xyz[0][2] + s.xyz[1][2]);
+	float psi = r.psi_true * 0.0174532925f, d = 5.0f * con.nmtomtrs;
+	*at = {cx - d * std::sin(psi), cy + 0.05f * d, cz + d * std::cos(psi), r.psi_true};
+	return true;
+}
+
+void DS_put_aircraft(const DS_place& at)
+{
+	flt[0].dob_x = at.x;
+	flt[0].dob_y = at.y;
+	flt[0].dob_z = at.z;
+	flt[0].psi = at.psi;
+	flt[0].the = flt[0].phi = 0.0f;
+	INITFLT_quaternion_from_angles();  // the attitude the camera follows
 }

@@ -17,3 +17,15 @@ void DS_solar_time(float hour);
 void DS_frames(int n, float dt);
 // Reads the drawn frame (back buffer) as RGB rows from the top; sets w and h.
 std::vector<unsigned char> DS_read_rgb(int* w, int* h);
+
+// A place and heading of the user's aircraft.
+struct DS_place {
+	double x, y, z;
+	float psi;
+};
+// The place 5 nm before the threshold of the runway the aircraft stands on, on a 3-degree slope
+// (the end nearer the aircraft is the one it takes off from: it lands towards the other). Runs
+// frames until the world work has built the runway's geometry; false when it never comes.
+bool DS_final_of_start_runway(DS_place* at);
+// Puts the user's aircraft at a place, level, with the attitude the camera follows.
+void DS_put_aircraft(const DS_place& at);

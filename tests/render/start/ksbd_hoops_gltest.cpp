@@ -1,16 +1,24 @@
 // Synthetic vision drawn by the whole simulator: the default start's aircraft moved to a 5 nm
 // final of its runway at "KSBD", in the HUD view, draws the terrain grid, the runway's outline
-// and the approach hoops in HUD green over the view, some of it ahead below the middle; the
-// same view without synthetic vision is the reference it is compared with.
+// and the approach hoops in HUD green over the view; the same view without synthetic vision is
+// the reference it is compared with.
+//
+// From 5 nm a runway is small: some 45 m wide and 3 km long, seen 2 to 3 degrees below the eye,
+// it covers about 4 by 10 pixels, and its outline is the only line drawn at full strength. The
+// hoops stand on the line of sight to the threshold, so they nest around the runway's picture;
+// the nearer ones are large but nearly transparent (they fade out towards 3 nm from the
+// threshold), the farther ones small. So the outline is found as the pixels that turn brightly
+// green, and the hoops as the extra pixels that change around it, against the terrain grid's
+// share in boxes beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "control/INITFLT.h"
 #include "framework/hl_types.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
@@ -29,52 +37,31 @@ int greener(const rgb_picture& on, const rgb_picture& off, int x0, int y0, int x
 	return n;
 }
 
-// The runway the aircraft stands on, once the world work has built its geometry; null until
-// then (the region is built beside the frames, so the first frames may not have it yet).
-const vec_rwy_struct* start_runway()
+// Pixels within the box of half size h about (cx, cy) that synthetic vision changed at all.
+int changed(const rgb_picture& on, const rgb_picture& off, int cx, int cy, int h)
 {
-	int ai = msc.loc_apt_wrl;
-	if (ai < 0 || ai >= (int)vec_apt.size()) return nullptr;
-	const vec_apt_struct& a = vec_apt[(size_t)ai];
-	if (env.rwy_wrl_over < 0 || env.rwy_wrl_over >= (int)a.rwy.size()) return nullptr;
-	const vec_rwy_struct& r = a.rwy[(size_t)env.rwy_wrl_over];
-	if (r.geo_ind < 0 || r.geo_ind >= (int)vec_rwy_geo.size()) return nullptr;
-	return vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.empty() ? nullptr : &r;
+	int n = 0;
+	for (int y = std::max(cy - h, 0); y < std::min(cy + h, on.h); y++)
+		for (int x = std::max(cx - h, 0); x < std::min(cx + h, on.w); x++) {
+			const unsigned char *a = on.at(x, y), *b = off.at(x, y);
+			int d = 0;
+			for (int c = 0; c < 3; c++) d = std::max(d, std::abs(a[c] - b[c]));
+			n += d > 12;
+		}
+	return n;
 }
 
-// A place and heading of the aircraft.
-struct place {
-	double x, y, z;
-	float psi;
-};
-
-// 5 nm before the threshold of the runway the aircraft stands on, on a 3-degree slope. Found
-// while the aircraft still stands there: on the final it is over no runway.
-void final_of_start_runway(place* at)
+// The middle of the pixels that synthetic vision turned brightly green; false when none did.
+bool bright_middle(const rgb_picture& on, const rgb_picture& off, int* cx, int* cy, int* n)
 {
-	const vec_rwy_struct* found = start_runway();
-	for (int f = 0; f < 200 && !found; f++) {
-		DS_frames(1, 0.05f);
-		found = start_runway();
-	}
-	ASSERT_NE(found, nullptr) << "the start's runway and its geometry";
-	const vec_rwy_struct& r = *found;
-	// The end nearer the aircraft is the one it takes off from: land towards the other.
-	const vec_rwy_pol_struct& s = vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.front();
-	float cx = 0.5f * (s.xyz[0][0] + s.xyz[1][0]), cy = 0.5f * (s.xyz[0][1] + s.xyz[1][1]),
-	      cz = 0.5f * (s.xyz[0][2] + s.xyz[1][2]);
-	float psi = r.psi_true * 0.0174532925f, d = 5.0f * con.nmtomtrs;
-	*at = {cx - d * std::sin(psi), cy + 0.05f * d, cz + d * std::cos(psi), r.psi_true};
-}
-
-void onto(const place& at)
-{
-	flt[0].dob_x = at.x;
-	flt[0].dob_y = at.y;
-	flt[0].dob_z = at.z;
-	flt[0].psi = at.psi;
-	flt[0].the = flt[0].phi = 0.0f;
-	INITFLT_quaternion_from_angles();  // the attitude the camera follows
+	long sx = 0, sy = 0;
+	*n = 0;
+	for (int y = 0; y < on.h; y++)
+		for (int x = 0; x < on.w; x++)
+			if (greener(on, off, x, y, x + 1, y + 1)) sx += x, sy += y, (*n)++;
+	if (*n == 0) return false;
+	*cx = (int)(sx / *n), *cy = (int)(sy / *n);
+	return true;
 }
 
 void hoops_in_child()
@@ -82,13 +69,12 @@ void hoops_in_child()
 	DS_start();
 	DS_solar_time(12.0f);
 	ren.view_menu_TYPE = 1524;  // the HUD view, as key 'u' chooses it
-	place final{};
-	final_of_start_runway(&final);
-	if (::testing::Test::HasFatalFailure()) return;
+	DS_place final{};
+	ASSERT_TRUE(DS_final_of_start_runway(&final)) << "the start's runway and its geometry";
 	mnw.paused = 1;  // held on the final while the frames are drawn
 	for (int on : {0, 1}) {
 		veh[0].has_HOOPS_HUD = on;
-		onto(final);
+		DS_put_aircraft(final);
 		DS_frames(40, 0.05f);  // the smoothed camera settles on the final
 		rgb_picture p;
 		p.rgb = DS_read_rgb(&p.w, &p.h);
@@ -98,20 +84,16 @@ void hoops_in_child()
 
 }  // namespace
 
-// Disabled: on the final the view shows the terrain grid faintly and the head-up symbols, but
-// no runway outline or hoops ahead (about 25 pixels turn greener); enable it with the
-// synthetic vision that draws them there.
-TEST(KsbdHoops, DISABLED_HoopsAndRunwayOutlineOnAFiveMileFinal)
+TEST(KsbdHoops, HoopsAndRunwayOutlineOnAFiveMileFinal)
 {
 	if (DS_is_child()) {
 		hoops_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("ksbd_hoops");
-	std::string args[] = {"self", "--gtest_filter=KsbdHoops.DISABLED_HoopsAndRunwayOutlineOnAFiveMileFinal",
-	                      "--gtest_also_run_disabled_tests"};
-	char* argv[] = {args[0].data(), args[1].data(), args[2].data()};
-	int status = DS_run_copy(dir, 3, argv);
+	std::string args[] = {"self", "--gtest_filter=KsbdHoops.HoopsAndRunwayOutlineOnAFiveMileFinal"};
+	char* argv[] = {args[0].data(), args[1].data()};
+	int status = DS_run_copy(dir, 2, argv);
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	rgb_picture on, off;
 	ASSERT_TRUE(read_png(dir + "hoops_on.png", &on));
@@ -123,8 +105,18 @@ TEST(KsbdHoops, DISABLED_HoopsAndRunwayOutlineOnAFiveMileFinal)
 	}
 	ASSERT_EQ(on.w, off.w);
 	ASSERT_EQ(on.h, off.h);
-	EXPECT_GT(greener(on, off, 0, 0, on.w, on.h), 400) << "the terrain grid, the outline and the hoops";
-	// The runway lies ahead, below the middle of the view: its hoops and outline make it greener.
-	EXPECT_GT(greener(on, off, on.w * 2 / 5, on.h / 2, on.w * 3 / 5, on.h * 5 / 8), 100);
+	// The outline: the runway straight ahead, a little below the middle of the view.
+	int cx = 0, cy = 0, n = 0;
+	EXPECT_TRUE(bright_middle(on, off, &cx, &cy, &n)) << "no runway outline";
+	EXPECT_GE(n, 12) << "the runway outline";
+	EXPECT_NEAR(cx, on.w / 2, 20) << "the outline's column";
+	EXPECT_GT(cy, on.h / 2) << "the outline below the middle";
+	EXPECT_LT(cy, on.h * 5 / 8) << "the outline near the horizon";
+	EXPECT_EQ(greener(on, off, 0, 0, on.w, cy - 40) + greener(on, off, 0, cy + 40, on.w, on.h), 0)
+	    << "bright green away from the runway";
+	// The hoops: more pixels change about the runway than in boxes of terrain grid beside it.
+	int beside = 0;
+	for (int dx : {-150, -100, -50, 50, 100, 150}) beside = std::max(beside, changed(on, off, cx + dx, cy, 25));
+	EXPECT_GT(changed(on, off, cx, cy, 25), beside + 120) << "the hoops about the runway";
 	DS_remove_installation(dir);
 }
