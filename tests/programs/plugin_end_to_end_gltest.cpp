@@ -68,6 +68,17 @@ def throttle():
             if g[0] == 23:
                 return g[1]
 
+def drain():
+    # Rows queued while the keys were played are old: counted after a key, they would let the
+    # picture be taken before the simulator has seen the key.
+    me.setblocking(False)
+    try:
+        while True:
+            me.recv(4000)
+    except BlockingIOError:
+        pass
+    me.settimeout(90)
+
 def keys(name, times):
     for k in range(times):
         subprocess.call(["xdotool", "key", "--delay", "60", name])
@@ -91,6 +102,7 @@ try:
     down = keys("F1", 20)
     print("throttle %.3f %.3f %.3f" % (start, up, down))
     subprocess.call(["xdotool", "key", "q"])  # the forward view without the panel
+    drain()
     for k in range(10):
         throttle()
     subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
