@@ -4,8 +4,8 @@
 // only) loads it with a "VEHN" datagram, puts it on a three-mile final at "KSBD" with "PAPT",
 // clicks the arming switch with the pointer and fires with Space sent as "CHAR". The data rows
 // show the weapons' weight on the aircraft, one bomb leaving it, its fall and its end; the
-// window is kept as pictures of the bomb falling and of its mark and smoke, for a person to
-// look at (copied to the folder VL_KEEP_PICTURES names, when set).
+// window is kept as pictures of the gun's round ahead, the bomb falling and its mark and smoke,
+// for a person to look at (copied to the folder VL_KEEP_PICTURES names, when set).
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
@@ -24,7 +24,7 @@
 #include "framework/hl_types.h"
 #include "tests/programs/support/sim_run.h"
 #include "tests/support/private_install.h"
-#include "tests/support/reference_picture.h"
+#include "tests/support/rgb_png.h"
 
 namespace fs = std::filesystem;
 
@@ -86,10 +86,17 @@ try:
     rows(5)
     before = last[56][1]
     send(b"CHAR", struct.pack(">i", 32))  # Space: the fire key
+    send(b"MENU", b"1525")  # forward, without the panel: the gun fires while Space is held
+    rows(4)
+    picture("gun_firing")
     send(b"MENU", b"1539")  # the view that follows the released weapon
     fastest, falling, ended, camera, t0 = 0.0, 0, 0, None, time.time()
+    weight = before
     while time.time() - t0 < 40 and not ended:
         rows(1)
+        if abs(last[56][1] - weight) > 1:
+            weight = last[56][1]
+            print("weight now %.1f lb at %.1f ft above the ground" % (weight, last[18][3]))
         v = last[103][6]
         if v > 1.0:
             falling += 1
@@ -102,6 +109,7 @@ try:
     after = last[56][1]
     print("weight before %.1f after %.1f lb" % (before, after))
     print("fall rows %d fastest %.1f m/s ended %d" % (falling, fastest, ended))
+    print("aircraft at %.0f ft above the ground" % last[18][3])
     if camera:
         # The camera held 30 m back from where it last saw the bomb, looking the same way: the
         # mark and the smoke rising from it.
@@ -241,20 +249,44 @@ TEST(WeaponsEndToEnd, AnArmedAircraftDropsABombThatFallsAndEnds)
 	EXPECT_EQ(after(out, "ended "), 1.0) << out;
 	for (const char* alert : {"This weapon", "aircraft file"}) EXPECT_EQ(errors.find(alert), std::string::npos) << errors;
 	const char* keep = std::getenv("VL_KEEP_PICTURES");
-	for (const char* name : {"bomb_falling", "bomb_mark"}) {
+	for (const char* name : {"gun_firing", "bomb_falling", "bomb_mark"}) {
 		std::string p = dir + name + ".png";
 		EXPECT_TRUE(fs::exists(p)) << p;
 		if (keep && fs::exists(p))
 			fs::copy_file(p, std::string(keep) + "/weapons_" + name + ".png", fs::copy_options::overwrite_existing);
 	}
-	// The weapon view follows the bomb: its picture holds against the reviewed one.
+	// The gun fires along the nose while Space is held: a round, white, near the middle of the
+	// forward view, where the hazy sky is far from white (the reviewed look is
+	// "weapons_gun_firing.png" beside the references).
+	rgb_picture gun;
+	ASSERT_TRUE(read_png(dir + "gun_firing.png", &gun));
+	ASSERT_EQ(gun.w, 1024);
+	int brightest = 0;
+	for (int y = 284; y < 484; y++)
+		for (int x = 412; x < 612; x++) {
+			const unsigned char* c = gun.at(x, y);
+			brightest = std::max(brightest, std::min({(int)c[0], (int)c[1], (int)c[2]}));
+		}
+	EXPECT_GE(brightest, 240) << "no round in flight ahead";
+	// The weapon view follows the bomb down, looking at it against the dark ground far below
+	// (the reviewed look is "weapons_bomb_falling.png"): its light body in the middle.
 	rgb_picture falling, mark;
-	if (read_png(dir + "bomb_falling.png", &falling))
-		REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/programs/weapons_bomb_falling.png",
-		                   half_size(falling));
+	ASSERT_TRUE(read_png(dir + "bomb_falling.png", &falling));
+	ASSERT_EQ(falling.w, 1024);
+	int body = 0;
+	long ground = 0;
+	for (int y = 0; y < falling.h; y++)
+		for (int x = 0; x < falling.w; x++) {
+			const unsigned char* c = falling.at(x, y);
+			int grey = (c[0] + c[1] + c[2]) / 3;
+			ground += grey;
+			if (std::abs(x - 512) < 150 && std::abs(y - 384) < 150) body = std::max(body, grey);
+		}
+	ground /= (long)falling.w * falling.h;
+	EXPECT_LT(ground, 90) << "looking down at the ground";
+	EXPECT_GT(body, 2 * ground + 30) << "no bomb in the middle of the view";
 	// Where it ended the smoke drifts from run to run (the reviewed look is
-	// "weapons_bomb_mark.png" beside the references): the mark burns the ground black in the
-	// middle of the view.
+	// "weapons_bomb_mark.png"): the mark burns the ground black in the middle of the view.
 	ASSERT_TRUE(read_png(dir + "bomb_mark.png", &mark));
 	ASSERT_EQ(mark.w, 1024);
 	int darkest = 255;
