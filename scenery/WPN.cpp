@@ -38,11 +38,16 @@ static void plot_beams()
 		}
 }
 
+// The sprite's image takes its alpha from its brightness, so its colour fades with its alpha:
+// blended over the scene by that alpha once more, its faint rim would come out darker than
+// what lies behind, a dark ring round every round. A tracer is light, added by its alpha: it
+// only brightens, and the image's clear corners add nothing.
 static void plot_rounds()
 {
 	OGL_setstate(0, 1, 3, 5, 8, 11);
 	OGL_setcolorINDEX(43, 1.0f);
 	OGL_bind(225, 0);
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 	for (const vec_bro_struct& b : vec_bro) {
 		if (b.type == 0) continue;
 		glPushMatrix();
@@ -57,6 +62,7 @@ static void plot_rounds()
 		glEnd();
 		glPopMatrix();
 	}
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void plot_weapons()

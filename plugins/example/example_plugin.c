@@ -149,7 +149,8 @@ static void draw_overlay(void)
 }
 
 /* The user's aircraft once more, 50 m ahead along its heading. OpenGL only places it: the
-   model is drawn at the origin of the frame set up here. */
+   model is drawn whole (flag 1) at the origin of the frame set up here. With flag 0 the
+   simulator would draw it as a distant aircraft, its lights only. */
 static void draw_aircraft_ahead(void)
 {
 	float the = (float)value_of(THETA), phi = (float)value_of(PHI), psi = (float)value_of(PSI);
@@ -157,13 +158,15 @@ static void draw_aircraft_ahead(void)
 	float x = (float)value_of(LOCAL_X) + 50.0f * sinf(heading);
 	float y = (float)value_of(LOCAL_Y);
 	float z = (float)value_of(LOCAL_Z) - 50.0f * cosf(heading);
+	/* Gear down, everything else at the host's defaults: only the first two fields are filled. */
+	VLHMPlaneDrawState_t state = {.structSize = 8, .gearPosition = 1.0f};
 	glMatrixMode(GL_MODELVIEW);
 	glPushMatrix();
 	glTranslatef(x, y, z);
 	glRotatef(-psi, 0, 1, 0);
 	glRotatef(the, 1, 0, 0);
 	glRotatef(-phi, 0, 0, 1);
-	host->VLHMDrawPlane_f(0, x, y, z, the, phi, psi, 0, NULL);
+	host->VLHMDrawPlane_f(0, x, y, z, the, phi, psi, 1, &state);
 	glMatrixMode(GL_MODELVIEW);
 	glPopMatrix();
 }

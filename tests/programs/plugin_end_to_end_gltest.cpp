@@ -17,6 +17,7 @@
 #include "framework/hl_types.h"
 #include "tests/programs/support/sim_run.h"
 #include "tests/support/private_install.h"
+#include "tests/support/reference_picture.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,17 @@ def throttle():
             if g[0] == 23:
                 return g[1]
 
+def drain():
+    # Rows queued while the keys were played are old: counted after a key, they would let the
+    # picture be taken before the simulator has seen the key.
+    me.setblocking(False)
+    try:
+        while True:
+            me.recv(4000)
+    except BlockingIOError:
+        pass
+    me.settimeout(90)
+
 def keys(name, times):
     for k in range(times):
         subprocess.call(["xdotool", "key", "--delay", "60", name])
@@ -90,6 +102,7 @@ try:
     down = keys("F1", 20)
     print("throttle %.3f %.3f %.3f" % (start, up, down))
     subprocess.call(["xdotool", "key", "q"])  # the forward view without the panel
+    drain()
     for k in range(10):
         throttle()
     subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
@@ -99,8 +112,8 @@ except socket.timeout:
 me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
 )PY";
 
-// For the example plug-in: F8 (its key) shows its overlay in the forward view without the
-// panel; a picture of the window, then one of the chase view.
+// For the example plug-in, in the forward view without the panel: a picture of the aircraft it
+// draws ahead; then F8 (its key) shows its overlay, a second picture; then one of the chase view.
 static const char* example_py = R"PY(
 import socket, subprocess, sys, time
 sim_port, my_port, shot = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
@@ -114,16 +127,21 @@ def rows(n):
         d, _ = me.recvfrom(4000)
         seen += d[:4] == b"DATA"
 
+def picture(name):
+    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage",
+                     shot.replace(".png", name + ".png")])
+
 try:
     rows(20)
-    # The forward view without the panel, the overlay shown: then the chase view.
-    subprocess.call(["xdotool", "mousemove", "512", "400", "key", "q", "key", "F8"])
+    subprocess.call(["xdotool", "mousemove", "512", "400", "key", "q"])
+    rows(20)
+    picture("")
+    subprocess.call(["xdotool", "key", "F8"])
     rows(10)
-    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
+    picture("_overlay")
     subprocess.call(["xdotool", "key", "h"])
     rows(10)
-    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage",
-                     shot.replace(".png", "_chase.png")])
+    picture("_chase")
 except socket.timeout:
     print("FAIL: no data rows")
     sys.exit(1)
@@ -304,19 +322,34 @@ TEST(PluginEndToEnd, TheExamplePlugInStartsDrawsAndEnds)
 {
 	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
 	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-	// With the tools at hand F8 shows the overlay and the window is kept as a picture
-	// (VL_KEEP_E2E keeps it): the overlay and the aircraft drawn ahead, to be looked at.
+	// With the tools at hand the forward view shows the aircraft the example draws ahead, held
+	// against its reviewed picture; F8 then shows the overlay, and the chase view follows (both
+	// kept with VL_KEEP_E2E, to be looked at).
 	bool tools = std::system("command -v xdotool > /dev/null && command -v import > /dev/null") == 0;
 	// Clear air: the preferences' weather would otherwise hold the view to 100 m of haze.
 	SimRun r = run_with_manager("plugin_example_e2e", VLHM_EXAMPLE, "", tools ? example_py : nullptr,
 	                            [] { atm.vis_rep = 16000.0f; });
+	rgb_picture shot;
+	if (tools) {
+		// The middle of the view, where the aircraft stands on the runway 50 m ahead.
+		ASSERT_TRUE(read_png(r.dir + "shot.png", &shot)) << r.client_out;
+		ASSERT_EQ(shot.w, 1024);
+		rgb_picture ahead;
+		ahead.w = 320, ahead.h = 100;
+		for (int y = 310; y < 410; y++)
+			ahead.rgb.insert(ahead.rgb.end(), shot.at(352, y), shot.at(352, y) + 3 * 320);
+		REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/programs/example_aircraft_ahead.png",
+		                   ahead);
+	}
 	EXPECT_EQ(r.client, 0) << r.client_out << "\n" << r.error_out;
 	EXPECT_EQ(r.code, 0);
 	size_t started = r.error_out.find("Example plug-in: started");
 	size_t ended = r.error_out.find("Example plug-in: ended");
 	EXPECT_NE(started, std::string::npos) << r.error_out;
 	EXPECT_NE(ended, std::string::npos) << r.error_out;
-	if (started != std::string::npos && ended != std::string::npos) EXPECT_LT(started, ended);
+	if (started != std::string::npos && ended != std::string::npos) {
+		EXPECT_LT(started, ended);
+	}
 	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
 }

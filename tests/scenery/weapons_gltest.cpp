@@ -178,8 +178,9 @@ TEST_F(WeaponsLookGL, TheBombMarkDarkensTheGroundAndTheTracerIsASoftDot)
 	EXPECT_EQ(grey_at(8.5f, 8.5f), ground) << "the mark's image is clear at its corners";
 
 	grey_range(-40.0f, 0.0f, 1.4f, &lo, &hi);
-	// Its colour fades with its alpha, so a faint rim darker than the ground is the image's own.
-	EXPECT_GT(lo, ground * 3 / 4) << "no dark square round the tracer";
+	// The image's colour fades with its alpha: blended over the ground by that alpha, its faint
+	// rim would come out darker than the ground. A tracer is light and only brightens.
+	EXPECT_GE(lo, ground) << "no dark rim round the tracer";
 	EXPECT_GT(hi, ground + 60) << "a bright dot";
 	EXPECT_EQ(grey_at(-41.3f, 1.3f), ground) << "the sprite's corners let the ground through";
 

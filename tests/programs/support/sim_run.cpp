@@ -39,6 +39,9 @@ int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)
 	mnw.track_net = 1;
 	std::snprintf(msc.log_pilot, sizeof msc.log_pilot, "Volarin Pilot.txt");
 	mnw.Binet[1] = mnw.Binet[23] = 1;
+	// The record starts zero-filled: a field of view of 0 is held to 1 degree when flying, a
+	// telephoto view whose top edge barely reaches the horizon. The simulator's own default.
+	ren.FOV = 45.0f;
 	if (set_more) set_more();
 	if (PRF_sim_record(1, 7, file) != 1) return 0;
 	std::ofstream(dir + "Resources/Preferences/Corvane 7 Resolution.prf")

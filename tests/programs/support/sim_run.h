@@ -7,7 +7,8 @@
 #include <string>
 
 // Writes the general preferences: the installed trainer, one aircraft, peer slot 20 at
-// 127.0.0.1:client_port receiving ten rows a second of groups 1 and 23, network log lines on.
+// 127.0.0.1:client_port receiving ten rows a second of groups 1 and 23, network log lines on,
+// the 3-D view's field of view at 45 degrees.
 // set_more (may be null) sets further fields of the records before they are written. Also
 // chooses the language and screen, so that no first-run question waits. Answers 1 when written.
 int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)());
