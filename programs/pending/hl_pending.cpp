@@ -84,11 +84,6 @@ WEAK void OLD_update_HITS(int) {}
 WEAK void OLD_update_EFIS_mode() {}
 WEAK void OLD_update_ECAM_display() {}
 WEAK void OLD_update_ECAM_mode() {}
-WEAK void OLD_update_rad_audiopanel() {}
-WEAK void OLD_update_navcomadf(int, int, int, int, int) {}
-WEAK void OLD_update_GPS(int) {}
-WEAK void OLD_update_DME() {}
-WEAK void OLD_update_xpndr(int) {}
 WEAK void OLD_update_otto() {}
 WEAK void OLD_update_eng_asi(int, float, float, int, int) {}
 WEAK void OLD_update_mini_eng(int) {}
