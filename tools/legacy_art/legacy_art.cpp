@@ -8,6 +8,7 @@
 
 #include "panel/old_atlas.h"
 #include "tools/panels/instrument_art.h"
+#include "tools/legacy_art/art_radio.h"
 
 namespace {
 
@@ -203,6 +204,7 @@ void draw_glass(ART_canvas& c, const box& b)
 
 void draw_rect(ART_canvas& c, const old_atlas_rect& r)
 {
+	if (ART_radio_rect(c, r)) return;
 	box b{r.s1, r.s2, r.t1, r.t2};
 	clear_box(c, b);
 	switch (r.art) {
