@@ -14,6 +14,7 @@
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
 #include "panel/old_radio.h"
+#include "tests/panel/support/legacy_fixture_radio.h"
 
 namespace {
 
@@ -1048,5 +1049,52 @@ TEST_F(OldRadio, TransponderReplyLamp)
 				EXPECT_EQ(q.color, 43);
 			}
 		EXPECT_EQ(lamps_drawn, c.lamp ? 1 : 0) << c.alpha << " " << c.mode;
+	}
+}
+
+// ---------------------------------------------------------------- fixture faces
+
+TEST_F(OldRadio, FixtureFacesSitWhereTheHeadsTest)
+{
+	stg.tran_mode = 2;
+	nav.DME_mode = 1, nav.DME_01 = 0;
+	int n = 0;
+	const legacy_face_part* parts = LEGACY_FIX_radio_faces(&n);
+	int kinds_with_faces = 0;
+	for (int stack : {LEGACY_FIX_TRAINER, LEGACY_FIX_AIRLINER}) {
+		int m = 0;
+		const legacy_fixture_slot* slots = LEGACY_FIX_radio_slots(stack, &m);
+		for (int i = 0; i < m; i++) {
+			bool has_face = false;
+			for (int j = 0; j < n; j++) has_face |= parts[j].kind == slots[i].kind && parts[j].shape == FACE_BEZEL;
+			kinds_with_faces += has_face;
+			EXPECT_TRUE(has_face) << slots[i].kind;
+		}
+	}
+	EXPECT_EQ(kinds_with_faces, 14);
+	// The cursor each part shows at points where the head takes the mouse.
+	auto cursor_at = [&](float x, float y) {
+		mouse(x, y);
+		mnw.cursor_type = 0;
+		frame();
+		return mnw.cursor_type;
+	};
+	for (int j = 0; j < n; j++) {
+		const legacy_face_part& p = parts[j];
+		slot(p.kind, 1.5f);
+		if (p.shape == FACE_KEY) {
+			EXPECT_EQ(cursor_at(p.x, p.y), 10) << p.kind << " key " << p.legend;
+		} else if (p.shape == FACE_KNOB) {
+			EXPECT_EQ(cursor_at(p.x + 2, p.y + 2), 3) << p.kind << " knob " << p.x;
+			EXPECT_EQ(cursor_at(p.x - 2, p.y - 2), 2) << p.kind << " knob " << p.x;
+		} else if (p.shape == FACE_KNOB_PAIR) {
+			EXPECT_EQ(cursor_at(p.x + 2, p.y + 2), 3) << p.kind << " inner knob " << p.x;
+			EXPECT_EQ(cursor_at(p.x - 9, p.y - 9), 4) << p.kind << " outer ring " << p.x;
+		} else if (p.shape == FACE_SLOT) {
+			for (int k = 0; k < p.positions; k++) {
+				float x = p.x + p.w * ((float)k + 0.5f) / (float)p.positions;
+				EXPECT_EQ(cursor_at(x, p.y + p.h / 2), 10) << p.kind << " lever stop " << k;
+			}
+		}
 	}
 }
