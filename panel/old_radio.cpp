@@ -399,7 +399,7 @@ void OLD_update_xpndr(int manual_press)
 	if (!powered() || stg.tran_mode <= 0) return;
 	static const int place[4] = {1000, 100, 10, 1};
 	int d[4];
-	for (int i = 0; i < 4; i++) d[i] = std::abs(nav.transponder / place[i]) % 10;
+	for (int i = 0; i < 4; i++) d[i] = (int)(std::llabs((long long)nav.transponder / place[i]) % 10);  // any stored code
 	if (ins_type == 239) {
 		static const float knob_x[4] = {-37, -14, 9, 32}, digit_x[4] = {-38, -15, 8, 31};
 		int step[4] = {0, 0, 0, 0};

@@ -1052,6 +1052,35 @@ TEST_F(OldRadio, TransponderReplyLamp)
 	}
 }
 
+TEST_F(OldRadio, StoredValuesFromOutsideAreHeld)
+{
+	struct {
+		int k;
+		int code;
+		float dist, speed;
+	} cases[] = {
+	    {239, -2147483647 - 1, NAN, INFINITY}, {240, -1200, -INFINITY, -5}, {475, 99999, 1e30f, NAN},
+	    {241, 2147483647, NAN, 1e20f},
+	};
+	for (const auto& c : cases) {
+		slot(c.k);
+		stg.tran_mode = 1, stg.tran_alpha = NAN;
+		nav.transponder = c.code;
+		frame();
+		for (float d : numbers()) {
+			EXPECT_GE(d, 0) << c.code;
+			EXPECT_LE(d, 9) << c.code;
+		}
+		slot(237);
+		nav.DME_01 = 0, nav.has_dme[0] = 1;
+		nav.dme_dist_nm[0] = c.dist, nav.dme_sped[0] = c.speed, nav.dme_time[0] = c.speed;
+		frame();
+		ASSERT_EQ(texts().size(), 3u);
+		EXPECT_LE(texts()[0].size(), 5u) << "the distance stays within 000.0 to 999.9";
+		EXPECT_LE(texts()[1].size(), 11u);
+	}
+}
+
 // ---------------------------------------------------------------- fixture faces
 
 TEST_F(OldRadio, FixtureFacesSitWhereTheHeadsTest)
