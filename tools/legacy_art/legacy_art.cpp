@@ -11,6 +11,7 @@
 #include "tools/legacy_art/art_symbols.h"
 #include "tools/legacy_art/art_flight.h"
 #include "tools/panels/instrument_art.h"
+#include "tools/legacy_art/art_radio.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ void draw_glass(ART_canvas& c, const box& b)
 
 void draw_rect(ART_canvas& c, const old_atlas_rect& r)
 {
+	if (ART_radio_rect(c, r)) return;
 	box b{r.s1, r.s2, r.t1, r.t2};
 	clear_box(c, b);
 	if (LEGACY_flight_art(c, r)) return;
