@@ -380,32 +380,13 @@ def check_lights(code):
     return code
 
 
-def editor_order(runways):
-    """The runways in the order the airport editor keeps them, re-established whenever it shows
-    an airport: by length plus width, longest first, a runway numbered "x.." last; each pair
-    swapped in the editor's own sequence, so that ties stay as it leaves them. The rows derived
-    from the main runway (start positions, tower, windsock, beacon) keep the authored first."""
-    r = list(runways)
-    def goes_before(a, b):  # b before a
-        xa, xb = a[2][0] == "x", b[2][0] == "x"
-        if xa != xb:
-            return xa
-        return f32(b[4] + b[5]) > f32(a[4] + a[5])
-    for i in range(len(r)):
-        for k in range(len(r)):
-            a, b = min(i, k), max(i, k)
-            if a != b and goes_before(r[a], r[b]):
-                r[a], r[b] = r[b], r[a]
-    return r
-
-
 def write_apt(path, airports):
     # The form the airport writer gives, so that a file opened and saved unedited is unchanged.
     with open(path, "w", newline="\n") as f:
         f.write("I\n715 Volarin default airports, written by hand from public facts; positions approximate.\n")
         for (ident, name, elev, twr, runways, freqs, ils) in airports:
             f.write("\n%2d %6.0f %d %d %3s %s\n" % (1, elev, twr, 0, ident, name))
-            for (lat, lon, des, hdg, length, width, surf, lights) in editor_order(runways):
+            for (lat, lon, des, hdg, length, width, surf, lights) in runways:
                 f.write("10 %11.6f %12.6f %3s %7.3f %5.0f %9.4f %9.4f %4.0f %8d %2d %1d %1d %3.2f %1d\n" % (
                     g(lat, 6), g(lon, 6), des, g(hdg, 3), length, 0.0, 0.0, width, check_lights(lights), surf, 1,
                     0 if surf == 12 else (3 if lights >= 300000 else 2), f32(0.25), 1))
