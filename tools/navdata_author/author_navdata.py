@@ -21,7 +21,8 @@ FT_PER_DEG_LAT = FT_PER_DEG_EARTH  # the planet being written; set by main()
 # A lights code holds three digits per runway end (first end x 1000 + second end): hundreds 1 to 4,
 # tens 1 to 6, units 1 to 8, each the entry of a list in the airport editor plus one. Written in
 # that form, as the editor's runway fields pack it, so that showing a runway there changes
-# nothing; a digit outside it reads as another kind's default and is rewritten on sight.
+# nothing: a digit out of its range reads as some kind of light all the same (a 0 as the kind
+# of a 2) and the editor packs that kind back with its own digit.
 # Airport: id, name, elevation ft, tower, runways, frequencies (10 kHz units), ILS list
 # ILS: (designator of the landing end, frequency 10 kHz, ident)
 EARTH_AIRPORTS = [
