@@ -23,6 +23,7 @@
 #include "render/hl_cus_spec.h"
 #include "render/tex_specs.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 
 namespace {
@@ -135,16 +136,7 @@ protected:
 		glEnable(GL_CULL_FACE);
 		plot_cus_spec();
 		glFinish();
-		rgb_picture p;
-		p.w = W, p.h = H;
-		std::vector<unsigned char> up((size_t)W * H * 3);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, up.data());
-		p.rgb.resize(up.size());
-		for (int y = 0; y < H; y++)
-			std::copy(up.begin() + (size_t)y * W * 3, up.begin() + (size_t)(y + 1) * W * 3,
-			          p.rgb.begin() + (size_t)(H - 1 - y) * W * 3);
-		return p;
+		return GL_read_picture(0, 0, W, H);
 	}
 	// The picture's pixel (column, row from the top) of a world point; false when off the picture
 	// or behind the eye.
