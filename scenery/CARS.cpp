@@ -52,55 +52,40 @@ struct car_model {
 	float s1, s2, t1, t2;
 };
 
+// A family of models: size in metres, its profile lines, and the units they are drawn in
+// along the length and up the height.
+struct car_family {
+	float width, height, length;
+	const float *zlo, *ylo, *zhi, *yhi, *xside;
+	float zunit, yunit;
+};
+
+const car_family families[4] = {
+    {1.86944f, 1.21158f, 4.56438f, zrat_lo_corv, yrat_lo_corv, zrat_hi_corv, yrat_hi_corv, xrat_corv, 50.4f, 13.5f},
+    {2.4f, 2.5f, 11.0f, zrat_lo_fire, yrat_lo_fire, zrat_hi_fire, yrat_hi_fire, xrat_fire, 1.0f, 1.0f},
+    {2.4f, 2.5f, 5.0f, zrat_lo_tract, yrat_lo_tract, zrat_hi_tract, yrat_hi_tract, xrat_tract, 1.0f, 1.0f},
+    {2.0f, 1.5f, 8.0f, zrat_boat, yrat_lo_boat, zrat_boat, yrat_hi_boat, xrat_boat, 1.0f, 1.0f},
+};
+
 void copy10(float* to, const float* from, float scale)
 {
 	for (int k = 0; k < 10; k++) to[k] = from[k] / scale;
 }
 
+// Cars and the police car (0 to 8), the fire engine (9), the tractor (10) and the boat (11).
 car_model model_of(int type)
 {
+	const car_family& f = families[type <= 8 ? 0 : (type >= 11 ? 3 : type - 8)];
 	car_model m{};
-	if (type <= 8) {
-		m.width = 1.86944f;
-		m.height = 1.21158f;
-		m.length = 4.56438f;
-		copy10(m.zlo, zrat_lo_corv, 50.4f);
-		copy10(m.ylo, yrat_lo_corv, 13.5f);
-		copy10(m.zhi, zrat_hi_corv, 50.4f);
-		copy10(m.yhi, yrat_hi_corv, 13.5f);
-		copy10(m.xlo, xrat_corv, 1.0f);
-		copy10(m.xhi, xrat_corv, 1.0f);
-	} else if (type == 9) {
-		m.width = 2.4f;
-		m.height = 2.5f;
-		m.length = 11.0f;
-		copy10(m.zlo, zrat_lo_fire, 1.0f);
-		copy10(m.ylo, yrat_lo_fire, 1.0f);
-		copy10(m.zhi, zrat_hi_fire, 1.0f);
-		copy10(m.yhi, yrat_hi_fire, 1.0f);
-		copy10(m.xlo, xrat_fire, 1.0f);
-		copy10(m.xhi, xrat_fire, 1.0f);
-	} else if (type == 10) {
-		m.width = 2.4f;
-		m.height = 2.5f;
-		m.length = 5.0f;
-		copy10(m.zlo, zrat_lo_tract, 1.0f);
-		copy10(m.ylo, yrat_lo_tract, 1.0f);
-		copy10(m.zhi, zrat_hi_tract, 1.0f);
-		copy10(m.yhi, yrat_hi_tract, 1.0f);
-		copy10(m.xlo, xrat_tract, 1.0f);
-		copy10(m.xhi, xrat_tract, 1.0f);
-	} else {
-		m.width = 2.0f;
-		m.height = 1.5f;
-		m.length = 8.0f;
-		copy10(m.zlo, zrat_boat, 1.0f);
-		copy10(m.ylo, yrat_lo_boat, 1.0f);
-		copy10(m.zhi, zrat_boat, 1.0f);
-		copy10(m.yhi, yrat_hi_boat, 1.0f);
-		copy10(m.xlo, xrat_boat, 1.0f);
-		copy10(m.xhi, xrat_boat, 1.0f);
-	}
+	m.width = f.width;
+	m.height = f.height;
+	m.length = f.length;
+	copy10(m.zlo, f.zlo, f.zunit);
+	copy10(m.ylo, f.ylo, f.yunit);
+	copy10(m.zhi, f.zhi, f.zunit);
+	copy10(m.yhi, f.yhi, f.yunit);
+	copy10(m.xlo, f.xside, 1.0f);
+	copy10(m.xhi, f.xside, 1.0f);
 	m.s1 = 0.0f;
 	m.s2 = 1.0f;
 	if (type == 11) {

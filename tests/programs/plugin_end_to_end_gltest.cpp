@@ -254,14 +254,11 @@ SimRun run_with_manager(const std::string& tag, const std::string& manager, cons
 	if (!text.empty()) std::ofstream(r.dir + "Resources/plugins/VLHM.so") << text;
 	int sim_port = SIMRUN_free_port("0.0.0.0"), client_port = SIMRUN_free_port("127.0.0.1");
 	if (!SIMRUN_write_prefs(r.dir, client_port, set_more)) return r;
-	std::ofstream(r.dir + "client.py") << (script ? script : client_py);
 	setenv("VLHM_TEST_LOG", (r.dir + "manager.log").c_str(), 1);
 	pid_t pid = SIMRUN_start(r.dir, sim_port);
 	unsetenv("VLHM_TEST_LOG");
-	std::string cmd = "python3 '" + r.dir + "client.py' " + std::to_string(sim_port) + " " +
-	                  std::to_string(client_port) + " '" + r.dir + "shot.png' > '" + r.dir +
-	                  "client.log' 2>&1";
-	r.client = std::system(cmd.c_str());
+	r.client = SIMRUN_client(r.dir, "client", script ? script : client_py,
+	                         std::to_string(sim_port) + " " + std::to_string(client_port) + " '" + r.dir + "shot.png'");
 	r.code = SIMRUN_wait(pid, 60000);
 	r.log = SIMRUN_read(r.dir + "manager.log");
 	r.error_out = SIMRUN_read(r.dir + "Error.out");

@@ -24,12 +24,11 @@
 
 namespace fs = std::filesystem;
 
+// Played after the shared client lines; its third argument is the terminal's master side, its
+// fourth the path of the screenshot.
 static const char* console_py = R"PY(
-import os, select, shutil, socket, struct, subprocess, sys, time
-master, sim_port, my_port, shot = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-me.bind(("127.0.0.1", my_port))
-SIM = ("127.0.0.1", sim_port)
+import os, select, shutil
+master, shot = int(sys.argv[3]), sys.argv[4]
 got = bytearray()
 
 def fail(why):
@@ -61,20 +60,6 @@ def windows(addr, start):
         out.append(bytes(got[at:at + 4]))
         at = got.find(bytes([addr]), at + 4)
     return out
-
-def rows(dgram):
-    out = {}
-    for k in range((len(dgram) - 5) // 36):
-        g = struct.unpack(">i8f", dgram[5 + 36 * k: 41 + 36 * k])
-        out[g[0]] = g[1:]
-    return out
-
-def next_data(timeout):
-    me.settimeout(timeout)
-    while True:
-        d, _ = me.recvfrom(4000)
-        if d[:4] == b"DATA":
-            return d
 
 # The first frame: 0x78 0xFA and the eight blanking addresses, 0xFF bytes left out.
 init = wait_for(bytes([0x78, 0xFA] + list(range(0xB0, 0xB8))), 90)
@@ -120,7 +105,7 @@ if shutil.which("import"):
     for k in range(10):
         os.write(master, bytes([0x85, 0x00]))
         next_data(5)
-    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
+    screenshot(shot)
 
 # Garbage: value-range bytes, control characters, 0xFF and a lone address at the end.
 os.write(master, bytes(range(0x00, 0x80)) * 8 + b"\xff\x13\x11\x0d\x0a" * 100 + b"\x85")
@@ -131,7 +116,7 @@ try:
 except socket.timeout:
     fail("the flight stopped after malformed bytes")
 
-me.sendto(b"QUIT" + bytes([20]), SIM)
+send(b"QUIT")
 print("OK")
 )PY";
 
@@ -162,14 +147,10 @@ TEST(SerialConsoleEndToEnd, AConsoleOnAPseudoTerminalFliesShowsItsRadiosAndSurvi
 	std::ofstream(dir + "Resources/settings/serial ports.txt") << "COM1 " << slave_name << "\nCOM2\n";
 	int sim_port = SIMRUN_free_port("0.0.0.0"), client_port = SIMRUN_free_port("127.0.0.1");
 	ASSERT_EQ(SIMRUN_write_prefs(dir, client_port, console_prefs), 1);
-	std::ofstream(dir + "console.py") << console_py;
-
 	pid_t pid = SIMRUN_start(dir, sim_port);
-	std::string cmd = "python3 '" + dir + "console.py' " + std::to_string(master) + " " +
-	                  std::to_string(sim_port) + " " + std::to_string(client_port) + " '" + dir +
-	                  "cockpit.png' > '" + dir +
-	                  "console.log' 2>&1";
-	int client = std::system(cmd.c_str());
+	int client = SIMRUN_client(dir, "console", std::string(SIMRUN_client_prelude) + console_py,
+	                           std::to_string(sim_port) + " " + std::to_string(client_port) + " " +
+	                               std::to_string(master) + " '" + dir + "cockpit.png'");
 	int code = SIMRUN_wait(pid, 60000);
 	close(master);
 	close(slave);

@@ -1,9 +1,10 @@
 // Terraforge's objects, lines, airports and navaids modes on a real OpenGL context (Xvfb), in
 // this process, one frame at a time with the mouse and the typed text set per frame: buttons
 // and map clicks reach the records, the typed text reaches only the field being edited, and an
-// identifier keeps four characters.
+// identifier keeps four characters. Showing the shipped airports changes none of their bytes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "shell/hl_shell.h"
 #include "support/tf_support.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "world/IO_apt.h"
 #include "world/INITNAV.h"
 
 using namespace terraforge;
@@ -65,6 +67,7 @@ protected:
 		mnw.mouse_clicked = mnw.now_dragging = 0;
 		mnw.entry_field = 0;
 		std::memset(g_cs_input, 0, sizeof g_cs_input);
+		for (std::string& t : stl.text) t.clear();  // a test may have read the program's texts
 		MACIBM_releasecontext();
 		fs::remove_all(dir);
 	}
@@ -188,4 +191,52 @@ TEST_F(ModeFrames, ObjectsAndLinesByMapClicks)
 	frame(handle_vec, x + 40, y + 40, 1);
 	EXPECT_NEAR(buc[0][0].vec_roads[0].data[0], ret_lat(y + 40), 1e-4f);
 	EXPECT_EQ(ts.env_dirty, 1);
+}
+
+// The shipped airports, each runway of each airport shown in the airports mode for a frame
+// with the mouse away from every field, then saved: the file comes back byte for byte. A field
+// that rewrote what it shows (a lights code out of the lists' form, a packed pair, a runway
+// number, a type) would change data the user never touched. Left out are the airports the mode
+// rearranges by its own rules whenever it shows them: those without a tower (given the default
+// tower position) and those whose runways are not in its order (longest first).
+TEST_F(ModeFrames, ShippedAirportsShownAndSavedAreUnchanged)
+{
+	const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "apt.dat";
+	const fs::path copy = dir / "Resources" / "Earth nav data" / "apt.dat";
+	const std::string bytes = tf_read_all(shipped);
+	ASSERT_GT(bytes.size(), 1000u);
+	tf_write_all(copy, bytes);
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	ASSERT_GT(vec_apt.size(), 10u);
+	ASSERT_STREQ(vec_apt[0].apt_id, "KSBD");  // among those shown
+	// The program's texts: the choice lists of the runway fields hold their entries.
+	ASSERT_EQ(MNW_read_lang_texts(std::string(VL_INSTALL_DIR) + "/Resources/text:english:Terraforge.txt", stl.text), 1);
+	ts.mainW_tab = 3;
+	size_t shown = 0;
+	auto rearranged = [](const vec_apt_struct& a) {
+		if (std::fabs(a.twr_lat) < 0.01f && std::fabs(a.twr_lon) < 0.01f) return true;
+		vec_apt_struct ordered = a;
+		int sel = 0;
+		WRL_rwy_order(&ordered, &sel);
+		for (size_t r = 0; r < a.rwy.size(); r++)
+			if (std::memcmp(ordered.rwy[r].num_str, a.rwy[r].num_str, 3) != 0) return true;
+		return false;
+	};
+	ASSERT_FALSE(rearranged(vec_apt[0]));
+	for (int a = 0; a < (int)vec_apt.size(); a++)
+		for (int r = 0; r < (int)vec_apt[(size_t)a].rwy.size(); r++) {
+			if (rearranged(vec_apt[(size_t)a])) break;
+			ts.apt_index = a, ts.rwy_index = r;
+			frame(handle_apt, 2, 2, 0);
+			ASSERT_EQ(ts.apt_index, a);
+			shown++;
+		}
+	EXPECT_GT(shown, 20u);
+	ASSERT_EQ(IO_apt(1, ""), 1);
+	const std::string saved = tf_read_all(copy);
+	size_t at = 0;
+	while (at < bytes.size() && at < saved.size() && bytes[at] == saved[at]) at++;
+	const size_t line = bytes.rfind('\n', at) == std::string::npos ? 0 : bytes.rfind('\n', at) + 1;
+	EXPECT_TRUE(saved == bytes) << "first difference in the line: " << bytes.substr(line, bytes.find('\n', at) - line)
+	                            << "\nsaved as: " << saved.substr(line, saved.find('\n', at) - line);
 }

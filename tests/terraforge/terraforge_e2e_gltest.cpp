@@ -492,8 +492,8 @@ void airports_view(float lat0, float lon0, float lat, float lon, float* x, float
 }
 
 // Airports mode driven by X input events: another airport picked in the list, then KSBD found
-// again by typing its identifier into the search; the first end's approach lights of its
-// runway set one entry on in their list; its tower dragged on the map. The airport reader
+// again by typing its identifier into the search; the first end's edge lights of its runway
+// set one entry on in their list; its tower dragged on the map. The airport reader
 // finds the lights and the tower where they were set, on KSBD and nowhere else.
 TEST_F(TerraforgeEndToEnd, AirportSearchedItsLightsSetAndItsTowerDragged)
 {
@@ -541,15 +541,9 @@ TEST_F(TerraforgeEndToEnd, AirportSearchedItsLightsSetAndItsTowerDragged)
 	const vec_apt_struct& a = vec_apt[0];
 	ASSERT_STREQ(a.apt_id, "KSBD");
 	ASSERT_FALSE(a.rwy.empty());
-	// The lights as the fields show them (a digit out of a kind's range shows as that kind's
-	// default), the first end's approach lights one entry on.
-	auto shown = [](int code, int step) {
-		int L1[2], L2[2], L3[2];
-		code_to_lgts(L1, L2, L3, code);
-		L1[0] += step;
-		return lgts_to_code(L1, L2, L3);
-	};
-	EXPECT_EQ(a.rwy[0].code, shown(ksbd.rwy[0].code, 1));
+	// The first end's first light list one entry on: its digit, the code's first, one up.
+	ASSERT_LT(ksbd.rwy[0].code / 100000, 4);
+	EXPECT_EQ(a.rwy[0].code, ksbd.rwy[0].code + 100000);
 	// The tower follows the mouse: 30 pixels east and 20 north at this zoom.
 	const float p = mnw.map_pix_per_meter;
 	EXPECT_NEAR(a.twr_lat - ksbd.twr_lat, 20.0f / p, 0.0006f);
@@ -557,8 +551,8 @@ TEST_F(TerraforgeEndToEnd, AirportSearchedItsLightsSetAndItsTowerDragged)
 	// The airport picked first is as it was.
 	EXPECT_STREQ(vec_apt[3].apt_id, other.apt_id);
 	ASSERT_EQ(vec_apt[3].rwy.size(), other.rwy.size());
-	EXPECT_EQ(vec_apt[3].rwy[0].code, shown(other.rwy[0].code, 0));
-	for (size_t r = 1; r < other.rwy.size(); r++) EXPECT_EQ(vec_apt[3].rwy[r].code, other.rwy[r].code) << r;
+	// Shown in the fields, its runways keep their lights codes as the file has them.
+	for (size_t r = 0; r < other.rwy.size(); r++) EXPECT_EQ(vec_apt[3].rwy[r].code, other.rwy[r].code) << r;
 	EXPECT_EQ(vec_apt[3].twr_lat, other.twr_lat);
 	vec_apt.clear();
 }

@@ -90,7 +90,8 @@ class NavDbValues : public WorldTest {};
 
 TEST_F(NavDbValues, ShippedDatabasesReadAsRecorded)
 {
-	// Recorded with the byte-at-a-time reader on the shipped files; the simulator's units and
+	// Recorded with the byte-at-a-time reader on the shipped files (again when the runway lights
+	// codes took the airport editor's form); the simulator's units and
 	// the editor's file units, on both planets. Since the shipped files are written in the form
 	// of the database writers (navaids by type, then name), the same values come in that order.
 	struct Case {
@@ -98,10 +99,10 @@ TEST_F(NavDbValues, ShippedDatabasesReadAsRecorded)
 		uint64_t expect;
 	};
 	const Case cases[] = {
-	    {APP_VOLARIN, 0, 0x68ba5a321c053681ull},
-	    {APP_VOLARIN, 1, 0x06a562578a891344ull},
-	    {APP_TERRAFORGE, 0, 0x7dabd04ce4b7a4ddull},
-	    {APP_TERRAFORGE, 1, 0x4a9c6bff5996fac2ull},
+	    {APP_VOLARIN, 0, 0xefb14ad57a96f5edull},
+	    {APP_VOLARIN, 1, 0xfc90ec7e29966cc2ull},
+	    {APP_TERRAFORGE, 0, 0xa1637c7b2d9a3a3dull},
+	    {APP_TERRAFORGE, 1, 0x8a2152270de1dc50ull},
 	};
 	HL_set_paths(std::string(VL_SOURCE_DIR) + "/kit/");
 	for (const Case& c : cases) {

@@ -9,66 +9,11 @@
 # imported and saved, then the default layout and saved. With VL_CF_SHOTS naming a folder, the
 # screenshots are kept there for review.
 # Usage: panel_e2e.sh INSTALL_DIR TOOL
-set -u
-INSTALL=$1
-TOOL=$2
-TRAINER_REL="Aircraft/General Aviation/172SP/172SP.acf"
+CF_E2E_TAG=vl_cf_panel_e2e
+# shellcheck source=cf_e2e_setup.sh
+source "$(dirname "$0")/cf_e2e_setup.sh"
 AIRLINER_REL="Aircraft/Reviv Azoro/B747-400/B747-400.acf"
-
-command -v xdotool >/dev/null || { echo "xdotool is missing: run the set-up scripts"; exit 1; }
-command -v import >/dev/null || { echo "ImageMagick's import is missing: run the set-up scripts"; exit 1; }
-
-if [ -z "${DISPLAY:-}" ]; then
-	exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-
-WORK=$(mktemp -d /tmp/vl_cf_panel_e2e.XXXXXX)
-PID=
-cleanup() {
-	[ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
-	rm -rf "$WORK"
-}
-trap cleanup EXIT
-DIR="$WORK/Volarin"
-cp -a "$INSTALL" "$DIR"
-ACF="$DIR/$TRAINER_REL"
-SHIPPED="$DIR/Aircraft/reference/172SP.acf"
-mkdir -p "$(dirname "$SHIPPED")"
-cp "$INSTALL/$TRAINER_REL" "$SHIPPED"
-SHOTS=${VL_CF_SHOTS:-$WORK/shots}
-mkdir -p "$SHOTS"
-printf 'I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000' \
-	>"$DIR/Resources/Preferences/Corvane 7 Resolution.prf"
-"$TOOL" prefs "$DIR" "$ACF" || { echo "could not write the preferences"; exit 1; }
-
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-
-start() {
-	(cd "$DIR" && exec ./craftforge) &
-	PID=$!
-	for _ in $(seq 1 300); do
-		xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
-		sleep 0.1
-	done
-	sleep 3  # the start-up loads every instrument image
-}
-ended() {
-	for _ in $(seq 1 200); do
-		kill -0 "$PID" 2>/dev/null || { wait "$PID"; PID=; return 0; }
-		sleep 0.1
-	done
-	return 1
-}
-at() { xdotool mousemove "$1" "$2"; sleep 0.3; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.5; }
-menu() { click "$1" 8; click "$2" "$3"; sleep 1; }
-file_save() { menu 76 90 47; }
-file_quit() { menu 76 90 73; }
 panel_window() { menu 126 145 47; at 5 400; }
-close_window() { click 15 9; sleep 0.5; }  # the menu bar shows again
-key() { xdotool key "$1"; sleep 0.4; }
-shot() { import -window root -crop 1024x768+0+0 "$SHOTS/$1.png"; }
 # Press at one point, move through a second to a third, (shot,) release.
 drag() {
 	xdotool mousemove "$1" "$2" mousedown 1; sleep 0.4

@@ -9,59 +9,13 @@
 # kept there for review.
 # A tyre radius, a door type and corner, the centre of gravity, the drag chute and a stability gain are edited in the same run.
 # Usage: weapons_e2e.sh INSTALL_DIR TOOL
-set -u
-INSTALL=$1
-TOOL=$2
-SHIPPED_REL="Aircraft/General Aviation/172SP/172SP.acf"
-
-command -v xdotool >/dev/null || { echo "xdotool is missing: run the set-up scripts"; exit 1; }
-command -v import >/dev/null || { echo "ImageMagick's import is missing: run the set-up scripts"; exit 1; }
-if [ -z "${DISPLAY:-}" ]; then
-	exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-
-WORK=$(mktemp -d /tmp/vl_cf_wpn_e2e.XXXXXX)
-PID=
-cleanup() {
-	[ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
-	rm -rf "$WORK"
-}
-trap cleanup EXIT
-DIR="$WORK/Volarin"
-cp -a "$INSTALL" "$DIR"
-ACF="$DIR/$SHIPPED_REL"
-SHIPPED="$DIR/Aircraft/reference/172SP.acf"
-mkdir -p "$(dirname "$SHIPPED")" "$DIR/Weapons"
-cp "$INSTALL/$SHIPPED_REL" "$SHIPPED"
-SHOTS=${VL_CF_SHOTS:-$WORK/shots}
-mkdir -p "$SHOTS"
-printf 'I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000' \
-	>"$DIR/Resources/Preferences/Corvane 7 Resolution.prf"
-"$TOOL" prefs "$DIR" "$ACF" || { echo "could not write the preferences"; exit 1; }
+CF_E2E_TAG=vl_cf_wpn_e2e
+# shellcheck source=cf_e2e_setup.sh
+source "$(dirname "$0")/cf_e2e_setup.sh"
+mkdir -p "$DIR/Weapons"
 "$TOOL" weapons "$DIR" || { echo "could not write the fixture weapons"; exit 1; }
 
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-ended() {
-	for _ in $(seq 1 200); do
-		kill -0 "$PID" 2>/dev/null || { wait "$PID"; PID=; return 0; }
-		sleep 0.1
-	done
-	return 1
-}
-at() { xdotool mousemove "$1" "$2"; sleep 0.3; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.5; }
-menu() { click "$1" 8; click "$2" "$3"; sleep 1; }
-key() { xdotool key "$1"; sleep 0.4; }
-shot() { import -window root -crop 1024x768+0+0 "$SHOTS/$1.png"; }
-
-(cd "$DIR" && exec ./craftforge) &
-PID=$!
-for _ in $(seq 1 300); do
-	xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
-	sleep 0.1
-done
-sleep 3
+start
 
 # The first leg's tyre radius raised by 0.1,
 menu 126 140 95                      # Landing Gear

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +22,7 @@ static void put_i32(std::string* b, size_t off, int32_t v)
 
 int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)())
 {
+	std::filesystem::create_directories(dir + "Resources/Preferences");
 	std::string file = dir + "Resources/Preferences/Corvane 7 Volarin.prf";
 	std::string b = std::string("i") + std::string(4, 0);
 	put_i32(&b, 1, PRF_VERSION);
@@ -47,6 +50,61 @@ int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)
 	std::ofstream(dir + "Resources/Preferences/Corvane 7 Resolution.prf")
 	    << "I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000";
 	return 1;
+}
+
+void SIMRUN_engine_running_rows(int a, int b)
+{
+	for (int i = 0; i <= 112; i++) mnw.Binet[i] = 0;
+	mnw.Binet[a] = mnw.Binet[b] = 1;
+	mnw.track_net = 0;
+	msc.log_pilot[0] = 0;
+	mnw.movie_dx = 1024, mnw.movie_dy = 768;
+	stg.start_running = 1;
+}
+
+const char* const SIMRUN_client_prelude = R"PY(
+import socket, struct, subprocess, sys, time
+sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
+me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+me.bind(("127.0.0.1", my_port))
+SIM = ("127.0.0.1", sim_port)
+
+def fail(why):
+    print("FAIL:", why)
+    sys.exit(1)
+
+def rows(dgram):
+    out = {}
+    for k in range((len(dgram) - 5) // 36):
+        g = struct.unpack(">i8f", dgram[5 + 36 * k: 41 + 36 * k])
+        out[g[0]] = g[1:]
+    return out
+
+def next_data(timeout):
+    me.settimeout(timeout)
+    while True:
+        d, _ = me.recvfrom(4000)
+        if d[:4] == b"DATA":
+            return d
+
+def first_data():
+    try:
+        return next_data(90)
+    except socket.timeout:
+        fail("no DATA datagram")
+
+def send(label, payload=b"", sock=None):
+    (sock or me).sendto(label + bytes([20]) + payload, SIM)
+
+def screenshot(path):
+    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", path])
+)PY";
+
+int SIMRUN_client(const std::string& dir, const std::string& name, const std::string& script, const std::string& args)
+{
+	std::ofstream(dir + name + ".py") << script;
+	std::string cmd = "python3 '" + dir + name + ".py' " + args + " > '" + dir + name + ".log' 2>&1";
+	return std::system(cmd.c_str());
 }
 
 int SIMRUN_free_port(const char* dotted)

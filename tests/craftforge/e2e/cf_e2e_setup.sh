@@ -1,0 +1,68 @@
+# The set-up the craftforge end-to-end scripts share, sourced with the script's own arguments
+# (INSTALL_DIR TOOL) and CF_E2E_TAG naming its scratch folder: the tools checked, a display
+# found (the script runs again inside Xvfb without one), a copy of the installation in a
+# scratch folder removed at the end, the shipped trainer kept beside it for comparison, the
+# preferences written, and the helpers that drive the program by X input events.
+set -u
+INSTALL=$1
+TOOL=$2
+TRAINER_REL="Aircraft/General Aviation/172SP/172SP.acf"
+
+# XTest input and screenshots (Debian's packages, installed by the project's set-up scripts).
+command -v xdotool >/dev/null || { echo "xdotool is missing: run the set-up scripts"; exit 1; }
+command -v import >/dev/null || { echo "ImageMagick's import is missing: run the set-up scripts"; exit 1; }
+
+# Without a display, run again inside one.
+if [ -z "${DISPLAY:-}" ]; then
+	exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+WORK=$(mktemp -d "/tmp/$CF_E2E_TAG.XXXXXX")
+PID=
+cleanup() {
+	[ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
+	rm -rf "$WORK"
+}
+trap cleanup EXIT
+DIR="$WORK/Volarin"
+cp -a "$INSTALL" "$DIR"
+ACF="$DIR/$TRAINER_REL"
+# The shipped file for comparison, inside the folder (the reader takes no file from outside).
+SHIPPED="$DIR/Aircraft/reference/172SP.acf"
+mkdir -p "$(dirname "$SHIPPED")"
+cp "$INSTALL/$TRAINER_REL" "$SHIPPED"
+SHOTS=${VL_CF_SHOTS:-$WORK/shots}
+mkdir -p "$SHOTS"
+printf 'I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000' \
+	>"$DIR/Resources/Preferences/Corvane 7 Resolution.prf"
+"$TOOL" prefs "$DIR" "$ACF" || { echo "could not write the preferences"; exit 1; }
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+# Starts the program and waits (bounded) for its window.
+start() {
+	(cd "$DIR" && exec ./craftforge) &
+	PID=$!
+	for _ in $(seq 1 300); do
+		xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
+		sleep 0.1
+	done
+	sleep 3  # the start-up loads every instrument image
+}
+# Waits (bounded) for the program to end; 0 when it did.
+ended() {
+	for _ in $(seq 1 200); do
+		kill -0 "$PID" 2>/dev/null || { wait "$PID"; PID=; return 0; }
+		sleep 0.1
+	done
+	return 1
+}
+at() { xdotool mousemove "$1" "$2"; sleep 0.3; }
+click() { at "$1" "$2"; xdotool click 1; sleep 0.5; }
+menu() { click "$1" 8; click "$2" "$3"; sleep 1; }
+file_save() { menu 76 90 47; }
+file_quit() { menu 76 90 73; }
+close_window() { click 15 9; sleep 0.5; }  # the menu bar shows again
+key() { xdotool key "$1"; sleep 0.4; }
+shot() { import -window root -crop 1024x768+0+0 "$SHOTS/$1.png"; }
