@@ -69,17 +69,13 @@ WEAK void OLD_update_econs(int, float) {}
 WEAK void OLD_update_flaps() {}
 WEAK void OLD_update_trims(int, int) {}
 WEAK void OLD_update_airspeed() {}
-WEAK void OLD_update_AOA() {}
 WEAK void OLD_update_arthoriz() {}
 WEAK void OLD_update_altitude() {}
 WEAK void OLD_update_VVI() {}
-WEAK void OLD_update_EFIS_element() {}
-WEAK void OLD_update_EFIS_map() {}
 WEAK void OLD_update_orb_prim() {}
 WEAK void OLD_update_orb_horz() {}
 WEAK void OLD_update_orb_vert() {}
 WEAK void OLD_update_HITS(int) {}
-WEAK void OLD_update_EFIS_mode() {}
 WEAK void OLD_update_rad_audiopanel() {}
 WEAK void OLD_update_navcomadf(int, int, int, int, int) {}
 WEAK void OLD_update_GPS(int) {}
@@ -87,10 +83,5 @@ WEAK void OLD_update_DME() {}
 WEAK void OLD_update_xpndr(int) {}
 WEAK void OLD_update_eng_asi(int, float, float, int, int) {}
 WEAK void OLD_update_loc_gls(float) {}
-WEAK void OLD_update_annunciator(int) {}
 WEAK void OLD_update_FMS() {}
-WEAK void OLD_update_rocket(int, int, float) {}
-WEAK void OLD_update_cabin_press() {}
-WEAK void OLD_update_water_quan() {}
-WEAK void OLD_update_but_knots_mach(int) {}
 WEAK void OLD_update_planet() {}
