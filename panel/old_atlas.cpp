@@ -1,6 +1,7 @@
 // The legacy atlases' rectangles. The layout is the format of the legacy panel bitmaps.
 #include "panel/old_atlas.h"
 #include "panel/old_atlas_core.h"
+#include "panel/old_atlas_glass.h"
 
 #include <cmath>
 
@@ -282,6 +283,7 @@ void build()
 	put(OLD_AT_BLEND, OLD_ART_GLASS, 176, 336, 0, 40, 0, 0);
 	put(OLD_AT_COMPASS, OLD_ART_ROSE, 0, 256, 0, 256, 3, 0);
 	put(OLD_AT_HSI, OLD_ART_ROSE, 0, 128, 0, 128, 4, 0);
+	OLD_atlas_glass(put);
 }
 
 }  // namespace
