@@ -18,6 +18,8 @@
 #include "panel/old_panel.h"
 #include "panel/p_map.h"
 #include "render/hl_radar.h"
+#include "support/legacy_fixture_core.h"
+#include "support/legacy_fixture_glass.h"
 
 namespace {
 
@@ -1006,4 +1008,56 @@ TEST_F(OldGlass, KnotsMachRoundTripAndDensityLimits)
 	release();
 	frame(476, [] { OLD_update_but_knots_mach(0); });
 	EXPECT_EQ(nav.km_is_mach, 0);
+}
+
+// ================================================================ fixture layouts through the loop
+
+TEST_F(OldGlass, GlassLayoutsDrawThroughThePanelLoop)
+{
+	map_layers_on();
+	nav.map_range_sel = 2, stg.numacf = 2, nav.EFIS_1_sel = 2;
+	veh[0].num_engines = 2;
+	flt[1].dob_z = -5 * 1852.0f, flt[1].dob_y = 100;
+	int n = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_glass_airliner_slots(&n);
+	LEGACY_FIX_core_layout(s, n);
+	mnw.win_x = mnw.win_y = 0;
+	for (int w = 0; w < 18; w++) stg.ann_code[w] = 511;  // the lamp test's words
+	recs.clear();
+	OLD_ins_loop();
+	int calls[4] = {};
+	for (const auto& r : recs) {
+		if (r.kind != OLD_CALL) continue;
+		std::string t = r.text;
+		calls[0] += t == "EFIS_map", calls[1] += t == "EFIS_mode", calls[2] += t == "EFIS_element";
+		calls[3] += t == "annunciator";
+	}
+	EXPECT_EQ(calls[0], 1);
+	EXPECT_EQ(calls[1], 1);
+	EXPECT_EQ(calls[2], 12);
+	EXPECT_EQ(calls[3], 24);
+	int lamps = 0;
+	for (int k : {355, 356, 357, 358, 359, 360, 361, 362, 363, 364, 365, 366, 367, 376, 386}) {
+		ins_type = k;
+		lamps += (int)handles(k).size();
+	}
+	EXPECT_EQ(lamps, 23);  // every lamp but the test button's
+	EXPECT_EQ(handles(192).size(), 6u);
+	auto tx = texts();
+	EXPECT_NE(std::find(tx.begin(), tx.end(), "o"), tx.end()) << "the traffic shows";
+	// The trainer's small map and radar each show the aircraft.
+	s = LEGACY_FIX_glass_trainer_slots(&n);
+	LEGACY_FIX_core_layout(s, n);
+	nav.arg_mode = 8;
+	recs.clear();
+	OLD_ins_loop();
+	EXPECT_EQ(needles_of(44).size(), 1u);
+	EXPECT_EQ(needles_of(45).size(), 1u);
+	// The orbiter's thruster button fires while held.
+	s = LEGACY_FIX_glass_orbiter_slots(&n);
+	LEGACY_FIX_core_layout(s, n);
+	mnw.mx = 520, mnw.my = 400, mnw.now_dragging = 1;
+	OLD_ins_loop();
+	EXPECT_EQ(flt[0].rocket_mode, 383);
+	EXPECT_GT(flt[0].rocket_timeout, mnw.totl_time);
 }
