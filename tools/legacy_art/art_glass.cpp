@@ -66,8 +66,9 @@ void annunciator(ART_canvas& c, const box& b, int kind)
 {
 	std::string l1, l2;
 	bool red = legend(kind, &l1, &l2);
-	c.rect((int)b.s1, (int)b.t1, (int)b.s2, (int)b.t2, DARK);
-	const unsigned char* col = red ? RED : AMBER;
+	// A lit lamp: the plate glows in its colour and the legend stands dark on it.
+	c.rect((int)b.s1, (int)b.t1, (int)b.s2, (int)b.t2, red ? RED : AMBER);
+	const unsigned char* col = BLACK;
 	int top = (int)b.t2 - 1;
 	if (l2.empty()) return small_line(c, b.cs(), top - 3, l1, col);
 	small_line(c, b.cs(), top, l1, col);
