@@ -279,13 +279,14 @@ TEST_F(OldGlass, MapGatesByPowerHsiModeAndSecondDisplayFailure)
 		size_t n = needles_of(t.kind == 331 ? 44 : 45).size();
 		EXPECT_EQ(n, t.aircraft ? 1u : 0u) << t.kind << " volts " << t.volts << " hsi " << t.hsi;
 	}
-	// The HSI mode comes before the power test: unpowered, the slot still shows the HSI's card.
-	flt[0].ENGN_bat_volt[0] = 0, nav.map_mode_is_HSI = 1, flt[0].fail_stat[8] = 0;
-	std::vector<OLD_rec> hsi_unpowered;
+	// In the HSI mode the slot shows exactly what the HSI draws for it (the HSI keeps its own
+	// power test, so unpowered both are dark).
+	flt[0].ENGN_bat_volt[0] = 1, stg.avionics = 1, nav.map_mode_is_HSI = 1, flt[0].fail_stat[8] = 0;
 	frame(185, OLD_update_EFIS_map);
-	hsi_unpowered = recs;
+	std::vector<OLD_rec> hsi = recs;
 	frame(185, OLD_update_DG_HSI);
-	EXPECT_EQ(hsi_unpowered.size(), recs.size());
+	EXPECT_FALSE(recs.empty());
+	EXPECT_EQ(hsi.size(), recs.size());
 }
 
 TEST_F(OldGlass, SmallMapRangeButtonsHoldTheirEndsAndShareAnEdge)
