@@ -3,6 +3,7 @@
 #include "panel/old_atlas_core.h"
 #include "panel/old_atlas_flight.h"
 #include "panel/old_atlas_radio.h"
+#include "panel/old_atlas_glass.h"
 
 #include <cmath>
 
@@ -286,6 +287,7 @@ void build()
 	put(OLD_AT_HSI, OLD_ART_ROSE, 0, 128, 0, 128, 4, 0);
 	for (int k = 0; k < OLD_flight_rect_count(); k++) { const old_atlas_rect& r = *OLD_flight_rect(k); put(r.atlas, r.art, r.s1, r.s2, r.t1, r.t2, r.owner, r.state); }
 	OLD_atlas_radio(put);
+	OLD_atlas_glass(put);
 }
 
 }  // namespace

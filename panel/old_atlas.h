@@ -23,7 +23,8 @@ enum { OLD_AT_NEAREST, OLD_AT_LINEAR, OLD_AT_BLEND, OLD_AT_COMPASS, OLD_AT_HSI }
 // What a rectangle holds, for the art drawn there.
 enum {
 	OLD_ART_NEEDLE, OLD_ART_HANDLE, OLD_ART_GLYPHS, OLD_ART_DRUM, OLD_ART_CARD, OLD_ART_STRIP,
-	OLD_ART_ROSE, OLD_ART_MINUS, OLD_ART_GLASS, OLD_ART_PITCH, OLD_ART_BANK, OLD_ART_BEZEL, OLD_ART_SYMBOL
+	OLD_ART_ROSE, OLD_ART_MINUS, OLD_ART_GLASS, OLD_ART_PITCH, OLD_ART_BANK, OLD_ART_BEZEL, OLD_ART_SYMBOL,
+	OLD_ART_MAP_SYMBOL, OLD_ART_SHIP
 };
 // One rectangle: its atlas, texels (s1 <= s < s2, t1 <= t < t2), what it holds and whose it
 // is (needle type, handle kind and state, or charset).

@@ -64,18 +64,9 @@ using std::string;
 // loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.
 #include "panel/old_core.h"
 #include "panel/old_panel.h"
-WEAK void OLD_update_AOA() {}
-WEAK void OLD_update_EFIS_element() {}
-WEAK void OLD_update_EFIS_map() {}
 WEAK void OLD_update_orb_prim() {}
 WEAK void OLD_update_orb_horz() {}
 WEAK void OLD_update_orb_vert() {}
 WEAK void OLD_update_HITS(int) {}
-WEAK void OLD_update_EFIS_mode() {}
-WEAK void OLD_update_annunciator(int) {}
 WEAK void OLD_update_FMS() {}
-WEAK void OLD_update_rocket(int, int, float) {}
-WEAK void OLD_update_cabin_press() {}
-WEAK void OLD_update_water_quan() {}
-WEAK void OLD_update_but_knots_mach(int) {}
 WEAK void OLD_update_planet() {}

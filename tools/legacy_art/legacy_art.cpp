@@ -8,6 +8,7 @@
 
 #include "panel/old_atlas.h"
 #include "tools/legacy_art/art_core.h"
+#include "tools/legacy_art/art_glass.h"
 #include "tools/legacy_art/art_symbols.h"
 #include "tools/legacy_art/art_flight.h"
 #include "tools/panels/instrument_art.h"
@@ -215,6 +216,7 @@ void draw_rect(ART_canvas& c, const old_atlas_rect& r)
 	box b{r.s1, r.s2, r.t1, r.t2};
 	clear_box(c, b);
 	if (LEGACY_flight_art(c, r)) return;
+	if (LEGACY_glass_art(c, r)) return;
 	switch (r.art) {
 	case OLD_ART_NEEDLE: return draw_needle(c, b, r.owner);
 	case OLD_ART_HANDLE: return draw_handle(c, b, r.owner, r.state);
