@@ -75,9 +75,6 @@ WEAK void OLD_update_altitude() {}
 WEAK void OLD_update_VVI() {}
 WEAK void OLD_update_EFIS_element() {}
 WEAK void OLD_update_EFIS_map() {}
-WEAK void OLD_update_orb_prim() {}
-WEAK void OLD_update_orb_horz() {}
-WEAK void OLD_update_orb_vert() {}
 WEAK void OLD_update_HITS(int) {}
 WEAK void OLD_update_EFIS_mode() {}
 WEAK void OLD_update_rad_audiopanel() {}
@@ -93,4 +90,3 @@ WEAK void OLD_update_rocket(int, int, float) {}
 WEAK void OLD_update_cabin_press() {}
 WEAK void OLD_update_water_quan() {}
 WEAK void OLD_update_but_knots_mach(int) {}
-WEAK void OLD_update_planet() {}
