@@ -1,0 +1,342 @@
+// The legacy space displays through the kit's recording: the orbiter's primary display, the
+// horizontal situation display with its approach, distance to go and heading hold, and the
+// entry trajectory display with its pages, labels, plot, trail, predictor and cues.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/con_struct.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "panel/old_atlas.h"
+#include "panel/old_kit.h"
+#include "panel/old_panel.h"
+#include "panel/old_space.h"
+
+namespace {
+
+struct needle {
+	int type;
+	float x, y, angle;
+};
+
+class OldSpace : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		OGL_init_colors();
+		CON_set_conversions();
+		std::memset(&flt[0], 0, sizeof(flt_struct));
+		std::memset(&nav, 0, sizeof(nav));
+		std::memset(&stg, 0, sizeof(stg));
+		env.mag_var = 0, env.lat_sou = 0, env.lon_wes = 0, env.planet = 0;
+		con.planet_rad = 6378145.0f;
+		stg.battery = stg.avionics = 1;
+		mnw.win_x = 300, mnw.win_y = 200, mnw.look_up = 0;
+		mnw.prd_FM = 0.05f, mnw.totl_time = 100, mnw.first_miss_cycle = 0, mnw.tex_res = 1;
+		ren.cockpit_lite_on = 0, ren.trans_panel = 0;
+		ins_type = 189, ins_size = 1.0f, ins_index = 0;
+		flt[0].cos_psi = 1, flt[0].sin_psi = 0;
+		saved_apt = vec_apt, saved_nav = vec_nav, saved_fix = vec_fix;
+		vec_apt.clear(), vec_nav.clear(), vec_fix.clear();
+		rwy_wrl = 0;
+		OLD_space_reset();
+		recs.clear();
+		OLD_recorder = &recs;
+	}
+	void TearDown() override
+	{
+		OLD_recorder = nullptr;
+		ins_size = 1.0f;
+		mnw.win_x = mnw.win_y = 0;
+		vec_apt = saved_apt, vec_nav = saved_nav, vec_fix = saved_fix;
+		OLD_space_reset();
+	}
+	void frame(int k, void (*routine)())
+	{
+		recs.clear();
+		ins_type = k;
+		float wx = mnw.win_x, wy = mnw.win_y;
+		routine();
+		EXPECT_FLOAT_EQ(mnw.win_x, wx);
+		EXPECT_FLOAT_EQ(mnw.win_y, wy);
+		mnw.win_x = wx, mnw.win_y = wy;
+	}
+	// An airport with n runways, all heading north, the last one at (lat, lon), elevation h m.
+	void airport(int n, float lat, float lon, float h = 0)
+	{
+		vec_apt_struct a{};
+		a.h = h;
+		for (int i = 0; i < n; i++) {
+			vec_rwy_struct r{};
+			r.lat = lat + (i == n - 1 || i == 6 ? 0.0f : 1.0f), r.lon = lon, r.psi_true = 0, r.len = 3000;
+			a.rwy.push_back(r);
+		}
+		vec_apt.push_back(a);
+	}
+	// Puts the craft so that the threshold of the seventh (or last) runway of airport 0 lies
+	// (east, north) nm away, heading north.
+	void craft_from_threshold(double east_nm, double north_nm)
+	{
+		const vec_apt_struct& a = vec_apt[0];
+		const vec_rwy_struct& r = a.rwy[a.rwy.size() > 7 ? 6 : a.rwy.size() - 1];
+		double X, Y, Z;
+		xdob_xyz_with_latlonel(&X, &Y, &Z, r.lat, r.lon, a.h);
+		double N = con.nmtomtrs;
+		// threshold = centre moved half a length south (local z grows southward)
+		double tx = (float)X, tz = (float)Z + r.len * 0.5;
+		flt[0].dob_x = tx - east_nm * N;
+		flt[0].dob_z = tz + north_nm * N;
+	}
+	const OLD_rec* text(const char* s) const
+	{
+		for (const auto& q : recs)
+			if (q.kind == OLD_TEXT && std::string(q.text) == s) return &q;
+		return nullptr;
+	}
+	int count_text(const char* s) const
+	{
+		int n = 0;
+		for (const auto& q : recs) n += q.kind == OLD_TEXT && std::string(q.text) == s;
+		return n;
+	}
+	std::vector<OLD_rec> of(int kind) const
+	{
+		std::vector<OLD_rec> v;
+		for (const auto& q : recs)
+			if (q.kind == kind) v.push_back(q);
+		return v;
+	}
+	const OLD_rec* circle() const
+	{
+		for (const auto& q : recs)
+			if (q.kind == OLD_CALL && std::string(q.text) == "framecircle") return &q;
+		return nullptr;
+	}
+	std::vector<needle> needles() const
+	{
+		std::vector<needle> out;
+		for (const auto& q : recs) {
+			if (q.kind != OLD_QUAD) continue;
+			for (int n = 40; n <= 43; n++) {
+				old_needle r;
+				OLD_needle_rect(n, &r);
+				if (std::fabs(q.s[0] * 512 - r.s1) > 0.01f || std::fabs(q.s[2] * 512 - r.s2) > 0.01f ||
+				    std::fabs(q.t[0] * 512 - r.t1) > 0.01f || std::fabs(q.t[1] * 512 - r.t2) > 0.01f)
+					continue;
+				float tx = (q.x[0] + q.x[3]) / 2, ty = (q.y[0] + q.y[3]) / 2;
+				float px = (q.x[1] + q.x[2]) / 2, py = (q.y[1] + q.y[2]) / 2;
+				float hx = tx + (px - tx) * r.rat, hy = ty + (py - ty) * r.rat;
+				float a = std::atan2(px - tx, py - ty) * 180.0f / (float)M_PI;
+				out.push_back({n, (hx - mnw.win_x) / ins_size, (hy - mnw.win_y) / ins_size, a});
+				break;
+			}
+		}
+		return out;
+	}
+	std::vector<needle> needles_of(int type) const
+	{
+		std::vector<needle> v;
+		for (const auto& n : needles())
+			if (n.type == type) v.push_back(n);
+		return v;
+	}
+	std::vector<OLD_rec> recs;
+	std::vector<vec_apt_struct> saved_apt;
+	std::vector<vec_nav_struct> saved_nav;
+	std::vector<vec_fix_struct> saved_fix;
+};
+
+const float ox = 300, oy = 200;
+
+}  // namespace
+
+// ================================================================ horizontal situation
+
+TEST_F(OldSpace, ApproachOfTheWorkedExample)
+{
+	airport(7, 0.5f, 0.5f);
+	craft_from_threshold(0, 20);
+	std::strcpy(nav.nav_id[4], "KXYZ");
+	nav.gps_type = 1, nav.gps_use_index = 0;
+	struct { float var, hold; } cases[] = {{0, 340.514f}, {25, 5.514f}, {-15, 325.514f}};
+	for (auto c : cases) {
+		env.mag_var = c.var;
+		frame(189, OLD_update_orb_horz);
+		EXPECT_NEAR(OLD_dis_nm, 27.295f, 0.002f);
+		EXPECT_NEAR(nav.hdg_hold_mag, c.hold, 0.002f) << c.var;
+	}
+	EXPECT_EQ(rwy_wrl, 6);
+	const OLD_rec* h = circle();
+	ASSERT_TRUE(h);
+	EXPECT_NEAR(h->x[0] - ox, -23, 0.01f);
+	EXPECT_NEAR(h->y[0] - oy, 30, 0.01f);
+	EXPECT_NEAR(h->value, 23, 0.01f);
+	auto lines = of(OLD_LINE);
+	ASSERT_EQ(lines.size(), 1u);  // F to T
+	EXPECT_NEAR(lines[0].x[0] - ox, 0, 0.01f);
+	EXPECT_NEAR(lines[0].y[0] - oy, 30, 0.01f);
+	EXPECT_NEAR(lines[0].y[1] - oy, 100, 0.01f);
+	// Markers 2 left of and 3 below each point, labels 12 below; T's identifier 11 left.
+	struct { const char* label; float x, y; } marks[] = {{"1", -46, 30}, {"2", -23, 7}, {"3", 0, 30}};
+	for (auto m : marks) {
+		const OLD_rec* t = text(m.label);
+		ASSERT_TRUE(t) << m.label;
+		EXPECT_NEAR(t->x[0] - ox, m.x - 2, 0.01f) << m.label;
+		EXPECT_NEAR(t->y[0] - oy, m.y - 12, 0.01f) << m.label;
+	}
+	EXPECT_EQ(count_text("o"), 4);
+	const OLD_rec* id = text("KXYZ");
+	ASSERT_TRUE(id);
+	EXPECT_NEAR(id->x[0] - ox, -11, 0.01f);
+	EXPECT_NEAR(id->y[0] - oy, 88, 0.01f);
+	// Title above the chart and outside the clip; the craft symbol at (0, -100).
+	EXPECT_EQ(recs[0].kind, OLD_TEXT);
+	EXPECT_STREQ(recs[0].text, "Horizontal Situation 1");
+	EXPECT_EQ(recs[1].kind, OLD_CLIP);
+	EXPECT_EQ(recs.back().kind, OLD_CLIP_END);
+	auto craft = needles_of(42);
+	ASSERT_EQ(craft.size(), 1u);
+	EXPECT_NEAR(craft[0].x, 0, 0.01f);
+	EXPECT_NEAR(craft[0].y, -100, 0.01f);
+	EXPECT_EQ(needles_of(40).size(), 3u);
+	ASSERT_TRUE(text("G-Load:"));
+}
+
+TEST_F(OldSpace, RunwayIsTheSeventhOrTheLast)
+{
+	struct { int runways, used; } cases[] = {{1, 0}, {3, 2}, {7, 6}, {10, 6}};
+	for (auto c : cases) {
+		vec_apt.clear();
+		airport(c.runways, 0.5f, 0.5f);
+		craft_from_threshold(0, 20);
+		nav.gps_type = 1, nav.gps_use_index = 0, rwy_wrl = -5;
+		frame(189, OLD_update_orb_horz);
+		EXPECT_EQ(rwy_wrl, c.used) << c.runways;
+		EXPECT_NEAR(OLD_dis_nm, 27.295f, 0.002f) << c.runways;  // the used runway is the placed one
+	}
+}
+
+TEST_F(OldSpace, PassedFixesShortenTheWayAndNameTheNextPoint)
+{
+	airport(7, 0.5f, 0.5f);
+	nav.gps_type = 1, nav.gps_use_index = 0;
+	// Near P2 (2.3 nm left, 9.7 nm before the threshold, 0.5 nm short of it): P1 and P2 pass
+	// together and F is next, 7 nm from T.
+	craft_from_threshold(2.3, 10.2);
+	frame(189, OLD_update_orb_horz);
+	EXPECT_TRUE(OLD_horz.has_HACfix1 && OLD_horz.has_HACfix2);
+	EXPECT_FALSE(OLD_horz.has_finalapp);
+	double dF = std::hypot(2.3, 10.2 - 7.0);
+	EXPECT_NEAR(OLD_dis_nm, dF + 7.0, 0.002);
+	EXPECT_EQ(count_text("x"), 2);
+	EXPECT_EQ(count_text(" "), 2);
+	EXPECT_FALSE(text("1"));
+	EXPECT_TRUE(text("3"));
+	// Near F: all passed, the straight way to T, which keeps its "o".
+	craft_from_threshold(0.3, 7.5);
+	frame(189, OLD_update_orb_horz);
+	EXPECT_TRUE(OLD_horz.has_finalapp);
+	EXPECT_NEAR(OLD_dis_nm, std::hypot(0.3, 7.5), 0.002);
+	EXPECT_EQ(count_text("x"), 3);
+	EXPECT_EQ(count_text("o"), 1);
+	// Back far out: flags stay; the first frame after a start clears them.
+	craft_from_threshold(0, 20);
+	frame(189, OLD_update_orb_horz);
+	EXPECT_TRUE(OLD_horz.has_finalapp);
+	mnw.first_miss_cycle = 1;
+	frame(189, OLD_update_orb_horz);
+	EXPECT_FALSE(OLD_horz.has_HACfix1 || OLD_horz.has_HACfix2 || OLD_horz.has_finalapp);
+	EXPECT_NEAR(OLD_dis_nm, 27.295f, 0.002f);
+	// ... and near F in that first frame they are set again in the same call.
+	craft_from_threshold(0.3, 7.5);
+	frame(189, OLD_update_orb_horz);
+	EXPECT_TRUE(OLD_horz.has_finalapp);
+}
+
+TEST_F(OldSpace, ScaleFollowsTheApproach)
+{
+	airport(7, 0.5f, 0.5f);
+	nav.gps_type = 1, nav.gps_use_index = 0;
+	// north nm of the craft from the threshold, and the circle radius in units.
+	struct { double east, north; float radius, tol; } cases[] = {
+		{0, 20, 23, 0.01f},      // the worked example, 10 units per nm
+		{0, -30, 46, 0.01f},     // everything behind: 20 units per nm
+		{0, 3000, 0.1533f, 0.002f},  // far ahead: 200 units over 3000 nm
+	};
+	for (auto c : cases) {
+		craft_from_threshold(c.east, c.north);
+		OLD_space_reset();
+		frame(189, OLD_update_orb_horz);
+		const OLD_rec* h = circle();
+		ASSERT_TRUE(h);
+		EXPECT_NEAR(h->value, c.radius, c.tol) << c.north;
+		EXPECT_TRUE(std::isfinite(h->x[0]) && std::isfinite(h->y[0]));
+	}
+}
+
+TEST_F(OldSpace, InvalidOrRunwayLessDestinationDrawsTheTitleAlone)
+{
+	airport(7, 0.5f, 0.5f);
+	airport(0, 0.5f, 0.5f);  // index 1: no runways
+	craft_from_threshold(0, 20);
+	flt[0].vx = 100;
+	OLD_dis_nm = 123, nav.hdg_hold_mag = 77, rwy_wrl = 3;
+	struct { int type, index; } cases[] = {{1, -1}, {1, 2}, {1, 1}, {3, 0}, {11, 0}, {2, 1 << 30}};
+	for (auto c : cases) {
+		nav.gps_type = c.type, nav.gps_use_index = c.index;
+		frame(189, OLD_update_orb_horz);
+		ASSERT_EQ(recs.size(), 1u) << c.type << " " << c.index;
+		EXPECT_STREQ(recs[0].text, "Horizontal Situation 1");
+		EXPECT_EQ(OLD_dis_nm, 123);
+		EXPECT_EQ(nav.hdg_hold_mag, 77);
+		EXPECT_EQ(rwy_wrl, 3);
+		EXPECT_EQ(OLD_horz.x3_in20sec, 0);
+	}
+}
+
+TEST_F(OldSpace, NavaidOrFixDestinationIsApproachedAlongTheCourse)
+{
+	// A navaid and a fix 20 nm due north of the craft; no airport at all.
+	double X, Y, Z;
+	xdob_xyz_with_latlonel(&X, &Y, &Z, 0.3, 0.4, 0);
+	flt[0].dob_x = (float)X, flt[0].dob_z = (float)Z + 20 * con.nmtomtrs;
+	vec_nav_struct n{};
+	n.lat = 0.3f, n.lon = 0.4f;
+	vec_nav.push_back(n);
+	vec_fix_struct f{};
+	f.lat = 0.3f, f.lon = 0.4f;
+	vec_fix.push_back(f);
+	rwy_wrl = 4;
+	for (int type : {3, 11}) {
+		OLD_space_reset();
+		nav.gps_type = type, nav.gps_use_index = 0;
+		frame(189, OLD_update_orb_horz);
+		EXPECT_NEAR(OLD_dis_nm, 27.295f, 0.01f) << type;  // the worked example laid on the point
+		EXPECT_NEAR(nav.hdg_hold_mag, 340.514f, 0.01f) << type;
+		EXPECT_EQ(rwy_wrl, 4);
+		ASSERT_TRUE(circle());
+	}
+}
+
+TEST_F(OldSpace, PredictorsSettleOnTheDisplacement)
+{
+	airport(7, 0.5f, 0.5f);
+	craft_from_threshold(0, 20);
+	nav.gps_type = 1, nav.gps_use_index = 0;
+	flt[0].vz = -10;  // north at 10 m/s
+	frame(189, OLD_update_orb_horz);
+	EXPECT_NEAR(OLD_horz.z3_in20sec, 0.05f * -200, 1e-3f);
+	EXPECT_NEAR(OLD_horz.z3_in60sec, 0.05f * -600, 1e-3f);
+	for (int i = 0; i < 400; i++) frame(189, OLD_update_orb_horz);
+	EXPECT_NEAR(OLD_horz.z3_in40sec, -400, 0.1f);
+	auto p = needles_of(40);
+	ASSERT_EQ(p.size(), 3u);
+	float k = 10.0f / con.nmtomtrs;  // units per metre
+	EXPECT_NEAR(p[1].y, 400 * k - 100, 0.05f);
+	EXPECT_NEAR(p[1].x, 0, 0.01f);
+}
