@@ -340,3 +340,90 @@ TEST_F(OldSpace, PredictorsSettleOnTheDisplacement)
 	EXPECT_NEAR(p[1].y, 400 * k - 100, 0.05f);
 	EXPECT_NEAR(p[1].x, 0, 0.01f);
 }
+
+// ================================================================ primary display
+
+TEST_F(OldSpace, PrimaryDisplayPlacesEveryBoxLabelUnitAndReadout)
+{
+	flt[0].V_msc = 100, flt[0].alpha = 12.5f, flt[0].v_ind_kts = 250, flt[0].vvi_ind_fpm = -1200;
+	flt[0].h_ind_ft = 45300, flt[0].g_axil = 0.5f, flt[0].Mach = 2.25f;
+	for (float size : {1.0f, 2.0f}) {
+		ins_size = size;
+		frame(188, OLD_update_orb_prim);
+		auto fills = of(OLD_FILL);
+		ASSERT_GE(fills.size(), 5u);
+		// The five column boxes are the last five fills (the sub-instruments draw first).
+		struct { float x1, y1, x2, y2; int col; } boxes[] = {
+			{-112, 20, -88, 120, 61}, {-82, 20, -58, 120, 61}, {58, 20, 82, 120, 61},
+			{88, 20, 112, 120, 61}, {-112, -125, -88, -25, 49}};
+		std::vector<OLD_rec> col_boxes;
+		for (const auto& f : fills)
+			if (f.x[1] - f.x[0] == 24 && f.y[1] - f.y[0] == 100) col_boxes.push_back(f);
+		ASSERT_EQ(col_boxes.size(), 5u) << size;
+		for (int i = 0; i < 5; i++) {
+			EXPECT_FLOAT_EQ(col_boxes[i].x[0] - ox, boxes[i].x1) << i;
+			EXPECT_FLOAT_EQ(col_boxes[i].y[0] - oy, boxes[i].y1) << i;
+			EXPECT_FLOAT_EQ(col_boxes[i].x[1] - ox, boxes[i].x2) << i;
+			EXPECT_FLOAT_EQ(col_boxes[i].y[1] - oy, boxes[i].y2) << i;
+			EXPECT_EQ(col_boxes[i].color, boxes[i].col) << i;
+		}
+		struct { const char* s; float x, y; } texts[] = {
+			{"ALPH", -112, 140}, {"KIAS", -82, 140}, {"VERT", 58, 140}, {"ALT", 91, 140}, {"DEC", -86, -69},
+			{"deg", -109, 5}, {"kt", -76, 5}, {"ft/s", 58, 5}, {"k", 106, 126}, {"ft", 94, 5},
+			{"f/s", -86, -87}, {"MACH", -82, -29}};
+		for (auto t : texts) {
+			const OLD_rec* r = text(t.s);
+			ASSERT_TRUE(r) << t.s;
+			EXPECT_FLOAT_EQ(r->x[0] - ox, t.x) << t.s << " size " << size;
+			EXPECT_FLOAT_EQ(r->y[0] - oy, t.y) << t.s;
+			EXPECT_EQ(r->color, 43);
+		}
+		struct { float x, y, v; } readouts[] = {
+			{-109, 126, 12.5f}, {-79, 126, 250}, {64, 126, -20}, {88, 126, 45.3f},
+			{-86, -78, -0.5f * con.g * con.mtrstoft}, {-82, -20, 2.25f}};
+		auto nums = of(OLD_NUMBER);
+		ASSERT_GE(nums.size(), 6u);
+		std::vector<OLD_rec> mine(nums.end() - 6, nums.end());
+		for (int i = 0; i < 6; i++) {
+			EXPECT_FLOAT_EQ(mine[i].x[0] - ox, readouts[i].x) << i;
+			EXPECT_FLOAT_EQ(mine[i].y[0] - oy, readouts[i].y) << i;
+			EXPECT_NEAR(mine[i].value, readouts[i].v, 1e-4f) << i;
+		}
+	}
+}
+
+TEST_F(OldSpace, PrimaryAngleOfAttackFadesInWithSpeed)
+{
+	flt[0].alpha = 30;
+	struct { float v, shown; } cases[] = {{0, 0}, {0.5f, 15}, {1, 30}, {200, 30}, {-3, 0}};
+	for (auto c : cases) {
+		flt[0].V_msc = c.v;
+		frame(188, OLD_update_orb_prim);
+		const OLD_rec* label = text("ALPH");
+		ASSERT_TRUE(label);
+		// The readout drawn right after the ALPH column's units.
+		bool found = false;
+		for (const auto& q : recs)
+			if (q.kind == OLD_NUMBER && q.x[0] - ox == -109 && q.y[0] - oy == 126) {
+				EXPECT_FLOAT_EQ(q.value, c.shown) << c.v;
+				found = true;
+			}
+		EXPECT_TRUE(found);
+	}
+}
+
+TEST_F(OldSpace, PrimaryTapesStayWithTheAvionicsOff)
+{
+	stg.avionics = 0, stg.battery = 0;
+	flt[0].h_ind_ft = 1000;
+	frame(188, OLD_update_orb_prim);
+	int boxes = 0;
+	for (const auto& f : of(OLD_FILL)) boxes += f.x[1] - f.x[0] == 24 && f.y[1] - f.y[0] == 100;
+	EXPECT_EQ(boxes, 5);
+	EXPECT_EQ(of(OLD_NUMBER).size() >= 6, true);
+	EXPECT_TRUE(text("MACH") && text("ALT") && text("DEC"));
+	// Index lines of the five tapes, each across its column's centre.
+	int pointers = 0;
+	for (const auto& l : of(OLD_LINE)) pointers += l.color == 65 && l.x[1] - l.x[0] == 24;
+	EXPECT_EQ(pointers, 5);
+}
