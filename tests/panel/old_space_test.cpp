@@ -427,3 +427,203 @@ TEST_F(OldSpace, PrimaryTapesStayWithTheAvionicsOff)
 	for (const auto& l : of(OLD_LINE)) pointers += l.color == 65 && l.x[1] - l.x[0] == 24;
 	EXPECT_EQ(pointers, 5);
 }
+
+// ================================================================ entry display
+
+namespace {
+
+// The entry display with airport 0 (elevation 0) as the destination.
+class OldEntry : public OldSpace {
+protected:
+	void SetUp() override
+	{
+		OldSpace::SetUp();
+		airport(1, 0.5f, 0.5f);
+		nav.gps_type = 1, nav.gps_use_index = 0;
+	}
+	// Speed in ft/s and height over the airport in ft.
+	void state(float dis_nm, float vel_fs, float alt_ft = 0)
+	{
+		OLD_dis_nm = dis_nm;
+		flt[0].V_msc = vel_fs / con.mtrstoft;
+		flt[0].dob_y = alt_ft / con.mtrstoft;
+	}
+	void draw() { frame(190, OLD_update_orb_vert); }
+};
+
+}  // namespace
+
+TEST_F(OldEntry, PageFollowsTheDistanceToGo)
+{
+	struct { float dis; int page; } cases[] = {
+		{6000, 0}, {5053, 0}, {1100, 0}, {1099.99f, 1}, {591, 1}, {590.9f, 2}, {378, 2},
+		{377, 3}, {166, 3}, {165, 4}, {60, 4}, {59, 5}, {16, 5}, {15.9f, 6}, {4, 6}, {0, 6}, {-5, 6},
+		{NAN, 0}};
+	for (auto c : cases) {
+		state(c.dis, 1000);
+		draw();
+		EXPECT_EQ(OLD_EFIS_mode, c.page) << c.dis;
+	}
+}
+
+TEST_F(OldEntry, InvalidDestinationDrawsNothingAndKeepsThePage)
+{
+	state(500, 1000);
+	draw();
+	ASSERT_EQ(OLD_EFIS_mode, 2);
+	float vel = OLD_vel_fs;
+	state(10, 5000);
+	for (int index : {-1, 1, 1 << 30}) {
+		nav.gps_use_index = index;
+		draw();
+		EXPECT_TRUE(recs.empty()) << index;
+		EXPECT_EQ(OLD_EFIS_mode, 2);
+		EXPECT_EQ(OLD_vel_fs, vel);
+	}
+	vec_apt.clear();
+	nav.gps_use_index = 0;
+	draw();
+	EXPECT_TRUE(recs.empty());
+}
+
+TEST_F(OldEntry, DistanceScaleEndsAndItsExtensions)
+{
+	for (int p = 0; p <= 6; p++) {
+		OLD_EFIS_mode = p;
+		EXPECT_EQ(OLD_TAEM_disX(OLD_nomin_dis[p + 1]), -47.0f) << p;
+		EXPECT_EQ(OLD_TAEM_disX(OLD_nomin_dis[p]), 91.0f) << p;
+	}
+	OLD_EFIS_mode = 0;
+	EXPECT_GT(OLD_TAEM_disX(6000), 91.0f);
+	EXPECT_NEAR(OLD_TAEM_disX(6000), 106.64333f, 1e-3f);
+	// Below the near end of the last page the scale mirrors: finite, left of the near end.
+	OLD_EFIS_mode = 6;
+	struct { float dis, x; } below[] = {{3, -47 - 138 * std::pow(1 / 12.0f, 0.75f)},
+	                                    {0, -47 - 138 * std::pow(4 / 12.0f, 0.75f)},
+	                                    {-100, -47 - 138 * std::pow(104 / 12.0f, 0.75f)}};
+	for (auto b : below) {
+		float x = OLD_TAEM_disX(b.dis);
+		EXPECT_TRUE(std::isfinite(x)) << b.dis;
+		EXPECT_NEAR(x, b.x, 1e-3f) << b.dis;
+	}
+	OLD_EFIS_mode = 7;
+	EXPECT_EQ(OLD_TAEM_disX(100), 0.0f);
+}
+
+TEST_F(OldEntry, FirstDrawingBeforeAnyDistanceBlinksOnTheLeftEdge)
+{
+	state(0, 400, 3000);  // no horizontal display yet: 0 nm, page 6
+	struct { float time; size_t shown; } cases[] = {{100.2f, 1}, {100.7f, 0}};
+	for (auto c : cases) {
+		mnw.totl_time = c.time;
+		draw();
+		auto craft = needles_of(43);
+		ASSERT_EQ(craft.size(), c.shown) << c.time;
+		if (c.shown) EXPECT_FLOAT_EQ(craft[0].x, -67);
+		EXPECT_TRUE(std::isfinite(OLD_vert_last.energy_ref) && std::isfinite(OLD_vert_last.enr_pix));
+		for (const auto& q : recs) EXPECT_TRUE(std::isfinite(q.y[0]) && std::isfinite(q.x[0]));
+	}
+}
+
+TEST_F(OldEntry, RangeLabelsTruncateTheirValues)
+{
+	struct { const char *lo, *hi, *elo, *ehi; } pages[7] = {
+		{"1100nm", "5053nm", "11257kt", "15241kt"}, {"591nm", "1100nm", "8294kt", "11257kt"},
+		{"378nm", "591nm", "6221kt", "8294kt"},     {"166nm", "378nm", "684kft", "1868kft"},
+		{"60nm", "166nm", "180kft", "684kft"},      {"16nm", "60nm", "30000ft", "83000ft"},
+		{"4nm", "16nm", "5800ft", "30000ft"}};
+	for (int p = 0; p <= 6; p++) {
+		char a[500], b[500], c[500], d[500];
+		OLD_entry_labels(p, a, b, c, d);
+		EXPECT_STREQ(a, pages[p].lo) << p;
+		EXPECT_STREQ(b, pages[p].hi) << p;
+		EXPECT_STREQ(c, pages[p].elo) << p;
+		EXPECT_STREQ(d, pages[p].ehi) << p;
+	}
+}
+
+TEST_F(OldEntry, FurnitureOfPagesZeroThreeAndSix)
+{
+	struct { float dis; int page; const char* title; const char *lo, *hi, *elo, *ehi; float hx, ex, hy; } cases[] = {
+		{3000, 0, "Entry Trajectory 1: Relative Velocity", "1100nm", "5053nm", "11257kt", "15241kt", 75, 1, 1},
+		{300, 3, "  Entry Trajectory 4: Total Energy   ", "166nm", "378nm", "684kft", "1868kft", 81, 4, 1},
+		{10, 6, "   Vertical Situation 2: Altitude    ", "4nm", "16nm", "5800ft", "30000ft", 87, 4, 1}};
+	for (auto c : cases) {
+		state(c.dis, 5000, 20000);
+		draw();
+		ASSERT_EQ(OLD_EFIS_mode, c.page);
+		ASSERT_GE(recs.size(), 16u);
+		EXPECT_STREQ(recs[0].text, c.title);
+		EXPECT_FLOAT_EQ(recs[0].x[0] - ox, -110);
+		EXPECT_FLOAT_EQ(recs[0].y[0] - oy, 130);
+		const char* tab[7] = {"ET1", "ET2", "ET3", "ET4", "ET5", "VS1", "VS2"};
+		for (int i = 0; i < 7; i++) {
+			const OLD_rec& box = recs[1 + 2 * i];
+			const OLD_rec& t = recs[2 + 2 * i];
+			EXPECT_EQ(box.kind, OLD_FILL);
+			EXPECT_FLOAT_EQ(box.x[0] - ox, -100.0f + 30 * i);
+			EXPECT_FLOAT_EQ(box.y[0] - oy, -112);
+			EXPECT_FLOAT_EQ(box.x[1] - box.x[0], 21);
+			EXPECT_FLOAT_EQ(box.y[1] - box.y[0], 9);
+			EXPECT_EQ(box.color, i == c.page ? 50 : 67);
+			EXPECT_STREQ(t.text, tab[i]);
+			EXPECT_FLOAT_EQ(t.x[0] - ox, -98.0f + 30 * i);
+			EXPECT_FLOAT_EQ(t.y[0] - oy, -111);
+			EXPECT_EQ(t.color, i == c.page ? 44 : 50);
+		}
+		const OLD_rec& fr = recs[15];
+		EXPECT_EQ(fr.kind, OLD_FRAME);
+		EXPECT_EQ(fr.color, 62);
+		EXPECT_FLOAT_EQ(fr.x[0] - ox, -67);
+		EXPECT_FLOAT_EQ(fr.y[0] - oy, -98);
+		EXPECT_FLOAT_EQ(fr.x[1] - ox, 111);
+		EXPECT_FLOAT_EQ(fr.y[1] - oy, 98);
+		struct { const char* s; float x, y; } labels[] = {
+			{c.lo, -65, -3}, {c.hi, c.hx, -3}, {c.elo, c.ex, -95}, {c.ehi, c.hy, 89}};
+		for (int i = 0; i < 4; i++) {
+			const OLD_rec& l = recs[16 + i];
+			EXPECT_STREQ(l.text, labels[i].s);
+			EXPECT_FLOAT_EQ(l.x[0] - ox, labels[i].x) << labels[i].s;
+			EXPECT_FLOAT_EQ(l.y[0] - oy, labels[i].y) << labels[i].s;
+			EXPECT_EQ(l.color, 62);
+		}
+		// The corridor: the same three lines on every page.
+		const float lines[3][5] = {{62, -67, -78, 71, 78}, {50, -47, -78, 91, 78}, {62, -27, -78, 111, 78}};
+		for (int i = 0; i < 3; i++) {
+			const OLD_rec& l = recs[20 + i];
+			EXPECT_EQ(l.kind, OLD_LINE);
+			EXPECT_EQ(l.color, (int)lines[i][0]);
+			EXPECT_NEAR(l.x[0] - ox, lines[i][1], 1e-4f);
+			EXPECT_NEAR(l.y[0] - oy, lines[i][2], 1e-4f);
+			EXPECT_NEAR(l.x[1] - ox, lines[i][3], 1e-4f);
+			EXPECT_NEAR(l.y[1] - oy, lines[i][4], 1e-4f);
+		}
+	}
+}
+
+TEST_F(OldEntry, ScaleLabelsAndTheirPlaces)
+{
+	state(3000, 20000);
+	draw();
+	for (int n = 0; n <= 50; n += 5) {
+		std::string s = std::to_string(n) + " - " + std::to_string(n);
+		const OLD_rec* t = text(s.c_str());
+		ASSERT_TRUE(t) << s;
+		EXPECT_FLOAT_EQ(t->x[0] - ox, n < 10 ? -106 : -112) << s;
+		EXPECT_FLOAT_EQ(t->y[0] - oy, 3.5f * n - 98) << s;
+		EXPECT_EQ(t->color, 50);
+	}
+}
+
+TEST_F(OldEntry, HalfwayOnTheFirstPageLiesBelowTheNominal)
+{
+	state((5053 + 1100) / 2.0f, (25725 + 19000) / 2.0f);
+	draw();
+	EXPECT_NEAR(OLD_vert_last.x_orbiter, 50.58073f, 1e-3f);
+	EXPECT_NEAR(OLD_vert_last.y_orbiter, 0, 1e-2f);
+	EXPECT_NEAR(OLD_vert_last.energy_ref_pix, 32.31f, 0.01f);
+	EXPECT_NEAR(OLD_vert_last.energy_rat, 0.9414f, 1e-4f);
+	auto craft = needles_of(43);
+	ASSERT_EQ(craft.size(), 1u);
+	EXPECT_NEAR(craft[0].x, 50.58073f, 1e-3f);
+}
