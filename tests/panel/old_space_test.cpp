@@ -627,3 +627,231 @@ TEST_F(OldEntry, HalfwayOnTheFirstPageLiesBelowTheNominal)
 	ASSERT_EQ(craft.size(), 1u);
 	EXPECT_NEAR(craft[0].x, 50.58073f, 1e-3f);
 }
+
+TEST_F(OldEntry, TrailSamplesByItsStepIntoARing)
+{
+	// Page 1 (30 s steps): first drawing resets and samples at once.
+	mnw.totl_time = 1000;
+	state(900, 16000);
+	draw();
+	EXPECT_EQ(OLD_vert.old_mode, 1);
+	EXPECT_EQ(OLD_vert.orb_index, 1);
+	EXPECT_FLOAT_EQ(OLD_vert.last_time, 1000);
+	float x0 = OLD_vert_last.x_orbiter;
+	for (int i = 0; i < 6; i++) EXPECT_FLOAT_EQ(OLD_vert.orb_path_x[i], x0);
+	EXPECT_EQ(needles_of(41).size(), 7u);  // six trail marks and the predictor
+	// Time steps: (time, distance); a sample only past last + 30 s.
+	struct { float t, dis; int index; } steps[] = {
+		{1030, 880, 1}, {1030.5f, 870, 2}, {1040, 860, 2}, {1061, 850, 3}, {1092, 840, 4},
+		{1123, 830, 5}, {1154, 820, 0}, {1185, 810, 1}};
+	for (auto s : steps) {
+		mnw.totl_time = s.t;
+		state(s.dis, 16000);
+		draw();
+		EXPECT_EQ(OLD_vert.orb_index, s.index) << s.t;
+	}
+	// Ring order: slot 0 holds the 1154 s sample, drawn first.
+	OLD_EFIS_mode = 1;
+	EXPECT_FLOAT_EQ(OLD_vert.orb_path_x[0], OLD_TAEM_disX(810));
+	auto marks = needles_of(41);
+	ASSERT_EQ(marks.size(), 7u);
+	EXPECT_NEAR(marks[0].x, OLD_TAEM_disX(810), 1e-3f);
+	EXPECT_NEAR(marks[5].x, OLD_TAEM_disX(820), 1e-3f);
+	// Time running backwards stores nothing until it passes the last sample plus the step.
+	mnw.totl_time = 500;
+	draw();
+	EXPECT_EQ(OLD_vert.orb_index, 1);
+	// Page 3 resets the trail and steps by 15 s; the index runs on.
+	mnw.totl_time = 2000;
+	state(300, 9000, 100000);
+	draw();
+	EXPECT_EQ(OLD_vert.old_mode, 3);
+	EXPECT_EQ(OLD_vert.orb_index, 2);
+	mnw.totl_time = 2015.5f;
+	draw();
+	EXPECT_EQ(OLD_vert.orb_index, 3);
+	// Pages 5 and 6 leave the trail alone and draw no marks.
+	state(30, 1000, 50000);
+	draw();
+	EXPECT_EQ(OLD_vert.old_mode, 3);
+	EXPECT_EQ(needles_of(41).size(), 0u);
+}
+
+TEST_F(OldEntry, SymbolOutsideTheFrameBlinksOnItsEdge)
+{
+	struct { float dis, vel, time; bool shown; float x, y; } cases[] = {
+		{6000, 22000, 100.7f, true, 106.64333f, -1},  // inside: steady
+		{7000, 22000, 100.2f, true, 111, -1},
+		{7000, 22000, 100.7f, false, 0, 0},
+		{3000, 27000, 101.4f, true, -1, 98},
+		{3000, 27000, 101.6f, false, 0, 0}};
+	for (auto c : cases) {
+		mnw.totl_time = c.time;
+		state(c.dis, c.vel);
+		flt[0].the = 12;
+		draw();
+		auto s = needles_of(43);
+		ASSERT_EQ(s.size(), c.shown ? 1u : 0u) << c.dis << " " << c.time;
+		if (!c.shown) continue;
+		if (c.x != -1) EXPECT_NEAR(s[0].x, c.x, 1e-3f);
+		if (c.y != -1) EXPECT_NEAR(s[0].y, c.y, 1e-3f);
+		EXPECT_NEAR(s[0].angle, 12, 0.01f);
+	}
+}
+
+TEST_F(OldEntry, PredictorLeadsAndDecays)
+{
+	state(900, 16000);
+	draw();  // first step: half of time_step times the offset... with w = prd/2
+	float off = OLD_vert_last.y_orbiter - OLD_vert_last.energy_ref_pix;
+	float first = fltlim(off / 0.05f * 30 * 0.025f, -178, 178);
+	EXPECT_NEAR(OLD_vert.x_predictor, first, 1e-3f);
+	// A steady offset: the rate is 0 and the predictor shrinks by 2.5 % per drawing.
+	for (int i = 0; i < 3; i++) {
+		float before = OLD_vert.x_predictor;
+		draw();
+		EXPECT_NEAR(OLD_vert.x_predictor, before * 0.975f, 1e-3f);
+	}
+	// A second slot in the same frame: no new sample, the predictor only decays.
+	int index = OLD_vert.orb_index;
+	float before = OLD_vert.x_predictor;
+	draw();
+	EXPECT_EQ(OLD_vert.orb_index, index);
+	EXPECT_NEAR(OLD_vert.x_predictor, before * 0.975f, 1e-3f);
+	auto p = needles_of(41);
+	ASSERT_EQ(p.size(), 7u);
+	EXPECT_NEAR(p[6].x, fltlim(OLD_vert_last.x_orbiter - OLD_vert.x_predictor, -67, 111), 1e-3f);
+	// A bad frame period stays finite.
+	mnw.prd_FM = 0;
+	draw();
+	EXPECT_TRUE(std::isfinite(OLD_vert.x_predictor));
+}
+
+TEST_F(OldEntry, BankCommandFollowsTheEnergyRatio)
+{
+	nav.gps_crnt_course_true = 120;  // right
+	struct { float ratio, amp; } cases[] = {{0.95f, 0}, {1.0f, 30}, {1.02f, 50}, {1.1f, 80}};
+	for (auto c : cases) {
+		state(3000, 20000);
+		draw();
+		float ref = OLD_vert_last.energy_ref;
+		state(3000, ref * c.ratio);
+		draw();
+		EXPECT_NEAR(OLD_vert_last.roll_amp, c.amp, 0.05f) << c.ratio;
+		EXPECT_NEAR(OLD_vert_last.del_roll, fltlim(c.amp, -60, 60), 0.05f);
+	}
+}
+
+TEST_F(OldEntry, BankSideHoldsBetween88And92)
+{
+	struct { int from; float course; int to; } cases[] = {
+		{0, 92, 0}, {0, 92.5f, 2}, {0, 90, 0}, {2, 88, 2}, {2, 87.9f, 0}, {2, 90, 2}, {0, 300, 2}, {2, 10, 0}};
+	state(3000, 20000);
+	for (auto c : cases) {
+		OLD_vert.roll_dir = c.from;
+		nav.gps_crnt_course_true = c.course;
+		draw();
+		EXPECT_EQ(OLD_vert.roll_dir, c.to) << c.from << " " << c.course;
+	}
+	// Not updated on the altitude pages.
+	OLD_vert.roll_dir = 0;
+	nav.gps_crnt_course_true = 150;
+	state(30, 1000);
+	draw();
+	EXPECT_EQ(OLD_vert.roll_dir, 0);
+}
+
+TEST_F(OldEntry, DestinationOffsetAndBankPointer)
+{
+	struct { float course; float shown; const char* side; } cases[] = {
+		{90, 0, "left"}, {135, 45, "right"}, {10, 80, "left"}, {300, 90, "right"}, {270, 90, "right"}};
+	state(3000, 10000);  // far below nominal: no bank command
+	for (auto c : cases) {
+		nav.gps_crnt_course_true = c.course;
+		draw();
+		bool found = false;
+		for (const auto& q : recs)
+			if (q.kind == OLD_NUMBER && q.x[0] - ox == -18 && q.y[0] - oy == 45) {
+				EXPECT_FLOAT_EQ(q.value, c.shown) << c.course;
+				found = true;
+			}
+		EXPECT_TRUE(found);
+		EXPECT_TRUE(text(c.side)) << c.course;
+	}
+	struct { float phi, x; } pointer[] = {{0, -23}, {100, -63}, {-100, 17}, {30, -43}};
+	for (auto p : pointer) {
+		flt[0].phi = p.phi;
+		draw();
+		const OLD_rec* v = text("v");
+		ASSERT_TRUE(v);
+		EXPECT_NEAR(v->x[0] - ox, p.x, 1e-3f) << p.phi;
+		EXPECT_FLOAT_EQ(v->y[0] - oy, 82);
+		EXPECT_EQ(v->color, 47);
+	}
+}
+
+TEST_F(OldEntry, AngleOfAttackAndDecelerationSchedules)
+{
+	struct { float v, alpha; } alphas[] = {{14000, 40}, {13999.9f, 40.199f}, {0, 4.177f}, {2500, 13.745f},
+	                                       {10000, 34.27f}, {30000, 40}};
+	for (auto a : alphas) EXPECT_NEAR(OLD_alpha_des(a.v), a.alpha, 2e-3f) << a.v;
+	struct { float v, decel; } decels[] = {{0, 20.5f}, {2499, 20.5f}, {2500, 20.5f}, {6500, 26.75f},
+	                                       {10500, 33}, {14999, 33}, {15000, 33}, {18500, 22},
+	                                       {22000, 11}, {25000, 5.5f}, {25500, 5.25f}, {26000, 5}, {40000, 5}};
+	for (auto d : decels) EXPECT_NEAR(OLD_decel_des(d.v), d.decel, 2e-3f) << d.v;
+	// Pointers held on the scale: commanded first, present over it.
+	state(3000, 20000);
+	struct { float alpha, g_axil; float ya, yd; } cases[] = {
+		{20, -0.5f, 3.5f * 20 - 98, 3.5f * (0.5f * 9.7982788f * 3.2808399f) - 98},
+		{-10, 0.5f, -98, -98},
+		{70, -5, 77, 77}};
+	for (auto c : cases) {
+		flt[0].alpha = c.alpha, flt[0].g_axil = c.g_axil;
+		draw();
+		std::vector<OLD_rec> gt, lt;
+		for (const auto& q : recs) {
+			if (q.kind == OLD_TEXT && std::string(q.text) == ">") gt.push_back(q);
+			if (q.kind == OLD_TEXT && std::string(q.text) == "<") lt.push_back(q);
+		}
+		ASSERT_EQ(gt.size(), 2u);
+		ASSERT_EQ(lt.size(), 2u);
+		EXPECT_EQ(gt[0].color, 47);
+		EXPECT_EQ(gt[1].color, 44);
+		EXPECT_NEAR(gt[0].y[0] - oy, 3.5f * OLD_alpha_des(OLD_vel_fs) - 98, 1e-3f);
+		EXPECT_NEAR(gt[1].y[0] - oy, c.ya, 1e-2f) << c.alpha;
+		EXPECT_NEAR(lt[0].y[0] - oy, 3.5f * OLD_decel_des(OLD_vel_fs) - 98, 1e-3f);
+		EXPECT_NEAR(lt[1].y[0] - oy, c.yd, 1e-2f) << c.g_axil;
+		EXPECT_FLOAT_EQ(gt[0].x[0] - ox, -99);
+		EXPECT_FLOAT_EQ(lt[0].x[0] - ox, -89);
+	}
+}
+
+TEST_F(OldEntry, AltitudePagesShowTheEnergyScaleAlone)
+{
+	state(30, 0, 0);
+	draw();
+	float ref = OLD_vert_last.energy_ref;
+	struct { float delta, y; } cases[] = {{0, -53}, {2000, -43}, {-1000, -63}, {8000, -13}, {20000, -13},
+	                                      {-4000, -93}, {-5000, -93}};
+	for (auto c : cases) {
+		state(30, 0, ref + c.delta);
+		draw();
+		ASSERT_EQ(OLD_EFIS_mode, 5);
+		const OLD_rec* p = nullptr;
+		for (const auto& q : recs)
+			if (q.kind == OLD_TEXT && std::string(q.text) == ">") p = &q;
+		ASSERT_TRUE(p);
+		EXPECT_NEAR(p->y[0] - oy, c.y, 0.05f) << c.delta;
+		EXPECT_FLOAT_EQ(p->x[0] - ox, 74);
+		EXPECT_EQ(p->color, 44);
+	}
+	EXPECT_TRUE(text("-hi") && text("energy -nom") && text("-lo"));
+	EXPECT_FALSE(text("delta roll") || text("alp dec") || text("Q:"));
+	EXPECT_EQ(needles_of(43).size(), 1u);
+	EXPECT_EQ(needles_of(41).size(), 0u);
+	// And the entry pages show no energy scale.
+	state(3000, 20000);
+	draw();
+	EXPECT_FALSE(text("energy -nom"));
+	EXPECT_TRUE(text("delta roll") && text("alp dec"));
+}
