@@ -67,7 +67,7 @@ int airport_at(float lat, float lon)
 	return -1;
 }
 
-// The craft 120 nm out from the airport on its runway's extended centreline, high and fast,
+// The craft 70 nm out from the airport on its runway's extended centreline, high and fast,
 // flying toward it, started there as the simulator starts a flight at a custom point; the
 // airport is the destination.
 void entry_state(int apt)
@@ -76,7 +76,7 @@ void entry_state(int apt)
 	const vec_rwy_struct& r = a.rwy[a.rwy.size() > 6 ? 6 : a.rwy.size() - 1];
 	double x, y, z, lat, lon, ele;
 	xdob_xyz_with_latlonel(&x, &y, &z, r.lat, r.lon, a.h);
-	double b = (r.psi_true + 180.0) * con.degtorad, d = 120 * con.nmtomtrs;
+	double b = (r.psi_true + 180.0) * con.degtorad, d = 70 * con.nmtomtrs;
 	xdob_latlonel_with_xyz(&lat, &lon, &ele, x + d * std::sin(b), y, z - d * std::cos(b));
 	stg.cus_lat = (float)lat, stg.cus_lon = (float)lon, stg.cus_alt = a.h + 90000 / con.mtrstoft;
 	stg.cus_psi = r.psi_true, stg.cus_v = 1200;
@@ -144,7 +144,8 @@ void run_in_child()
 		            flt[0].dob_ele * con.mtrstoft, flt[0].dob_lat, flt[0].dob_lon, nav.gps_use_index, rlat, rlon);
 	}
 	EXPECT_GT(dis[0], 0.0f) << "the approach was drawn";
-	EXPECT_NE(dis[0], dis[2]) << "the distance to go moves";
+	EXPECT_LT(dis[2], dis[0]) << "the distance to go falls along the approach";
+	EXPECT_GT(dis[2], 60.0f) << "still on the fifth entry page";
 	for (float h : hold) EXPECT_TRUE(h >= 0.0f && h <= 360.0f) << h;
 	std::vector<rgb_picture> pics(3);
 	for (int k = 0; k < 3; k++) ASSERT_TRUE(read_png(app_path + kPictures[k] + ".png", &pics[k]));
