@@ -11,6 +11,7 @@
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
 #include "panel/old_space.h"
+#include "panel/p_orbiter.h"
 
 float OLD_alt_ft = 0.0f, OLD_vel_fs = 0.0f, OLD_enr_ft = 0.0f;
 int OLD_EFIS_mode = 0;
@@ -226,22 +227,15 @@ void OLD_entry_labels(int p, char* dislo, char* dishi, char* enrlo, char* enrhi)
 	}
 }
 
+// Worked with double constants and stored as single, unlike the standard display's float law.
 float OLD_alpha_des(float v)
 {
 	if (v < 14000.0f) return (float)(-1.0907e-07 * (double)v * v + 0.0041 * v + 4.177);
 	return 40.0f;
 }
 
-float OLD_decel_des(float v)
-{
-	if (v < 2500.0f) return 20.5f;
-	if (v < 10500.0f) return 20.5f + (v - 2500.0f) * 0.0015625f;
-	if (v < 15000.0f) return 33.0f;
-	if (v < 22000.0f) return 33.0f - (v - 15000.0f) * 0.0031428572f;
-	if (v < 25000.0f) return 11.0f - (v - 22000.0f) * 0.0018333333f;
-	if (v < 26000.0f) return 5.5f - (v - 25000.0f) * 0.0005f;
-	return 5.0f;
-}
+// The same bands and single-precision slopes as the standard display's schedule.
+float OLD_decel_des(float v) { return ORB_decel_des(v); }
 
 void OLD_update_orb_vert()
 {
