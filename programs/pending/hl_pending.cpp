@@ -64,9 +64,5 @@ using std::string;
 // loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.
 #include "panel/old_core.h"
 #include "panel/old_panel.h"
-WEAK void OLD_update_orb_prim() {}
-WEAK void OLD_update_orb_horz() {}
-WEAK void OLD_update_orb_vert() {}
 WEAK void OLD_update_HITS(int) {}
 WEAK void OLD_update_FMS() {}
-WEAK void OLD_update_planet() {}

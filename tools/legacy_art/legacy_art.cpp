@@ -9,6 +9,7 @@
 #include "panel/old_atlas.h"
 #include "tools/legacy_art/art_core.h"
 #include "tools/legacy_art/art_glass.h"
+#include "tools/legacy_art/art_space.h"
 #include "tools/legacy_art/art_symbols.h"
 #include "tools/legacy_art/art_flight.h"
 #include "tools/panels/instrument_art.h"
@@ -66,7 +67,9 @@ void clear_box(ART_canvas& c, const box& b)
 void draw_needle(ART_canvas& c, const box& b, int type)
 {
 	old_needle n;
-	if (!OLD_needle_rect(type, &n) || LEGACY_symbol_needle(c, b.s1, b.s2, b.t1, b.t2, type)) return;
+	if (!OLD_needle_rect(type, &n) || LEGACY_symbol_needle(c, b.s1, b.s2, b.t1, b.t2, type) ||
+	    LEGACY_space_needle(c, b.s1, b.s2, b.t1, b.t2, type))
+		return;
 	float x = b.cs(), len = b.h(), hub = b.t1 + n.rat * len, half = b.w() * 0.5f;
 	if (len < 20) {  // bugs and small symbols: a notched block
 		c.rect((int)b.s1 + 1, (int)b.t1 + 1, (int)b.s2 - 1, (int)b.t2 - 1, WHITE);

@@ -1,4 +1,5 @@
 #include "tests/panel/support/legacy_fixture_builder.h"
+#include "tests/panel/support/legacy_fixture_space.h"
 
 #include <unistd.h>
 
@@ -181,7 +182,8 @@ const char* placard_of(int kind)
 	             {101, "TURN"},   {213, "MKR"},   {214, "MKR"},   {329, "G"},     {330, "G"},
 	             {338, "SUCTION"}, {339, "STALL"}, {340, "CLOCK"}, {341, "CLOCK"}, {342, "DATE"},
 	             {354, "HOURS"},  {387, "NAV"},   {388, "BCN"},   {394, "FUEL"},  {436, "STRB"},
-	             {445, "TREND"},  {456, "TAXI"}};
+	             {445, "TREND"},  {456, "TAXI"},  {188, "PRIMARY"}, {189, "HORIZONTAL SITUATION"},
+	             {190, "ENTRY TRAJECTORY"}, {477, "PLANET"}};
 	for (const auto& n : names)
 		if (n.kind == kind) return n.text;
 	return nullptr;
@@ -327,6 +329,11 @@ float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 		box(c, cx - 6 * s, cy - 0.5f * s, cx + 6 * s, cy + 0.5f * s, p.mark);
 		return -67 * s;
 	default: break;
+	}
+	float x1, y1, x2, y2;
+	if (LEGACY_FIX_space_screen(k, &x1, &y1, &x2, &y2)) {  // a dark screen in a bezel
+		framed(c, p, cx + x1 * s, cy + y1 * s, cx + x2 * s, cy + y2 * s);
+		return (y1 - 3) * s;
 	}
 	old_handle h;
 	if (OLD_handle_rect(k, 0, &h)) return print_plate(c, p, h, cx, cy, s);
