@@ -70,7 +70,6 @@ WEAK void OLD_update_EFIS_map() {}
 WEAK void OLD_update_orb_prim() {}
 WEAK void OLD_update_orb_horz() {}
 WEAK void OLD_update_orb_vert() {}
-WEAK void OLD_update_HITS(int) {}
 WEAK void OLD_update_EFIS_mode() {}
 WEAK void OLD_update_rad_audiopanel() {}
 WEAK void OLD_update_navcomadf(int, int, int, int, int) {}
@@ -78,7 +77,6 @@ WEAK void OLD_update_GPS(int) {}
 WEAK void OLD_update_DME() {}
 WEAK void OLD_update_xpndr(int) {}
 WEAK void OLD_update_annunciator(int) {}
-WEAK void OLD_update_FMS() {}
 WEAK void OLD_update_rocket(int, int, float) {}
 WEAK void OLD_update_cabin_press() {}
 WEAK void OLD_update_water_quan() {}
