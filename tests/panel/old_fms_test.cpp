@@ -17,6 +17,8 @@
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
 #include "panel/p_fms.h"
+#include "tests/panel/support/legacy_fixture_builder.h"
+#include "tests/panel/support/legacy_fixture_fms.h"
 
 namespace {
 
@@ -323,6 +325,39 @@ TEST_F(OldFms, StaleRecordIndexShowsAnEmptyNameLine)
 	std::strcpy(nav.fms_idstr[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 	frame();
 	EXPECT_STREQ(at(OLD_TEXT, -60, 48)->text, "ABCDEFGHIJKLMNOPQRS");
+}
+
+TEST_F(OldFms, FixtureLegendsAreTheKeysTheUnitAnswers)
+{
+	// Every single-character pad legend of the fixture writes its character at its centre.
+	auto keys = LEGACY_FIX_fms_keys();
+	nav.fms_type[0] = 11;  // five places, cursor back to 0 each time
+	int written = 0;
+	for (const auto& k : keys) {
+		if (k.legend.size() != 1 || k.half != 7) continue;
+		OLD_fms_state().entry_char = 0, OLD_fms_state().entry_alt = 0;
+		click(k.x, k.y);
+		EXPECT_EQ(nav.fms_idstr[0][0], k.legend[0]) << k.legend;
+		written++;
+	}
+	EXPECT_EQ(written, 36);
+	// The function, type and sign legends.
+	nav.fms_disp_index = 5;
+	click(LEGACY_FIX_fms_key(keys, "PREV")->x, LEGACY_FIX_fms_key(keys, "PREV")->y);
+	EXPECT_EQ(nav.fms_disp_index, 4);
+	click(LEGACY_FIX_fms_key(keys, "NDB")->x, LEGACY_FIX_fms_key(keys, "NDB")->y);
+	EXPECT_EQ(nav.fms_type[4], 2);
+	click(LEGACY_FIX_fms_key(keys, "+-")->x, LEGACY_FIX_fms_key(keys, "+-")->y);
+	EXPECT_EQ(nav.fms_idstr[4][0], '-');
+	// The printed picture shows each key where the unit answers it, apart from the bezel.
+	int n = 0;
+	const legacy_fixture_slot* slots = LEGACY_FIX_fms_airliner_slots(&n);
+	auto pic = LEGACY_panel_picture(slots, n, 0);
+	auto px = [&](float x, float y) { return pic[4 * ((int)std::lround(y) * 1024 + (int)std::lround(x))]; };
+	for (const auto& k : keys) {
+		float x = slots[0].x + k.x, y = slots[0].y + k.y;
+		EXPECT_NE(px(x - k.half + 1, y - k.half + 1), px(x - k.half - 1, y - k.half - 1)) << k.legend;
+	}
 }
 
 // ---------------------------------------------------------------- plan pass
