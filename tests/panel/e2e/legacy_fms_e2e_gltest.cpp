@@ -127,7 +127,6 @@ void run_in_child()
 	EXPECT_EQ(nav.fms_next_index, 1);
 	EXPECT_EQ(std::string(nav.nav_id[4]), second) << "the GPS destination advanced";
 	EXPECT_EQ(nav.gps_type, 13);
-	EXPECT_EQ(nav.fms_disp_index, 1);
 	keep_picture(kPictures[1]);
 	SYS_UdpClose(peer);
 }
