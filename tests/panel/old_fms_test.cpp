@@ -3,12 +3,16 @@
 // and 3-D), with the mouse set in mnw and a small navigation database built here.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "framework/con_struct.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
@@ -39,6 +43,15 @@ int no_file(int window, int, std::string*, std::string*)
 	dialog_calls.push_back(window);
 	return 0;  // cancelled: the plan stays
 }
+std::string plan_path;
+int plan_file(int window, int, std::string*, std::string* path)
+{
+	dialog_calls.push_back(window);
+	*path = plan_path;
+	return 1;
+}
+std::vector<std::string> notices;
+void keep_notice(int, const std::string lines[4], int, const char*, int) { notices.push_back(lines[0]); }
 
 class OldFms : public ::testing::Test {
 protected:
@@ -309,6 +322,44 @@ TEST_F(OldFms, LoadSaveMenuAndPower)
 		EXPECT_EQ(nav.fms_type[0], 1);
 		EXPECT_EQ(nav.fms_disp_index, 0);
 	}
+}
+
+TEST_F(OldFms, PlanFileRoundTripResolvesEntryZeroNearTheAircraft)
+{
+	plan_path = ::testing::TempDir() + "old_fms_plan_" + std::to_string(getpid()) + ".fms";
+	FMS_file_dialog = plan_file;
+	nav.fms_type[0] = 1, nav.fms_lat[0] = 40, nav.fms_lon[0] = -100;  // the far field's place
+	std::strcpy(nav.fms_idstr[0], "KAAA");
+	nav.fms_type[5] = 13, nav.fms_lat[5] = 34.5f, nav.fms_lon[5] = -117.25f;
+	std::strcpy(nav.fms_idstr[5], "+34.50 -117.25");
+	std::strcpy(nav.fms_altstr[5], "9000");
+	click(-43, -86);  // save
+	fn(0);            // clear
+	nav.fms_disp_index = 7, nav.fms_next_index = 3;
+	click(-60, -86);  // load
+	EXPECT_EQ(nav.fms_next_index, 0);
+	EXPECT_EQ(nav.fms_disp_index, 0);
+	EXPECT_EQ(nav.fms_index[0], 1);  // again near the aircraft
+	EXPECT_STREQ(nav.nav_id[4], "KAAA");
+	EXPECT_EQ(nav.gps_type, 1);
+	EXPECT_EQ(nav.fms_type[5], 13);
+	EXPECT_FLOAT_EQ(nav.fms_lat[5], 34.5f);
+	EXPECT_STREQ(nav.fms_altstr[5], "9000");
+	// A file that is no plan: refused with the loader's notice, the plan in memory kept.
+	{
+		FILE* f = std::fopen(plan_path.c_str(), "w");
+		ASSERT_NE(f, nullptr);
+		std::fputs("not a plan\n", f);
+		std::fclose(f);
+	}
+	notices.clear();
+	ALERT_SetTestHook(keep_notice);
+	click(-60, -86);
+	ALERT_SetTestHook(nullptr);
+	EXPECT_FALSE(notices.empty());
+	EXPECT_EQ(nav.fms_type[5], 13);
+	EXPECT_STREQ(nav.fms_altstr[5], "9000");
+	std::remove(plan_path.c_str());
 }
 
 TEST_F(OldFms, StaleRecordIndexShowsAnEmptyNameLine)
