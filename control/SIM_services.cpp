@@ -25,7 +25,9 @@
 #include "flight/ENG_levers.h"
 #include "flight/FLT_calls.h"
 #include "net/HL_NET_LINK.h"
+#include "scenery/APT_RWY.h"
 #include "panel/hl_tapes.h"
+#include "panel/old_gl3.h"
 #include "panel/p_hud.h"
 #include "panel/p_update.h"
 #include "panel/p_instruments.h"
@@ -87,6 +89,7 @@ void SIM_connect_subsystems()
 	scn_calls.fill_screen = APPLICATION_fill_screen;
 	scn_calls.panel = APPLICATION_update_panel;
 	scn_calls.hud_slot = HUD_reg_plot;
+	OLD_runway_plot = plot_runway_static;
 	scn_calls.atc_options = plot_atc_options;
 	scn_calls.data_row = in_out_dat;
 	scn_calls.part_report = part_rep;

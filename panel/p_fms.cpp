@@ -175,8 +175,10 @@ int handle_keys(const fms_design& d)
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
+}  // namespace
+
 // Puts a point's coordinate text in form and reads its position.
-void commit_point(int c)
+void FMS_commit_point(int c)
 {
 	char* s = nav.fms_idstr[c];
 	size_t n = strnlen(s, sizeof(nav.fms_idstr[c]));
@@ -197,7 +199,7 @@ void commit_point(int c)
 }
 
 // Looks the changed entry's identifier up near the aircraft and takes the record's position.
-void commit_lookup(int c)
+void FMS_commit_lookup(int c)
 {
 	int kind = nav.fms_type[c];
 	std::string id(nav.fms_idstr[c], strnlen(nav.fms_idstr[c], sizeof(nav.fms_idstr[c])));
@@ -217,13 +219,15 @@ void commit_lookup(int c)
 	}
 }
 
+namespace {
+
 void commit(int c)
 {
 	int kind = nav.fms_type[c];
 	if (kind == 13 && !st.entry_alt)
-		commit_point(c);
+		FMS_commit_point(c);
 	else if (kind != 0)
-		commit_lookup(c);
+		FMS_commit_lookup(c);
 	if (c == 0) get_targ_for_index(0);
 }
 
@@ -237,8 +241,10 @@ bool altitude_digits(const char* s)
 	return true;
 }
 
+}  // namespace
+
 // Length (nm) and true course (degrees) of the leg between two positions.
-void leg(double lat1, double lon1, double lat2, double lon2, float* len, float* crs)
+void FMS_leg(double lat1, double lon1, double lat2, double lon2, float* len, float* crs)
 {
 	double x1, y1, z1, x2, y2, z2;
 	xdob_xyz_with_latlonel(&x1, &y1, &z1, lat1, lon1, 0.0);
@@ -252,6 +258,8 @@ void leg(double lat1, double lon1, double lat2, double lon2, float* len, float* 
 	*crs = fltwrap(atan2f((float)(x2 - x1), (float)(z1 - z2)) * con.radtodeg, 0.0f, 360.0f);
 }
 
+namespace {
+
 void once_a_second()
 {
 	st.dis_to_go_nm = 0.0f;
@@ -261,7 +269,7 @@ void once_a_second()
 	for (int i = s; i <= 98; i++) {
 		if (is_empty(i)) continue;
 		float len, crs;
-		leg(from_lat, from_lon, nav.fms_lat[i], nav.fms_lon[i], &len, &crs);
+		FMS_leg(from_lat, from_lon, nav.fms_lat[i], nav.fms_lon[i], &len, &crs);
 		from_lat = nav.fms_lat[i];
 		from_lon = nav.fms_lon[i];
 		if (i <= nav.fms_disp_index) st.dis_to_go_nm += len;

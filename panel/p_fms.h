@@ -23,3 +23,11 @@ extern int (*FMS_file_dialog)(int window, int kind, std::string* name, std::stri
 // Loads (998) or saves (999) the plan through the file dialog; a bad file gets a notice and
 // leaves the plan in memory as it was.
 void save_load_fms_plan(int open_save);
+
+// Puts entry c's coordinate text in its fixed form and reads the entry's position from it.
+void FMS_commit_point(int c);
+// Looks entry c's identifier up near the aircraft; a found record gives index and position.
+void FMS_commit_lookup(int c);
+// Length (nm, flat blended into great-circle from 10 to 20 nm) and true course (degrees) of
+// the leg between two positions (degrees).
+void FMS_leg(double lat1, double lon1, double lat2, double lon2, float* len, float* crs);

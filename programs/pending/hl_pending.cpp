@@ -58,11 +58,3 @@ using std::string;
 #include "render/hl_instr_light.h"
 #include "render/hl_terrain.h"
 #include "scenery/hl_scenery_hooks.h"
-
-// ---- added by legacy panel kit ----
-// Instrument routines of the legacy panel whose instruments are not built yet: the legacy
-// loop hands them their slots; each draws nothing and leaves the mouse alone until it lands.
-#include "panel/old_core.h"
-#include "panel/old_panel.h"
-WEAK void OLD_update_HITS(int) {}
-WEAK void OLD_update_FMS() {}

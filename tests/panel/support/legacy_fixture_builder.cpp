@@ -18,6 +18,7 @@
 #include "panel/old_atlas.h"
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
+#include "tests/panel/support/legacy_fixture_fms.h"
 #include "tests/support/old_acf_image.h"
 #include "tools/common/png_write.h"
 #include "tools/legacy_art/legacy_art.h"
@@ -315,6 +316,7 @@ float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 	if (k >= 103 && k <= 105) return print_ball(c, p, k, cx, cy, s);
 	if (k == 213 || k == 214) return print_marker_lamps(c, p, k, cx, cy, s);
 	if ((k >= 106 && k <= 108) || k == 330 || k == 354) return print_window(c, p, k, cx, cy, s);
+	if (float low; LEGACY_FIX_fms_print(c, k, cx, cy, s, p.bezel, p.face, p.text, &low)) return low;
 	switch (k) {
 	case 0:  // the tail number's plate
 		box(c, cx - 22 * s, cy - 9 * s, cx + 70 * s, cy + 11 * s, p.bezel);

@@ -1,0 +1,189 @@
+// The legacy pathway display, bomb camera and flight-management unit in a real window (Xvfb,
+// software renderer) over a flat test region with one runway ahead: pictures against reviewed
+// references, the sky under night vision and the runway surface over the terrain.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "panel/old_core.h"
+#include "panel/old_fms.h"
+#include "panel/old_gl3.h"
+#include "panel/old_panel.h"
+#include "panel/p_update.h"
+#include "platform/sys_gl.h"
+#include "tests/panel/support/legacy_fixture_fms.h"
+#include "tests/panel/support/panel_window.h"
+#include "tests/support/gl_picture.h"
+#include "tests/support/reference_picture.h"
+
+namespace {
+
+const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
+const float CELL = 200.0f;  // metres per grid cell of the test region
+
+// The runway surface as a plain dark quad on the terrain's plane, depth-tested like the scenery.
+void test_runway(int, int, int rwy_geo, int)
+{
+	const auto& pol = vec_rwy_geo[rwy_geo].vec_rwy_pol;
+	OGL_setstate(1, 0, 3, 4, 8, 10);
+	OGL_setcolorRGBA(0.15f, 0.15f, 0.17f, 1, 1);
+	glBegin(GL_QUADS);
+	glVertex3fv(pol.front().xyz[0]);
+	glVertex3fv(pol.back().xyz[0]);
+	glVertex3fv(pol.back().xyz[1]);
+	glVertex3fv(pol.front().xyz[1]);
+	glEnd();
+}
+
+class LegacyPathway : public InstalledPanelWindow {
+protected:
+	void open(const legacy_fixture_slot* s, int n)
+	{
+		open_with(TRAINER, "legacy pathway test");
+		if (IsSkipped() || HasFatalFailure()) return;
+		static const char* const stock[7] = {
+		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
+		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
+		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
+		    "legacy custom panels:panel_HSI_rose.bmp"};
+		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
+		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
+		ASSERT_TRUE(OGL_texbmp(-100, 196, -108, "world:HITS1.bmp"));
+		ASSERT_TRUE(OGL_texbmp(-100, 197, -108, "world:HITS2.bmp"));
+		LEGACY_FIX_apply(0, s, n, "N78LG");
+		veh[0].old_cus_layers = 1;
+		OLD_hits_reset();
+		OLD_fms_reset();
+		stg.battery = 1, stg.avionics = 1;
+		flt[0].ENGN_bat_volt[0] = 1.0f;
+		region();
+		// On a 3-degree approach 1 nm out, heading north to the runway, nose 6 degrees down.
+		flt[0].dob_x = 0, flt[0].dob_z = 1852.0f, flt[0].dob_y = 97;
+		flt[0].i = 225, flt[0].j = 200 - (int)(1852 / CELL);
+		ren.ic_plot = flt[0].i, ren.jc_plot = flt[0].j;
+		ren.view_xyz[0] = 0, ren.view_xyz[1] = 97, ren.view_xyz[2] = 1852.0f;
+		flt[0].psi = 0, flt[0].the = -6, flt[0].phi = 0;
+		flt[0].v_ind_kts = 140, flt[0].h_ind_ft = 950, flt[0].vvi_ind_fpm = -700, flt[0].Mach = 0.212f;
+		nav.baro_setting_HG = 29.92f;
+		OLD_runway_plot = test_runway;
+		glFogi(GL_FOG_MODE, GL_LINEAR);  // as the simulator's start-up leaves it
+		mnw.prd_FM = 0.05f, mnw.totl_time = 100.0f, mnw.tex_res = 2;
+	}
+	// A flat region: 200 m cells about the grid's middle, x east, j northward (z south), a lake to the
+	// west (land use 14, the second terrain texture) and one 3000 m by 200 m runway north from z 0.
+	void region()
+	{
+		env.planet = 0;
+		env.lo_x = -225 * CELL, env.hi_x = 225 * CELL, env.lo_z = -200 * CELL, env.hi_z = 200 * CELL;
+		for (int i = 0; i < REGION_IDIM; i++)
+			for (int j = 0; j < REGION_JDIM; j++) {
+				planexyz[i][j][0] = (i - 225) * CELL, planexyz[i][j][1] = 0, planexyz[i][j][2] = (200 - j) * CELL;
+				planenrml[i][j][0] = planenrml[i][j][2] = 0, planenrml[i][j][1] = 1;
+				landuse[i][j] = i < 215 ? 14 : 0;
+			}
+		vec_rwy_geo.assign(1, {});
+		for (int k = 0; k < 2; k++) {
+			vec_rwy_pol_struct p{};
+			p.xyz[0][0] = -100, p.xyz[1][0] = 100;
+			p.xyz[0][2] = p.xyz[1][2] = -3000.0f * k;
+			vec_rwy_geo[0].vec_rwy_pol.push_back(p);
+		}
+		vec_apt.assign(1, {});
+		vec_rwy_struct r{};
+		std::memcpy(r.num_str, "36 ", 3);
+		r.geo_ind = 0, r.psi_true = 0, r.surf_tex = 162;
+		vec_apt[0].rwy.push_back(r);
+		apt_lcl_max = 0, apt_lcl_to_wrl[0] = 0;
+	}
+	void TearDown() override
+	{
+		OLD_runway_plot = nullptr;
+		vec_apt.clear(), vec_rwy_geo.clear(), apt_lcl_max = -1;
+		std::memset(landuse, 0, sizeof landuse);
+		InstalledPanelWindow::TearDown();
+	}
+	void frame()
+	{
+		mnw.mouse_clicked = mnw.mouse_lifted = 0;
+		mnw.totl_time += mnw.prd_FM;
+		glClearColor(0.18f, 0.2f, 0.22f, 1);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		APPLICATION_update_panel();
+		glFinish();
+	}
+	// The colour at panel point (x, y), y up.
+	void pixel(float x, float y, unsigned char out[3])
+	{
+		glReadBuffer(GL_BACK);
+		glReadPixels((int)x, (int)y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, out);
+	}
+	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
+};
+
+}  // namespace
+
+TEST_F(LegacyPathway, ApproachPictureWithTypedPlanNightVisionAndRunwayOverTerrain)
+{
+	int n = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_fms_airliner_slots(&n);
+	open(s, n);
+	if (IsSkipped() || HasFatalFailure()) return;
+	// A typed two-entry plan: a position 3 nm ahead, then one beyond.
+	nav.fms_type[0] = nav.fms_type[1] = 13;
+	std::strcpy(nav.fms_idstr[0], "+34.05 -117.00");
+	std::strcpy(nav.fms_idstr[1], "+34.30 -117.00");
+	std::strcpy(nav.fms_altstr[0], "2000");
+	nav.fms_lat[0] = 34.05f, nav.fms_lon[0] = -117;
+	nav.fms_lat[1] = 34.30f, nav.fms_lon[1] = -117;
+	flt[0].dob_lat = 34.0, flt[0].dob_lon = -117.0, flt[0].V_msc = 72;
+	env.lat_sou = 34, env.lon_wes = -118, con.planet_rad = 6378145.0f;
+	mnw.puff1 = 1;
+	frame();
+	mnw.puff1 = 0;
+	frame();
+	REF_expect_picture(ref("legacy_pathway_approach.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+	// Up the picture's middle column from its centre: the runway's dark surface shows, not the
+	// terrain it lies on in the same plane.
+	float px = s[1].x, py = s[1].y;
+	unsigned char rw[3], sky[3];
+	int darkest = 3 * 255;
+	for (int dy = 0; dy <= 20; dy++)
+		for (int dx = -2; dx <= 2; dx++) {
+			pixel(px + dx, py + 64 + dy, rw);
+			darkest = std::min(darkest, rw[0] + rw[1] + rw[2]);
+		}
+	EXPECT_LT(darkest, 3 * 70);
+	// Night vision: the sky tube green; the far terrain keeps its light-blue fog.
+	ren.night_vision_on = 1;
+	frame();
+	pixel(px, py + 130, sky);
+	ren.night_vision_on = 0;
+	EXPECT_GT(sky[1], sky[0] + 40);
+	EXPECT_GT(sky[1], sky[2] + 40);
+	frame();
+	pixel(px, py + 130, sky);
+	EXPECT_GT(sky[2], sky[0]);
+}
+
+TEST_F(LegacyPathway, BombCameraAfterARelease)
+{
+	int n = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_fms_bomb_slots(&n);
+	open(s, n);
+	if (IsSkipped() || HasFatalFailure()) return;
+	stg.bom_armed = 1;
+	auto& b = veh[0].wpn[3];
+	b.type = 21, b.free_flyer = 1, b.action_mode = 1;
+	b.x = 0, b.y = 600, b.z = 2500, b.i = 225, b.j = 200 - (int)(2500 / CELL);
+	b.psi_wrl = 0, b.the_wrl = -25, b.phi_wrl = 0;
+	frame();
+	frame();
+	REF_expect_picture(ref("legacy_bomb_camera.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+}
