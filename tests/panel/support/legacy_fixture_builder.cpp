@@ -82,6 +82,9 @@ void set_roll(float v) { flt[0].TR_roll_ind_deg = v; }
 void set_vacuum(float v) { flt[0].vacuum = v; }
 void set_g(float v) { flt[0].g_nrml = v; }
 void set_hours(float v) { mnw.locl_time = v * 3600.0f; }
+void set_airspeed(float v) { flt[0].v_ind_kts = v; }
+void set_altitude(float v) { flt[0].h_ind_ft = v; }
+void set_climb(float v) { flt[0].vvi_ind_fpm = v; }
 
 // The needle faces the pictures print: this fixture's, and those later layouts add.
 std::vector<legacy_fixture_dial>& dials()
@@ -93,6 +96,12 @@ std::vector<legacy_fixture_dial>& dials()
 	    {340, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
 	    {341, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
 	    {342, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
+	    // The trainer's fixed-scale airspeed face; the altimeter's by its hundreds needle, drawn
+	    // after the thousands and ten-thousands ones; the vertical speed in thousands a minute.
+	    // The tachometer draws its scale itself.
+	    {74, set_airspeed, 40, 160, 5, 10, 20, 1, 0, 0, 1},
+	    {95, set_altitude, 0, 980, 20, 100, 100, 0.01f, 0, 0, -1},
+	    {123, set_climb, -2000, 2000, 100, 500, 1000, 0.001f, 0, 0, 0},
 	};
 	return d;
 }
@@ -121,11 +130,17 @@ std::vector<OLD_rec> record_slot(int kind, void (*set)(float), float v)
 	return rec;
 }
 
-const OLD_rec* first_quad(const std::vector<OLD_rec>& rec)
+// The n-th quad drawn (0 the first), or the last for n = -1.
+const OLD_rec* nth_quad(const std::vector<OLD_rec>& rec, int n)
 {
+	const OLD_rec* last = nullptr;
+	int i = 0;
 	for (const OLD_rec& r : rec)
-		if (r.kind == OLD_QUAD) return &r;
-	return nullptr;
+		if (r.kind == OLD_QUAD) {
+			if (i++ == n) return &r;
+			last = &r;
+		}
+	return n < 0 ? last : nullptr;
 }
 
 // The needle's reach from its hub at the origin to its tip, and its angle.
@@ -365,7 +380,7 @@ float LEGACY_needle_angle(int kind, float v, float* reach)
 	const legacy_fixture_dial* d = dial_of(kind);
 	if (!d) return NAN;
 	std::vector<OLD_rec> rec = record_slot(kind, d->set, v);
-	const OLD_rec* q = first_quad(rec);
+	const OLD_rec* q = nth_quad(rec, d->needle);
 	float a = 0, r = 0;
 	if (!q || !needle_of(*q, &a, &r)) return NAN;
 	if (reach) *reach = r;
