@@ -15,6 +15,7 @@
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
 #include "tests/panel/support/legacy_fixture_flight.h"
+#include "tests/panel/support/legacy_fixture_radio.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 
 namespace fs = std::filesystem;
@@ -173,8 +174,8 @@ TEST(LegacyFixtureBuilder, ALaterLayoutAddsItsFacesAndThePanelStateIsPutBack)
 {
 	// The turn needle, as a later layout would add it; a face without a step is refused.
 	static const legacy_fixture_dial added[] = {
-	    {102, [](float v) { flt[0].TR_hdng_ind_deg = v; }, -20, 20, 10, 20, 0, 0, 0, 0},
-	    {131, [](float v) { flt[0].TR_hdng_ind_deg = v; }, 0, 1, 0, 1, 0, 0, 0, 0},
+	    {102, [](float v) { flt[0].TR_hdng_ind_deg = v; }, -20, 20, 10, 20, 0, 0, 0, 0, 0},
+	    {131, [](float v) { flt[0].TR_hdng_ind_deg = v; }, 0, 1, 0, 1, 0, 0, 0, 0, 0},
 	};
 	LEGACY_add_dials(added, 2);
 	EXPECT_TRUE(std::isnan(LEGACY_needle_angle(131, 0.5f)));
@@ -283,4 +284,53 @@ TEST(LegacyFixtureBuilder, TheTrainersFlightNeedlesTipOnTheirPrintedMarks)
 	EXPECT_NEAR(sc.top, 3240, 1) << "to 1.2 times the red line";
 	veh[0] = kept;
 	con.rsctorpm = kept_rpm;
+}
+
+// The radio heads' faces printed from their parts list on both stacks' pictures: a bright edge
+// left of each bezel and each key, a bright rim under each knob, a dark window, a bright mark at
+// each stop of a lever slot, each where the head's routine tests its clicks.
+TEST(LegacyFixtureBuilder, TheRadioHeadsFacesArePrintedWhereTheirPartsAre)
+{
+	int np = 0;
+	const legacy_face_part* parts = LEGACY_FIX_radio_faces(&np);
+	auto bright = [](const unsigned char* p) { return p[0] > 180 && p[1] > 180 && p[2] > 180; };
+	for (int stack : {LEGACY_FIX_TRAINER, LEGACY_FIX_AIRLINER}) {
+		int n = 0;
+		const legacy_fixture_slot* slots = LEGACY_FIX_radio_slots(stack, &n);
+		std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0);
+		int checked = 0;
+		for (int i = 0; i < n; i++)
+			for (int k = 0; k < np; k++) {
+				const legacy_face_part& f = parts[k];
+				if (f.kind != slots[i].kind) continue;
+				float x = slots[i].x + f.x, y = slots[i].y + f.y;
+				bool ok = false;
+				switch (f.shape) {
+				case FACE_BEZEL:
+					for (float d = 0.5f; d <= 2.5f; d += 0.25f) ok = ok || bright(pixel(day, x - d, y + f.h * 0.5f));
+					break;
+				case FACE_KEY:
+					for (float d = -1.0f; d <= 0.5f; d += 0.25f) ok = ok || bright(pixel(day, x - f.w - d, y));
+					break;
+				case FACE_KNOB:
+				case FACE_KNOB_PAIR: ok = mark_on_ray(day, x, y, 180, f.w - 1.5f, f.w + 0.5f); break;
+				case FACE_WINDOW: {
+					const unsigned char* p = pixel(day, x + f.w * 0.5f, y + f.h * 0.5f);
+					ok = p[0] < 40 && p[1] < 40 && p[2] < 40;
+					break;
+				}
+				case FACE_SLOT:
+					ok = true;
+					for (int s = 0; s < f.positions; s++) {
+						float sx = x + (f.positions > 1 ? f.w * (float)s / (float)(f.positions - 1) : f.w * 0.5f);
+						ok = ok && bright(pixel(day, sx, y + f.h * 0.5f));
+					}
+					break;
+				default: break;
+				}
+				EXPECT_TRUE(ok) << "kind " << f.kind << " part " << k << " (" << f.legend << ")";
+				checked++;
+			}
+		EXPECT_GT(checked, 40) << "stack " << stack;
+	}
 }

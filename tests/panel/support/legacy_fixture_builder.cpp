@@ -17,6 +17,7 @@
 #include "panel/old_atlas.h"
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
+#include "tests/panel/support/legacy_fixture_radio.h"
 #include "tests/support/old_acf_image.h"
 #include "tools/common/png_write.h"
 #include "tools/legacy_art/legacy_art.h"
@@ -90,12 +91,12 @@ void set_climb(float v) { flt[0].vvi_ind_fpm = v; }
 std::vector<legacy_fixture_dial>& dials()
 {
 	static std::vector<legacy_fixture_dial> d = {
-	    {101, set_roll, -15, 15, 15, 15, 0, 0, 0, 1},
-	    {329, set_g, -4, 10, 1, 2, 2, 1, 0, 0},
-	    {338, set_vacuum, 0, 1, 0.1f, 0.5f, 1, 10, 0, 0},
-	    {340, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
-	    {341, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
-	    {342, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
+	    {101, set_roll, -15, 15, 15, 15, 0, 0, 0, 1, 0},
+	    {329, set_g, -4, 10, 1, 2, 2, 1, 0, 0, 0},
+	    {338, set_vacuum, 0, 1, 0.1f, 0.5f, 1, 10, 0, 0, 0},
+	    {340, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0, 0},
+	    {341, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0, 0},
+	    {342, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0, 0},
 	    // The trainer's fixed-scale airspeed face; the altimeter's by its hundreds needle, drawn
 	    // after the thousands and ten-thousands ones; the vertical speed in thousands a minute.
 	    // The tachometer draws its scale itself.
@@ -320,8 +321,105 @@ float print_plate(ART_canvas& c, const palette& p, const old_handle& h, float cx
 	return -(h.dt + 3) * s + h.shift;
 }
 
+// Whether another key of the head lies over (dir 1) or under (dir -1) this one, close enough
+// for a legend there to run into it.
+bool key_beside(const legacy_face_part* parts, int n, const legacy_face_part& k, int dir)
+{
+	for (int i = 0; i < n; i++) {
+		const legacy_face_part& o = parts[i];
+		if (&o == &k || o.kind != k.kind || o.shape != FACE_KEY) continue;
+		float dy = (o.y - k.y) * (float)dir;
+		if (dy > 0 && dy <= o.w + k.w + 10 && std::fabs(o.x - k.x) < 3 * (o.w + k.w)) return true;
+	}
+	return false;
+}
+
+// A radio head's face as its parts list it: bezel, windows, keys, knobs, knob pairs and lever
+// slots, each legended. Returns how far under the slot's centre it reaches; 1 when the kind has
+// no face (the caller then prints nothing more).
+float print_radio(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
+{
+	int n = 0;
+	const legacy_face_part* parts = LEGACY_FIX_radio_faces(&n);
+	float s = sl.size, low = 1;
+	for (int i = 0; i < n; i++) {
+		const legacy_face_part& f = parts[i];
+		if (f.kind != sl.kind) continue;
+		float x = sl.x + f.x * s, y = sl.y + f.y * s, w = f.w * s, h = f.h * s;
+		std::string legend = f.legend ? f.legend : "";
+		switch (f.shape) {
+		case FACE_BEZEL:
+			box(c, x - 2 * s, y - 2 * s, x + w + 2 * s, y + h + 2 * s, p.mark);
+			box(c, x - 1 * s, y - 1 * s, x + w + 1 * s, y + h + 1 * s, p.bezel);
+			low = std::fmin(low, y - 2 * s - sl.y);
+			break;
+		case FACE_WINDOW:
+			framed(c, p, x, y, x + w, y + h);
+			if (!legend.empty()) ART_centred(c, x + w * 0.5f, y + h + 5 * s, legend, p.text);
+			break;
+		case FACE_KEY: {
+			box(c, x - w, y - w, x + w, y + w, p.mark);
+			box(c, x - w + s, y - w + s, x + w - s, y + w - s, p.face);
+			float tw = 6.0f * (float)legend.size();
+			if (tw <= 2 * w - 2) ART_centred(c, x, y, legend, p.text);
+			else if (!key_beside(parts, n, f, 1)) ART_centred(c, x, y + w + 5 * s, legend, p.text);
+			else if (!key_beside(parts, n, f, -1)) ART_centred(c, x, y - w - 5 * s, legend, p.text);
+			else ART_centred(c, x - w - tw * 0.5f - 2 * s, y, legend, p.text);
+			break;
+		}
+		case FACE_KNOB:
+		case FACE_KNOB_PAIR: {
+			disc(c, x, y, 0, w, p.mark);
+			disc(c, x, y, 0, w - s, p.bezel);
+			if (f.shape == FACE_KNOB_PAIR) {
+				disc(c, x, y, 5 * s, 5 * s + 1, p.mark);
+				ART_radial(c, x, y, 0, 6 * s, w - 2 * s, 0.6f * s, p.mark);
+			} else {
+				ART_radial(c, x, y, 0, w * 0.3f, w - 2 * s, 0.6f * s, p.mark);
+			}
+			// One word under the knob; a mode knob's row of positions under the head's bezel
+			// (there is no room beside it), kept within the bezel's right edge.
+			if (legend.empty()) break;
+			if (legend.find(' ') == std::string::npos) {
+				ART_centred(c, x, y - w - 5 * s, legend, p.text);
+				break;
+			}
+			float bottom = y - w - 5 * s, right = 1e9f;
+			for (int b = 0; b < n; b++)
+				if (parts[b].kind == f.kind && parts[b].shape == FACE_BEZEL)
+					bottom = sl.y + (parts[b].y - 8) * s, right = sl.x + (parts[b].x + parts[b].w) * s;
+			float half = 3.0f * (float)legend.size();
+			ART_centred(c, std::fmin(x, right - half), bottom, legend, p.text);
+			low = std::fmin(low, bottom - 4 * s - sl.y);
+			break;
+		}
+		case FACE_SLOT: {
+			framed(c, p, x, y, x + w, y + h);
+			std::vector<std::string> words;  // one legend word a stop
+			for (size_t at = 0; at < legend.size();) {
+				size_t end = legend.find(' ', at);
+				if (end == std::string::npos) end = legend.size();
+				if (end > at) words.push_back(legend.substr(at, end - at));
+				at = end + 1;
+			}
+			int stops = f.positions > 0 ? f.positions : 1;
+			for (int k = 0; k < stops; k++) {
+				float sx = stops > 1 ? x + w * (float)k / (float)(stops - 1) : x + w * 0.5f;
+				box(c, sx - 0.5f * s, y, sx + 0.5f * s, y + h, p.mark);
+				if (k < (int)words.size()) ART_centred(c, sx, y + h + 5 * s, words[k], p.text);
+			}
+			break;
+		}
+		default: break;
+		}
+	}
+	return low;
+}
+
 float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 {
+	float radio = print_radio(c, p, sl);
+	if (radio <= 0) return radio;
 	int k = sl.kind;
 	float s = sl.size, cx = sl.x, cy = sl.y;
 	if (const legacy_fixture_dial* d = dial_of(k)) return -print_dial(c, p, *d, cx, cy, s);
