@@ -11,6 +11,11 @@
 #include "aircraft/IO_ACF.h"
 #include "aircraft/OLD_IO_ACF.h"
 #include "framework/hl_types.h"
+#include "panel/old_dial.h"
+#include "panel/old_kit.h"
+#include "panel/old_panel.h"
+#include "tests/panel/support/legacy_fixture_flight.h"
+#include "tests/panel/support/legacy_fixture_radio.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 
 namespace fs = std::filesystem;
@@ -169,8 +174,8 @@ TEST(LegacyFixtureBuilder, ALaterLayoutAddsItsFacesAndThePanelStateIsPutBack)
 {
 	// The turn needle, as a later layout would add it; a face without a step is refused.
 	static const legacy_fixture_dial added[] = {
-	    {102, [](float v) { flt[0].TR_hdng_ind_deg = v; }, -20, 20, 10, 20, 0, 0, 0, 0},
-	    {131, [](float v) { flt[0].TR_hdng_ind_deg = v; }, 0, 1, 0, 1, 0, 0, 0, 0},
+	    {102, [](float v) { flt[0].TR_hdng_ind_deg = v; }, -20, 20, 10, 20, 0, 0, 0, 0, 0},
+	    {131, [](float v) { flt[0].TR_hdng_ind_deg = v; }, 0, 1, 0, 1, 0, 0, 0, 0, 0},
 	};
 	LEGACY_add_dials(added, 2);
 	EXPECT_TRUE(std::isnan(LEGACY_needle_angle(131, 0.5f)));
@@ -187,4 +192,145 @@ TEST(LegacyFixtureBuilder, ALaterLayoutAddsItsFacesAndThePanelStateIsPutBack)
 	}
 	float reach = 0, a = LEGACY_needle_angle(102, 5.0f, &reach);
 	EXPECT_FALSE(mark_on_ray(day, 300, 300, a, (reach - 1) * 1.5f, (reach + 1) * 1.5f)) << "no mark between the marks";
+}
+
+// The trainer's flight and engine instruments on the picture the builder prints for them: each
+// needle's tip, at sampled values, lies on a printed mark, and half a step off it on none; the
+// tachometer draws its own scale, and its needle lies on that scale's ticks (between two below
+// its green arc on none).
+TEST(LegacyFixtureBuilder, TheTrainersFlightNeedlesTipOnTheirPrintedMarks)
+{
+	veh_struct kept = veh[0];
+	float kept_rpm = con.rsctorpm;
+	con.rsctorpm = 60.0f / (2.0f * (float)M_PI);  // radians a second to RPM, as the simulator starts with
+	LEGACY_FIX_trainer_flight_layout();
+	std::vector<legacy_fixture_slot> slots;
+	for (int s = 0; s < 200; s++)
+		if (veh[0].ins_type[s] >= 0) slots.push_back({veh[0].ins_type[s], veh[0].ins_x[s], veh[0].ins_y[s], veh[0].ins_size[s]});
+	std::vector<unsigned char> day = LEGACY_panel_picture(slots.data(), (int)slots.size(), 0);
+	struct {
+		int kind;
+		float value;
+		bool marked;
+	} cases[] = {
+	    {74, 60, true},      {74, 85, true},     {74, 140, true},    {74, 62.5f, false}, {74, 127.5f, false},
+	    {95, 0, true},       {95, 300, true},    {95, 740, true},    {95, 510, false},   {95, 870, false},
+	    {123, 0, true},      {123, 1000, true},  {123, -500, true},  {123, 1500, true},  {123, 50, false},
+	    {123, -1250, false},
+	};
+	for (const auto& c : cases) {
+		int s = LEGACY_FIX_slot_of_kind(c.kind);
+		ASSERT_GE(s, 0) << c.kind;
+		float reach = 0, a = LEGACY_needle_angle(c.kind, c.value, &reach);
+		ASSERT_TRUE(std::isfinite(a)) << c.kind;
+		float k = veh[0].ins_size[s];
+		EXPECT_EQ(mark_on_ray(day, veh[0].ins_x[s], veh[0].ins_y[s], a, (reach - 1) * k, (reach + 1) * k), c.marked)
+		    << "kind " << c.kind << " at " << c.value << " (needle at " << a << " degrees)";
+	}
+	// The laws behind them: 100 ft turns the long needle 36 degrees; level flight points left.
+	EXPECT_NEAR(LEGACY_needle_angle(95, 100), 36.0f, 0.1f);
+	EXPECT_NEAR(LEGACY_needle_angle(123, 0), -90.0f, 0.1f);
+
+	// The tachometer: its needle at each major tick's value along one of its own scale's radial
+	// quads, and between two ticks along none.
+	int tach = LEGACY_FIX_slot_of_kind(461);
+	ASSERT_GE(tach, 0);
+	auto drawn = [&](float rpm) {
+		std::vector<OLD_rec> rec;
+		flt[0].ENGN_tacrad[0] = flt[0].POINT_tac_rad[0] = rpm / con.rsctorpm;
+		std::vector<int> types(veh[0].ins_type, veh[0].ins_type + 200);
+		std::memset(veh[0].ins_type, 0xff, sizeof veh[0].ins_type);
+		veh[0].ins_type[tach] = 461;
+		mnw.win_x = mnw.win_y = 0, mnw.look_up = 0;
+		OLD_recorder = &rec;
+		OLD_ins_loop();
+		OLD_recorder = nullptr;
+		std::copy(types.begin(), types.end(), veh[0].ins_type);
+		std::vector<float> radial;  // the angles of the quads pointing away from the centre
+		float cx = veh[0].ins_x[tach], cy = veh[0].ins_y[tach];
+		for (const OLD_rec& r : rec) {
+			if (r.kind != OLD_QUAD) continue;
+			float bx = (r.x[0] + r.x[3]) * 0.5f - cx, by = (r.y[0] + r.y[3]) * 0.5f - cy;
+			float tx = (r.x[1] + r.x[2]) * 0.5f - cx, ty = (r.y[1] + r.y[2]) * 0.5f - cy;
+			float a = std::atan2(tx - bx, ty - by) * 180.0f / (float)M_PI;
+			if (std::fabs(std::remainder(a - std::atan2(tx, ty) * 180.0f / (float)M_PI, 360.0f)) < 2.0f) radial.push_back(a);
+		}
+		return radial;  // the needle is drawn last
+	};
+	old_dial d;
+	ASSERT_TRUE(OLD_gauge_dial(461, 0, 0, 1, &d));
+	old_scale sc;
+	OLD_dial_scale(&d, OLD_gauge_undivided(461), 1, &sc);
+	old_tick ticks[500];
+	int n = OLD_dial_ticks(&d, &sc, ticks, 500);
+	int majors = 0;
+	float green_lo = veh[0].RSC_mingreen_ENGN * con.rsctorpm;
+	auto on_tick = [](const std::vector<float>& r) {
+		for (size_t i = 0; i + 1 < r.size(); i++)
+			if (std::fabs(std::remainder(r[i] - r.back(), 360.0f)) < 0.5f) return true;
+		return false;
+	};
+	for (int i = 0; i + 1 < n; i++) {
+		if (!ticks[i].major) continue;
+		majors++;
+		std::vector<float> r = drawn(ticks[i].v);
+		ASSERT_GE(r.size(), 2u);
+		EXPECT_TRUE(on_tick(r)) << "needle at " << ticks[i].v << " rpm";
+		float half = (ticks[i].v + ticks[i + 1].v) * 0.5f;
+		if (half >= green_lo) continue;  // the green and red arcs are drawn in radial strips too
+		EXPECT_FALSE(on_tick(drawn(half))) << "needle at " << half << " rpm";
+	}
+	EXPECT_GE(majors, 3) << "a scale of several numbers";
+	EXPECT_NEAR(sc.top, 3240, 1) << "to 1.2 times the red line";
+	veh[0] = kept;
+	con.rsctorpm = kept_rpm;
+}
+
+// The radio heads' faces printed from their parts list on both stacks' pictures: a bright edge
+// left of each bezel and each key, a bright rim under each knob, a dark window, a bright mark at
+// each stop of a lever slot, each where the head's routine tests its clicks.
+TEST(LegacyFixtureBuilder, TheRadioHeadsFacesArePrintedWhereTheirPartsAre)
+{
+	int np = 0;
+	const legacy_face_part* parts = LEGACY_FIX_radio_faces(&np);
+	auto bright = [](const unsigned char* p) { return p[0] > 180 && p[1] > 180 && p[2] > 180; };
+	for (int stack : {LEGACY_FIX_TRAINER, LEGACY_FIX_AIRLINER}) {
+		int n = 0;
+		const legacy_fixture_slot* slots = LEGACY_FIX_radio_slots(stack, &n);
+		std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0);
+		int checked = 0;
+		for (int i = 0; i < n; i++)
+			for (int k = 0; k < np; k++) {
+				const legacy_face_part& f = parts[k];
+				if (f.kind != slots[i].kind) continue;
+				float x = slots[i].x + f.x, y = slots[i].y + f.y;
+				bool ok = false;
+				switch (f.shape) {
+				case FACE_BEZEL:
+					for (float d = 0.5f; d <= 2.5f; d += 0.25f) ok = ok || bright(pixel(day, x - d, y + f.h * 0.5f));
+					break;
+				case FACE_KEY:
+					for (float d = -1.0f; d <= 0.5f; d += 0.25f) ok = ok || bright(pixel(day, x - f.w - d, y));
+					break;
+				case FACE_KNOB:
+				case FACE_KNOB_PAIR: ok = mark_on_ray(day, x, y, 180, f.w - 1.5f, f.w + 0.5f); break;
+				case FACE_WINDOW: {
+					const unsigned char* p = pixel(day, x + f.w * 0.5f, y + f.h * 0.5f);
+					ok = p[0] < 40 && p[1] < 40 && p[2] < 40;
+					break;
+				}
+				case FACE_SLOT:
+					ok = true;
+					for (int s = 0; s < f.positions; s++) {
+						float sx = x + (f.positions > 1 ? f.w * (float)s / (float)(f.positions - 1) : f.w * 0.5f);
+						ok = ok && bright(pixel(day, sx, y + f.h * 0.5f));
+					}
+					break;
+				default: break;
+				}
+				EXPECT_TRUE(ok) << "kind " << f.kind << " part " << k << " (" << f.legend << ")";
+				checked++;
+			}
+		EXPECT_GT(checked, 40) << "stack " << stack;
+	}
 }

@@ -19,6 +19,7 @@
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
 #include "tests/panel/support/legacy_fixture_fms.h"
+#include "tests/panel/support/legacy_fixture_radio.h"
 #include "tests/support/old_acf_image.h"
 #include "tools/common/png_write.h"
 #include "tools/legacy_art/legacy_art.h"
@@ -84,17 +85,26 @@ void set_roll(float v) { flt[0].TR_roll_ind_deg = v; }
 void set_vacuum(float v) { flt[0].vacuum = v; }
 void set_g(float v) { flt[0].g_nrml = v; }
 void set_hours(float v) { mnw.locl_time = v * 3600.0f; }
+void set_airspeed(float v) { flt[0].v_ind_kts = v; }
+void set_altitude(float v) { flt[0].h_ind_ft = v; }
+void set_climb(float v) { flt[0].vvi_ind_fpm = v; }
 
 // The needle faces the pictures print: this fixture's, and those later layouts add.
 std::vector<legacy_fixture_dial>& dials()
 {
 	static std::vector<legacy_fixture_dial> d = {
-	    {101, set_roll, -15, 15, 15, 15, 0, 0, 0, 1},
-	    {329, set_g, -4, 10, 1, 2, 2, 1, 0, 0},
-	    {338, set_vacuum, 0, 1, 0.1f, 0.5f, 1, 10, 0, 0},
-	    {340, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
-	    {341, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
-	    {342, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0},
+	    {101, set_roll, -15, 15, 15, 15, 0, 0, 0, 1, 0},
+	    {329, set_g, -4, 10, 1, 2, 2, 1, 0, 0, 0},
+	    {338, set_vacuum, 0, 1, 0.1f, 0.5f, 1, 10, 0, 0, 0},
+	    {340, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0, 0},
+	    {341, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0, 0},
+	    {342, set_hours, 0, 11.9f, 0.2f, 1, 3, 1, 12, 0, 0},
+	    // The trainer's fixed-scale airspeed face; the altimeter's by its hundreds needle, drawn
+	    // after the thousands and ten-thousands ones; the vertical speed in thousands a minute.
+	    // The tachometer draws its scale itself.
+	    {74, set_airspeed, 40, 160, 5, 10, 20, 1, 0, 0, 1},
+	    {95, set_altitude, 0, 980, 20, 100, 100, 0.01f, 0, 0, -1},
+	    {123, set_climb, -2000, 2000, 100, 500, 1000, 0.001f, 0, 0, 0},
 	};
 	return d;
 }
@@ -123,11 +133,17 @@ std::vector<OLD_rec> record_slot(int kind, void (*set)(float), float v)
 	return rec;
 }
 
-const OLD_rec* first_quad(const std::vector<OLD_rec>& rec)
+// The n-th quad drawn (0 the first), or the last for n = -1.
+const OLD_rec* nth_quad(const std::vector<OLD_rec>& rec, int n)
 {
+	const OLD_rec* last = nullptr;
+	int i = 0;
 	for (const OLD_rec& r : rec)
-		if (r.kind == OLD_QUAD) return &r;
-	return nullptr;
+		if (r.kind == OLD_QUAD) {
+			if (i++ == n) return &r;
+			last = &r;
+		}
+	return n < 0 ? last : nullptr;
 }
 
 // The needle's reach from its hub at the origin to its tip, and its angle.
@@ -308,8 +324,105 @@ float print_plate(ART_canvas& c, const palette& p, const old_handle& h, float cx
 	return -(h.dt + 3) * s + h.shift;
 }
 
+// Whether another key of the head lies over (dir 1) or under (dir -1) this one, close enough
+// for a legend there to run into it.
+bool key_beside(const legacy_face_part* parts, int n, const legacy_face_part& k, int dir)
+{
+	for (int i = 0; i < n; i++) {
+		const legacy_face_part& o = parts[i];
+		if (&o == &k || o.kind != k.kind || o.shape != FACE_KEY) continue;
+		float dy = (o.y - k.y) * (float)dir;
+		if (dy > 0 && dy <= o.w + k.w + 10 && std::fabs(o.x - k.x) < 3 * (o.w + k.w)) return true;
+	}
+	return false;
+}
+
+// A radio head's face as its parts list it: bezel, windows, keys, knobs, knob pairs and lever
+// slots, each legended. Returns how far under the slot's centre it reaches; 1 when the kind has
+// no face (the caller then prints nothing more).
+float print_radio(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
+{
+	int n = 0;
+	const legacy_face_part* parts = LEGACY_FIX_radio_faces(&n);
+	float s = sl.size, low = 1;
+	for (int i = 0; i < n; i++) {
+		const legacy_face_part& f = parts[i];
+		if (f.kind != sl.kind) continue;
+		float x = sl.x + f.x * s, y = sl.y + f.y * s, w = f.w * s, h = f.h * s;
+		std::string legend = f.legend ? f.legend : "";
+		switch (f.shape) {
+		case FACE_BEZEL:
+			box(c, x - 2 * s, y - 2 * s, x + w + 2 * s, y + h + 2 * s, p.mark);
+			box(c, x - 1 * s, y - 1 * s, x + w + 1 * s, y + h + 1 * s, p.bezel);
+			low = std::fmin(low, y - 2 * s - sl.y);
+			break;
+		case FACE_WINDOW:
+			framed(c, p, x, y, x + w, y + h);
+			if (!legend.empty()) ART_centred(c, x + w * 0.5f, y + h + 5 * s, legend, p.text);
+			break;
+		case FACE_KEY: {
+			box(c, x - w, y - w, x + w, y + w, p.mark);
+			box(c, x - w + s, y - w + s, x + w - s, y + w - s, p.face);
+			float tw = 6.0f * (float)legend.size();
+			if (tw <= 2 * w - 2) ART_centred(c, x, y, legend, p.text);
+			else if (!key_beside(parts, n, f, 1)) ART_centred(c, x, y + w + 5 * s, legend, p.text);
+			else if (!key_beside(parts, n, f, -1)) ART_centred(c, x, y - w - 5 * s, legend, p.text);
+			else ART_centred(c, x - w - tw * 0.5f - 2 * s, y, legend, p.text);
+			break;
+		}
+		case FACE_KNOB:
+		case FACE_KNOB_PAIR: {
+			disc(c, x, y, 0, w, p.mark);
+			disc(c, x, y, 0, w - s, p.bezel);
+			if (f.shape == FACE_KNOB_PAIR) {
+				disc(c, x, y, 5 * s, 5 * s + 1, p.mark);
+				ART_radial(c, x, y, 0, 6 * s, w - 2 * s, 0.6f * s, p.mark);
+			} else {
+				ART_radial(c, x, y, 0, w * 0.3f, w - 2 * s, 0.6f * s, p.mark);
+			}
+			// One word under the knob; a mode knob's row of positions under the head's bezel
+			// (there is no room beside it), kept within the bezel's right edge.
+			if (legend.empty()) break;
+			if (legend.find(' ') == std::string::npos) {
+				ART_centred(c, x, y - w - 5 * s, legend, p.text);
+				break;
+			}
+			float bottom = y - w - 5 * s, right = 1e9f;
+			for (int b = 0; b < n; b++)
+				if (parts[b].kind == f.kind && parts[b].shape == FACE_BEZEL)
+					bottom = sl.y + (parts[b].y - 8) * s, right = sl.x + (parts[b].x + parts[b].w) * s;
+			float half = 3.0f * (float)legend.size();
+			ART_centred(c, std::fmin(x, right - half), bottom, legend, p.text);
+			low = std::fmin(low, bottom - 4 * s - sl.y);
+			break;
+		}
+		case FACE_SLOT: {
+			framed(c, p, x, y, x + w, y + h);
+			std::vector<std::string> words;  // one legend word a stop
+			for (size_t at = 0; at < legend.size();) {
+				size_t end = legend.find(' ', at);
+				if (end == std::string::npos) end = legend.size();
+				if (end > at) words.push_back(legend.substr(at, end - at));
+				at = end + 1;
+			}
+			int stops = f.positions > 0 ? f.positions : 1;
+			for (int k = 0; k < stops; k++) {
+				float sx = stops > 1 ? x + w * (float)k / (float)(stops - 1) : x + w * 0.5f;
+				box(c, sx - 0.5f * s, y, sx + 0.5f * s, y + h, p.mark);
+				if (k < (int)words.size()) ART_centred(c, sx, y + h + 5 * s, words[k], p.text);
+			}
+			break;
+		}
+		default: break;
+		}
+	}
+	return low;
+}
+
 float print_slot(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl)
 {
+	float radio = print_radio(c, p, sl);
+	if (radio <= 0) return radio;
 	int k = sl.kind;
 	float s = sl.size, cx = sl.x, cy = sl.y;
 	if (const legacy_fixture_dial* d = dial_of(k)) return -print_dial(c, p, *d, cx, cy, s);
@@ -374,7 +487,7 @@ float LEGACY_needle_angle(int kind, float v, float* reach)
 	const legacy_fixture_dial* d = dial_of(kind);
 	if (!d) return NAN;
 	std::vector<OLD_rec> rec = record_slot(kind, d->set, v);
-	const OLD_rec* q = first_quad(rec);
+	const OLD_rec* q = nth_quad(rec, d->needle);
 	float a = 0, r = 0;
 	if (!q || !needle_of(*q, &a, &r)) return NAN;
 	if (reach) *reach = r;

@@ -49,12 +49,14 @@ void LEGACY_remove(const legacy_fixture_built& built);
 // (only the user's flight, navigation and settings records and the local clock; all are put
 // back); ticks from lo to hi every step, long every major; numbers every label step printed as
 // value times scale (0 printed as zero_as when that is not 0); both_ends for a symbol whose two
-// ends point (the marks then print at both).
+// ends point (the marks then print at both); needle the quad of the kind's drawing that is the
+// pointing needle (0 the first, 2 the third, -1 the last), for faces with more than one.
 struct legacy_fixture_dial {
 	int kind;
 	void (*set)(float v);
 	float lo, hi, step, major, label, scale;
 	int zero_as, both_ends;
+	int needle;
 };
 // Adds the faces of more kinds, for later layouts; a kind already known keeps its face, and a
 // face without a setter or a positive step is ignored.
