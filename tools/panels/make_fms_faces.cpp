@@ -132,8 +132,7 @@ ART_canvas frame_around(int w, int h, float dx, float dy, float yc, const unsign
 // The pathway display: its picture fills a window 166 units square about the centre.
 void pathway(const unsigned char bezel[4], ART_canvas& base)
 {
-	base = frame_around(180, 196, 83, 83, 0, bezel);
-	ART_text(base, 90 - 21, 184, "PATH", 1, F_GREY);
+	base = frame_around(180, 180, 83, 83, 0, bezel);
 }
 
 // A camera: the picture 148 by 128 units, its centre 7 units above the slot's; the overlay
