@@ -2,10 +2,12 @@
 // software renderer). Keys clicked through the window system's event pump type an airport's
 // identifier, which is looked up and becomes the GPS destination; the page is checked against
 // its reviewed picture. The pathway display draws a flat grid of land and water with a runway
-// ahead, on a final, against its reviewed picture; the slots drawn after it land in place.
+// ahead, on a final, against its reviewed picture; the slots drawn after it land in place. On a
+// test panel the two cameras draw, and a drag in the weapon camera's box steers the bomb.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -209,6 +211,68 @@ TEST_F(PathwayAirliner, FinalOverLandAndWaterWithTheRunwayAhead)
 	frame();
 	EXPECT_LT(compare_pictures(after, grab_slot(185, 52, 106)).share, 0.0005);
 	veh[0].ins_type[path] = 191;
+}
+
+}  // namespace
+
+namespace {
+
+// A test panel of the forward camera and the weapon camera over the same region, a guided bomb
+// flying 300 m up ahead of the aircraft and another carried.
+class CameraPanel : public PathwayAirliner {
+protected:
+	void SetUp() override
+	{
+		PathwayAirliner::SetUp();
+		if (IsSkipped() || HasFatalFailure()) return;
+		for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1, veh[0].ins_size[s] = 1.0f;
+		veh[0].ins_type[0] = 435, veh[0].ins_x[0] = 300, veh[0].ins_y[0] = 400;
+		veh[0].ins_type[1] = 589, veh[0].ins_x[1] = 600, veh[0].ins_y[1] = 400;
+		INITPLN_panel_and_sounds();
+		OGL_texbmp(BMP_KIND_TEXTURE, 223, -110, bmp_path + "world:overlays:static.bmp");
+		stg.bom_armed = 1;
+		std::memset(veh[0].wpn, 0, sizeof veh[0].wpn);
+		veh[0].wpn[3].type = 14;  // carried
+		auto& w = veh[0].wpn[1];  // released, flying
+		w.type = 14, w.free_flyer = 1, w.action_mode = 1;
+		w.x = AI * CELL, w.y = 300, w.z = (regn_jmax[0] - AJ) * CELL - 800;
+		w.i = AI, w.j = AJ + 4, w.psi_wrl = 0, w.the_wrl = -30, w.phi_wrl = 0;
+	}
+	void TearDown() override
+	{
+		if (!IsSkipped()) std::memset(veh[0].wpn, 0, sizeof veh[0].wpn);
+		PathwayAirliner::TearDown();
+	}
+};
+
+TEST_F(CameraPanel, WeaponCameraDrawsAndIsSteeredByADragInItsBox)
+{
+	std::srand(1);  // the picture noise
+	for (int i = 0; i < 2; i++) frame();
+	// Both cameras show a picture in their windows: not the clear panel behind.
+	for (int s : {0, 1}) {
+		rgb_picture mid = grab((int)veh[0].ins_x[s] - 10, (int)veh[0].ins_y[s], 20, 20);
+		int lit = 0;
+		for (size_t k = 0; k < mid.rgb.size(); k++) lit += mid.rgb[k] > 30;
+		EXPECT_GT(lit, 200) << "kind " << veh[0].ins_type[s] << " shows nothing";
+	}
+	// Pressed in the steering box, dragged to (9, -71): full right rudder and full up elevator
+	// on the flying bomb; the carried one is not steered.
+	float bx = veh[0].ins_x[0], by = veh[0].ins_y[0] - 62;
+	SYS_InjectMouseMove((int)bx, H - (int)by);
+	SYS_InjectMouseButton((int)bx, H - (int)by, 1, 0);
+	frame();
+	SYS_InjectMouseMove((int)bx + 9, H - ((int)by - 9));
+	frame();
+	EXPECT_FLOAT_EQ(veh[0].wpn[1].rudd_rat, 1.0f);
+	EXPECT_FLOAT_EQ(veh[0].wpn[1].elev_rat, 1.0f);
+	EXPECT_EQ(veh[0].wpn[3].rudd_rat, 0.0f);
+	// Dragged out of the box the commands stay; let go, nothing more moves.
+	SYS_InjectMouseMove((int)bx + 40, H - (int)by);
+	frame();
+	EXPECT_FLOAT_EQ(veh[0].wpn[1].rudd_rat, 1.0f);
+	SYS_InjectMouseButton((int)bx + 40, H - (int)by, 0, 0);
+	frame();
 }
 
 }  // namespace
