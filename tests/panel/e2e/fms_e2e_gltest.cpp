@@ -31,6 +31,7 @@
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
+#include "tests/support/sim_driver.h"
 
 // The simulator's own hooks: every menu code to its menu, the preferences to its reader.
 void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
@@ -54,7 +55,7 @@ void choose_airliner()
 double sim_clock = 1000.0;
 double test_clock() { return sim_clock; }
 
-void pass(int n = 1)
+void frames(int n = 1)
 {
 	for (int i = 0; i < n; i++) {
 		sim_clock += 0.05;
@@ -77,10 +78,10 @@ void key(float dx, float dy)
 	ASSERT_GE(s, 0);
 	float x = veh[0].ins_x[s] + dx * veh[0].ins_size[s], y = veh[0].ins_y[s] + dy * veh[0].ins_size[s];
 	int X = (int)std::lround((x + mnw.x_off) * mnw.xy_scale), Y = (int)std::lround(mnw.y_res_now - y * mnw.xy_scale);
-	SYS_InjectMouseMove(X, Y);
-	SYS_InjectMouseButton(X, Y, 1, 0);
-	SYS_InjectMouseButton(X, Y, 0, 0);
-	pass(3);
+	mouse_move(X, Y);
+	mouse_button(X, Y, 1);
+	mouse_button(X, Y, 0);
+	frames(3);
 }
 
 // The keys of the full-size head, by the boxes its routine clicks.
@@ -117,11 +118,12 @@ void keep(const char* name, const rgb_picture& p) { ASSERT_TRUE(write_png(app_pa
 void run_in_child()
 {
 	DS_start();
+	only_injected_events();  // other windows on a shared display move no pointer of ours
 	SYS_InjectExpose();
 	for (int i = 0; i < 5; i++) MACIBM_event_proc();
 	sim_clock = time_sec();
 	MNW_set_clock(test_clock);
-	pass(20);
+	frames(20);
 	ASSERT_NE(std::string(veh[0].path).find("B747-400.acf"), std::string::npos);
 	ASSERT_EQ(std::string(vec_apt[msc.loc_apt_wrl].apt_id), "KSBD");
 	for (int k : {374, 191}) ASSERT_GE(slot_of(k), 0) << "no kind " << k;
@@ -129,14 +131,14 @@ void run_in_child()
 	FMS_file_dialog = plan_dialog;
 	std::memset(mnw.Bdisk, 0, sizeof mnw.Bdisk);
 	mnw.Bdisk[kGpsRow] = 1;  // the GPS row into the data file, ten times a second
-	pass(5);
+	frames(5);
 
-	for (int i = 0; i < 200 && tot_volt_avail() <= 0.1f; i++) pass(1);  // the computer powered
+	for (int i = 0; i < 200 && tot_volt_avail() <= 0.1f; i++) frames(1);  // the computer powered
 	ASSERT_GT(tot_volt_avail(), 0.1f);
 	// The pointer comes to the computer before the first click.
 	int s = slot_of(374);
-	SYS_InjectMouseMove((int)((veh[0].ins_x[s] + mnw.x_off) * mnw.xy_scale), (int)(mnw.y_res_now - veh[0].ins_y[s] * mnw.xy_scale));
-	pass(3);
+	mouse_move((int)((veh[0].ins_x[s] + mnw.x_off) * mnw.xy_scale), (int)(mnw.y_res_now - veh[0].ins_y[s] * mnw.xy_scale));
+	frames(3);
 	// Clear plan; entry 1 "KSBD" as an airport; next; entry 2 "KONT" as an airport.
 	function_key(0, 0);
 	function_key(0, 1);
@@ -171,15 +173,15 @@ void run_in_child()
 	// row of the data file follows.
 	int kind_before = nav.gps_type;
 	float course_before = nav.course_true[4];
-	pass(30);
+	frames(30);
 	double kx, ky, kz;
 	xdob_xyz_with_latlonel(&kx, &ky, &kz, nav.fms_lat[0], nav.fms_lon[0], 0.0);
 	float h = flt[0].psi * 0.0174533f;
 	flt[0].dob_x = kx + 1000.0 * std::sin(h), flt[0].dob_z = kz - 1000.0 * std::cos(h);
-	for (int i = 0; i < 60 && nav.fms_next_index == 0; i++) pass(1);
+	for (int i = 0; i < 60 && nav.fms_next_index == 0; i++) frames(1);
 	EXPECT_EQ(nav.fms_next_index, 1);
 	EXPECT_STREQ(nav.nav_id[4], "KONT");
-	pass(30);
+	frames(30);
 	std::printf("GPS kind %d -> %d, course %.1f -> %.1f\n", kind_before, nav.gps_type, course_before, nav.course_true[4]);
 
 	// On the final of the start runway, moved in from 3 nm to 1: the pathway display shows the
