@@ -101,8 +101,9 @@ void clear_plan()
 {
 	for (int i = 0; i < 100; i++) {
 		nav.fms_type[i] = 0;
-		nav.fms_idstr[i][0] = 0;
-		nav.fms_altstr[i][0] = 0;
+		// Empty through and through: typing over an old text's first bytes would leave its tail.
+		memset(nav.fms_idstr[i], 0, sizeof nav.fms_idstr[i]);
+		memset(nav.fms_altstr[i], 0, sizeof nav.fms_altstr[i]);
 		nav.fms_lat[i] = nav.fms_lon[i] = 0.0f;
 	}
 	nav.fms_disp_index = nav.fms_next_index = 0;

@@ -162,6 +162,9 @@ namespace {
 void draw_backdrop(const HITS_frame& f)
 {
 	OGL_setstate(1, 0, 3, 0, 8, 10);
+	// The panel's quads may leave texturing on behind the state cache's back: the backdrop
+	// is a plain colour.
+	glDisable(GL_TEXTURE_2D);
 	OGL_setcolorINDEX(43, 1.0f);
 	if (ren.night_vision_on)
 		glColor4f(0.0f, fltlim(f.sky[0] + f.sky[1] + f.sky[2], 0.0f, 1.0f), 0.0f, ren.current_alpha);
@@ -244,6 +247,10 @@ void update_HITS()
 	             mnw.win_y + (f.yc + f.dy) * k, 1.0f, f.clip, 1.0f);
 	glMatrixMode(GL_MODELVIEW);
 	glPushMatrix();
+	// The backdrop's band and the terrain strips are seen from either side: no face culling
+	// inside the display, the panel's setting put back after it.
+	GLboolean culled = glIsEnabled(GL_CULL_FACE);
+	glDisable(GL_CULL_FACE);
 	glRotatef(f.phi, 0, 0, 1);
 	glRotatef(f.the, -1, 0, 0);
 	draw_backdrop(f);
@@ -252,6 +259,7 @@ void update_HITS()
 	draw_terrain(f);
 	draw_runways(f);
 	glPopMatrix();
+	if (culled) glEnable(GL_CULL_FACE);
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 	if (f.is_camera) draw_camera_overlay(f);
 }

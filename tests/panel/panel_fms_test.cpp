@@ -180,6 +180,21 @@ TEST_F(Fms, ClearPlanPreviousAndNextKeys)
 	}
 }
 
+// An entry cleared by the clear-entry key holds five blanks; after the clear-plan key nothing of
+// them is left, so that an identifier typed there ends where its typing ends.
+TEST_F(Fms, ClearPlanLeavesNoOldCharactersBehind)
+{
+	strcpy(nav.fms_idstr[0], "     ");
+	strcpy(nav.fms_altstr[0], "12345");
+	fn(0, 0);  // clear plan
+	fn(1, 0);  // APT
+	type("KSBD");
+	EXPECT_STREQ(nav.fms_idstr[0], "KSBD");
+	FMS_state().entry_alt = 1, FMS_state().entry_chr = 0;
+	type("5");
+	EXPECT_STREQ(nav.fms_altstr[0], "5");
+}
+
 TEST_F(Fms, ClearedEntryTypedOverIsFoundAndActivated)
 {
 	nav.fms_disp_index = 3;

@@ -124,7 +124,8 @@ void trainer()
 // the left the chronometer, the cabin pressurisation selectors and gauges, the switches and
 // the master lamps with the lamp test; the autopilot panel along the bottom with the radio
 // stack (combined head, DME, transponder, audio panel and markers) beside its selectors;
-// flaps, gear, speed brake and fuel quantity; a row of glass elements; with up to four engines
+// flaps, gear, speed brake and fuel quantity; a row of glass elements; the flight management
+// computer and the pathway display in the windscreen's corners; with up to four engines
 // the moving map with its buttons and selectors and the systems display at the right.
 void airliner(int engines)
 {
@@ -190,6 +191,10 @@ void airliner(int engines)
 	put(176, 215, 90, 0.9f);
 	put(177, 280, 90, 0.9f);
 	put(178, 345, 90, 0.9f);
+	// The flight management computer and the pathway display stand in the lower corners of
+	// the windscreen, clear of the head-up display and the posts: the panel below is full.
+	put(374, 870, 616);
+	put(191, 76, 630, 0.8f);
 	// Up to four engine columns leave the right of the panel free: the moving map above the
 	// systems display, the map's mode, range, HSI-style and bearing-source selectors beside
 	// it and its option buttons on the glare shield. The map keeps its own size: its origin

@@ -45,8 +45,10 @@ inline GEO_column GEO_drum_column(int i, int k)
 		double x = 64.0 * (k / 4) + GEO_DRUM_W * (k % 4);
 		return {x, x + GEO_DRUM_W, 0, GEO_DRUM_H};
 	}
-	double x = (double)GEO_DRUM_W * k;
-	return {x, x + GEO_DRUM_W, 0, GEO_DRUM_H};
+	// The glass tapes' drums stand in their narrow readout boxes: columns of 8.
+	double w = (i == 10 || i == 11) ? 8.0 : (double)GEO_DRUM_W;
+	double x = w * k;
+	return {x, x + w, 0, GEO_DRUM_H};
 }
 
 // Ticks of the electronic tapes (drum files 10 to 13).
@@ -58,8 +60,10 @@ struct GEO_ticks {
 
 inline const GEO_ticks& GEO_drum_ticks(int i)
 {
-	static const GEO_ticks alt = {100, 500, 500, 0.2}, spd = {5, 10, 20, 2};
-	return (i == 10 || i == 12) ? alt : spd;
+	// The glass altitude tape labels every 200 ft, 40 units apart; the head-up one every 500.
+	static const GEO_ticks glass_alt = {100, 200, 200, 0.2}, alt = {100, 500, 500, 0.2}, spd = {5, 10, 20, 2};
+	if (i == 10) return glass_alt;
+	return i == 12 ? alt : spd;
 }
 
 // The numbers of a gauge spec file, record r in v[2r], v[2r+1].
@@ -76,7 +80,11 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind == 101 || kind == 102) return {{60, -25}};  // ball arc radius, lowest point
 	if (kind >= 110 && kind <= 118)  // mechanical: no arc card, the pointers inside the bezel
 		return {{0, 0, 0, 0, 56, 0, 20, 20}};
-	if ((kind >= 119 && kind <= 121) || kind == 583 || kind == 168 || kind == 169 || kind == 557)
+	// The glass arc's rose centre stands 45 below the slot's, so that its top shows in the
+	// window; the glass rose's dots are 16 apart, inside its heading labels.
+	if (kind == 168) return {{0, -45, 0, -60, 70, 0, 20, 20}};
+	if (kind == 169) return {{0, 0, 0, -60, 70, 0, 16, 16}};
+	if ((kind >= 119 && kind <= 121) || kind == 583 || kind == 557)
 		return {{0, 0, 0, -60, 70, 0, 20, 20}};       // card, arc card, glide-slope scale, px/dot
 	if ((kind >= 185 && kind <= 187) || (kind >= 371 && kind <= 373))
 		return {{0, -24, 0, 0}};  // aircraft symbol: arc modes low in the box; plan and HSI style centred

@@ -35,27 +35,6 @@ int map_origin_move(int k)
 	return 0;
 }
 
-// Our 3 x 5 glyphs for the map's 4 x 6 label cells, top row first; '#' is ink.
-const char* tiny_glyph(char ch)
-{
-	static const struct { char c; const char* rows; } font[] = {
-	    {'0', "####.##.##.####"}, {'1', ".#.##..#..#.###"}, {'2', "###..#####..###"}, {'3', "###..####..####"},
-	    {'4', "#.##.####..#..#"}, {'5', "####..###..####"}, {'6', "####..####.####"}, {'7', "###..#.#..#..#."},
-	    {'8', "####.#####.####"}, {'9', "####.####..####"}, {'A', ".#.#.#####.##.#"}, {'B', "##.#.###.#.###."},
-	    {'C', "####..#..#..###"}, {'D', "##.#.##.##.###."}, {'E', "####..##.#..###"}, {'F', "####..##.#..#.."},
-	    {'G', "####..#.##.####"}, {'H', "#.##.#####.##.#"}, {'I', "###.#..#..#.###"}, {'J', "..#..#..##.####"},
-	    {'K', "#.##.###.#.##.#"}, {'L', "#..#..#..#..###"}, {'M', "#.########.##.#"}, {'N', "##.#.##.##.##.#"},
-	    {'O', "####.##.##.####"}, {'P', "####.#####..#.."}, {'Q', "####.##.####..#"}, {'R', "##.#.###.#.##.#"},
-	    {'S', "####..###..####"}, {'T', "###.#..#..#..#."}, {'U', "#.##.##.##.####"}, {'V', "#.##.##.##.#.#."},
-	    {'W', "#.##.########.#"}, {'X', "#.##.#.#.#.##.#"}, {'Y', "#.##.#.#..#..#."}, {'Z', "###..#.#.#..###"},
-	    {'-', "......###......"}, {'.', ".............#."}, {':', "....#.....#...."}, {'/', "..#..#.#.#..#.."},
-	    {'+', "....#.###.#...."}, {'(', ".#.#..#..#...#."}, {')', ".#...#..#..#.#."}, {'*', "#.#.#.#.#......"},
-	};
-	for (const auto& g : font)
-		if (g.c == ch) return g.rows;
-	return nullptr;
-}
-
 // A glyph of `rows` (w across, h down, top row first) whose pixel (u, v) (v up) lands where
 // put() says: the atlas keeps its glyphs a quarter turn, so the caller maps each pixel to its texel.
 template <class F>
@@ -146,7 +125,7 @@ void atlas_text(ART_canvas& c)
 	static const char cells[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
 	// Each label glyph stands in its cell's lower-left 3 x 5, a blank column and row beside it.
 	for (int k = 0; k < 53; k++)
-		glyph_pixels(tiny_glyph(cells[k]), 3, 5, [&](int u, int v) { c.put(462 - 1 - (v + 1), 4 * k + u, G_WHITE); });
+		glyph_pixels(ART_tiny_glyph(cells[k]), 3, 5, [&](int u, int v) { c.put(462 - 1 - (v + 1), 4 * k + u, G_WHITE); });
 	// Heading digits: 5 x 7 glyphs drawn with their rows doubled where they fit, 6 x 12 cells.
 	for (int i = 0; i < 3; i++)
 		for (int d = 0; d < 10; d++)
@@ -370,7 +349,7 @@ void gps_map(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART
 	l3 = ART_canvas(ATLAS_W, 32);
 	static const char cells[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
 	for (int k = 0; k < 53; k++)
-		glyph_pixels(tiny_glyph(cells[k]), 3, 5, [&](int u, int v) {
+		glyph_pixels(ART_tiny_glyph(cells[k]), 3, 5, [&](int u, int v) {
 			for (int y = 2 * v; y < 2 * v + 2; y++) l3.put(4 * k + u, 1 + y, G_WHITE);  // 12 high, doubled rows
 		});
 	auto cell = [](int c) { return 212.0f + 12 * c + 6; };

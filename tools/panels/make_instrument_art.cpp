@@ -28,6 +28,9 @@ bool ART_hud_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_ca
                    ART_canvas& l3, ART_canvas& l4);
 bool ART_glass_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
                      ART_canvas& l3, ART_canvas& l4);
+bool ART_fms_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                   ART_canvas& l3, ART_canvas& l4);
+bool ART_glass_tapes(int k, ART_canvas& l1, ART_canvas& l2, ART_canvas& l3, ART_canvas& l4);
 
 namespace {
 
@@ -361,6 +364,8 @@ bool draw_kind(const std::string& folder, int k)
 	ART_radio_faces(k, bezel, base, l1, l2, l3, l4);
 	ART_system_faces(k, bezel, base, l1, l2, l3, l4);
 	ART_glass_faces(k, bezel, base, l1, l2, l3, l4);
+	ART_fms_faces(k, bezel, base, l1, l2, l3, l4);
+	ART_glass_tapes(k, l1, l2, l3, l4);
 	ART_hud_faces(k, bezel, base, l1, l2, l3, l4);  // last: it turns the HUD's layers green
 	bool ok = save(folder, name, base);
 	ok &= save(folder, layer_name(name, 1), l1);

@@ -1,0 +1,278 @@
+// The airliner's flight management computer and pathway display in a real window (Xvfb,
+// software renderer). Keys clicked through the window system's event pump type an airport's
+// identifier, which is looked up and becomes the GPS destination; the page is checked against
+// its reviewed picture. The pathway display draws a flat grid of land and water with a runway
+// ahead, on a final, against its reviewed picture; the slots drawn after it land in place. On a
+// test panel the two cameras draw, and a drag in the weapon camera's box steers the bomb.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GRAPH.h"
+#include "panel/p_fms.h"
+#include "panel/p_update.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "tests/panel/support/panel_window.h"
+#include "tests/support/reference_picture.h"
+
+namespace {
+
+const int H = PANEL_H;
+const char* AIRLINER = "Aircraft/Reviv Azoro/B747-400/B747-400.acf";
+const float CELL = 200.0f;       // the test region's grid, metres
+const int AI = 200, AJ = 200;    // the aircraft's cell
+
+class ComputerAirliner : public InstalledPanelWindow {
+protected:
+	void SetUp() override
+	{
+		open_with(AIRLINER, "computer test");
+		if (IsSkipped() || HasFatalFailure()) return;
+		kept_env = env, kept_atm = atm, kept_brt = ren.ins_brt;
+		std::memset(&nav, 0, sizeof(nav));
+		FMS_reset_state();
+		stg.battery = stg.avionics = 1;
+		for (int& p : nav.power) p = 1;
+		flt[0].ENGN_bat_volt[0] = 1.0f;
+		mnw.prd_FM = 0.05f;
+		mnw.totl_time = 100.0f;
+		ren.ins_brt = 1.0f;
+		env.lat_sou = 34, env.lon_wes = -118, env.planet = 0, env.mag_var = 0;
+		flt[0].dob_lat = 34.0, flt[0].dob_lon = -117.3;
+		flt[0].V_msc = 70.0f;
+		vec_apt.clear(), vec_nav.clear(), vec_fix.clear(), vec_rwy_geo.clear();
+		apt_lcl_max = ndb_lcl_max = vor_lcl_max = fix_lcl_max = -1;
+		vec_apt_struct a{};
+		a.apt_type = 1;
+		std::strncpy(a.apt_id, "KSBD", 5);
+		a.apt_name = "SAN BERNARDINO INTL";
+		vec_rwy_struct r{};
+		r.lat = 34.09f, r.lon = -117.23f;
+		std::memcpy(r.num_str, "06 ", 3);
+		r.len = 3000, r.width = 45, r.surf_tex = 162, r.geo_ind = 0;
+		a.rwy.push_back(r);
+		vec_apt.push_back(a);
+	}
+	void TearDown() override
+	{
+		if (!IsSkipped()) {
+			vec_apt.clear(), vec_nav.clear(), vec_fix.clear(), vec_rwy_geo.clear();
+			apt_lcl_max = ndb_lcl_max = vor_lcl_max = fix_lcl_max = -1;
+			std::memset(&nav, 0, sizeof(nav));
+			std::memset(planexyz, 0, sizeof(planexyz));
+			std::memset(landuse, 0, sizeof(landuse));
+			env = kept_env, atm = kept_atm, ren.ins_brt = kept_brt;
+		}
+		InstalledPanelWindow::TearDown();
+	}
+	void frame()
+	{
+		mnw.mouse_clicked = mnw.mouse_lifted = 0;
+		MACIBM_pump_messages();
+		mnw.real_time += 1.0f / 30.0f;
+		MNW_mouse_timing();
+		mnw.cursor_type = 0;
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		OGL_plot_background();
+		APPLICATION_update_panel();
+		glFinish();
+	}
+	static int slot_of(int kind)
+	{
+		for (int s = 0; s < 300; s++)
+			if (veh[0].ins_type[s] == kind) return s;
+		return -1;
+	}
+	// A click at (dx, dy) slot units from the slot's centre, pressed and let go in two frames.
+	void click(int slot, float dx, float dy)
+	{
+		float x = veh[0].ins_x[slot] + dx * veh[0].ins_size[slot];
+		float y = veh[0].ins_y[slot] + dy * veh[0].ins_size[slot];
+		int X = (int)std::lround(x), Y = (int)std::lround(H - y);
+		SYS_InjectMouseMove(X, Y);
+		SYS_InjectMouseButton(X, Y, 1, 0);
+		frame();
+		SYS_InjectMouseButton(X, Y, 0, 0);
+		frame();
+	}
+	rgb_picture grab(int x, int y, int w, int h)
+	{
+		std::vector<unsigned char> p((size_t)w * h * 4);
+		glReadBuffer(GL_BACK);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+		rgb_picture r;
+		r.w = w, r.h = h, r.rgb.resize((size_t)w * h * 3);
+		for (int row = 0; row < h; row++)
+			for (int col = 0; col < w; col++)
+				for (int c = 0; c < 3; c++)
+					r.rgb[((size_t)row * w + col) * 3 + c] = p[((size_t)(h - 1 - row) * w + col) * 4 + c];
+		return r;
+	}
+	rgb_picture grab_slot(int kind, int hw, int hh)
+	{
+		int s = slot_of(kind);
+		int x = (int)std::lround(veh[0].ins_x[s]) - hw, y = (int)std::lround(veh[0].ins_y[s]) - hh;
+		return grab(x, y, 2 * hw, 2 * hh);
+	}
+	void expect_reviewed(const std::string& name, const rgb_picture& p)
+	{
+		REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/" + name + ".png", p);
+	}
+	env_struct kept_env{};
+	atm_struct kept_atm{};
+	float kept_brt = 0.0f;
+};
+
+TEST_F(ComputerAirliner, KeysTypeAnAirportThatIsLookedUp)
+{
+	int fms = slot_of(374);
+	ASSERT_GE(fms, 0) << "no computer on the airliner";
+	std::strcpy(nav.fms_idstr[0], "XXXX");
+	frame();
+	click(fms, -56, 12);   // clear plan
+	EXPECT_EQ(nav.fms_idstr[0][0], 0);
+	click(fms, -56, -6);   // APT
+	EXPECT_EQ(nav.fms_type[0], 1);
+	// K, S, B, D from the pad: K column 3 row 2, S column 6 row 3, B column 4 row 0, D column 6 row 0.
+	const int keys[4][2] = {{3, 2}, {6, 3}, {4, 0}, {6, 0}};
+	for (auto& k : keys) click(fms, -60.0f + 17.0f * k[0], -26.0f - 15.0f * k[1]);
+	EXPECT_STREQ(nav.fms_idstr[0], "KSBD");
+	EXPECT_FLOAT_EQ(nav.fms_lat[0], 34.09f);
+	EXPECT_FLOAT_EQ(nav.fms_lon[0], -117.23f);
+	EXPECT_STREQ(nav.nav_id[4], "KSBD") << "entry 0 is the GPS destination";
+	// The altitude key, then 5, 0, 0, 0: the entry flies at 5000 ft.
+	click(fms, 76, 39);
+	const int digits[4][2] = {{1, 1}, {1, 3}, {1, 3}, {1, 3}};
+	for (auto& k : digits) click(fms, -60.0f + 17.0f * k[0], -26.0f - 15.0f * k[1]);
+	EXPECT_STREQ(nav.fms_altstr[0], "5000");
+	frame();
+	expect_reviewed("airliner_fms_page", grab_slot(374, 90, 100));
+}
+
+// A flat region of 200 m cells, water from 600 m east of the aircraft, a runway 0.6 to 3.6 km
+// ahead, the aircraft 80 m up.
+class PathwayAirliner : public ComputerAirliner {
+protected:
+	void SetUp() override
+	{
+		ComputerAirliner::SetUp();
+		if (IsSkipped() || HasFatalFailure()) return;
+		env.lo_x = env.lo_z = 0;
+		env.hi_x = regn_imax[0] * CELL, env.hi_z = regn_jmax[0] * CELL;
+		for (int i = 0; i < REGION_IDIM; i++)
+			for (int j = 0; j < REGION_JDIM; j++) {
+				planexyz[i][j][0] = i * CELL, planexyz[i][j][1] = 0, planexyz[i][j][2] = (regn_jmax[0] - j) * CELL;  // north is -z
+				planenrml[i][j][0] = planenrml[i][j][2] = 0, planenrml[i][j][1] = 1;
+				landuse[i][j] = i > AI + 2 ? 15 : 0;
+			}
+		const float x = AI * CELL, z = (regn_jmax[0] - AJ) * CELL;
+		flt[0].i = AI, flt[0].j = AJ;
+		flt[0].dob_x = x, flt[0].dob_z = z, flt[0].dob_y = 80;
+		ren.view_xyz[0] = x, ren.view_xyz[1] = 80, ren.view_xyz[2] = z;
+		flt[0].psi = 0, flt[0].the = -3, flt[0].phi = 0;
+		atm.vis_sky = 20 * con.nmtomtrs;
+		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+		vec_rwy_pol_struct near{}, far{};
+		near.xyz[0][0] = far.xyz[0][0] = x - 22, near.xyz[1][0] = far.xyz[1][0] = x + 22;
+		near.xyz[0][2] = near.xyz[1][2] = z - 600;
+		far.xyz[0][2] = far.xyz[1][2] = z - 3600;
+		vec_rwy_geo.assign(1, vec_rwy_geo_struct{});
+		vec_rwy_geo[0].vec_rwy_pol = {near, far};
+		apt_lcl_max = 0, apt_lcl_to_wrl[0] = 0;
+		// The world textures the display draws with: land, water, runway and picture noise.
+		OGL_texbmp(BMP_KIND_TEXTURE, 196, -108, bmp_path + "world:HITS1.bmp");
+		OGL_texbmp(BMP_KIND_TEXTURE, 197, -108, bmp_path + "world:HITS2.bmp");
+		OGL_texbmp(BMP_KIND_TEXTURE, 163, -107, bmp_path + "runways:concrete:rway_line.bmp");
+	}
+};
+
+TEST_F(PathwayAirliner, FinalOverLandAndWaterWithTheRunwayAhead)
+{
+	int path = slot_of(191);
+	ASSERT_GE(path, 0) << "no pathway display on the airliner";
+	for (int i = 0; i < 3; i++) frame();
+	rgb_picture shot = grab_slot(191, 74, 80);
+	expect_reviewed("airliner_pathway", shot);
+	// The slots drawn after the display stand where they stood without it: the 2-D projection
+	// and the drawing state are put back.
+	ASSERT_GT(slot_of(185), path) << "the map is drawn after the display";
+	rgb_picture after = grab_slot(185, 52, 106);
+	veh[0].ins_type[path] = -1;
+	frame();
+	EXPECT_LT(compare_pictures(after, grab_slot(185, 52, 106)).share, 0.0005);
+	veh[0].ins_type[path] = 191;
+}
+
+}  // namespace
+
+namespace {
+
+// A test panel of the forward camera and the weapon camera over the same region, a guided bomb
+// flying 300 m up ahead of the aircraft and another carried.
+class CameraPanel : public PathwayAirliner {
+protected:
+	void SetUp() override
+	{
+		PathwayAirliner::SetUp();
+		if (IsSkipped() || HasFatalFailure()) return;
+		for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1, veh[0].ins_size[s] = 1.0f;
+		veh[0].ins_type[0] = 435, veh[0].ins_x[0] = 300, veh[0].ins_y[0] = 400;
+		veh[0].ins_type[1] = 589, veh[0].ins_x[1] = 600, veh[0].ins_y[1] = 400;
+		INITPLN_panel_and_sounds();
+		OGL_texbmp(BMP_KIND_TEXTURE, 223, -110, bmp_path + "world:overlays:static.bmp");
+		stg.bom_armed = 1;
+		std::memset(veh[0].wpn, 0, sizeof veh[0].wpn);
+		veh[0].wpn[3].type = 14;  // carried
+		auto& w = veh[0].wpn[1];  // released, flying
+		w.type = 14, w.free_flyer = 1, w.action_mode = 1;
+		w.x = AI * CELL, w.y = 300, w.z = (regn_jmax[0] - AJ) * CELL - 800;
+		w.i = AI, w.j = AJ + 4, w.psi_wrl = 0, w.the_wrl = -30, w.phi_wrl = 0;
+	}
+	void TearDown() override
+	{
+		if (!IsSkipped()) std::memset(veh[0].wpn, 0, sizeof veh[0].wpn);
+		PathwayAirliner::TearDown();
+	}
+};
+
+TEST_F(CameraPanel, WeaponCameraDrawsAndIsSteeredByADragInItsBox)
+{
+	std::srand(1);  // the picture noise
+	for (int i = 0; i < 2; i++) frame();
+	// Both cameras show a picture in their windows: not the clear panel behind.
+	for (int s : {0, 1}) {
+		rgb_picture mid = grab((int)veh[0].ins_x[s] - 10, (int)veh[0].ins_y[s], 20, 20);
+		int lit = 0;
+		for (size_t k = 0; k < mid.rgb.size(); k++) lit += mid.rgb[k] > 30;
+		EXPECT_GT(lit, 200) << "kind " << veh[0].ins_type[s] << " shows nothing";
+	}
+	// Pressed in the steering box, dragged to (9, -71): full right rudder and full up elevator
+	// on the flying bomb; the carried one is not steered.
+	float bx = veh[0].ins_x[0], by = veh[0].ins_y[0] - 62;
+	SYS_InjectMouseMove((int)bx, H - (int)by);
+	SYS_InjectMouseButton((int)bx, H - (int)by, 1, 0);
+	frame();
+	SYS_InjectMouseMove((int)bx + 9, H - ((int)by - 9));
+	frame();
+	EXPECT_FLOAT_EQ(veh[0].wpn[1].rudd_rat, 1.0f);
+	EXPECT_FLOAT_EQ(veh[0].wpn[1].elev_rat, 1.0f);
+	EXPECT_EQ(veh[0].wpn[3].rudd_rat, 0.0f);
+	// Dragged out of the box the commands stay; let go, nothing more moves.
+	SYS_InjectMouseMove((int)bx + 40, H - (int)by);
+	frame();
+	EXPECT_FLOAT_EQ(veh[0].wpn[1].rudd_rat, 1.0f);
+	SYS_InjectMouseButton((int)bx + 40, H - (int)by, 0, 0);
+	frame();
+}
+
+}  // namespace
