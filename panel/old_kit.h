@@ -15,7 +15,7 @@ struct OLD_rec {
 	float alpha;
 	float x[4], y[4], s[4], t[4];  // texture coordinates already divided by the atlas size
 	float value;                   // numbers: the value asked for
-	char text[48];                 // texts: the string asked for
+	char text[48];                 // texts: the string asked for; numbers: the characters printed
 	int font;
 };
 // OLD_CALL: the loop handed a slot to the routine named in text with the engine in value.

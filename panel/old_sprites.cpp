@@ -1,5 +1,6 @@
 // The legacy kit's emitters and sprite primitives. Every sprite is one quad cut from the
 // legacy atlases at the rectangles of the tables below (the layout of the legacy bitmaps).
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -123,6 +124,13 @@ void OLD_number(int colour, float x, float y, float value, int digits, int decim
 		keep(OLD_NUMBER, 0, colour, 1);
 		OLD_rec& r = OLD_recorder->back();
 		r.x[0] = x + mnw.win_x, r.y[0] = y + mnw.win_y, r.font = font, r.value = value;
+		// The characters as printed, left to right (sign cell, zeros, point), so a test sees
+		// what shows; the point is laid out after the digit it precedes.
+		old_glyph g[16];
+		int n = std::min(OLD_OGL_number_layout(x, y, value, digits, decimals, sign, font, g, 16), 16);
+		for (int i = 1; i < n; i++)  // in place, stable: the pass allocates nothing
+			for (int k = i; k > 0 && g[k].x < g[k - 1].x; k--) std::swap(g[k], g[k - 1]);
+		for (int i = 0; i < n; i++) r.text[i] = (char)g[i].code;
 		return;
 	}
 	OLD_OGL_number(colour, x, y, value, digits, decimals, sign, font);

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "aircraft/IO_ACF.h"
+#include "aircraft/OLD_IO_ACF.h"
+#include "devices/HL_JOY.h"
+#include "flight/WPN_pose.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
@@ -17,6 +21,7 @@
 #include "panel/old_panel.h"
 #include "panel/p_update.h"
 #include "platform/sys_gl.h"
+#include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_fms.h"
 #include "tests/panel/support/panel_window.h"
 #include "tests/support/gl_picture.h"
@@ -43,9 +48,9 @@ void test_runway(int, int, int rwy_geo, int)
 
 class LegacyPathway : public InstalledPanelWindow {
 protected:
-	void open(const legacy_fixture_slot* s, int n)
+	void open(const legacy_fixture_slot* s, int n, const char* aircraft = TRAINER, const std::string& install = "")
 	{
-		open_with(TRAINER, "legacy pathway test");
+		open_with(aircraft, "legacy pathway test", install);
 		if (IsSkipped() || HasFatalFailure()) return;
 		static const char* const stock[7] = {
 		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
@@ -186,4 +191,85 @@ TEST_F(LegacyPathway, BombCameraAfterARelease)
 	frame();
 	frame();
 	REF_expect_picture(ref("legacy_bomb_camera.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+}
+
+// The bomb fixture built with its weapon files and loaded as the simulator loads it: each pull
+// of the trigger releases the next real bomb, the camera looks from the one last released as
+// it falls, and the pad steers that one: held right or left it turns the bomb's heading that
+// way, centred it leaves the heading alone.
+TEST_F(LegacyPathway, BombCameraFollowsAndSteersReleasedBombs)
+{
+	int n = 0, nb = 0;
+	const legacy_fixture_slot* s = LEGACY_FIX_fms_bomb_slots(&n);
+	const legacy_fixture_weapon* bombs = LEGACY_FIX_fms_bombs(&nb);
+	struct cleanup {
+		std::string install;
+		legacy_fixture_built built;
+		~cleanup()
+		{
+			LEGACY_remove(built);
+			LEGACY_remove_installation(install);
+		}
+	} c{LEGACY_make_installation("bomb_camera"), {}};
+	legacy_fixture_request req{LEGACY_TRAINER, s, n, "N78BC", "172SP_bombs", 626, bombs, nb};
+	std::string why;
+	ASSERT_EQ(LEGACY_build(req, c.install, &c.built, &why), 1) << why;
+	acf_old_reader = OLD_IO_acf;  // as the simulator connects it
+	open(s, n, c.built.acf.c_str(), c.install);
+	if (IsSkipped() || HasFatalFailure()) return;
+	for (int k = 0; k < nb; k++) {
+		const wpn_struct& w = veh[0].wpn[bombs[k].slot];
+		ASSERT_EQ(w.type, 21) << "slot " << bombs[k].slot << " read no weapon file";
+		ASSERT_TRUE(WPN_design_sound(w)) << bombs[k].slot;
+	}
+	// Level at 600 m, 60 m/s northward, over the flat test region; sea-level air.
+	stg.numacf = 1, stg.bom_armed = 1, stg.fire_mode = 0;
+	flt[0].dob_y = 600, flt[0].vx = flt[0].vy = 0, flt[0].vz = -60;
+	flt[0].sin_psi = flt[0].sin_the = flt[0].sin_phi = 0;
+	flt[0].cos_psi = flt[0].cos_the = flt[0].cos_phi = 1;
+	flt[0].Prad = flt[0].Qrad = flt[0].Rrad = 0;
+	con.sl_P_pas = 101325, con.sl_T_cel = 15, con.planet_rad = 6378145.0f;
+	stop_fire();
+	in_single_fire();  // no pull left over
+	integ_weapons(0);  // the bombs on their mounts
+	// Pad offset (units right of its centre) while held after the release, the slot released,
+	// the way the heading turns (+1 right, -1 left, 0 held).
+	struct {
+		float dx;
+		int slot, turn;
+	} cases[] = {{9, 3, 1}, {-9, 5, -1}, {0, 7, 0}};
+	std::vector<OLD_rec3> rec3;
+	for (auto& k : cases) {
+		const wpn_struct& w = veh[0].wpn[k.slot];
+		start_fire();
+		force_weapons();
+		stop_fire();
+		ASSERT_EQ(w.action_mode, 1) << "slot " << k.slot << " not released";
+		float psi0 = w.psi_wrl, y0 = w.y;
+		for (int step = 0; step < 40; step++) {  // 2 s of flight, the pad held the whole time
+			mnw.now_dragging = 1;
+			mnw.mx = s[0].x + k.dx, mnw.my = s[0].y - 62;
+			force_weapons();
+			integ_weapons(0);
+			rec3.clear();
+			OLD_recorder3 = &rec3;
+			frame();
+			OLD_recorder3 = nullptr;
+			mnw.now_dragging = 0;
+			// The camera looks from this bomb where it now is.
+			const OLD_rec3* eye = nullptr;
+			for (auto& r : rec3)
+				if (r.op == OLD3_TRANSLATE && !eye) eye = &r;
+			ASSERT_NE(eye, nullptr) << "slot " << k.slot << " step " << step;
+			EXPECT_FLOAT_EQ(-eye->v[0], w.x) << k.slot;
+			EXPECT_FLOAT_EQ(-eye->v[1], w.y) << k.slot;
+			EXPECT_FLOAT_EQ(-eye->v[2], w.z) << k.slot;
+		}
+		EXPECT_EQ(w.action_mode, 1) << "slot " << k.slot << " ended its flight early";
+		EXPECT_LT(w.y, y0 - 10) << "slot " << k.slot << " does not fall";
+		EXPECT_FLOAT_EQ(w.rudd_rat, (float)k.turn) << k.slot;
+		float d = std::remainder(w.psi_wrl - psi0, 360.0f);
+		if (k.turn) EXPECT_GT(d * k.turn, 1.0f) << "slot " << k.slot << " heading change " << d;
+		else EXPECT_LT(std::fabs(d), 0.5f) << "slot " << k.slot << " heading change " << d;
+	}
 }

@@ -776,6 +776,31 @@ TEST_F(OldHits, BombChoiceAndSteering)
 	EXPECT_TRUE(recs3.empty());
 }
 
+// The head-up readouts print the airspeed and altitude as magnitudes, without a sign cell;
+// only the vertical-speed readout beside its tape keeps one.
+TEST_F(OldHits, ReadoutsPrintMagnitudesAndOnlyTheVerticalSpeedItsSign)
+{
+	struct {
+		float kts, ft, fpm;
+		const char *speed, *alt, *vs;
+	} cases[] = {
+	    {-120, -4500, -1500, "120", "0045", "-15"},
+	    {120, 4500, 1500, "120", "0045", " 15"},
+	    {-87, -12300, -900, "087", "0123", "-09"},
+	    {0, 0, 0, "000", "0000", " 00"},
+	};
+	for (auto& c : cases) {
+		flt[0].v_ind_kts = c.kts, flt[0].h_ind_ft = c.ft, flt[0].vvi_ind_fpm = c.fpm;
+		hits(191, 0);
+		const OLD_rec *speed = at(OLD_NUMBER, -80, 61), *alt = at(OLD_NUMBER, 57, 61);
+		const OLD_rec* vs = at(OLD_NUMBER, 75, -79);
+		ASSERT_TRUE(speed && alt && vs) << c.kts;
+		EXPECT_STREQ(speed->text, c.speed) << c.kts;
+		EXPECT_STREQ(alt->text, c.alt) << c.ft;
+		EXPECT_STREQ(vs->text, c.vs) << c.fpm;
+	}
+}
+
 TEST_F(OldHits, TerrainStripsAndTheEastEdge)
 {
 	std::memset(landuse, 0, sizeof landuse);

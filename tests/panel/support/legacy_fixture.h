@@ -12,6 +12,15 @@ struct legacy_fixture_slot {
 	float x, y, size;
 };
 
+// A bomb the aircraft carries: its weapon slot (0 to 23), the name of its file (written in the
+// "weapons" folder beside the aircraft) and its kind (14 or 21, the steerable ones). Every bomb
+// hangs 2.5 ft under the centre of gravity, 8 ft long with a steering fin cross at its tail.
+struct legacy_fixture_weapon {
+	int slot;
+	const char* file;
+	int type;
+};
+
 inline const legacy_fixture_slot* LEGACY_FIX_slots(int* count)
 {
 	static const legacy_fixture_slot slots[] = {

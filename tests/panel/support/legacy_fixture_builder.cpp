@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -480,6 +481,90 @@ void LEGACY_add_dials(const legacy_fixture_dial* d, int n)
 		if (!dial_of(d[i].kind) && d[i].set && d[i].step > 0 && d[i].hi >= d[i].lo) dials().push_back(d[i]);
 }
 
+namespace {
+
+// A weapon file as the aircraft editor writes it: the header, the record in file units (feet,
+// pounds), the body radius and an outline of 12 rings of 18 points round the long axis.
+bool write_weapon(const std::string& path, const wpn_struct& w, float radius_ft, float length_ft)
+{
+	std::ofstream out(path, std::ios::binary);
+	const char head[5] = {'i', (char)WPN_VERSION, 0, 0, 0};
+	out.write(head, 5);
+	out.write((const char*)&w, sizeof w);
+	out.write((const char*)&radius_ft, 4);
+	static float X[20][18], Y[20][18], Z[20][18];
+	std::memset(X, 0, sizeof X), std::memset(Y, 0, sizeof Y), std::memset(Z, 0, sizeof Z);
+	for (int s = 0; s < 12; s++)
+		for (int i = 0; i < 18; i++) {
+			float a = (float)(i < 9 ? i : i - 1) / 16.0f * 2.0f * (float)M_PI;
+			float r = (s == 0 || s == 11) ? 0.5f * radius_ft : radius_ft;  // rounded ends
+			X[s][i] = std::sin(a) * r, Y[s][i] = std::cos(a) * r, Z[s][i] = length_ft * (float)s / 11.0f;
+		}
+	out.write((const char*)X, sizeof X);
+	out.write((const char*)Y, sizeof Y);
+	out.write((const char*)Z, sizeof Z);
+	return out.good();
+}
+
+// A 500 lb bomb of kind type, 8 ft long, hung at its top over its centre of gravity, with a
+// horizontal and a vertical fin pair near its tail that its steering deflects.
+wpn_struct bomb_design(int type)
+{
+	wpn_struct b{};
+	b.type = type;
+	b.free_flyer = 1;
+	b.cgZ = 4.0f;
+	b.y_wpn_att = 0.6f, b.z_wpn_att = 4.0f;
+	b.total_weapon_mass_max = 500.0f;
+	b.fuel_warhead_mass_max = 450.0f;
+	b.mis_drag_co = 0.2f;
+	for (int f = 0; f < 2; f++) {
+		b.mis_fin_z[f] = 7.0f;
+		b.mis_fin_cr[f] = b.mis_fin_ct[f] = 1.0f;
+		b.mis_fin_semilen[f] = 1.0f;
+		b.mis_fin_steer[f] = 20.0f;
+		b.mis_fin_dihed[f][0] = b.mis_fin_dihed[f][1] = f == 0 ? 0.0f : 90.0f;
+	}
+	return b;
+}
+
+// Hangs the request's bombs on aircraft record p: their file names and stations (feet).
+bool hang_weapons(const legacy_fixture_request& req, int p, std::string* why)
+{
+	veh_struct& v = veh[p];
+	for (int k = 0; k < req.weapon_count; k++) {
+		const legacy_fixture_weapon& w = req.weapons[k];
+		if (w.slot < 0 || w.slot > 23 || !w.file || std::strlen(w.file) >= sizeof v.wpn_name[0])
+			return *why = "a weapon outside the aircraft's 24 slots or without a file name", false;
+		std::memset(v.wpn_name[w.slot], 0, sizeof v.wpn_name[w.slot]);
+		std::memcpy(v.wpn_name[w.slot], w.file, std::strlen(w.file));
+		v.x_wpn_att[w.slot] = 0.0f, v.y_wpn_att[w.slot] = -2.5f, v.z_wpn_att[w.slot] = v.cgZ;
+		v.psi_wpn_att[w.slot] = v.the_wpn_att[w.slot] = v.phi_wpn_att[w.slot] = 0.0f;
+		v.wpn_att_con[w.slot] = v.wpn_att_prt[w.slot] = 0;
+	}
+	return true;
+}
+
+// Writes the bombs' files in the "weapons" folder of the aircraft's folder.
+bool write_weapons(const legacy_fixture_request& req, const std::string& folder, legacy_fixture_built* out,
+                   std::string* why)
+{
+	if (req.weapon_count <= 0) return true;
+	std::string dir = folder + "weapons";
+	if (fs::is_symlink(dir)) return *why = dir + " is a link into the installation", false;
+	std::error_code ec;
+	if (!fs::exists(dir) && fs::create_directories(dir, ec)) out->files.push_back(dir);  // made here
+	for (int k = 0; k < req.weapon_count; k++) {
+		std::string path = dir + "/" + req.weapons[k].file;
+		if (std::find(out->files.begin(), out->files.end(), path) != out->files.end()) continue;
+		if (!claim(out, path, why)) return false;
+		if (!write_weapon(path, bomb_design(req.weapons[k].type), 0.6f, 8.0f)) return *why = "could not write " + path, false;
+	}
+	return true;
+}
+
+}  // namespace
+
 const char* LEGACY_default_aircraft(int which) { return which >= 0 && which < 3 ? kDefaults[which] : nullptr; }
 
 float LEGACY_needle_angle(int kind, float v, float* reach)
@@ -566,6 +651,7 @@ int LEGACY_build(const legacy_fixture_request& req, const std::string& dir, lega
 		return *why = "could not read " + src.string(), 0;
 	}
 	LEGACY_FIX_apply(1, req.slots, req.count, req.tail);
+	if (!hang_weapons(req, 1, why)) return HL_set_paths(saved_app), 0;
 	if (!claim(out, out->acf_path, why)) return HL_set_paths(saved_app), 0;
 	int saved = 0;
 	if (req.version == 626) {
@@ -586,6 +672,7 @@ int LEGACY_build(const legacy_fixture_request& req, const std::string& dir, lega
 		if (!claim(out, path, why)) return 0;
 		if (!TOOL_write_png(path, LEGACY_draw(k, 0).data(), side, side, 6)) return *why = "could not write " + path, 0;
 	}
+	if (!write_weapons(req, folder, out, why)) return 0;
 	// Its day and lit panel pictures.
 	for (int lit = 0; lit < 2; lit++) {
 		std::string path = stem + (lit ? "_panel_LIT.png" : "_panel.png");
@@ -599,5 +686,6 @@ int LEGACY_build(const legacy_fixture_request& req, const std::string& dir, lega
 void LEGACY_remove(const legacy_fixture_built& built)
 {
 	std::error_code ec;
-	for (const std::string& f : built.files) fs::remove(f, ec);
+	// Last written first: a folder made for files goes after them.
+	for (auto f = built.files.rbegin(); f != built.files.rend(); ++f) fs::remove(*f, ec);
 }

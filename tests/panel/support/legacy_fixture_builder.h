@@ -15,7 +15,8 @@ enum { LEGACY_TRAINER, LEGACY_AIRLINER, LEGACY_ORBITER };
 const char* LEGACY_default_aircraft(int which);
 
 // What to build: the default aircraft, its layout and tail number, the stem of the new file
-// (written in the default aircraft's folder) and its version (626, or 0 for a current file).
+// (written in the default aircraft's folder) and its version (626, or 0 for a current file);
+// and the bombs it carries, none unless given.
 struct legacy_fixture_request {
 	int aircraft;
 	const legacy_fixture_slot* slots;
@@ -23,8 +24,10 @@ struct legacy_fixture_request {
 	const char* tail;
 	const char* stem;
 	int version;
+	const legacy_fixture_weapon* weapons = nullptr;
+	int weapon_count = 0;
 };
-// What was built: the aircraft file (inside the installation) and every file written.
+// What was built: the aircraft file (inside the installation) and every file (or folder) written.
 struct legacy_fixture_built {
 	std::string acf;       // "Aircraft/.../<stem>.acf"
 	std::string acf_path;  // the whole path
@@ -42,7 +45,7 @@ void LEGACY_remove_installation(const std::string& dir);
 // 0 with the reason in *why. Uses aircraft slot 1 as its scratch record; slot 0 is kept.
 int LEGACY_build(const legacy_fixture_request& req, const std::string& dir, legacy_fixture_built* out,
                  std::string* why);
-// Removes the files of a build.
+// Removes the files of a build, and the folder it made for its weapon files.
 void LEGACY_remove(const legacy_fixture_built& built);
 
 // A needle face the pictures print for a kind: set(v) makes the panel's inputs show value v

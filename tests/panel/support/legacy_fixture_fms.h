@@ -22,6 +22,15 @@ inline const legacy_fixture_slot* LEGACY_FIX_fms_bomb_slots(int* count)
 	return slots;
 }
 
+// The bombs of that fixture: three guided ones in slots 3, 5 and 7, sharing one weapon file.
+inline const legacy_fixture_weapon* LEGACY_FIX_fms_bombs(int* count)
+{
+	static const legacy_fixture_weapon bombs[] = {{3, "guided_bomb.wpn", 21}, {5, "guided_bomb.wpn", 21},
+	                                              {7, "guided_bomb.wpn", 21}};
+	*count = (int)(sizeof bombs / sizeof bombs[0]);
+	return bombs;
+}
+
 // One key of the unit (kind 374, size 1): centre and half size (slot units), legend.
 struct legacy_fms_key {
 	float x, y, half;
