@@ -44,13 +44,10 @@ void rot_quat_d(const double* q, double x, double y, double z, double* out_x, do
 #include "plugins/VLPluginGlue.h"
 #include "world/INITNAV_tile.h"
 
-void REGION_shift_quat_d(int code, double Q[4])
+// The turn between the frames of two region centres at latitudes lato (old) and latn (new),
+// dlon degrees of longitude apart (new minus old).
+static void REGION_frame_quat_d(double lato, double latn, double dlon, double Q[4])
 {
-	double dlat = code == 4 ? 1.0 : (code == 5 ? -1.0 : 0.0);
-	double dlon = code == 3 ? 1.0 : (code == 2 ? -1.0 : 0.0);
-	int p = env.planet == 1 ? 1 : 0;
-	double latn = (double)env.lat_sou + lat_secs_os[p];
-	double lato = latn - dlat;
 	double d2r = con.degtorad;  // the constant the latitude and longitude conversions use
 	double sl = sin(dlon * 0.5 * d2r), cl = cos(dlon * 0.5 * d2r);
 	double sn = sin(latn * 0.5 * d2r), cn = cos(latn * 0.5 * d2r);
@@ -60,6 +57,15 @@ void REGION_shift_quat_d(int code, double Q[4])
 	Q[1] = -(sl * (cn * co - sn * so));
 	Q[2] = cl * (sn * co - cn * so);
 	Q[3] = sl * (sn * co + cn * so);
+}
+
+void REGION_shift_quat_d(int code, double Q[4])
+{
+	double dlat = code == 4 ? 1.0 : (code == 5 ? -1.0 : 0.0);
+	double dlon = code == 3 ? 1.0 : (code == 2 ? -1.0 : 0.0);
+	int p = env.planet == 1 ? 1 : 0;
+	double latn = (double)env.lat_sou + lat_secs_os[p];
+	REGION_frame_quat_d(latn - dlat, latn, dlon, Q);
 }
 
 void REGION_shift_quat(int code, float Q[4])
@@ -118,6 +124,23 @@ static void SHIFT_aircraft(const float* Q, const double* Qd, int p)
 	f.psi = fltwrap(atan2f(A, B) * r2d, 0.0f, 360.0f);
 	f.the = fltwrap(-atan2f(c, sqrtf(1.0f - c * c)) * r2d, -180.0f, 180.0f);
 	f.phi = fltwrap(atan2f(D, E) * r2d, -180.0f, 180.0f);
+}
+
+void REGION_carry_aircraft(float old_lat_sou, float old_lon_wes)
+{
+	double Qd[4];
+	float Q[4];
+	int pl = env.planet == 1 ? 1 : 0;
+	double dlon = dobwrap((double)env.lon_wes - (double)old_lon_wes, -180.0, 180.0);
+	double lato = (double)old_lat_sou + lat_secs_os[pl], latn = (double)env.lat_sou + lat_secs_os[pl];
+	REGION_frame_quat_d(lato, latn, dlon, Qd);
+	for (int k = 0; k < 4; k++) Q[k] = (float)Qd[k];
+	for (int p = 0; p < VLPGetNumberPlanesToHandle(stg.numacf, 0) && p < ACF_MAX; p++) {
+		const float* q = flt[p].q;
+		// An aircraft never placed has no attitude to turn: it would come out not a number.
+		if (q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3] <= 0.0f) continue;
+		SHIFT_aircraft(Q, Qd, p);
+	}
 }
 
 static void SHIFT_carry(const float* Q, const double* Qd)

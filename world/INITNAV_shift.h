@@ -13,6 +13,11 @@ void REGION_shift_quat(int code, float Q[4]);
 // REGION_shift_quat in double, for the aircraft's double positions.
 void REGION_shift_quat_d(int code, double Q[4]);
 
+// Carries every handled aircraft from the frame of the region whose corner was old_lat_sou,
+// old_lon_wes into the frame of the corner env now holds, any distance away: a re-centre
+// keeps each aircraft where it is on the planet, with its attitude and velocity.
+void REGION_carry_aircraft(float old_lat_sou, float old_lon_wes);
+
 // The region shift task of a region load (worker pool): carries aircraft, puffs, fires, view,
 // boats, particles, projectiles, released weapons and the cloud origin into the new frame
 // (codes 2 to 5), or sends boats 0, 1, 3 and 4 away (code 1); then resets the region grids to a

@@ -62,8 +62,13 @@ void check_for_shift(double lat, double lon)
 	int code = 0;
 	if (h < lat_buff[p] - 1.0f || h > lat_secs[p] - lat_buff[p] + 1.0f ||
 	    m < lon_buff[p] - 1.0f || m > lon_secs[p] - lon_buff[p] + 1.0f) {
+		float old_sou = env.lat_sou, old_wes = env.lon_wes;
 		env.lat_sou = (float)intround((float)(lat - lat_secs_os[p]));
 		env.lon_wes = (float)intround((float)(lon - lon_secs_os[p]));
+		// The reload itself carries nothing; an aircraft left with its local position of the
+		// old frame would stand elsewhere on the planet, and the region would chase it on
+		// every frame. Callers that place the aircraft afresh simply overwrite this.
+		REGION_carry_aircraft(old_sou, old_wes);
 		code = 1;
 	} else if (h < lat_buff[p]) {
 		// Near a pole the corner may pass -90 (a south edge of -91): the tile reader holds the

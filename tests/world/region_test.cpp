@@ -239,6 +239,96 @@ TEST_F(Region, StepKeepsTheAircraftWhereItIsOnThePlanet)
 		}
 }
 
+// A local direction of the frame centred at (clat, clon), as planet-centred axes.
+static void planet_direction(const double l[3], double clat, double clon, double e[3])
+{
+	const double zero[3] = {0, 0, 0};
+	double a[3], b[3];
+	planet_from_local(l, clat, clon, a);
+	planet_from_local(zero, clat, clon, b);
+	for (int k = 0; k < 3; k++) e[k] = a[k] - b[k];
+}
+
+// Where the aircraft is on the planet, where its nose and right wing point and where it
+// flies, all as planet-centred axes: nothing of it depends on the region frame. The frame's
+// centre longitude is taken within half a turn of near_lon, so that both frames of a move
+// across the antimeridian turn by the same small angle (the degree constant is not exact).
+struct PlanetPose {
+	double at[3], nose[3], wing[3], vel[3];
+};
+
+static PlanetPose pose_on_planet(double near_lon)
+{
+	const flt_struct& f = flt[0];
+	int p = env.planet == 1 ? 1 : 0;
+	double clat = env.lat_sou + lat_secs_os[p];
+	double clon = dobwrap(env.lon_wes + lon_secs_os[p], near_lon - 180.0, near_lon + 180.0);
+	PlanetPose o;
+	const double at[3] = {f.dob_x, f.dob_y, f.dob_z};
+	planet_from_local(at, clat, clon, o.at);
+	const float axes[2][3] = {{0, 0, -1}, {1, 0, 0}};
+	double* out[2] = {o.nose, o.wing};
+	for (int a = 0; a < 2; a++) {
+		float x, y, z;
+		rot_quat(f.q, axes[a][0], axes[a][1], axes[a][2], &x, &y, &z);
+		const double l[3] = {x, y, z};
+		planet_direction(l, clat, clon, out[a]);
+	}
+	const double v[3] = {f.vx, f.vy, f.vz};
+	planet_direction(v, clat, clon, o.vel);
+	return o;
+}
+
+// An aircraft placed far outside the region (a situation or a map placement 120 nm away):
+// the re-centre it causes keeps it where it is on the planet, pointing and flying the same
+// way, and the frames after it find it inside the region, which stays where it is.
+TEST_F(Region, RecentreKeepsTheAircraftWhereItIsOnThePlanet)
+{
+	struct Case {
+		float lat_sou, lon_wes;  // corner before
+		double lat, lon;         // the aircraft, well outside
+	} cases[] = {
+	    {33, -119, 33.45, -119.51},  // west of the region's west edge
+	    {33, -119, 36.2, -116.0},    // far north-east
+	    {-35, 150, -38.1, 147.2},    // south of the equator
+	    {0, 178, 1.2, -178.6},       // across the antimeridian
+	};
+	for (const Case& c : cases) {
+		memset(&flt[0], 0, sizeof(flt[0]));
+		env.lat_sou = c.lat_sou;
+		env.lon_wes = c.lon_wes;
+		xdob_xyz_with_latlonel(&flt[0].dob_x, &flt[0].dob_y, &flt[0].dob_z, c.lat, c.lon, 27785.0);
+		init_quaternion(71.6f, -4.0f, 12.0f, flt[0].q);
+		flt[0].vx = 1100.0f, flt[0].vy = -60.0f, flt[0].vz = -370.0f;
+		PlanetPose before = pose_on_planet(c.lon);
+
+		check_for_shift(c.lat, c.lon);
+		ASSERT_TRUE(env.lat_sou != c.lat_sou || env.lon_wes != c.lon_wes) << "re-centred";
+		PlanetPose after = pose_on_planet(c.lon);
+		for (int k = 0; k < 3; k++) {
+			EXPECT_NEAR(after.at[k], before.at[k], 0.05) << c.lat << " " << c.lon << " axis " << k;
+			EXPECT_NEAR(after.nose[k], before.nose[k], 1e-5) << c.lat << " " << c.lon << " axis " << k;
+			EXPECT_NEAR(after.wing[k], before.wing[k], 1e-5) << c.lat << " " << c.lon << " axis " << k;
+			EXPECT_NEAR(after.vel[k], before.vel[k], 1e-3) << c.lat << " " << c.lon << " axis " << k;
+		}
+
+		// The frames that follow: the position read back is the one passed (to a metre), and the region
+		// stays put.
+		float lat_sou = env.lat_sou, lon_wes = env.lon_wes;
+		for (int frame = 0; frame < 3; frame++) {
+			double lat, lon, ele;
+			xdob_latlonel_with_xyz(&lat, &lon, &ele, flt[0].dob_x, flt[0].dob_y, flt[0].dob_z);
+			EXPECT_NEAR(lat, c.lat, 1e-5) << c.lat << " " << c.lon;
+			EXPECT_NEAR(dobwrap(lon - c.lon, -180.0, 180.0), 0.0, 1e-5) << c.lat << " " << c.lon;
+			EXPECT_NEAR(ele, 27785.0, 0.05) << c.lat << " " << c.lon;
+			check_for_shift(lat, dobwrap(lon, -180.0, 180.0));
+			EXPECT_EQ(env.lat_sou, lat_sou) << c.lat << " " << c.lon << " frame " << frame;
+			EXPECT_EQ(env.lon_wes, lon_wes) << c.lat << " " << c.lon << " frame " << frame;
+		}
+	}
+	EXPECT_EQ(g_alert_count, 0);
+}
+
 // A reset empties every cell that holds anything, wherever it lies: the first and last cells,
 // cells that straddle a page boundary and every kind of list; cells never written stay empty.
 TEST_F(Region, ResetEmptiesEveryFilledCell)
