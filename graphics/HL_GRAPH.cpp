@@ -219,8 +219,11 @@ void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW)
 	set_alpha_code(al, blend_on, test_on);
 
 	if (tex != tex_now) {
+		// A driver that cannot say its unit count (0) still has unit 0; counting no unit while
+		// unit 0 textures would keep the next call from turning texturing off.
+		int units = ren.num_tex_units > 0 ? ren.num_tex_units : 1;
 		int n = tex < 0 ? 0 : tex;
-		num_texes = n > ren.num_tex_units ? ren.num_tex_units : n;
+		num_texes = n > units ? units : n;
 	}
 	if (tex > 1 || tex_now > 1) {
 		for (int k = 1; k <= 4; k++) {

@@ -257,7 +257,7 @@ void prepare(int colour, int font)
 	if (!glIsEnabled(GL_BLEND)) glEnable(GL_BLEND);
 	if (glIsEnabled(GL_ALPHA_TEST)) glDisable(GL_ALPHA_TEST);
 	if (units_now != 1) {
-		num_texes = intlim(1, 0, ren.num_tex_units);
+		num_texes = 1;  // unit 0, which every driver has, whatever unit count it gives
 		if (units_now >= 2 && glActiveTextureARB_ptr) {
 			for (int u = 1; u <= 3; u++)
 				if (u < units_now && u < ren.num_tex_units) {

@@ -383,6 +383,17 @@ TEST_F(GL, StateCacheAgreesWithOpenGL)
 	OGL_bind(6, 0);
 	glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
 	EXPECT_EQ(bound, 6);
+	// A driver that cannot say its unit count (0) still has unit 0: texturing turned on is
+	// counted, so the next call that asks it off turns it off.
+	const int probed = ren.num_tex_units;
+	ren.num_tex_units = 0;
+	OGL_setstate(1, 0, 3, 5, 9, 11);
+	OGL_setstate(1, 1, 3, 5, 9, 11);
+	EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+	EXPECT_EQ(num_texes, 1);
+	OGL_setstate(1, 0, 3, 5, 9, 11);
+	EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+	ren.num_tex_units = probed;
 }
 
 TEST_F(GL, BackgroundBarsFillTheSidesOnlyWhileAWindowIsOpen)

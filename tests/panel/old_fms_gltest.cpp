@@ -175,6 +175,17 @@ TEST_F(LegacyPathway, ApproachPictureWithTypedPlanNightVisionAndRunwayOverTerrai
 	frame();
 	pixel(px, py + 130, sky);
 	EXPECT_GT(sky[2], sky[0]);
+	// The sky is the light blue it asks for, not that colour tinted by the panel texture drawn
+	// last, whatever count of texture units the driver gives (0: it cannot say).
+	const int units_were = ren.num_tex_units;
+	const int want[3] = {178, 204, 255};
+	for (int units : {0, 1, 4}) {
+		ren.num_tex_units = units;
+		frame();
+		pixel(px, py + 130, sky);
+		for (int c = 0; c < 3; c++) EXPECT_NEAR(sky[c], want[c], 3) << units << " units, channel " << c;
+	}
+	ren.num_tex_units = units_were;
 }
 
 TEST_F(LegacyPathway, BombCameraAfterARelease)

@@ -121,3 +121,18 @@ TEST_F(OldTextGL, GlyphColourUnderNightVisionAlphaAndTheLitAtlas)
 		EXPECT_EQ(out.r + out.g + out.b, 0) << c.proves << ": nothing beside the glyph";
 	}
 }
+
+TEST_F(OldTextGL, TexturingTheTextTurnsOnIsTurnedOffByTheNextUntexturedDraw)
+{
+	// 0: a driver that cannot say how many texture units it has.
+	const int units_were = ren.num_tex_units;
+	for (int units : {0, 1, 4}) {
+		ren.num_tex_units = units;
+		OGL_setstate(1, 0, 3, 5, 9, 11);
+		rgb in{}, out{};
+		draw_eight(110, &in, &out);
+		OGL_setstate(1, 0, 3, 4, 9, 11);
+		EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << units << " units";
+	}
+	ren.num_tex_units = units_were;
+}
