@@ -41,7 +41,7 @@ TEST(GlassAttitude, TheFrameIsClearInsideAnOutlineAndCoversTheCard)
 		EXPECT_FALSE(clear(f.at(i, f.h - 1)));
 	}
 	// Banked 45 degrees, the card still reaches the window's corners.
-	EXPECT_GE(card.w * card.w, 2 * f.w * f.w - 4);
+	EXPECT_GE(card.w * card.w, f.w * f.w + f.h * f.h);
 }
 
 TEST(GlassAttitude, TheCardIsSkyOverGroundWithALadderAtFivePixelsADegree)

@@ -163,13 +163,17 @@ ART_canvas horizon_cells()
 	return c;
 }
 
+// The glass attitude element's window, 108 by 112: it fits between the primary display's tapes
+// and below their labels.
+const int GLASS_AH_W = 108, GLASS_AH_H = 112;
+
 // The glass attitude element's roll scale, turned with the card: marks at 10, 20, 30, 45 and 60
-// degrees each side and a triangle pointing down at zero, inside the 128-unit square.
+// degrees each side and a triangle pointing down at zero, inside the window's height.
 ART_canvas glass_roll_scale()
 {
 	ART_canvas c(128, 128);
-	for (int a : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) tick(c, 50, (a % 30 == 0) ? 58 : 55, (float)a, 0.8f, WHITE);
-	for (int i = 0; i < 6; i++) c.line(64 - 6 + i, 64 + 57 - i, 64 + 6 - i, 64 + 57 - i, 0.6f, WHITE);
+	for (int a : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) tick(c, 44, (a % 30 == 0) ? 52 : 49, (float)a, 0.8f, WHITE);
+	for (int i = 0; i < 6; i++) c.line(64 - 6 + i, 64 + 50 - i, 64 + 6 - i, 64 + 50 - i, 0.6f, WHITE);
 	return c;
 }
 
@@ -180,7 +184,7 @@ ART_canvas glass_horizon_cells()
 	ART_canvas six = horizon_cells(), c(7 * 128, 256);
 	for (int y = 0; y < 256; y++)
 		for (int x = 0; x < 6 * 128; x++) c.put(x, y, six.px.data() + ((size_t)y * six.w + x) * 4);
-	c.rect(768 + 64 - 7, 128 + 38, 768 + 64 + 7, 128 + 42, WHITE);
+	c.rect(768 + 64 - 7, 128 + 31, 768 + 64 + 7, 128 + 35, WHITE);
 	return c;
 }
 
@@ -189,10 +193,11 @@ ART_canvas glass_horizon_cells()
 ART_canvas glass_horizon_frame()
 {
 	const unsigned char GREY[4] = {150, 150, 156, 255};
-	ART_canvas c(128, 128);
-	c.rect(0, 0, 128, 128, GREY);
-	c.rect(1, 1, 127, 127, CLEAR);
-	for (int i = 0; i < 6; i++) c.line(64 - 6 + i, 64 + 43 + i, 64 + 6 - i, 64 + 43 + i, 0.6f, WHITE);
+	const int w = GLASS_AH_W, h = GLASS_AH_H, x = w / 2, y = h / 2;
+	ART_canvas c(w, h);
+	c.rect(0, 0, w, h, GREY);
+	c.rect(1, 1, w - 1, h - 1, CLEAR);
+	for (int i = 0; i < 6; i++) c.line(x - 6 + i, y + 37 + i, x + 6 - i, y + 37 + i, 0.6f, WHITE);
 	return c;
 }
 
@@ -454,8 +459,8 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
 		return true;
 	}
 	if (k == 166) {  // the glass attitude element: no bezel, a frame over the clipped card
-		base = ART_canvas(128, 128);
-		base.rect(0, 0, 128, 128, BLACK);
+		base = ART_canvas(GLASS_AH_W, GLASS_AH_H);
+		base.rect(0, 0, GLASS_AH_W, GLASS_AH_H, BLACK);
 		l1 = horizon_card(192);  // wide enough to fill the square window's corners when banked
 		l2 = glass_horizon_cells();
 		l3 = glass_roll_scale();
