@@ -85,24 +85,24 @@ bool is_flat_horizon(int k)
 }
 
 // The horizon card: sky over earth about the centre row, the pitch ladder every 5 degrees at
-// the cards' pixels per degree, long and numbered every 10.
-ART_canvas horizon_card()
+// the cards' pixels per degree, long and numbered every 10; w wide, the ladder in the middle.
+ART_canvas horizon_card(int w = 128)
 {
 	const float k = ADI_card_px_per_deg;
-	ART_canvas c(128, 1024);
-	float mid = 512.0f;
-	c.rect(0, 512, 128, 1024, SKY);
-	c.rect(0, 0, 128, 512, EARTH);
-	c.rect(0, 511, 128, 513, WHITE);
+	ART_canvas c(w, 1024);
+	float mid = 512.0f, m = w * 0.5f;
+	c.rect(0, 512, w, 1024, SKY);
+	c.rect(0, 0, w, 512, EARTH);
+	c.rect(0, 511, w, 513, WHITE);
 	for (int p = -90; p <= 90; p += 5) {
 		if (p == 0) continue;
 		float y = mid + p * k;
 		float half = p % 10 == 0 ? 18.0f : 9.0f;
-		c.line(64 - half, y, 64 + half, y, 0.7f, WHITE);
+		c.line(m - half, y, m + half, y, 0.7f, WHITE);
 		if (p % 10 == 0 && std::abs(p) <= 30) {
 			std::string n = std::to_string(std::abs(p));
-			centred(c, 64 - half - 9, y, n, 1, WHITE);
-			centred(c, 64 + half + 9, y, n, 1, WHITE);
+			centred(c, m - half - 9, y, n, 1, WHITE);
+			centred(c, m + half + 9, y, n, 1, WHITE);
 		}
 	}
 	return c;
@@ -160,6 +160,44 @@ ART_canvas horizon_cells()
 			float x = 640 + 64 + d * std::sin(a) + s * std::cos(a), y = cy + d * std::cos(a) - s * std::sin(a);
 			c.put((int)x, (int)y, (d / 6) % 2 ? RED : WHITE);
 		}
+	return c;
+}
+
+// The glass attitude element's window, 108 by 112: it fits between the primary display's tapes
+// and below their labels.
+const int GLASS_AH_W = 108, GLASS_AH_H = 112;
+
+// The glass attitude element's roll scale, turned with the card: marks at 10, 20, 30, 45 and 60
+// degrees each side and a triangle pointing down at zero, inside the window's height.
+ART_canvas glass_roll_scale()
+{
+	ART_canvas c(128, 128);
+	for (int a : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) tick(c, 44, (a % 30 == 0) ? 52 : 49, (float)a, 0.8f, WHITE);
+	for (int i = 0; i < 6; i++) c.line(64 - 6 + i, 64 + 50 - i, 64 + 6 - i, 64 + 50 - i, 0.6f, WHITE);
+	return c;
+}
+
+// The glass attitude element's seven cells: the six of the round horizons and, last, the slip
+// brick standing under the fixed roll pointer, moved sideways by the slip.
+ART_canvas glass_horizon_cells()
+{
+	ART_canvas six = horizon_cells(), c(7 * 128, 256);
+	for (int y = 0; y < 256; y++)
+		for (int x = 0; x < 6 * 128; x++) c.put(x, y, six.px.data() + ((size_t)y * six.w + x) * 4);
+	c.rect(768 + 64 - 7, 128 + 31, 768 + 64 + 7, 128 + 35, WHITE);
+	return c;
+}
+
+// The glass attitude element's frame, drawn over everything and setting the clip: clear inside
+// a thin grey outline, with the fixed roll pointer pointing up at the scale.
+ART_canvas glass_horizon_frame()
+{
+	const unsigned char GREY[4] = {150, 150, 156, 255};
+	const int w = GLASS_AH_W, h = GLASS_AH_H, x = w / 2, y = h / 2;
+	ART_canvas c(w, h);
+	c.rect(0, 0, w, h, GREY);
+	c.rect(1, 1, w - 1, h - 1, CLEAR);
+	for (int i = 0; i < 6; i++) c.line(x - 6 + i, y + 37 + i, x + 6 - i, y + 37 + i, 0.6f, WHITE);
 	return c;
 }
 
@@ -418,6 +456,15 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
 		l2 = horizon_cells();
 		l3 = roll_scale();
 		l4 = horizon_bezel(bezel);
+		return true;
+	}
+	if (k == 166) {  // the glass attitude element: no bezel, a frame over the clipped card
+		base = ART_canvas(GLASS_AH_W, GLASS_AH_H);
+		base.rect(0, 0, GLASS_AH_W, GLASS_AH_H, BLACK);
+		l1 = horizon_card(192);  // wide enough to fill the square window's corners when banked
+		l2 = glass_horizon_cells();
+		l3 = glass_roll_scale();
+		l4 = glass_horizon_frame();
 		return true;
 	}
 	if (k == 532 || k == 477) {

@@ -240,12 +240,14 @@ TEST(HudInTheSimulator, TheReentryStartShowsTheOrbitersThreeDisplays)
 	int status = DS_run_test_copy(dir, "HudInTheSimulator.TheReentryStartShowsTheOrbitersThreeDisplays");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	copy_for_review(dir, kReentryPictures, 1);
-	// The horizontal and vertical situation displays, below the middle of the panel, against
-	// their reviewed picture. (The primary display is left to the person who looks: the
-	// attitude element set into it still shows a placeholder picture.)
+	// The horizontal and vertical situation displays, below the middle of the panel, and the
+	// primary display on its left with the attitude, heading and Mach elements set into it,
+	// against their reviewed pictures.
 	rgb_picture shot;
 	ASSERT_TRUE(read_png(dir + kReentryPictures[0] + ".png", &shot));
 	std::string ref = std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/reentry_situation.png";
 	REF_expect_picture(ref, half_size(part(shot, 300, shot.h - 246, 400, 242)));
+	std::string primary = std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/reentry_primary.png";
+	REF_expect_picture(primary, part(shot, 8, shot.h - 486, 264, 312));
 	DS_remove_installation(dir);
 }
