@@ -152,7 +152,9 @@ void hud_in_child()
 			else outside++;
 		}
 	EXPECT_GT(inside, 1000) << "the terrain grid within the HUD";
-	EXPECT_EQ(outside, 0) << "synthetic vision outside the HUD's rectangle";
+	// A handful of pixels may differ outside between two frames (a line's end rounded onto
+	// the rectangle's edge); without the clip some twenty thousand do.
+	EXPECT_LE(outside, 50) << "synthetic vision outside the HUD's rectangle";
 	ASSERT_EQ(mnw.key[86], 'u') << "the HUD view's key";
 	SYS_InjectKey(VK_U, 1);
 	SYS_InjectKey(VK_U, 0);
