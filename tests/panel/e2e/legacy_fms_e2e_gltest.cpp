@@ -21,16 +21,13 @@
 #include "platform/sys_events.h"
 #include "platform/sys_net.h"
 #include "shell/hl_shell.h"
+#include "tests/panel/e2e/legacy_e2e_run.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_fms.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/sim_driver.h"
-
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 
@@ -76,29 +73,8 @@ void type_position(double lat, double lon)
 
 void run_in_child()
 {
-	int peer = SYS_UdpOpen(0x0100007Fu, 0, 1 << 16);
-	ASSERT_GE(peer, 0);
-	DS_start();
-	DS_solar_time(12.0f);
-	SYS_InjectExpose();
-	pass(5);
-	only_injected_events();
-	net.use_ip[20] = 1;
-	std::snprintf(net.their_ip_str[20], sizeof net.their_ip_str[20], "127.0.0.1");
-	std::snprintf(net.their_port_str[20], sizeof net.their_port_str[20], "%d", SYS_UdpLocalPort(peer));
-	NET_set_test_port(0);
-	NET_re_init();
-	int port = NET_bound_port();
-	ASSERT_GT(port, 0);
-	std::string acf = LEGACY_default_aircraft(LEGACY_AIRLINER);
-	acf = acf.substr(0, acf.rfind('/') + 1) + kStem + ".acf";
-	for (char& c : acf)
-		if (c == '/') c = ':';
-	unsigned char d[5 + 156] = {'V', 'E', 'H', 'N', 20};
-	std::snprintf((char*)d + 9, 152, "%s", acf.c_str());
-	ASSERT_EQ(SYS_UdpSend(peer, 0x0100007Fu, port, d, (int)sizeof d), (int)sizeof d);
-	for (int f = 0; f < 100 && std::string(veh[0].path).find(kStem) == std::string::npos; f++) pass();
-	ASSERT_NE(std::string(veh[0].path).find(kStem), std::string::npos) << veh[0].path;
+	LEGACY_E2E_load(LEGACY_AIRLINER, kStem);
+	if (::testing::Test::HasFatalFailure()) return;
 	ASSERT_GE(slot_of(374), 0);
 	stg.battery = stg.avionics = 1;
 	pass(5);
@@ -128,7 +104,6 @@ void run_in_child()
 	EXPECT_EQ(std::string(nav.nav_id[4]), second) << "the GPS destination advanced";
 	EXPECT_EQ(nav.gps_type, 13);
 	keep_picture(kPictures[1]);
-	SYS_UdpClose(peer);
 }
 
 }  // namespace

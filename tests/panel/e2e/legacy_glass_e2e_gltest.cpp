@@ -20,16 +20,13 @@
 #include "platform/sys_events.h"
 #include "platform/sys_net.h"
 #include "shell/hl_shell.h"
+#include "tests/panel/e2e/legacy_e2e_run.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_glass.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/sim_driver.h"
-
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 
@@ -63,28 +60,10 @@ void click(int kind, float dx, float dy)
 	pass(3);
 }
 
-void run_in_child(const std::string& aircraft)
+void run_in_child()
 {
-	int peer = SYS_UdpOpen(0x0100007Fu, 0, 1 << 16);  // 127.0.0.1, any free port
-	ASSERT_GE(peer, 0);
-	DS_start();
-	DS_solar_time(12.0f);
-	SYS_InjectExpose();
-	pass(5);
-	only_injected_events();
-	net.use_ip[20] = 1;
-	std::snprintf(net.their_ip_str[20], sizeof net.their_ip_str[20], "127.0.0.1");
-	std::snprintf(net.their_port_str[20], sizeof net.their_port_str[20], "%d", SYS_UdpLocalPort(peer));
-	NET_set_test_port(0);
-	NET_re_init();
-	int port = NET_bound_port();
-	ASSERT_GT(port, 0);
-	unsigned char d[5 + 156] = {'V', 'E', 'H', 'N', 20};
-	std::snprintf((char*)d + 9, 152, "%s", aircraft.c_str());
-	ASSERT_EQ(SYS_UdpSend(peer, 0x0100007Fu, port, d, (int)sizeof d), (int)sizeof d);
-	for (int f = 0; f < 100 && std::string(veh[0].path).find(kStem) == std::string::npos; f++) pass();
-	ASSERT_NE(std::string(veh[0].path).find(kStem), std::string::npos) << veh[0].path;
-	ASSERT_EQ(veh[0].old_cus_layers, 1);
+	LEGACY_E2E_load(LEGACY_AIRLINER, kStem);
+	if (::testing::Test::HasFatalFailure()) return;
 	stg.battery = stg.avionics = 1;
 	nav.map_range_sel = 0, nav.map_mode_is_HSI = 0;
 	pass(5);
@@ -110,7 +89,6 @@ void run_in_child(const std::string& aircraft)
 	ASSERT_TRUE(write_png(app_path + kPictures[3] + ".png", held));
 	mouse_button(X, Y, 0);
 	pass(2);
-	SYS_UdpClose(peer);
 }
 
 std::string aircraft_path(const legacy_fixture_built& b)
@@ -130,12 +108,7 @@ TEST(LegacyGlassInTheSimulator, AnOlderAirlinerShowsItsMapLayersAndLampTest)
 	const legacy_fixture_slot* slots = LEGACY_FIX_glass_airliner_slots(&n);
 	legacy_fixture_request req{LEGACY_AIRLINER, slots, n, "N77GL", kStem, 626};
 	if (DS_is_child()) {
-		// The built file sits beside the default airliner, under the stem's name.
-		std::string acf = LEGACY_default_aircraft(LEGACY_AIRLINER);
-		acf = acf.substr(0, acf.rfind('/') + 1) + kStem + ".acf";
-		for (char& c : acf)
-			if (c == '/') c = ':';
-		run_in_child(acf);
+		run_in_child();
 		return;
 	}
 	legacy_fixture_built built;
