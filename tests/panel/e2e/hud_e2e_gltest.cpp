@@ -69,6 +69,19 @@ rgb_picture frame_picture()
 	return p;
 }
 
+// Whether a panel point lies on the pathway display or the computer, which the airliner
+// carries in its windscreen's lower corners.
+bool on_windscreen_display(int x, int y)
+{
+	for (int s = 0; s < 200; s++) {
+		int k = veh[0].ins_type[s];
+		if (k != 191 && k != 374) continue;
+		float half = 150.0f * veh[0].ins_size[s];
+		if (std::fabs(x - veh[0].ins_x[s]) <= half && std::fabs(y - veh[0].ins_y[s]) <= half) return true;
+	}
+	return false;
+}
+
 void keep(const char* name, const rgb_picture& p) { ASSERT_TRUE(write_png(app_path + name + ".png", p)); }
 
 void start_in_child()
@@ -149,11 +162,12 @@ void hud_in_child()
 			for (int c = 0; c < 3; c++) d = std::max(d, std::abs(a[c] - b[c]));
 			if (d <= 12) continue;
 			if (i >= x0 - 1 && i <= x1 + 1 && j >= y0 - 1 && j <= y1 + 1) inside++;
-			else outside++;
+			else if (!on_windscreen_display(i, forward.h - j)) outside++;
 		}
 	EXPECT_GT(inside, 1000) << "the terrain grid within the HUD";
 	// A handful of pixels may differ outside between two frames (a line's end rounded onto
-	// the rectangle's edge); without the clip some twenty thousand do.
+	// the rectangle's edge); without the clip some twenty thousand do. The computer and the
+	// pathway display in the windscreen's corners draw their own views and are left out.
 	EXPECT_LE(outside, 50) << "synthetic vision outside the HUD's rectangle";
 	ASSERT_EQ(mnw.key[86], 'u') << "the HUD view's key";
 	SYS_InjectKey(VK_U, 1);
