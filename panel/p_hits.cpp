@@ -162,9 +162,6 @@ namespace {
 void draw_backdrop(const HITS_frame& f)
 {
 	OGL_setstate(1, 0, 3, 0, 8, 10);
-	// The panel's quads may leave texturing on behind the state cache's back: the backdrop
-	// is a plain colour.
-	glDisable(GL_TEXTURE_2D);
 	OGL_setcolorINDEX(43, 1.0f);
 	if (ren.night_vision_on)
 		glColor4f(0.0f, fltlim(f.sky[0] + f.sky[1] + f.sky[2], 0.0f, 1.0f), 0.0f, ren.current_alpha);
