@@ -150,24 +150,31 @@ void hud_in_child()
 	// In the forward view the synthetic vision is cut to the HUD's rectangle.
 	veh[0].has_HOOPS_HUD = 0;
 	rgb_picture plain = frame_picture();
+	// A lamp that flashes on the frame flag changes from one frame to the next by itself: a
+	// second frame without the HUD shows which pixels do.
+	rgb_picture plain_again = frame_picture();
 	veh[0].has_HOOPS_HUD = 1;
 	const veh_struct& v = veh[0];
 	float x0 = v.HUD_ctr_x - v.HUD_del_x, x1 = v.HUD_ctr_x + v.HUD_del_x;
 	float y0 = forward.h - (v.HUD_ctr_y[0] + v.HUD_del_y), y1 = forward.h - (v.HUD_ctr_y[0] - v.HUD_del_y);
+	auto differ = [](const unsigned char* a, const unsigned char* b) {
+		int d = 0;
+		for (int c = 0; c < 3; c++) d = std::max(d, std::abs(a[c] - b[c]));
+		return d > 12;
+	};
 	int inside = 0, outside = 0;
 	for (int j = 0; j < forward.h; j++)
 		for (int i = 0; i < forward.w; i++) {
-			const unsigned char *a = forward.at(i, j), *b = plain.at(i, j);
-			int d = 0;
-			for (int c = 0; c < 3; c++) d = std::max(d, std::abs(a[c] - b[c]));
-			if (d <= 12) continue;
+			if (!differ(forward.at(i, j), plain.at(i, j))) continue;
+			if (differ(plain.at(i, j), plain_again.at(i, j))) continue;
 			if (i >= x0 - 1 && i <= x1 + 1 && j >= y0 - 1 && j <= y1 + 1) inside++;
 			else if (!on_windscreen_display(i, forward.h - j)) outside++;
 		}
 	EXPECT_GT(inside, 1000) << "the terrain grid within the HUD";
 	// A handful of pixels may differ outside between two frames (a line's end rounded onto
 	// the rectangle's edge); without the clip some twenty thousand do. The computer and the
-	// pathway display in the windscreen's corners draw their own views and are left out.
+	// pathway display in the windscreen's corners draw their own views and are left out, as
+	// are pixels that change between the two frames without the HUD.
 	EXPECT_LE(outside, 50) << "synthetic vision outside the HUD's rectangle";
 	ASSERT_EQ(mnw.key[86], 'u') << "the HUD view's key";
 	SYS_InjectKey(VK_U, 1);
