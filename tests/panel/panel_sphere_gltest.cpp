@@ -1,6 +1,7 @@
 // Instruments drawn in a real window (Xvfb, software renderer) from the installed pictures and
-// read back pixel by pixel: the attitude ball and the globe rendered as a textured sphere, and
-// the twin fuel gauge and linear thermometer whose needles must stand on their printed marks.
+// read back pixel by pixel: the attitude ball and the globe rendered as a textured sphere, the
+// glass attitude element's deviation bars, and the twin fuel gauge and linear thermometer whose
+// needles must stand on their printed marks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -265,6 +266,55 @@ TEST_F(Sphere, TheGlobeTurnsWithPositionAndTheShadowWithHeading)
 	flt[0].psi_ind_mag[1] = 0.0f;
 	draw([] { update_art_horiz(); });
 	EXPECT_NEAR(at(CX, CY + 6.0f).r, 128, 12);
+}
+
+class DeviationBars : public SlotWindow {};
+
+// The glass attitude element with deviation bars shows the selected source's course bar moved
+// across by its dots and, for a localizer with a glideslope only, the glideslope bar moved up or
+// down; at 2.5 dots a bar stands half the window's half-size from the centre.
+TEST_F(DeviationBars, CourseAndGlideslopeBarsFollowTheSelectedSource)
+{
+	load(484);
+	stg.avionics = 1;
+	auto magenta = [](rgb c) { return c.r > 150 && c.b > 150 && c.g < 110; };
+	// The rows within 30 of the centre with a magenta pixel in the band of three columns about
+	// x (a bar's thin line falls between pixel centres), and the columns likewise about row y.
+	auto in_column = [&](float x) {
+		int n = 0;
+		for (float y = -30; y <= 30; y++)
+			n += magenta(at(CX + x - 1, CY + y)) || magenta(at(CX + x, CY + y)) || magenta(at(CX + x + 1, CY + y));
+		return n;
+	};
+	auto in_row = [&](float y) {
+		int n = 0;
+		for (float x = -30; x <= 30; x++)
+			n += magenta(at(CX + x, CY + y - 1)) || magenta(at(CX + x, CY + y)) || magenta(at(CX + x, CY + y + 1));
+		return n;
+	};
+	const float hw = 53.0f, hh = 55.0f;  // the element's window, 108 by 112, less a unit
+	const struct {
+		int source, type;
+		bool course, glideslope;
+	} cases[] = {
+	    {0, 4, true, true},    // NAV1 on a localizer with its glideslope
+	    {0, 3, true, false},   // NAV1 on a VOR
+	    {2, 0, true, false},   // the GPS
+	    {0, 0, false, false},  // nothing tuned
+	};
+	for (auto c : cases) {
+		std::memset(&nav, 0, sizeof(nav));
+		nav.HSIsel = c.source;
+		nav.nav_type[c.source] = c.type;
+		nav.hdef_dots[c.source] = 2.5f;
+		nav.vdef_dots[c.source] = -2.5f;  // below the glideslope: the bar stands above
+		flt[0].the = flt[0].the_ind[1] = flt[0].phi = flt[0].phi_ind[1] = 0.0f;
+		draw([] { update_art_horiz(); });
+		float bar_x = hw * 0.5f, bar_y = hh * 0.5f;
+		EXPECT_EQ(in_column(bar_x) > 20, c.course) << "source " << c.source << ", type " << c.type;
+		EXPECT_EQ(in_row(bar_y) > 20, c.glideslope) << "source " << c.source << ", type " << c.type;
+		EXPECT_LT(in_column(0), 10) << "a bar at the centre: source " << c.source;
+	}
 }
 
 class Faces : public SlotWindow {};

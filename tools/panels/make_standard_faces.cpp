@@ -458,7 +458,9 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
 		l4 = horizon_bezel(bezel);
 		return true;
 	}
-	if (k == 166) {  // the glass attitude element: no bezel, a frame over the clipped card
+	// The glass attitude elements: no bezel, a frame over the clipped card. The one with the
+	// deviation bars moves the double-cue bars' cells as its course and glideslope bars.
+	if (k == 166 || k == 484) {
 		base = ART_canvas(GLASS_AH_W, GLASS_AH_H);
 		base.rect(0, 0, GLASS_AH_W, GLASS_AH_H, BLACK);
 		l1 = horizon_card(192);  // wide enough to fill the square window's corners when banked
