@@ -10,27 +10,17 @@
 #include "panel/p_clocks.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
+#include "tests/panel/support/gauge_slot.h"
 
 namespace {
 
 constexpr int LZ = 14, COLON = 13;
 
-float angle_of(const PANEL_quad& q)
-{
-	return -std::atan2(q.y[3] - q.y[0], q.x[3] - q.x[0]) * 180.0f / 3.14159265f;
-}
-
 class PanelClocks : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		memset(&veh[0], 0, sizeof(veh_struct));
-		memset(&flt[0], 0, sizeof(flt_struct));
-		memset(&stg, 0, sizeof(stg));
-		stg.battery = 1;
-		flt[0].ENGN_bat_volt[0] = 1.0f;
-		mnw.win_x = 200.0f;
-		mnw.win_y = 300.0f;
+		GSLOT_clear(160.0f);
 		mnw.mx = mnw.my = -1000.0f;
 		mnw.menu_up = -1;
 		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
@@ -38,12 +28,6 @@ protected:
 		mnw.locl_time = mnw.zulu_time = mnw.timr_time = 0.0f;
 		mnw.timer_running = 0;
 		mnw.locl_date_jan1 = 0;
-		ins_index = 0;
-		ins_size = 1.0f;
-		for (int tex : {7942, 8242, 8542, 8842}) {
-			ren.tex_dx_vis[tex] = ren.tex_dx_tot[tex] = 160.0f;
-			ren.tex_dy_vis[tex] = ren.tex_dy_tot[tex] = 40.0f;
-		}
 		CLOCK_reset();
 		PANEL_recorder = &quads;
 	}
@@ -96,7 +80,7 @@ TEST_F(PanelClocks, HandsAt134530)
 	struct { int cell; float ang; } hands[] = {{2, 412.75f - 360.0f}, {1, 273.0f - 360.0f}, {0, 180.0f}};
 	for (int i = 0; i < 3; i++) {
 		EXPECT_EQ((int)std::lround(quads[i].s[0] * 3), hands[i].cell);
-		float a = angle_of(quads[i]);
+		float a = GSLOT_angle(quads[i]);
 		if (hands[i].ang == 180.0f) a = std::fabs(a);
 		EXPECT_NEAR(a, hands[i].ang, 0.02f) << i;
 	}
@@ -163,7 +147,7 @@ TEST_F(PanelClocks, ChronometerRowsAndButtons)
 	stg.battery = 0;
 	draw(342);
 	EXPECT_TRUE(row(15).empty());
-	EXPECT_NEAR(angle_of(quads.back()), 90.0f, 0.02f);
+	EXPECT_NEAR(GSLOT_angle(quads.back()), 90.0f, 0.02f);
 	EXPECT_EQ(quads.size(), 5u) << "four buttons and the hand";
 }
 

@@ -15,37 +15,20 @@
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "platform/sys_sound.h"
+#include "tests/panel/support/gauge_slot.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The clockwise angle, degrees, of a recorded overlay drawn rotated.
-float angle_of(const PANEL_quad& q)
-{
-	return -std::atan2(q.y[3] - q.y[0], q.x[3] - q.x[0]) * 180.0f / 3.14159265f;
-}
-
 class PanelGauges : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		memset(&veh[0], 0, sizeof(veh_struct));
-		memset(&flt[0], 0, sizeof(flt_struct));
-		memset(&stg, 0, sizeof(stg));
-		stg.battery = 1;
-		flt[0].ENGN_bat_volt[0] = 1.0f;
-		mnw.win_x = 200.0f;
-		mnw.win_y = 300.0f;
+		GSLOT_clear(120.0f);
 		mnw.totl_time = 0.0f;
 		con.g = 9.8f;
 		con.msctofpm = 196.850394f;
-		ins_index = 0;
-		ins_size = 1.0f;
-		for (int tex : {7942, 8242, 8542, 8842}) {
-			ren.tex_dx_vis[tex] = ren.tex_dx_tot[tex] = 120.0f;
-			ren.tex_dy_vis[tex] = ren.tex_dy_tot[tex] = 40.0f;
-		}
 		COMPASS_reset_vario();
 		PANEL_recorder = &quads;
 	}
@@ -65,7 +48,7 @@ protected:
 			flt[0].dob_y += ms;
 			draw(kind, update_totenergy);
 		}
-		return angle_of(quads[0]);
+		return GSLOT_angle(quads[0]);
 	}
 	std::vector<PANEL_quad> quads;
 };
@@ -97,7 +80,7 @@ TEST_F(PanelGauges, GMeterAt17DegreesPerG)
 		draw(329, update_Gmeter);
 		ASSERT_EQ(quads.size(), 1u);
 		EXPECT_EQ(quads[0].tex, 8242);
-		EXPECT_NEAR(angle_of(quads[0]), c.ang, 0.01f) << c.g;
+		EXPECT_NEAR(GSLOT_angle(quads[0]), c.ang, 0.01f) << c.g;
 	}
 }
 
@@ -121,7 +104,7 @@ TEST_F(PanelGauges, VariometerNeedleOnItsScale)
 	veh[0].cus_rnd_use[23] = 0;
 	vario_at(337, 400);
 	draw(397, update_totenergy);
-	EXPECT_NEAR(angle_of(quads[0]), -26, 0.05f);
+	EXPECT_NEAR(GSLOT_angle(quads[0]), -26, 0.05f);
 }
 
 TEST_F(PanelGauges, StallLampNeedsPower)
@@ -148,7 +131,7 @@ TEST_F(PanelGauges, AngleOfAttackDial)
 		flt[0].alpha = c.alpha;
 		flt[0].V_msc = c.v;
 		draw(378, update_AOA);
-		float a = angle_of(quads[0]);
+		float a = GSLOT_angle(quads[0]);
 		if (c.ang > 180) a += 360;
 		EXPECT_NEAR(a, c.ang, 0.01f) << c.alpha << " at " << c.v;
 	}

@@ -19,6 +19,7 @@
 #include "panel/p_update.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
+#include "tests/panel/support/panel_frames.h"
 #include "tests/panel/support/panel_window.h"
 #include "tests/support/reference_picture.h"
 
@@ -38,11 +39,7 @@ protected:
 		kept_env = env, kept_atm = atm, kept_brt = ren.ins_brt;
 		std::memset(&nav, 0, sizeof(nav));
 		FMS_reset_state();
-		stg.battery = stg.avionics = 1;
-		for (int& p : nav.power) p = 1;
-		flt[0].ENGN_bat_volt[0] = 1.0f;
-		mnw.prd_FM = 0.05f;
-		mnw.totl_time = 100.0f;
+		PWIN_powered_avionics();
 		ren.ins_brt = 1.0f;
 		env.lat_sou = 34, env.lon_wes = -118, env.planet = 0, env.mag_var = 0;
 		flt[0].dob_lat = 34.0, flt[0].dob_lon = -117.3;
@@ -72,62 +69,6 @@ protected:
 		}
 		InstalledPanelWindow::TearDown();
 	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		MNW_mouse_timing();
-		mnw.cursor_type = 0;
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		OGL_plot_background();
-		APPLICATION_update_panel();
-		glFinish();
-	}
-	static int slot_of(int kind)
-	{
-		for (int s = 0; s < 300; s++)
-			if (veh[0].ins_type[s] == kind) return s;
-		return -1;
-	}
-	// A click at (dx, dy) slot units from the slot's centre, pressed and let go in two frames.
-	void click(int slot, float dx, float dy)
-	{
-		float x = veh[0].ins_x[slot] + dx * veh[0].ins_size[slot];
-		float y = veh[0].ins_y[slot] + dy * veh[0].ins_size[slot];
-		int X = (int)std::lround(x), Y = (int)std::lround(H - y);
-		SYS_InjectMouseMove(X, Y);
-		SYS_InjectMouseButton(X, Y, 1, 0);
-		frame();
-		SYS_InjectMouseButton(X, Y, 0, 0);
-		frame();
-	}
-	rgb_picture grab(int x, int y, int w, int h)
-	{
-		std::vector<unsigned char> p((size_t)w * h * 4);
-		glReadBuffer(GL_BACK);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-		rgb_picture r;
-		r.w = w, r.h = h, r.rgb.resize((size_t)w * h * 3);
-		for (int row = 0; row < h; row++)
-			for (int col = 0; col < w; col++)
-				for (int c = 0; c < 3; c++)
-					r.rgb[((size_t)row * w + col) * 3 + c] = p[((size_t)(h - 1 - row) * w + col) * 4 + c];
-		return r;
-	}
-	rgb_picture grab_slot(int kind, int hw, int hh)
-	{
-		int s = slot_of(kind);
-		int x = (int)std::lround(veh[0].ins_x[s]) - hw, y = (int)std::lround(veh[0].ins_y[s]) - hh;
-		return grab(x, y, 2 * hw, 2 * hh);
-	}
-	void expect_reviewed(const std::string& name, const rgb_picture& p)
-	{
-		REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/" + name + ".png", p);
-	}
 	env_struct kept_env{};
 	atm_struct kept_atm{};
 	float kept_brt = 0.0f;
@@ -135,28 +76,28 @@ protected:
 
 TEST_F(ComputerAirliner, KeysTypeAnAirportThatIsLookedUp)
 {
-	int fms = slot_of(374);
+	int fms = PWIN_slot_of(374);
 	ASSERT_GE(fms, 0) << "no computer on the airliner";
 	std::strcpy(nav.fms_idstr[0], "XXXX");
-	frame();
-	click(fms, -56, 12);   // clear plan
+	PWIN_frame();
+	PWIN_click(fms, -56, 12);   // clear plan
 	EXPECT_EQ(nav.fms_idstr[0][0], 0);
-	click(fms, -56, -6);   // APT
+	PWIN_click(fms, -56, -6);   // APT
 	EXPECT_EQ(nav.fms_type[0], 1);
 	// K, S, B, D from the pad: K column 3 row 2, S column 6 row 3, B column 4 row 0, D column 6 row 0.
 	const int keys[4][2] = {{3, 2}, {6, 3}, {4, 0}, {6, 0}};
-	for (auto& k : keys) click(fms, -60.0f + 17.0f * k[0], -26.0f - 15.0f * k[1]);
+	for (auto& k : keys) PWIN_click(fms, -60.0f + 17.0f * k[0], -26.0f - 15.0f * k[1]);
 	EXPECT_STREQ(nav.fms_idstr[0], "KSBD");
 	EXPECT_FLOAT_EQ(nav.fms_lat[0], 34.09f);
 	EXPECT_FLOAT_EQ(nav.fms_lon[0], -117.23f);
 	EXPECT_STREQ(nav.nav_id[4], "KSBD") << "entry 0 is the GPS destination";
 	// The altitude key, then 5, 0, 0, 0: the entry flies at 5000 ft.
-	click(fms, 76, 39);
+	PWIN_click(fms, 76, 39);
 	const int digits[4][2] = {{1, 1}, {1, 3}, {1, 3}, {1, 3}};
-	for (auto& k : digits) click(fms, -60.0f + 17.0f * k[0], -26.0f - 15.0f * k[1]);
+	for (auto& k : digits) PWIN_click(fms, -60.0f + 17.0f * k[0], -26.0f - 15.0f * k[1]);
 	EXPECT_STREQ(nav.fms_altstr[0], "5000");
-	frame();
-	expect_reviewed("airliner_fms_page", grab_slot(374, 90, 100));
+	PWIN_frame();
+	PWIN_expect_reviewed("airliner_fms_page", PWIN_grab_slot(374, 90, 100));
 }
 
 // A flat region of 200 m cells, water from 600 m east of the aircraft, a runway 0.6 to 3.6 km
@@ -198,18 +139,18 @@ protected:
 
 TEST_F(PathwayAirliner, FinalOverLandAndWaterWithTheRunwayAhead)
 {
-	int path = slot_of(191);
+	int path = PWIN_slot_of(191);
 	ASSERT_GE(path, 0) << "no pathway display on the airliner";
-	for (int i = 0; i < 3; i++) frame();
-	rgb_picture shot = grab_slot(191, 74, 80);
-	expect_reviewed("airliner_pathway", shot);
+	for (int i = 0; i < 3; i++) PWIN_frame();
+	rgb_picture shot = PWIN_grab_slot(191, 74, 80);
+	PWIN_expect_reviewed("airliner_pathway", shot);
 	// The slots drawn after the display stand where they stood without it: the 2-D projection
 	// and the drawing state are put back.
-	ASSERT_GT(slot_of(185), path) << "the map is drawn after the display";
-	rgb_picture after = grab_slot(185, 52, 106);
+	ASSERT_GT(PWIN_slot_of(185), path) << "the map is drawn after the display";
+	rgb_picture after = PWIN_grab_slot(185, 52, 106);
 	veh[0].ins_type[path] = -1;
-	frame();
-	EXPECT_LT(compare_pictures(after, grab_slot(185, 52, 106)).share, 0.0005);
+	PWIN_frame();
+	EXPECT_LT(compare_pictures(after, PWIN_grab_slot(185, 52, 106)).share, 0.0005);
 	veh[0].ins_type[path] = 191;
 }
 
@@ -248,10 +189,10 @@ protected:
 TEST_F(CameraPanel, WeaponCameraDrawsAndIsSteeredByADragInItsBox)
 {
 	std::srand(1);  // the picture noise
-	for (int i = 0; i < 2; i++) frame();
+	for (int i = 0; i < 2; i++) PWIN_frame();
 	// Both cameras show a picture in their windows: not the clear panel behind.
 	for (int s : {0, 1}) {
-		rgb_picture mid = grab((int)veh[0].ins_x[s] - 10, (int)veh[0].ins_y[s], 20, 20);
+		rgb_picture mid = PWIN_grab((int)veh[0].ins_x[s] - 10, (int)veh[0].ins_y[s], 20, 20);
 		int lit = 0;
 		for (size_t k = 0; k < mid.rgb.size(); k++) lit += mid.rgb[k] > 30;
 		EXPECT_GT(lit, 200) << "kind " << veh[0].ins_type[s] << " shows nothing";
@@ -261,18 +202,18 @@ TEST_F(CameraPanel, WeaponCameraDrawsAndIsSteeredByADragInItsBox)
 	float bx = veh[0].ins_x[0], by = veh[0].ins_y[0] - 62;
 	SYS_InjectMouseMove((int)bx, H - (int)by);
 	SYS_InjectMouseButton((int)bx, H - (int)by, 1, 0);
-	frame();
+	PWIN_frame();
 	SYS_InjectMouseMove((int)bx + 9, H - ((int)by - 9));
-	frame();
+	PWIN_frame();
 	EXPECT_FLOAT_EQ(veh[0].wpn[1].rudd_rat, 1.0f);
 	EXPECT_FLOAT_EQ(veh[0].wpn[1].elev_rat, 1.0f);
 	EXPECT_EQ(veh[0].wpn[3].rudd_rat, 0.0f);
 	// Dragged out of the box the commands stay; let go, nothing more moves.
 	SYS_InjectMouseMove((int)bx + 40, H - (int)by);
-	frame();
+	PWIN_frame();
 	EXPECT_FLOAT_EQ(veh[0].wpn[1].rudd_rat, 1.0f);
 	SYS_InjectMouseButton((int)bx + 40, H - (int)by, 0, 0);
-	frame();
+	PWIN_frame();
 }
 
 }  // namespace

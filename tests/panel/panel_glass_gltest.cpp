@@ -23,12 +23,12 @@
 #include "panel/p_update.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
+#include "tests/panel/support/panel_frames.h"
 #include "tests/panel/support/panel_window.h"
 #include "tests/support/reference_picture.h"
 
 namespace {
 
-const int W = PANEL_W, H = PANEL_H;
 const char* AIRLINER = "Aircraft/Reviv Azoro/B747-400/B747-400.acf";
 
 void no_sound(int, float, float) {}
@@ -45,11 +45,7 @@ protected:
 		EFIS_reset_memory();
 		MAP_reset_memory();
 		MAP_play_sound = no_sound;
-		stg.battery = stg.avionics = 1;
-		for (int& p : nav.power) p = 1;
-		flt[0].ENGN_bat_volt[0] = 1.0f;
-		mnw.prd_FM = 0.05f;
-		mnw.totl_time = 100.0f;
+		PWIN_powered_avionics();
 		known_state();
 	}
 	void TearDown() override
@@ -125,63 +121,6 @@ protected:
 		for (int e = 0; e < 4; e++) flt[0].ENGN_FF_kgs[e] = 1.2f, flt[0].ENGN_N1_[e] = 60.0f;
 		flt[0].m_total = 300000;
 	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		MNW_mouse_timing();
-		mnw.cursor_type = 0;
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		OGL_plot_background();
-		APPLICATION_update_panel();
-		glFinish();
-	}
-	static int slot_of(int kind)
-	{
-		for (int s = 0; s < 300; s++)
-			if (veh[0].ins_type[s] == kind) return s;
-		return -1;
-	}
-	void click(int slot, float dx, float dy)
-	{
-		float x = veh[0].ins_x[slot] + dx * veh[0].ins_size[slot];
-		float y = veh[0].ins_y[slot] + dy * veh[0].ins_size[slot];
-		int X = (int)std::lround(x), Y = (int)std::lround(H - y);
-		SYS_InjectMouseMove(X, Y);
-		SYS_InjectMouseButton(X, Y, 1, 0);
-		frame();
-		SYS_InjectMouseButton(X, Y, 0, 0);
-		frame();
-	}
-	// A window region (panel units, y up) as a picture with its rows from the top.
-	rgb_picture grab(int x, int y, int w, int h)
-	{
-		std::vector<unsigned char> p((size_t)w * h * 4);
-		glReadBuffer(GL_BACK);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-		rgb_picture r;
-		r.w = w, r.h = h, r.rgb.resize((size_t)w * h * 3);
-		for (int row = 0; row < h; row++)
-			for (int col = 0; col < w; col++)
-				for (int c = 0; c < 3; c++)
-					r.rgb[((size_t)row * w + col) * 3 + c] = p[((size_t)(h - 1 - row) * w + col) * 4 + c];
-		return r;
-	}
-	// The region of a slot's base picture, grown by a margin.
-	rgb_picture grab_slot(int kind, int hw, int hh)
-	{
-		int s = slot_of(kind);
-		int x = (int)std::lround(veh[0].ins_x[s]) - hw, y = (int)std::lround(veh[0].ins_y[s]) - hh;
-		return grab(x, y, 2 * hw, 2 * hh);
-	}
-	void expect_reviewed(const std::string& name, const rgb_picture& p)
-	{
-		REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/" + name + ".png", p);
-	}
 	env_struct kept_env{};
 	con_struct kept_con{};
 	atm_struct kept_atm{};
@@ -192,16 +131,16 @@ protected:
 TEST_F(GlassAirliner, ElementsAndSystemsPages)
 {
 	for (int k : {183, 184, 175, 176, 177, 178, 194, 185, 192})
-		ASSERT_GE(slot_of(k), 0) << "no kind " << k << " on the airliner";
+		ASSERT_GE(PWIN_slot_of(k), 0) << "no kind " << k << " on the airliner";
 	nav.mode_ecam = 1;
-	for (int i = 0; i < 3; i++) frame();
-	expect_reviewed("airliner_elements", grab(0, 64, 384, 52));
-	expect_reviewed("airliner_fuel_page", grab_slot(194, 60, 66));
+	for (int i = 0; i < 3; i++) PWIN_frame();
+	PWIN_expect_reviewed("airliner_elements", PWIN_grab(0, 64, 384, 52));
+	PWIN_expect_reviewed("airliner_fuel_page", PWIN_grab_slot(194, 60, 66));
 	// The page buttons step the pages: FAIL, then the joystick's command back to ENG.
-	click(slot_of(194), 54, -72);
+	PWIN_click(PWIN_slot_of(194), 54, -72);
 	EXPECT_EQ(nav.mode_ecam, 4);
-	frame();
-	expect_reviewed("airliner_fail_page", grab_slot(194, 60, 66));
+	PWIN_frame();
+	PWIN_expect_reviewed("airliner_fail_page", PWIN_grab_slot(194, 60, 66));
 	JOY_press_one(104);
 	EXPECT_EQ(nav.mode_ecam, 0);
 	JOY_press_one(104);
@@ -210,18 +149,18 @@ TEST_F(GlassAirliner, ElementsAndSystemsPages)
 
 TEST_F(GlassAirliner, MapAtTwoRangesAndItsAirportButton)
 {
-	for (int i = 0; i < 3; i++) frame();
-	expect_reviewed("airliner_map_10nm", grab_slot(185, 52, 106));
+	for (int i = 0; i < 3; i++) PWIN_frame();
+	PWIN_expect_reviewed("airliner_map_10nm", PWIN_grab_slot(185, 52, 106));
 	nav.map_range_sel = 2;
-	frame();
-	rgb_picture at40 = grab_slot(185, 52, 106);
-	expect_reviewed("airliner_map_40nm", at40);
+	PWIN_frame();
+	rgb_picture at40 = PWIN_grab_slot(185, 52, 106);
+	PWIN_expect_reviewed("airliner_map_40nm", at40);
 	// The airports button (the third) switches the airports off: the picture changes.
-	click(slot_of(192), -10, -1);
+	PWIN_click(PWIN_slot_of(192), -10, -1);
 	EXPECT_EQ(nav.EFIS_apt, 0);
 	EXPECT_EQ(nav.EFIS_vor, 1);
-	frame();
-	EXPECT_TRUE(differ(at40, grab_slot(185, 52, 106)));
+	PWIN_frame();
+	EXPECT_TRUE(differ(at40, PWIN_grab_slot(185, 52, 106)));
 }
 
 TEST_F(GlassAirliner, NothingOfTheMapLeavesItsBox)
@@ -230,11 +169,11 @@ TEST_F(GlassAirliner, NothingOfTheMapLeavesItsBox)
 	nav.map_range_sel = 0;
 	flt[0].psi = 75;
 	flt[0].fail_stat[8] = 6;
-	frame();
-	rgb_picture dark = grab_slot(185, 60, 120);
+	PWIN_frame();
+	rgb_picture dark = PWIN_grab_slot(185, 60, 120);
 	flt[0].fail_stat[8] = 0;
-	frame();
-	rgb_picture lit = grab_slot(185, 60, 120);
+	PWIN_frame();
+	rgb_picture lit = PWIN_grab_slot(185, 60, 120);
 	// The box: 40 pixels about the screen's centre, 47 above the slot's; the heading window
 	// (unclipped, with the bezel) stands over its top edge.
 	int changed_outside = 0, changed_inside = 0;
@@ -274,17 +213,17 @@ TEST_F(GlassTestAircraft, GpsMapWeatherDisplayAndMultiFunctionDisplay)
 {
 	nav.arg_mode = 7;
 	nav.dme_dist_nm[4] = 12.3f, nav.gps_crnt_course_true = 87;
-	for (int i = 0; i < 3; i++) frame();
-	expect_reviewed("test_gps_map", grab_slot(331, 56, 50));
-	expect_reviewed("test_mfd", grab_slot(612, 160, 120));
+	for (int i = 0; i < 3; i++) PWIN_frame();
+	PWIN_expect_reviewed("test_gps_map", PWIN_grab_slot(331, 56, 50));
+	PWIN_expect_reviewed("test_mfd", PWIN_grab_slot(612, 160, 120));
 	// The GPS-style map's second mode button, through the event pump: the aircraft moves down.
-	click(slot_of(331), 42, 7);
+	PWIN_click(PWIN_slot_of(331), 42, 7);
 	EXPECT_EQ(nav.arg_mode, 8);
 	// Without power neither map draws: their screens are the bare pictures.
-	rgb_picture lit = grab_slot(612, 160, 120);
+	rgb_picture lit = PWIN_grab_slot(612, 160, 120);
 	stg.avionics = 0;
-	frame();
-	EXPECT_TRUE(differ(lit, grab_slot(612, 160, 120)));
+	PWIN_frame();
+	EXPECT_TRUE(differ(lit, PWIN_grab_slot(612, 160, 120)));
 }
 
 TEST_F(GlassTestAircraft, PrimaryFlightDisplayAndItsKeysAndKnobs)
@@ -294,16 +233,16 @@ TEST_F(GlassTestAircraft, PrimaryFlightDisplayAndItsKeysAndKnobs)
 	nav.avi_src[0] = 2, nav.avi_src[1] = 4, nav.rel_bearing[1] = 40, nav.course_true[0] = 62;
 	nav.alt_hold_ft_dial = 8000, nav.baro_setting_HG = 29.92f, nav.vvi_hold_fpm = 500;
 	nav.avi_map_range_sel = 2;
-	for (int i = 0; i < 3; i++) frame();
-	expect_reviewed("test_pfd", grab_slot(611, 200, 150));
+	for (int i = 0; i < 3; i++) PWIN_frame();
+	PWIN_expect_reviewed("test_pfd", PWIN_grab_slot(611, 200, 150));
 	// The first left key steps source 1 from NAV-1 to GPS-2; the right knob's upper half turns
 	// the heading bug on by a degree a click.
-	int pfd = slot_of(611);
-	click(pfd, -180, -17);
+	int pfd = PWIN_slot_of(611);
+	PWIN_click(pfd, -180, -17);
 	EXPECT_EQ(nav.avi_src[0], 3);
-	click(pfd, 145, -137);
+	PWIN_click(pfd, 145, -137);
 	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 46.0f);
-	click(pfd, 135, -147);
+	PWIN_click(pfd, 135, -147);
 	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 45.0f);
 }
 
@@ -323,9 +262,9 @@ TEST_F(GlassTestAircraft, ReadoutDeviationAndTrendElements)
 	for (int i = 0; i < 3; i++) {
 		flt[0].v_ind_kts = 150.0f + 4.0f * i;  // speeding up: the trend points up
 		mnw.totl_time += 0.2f;
-		frame();
+		PWIN_frame();
 	}
-	expect_reviewed("test_elements", grab(0, 160, 220, 340));
+	PWIN_expect_reviewed("test_elements", PWIN_grab(0, 160, 220, 340));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,14 +24,13 @@
 #include "platform/sys_sound.h"
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
+#include "tests/panel/support/panel_frames.h"
 #include "tests/panel/support/panel_window.h"
-#include "tools/common/png_write.h"
 
 namespace {
 
 const int W = PANEL_W, H = PANEL_H;
 const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
-const int RW = 128, RH = 96;  // the reference: 8 x 8 blocks averaged
 
 class PanelScreen : public InstalledPanelWindow {
 protected:
@@ -93,96 +91,17 @@ protected:
 		const unsigned char* c = &p[((size_t)y * W + x) * 4];
 		return (c[0] + c[1] + c[2]) / (3.0f * 255.0f);
 	}
-	// One frame of the panel: the pump, the mouse timing, the panel picture and the panel pass.
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		MNW_mouse_timing();
-		mnw.cursor_type = 0;
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		OGL_plot_background();
-		APPLICATION_update_panel();
-		glFinish();
-	}
-	// The first slot of a kind, -1 when the panel has none.
-	static int slot_of(std::initializer_list<int> kinds)
-	{
-		for (int s = 0; s < 300; s++)
-			for (int k : kinds)
-				if (veh[0].ins_type[s] == k) return s;
-		return -1;
-	}
 	// Window pixels of an interface point (scale 1, no offsets).
 	static void move(float x, float y) { SYS_InjectMouseMove((int)x, (int)(H - y)); }
 	static void button(float x, float y, int down) { SYS_InjectMouseButton((int)x, (int)(H - y), down, 0); }
-	std::vector<unsigned char> grab()
-	{
-		std::vector<unsigned char> p((size_t)W * H * 4);
-		glReadBuffer(GL_BACK);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-		return p;
-	}
 };
-
-// The window reduced to 8 x 8 block means, RGB.
-std::vector<unsigned char> reduce(const std::vector<unsigned char>& p)
-{
-	std::vector<unsigned char> r((size_t)RW * RH * 3);
-	for (int by = 0; by < RH; by++)
-		for (int bx = 0; bx < RW; bx++)
-			for (int c = 0; c < 3; c++) {
-				int sum = 0;
-				for (int y = 0; y < 8; y++)
-					for (int x = 0; x < 8; x++) sum += p[((size_t)(by * 8 + y) * W + bx * 8 + x) * 4 + c];
-				r[((size_t)by * RW + bx) * 3 + c] = (unsigned char)(sum / 64);
-			}
-	return r;
-}
-
-std::string reference_path() { return std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/trainer_panel.ppm"; }
 
 TEST_F(PanelScreen, TrainerPanelMatchesTheReviewedPicture)
 {
 	known_state();
-	for (int i = 0; i < 100; i++) frame();  // the lags settle from rest over five seconds
-	std::vector<unsigned char> shot = grab();
-	std::vector<unsigned char> small = reduce(shot);
-	// With VL_PANEL_SHOT set to a folder, the picture is written there for review, with a new
-	// reference beside it.
-	if (const char* to = std::getenv("VL_PANEL_SHOT")) {
-		TOOL_write_png(std::string(to) + "/trainer_panel.png", shot.data(), W, H);
-		std::ofstream out(std::string(to) + "/trainer_panel.ppm", std::ios::binary);
-		out << "P6\n" << RW << " " << RH << "\n255\n";
-		out.write((const char*)small.data(), (std::streamsize)small.size());
-	}
-	std::ifstream in(reference_path(), std::ios::binary);
-	ASSERT_TRUE(in.good()) << reference_path();
-	std::string magic;
-	int w = 0, h = 0, maxv = 0;
-	in >> magic >> w >> h >> maxv;
-	in.get();
-	ASSERT_EQ(magic, "P6");
-	ASSERT_EQ(w, RW);
-	ASSERT_EQ(h, RH);
-	std::vector<unsigned char> ref((size_t)RW * RH * 3);
-	in.read((char*)ref.data(), (std::streamsize)ref.size());
-	ASSERT_EQ(in.gcount(), (std::streamsize)ref.size());
-	// Software rendering may differ by a little at edges: a small mean difference, and no block
-	// far off (a missing instrument or a moved one changes whole blocks).
-	double total = 0.0;
-	int far_off = 0;
-	for (size_t i = 0; i < ref.size(); i++) {
-		int d = std::abs((int)ref[i] - (int)small[i]);
-		total += d;
-		far_off += d > 48;
-	}
-	EXPECT_LT(total / (double)ref.size(), 3.0);
-	EXPECT_LT(far_off, 12);
+	for (int i = 0; i < 100; i++) PWIN_frame();  // the lags settle from rest over five seconds
+	std::vector<unsigned char> shot = PWIN_grab_window();
+	PWIN_expect_blocks("trainer_panel", shot, {0, 0, W, H}, 8, 12);  // the reference: 8 x 8 blocks averaged
 }
 
 // At sampled values the needle's tip lies on the printed mark: the shaft shows just inside
@@ -190,7 +109,7 @@ TEST_F(PanelScreen, TrainerPanelMatchesTheReviewedPicture)
 // there on the face whether or not the needle stands on it.
 TEST_F(PanelScreen, NeedleTipsLieOnTheirPrintedMarks)
 {
-	int alt = slot_of({94}), vsi = slot_of({122});
+	int alt = PWIN_slot_of({94}), vsi = PWIN_slot_of({122});
 	ASSERT_GE(alt, 0) << "the trainer's panel has no altimeter";
 	ASSERT_GE(vsi, 0) << "the trainer's panel has no vertical speed indicator";
 	struct sample {
@@ -211,8 +130,8 @@ TEST_F(PanelScreen, NeedleTipsLieOnTheirPrintedMarks)
 		flt[0].h_ind_ft = is_alt ? s.value : 0.0f;
 		flt[0].vvi_ind_fpm = is_alt ? 0.0f : s.value;
 		nav.vvi_hold_fpm = is_alt ? 0.0f : -9999.0f;  // the target marker out of the way
-		frame();
-		std::vector<unsigned char> shot = grab();
+		PWIN_frame();
+		std::vector<unsigned char> shot = PWIN_grab_window();
 		int x, y;
 		at_polar(s.slot, 46.0f, s.angle, &x, &y);
 		EXPECT_GT(lum(shot, x, y), 0.4f) << "no needle along the mark at " << s.value;
@@ -225,8 +144,8 @@ TEST_F(PanelScreen, NeedleTipsLieOnTheirPrintedMarks)
 		// The printed mark stays when the needle points elsewhere.
 		flt[0].h_ind_ft = is_alt ? s.value + 250.0f : 0.0f;
 		flt[0].vvi_ind_fpm = is_alt ? 0.0f : -s.value;
-		frame();
-		shot = grab();
+		PWIN_frame();
+		shot = PWIN_grab_window();
 		at_polar(s.slot, 56.0f, s.angle, &x, &y);
 		EXPECT_GT(lum(shot, x, y), 0.4f) << "the mark at " << s.value << " moved with the needle";
 		at_polar(s.slot, 46.0f, s.angle, &x, &y);
@@ -236,19 +155,19 @@ TEST_F(PanelScreen, NeedleTipsLieOnTheirPrintedMarks)
 
 TEST_F(PanelScreen, TheMouseWorksTheBatterySwitchAndTheThrottle)
 {
-	int bat = slot_of({29});
+	int bat = PWIN_slot_of({29});
 	ASSERT_GE(bat, 0) << "the trainer's panel has no battery switch";
 	float bx = veh[0].ins_x[bat], by = veh[0].ins_y[bat];
-	frame();
-	std::vector<unsigned char> before = grab();
+	PWIN_frame();
+	std::vector<unsigned char> before = PWIN_grab_window();
 	move(bx, by);
 	button(bx, by, 1);
-	frame();
+	PWIN_frame();
 	button(bx, by, 0);
-	frame();
+	PWIN_frame();
 	EXPECT_EQ(stg.battery, 1);
-	frame();
-	std::vector<unsigned char> after = grab();
+	PWIN_frame();
+	std::vector<unsigned char> after = PWIN_grab_window();
 	// The switch shows its other cell: the pixels of its slot changed.
 	int changed = 0;
 	for (int y = (int)by - 10; y <= (int)by + 10; y++)
@@ -256,24 +175,24 @@ TEST_F(PanelScreen, TheMouseWorksTheBatterySwitchAndTheThrottle)
 			for (int c = 0; c < 3; c++) changed += before[((size_t)y * W + x) * 4 + c] != after[((size_t)y * W + x) * 4 + c];
 	EXPECT_GT(changed, 0);
 
-	int thr = slot_of({47, 48});
+	int thr = PWIN_slot_of({47, 48});
 	ASSERT_GE(thr, 0) << "the trainer's panel has no throttle";
 	float tx = veh[0].ins_x[thr], ty = veh[0].ins_y[thr], s = veh[0].ins_size[thr];
 	float bot = ty + s * -60.0f, top = ty + s * 60.0f;  // the default lever travel
 	move(tx, bot);
 	button(tx, bot, 1);
-	frame();
+	PWIN_frame();
 	float y34 = ty + (-60.0f + 120.0f * 0.75f);  // the lever maps the unscaled travel
 	for (int i = 0; i < 5; i++) {
 		move(tx, y34);
-		frame();
+		PWIN_frame();
 	}
 	float at34 = flt[0].CONT_thro_ref[0];
 	move(tx, top);
-	frame();
+	PWIN_frame();
 	float at_top = flt[0].CONT_thro_ref[0];
 	button(tx, top, 0);
-	frame();
+	PWIN_frame();
 	EXPECT_NEAR(at34, 0.75f * veh[0].throt_max_FWD, 0.02f);
 	EXPECT_NEAR(at_top, veh[0].throt_max_FWD, 0.02f);
 	(void)top;
