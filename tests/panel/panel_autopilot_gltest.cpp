@@ -21,6 +21,7 @@
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
 #include "support/panel_hooks.h"
+#include "tests/panel/support/panel_frames.h"
 #include "tests/panel/support/panel_window.h"
 
 namespace {
@@ -40,20 +41,6 @@ protected:
 		panel_keys.clear();
 		panel_key_action = nullptr;
 	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		MNW_mouse_timing();
-		mnw.cursor_type = 0;
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		OGL_plot_background();
-		APPLICATION_update_panel();
-		glFinish();
-	}
 	static void click_at(float x, float y)
 	{
 		SYS_InjectMouseMove((int)x, (int)(H - y));
@@ -66,7 +53,7 @@ TEST_F(AutopilotScreen, EngageButtonsHandTheBoundKeysToTheKeyHandler)
 {
 	struct { int first_kind, f; } rows[] = {{242, 10}, {245, 11}, {399, 12}, {441, 13}, {257, 14},
 	                                        {254, 15}, {266, 16}, {269, 17}, {251, 18}, {260, 20}};
-	frame();
+	PWIN_frame();
 	int buttons = 0;
 	for (int s = 0; s < 300; s++) {
 		int k = veh[0].ins_type[s];
@@ -75,9 +62,9 @@ TEST_F(AutopilotScreen, EngageButtonsHandTheBoundKeysToTheKeyHandler)
 			float x = veh[0].ins_x[s], y = veh[0].ins_y[s];
 			panel_keys.clear();
 			click_at(x, y);
-			frame();
+			PWIN_frame();
 			release_at(x, y);
-			frame();
+			PWIN_frame();
 			ASSERT_EQ(panel_keys.size(), 1u) << "kind " << k << " at " << x << "," << y;
 			EXPECT_EQ(panel_keys[0].kind, 2);
 			EXPECT_EQ(panel_keys[0].code, 'a' + r.f - 10) << "kind " << k;
@@ -92,9 +79,9 @@ TEST_F(AutopilotScreen, EngageButtonsHandTheBoundKeysToTheKeyHandler)
 		panel_keys.clear();
 		float x = veh[0].ins_x[s], y = veh[0].ins_y[s];
 		click_at(x, y);
-		frame();
+		PWIN_frame();
 		release_at(x, y);
-		frame();
+		PWIN_frame();
 		EXPECT_TRUE(panel_keys.empty());
 		EXPECT_EQ(nav.loc_is_back, 1);
 	}

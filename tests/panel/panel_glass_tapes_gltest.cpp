@@ -16,6 +16,7 @@
 #include "panel/p_efis.h"
 #include "panel/p_update.h"
 #include "platform/sys_gl.h"
+#include "tests/panel/support/panel_frames.h"
 #include "tests/panel/support/panel_window.h"
 #include "tests/support/reference_picture.h"
 
@@ -67,20 +68,6 @@ protected:
 		APPLICATION_update_panel();
 		glFinish();
 	}
-	rgb_picture grab(int x, int y, int w, int h)
-	{
-		std::vector<unsigned char> p((size_t)w * h * 4);
-		glReadBuffer(GL_BACK);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-		rgb_picture r;
-		r.w = w, r.h = h, r.rgb.resize((size_t)w * h * 3);
-		for (int row = 0; row < h; row++)
-			for (int col = 0; col < w; col++)
-				for (int c = 0; c < 3; c++)
-					r.rgb[((size_t)row * w + col) * 3 + c] = p[((size_t)(h - 1 - row) * w + col) * 4 + c];
-		return r;
-	}
 	env_struct kept_env{};
 	float kept_brt = 0.0f;
 };
@@ -101,12 +88,12 @@ TEST_F(GlassTapes, SpecFilesReadAndTheDisplaysDrawn)
 	EXPECT_FLOAT_EQ(cus_dat_7[168], 20.0f);        // pixels per dot
 	EXPECT_FLOAT_EQ(cus_dat_7[169], 16.0f);
 	for (int i = 0; i < 3; i++) frame();
-	rgb_picture shot = grab(0, 300, 900, 360);
+	rgb_picture shot = PWIN_grab(0, 300, 900, 360);
 	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/glass_tapes_and_hsi.png", shot);
 	// Without power nothing is drawn.
 	stg.avionics = 0;
 	frame();
-	EXPECT_GT(compare_pictures(shot, grab(0, 300, 900, 360)).share, 0.01);
+	EXPECT_GT(compare_pictures(shot, PWIN_grab(0, 300, 900, 360)).share, 0.01);
 }
 
 }  // namespace
