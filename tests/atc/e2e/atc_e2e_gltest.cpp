@@ -9,26 +9,19 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "atc/DO_ATC.h"
-#include "control/SIM_MENU.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
-#include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/reference_picture.h"
-
-// The simulator's own hooks: keys go to its key handler (control), every menu code to its menu.
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
+#include "tests/support/sim_child.h"
 
 // The voice of this run records each text and shows it as the voice does.
 static std::vector<std::string> spoken;
@@ -44,36 +37,15 @@ namespace {
 const char* kPictures[] = {"sim_atc_menu", "sim_flight_plan"};
 const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 
-// First copy: the user picks the trainer and quits; the shell writes the preferences.
-void choose_trainer()
-{
-	DS_start();
-	C_to_C((app_path + kTrainer).c_str(), veh[0].path);
-	ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
-}
-
 int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
 int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
-
-// The frame loop's clock: each pass is a twentieth of a second of simulated time, whatever
-// the drawing takes.
-double sim_clock = 1000.0;
-double test_clock() { return sim_clock; }
-
-void pass(int n = 1)
-{
-	for (int i = 0; i < n; i++) {
-		sim_clock += 0.05;
-		MACIBM_event_proc();
-	}
-}
 
 void key(int vk, int times = 1)
 {
 	for (int i = 0; i < times; i++) {
 		SYS_InjectKey(vk, 1);
 		SYS_InjectKey(vk, 0);
-		pass();
+		CHILD_pass();
 	}
 }
 
@@ -83,15 +55,12 @@ void click(float x, float y)
 	SYS_InjectMouseMove(X, Y);
 	SYS_InjectMouseButton(X, Y, 1, 0);
 	SYS_InjectMouseButton(X, Y, 0, 0);
-	pass(3);
+	CHILD_pass(3);
 }
 
 void keep_picture(const char* name)
 {
-	DS_frames(1, 0.05f);
-	rgb_picture p;
-	p.rgb = DS_read_rgb(&p.w, &p.h);
-	ASSERT_TRUE(write_png(app_path + name + ".png", half_size(p)));
+	CHILD_keep(name, half_size(CHILD_frame_picture()));
 }
 
 // The menu's row r picked by the keys: up to the top, down to the row, Return.
@@ -107,18 +76,12 @@ void pick_row(int r)
 // Runs the frames of the given seconds of simulated time.
 void seconds(float s)
 {
-	pass((int)(s / 0.05f));
+	CHILD_pass((int)(s / 0.05f));
 }
 
 void run_in_child()
 {
-	DS_start();
-	SYS_InjectExpose();
-	for (int i = 0; i < 5; i++) MACIBM_event_proc();
-	// From here on the loop's clock is the test's, taken over where the program's stood.
-	sim_clock = time_sec();
-	MNW_set_clock(test_clock);
-	pass(20);
+	CHILD_start();
 	ASSERT_EQ(mnw.top_win, 0);
 	ASSERT_NE(std::string(veh[0].path).find("172SP.acf"), std::string::npos);
 	ASSERT_TRUE(flt[0].onground_all);
@@ -132,7 +95,7 @@ void run_in_child()
 	ASSERT_EQ(atc.menu_up, 1);
 	key(0x26, 32);
 	// The trainer rocks on its wheels at rest: the picture waits for all of them down.
-	for (int i = 0; i < 200 && !flt[0].onground_all; i++) pass();
+	for (int i = 0; i < 200 && !flt[0].onground_all; i++) CHILD_pass();
 	ASSERT_TRUE(flt[0].onground_all);
 	keep_picture(kPictures[0]);
 	// Row 0 opens the filing window with the local airport as departure.
@@ -145,13 +108,13 @@ void run_in_child()
 	ASSERT_EQ(mnw.entry_field, 1);
 	for (int i = 0; i < 4; i++) key(0x08);
 	for (int vk : {'K', 'P', 'S', 'P'}) key(vk);
-	pass(2);
+	CHILD_pass(2);
 	EXPECT_STREQ(fpl.arr_id_str, "KPSP");
 	for (int i = 0; i < 6; i++) click(260 + 10 + 5, 255 + 15);  // the thousands digit up to 6000
 	EXPECT_EQ(fpl.cruise_alt, 6000);
 	keep_picture(kPictures[1]);
 	click(590 - 12.0f, 356 - 10.0f);  // the close box files the plan
-	pass(2);
+	CHILD_pass(2);
 	ASSERT_EQ(mnw.top_win, 0);
 	ASSERT_EQ(fpl.onfile, 1);
 	EXPECT_EQ(std::string(vec_apt[atc.plan_apt_wrl].apt_id), "KPSP");
@@ -187,19 +150,13 @@ void compare(const std::string& name, const rgb_picture& got)
 TEST(AtcInTheSimulator, AFiledPlanIsPickedUpAndTheTowerClearsTaxiAndTakeOff)
 {
 	if (DS_is_child()) {
-		const char* step = std::getenv("ATC_STEP");
-		if (step && std::string(step) == "choose") choose_trainer();
+		if (CHILD_choosing()) CHILD_choose_aircraft(kTrainer);
 		else run_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("atc");
-	const char* test = "AtcInTheSimulator.AFiledPlanIsPickedUpAndTheTowerClearsTaxiAndTakeOff";
-	setenv("ATC_STEP", "choose", 1);
-	int chosen = DS_run_test_copy(dir, test);
-	unsetenv("ATC_STEP");
-	ASSERT_EQ(chosen, 0) << "choosing the trainer in " << dir;
-	int status = DS_run_test_copy(dir, test);
-	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	ASSERT_NO_FATAL_FAILURE(
+	    CHILD_run_chosen(dir, "AtcInTheSimulator.AFiledPlanIsPickedUpAndTheTowerClearsTaxiAndTakeOff", "the trainer"));
 	for (const char* name : kPictures) {
 		rgb_picture p;
 		if (read_png(dir + name + ".png", &p)) compare(name, p);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,24 +20,17 @@
 #include "aircraft/INITPLN.h"
 #include "aircraft/IO_ACF.h"
 #include "control/INITFLT.h"
-#include "control/SIM_MENU.h"
 #include "flight/ELEC_bus.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
-#include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "panel/p_fms.h"
-#include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
+#include "tests/support/sim_child.h"
 #include "tests/support/sim_driver.h"
-
-// The simulator's own hooks: every menu code to its menu, the preferences to its reader.
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 
@@ -45,44 +39,8 @@ const char* kPictures[] = {"fms_typed", "fms_activated", "fms_saved", "fms_clear
 const char* kPlan = "two_entries.fms";
 const int kGpsRow = 92;  // the data group of the GPS: type, record, distance, course ...
 
-void choose_airliner()
-{
-	DS_start();
-	C_to_C((app_path + kAirliner).c_str(), veh[0].path);
-	ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
-}
-
-double sim_clock = 1000.0;
-double test_clock() { return sim_clock; }
-
-void frames(int n = 1)
-{
-	for (int i = 0; i < n; i++) {
-		sim_clock += 0.05;
-		MACIBM_event_proc();
-	}
-}
-
-int slot_of(int kind)
-{
-	for (int s = 0; s < 300; s++)
-		if (veh[0].ins_type[s] == kind) return s;
-	return -1;
-}
-
-// A click at an offset (units) from the computer's centre: panel units are window pixels at
-// 1024 x 768.
-void key(float dx, float dy)
-{
-	int s = slot_of(374);
-	ASSERT_GE(s, 0);
-	float x = veh[0].ins_x[s] + dx * veh[0].ins_size[s], y = veh[0].ins_y[s] + dy * veh[0].ins_size[s];
-	int X = (int)std::lround((x + mnw.x_off) * mnw.xy_scale), Y = (int)std::lround(mnw.y_res_now - y * mnw.xy_scale);
-	mouse_move(X, Y);
-	mouse_button(X, Y, 1);
-	mouse_button(X, Y, 0);
-	frames(3);
-}
+// A click at an offset (units of its size) from the computer's centre.
+void key(float dx, float dy) { CHILD_click_slot(374, dx, dy); }
 
 // The keys of the full-size head, by the boxes its routine clicks.
 void function_key(int column, int row) { key(-56.0f + 23.0f * column, row == 0 ? 12.0f : -6.0f); }
@@ -105,40 +63,24 @@ int plan_dialog(int, int, std::string*, std::string* path)
 	return 1;
 }
 
-rgb_picture frame_picture()
-{
-	DS_frames(1, 0.05f);
-	rgb_picture p;
-	p.rgb = DS_read_rgb(&p.w, &p.h);
-	return p;
-}
-
-void keep(const char* name, const rgb_picture& p) { ASSERT_TRUE(write_png(app_path + name + ".png", p)); }
-
 void run_in_child()
 {
-	DS_start();
-	only_injected_events();  // other windows on a shared display move no pointer of ours
-	SYS_InjectExpose();
-	for (int i = 0; i < 5; i++) MACIBM_event_proc();
-	sim_clock = time_sec();
-	MNW_set_clock(test_clock);
-	frames(20);
+	CHILD_start(only_injected_events);  // other windows on a shared display move no pointer of ours
 	ASSERT_NE(std::string(veh[0].path).find("B747-400.acf"), std::string::npos);
 	ASSERT_EQ(std::string(vec_apt[msc.loc_apt_wrl].apt_id), "KSBD");
-	for (int k : {374, 191}) ASSERT_GE(slot_of(k), 0) << "no kind " << k;
+	for (int k : {374, 191}) ASSERT_GE(CHILD_slot_of(k), 0) << "no kind " << k;
 	stg.battery = stg.avionics = 1;
 	FMS_file_dialog = plan_dialog;
 	std::memset(mnw.Bdisk, 0, sizeof mnw.Bdisk);
 	mnw.Bdisk[kGpsRow] = 1;  // the GPS row into the data file, ten times a second
-	frames(5);
+	CHILD_pass(5);
 
-	for (int i = 0; i < 200 && tot_volt_avail() <= 0.1f; i++) frames(1);  // the computer powered
+	for (int i = 0; i < 200 && tot_volt_avail() <= 0.1f; i++) CHILD_pass(1);  // the computer powered
 	ASSERT_GT(tot_volt_avail(), 0.1f);
 	// The pointer comes to the computer before the first click.
-	int s = slot_of(374);
+	int s = CHILD_slot_of(374);
 	mouse_move((int)((veh[0].ins_x[s] + mnw.x_off) * mnw.xy_scale), (int)(mnw.y_res_now - veh[0].ins_y[s] * mnw.xy_scale));
-	frames(3);
+	CHILD_pass(3);
 	// Clear plan; entry 1 "KSBD" as an airport; next; entry 2 "KONT" as an airport.
 	function_key(0, 0);
 	function_key(0, 1);
@@ -150,38 +92,38 @@ void run_in_child()
 	type("KONT");
 	EXPECT_EQ(nav.fms_type[1], 1);
 	EXPECT_NEAR(nav.fms_lon[1], -117.6f, 0.05f) << "KONT looked up";
-	keep(kPictures[0], frame_picture());
+	CHILD_keep(kPictures[0], CHILD_frame_picture());
 	// Back to entry 1 and activate it.
 	function_key(1, 0);
 	function_key(4, 0);
 	EXPECT_EQ(nav.fms_next_index, 0);
 	EXPECT_STREQ(nav.nav_id[4], "KSBD");
-	keep(kPictures[1], frame_picture());
+	CHILD_keep(kPictures[1], CHILD_frame_picture());
 	pad_key('s');
 	EXPECT_TRUE(std::filesystem::exists(app_path + kPlan));
-	keep(kPictures[2], frame_picture());
+	CHILD_keep(kPictures[2], CHILD_frame_picture());
 	function_key(0, 0);
 	EXPECT_EQ(nav.fms_type[1], 0);
-	keep(kPictures[3], frame_picture());
+	CHILD_keep(kPictures[3], CHILD_frame_picture());
 	pad_key('l');
 	EXPECT_EQ(nav.fms_type[1], 1);
 	EXPECT_NEAR(nav.fms_lon[1], -117.6f, 0.05f);
-	keep(kPictures[4], frame_picture());
+	CHILD_keep(kPictures[4], CHILD_frame_picture());
 
 	// Rolled a kilometre past the airport's reference point along the runway, the aircraft has
 	// passed entry 1: within a second or two the destination is the next airport, and the GPS
 	// row of the data file follows.
 	int kind_before = nav.gps_type;
 	float course_before = nav.course_true[4];
-	frames(30);
+	CHILD_pass(30);
 	double kx, ky, kz;
 	xdob_xyz_with_latlonel(&kx, &ky, &kz, nav.fms_lat[0], nav.fms_lon[0], 0.0);
 	float h = flt[0].psi * 0.0174533f;
 	flt[0].dob_x = kx + 1000.0 * std::sin(h), flt[0].dob_z = kz - 1000.0 * std::cos(h);
-	for (int i = 0; i < 60 && nav.fms_next_index == 0; i++) frames(1);
+	for (int i = 0; i < 60 && nav.fms_next_index == 0; i++) CHILD_pass(1);
 	EXPECT_EQ(nav.fms_next_index, 1);
 	EXPECT_STREQ(nav.nav_id[4], "KONT");
-	frames(30);
+	CHILD_pass(30);
 	std::printf("GPS kind %d -> %d, course %.1f -> %.1f\n", kind_before, nav.gps_type, course_before, nav.course_true[4]);
 
 	// On the final of the start runway, moved in from 3 nm to 1: the pathway display shows the
@@ -196,7 +138,7 @@ void run_in_child()
 	flt[0].dob_y = ground + flt[0].y_agl_mtr * 0.4;
 	DS_solar_time(12.0f);
 	DS_frames(3, 0.05f);
-	keep(kPictures[5], frame_picture());
+	CHILD_keep(kPictures[5], CHILD_frame_picture());
 	dat.flush();
 }
 
@@ -225,31 +167,18 @@ std::vector<std::vector<float>> gps_rows(const std::string& file)
 TEST(ComputerInTheSimulator, PlanTypedSavedLoadedAndFlown)
 {
 	if (DS_is_child()) {
-		const char* step = std::getenv("FMS_STEP");
-		if (step && std::string(step) == "choose") choose_airliner();
+		if (CHILD_choosing()) CHILD_choose_aircraft(kAirliner);
 		else run_in_child();
 		return;
 	}
 	std::string dir = DS_make_installation("fms");
-	const char* test = "ComputerInTheSimulator.PlanTypedSavedLoadedAndFlown";
-	setenv("FMS_STEP", "choose", 1);
-	int chosen = DS_run_test_copy(dir, test);
-	unsetenv("FMS_STEP");
-	ASSERT_EQ(chosen, 0) << "choosing the airliner in " << dir;
-	int status = DS_run_test_copy(dir, test);
-	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	ASSERT_NO_FATAL_FAILURE(CHILD_run_chosen(dir, "ComputerInTheSimulator.PlanTypedSavedLoadedAndFlown", "the airliner"));
 	// The data file: the GPS record (column 2) moves from the airport's to the VOR's, and the
 	// GPS course (column 5) changes with it.
 	auto rows = gps_rows(dir + "Data.out");
 	ASSERT_GE(rows.size(), 2u) << "no GPS rows in " << dir << "Data.out";
 	EXPECT_NE(rows.front()[1], rows.back()[1]) << "the GPS record did not move on";
 	EXPECT_NE(rows.front()[4], rows.back()[4]) << "the GPS course did not follow";
-	const char* to = std::getenv("VL_PANEL_SHOT");
-	for (const char* name : kPictures) {
-		std::string p = dir + name + ".png";
-		EXPECT_TRUE(std::filesystem::exists(p)) << p;
-		if (to && std::filesystem::exists(p))
-			std::filesystem::copy_file(p, std::string(to) + "/" + name + ".png", std::filesystem::copy_options::overwrite_existing);
-	}
+	CHILD_copy_for_review(dir, kPictures, (int)std::size(kPictures), "VL_PANEL_SHOT");
 	DS_remove_installation(dir);
 }
