@@ -15,8 +15,8 @@ void WINGL_use_kit_texts();
 // failure recorded) when the context or the sheet is missing.
 bool WINGL_start(const char* folder, std::string* dir);
 
-// One frame of the window routine draw at a dx x dy window, the mouse at (x, y), clicked and
-// dragged when asked (both released after); the picture drawn, rows from the top.
+// One frame drawn by the window routine draw() in a dx x dy window, the mouse at (x, y),
+// clicked and dragged when asked (both released after); the picture drawn, rows from the top.
 rgb_picture WINGL_frame(void (*draw)(), float dx, float dy, float x, float y, int click, int drag);
 
 // Text pixels (some channel above 150) in the box of window units x1..x2, y1..y2.
