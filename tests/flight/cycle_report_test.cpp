@@ -23,6 +23,7 @@
 #include "flight/FLTREPORT.h"
 #include "flight/FLTSTAGE.h"
 #include "framework/hl_types.h"
+#include "tests/flight/support/cycle_log.h"
 #include "tests/flight/support/flight_harness.h"
 #include "tests/support/temp_folders.h"
 
@@ -39,23 +40,6 @@ std::string native(const std::string& folder, const char* file)
 	for (char& c : p)
 		if (c == ':') c = '/';
 	return p;
-}
-
-std::string slurp(const fs::path& p)
-{
-	std::ifstream in(p, std::ios::binary);
-	std::stringstream ss;
-	ss << in.rdbuf();
-	return ss.str();
-}
-
-std::vector<std::string> lines_of(const std::string& s)
-{
-	std::vector<std::string> out;
-	std::stringstream ss(s);
-	std::string l;
-	while (std::getline(ss, l)) out.push_back(l);
-	return out;
 }
 
 // Names of the parts as the language file gives them.
@@ -94,7 +78,7 @@ struct CycleReport : ::testing::Test {
 		mnw.eq_ped_nobrk = mnw.eq_ped_wibrk = 0;
 		dir = vl_test::make_temp_folder("vl_cycle_report_" + std::to_string(getpid()));
 		log = dir / "Volarin.out";
-		open_log();
+		CYCLOG_open(log);
 		name_parts();
 	}
 	void TearDown() override
@@ -110,20 +94,11 @@ struct CycleReport : ::testing::Test {
 		ALERT_SetTestHook(nullptr);
 		fs::remove_all(dir);
 	}
-	void open_log()
-	{
-		if (cyc.is_open()) cyc.close();
-		cyc.clear();
-		cyc.open(log, std::ios::binary | std::ios::trunc);
-		cyc.unsetf(std::ios::floatfield);
-		cyc.precision(6);
-	}
 	// What the log holds now; the log starts afresh.
 	std::string take()
 	{
-		cyc.close();
-		std::string s = slurp(log);
-		open_log();
+		std::string s = CYCLOG_close_and_read(log);
+		CYCLOG_open(log);
 		return s;
 	}
 	// Loads an installed aircraft as the user's; its build-up report is dropped from the log.
@@ -185,16 +160,13 @@ struct CycleReport : ::testing::Test {
 		}
 		fs::path want_path = fs::path(VL_SOURCE_DIR) / "tests/fixtures/flight" / name;
 		ASSERT_TRUE(fs::exists(want_path)) << want_path;
-		std::vector<std::string> want = lines_of(slurp(want_path)), have = lines_of(got);
+		std::vector<std::string> want = CYCLOG_lines(CYCLOG_file_text(want_path)), have = CYCLOG_lines(got);
 		size_t n = std::min(want.size(), have.size());
 		for (size_t k = 0; k < n; k++)
 			ASSERT_EQ(have[k], want[k]) << name << " line " << k + 1;
 		EXPECT_EQ(have.size(), want.size()) << name;
 	}
 };
-
-// A run of n separator bytes.
-std::string bar(int n) { return std::string((size_t)n, '\xA5'); }
 
 TEST_F(CycleReport, NothingIsWrittenWhileTheReportIsOff)
 {
@@ -226,7 +198,7 @@ TEST_F(CycleReport, AirlinerFlyingMatchesItsReviewedDump)
 	if (!airliner_flying()) GTEST_SKIP() << "airliner not installed";
 	std::string d = dump();
 	expect_golden(d, "airliner_cycle.out");
-	EXPECT_EQ(d.find(bar(3) + "ENGINE #"), std::string::npos) << "jets write no engine block";
+	EXPECT_EQ(d.find(CYCLOG_bar(3) + "ENGINE #"), std::string::npos) << "jets write no engine block";
 	EXPECT_EQ(d.find("GROUND-CONTACT"), std::string::npos);
 	EXPECT_NE(d.find("Landing gear #0, deployed"), std::string::npos);
 }
@@ -272,21 +244,21 @@ TEST_F(CycleReport, RunningTotalBlocks)
 	};
 	for (auto c : cases) {
 		c.rep("");
-		std::vector<std::string> l = lines_of(take());
+		std::vector<std::string> l = CYCLOG_lines(take());
 		ASSERT_EQ(l.size(), 9u) << c.title;
-		EXPECT_EQ(l[0], bar(100));
+		EXPECT_EQ(l[0], CYCLOG_bar(100));
 		EXPECT_EQ(l[1].size(), 100u) << c.title;
-		EXPECT_EQ(l[1], bar(3) + c.title + bar(100 - 3 - (int)strlen(c.title)));
-		EXPECT_EQ(l[2], bar(100));
+		EXPECT_EQ(l[1], CYCLOG_bar(3) + c.title + CYCLOG_bar(100 - 3 - (int)strlen(c.title)));
+		EXPECT_EQ(l[2], CYCLOG_bar(100));
 		EXPECT_EQ(l[3], "") << "an empty caption keeps its line";
 		EXPECT_EQ(l[4], std::string("   f_axil=") + c.axil + " N, pos aft,      L=        10 N-m, pos right.");
 		EXPECT_EQ(l[5].substr(20), " N, pos right,    M=    -0.049 N-m, pos up.");
 		EXPECT_EQ(l[6].substr(20), " N, pos up,       N=     1e+05 N-m, pos right.");
-		EXPECT_EQ(l[7], bar(100));
+		EXPECT_EQ(l[7], CYCLOG_bar(100));
 		EXPECT_EQ(l[8], "");
 	}
 	prop_forcerep("After rockets:");
-	std::vector<std::string> l = lines_of(take());
+	std::vector<std::string> l = CYCLOG_lines(take());
 	EXPECT_EQ(l[3], "After rockets:");
 	EXPECT_EQ(l[5], "   f_side=       -12 N, pos right,    M=    -0.049 N-m, pos up.");
 	EXPECT_EQ(l[6], "   f_nrml=         0 N, pos up,       N=     1e+05 N-m, pos right.");
@@ -312,11 +284,11 @@ TEST_F(CycleReport, StabilityDerivativeReports)
 		EXPECT_EQ(msc.stab_ptch_test, 0);
 		EXPECT_EQ(msc.stab_hdng_test, 0);
 		std::string r = take();
-		std::vector<std::string> l = lines_of(r);
+		std::vector<std::string> l = CYCLOG_lines(r);
 		ASSERT_GT(l.size(), 8u) << r;
 		EXPECT_EQ(r.find("AT TIME="), std::string::npos) << "the dump stays off";
 		EXPECT_EQ(l[0], "");
-		EXPECT_EQ(l[1], bar(100));
+		EXPECT_EQ(l[1], CYCLOG_bar(100));
 		size_t p_off = r.find("OK I have offset the  pitch  by exactly 1 degree  up  (at ");
 		size_t h_off = r.find("OK I have offset the heading by exactly 1 degree left (at ");
 		size_t p_cm = r.find("\nso Cm  =");
@@ -347,7 +319,7 @@ TEST_F(CycleReport, StabilityDerivativeReports)
 			float cn = strtof(r.c_str() + h_cn + 9, nullptr);
 			EXPECT_NEAR(cn, f.C_n, 1e-4f * fabsf(f.C_n) + 1e-9f) << r;
 		}
-		EXPECT_EQ(l[l.size() - 2], bar(100));
+		EXPECT_EQ(l[l.size() - 2], CYCLOG_bar(100));
 		EXPECT_EQ(l.back(), "");
 		fh::run_seconds(5.0f);
 		take();
@@ -366,12 +338,12 @@ TEST_F(CycleReport, EngineBlocksOnlyForPropellerEngines)
 	f.ENGN_TRQ_nm[0] = 512.4f;
 	f.ENGN_power[0] = 123640.0f;
 	cyc_engine_blocks();
-	std::vector<std::string> l = lines_of(take());
+	std::vector<std::string> l = CYCLOG_lines(take());
 	ASSERT_EQ(l.size(), 8u);
 	EXPECT_EQ(l[0], "");
-	EXPECT_EQ(l[1], bar(100));
-	EXPECT_EQ(l[2], bar(3) + "ENGINE # 1" + bar(87));
-	EXPECT_EQ(l[3], bar(100));
+	EXPECT_EQ(l[1], CYCLOG_bar(100));
+	EXPECT_EQ(l[2], CYCLOG_bar(3) + "ENGINE # 1" + CYCLOG_bar(87));
+	EXPECT_EQ(l[3], CYCLOG_bar(100));
 	EXPECT_EQ(l[4], "   throttle=   0.75 ratio.");
 	EXPECT_EQ(l[5], "   omega   =2.4e+02 rad/sec.");
 	EXPECT_EQ(l[6], "   torque  =   5.1e+02 N-m.");
@@ -404,12 +376,12 @@ TEST_F(CycleReport, DiscBlockAndElementHeader)
 	for (auto s : senses) {
 		v.prop_dir[0] = s.dir;
 		cyc_disc_block(0, a);
-		std::vector<std::string> l = lines_of(take());
+		std::vector<std::string> l = CYCLOG_lines(take());
 		ASSERT_EQ(l.size(), 38u);
 		EXPECT_EQ(l[0], "");
-		EXPECT_EQ(l[1], bar(100));
-		EXPECT_EQ(l[2], bar(100));
-		EXPECT_EQ(l[3], bar(3) + "Prop 1" + bar(86));
+		EXPECT_EQ(l[1], CYCLOG_bar(100));
+		EXPECT_EQ(l[2], CYCLOG_bar(100));
+		EXPECT_EQ(l[3], CYCLOG_bar(3) + "Prop 1" + CYCLOG_bar(86));
 		EXPECT_EQ(l[6], std::string("   The prop is turning ") + s.word + " at 2.5e+02 rad per sec.");
 		EXPECT_EQ(l[7], "");
 		EXPECT_EQ(l[11], "");
@@ -421,9 +393,10 @@ TEST_F(CycleReport, DiscBlockAndElementHeader)
 		EXPECT_EQ(l[37], "   Total 'mixed' propwash INCREASE in speed behind prop:    7.2 m/s, pos in from ahead.");
 	}
 	cyc_disc_element_head(0, 9);
-	std::vector<std::string> l = lines_of(take());
+	std::vector<std::string> l = CYCLOG_lines(take());
 	ASSERT_EQ(l.size(), 6u);
-	EXPECT_EQ(l[3], bar(3) + "Prop 1 BLADES ALL 4 LOCATIONS (12/3/6/9 O-CLOCK), RADIAL ELEMENT 10 of 10" + bar(19));
+	EXPECT_EQ(l[3], CYCLOG_bar(3) + "Prop 1 BLADES ALL 4 LOCATIONS (12/3/6/9 O-CLOCK), RADIAL ELEMENT 10 of 10" +
+	                    CYCLOG_bar(19));
 	cyc_disc_element_head(0, 0);
 	EXPECT_NE(take().find("RADIAL ELEMENT  1 of 10"), std::string::npos);
 }

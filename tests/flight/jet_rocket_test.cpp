@@ -5,14 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/hl_atmo.h"
 #include "flight/PROPEL.h"
 #include "framework/hl_types.h"
+#include "tests/flight/support/cycle_log.h"
 #include "tests/flight/support/flight_harness.h"
 
 namespace {
@@ -150,7 +149,7 @@ TEST_F(Jet, OneCycleBlockOfTheJet)
 	fs::path dir = fs::temp_directory_path() / "vl_jet_report_test";
 	fs::create_directories(dir);
 	fs::path file = dir / "Volarin.out";
-	cyc.open(file, std::ios::binary);
+	CYCLOG_open(file);
 	ASSERT_TRUE(cyc.is_open());
 	veh[0].Xarm[1] = 5.7f;
 	f.vert_disc_cant_cyclic[1] = 2.5f;
@@ -159,24 +158,14 @@ TEST_F(Jet, OneCycleBlockOfTheJet)
 	mnw.cyc_out = 1;
 	do_a_jet(1);
 	mnw.cyc_out = 0;
-	cyc.close();
-	std::ifstream in(file, std::ios::binary);
-	std::vector<std::string> lines;
-	for (std::string l; std::getline(in, l);) lines.push_back(l);
-	in.close();
+	std::vector<std::string> lines = CYCLOG_lines(CYCLOG_close_and_read(file));
 	fs::remove_all(dir);
 
 	ASSERT_GE(lines.size(), 21u);
-	const std::string B(1, (char)0xA5);
-	auto bars = [&](int n) {
-		std::string s;
-		for (int k = 0; k < n; k++) s += B;
-		return s;
-	};
 	EXPECT_EQ(lines[0], "");
-	EXPECT_EQ(lines[1], bars(100));
-	EXPECT_EQ(lines[2], bars(3) + "JET ENGINE # 2" + bars(83));
-	EXPECT_EQ(lines[3], bars(100));
+	EXPECT_EQ(lines[1], CYCLOG_bar(100));
+	EXPECT_EQ(lines[2], CYCLOG_bar(3) + "JET ENGINE # 2" + CYCLOG_bar(83));
+	EXPECT_EQ(lines[3], CYCLOG_bar(100));
 	EXPECT_EQ(lines[4], "   longitudinal thrust vector=    2.5 deg (0=full aft)");
 	EXPECT_EQ(lines[5], "   lateral      thrust vector=      0 deg (0=full aft)");
 	EXPECT_EQ(lines[6], "   veh[0].thrust_max    =   1.2e+05");

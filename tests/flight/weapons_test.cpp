@@ -17,6 +17,7 @@
 #include "flight/WPN_pose.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "tests/flight/support/cycle_log.h"
 #include "tests/flight/support/flight_harness.h"
 
 namespace {
@@ -389,21 +390,16 @@ TEST_F(Weapons, AnUnsoundDesignStaysOnTheAircraft)
 TEST_F(Weapons, CycleReportLinesOfACarriedWeapon)
 {
 	std::string log = "/tmp/vl_wpn_cycle_" + std::to_string(getpid()) + ".out";
-	if (cyc.is_open()) cyc.close();
-	cyc.clear();
-	cyc.open(log, std::ios::binary | std::ios::trunc);
+	CYCLOG_open(log);
 	WPN_cycle_lines(1234.5f, -3.256f, 0.0f);
-	cyc.close();
-	std::ifstream in(log, std::ios::binary);
-	std::stringstream got;
-	got << in.rdbuf();
+	std::string got = CYCLOG_close_and_read(log);
 	std::remove(log.c_str());
 	const std::string want =
 	    "   carried-weapon aero drag force=   1234.50 N.\n"
 	    "   carried-weapon aero side force=     -3.26 N.\n"
 	    "   carried-weapon aero lift force=      0.00 N.\n\n";
-	EXPECT_EQ(got.str().substr(0, want.size()), want);
-	EXPECT_NE(got.str().find("After weapon:"), std::string::npos);
+	EXPECT_EQ(got.substr(0, want.size()), want);
+	EXPECT_NE(got.find("After weapon:"), std::string::npos);
 }
 
 }  // namespace

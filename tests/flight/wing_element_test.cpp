@@ -12,6 +12,7 @@
 
 #include "flight/FLTWING.h"
 #include "framework/hl_types.h"
+#include "tests/flight/support/cycle_log.h"
 #include "tests/flight/support/flight_harness.h"
 
 namespace {
@@ -316,18 +317,14 @@ TEST_F(WingElement, ReportLines)
 	std::string path = (std::filesystem::temp_directory_path() /
 	                    ("wing_report_" + std::to_string(getpid()) + ".out")).string();
 	auto report = [&](float V, int on) {
-		cyc.open(path, std::ios::trunc);
+		CYCLOG_open(path);
 		mnw.cyc_out = on;
 		f.alpha_el[N][1][0] = 3.0f;
 		f.v_el[N][1][0] = V;
 		float lift, drag, momt;
 		F_el_force(0, 0, 0, &lift, &drag, &momt, N, 1, 0);
-		cyc.close();
 		mnw.cyc_out = 0;
-		std::ifstream in(path);
-		std::stringstream ss;
-		ss << in.rdbuf();
-		return ss.str();
+		return CYCLOG_close_and_read(path);
 	};
 	std::string sub = report(50.0f, 1);
 	EXPECT_NE(sub.find("   FINAL LOCAL-VELOCITY COEFFICIENTS: cl="), std::string::npos) << sub;

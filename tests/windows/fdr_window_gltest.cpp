@@ -12,15 +12,8 @@
 #include "flight/SNAP.h"
 #include "framework/con_struct.h"
 #include "framework/hl_types.h"
-#include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
-#include "graphics/HL_GLCAPS.h"
-#include "graphics/HL_GRAPH.h"
-#include "platform/sys_gl.h"
-#include "shell/hl_shell.h"
-#include "tests/graphics/support/gfx_support.h"
-#include "tests/support/gl_picture.h"
-#include "tests/support/rgb_png.h"
+#include "tests/windows/support/window_gl.h"
 #include "windows/FDR_READ.h"
 #include "windows/WIN_FDR.h"
 
@@ -32,29 +25,11 @@ void no_sound(int, std::string, std::string) {}
 
 class FdrWindow : public ::testing::Test {
 protected:
-	static void SetUpTestSuite()
-	{
-		app_kind = APP_VOLARIN;
-		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-		men_path = kit + "menus:";
-		txt_path = kit + "text:";
-		mnw.lang = 0;
-		MACIBM_setupforlang(0);
-	}
+	static void SetUpTestSuite() { WINGL_use_kit_texts(); }
 	void SetUp() override
 	{
-		dir = GFXT_reset_drawing_state("windows_fdr_gl");
-		app_path = dir;
-		GFXT_window_1024x768();
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_probe_and_report();
-		ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1);
-		OGL_colors_from_interface(scratch_array);
+		ASSERT_TRUE(WINGL_start("windows_fdr_gl", &dir));
 		CON_set_conversions();
-		mnw.win_x = mnw.win_y = 0;
-		mnw.menu_up = -1;
-		mnw.mouse_clicked = mnw.now_dragging = 0;
-		mnw.mx = mnw.my = -100;
 		fdr = fdr_readback_struct();
 		fdr_x_os = 0.0f;
 		fdr_f_cen = 0;
@@ -87,28 +62,9 @@ protected:
 		flt[0].dob_lat = 0.0;
 	}
 	// One frame of the window, clicked at (x, y) when asked; the picture drawn, rows from the top.
-	rgb_picture frame(float x = -100, float y = -100, int click = 0)
+	static rgb_picture frame(float x = -100, float y = -100, int click = 0)
 	{
-		mnw.win_dx = 1020, mnw.win_dy = 750;
-		mnw.mx = x, mnw.my = y;
-		mnw.mouse_clicked = click;
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		manage_fdr();
-		mnw.mouse_clicked = 0;
-		return GL_read_picture(0, 0, 1024, 768);
-	}
-	// Text pixels (some channel above 150) in the box of window units x1..x2, y1..y2.
-	static int text_pixels(const rgb_picture& p, int x1, int y1, int x2, int y2)
-	{
-		int n = 0;
-		for (int y = y1; y <= y2; y++)
-			for (int x = x1; x <= x2; x++) {
-				const unsigned char* c = p.at(x, 767 - y);
-				n += c[0] > 150 || c[1] > 150 || c[2] > 150;
-			}
-		return n;
+		return WINGL_frame(manage_fdr, 1020, 750, x, y, click, 0);
 	}
 	std::string dir;
 	fdr_calls_struct saved{};
@@ -117,14 +73,14 @@ protected:
 TEST_F(FdrWindow, WithoutAFileOnlyTheLabelRowIsDrawn)
 {
 	rgb_picture p = frame();
-	EXPECT_GT(text_pixels(p, 20, 286, 980, 305), 500) << "the label row";
-	EXPECT_EQ(text_pixels(p, 20, 5, 980, 283), 0) << "no data rows";
+	EXPECT_GT(WINGL_text_pixels(p, 20, 286, 980, 305), 500) << "the label row";
+	EXPECT_EQ(WINGL_text_pixels(p, 20, 5, 980, 283), 0) << "no data rows";
 	EXPECT_EQ(flt[0].dob_lat, 0.0) << "nothing recalled";
 
 	store_snapshots(3);
 	p = frame();
-	EXPECT_GT(text_pixels(p, 20, 255, 980, 283), 500) << "three data rows";
-	EXPECT_EQ(text_pixels(p, 20, 5, 980, 250), 0);
+	EXPECT_GT(WINGL_text_pixels(p, 20, 255, 980, 283), 500) << "three data rows";
+	EXPECT_EQ(WINGL_text_pixels(p, 20, 5, 980, 250), 0);
 }
 
 // Each drawn row recalls its snapshot: the live state after a frame is the last row drawn, so
@@ -141,7 +97,7 @@ TEST_F(FdrWindow, RowsFollowTheVerticalSliderUnderTheLabelRow)
 		fdr_f_cen = c.f_cen;
 		rgb_picture p = frame();
 		EXPECT_NEAR(flt[0].dob_lat, 34.0 + c.last_row / 1000.0, 1e-5);
-		EXPECT_GT(text_pixels(p, 20, 286, 980, 305), 500) << "the label row stays on top";
+		EXPECT_GT(WINGL_text_pixels(p, 20, 286, 980, 305), 500) << "the label row stays on top";
 	}
 	fdr_f_cen = 5;
 	frame(1005, 15, 1);  // the slider's lower arrow: one snapshot on
@@ -154,12 +110,12 @@ TEST_F(FdrWindow, RowsFollowTheVerticalSliderUnderTheLabelRow)
 TEST_F(FdrWindow, ScrolledToTheEndTheLastEngineColumnsShow)
 {
 	rgb_picture start = frame();
-	EXPECT_GT(text_pixels(start, 830, 286, 980, 305), 100) << "columns fill the whole width";
+	EXPECT_GT(WINGL_text_pixels(start, 830, 286, 980, 305), 100) << "columns fill the whole width";
 	fdr_x_os = 3000.0f;
 	rgb_picture end = frame();
 	// The 95 columns end at 20 - 3000 + 95 x 40 = 820: the four propeller pitch columns last.
-	EXPECT_GT(text_pixels(end, 660, 286, 815, 305), 100);
-	EXPECT_EQ(text_pixels(end, 830, 286, 980, 305), 0);
+	EXPECT_GT(WINGL_text_pixels(end, 660, 286, 815, 305), 100);
+	EXPECT_EQ(WINGL_text_pixels(end, 830, 286, 980, 305), 0);
 	fdr_x_os = 9000.0f;
 	frame();
 	EXPECT_EQ(fdr_x_os, 3000.0f) << "held within 0 to 3000";
@@ -169,10 +125,10 @@ TEST_F(FdrWindow, ReadBackBlockEndsWithTheWindLineAt315)
 {
 	fdr.wind_str = "230 deg @ 17 kt";
 	rgb_picture p = frame();
-	EXPECT_GT(text_pixels(p, 15, 315, 60, 323), 10) << "\"wind:\"";
-	EXPECT_GT(text_pixels(p, 100, 315, 180, 323), 10) << "its value";
-	EXPECT_EQ(text_pixels(p, 15, 306, 60, 313), 0) << "nothing between it and the label band";
-	EXPECT_GT(text_pixels(p, 15, 405, 90, 413), 10) << "\"file version:\" at 405";
+	EXPECT_GT(WINGL_text_pixels(p, 15, 315, 60, 323), 10) << "\"wind:\"";
+	EXPECT_GT(WINGL_text_pixels(p, 100, 315, 180, 323), 10) << "its value";
+	EXPECT_EQ(WINGL_text_pixels(p, 15, 306, 60, 313), 0) << "nothing between it and the label band";
+	EXPECT_GT(WINGL_text_pixels(p, 15, 405, 90, 413), 10) << "\"file version:\" at 405";
 }
 
 TEST_F(FdrWindow, TheFileButtonReadsTheFileInItsFrame)
@@ -197,17 +153,7 @@ TEST_F(FdrWindow, TheFileButtonReadsTheFileInItsFrame)
 	EXPECT_NEAR(flt[0].dob_lat, 34.035, 1e-5) << "the rows drawn in the same frame";
 	EXPECT_EQ(wrk_path, app_path) << "the dialog opens at the program folder";
 
-	rgb_picture p = frame();
-	rgb_picture half = half_size(p);
-	if (const char* keep = getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/recorder.png", p);
-	std::string ref = std::string(VL_SOURCE_DIR) + "/tests/fixtures/windows/recorder.png";
-	if (getenv("VL_WRITE_REFERENCES")) {
-		ASSERT_TRUE(write_png(ref, half));
-		return;
-	}
-	rgb_picture want;
-	ASSERT_TRUE(read_png(ref, &want)) << "no reference " << ref << " (VL_WRITE_REFERENCES=1 makes it)";
-	EXPECT_TRUE(pictures_match(want, half, false));
+	WINGL_expect_reference(frame(), "recorder");
 }
 
 }  // namespace

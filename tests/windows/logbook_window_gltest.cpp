@@ -17,15 +17,10 @@
 #include "control/LOGBOOK_WIN.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
-#include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
-#include "graphics/HL_GLCAPS.h"
-#include "graphics/HL_GRAPH.h"
-#include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
-#include "tests/support/gl_picture.h"
-#include "tests/support/rgb_png.h"
+#include "tests/windows/support/window_gl.h"
 
 namespace fs = std::filesystem;
 
@@ -51,30 +46,12 @@ int scripted_chooser(int window, int kind, std::string* name, std::string* path)
 
 class LogbookWindow : public ::testing::Test {
 protected:
-	static void SetUpTestSuite()
-	{
-		app_kind = APP_VOLARIN;
-		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-		men_path = kit + "menus:";
-		txt_path = kit + "text:";
-		mnw.lang = 0;
-		MACIBM_setupforlang(0);
-	}
+	static void SetUpTestSuite() { WINGL_use_kit_texts(); }
 	void SetUp() override
 	{
-		dir = GFXT_reset_drawing_state("windows_log_gl");
-		app_path = dir;
+		ASSERT_TRUE(WINGL_start("windows_log_gl", &dir));
 		log_path = dir + "logbooks/";
 		fs::create_directories(log_path);
-		GFXT_window_1024x768();
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_probe_and_report();
-		ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1);
-		OGL_colors_from_interface(scratch_array);
-		mnw.win_x = mnw.win_y = 0;
-		mnw.menu_up = -1;
-		mnw.mouse_clicked = mnw.now_dragging = 0;
-		mnw.mx = mnw.my = -100;
 		saved_today = LOGBOOK_today;
 		LOGBOOK_today = fixed_today;
 		saved_chooser = LOGBOOK_dialog;
@@ -118,28 +95,9 @@ protected:
 	}
 	// One frame; clicked or dragged at (x, y) when asked. The picture is read only from frames
 	// without a click (a button's press swaps the buffers).
-	rgb_picture frame(float x = -100, float y = -100, int click = 0, int drag = 0)
+	static rgb_picture frame(float x = -100, float y = -100, int click = 0, int drag = 0)
 	{
-		mnw.win_dx = 831, mnw.win_dy = 636;
-		mnw.mx = x, mnw.my = y;
-		mnw.mouse_clicked = click, mnw.now_dragging = drag;
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		manage_log();
-		mnw.mouse_clicked = mnw.now_dragging = 0;
-		return GL_read_picture(0, 0, 1024, 768);
-	}
-	// Text pixels (some channel above 150) in the box of window units x1..x2, y1..y2.
-	static int text_pixels(const rgb_picture& p, int x1, int y1, int x2, int y2)
-	{
-		int n = 0;
-		for (int y = y1; y <= y2; y++)
-			for (int x = x1; x <= x2; x++) {
-				const unsigned char* c = p.at(x, 767 - y);
-				n += c[0] > 150 || c[1] > 150 || c[2] > 150;
-			}
-		return n;
+		return WINGL_frame(manage_log, 831, 636, x, y, click, drag);
 	}
 	// The pixels of a box, to compare two frames.
 	static std::vector<unsigned char> box(const rgb_picture& p, int x1, int y1, int x2, int y2)
@@ -149,7 +107,10 @@ protected:
 			for (int x = x1; x <= x2; x++) b.insert(b.end(), p.at(x, 767 - y), p.at(x, 767 - y) + 3);
 		return b;
 	}
-	static int row_pixels(const rgb_picture& p, int d) { return text_pixels(p, 50, 540 - 10 * d, 800, 547 - 10 * d); }
+	static int row_pixels(const rgb_picture& p, int d)
+	{
+		return WINGL_text_pixels(p, 50, 540 - 10 * d, 800, 547 - 10 * d);
+	}
 	static std::vector<unsigned char> totals(const rgb_picture& p) { return box(p, 470, 16, 800, 27); }
 	void open(const std::string& name)
 	{
@@ -173,7 +134,7 @@ TEST_F(LogbookWindow, EmptyLogbookNoRowsZeroTotalsInertBar)
 	LOGBOOK_center_index = 3;
 	rgb_picture p = frame();
 	for (int d = 0; d < 52; d++) EXPECT_EQ(row_pixels(p, d), 0) << "row " << d;
-	EXPECT_GT(text_pixels(p, 470, 18, 800, 28), 50) << "the totals are drawn";
+	EXPECT_GT(WINGL_text_pixels(p, 470, 18, 800, 28), 50) << "the totals are drawn";
 	frame(816, 10, 1);  // the bar's lower arrow
 	frame(816, 300, 0, 1);
 	EXPECT_EQ(LOGBOOK_center_index, 3) << "the bar is inert";
@@ -186,7 +147,7 @@ TEST_F(LogbookWindow, HundredEntriesScrollToTheLastTotalsCoverAll)
 	ASSERT_EQ(msc.log_index, 99);
 	rgb_picture top = frame();
 	for (int d = 0; d < 52; d++) EXPECT_GT(row_pixels(top, d), 0) << "row " << d;
-	EXPECT_EQ(text_pixels(top, 50, 20, 800, 28) > 0, true) << "the totals line";
+	EXPECT_EQ(WINGL_text_pixels(top, 50, 20, 800, 28) > 0, true) << "the totals line";
 
 	frame(816, 31, 0, 1);  // the thumb dragged to the bottom end
 	EXPECT_EQ(LOGBOOK_center_index, 99);
@@ -340,17 +301,7 @@ TEST_F(LogbookWindow, PictureMatchesItsReference)
 	msc.log_nigt_time[3] = 1.2f;
 	msc.log_numb_land[5] = 12;
 	LOGBOOK_center_index = 2;
-	rgb_picture p = frame();
-	if (const char* keep = getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/logbook.png", p);
-	rgb_picture half = half_size(p);
-	std::string ref = std::string(VL_SOURCE_DIR) + "/tests/fixtures/windows/logbook.png";
-	if (getenv("VL_WRITE_REFERENCES")) {
-		ASSERT_TRUE(write_png(ref, half));
-		return;
-	}
-	rgb_picture want;
-	ASSERT_TRUE(read_png(ref, &want)) << "no reference " << ref << " (VL_WRITE_REFERENCES=1 makes it)";
-	EXPECT_TRUE(pictures_match(want, half, false));
+	WINGL_expect_reference(frame(), "logbook");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "atc/DO_ATC.h"
 #include "control/INITFLT.h"
@@ -171,6 +172,36 @@ void gear_leg(veh_struct* v, int n, float x, float y, float z, float leglen)
 	v->gear_deploy[n] = 1.0f;
 }
 
+// A left and a right lifting part (n and n + 1), mirrored across the centre line: their roots
+// at x = -root_x and +root_x.
+void foil_pair(veh_struct* v, int n, int els, float semilen, float croot, float ctip, float root_x, float y,
+               float z, float dihed, float sweep)
+{
+	foil(v, n, els, semilen, croot, ctip, -root_x, y, z, dihed, sweep, -1.0f);
+	foil(v, n + 1, els, semilen, croot, ctip, root_x, y, z, dihed, sweep, 1.0f);
+}
+
+// Tricycle gear: the nose leg (part 67) on the centre line, the main legs (68 left, 69 right)
+// mirrored at x = -main_x and +main_x.
+void tricycle_gear(veh_struct* v, float nose_y, float nose_z, float nose_len, float main_x, float main_y,
+                   float main_z, float main_len)
+{
+	gear_leg(v, 67, 0.0f, nose_y, nose_z, nose_len);
+	gear_leg(v, 68, -main_x, main_y, main_z, main_len);
+	gear_leg(v, 69, main_x, main_y, main_z, main_len);
+}
+
+// Flaps that take deftime seconds to run, with the deflection (degrees) of each detent from the
+// first.
+void flaps(veh_struct* v, float deftime, std::initializer_list<float> detents)
+{
+	v->flapEQ = 1;
+	v->flap_deftime = deftime;
+	v->flap_detents = (int)detents.size();
+	int k = 1;
+	for (float d : detents) v->flap_dn[k++] = d;
+}
+
 // Control-surface travel shared by both aircraft; the elements that carry each surface.
 void surfaces(veh_struct* v, float ail, float elev, float rudd)
 {
@@ -209,22 +240,13 @@ void make_trainer(veh_struct* v)
 	v->num_tanks = 2;
 	v->tank_X[0] = -1.5f;
 	v->tank_X[1] = 1.5f;
-	foil(v, 8, 8, 4.9f, 1.6f, 1.2f, -0.5f, -0.6f, 0.0f, 2.0f, 0.0f, -1.0f);
-	foil(v, 9, 8, 4.9f, 1.6f, 1.2f, 0.5f, -0.6f, 0.0f, 2.0f, 0.0f, 1.0f);
-	foil(v, 16, 4, 1.6f, 1.0f, 0.8f, -0.2f, 0.2f, 4.6f, 0.0f, 5.0f, -1.0f);
-	foil(v, 17, 4, 1.6f, 1.0f, 0.8f, 0.2f, 0.2f, 4.6f, 0.0f, 5.0f, 1.0f);
+	foil_pair(v, 8, 8, 4.9f, 1.6f, 1.2f, 0.5f, -0.6f, 0.0f, 2.0f, 0.0f);  // the wing
+	foil_pair(v, 16, 4, 1.6f, 1.0f, 0.8f, 0.2f, 0.2f, 4.6f, 0.0f, 5.0f);  // the stabiliser
 	foil(v, 18, 4, 1.3f, 1.2f, 0.7f, 0.0f, 0.3f, 4.8f, 90.0f, 30.0f, 1.0f);
 	v->part_eq[44] = 1;
 	surfaces(v, 20.0f, 25.0f, 25.0f);
-	v->flapEQ = 1;
-	v->flap_deftime = 6.0f;
-	v->flap_detents = 3;
-	v->flap_dn[1] = 10.0f;
-	v->flap_dn[2] = 20.0f;
-	v->flap_dn[3] = 30.0f;
-	gear_leg(v, 67, 0.0f, -0.4f, -1.7f, 0.8f);
-	gear_leg(v, 68, -1.2f, -0.6f, 0.3f, 0.6f);
-	gear_leg(v, 69, 1.2f, -0.6f, 0.3f, 0.6f);
+	flaps(v, 6.0f, {10.0f, 20.0f, 30.0f});
+	tricycle_gear(v, -0.4f, -1.7f, 0.8f, 1.2f, -0.6f, 0.3f, 0.6f);
 }
 
 void make_airliner(veh_struct* v)
@@ -252,27 +274,17 @@ void make_airliner(veh_struct* v)
 	v->num_tanks = 3;
 	v->tank_X[0] = -4.0f;
 	v->tank_X[2] = 4.0f;
-	foil(v, 8, 10, 15.5f, 6.0f, 1.6f, -2.0f, -1.5f, 0.5f, 5.0f, 25.0f, -1.0f);
-	foil(v, 9, 10, 15.5f, 6.0f, 1.6f, 2.0f, -1.5f, 0.5f, 5.0f, 25.0f, 1.0f);
-	foil(v, 16, 6, 6.2f, 3.5f, 1.2f, -0.5f, 1.0f, 16.0f, 6.0f, 30.0f, -1.0f);
-	foil(v, 17, 6, 6.2f, 3.5f, 1.2f, 0.5f, 1.0f, 16.0f, 6.0f, 30.0f, 1.0f);
+	foil_pair(v, 8, 10, 15.5f, 6.0f, 1.6f, 2.0f, -1.5f, 0.5f, 5.0f, 25.0f);  // the wing
+	foil_pair(v, 16, 6, 6.2f, 3.5f, 1.2f, 0.5f, 1.0f, 16.0f, 6.0f, 30.0f);  // the stabiliser
 	foil(v, 18, 6, 6.3f, 5.5f, 1.8f, 0.0f, 2.0f, 15.0f, 90.0f, 35.0f, 1.0f);
 	v->part_eq[44] = 1;
 	surfaces(v, 25.0f, 30.0f, 30.0f);
 	v->spo1_up = 60.0f;
 	v->roll_to_eng_spo1 = 0.3f;
-	v->flapEQ = 1;
+	flaps(v, 20.0f, {10.0f, 15.0f, 20.0f, 40.0f});
 	v->slatEQ = 1;
-	v->flap_deftime = 20.0f;
-	v->flap_detents = 4;
-	v->flap_dn[1] = 10.0f;
-	v->flap_dn[2] = 15.0f;
-	v->flap_dn[3] = 20.0f;
-	v->flap_dn[4] = 40.0f;
 	v->gear_retract = 1;
-	gear_leg(v, 67, 0.0f, -1.5f, -12.0f, 1.9f);
-	gear_leg(v, 68, -3.8f, -1.8f, 1.5f, 1.6f);
-	gear_leg(v, 69, 3.8f, -1.8f, 1.5f, 1.6f);
+	tricycle_gear(v, -1.5f, -12.0f, 1.9f, 3.8f, -1.8f, 1.5f, 1.6f);
 	for (int n = 67; n <= 69; n++) {
 		v->gear_cyctim[n] = 8.0f;
 		v->gear_latR[n] = n == 67 ? 0.0f : (n == 68 ? -85.0f : 85.0f);
