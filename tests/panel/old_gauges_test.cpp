@@ -17,6 +17,7 @@
 #include "panel/old_flight.h"
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
+#include "tests/panel/support/legacy_recording.h"
 
 namespace {
 
@@ -73,13 +74,7 @@ protected:
 		ins_size = 1.0f;
 		mnw.win_x = mnw.win_y = 0;
 	}
-	std::vector<OLD_rec> of(int kind) const
-	{
-		std::vector<OLD_rec> r;
-		for (const auto& q : recs)
-			if (q.kind == kind) r.push_back(q);
-		return r;
-	}
+	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
 	// The quads of needle sprite type n, in drawing order.
 	std::vector<OLD_rec> needles(int n) const
 	{
@@ -119,11 +114,7 @@ protected:
 		mnw.now_dragging = 1;
 		mnw.delay_dragging = held;
 	}
-	void release()
-	{
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.mx = mnw.my = -5000;
-	}
+	void release() { LEGACY_REC_release(); }
 	std::vector<OLD_rec> recs;
 };
 

@@ -16,6 +16,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
+#include "tests/panel/support/legacy_recording.h"
 #include "panel/old_text.h"
 
 namespace {
@@ -66,13 +67,7 @@ protected:
 		ins_size = 1.0f;
 		mnw.win_x = mnw.win_y = 0;
 	}
-	std::vector<OLD_rec> of(int kind) const
-	{
-		std::vector<OLD_rec> r;
-		for (const auto& q : recs)
-			if (q.kind == kind) r.push_back(q);
-		return r;
-	}
+	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
 	// Lays slots out: kind and position per slot, from slot 0.
 	void layout(std::initializer_list<int> kinds, float size = 1.0f)
 	{

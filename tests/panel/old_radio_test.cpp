@@ -15,6 +15,7 @@
 #include "panel/old_panel.h"
 #include "panel/old_radio.h"
 #include "tests/panel/support/legacy_fixture_radio.h"
+#include "tests/panel/support/legacy_recording.h"
 
 namespace {
 
@@ -103,13 +104,7 @@ protected:
 		for (const lamp& l : lamps()) s.push_back(l.state);
 		return s;
 	}
-	std::vector<std::string> texts() const
-	{
-		std::vector<std::string> t;
-		for (const auto& q : recs)
-			if (q.kind == OLD_TEXT) t.push_back(q.text);
-		return t;
-	}
+	std::vector<std::string> texts() const { return LEGACY_REC_texts(recs); }
 	// The text drawn at (dx, dy) from the origin (window units), or "(none)".
 	std::string text_at(float dx, float dy) const
 	{
@@ -118,13 +113,7 @@ protected:
 				return q.text;
 		return "(none)";
 	}
-	std::vector<float> numbers() const
-	{
-		std::vector<float> n;
-		for (const auto& q : recs)
-			if (q.kind == OLD_NUMBER) n.push_back(q.value);
-		return n;
-	}
+	std::vector<float> numbers() const { return LEGACY_REC_numbers(recs); }
 	int kind = 0;
 	float scale = 1;
 	std::vector<OLD_rec> recs;
