@@ -47,14 +47,8 @@ protected:
 		veh[0].num_engines = 1;
 		stg.battery = stg.avionics = 1;
 		flt[0].ENGN_bat_volt[0] = 1.0f;
-		mnw.win_x = 300, mnw.win_y = 200, mnw.look_up = 0;
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.menu_up = -1, mnw.cursor_type = 0, mnw.prd_FM = 0.05f, mnw.totl_time = 100;
-		mnw.tex_res = 1, mnw.zulu_time = 0;
-		ren.cockpit_lite_on = 0, ren.trans_panel = 0;
-		msc.show_hotspots = 0;
-		ins_type = 1, ins_size = 1.0f, ins_index = 0;
+		LEGACY_REC_start_window(300, 200);
+		mnw.zulu_time = 0;
 		con.mtrstoft = 3.2808399f, con.mtrstonm = 1.0f / 1852.0f, con.nmtomtrs = 1852.0f;
 		con.degtorad = (float)M_PI / 180.0f, con.msctokts = 1.9438445f;
 		con.planet_deg_mtrs = 111120.0f, con.planet_rad = 6366707.0f;

@@ -39,18 +39,7 @@ protected:
 		std::memset(&veh[0].ins_type, 0xff, sizeof veh[0].ins_type);  // every slot empty
 		veh[0].num_engines = 2;
 		for (int e = 0; e < 8; e++) veh[0].engn_type[e] = 0;
-		mnw.win_x = 0, mnw.win_y = 0, mnw.look_up = 0;
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.menu_up = -1;
-		mnw.cursor_type = 0;
-		mnw.prd_FM = 0.05f;
-		mnw.totl_time = 100;
-		mnw.tex_res = 1;
-		ren.cockpit_lite_on = 0;
-		ren.trans_panel = 0;
-		msc.show_hotspots = 0;
-		ins_type = 1, ins_size = 1.0f, ins_index = 0;
+		LEGACY_REC_start_window(0, 0);
 		con.mtrstoft = 3.2808399f;
 		stg.battery = 1;
 		flt[0].ENGN_bat_volt[0] = 1.0f;

@@ -23,14 +23,13 @@
 #include "platform/sys_window.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_space.h"
-#include "tests/panel/support/panel_window.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 #include "world/PLANET_MAP.h"
 
 namespace {
 
-const int W = 1024, H = 768;
 const float CX = 512, CY = 384;
 
 struct px {
@@ -83,15 +82,8 @@ class PlanetMap : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, W, H);
-		app_kind = APP_VOLARIN;
-		ASSERT_NE(SYS_CreateGLWindow("planet map test", W, H, 32), nullptr);
-		OGL_fixed_state();
-		OGL_init_colors();
-		OGL_reset_bind_cache();
-		g_OGL_inited = 1;
+		LEGACY_WIN_open_bare("planet map test");
+		if (HasFatalFailure()) return;
 		CON_set_conversions();
 		std::memset(&flt[0], 0, sizeof(flt_struct));
 		ren.current_alpha = 1.0f, ren.night_vision_on = 0;
@@ -113,8 +105,7 @@ protected:
 		GLuint t[3] = {180, 386, 387};
 		glDeleteTextures(3, t);
 		ins_size = 1.0f;
-		g_OGL_inited = 0;
-		SYS_DestroyGLWindow();
+		LEGACY_WIN_close_bare();
 	}
 	void draw()
 	{
@@ -318,7 +309,6 @@ protected:
 	}
 	std::string install;
 	std::vector<vec_apt_struct> saved_apt;
-	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
 };
 
 }  // namespace
@@ -337,7 +327,7 @@ TEST_F(OrbiterFixturePanel, EntryPagesZeroThreeAndSix)
 		frame();
 		frame();
 		EXPECT_EQ(OLD_EFIS_mode, c.page) << c.picture << " at " << OLD_dis_nm << " nm";
-		REF_expect_picture(ref(c.picture), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+		REF_expect_picture(LEGACY_WIN_reference(c.picture), GL_read_picture(0, 0, PANEL_W, PANEL_H));
 	}
 	EXPECT_TRUE(alerts().empty());
 }

@@ -84,6 +84,19 @@ std::vector<legacy_handle> LEGACY_REC_handles(const std::vector<OLD_rec>& recs, 
 	return out;
 }
 
+void LEGACY_REC_start_window(float win_x, float win_y)
+{
+	mnw.win_x = win_x, mnw.win_y = win_y, mnw.look_up = 0;
+	mnw.mx = mnw.my = -5000;
+	mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+	mnw.menu_up = -1, mnw.cursor_type = 0;
+	mnw.prd_FM = 0.05f, mnw.totl_time = 100;
+	mnw.tex_res = 1;
+	ren.cockpit_lite_on = 0, ren.trans_panel = 0;
+	msc.show_hotspots = 0;
+	ins_type = 1, ins_size = 1.0f, ins_index = 0;
+}
+
 void LEGACY_REC_press(float x, float y, bool held)
 {
 	mnw.mx = mnw.win_x + x * ins_size, mnw.my = mnw.win_y + y * ins_size;

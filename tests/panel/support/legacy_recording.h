@@ -32,6 +32,11 @@ std::vector<legacy_needle> LEGACY_REC_needles_of(const std::vector<OLD_rec>& rec
                                                  int hi = 68);
 // Kind k's handle sprites drawn, each the first state of the same art and colour.
 std::vector<legacy_handle> LEGACY_REC_handles(const std::vector<OLD_rec>& recs, int k);
+// The window as a recording test starts: the origin at (win_x, win_y), looking ahead, the
+// mouse let go off the panel, no menu, the plain cursor, 20 frames a second at 100 s, the low
+// texture resolution, cockpit lights off, an opaque panel, no hotspots, and kind 1 at size 1
+// as the slot being drawn.
+void LEGACY_REC_start_window(float win_x, float win_y);
 // The mouse at (x, y) slot units from the window origin: a press edge, or held without one.
 void LEGACY_REC_press(float x, float y, bool held);
 // The mouse let go and moved far off the panel.

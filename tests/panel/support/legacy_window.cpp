@@ -1,6 +1,7 @@
 #include "tests/panel/support/legacy_window.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
@@ -26,6 +27,25 @@ void LEGACY_WIN_stock_bitmaps(bool interface_font)
 std::string LEGACY_WIN_reference(const std::string& name)
 {
 	return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name;
+}
+
+void LEGACY_WIN_open_bare(const char* title)
+{
+	std::memset((void*)&mnw, 0, sizeof(mnw));
+	MNW_set_startup_values(&mnw);
+	MNW_set_geometry(&mnw, PANEL_W, PANEL_H);
+	app_kind = APP_VOLARIN;
+	ASSERT_NE(SYS_CreateGLWindow(title, PANEL_W, PANEL_H, 32), nullptr);
+	OGL_fixed_state();
+	OGL_init_colors();
+	OGL_reset_bind_cache();
+	g_OGL_inited = 1;
+}
+
+void LEGACY_WIN_close_bare()
+{
+	g_OGL_inited = 0;
+	SYS_DestroyGLWindow();
 }
 
 void LegacyPanelWindow::open_legacy(const char* title, bool interface_font, const char* aircraft,

@@ -11,6 +11,12 @@
 void LEGACY_WIN_stock_bitmaps(bool interface_font);
 // The path of a reviewed picture of the panel tests.
 std::string LEGACY_WIN_reference(const std::string& name);
+// Opens a bare window of the panel's size, for the tests that draw pieces of the legacy kit
+// alone: the window state as at start-up, the fixed GL state and the colours, no aircraft. A
+// window that does not open fails the test.
+void LEGACY_WIN_open_bare(const char* title);
+// Closes the bare window.
+void LEGACY_WIN_close_bare();
 
 class LegacyPanelWindow : public InstalledPanelWindow {
 protected:
