@@ -96,11 +96,9 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		panel_key_action = nullptr;
 		OLD_ecam_gauge = OLD_update_eng_asi;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
 	}
 	// Runs one frame of kind k through its routine with the origin at (300, 200); the press
 	// edge is cleared afterwards.

@@ -67,12 +67,10 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		MAP_radar_plot = radar_tex_plot;
 		vec_nav.clear(), vec_fix.clear(), vec_apt.clear();
 		ndb_lcl_max = vor_lcl_max = fix_lcl_max = apt_lcl_max = -1;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
 	}
 	// One frame of kind k; the press edge is cleared afterwards.
 	void frame(int k, void (*routine)())

@@ -51,10 +51,8 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		ALERT_SetTestHook(nullptr);
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
 	}
 	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
 	// Lays slots out: kind and position per slot, from slot 0.

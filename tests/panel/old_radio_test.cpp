@@ -44,9 +44,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
+		LEGACY_REC_stop();
 		vec_apt.clear(), vec_nav.clear(), vec_fix.clear();
 	}
 	// One slot of kind k at (X0, Y0).

@@ -77,6 +77,23 @@ void make_silhouette()
 	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, img);
 	glBindTexture(GL_TEXTURE_2D, 0);
 }
+// The planet map's list built over the test textures, with the fog and the light as a frame
+// leaves them: fog far away, light 0 lighting everything fully.
+void planet_map_ready()
+{
+	glFogf(GL_FOG_START, 0.0f), glFogf(GL_FOG_END, 1e6f);
+	const float white[4] = {1, 1, 1, 1};
+	glLightfv(GL_LIGHT0, GL_AMBIENT, white);
+	make_planet_textures();
+	make_silhouette();
+	PLANET_MAP_build_list();
+}
+// Deletes the planet map's list.
+void planet_map_drop()
+{
+	if (ren.DL_planet_map) glDeleteLists((GLuint)ren.DL_planet_map, 1);
+	ren.DL_planet_map = 0;
+}
 
 class PlanetMap : public ::testing::Test {
 protected:
@@ -90,18 +107,11 @@ protected:
 		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
 		ins_size = 1.0f;
 		mnw.win_x = CX, mnw.win_y = CY;
-		// As a frame leaves them: fog far away, light 0 lighting everything fully.
-		glFogf(GL_FOG_START, 0.0f), glFogf(GL_FOG_END, 1e6f);
-		const float white[4] = {1, 1, 1, 1};
-		glLightfv(GL_LIGHT0, GL_AMBIENT, white);
-		make_planet_textures();
-		make_silhouette();
-		PLANET_MAP_build_list();
+		planet_map_ready();
 	}
 	void TearDown() override
 	{
-		if (ren.DL_planet_map) glDeleteLists((GLuint)ren.DL_planet_map, 1);
-		ren.DL_planet_map = 0;
+		planet_map_drop();
 		GLuint t[3] = {180, 386, 387};
 		glDeleteTextures(3, t);
 		ins_size = 1.0f;
@@ -260,12 +270,7 @@ protected:
 		nav.gps_type = 1, nav.gps_use_index = 0;
 		std::strcpy(nav.nav_id[4], "KSPC");
 		OLD_space_reset();
-		glFogf(GL_FOG_START, 0.0f), glFogf(GL_FOG_END, 1e6f);
-		const float white[4] = {1, 1, 1, 1};
-		glLightfv(GL_LIGHT0, GL_AMBIENT, white);
-		make_planet_textures();
-		make_silhouette();
-		PLANET_MAP_build_list();
+		planet_map_ready();
 		OGL_reset_bind_cache();
 	}
 	// The craft dis_nm from the runway's centre, coming in from bearing from_deg, at speed
@@ -299,8 +304,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		if (ren.DL_planet_map) glDeleteLists((GLuint)ren.DL_planet_map, 1);
-		ren.DL_planet_map = 0;
+		planet_map_drop();
 		if (!saved_apt.empty() || !vec_apt.empty()) vec_apt = saved_apt;
 		InstalledPanelWindow::TearDown();
 		acf_old_reader = nullptr;

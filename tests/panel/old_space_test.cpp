@@ -48,9 +48,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
+		LEGACY_REC_stop();
 		vec_apt = saved_apt, vec_nav = saved_nav, vec_fix = saved_fix;
 		OLD_space_reset();
 	}

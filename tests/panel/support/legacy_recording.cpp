@@ -97,6 +97,13 @@ void LEGACY_REC_start_window(float win_x, float win_y)
 	ins_type = 1, ins_size = 1.0f, ins_index = 0;
 }
 
+void LEGACY_REC_stop()
+{
+	OLD_recorder = nullptr;
+	ins_size = 1.0f;
+	mnw.win_x = mnw.win_y = 0;
+}
+
 void LEGACY_REC_press(float x, float y, bool held)
 {
 	mnw.mx = mnw.win_x + x * ins_size, mnw.my = mnw.win_y + y * ins_size;

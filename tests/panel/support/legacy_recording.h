@@ -37,6 +37,8 @@ std::vector<legacy_handle> LEGACY_REC_handles(const std::vector<OLD_rec>& recs, 
 // texture resolution, cockpit lights off, an opaque panel, no hotspots, and kind 1 at size 1
 // as the slot being drawn.
 void LEGACY_REC_start_window(float win_x, float win_y);
+// Stops the recording and puts the drawing origin and the slot size back for the next test.
+void LEGACY_REC_stop();
 // The mouse at (x, y) slot units from the window origin: a press edge, or held without one.
 void LEGACY_REC_press(float x, float y, bool held);
 // The mouse let go and moved far off the panel.
