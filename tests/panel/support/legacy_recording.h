@@ -1,6 +1,9 @@
 // Reading back what the legacy panel kit recorded in a frame: records of a kind, the texts and
-// numbers, the needles and handle sprites decoded from their quads; and the mouse as the
-// recording tests set it in mnw.
+// numbers, the needles and handle sprites decoded from their quads; and the window and mouse
+// state (mnw) the recording tests start from and set. The window state a test starts from:
+// looking ahead, the mouse let go off the panel, no menu, the plain cursor, 20 frames a second
+// at 100 s, the low texture resolution, cockpit lights off, an opaque panel, no hotspots, and
+// kind 1 at size 1 as the slot being drawn.
 #pragma once
 #include <string>
 #include <vector>
@@ -32,10 +35,7 @@ std::vector<legacy_needle> LEGACY_REC_needles_of(const std::vector<OLD_rec>& rec
                                                  int hi = 68);
 // Kind k's handle sprites drawn, each the first state of the same art and colour.
 std::vector<legacy_handle> LEGACY_REC_handles(const std::vector<OLD_rec>& recs, int k);
-// The window as a recording test starts: the origin at (win_x, win_y), looking ahead, the
-// mouse let go off the panel, no menu, the plain cursor, 20 frames a second at 100 s, the low
-// texture resolution, cockpit lights off, an opaque panel, no hotspots, and kind 1 at size 1
-// as the slot being drawn.
+// The window as a recording test starts: origin (win_x, win_y), mouse off, 20 Hz at 100 s.
 void LEGACY_REC_start_window(float win_x, float win_y);
 // Stops the recording and puts the drawing origin and the slot size back for the next test.
 void LEGACY_REC_stop();
