@@ -17,15 +17,12 @@
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture_core.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/panel/support/panel_hooks.h"
-#include "tests/panel/support/panel_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 
 namespace {
-
-const int H = PANEL_H;
-const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
 
 // The heading-hold key as the key handler runs it.
 void heading_key(int kind, int code)
@@ -33,22 +30,15 @@ void heading_key(int kind, int code)
 	if (kind == 2 && code == (unsigned char)mnw.key[11]) nav.mode_hdng = nav.mode_hdng == 11 ? 9 : 11;
 }
 
-class LegacyCorePanel : public InstalledPanelWindow {
+class LegacyCorePanel : public LegacyPanelWindow {
 protected:
 	void open(bool airliner)
 	{
-		open_with(TRAINER, "legacy core instruments test");
+		clock = true;
+		open_legacy("legacy core instruments test", false);
 		if (IsSkipped() || HasFatalFailure()) return;
-		static const char* const stock[7] = {
-		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-		    "legacy custom panels:panel_HSI_rose.bmp"};
-		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
-		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
 		int n = 0;
-		slots = airliner ? LEGACY_FIX_core_airliner_slots(&n) : LEGACY_FIX_core_trainer_slots(&n);
-		count = n;
+		const legacy_fixture_slot* slots = airliner ? LEGACY_FIX_core_airliner_slots(&n) : LEGACY_FIX_core_trainer_slots(&n);
 		LEGACY_FIX_core_layout(slots, n);
 		if (!airliner) LEGACY_FIX_trainer_dials();
 		OLD_nav_reset();
@@ -81,50 +71,8 @@ protected:
 	void TearDown() override
 	{
 		panel_key_action = nullptr;
-		InstalledPanelWindow::TearDown();
+		LegacyPanelWindow::TearDown();
 	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		mnw.totl_time += mnw.prd_FM;
-		MNW_mouse_timing();
-		glClearColor(0.18f, 0.2f, 0.22f, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		APPLICATION_update_panel();
-		glFinish();
-	}
-	void click(int kind, float dx, float dy)
-	{
-		int s = -1;
-		for (int i = 0; i < count && s < 0; i++)
-			if (slots[i].kind == kind) s = i;
-		ASSERT_GE(s, 0) << kind;
-		float x = veh[0].ins_x[s] + dx, y = veh[0].ins_y[s] + dy;
-		SYS_InjectMouseMove((int)std::lround(x), (int)std::lround(H - y));
-		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 1, 0);
-		frame();
-		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 0, 0);
-		frame();
-	}
-	void day_and_night(const char* day, const char* night)
-	{
-		ren.cockpit_lite_on = 0;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		frame();
-		frame();
-		REF_expect_picture(ref(day), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		ren.cockpit_lite_on = 1;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.45f;
-		frame();
-		REF_expect_picture(ref(night), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		EXPECT_TRUE(alerts().empty());
-	}
-	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
-	const legacy_fixture_slot* slots = nullptr;
-	int count = 0;
 };
 
 }  // namespace
@@ -148,14 +96,14 @@ TEST_F(LegacyCorePanel, AirlinerHeadingHoldBugAndEcamPageUnderTheMouse)
 	open(true);
 	if (IsSkipped() || HasFatalFailure()) return;
 	frame();
-	click(246, 0, 0);
+	click_on(246, 0, 0);
 	EXPECT_EQ(nav.mode_hdng, 11);
-	click(116, 58, -56);  // the upper-right half of the bug knob
+	click_on(116, 58, -56);  // the upper-right half of the bug knob
 	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 76);
-	click(116, 52, -62);
+	click_on(116, 52, -62);
 	EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 75);
-	click(209, 0, 0);
+	click_on(209, 0, 0);
 	EXPECT_EQ(nav.mode_ecam, 3);
-	click(199, 0, 0);  // the ECAM face itself has no buttons
+	click_on(199, 0, 0);  // the ECAM face itself has no buttons
 	EXPECT_EQ(nav.mode_ecam, 3);
 }

@@ -15,6 +15,7 @@
 #include "panel/old_panel.h"
 #include "panel/p_gauges.h"
 #include "support/legacy_fixture_core.h"
+#include "support/legacy_recording.h"
 #include "support/panel_hooks.h"
 
 namespace {
@@ -55,10 +56,7 @@ void autopilot_keys(int kind, int code)
 }
 
 // A needle as drawn: type, hub (slot units) and angle.
-struct needle {
-	int type;
-	float x, y, angle;
-};
+using needle = legacy_needle;
 
 class OldCore : public ::testing::Test {
 protected:
@@ -75,22 +73,12 @@ protected:
 		veh[0].num_engines = 1;
 		stg.battery = stg.avionics = 1;
 		flt[0].ENGN_bat_volt[0] = 1.0f;
-		mnw.win_x = 300, mnw.win_y = 200, mnw.look_up = 0;
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.menu_up = -1;
-		mnw.cursor_type = 0;
-		mnw.prd_FM = 0.05f;
-		mnw.totl_time = 100;
+		LEGACY_REC_start_window(300, 200);
 		mnw.timr_time = mnw.locl_time = 0, mnw.timer_running = 0;
 		con.lcl_T_cel = 15;
-		mnw.tex_res = 1;
 		for (int f = 0; f < 97; f++) mnw.key[f] = 0;
 		for (int f = 10; f <= 20; f++) mnw.key[f] = (char)('a' + f - 10);
-		ren.cockpit_lite_on = 0, ren.trans_panel = 0;
 		ren.tex_dx_tot[472] = 512;
-		msc.show_hotspots = 0;
-		ins_type = 1, ins_size = 1.0f, ins_index = 0;
 		con.mtrstoft = 3.2808399f, con.mtrstonm = 1.0f / 1852.0f, con.degtorad = (float)M_PI / 180.0f;
 		con.g = 9.8f, con.msctofpm = 196.850394f, con.kgstolbs = 2.2046226f, con.msctokts = 1.9438445f;
 		con.rsctorpm = 9.5492966f, con.nm_to_sm = 1.15078f;
@@ -108,11 +96,9 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		panel_key_action = nullptr;
 		OLD_ecam_gauge = OLD_update_eng_asi;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
 	}
 	// Runs one frame of kind k through its routine with the origin at (300, 200); the press
 	// edge is cleared afterwards.
@@ -126,85 +112,20 @@ protected:
 		mnw.mouse_clicked = 0;
 	}
 	// Mouse at (x, y) slot units from the origin; a press edge unless held.
-	void press(float x, float y, bool held = false)
-	{
-		mnw.mx = mnw.win_x + x * ins_size, mnw.my = mnw.win_y + y * ins_size;
-		mnw.mouse_clicked = held ? 0 : 1;
-		mnw.now_dragging = 1;
-		mnw.delay_dragging = held ? 1 : 0;
-	}
-	void release()
-	{
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-	}
-	std::vector<OLD_rec> of(int kind) const
-	{
-		std::vector<OLD_rec> r;
-		for (const auto& q : recs)
-			if (q.kind == kind) r.push_back(q);
-		return r;
-	}
-	std::vector<std::string> texts() const
-	{
-		std::vector<std::string> t;
-		for (const auto& q : recs)
-			if (q.kind == OLD_TEXT) t.push_back(q.text);
-		return t;
-	}
-	std::vector<float> numbers() const
-	{
-		std::vector<float> v;
-		for (const auto& q : recs)
-			if (q.kind == OLD_NUMBER) v.push_back(q.value);
-		return v;
-	}
+	void press(float x, float y, bool held = false) { LEGACY_REC_press(x, y, held); }
+	void release() { LEGACY_REC_release(); }
+	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
+	std::vector<std::string> texts() const { return LEGACY_REC_texts(recs); }
+	std::vector<float> numbers() const { return LEGACY_REC_numbers(recs); }
 	// The needles drawn, decoded from their quads.
-	std::vector<needle> needles() const
-	{
-		std::vector<needle> out;
-		for (const auto& q : recs) {
-			if (q.kind != OLD_QUAD) continue;
-			for (int n = 0; n <= 68; n++) {
-				old_needle r;
-				OLD_needle_rect(n, &r);
-				if (std::fabs(q.s[0] * 512 - r.s1) > 0.01f || std::fabs(q.s[2] * 512 - r.s2) > 0.01f ||
-				    std::fabs(q.t[0] * 512 - r.t1) > 0.01f || std::fabs(q.t[1] * 512 - r.t2) > 0.01f)
-					continue;
-				float tx = (q.x[0] + q.x[3]) / 2, ty = (q.y[0] + q.y[3]) / 2;
-				float px = (q.x[1] + q.x[2]) / 2, py = (q.y[1] + q.y[2]) / 2;
-				float hx = tx + (px - tx) * r.rat, hy = ty + (py - ty) * r.rat;
-				float a = std::atan2(px - tx, py - ty) * 180.0f / (float)M_PI;
-				out.push_back({n, (hx - mnw.win_x) / ins_size, (hy - mnw.win_y) / ins_size, a});
-				break;
-			}
-		}
-		return out;
-	}
-	std::vector<needle> needles_of(int type) const
-	{
-		std::vector<needle> r;
-		for (const needle& n : needles())
-			if (n.type == type) r.push_back(n);
-		return r;
-	}
+	std::vector<needle> needles() const { return LEGACY_REC_needles(recs); }
+	std::vector<needle> needles_of(int type) const { return LEGACY_REC_needles_of(recs, type); }
 	// The states of kind k's handle sprites drawn, in order (the first state of the same art
 	// and colour: an annunciator strip reads 0 whatever its state).
 	std::vector<int> handles(int k) const
 	{
 		std::vector<int> out;
-		for (const auto& q : recs) {
-			if (q.kind != OLD_QUAD) continue;
-			for (int st = 0; st <= 11; st++) {
-				old_handle h;
-				if (!OLD_handle_rect(k, st, &h)) continue;
-				if (std::fabs(q.s[0] * 512 - (h.s - h.ds)) < 0.01f && std::fabs(q.t[0] * 512 - (h.t - h.dt)) < 0.01f &&
-				    std::fabs(q.t[1] * 512 - (h.t + h.dt)) < 0.01f && q.color == h.col) {
-					out.push_back(st);
-					break;
-				}
-			}
-		}
+		for (const legacy_handle& h : LEGACY_REC_handles(recs, k)) out.push_back(h.state);
 		return out;
 	}
 	std::vector<OLD_rec> recs;

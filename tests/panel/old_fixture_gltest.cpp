@@ -20,20 +20,19 @@
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
-#include "tests/panel/support/panel_window.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 
 namespace {
 
-const int H = PANEL_H;
-
-class LegacyFixturePanel : public InstalledPanelWindow {
+class LegacyFixturePanel : public LegacyPanelWindow {
 protected:
 	void open()
 	{
 		if (!std::filesystem::exists(std::string(VL_INSTALL_DIR) + "/" + LEGACY_default_aircraft(LEGACY_TRAINER)))
 			GTEST_SKIP() << "the trainer is not installed";
+		panel_picture = true;  // the aircraft's panel picture, day or lit, under the panel
 		install = LEGACY_make_installation("legacy_fixture");
 		int n = 0;
 		const legacy_fixture_slot* slots = LEGACY_FIX_slots(&n);
@@ -62,37 +61,13 @@ protected:
 		mnw.prd_FM = 0.05f, mnw.totl_time = 100.0f;
 		mnw.tex_res = 2;
 	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		MNW_mouse_timing();
-		glClearColor(0.18f, 0.2f, 0.22f, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		OGL_plot_background();  // the aircraft's panel picture, day or lit
-		APPLICATION_update_panel();
-		glFinish();
-	}
-	void click(int kind, float dx, float dy)
-	{
-		int s = LEGACY_FIX_slot_of(kind);
-		float x = veh[0].ins_x[s] + dx, y = veh[0].ins_y[s] + dy;
-		SYS_InjectMouseMove((int)std::lround(x), (int)std::lround(H - y));
-		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 1, 0);
-		frame();
-		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 0, 0);
-		frame();
-	}
 	void TearDown() override
 	{
-		InstalledPanelWindow::TearDown();
+		LegacyPanelWindow::TearDown();
 		acf_old_reader = nullptr;
 		LEGACY_remove_installation(install);
 	}
 	std::string install;
-	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
 };
 
 }  // namespace
@@ -103,16 +78,7 @@ TEST_F(LegacyFixturePanel, DayAndNight)
 	if (IsSkipped() || HasFatalFailure()) return;
 	stg.battery = 1;  // lamps lit, the on faces shown
 	stg.generator[0] = 1;
-	ren.cockpit_lite_on = 0;
-	r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-	frame();
-	frame();  // the trend line settles
-	REF_expect_picture(ref("legacy_fixture_day.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-	ren.cockpit_lite_on = 1;
-	r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.45f;
-	frame();
-	REF_expect_picture(ref("legacy_fixture_night.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-	EXPECT_TRUE(alerts().empty());
+	day_and_night("legacy_fixture_day.png", "legacy_fixture_night.png");  // two day frames: the trend line settles
 }
 
 TEST_F(LegacyFixturePanel, BatteryAndFuelSelectorUnderTheMouse)
@@ -120,14 +86,14 @@ TEST_F(LegacyFixturePanel, BatteryAndFuelSelectorUnderTheMouse)
 	open();
 	if (IsSkipped() || HasFatalFailure()) return;
 	frame();
-	click(29, 0, 0);
+	click_on(29, 0, 0);
 	EXPECT_EQ(stg.battery, 1);
-	click(394, 6, 6);
+	click_on(394, 6, 6);
 	EXPECT_EQ(stg.fuel_tank_sel, 1);
-	click(394, 6, 6);
+	click_on(394, 6, 6);
 	EXPECT_EQ(stg.fuel_tank_sel, 4) << "the selector turns 0, 1, 4, 2";
-	click(394, -6, -6);
+	click_on(394, -6, -6);
 	EXPECT_EQ(stg.fuel_tank_sel, 1);
-	click(29, 11, -11);
+	click_on(29, 11, -11);
 	EXPECT_EQ(stg.battery, 0);
 }

@@ -18,29 +18,18 @@
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture_flight.h"
-#include "tests/panel/support/panel_window.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 
 namespace {
 
-const int H = PANEL_H;
-const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
-
-class LegacyFlightPanel : public InstalledPanelWindow {
+class LegacyFlightPanel : public LegacyPanelWindow {
 protected:
 	void open()
 	{
-		open_with(TRAINER, "legacy flight instruments test");
+		open_legacy("legacy flight instruments test", true);
 		if (IsSkipped() || HasFatalFailure()) return;
-		static const char* const stock[7] = {
-		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-		    "legacy custom panels:panel_HSI_rose.bmp"};
-		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
-		ASSERT_TRUE(OGL_texbmp(-100, 468, -110, "interface.png"));
-		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
 		veh[0].old_cus_layers = 1;
 		ren.view_bmp_avail[0] = 0;  // no panel picture: the gauges print their own scales
 		stg.battery = 1, stg.avionics = 1;
@@ -84,43 +73,9 @@ protected:
 		}
 		flt[0].sbrk_rqst = 0, flt[0].flap_rqst = 0;
 	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		MNW_mouse_timing();
-		glClearColor(0.18f, 0.2f, 0.22f, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		APPLICATION_update_panel();
-		glFinish();
-	}
 	// Window pixel of a panel point (x, y up) offset from the slot of kind k.
 	static int px(int k, float dx) { return (int)std::lround(veh[0].ins_x[LEGACY_FIX_slot_of_kind(k)] + dx); }
-	static int py(int k, float dy) { return (int)std::lround(H - (veh[0].ins_y[LEGACY_FIX_slot_of_kind(k)] + dy)); }
-	void click(int k, float dx, float dy)
-	{
-		SYS_InjectMouseMove(px(k, dx), py(k, dy));
-		SYS_InjectMouseButton(px(k, dx), py(k, dy), 1, 0);
-		frame();
-		SYS_InjectMouseButton(px(k, dx), py(k, dy), 0, 0);
-		frame();
-	}
-	void by_day_and_night(const char* day, const char* night)
-	{
-		ren.cockpit_lite_on = 0;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		frame();
-		frame();
-		REF_expect_picture(ref(day), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		ren.cockpit_lite_on = 1;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.45f;
-		frame();
-		REF_expect_picture(ref(night), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		EXPECT_TRUE(alerts().empty());
-	}
-	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
+	static int py(int k, float dy) { return (int)std::lround(PANEL_H - (veh[0].ins_y[LEGACY_FIX_slot_of_kind(k)] + dy)); }
 };
 
 }  // namespace
@@ -135,7 +90,7 @@ TEST_F(LegacyFlightPanel, BothHorizonsAtPitch10Bank30)
 	veh[0].has_DC_fd = 1;
 	flt[0].the_ind[0] = flt[0].the_ind[1] = 10, flt[0].phi_ind[0] = flt[0].phi_ind[1] = 30;
 	frame();
-	REF_expect_picture(ref("legacy_horizons.png"), GL_read_picture(200, 260, 580, 280));
+	REF_expect_picture(LEGACY_WIN_reference("legacy_horizons.png"), GL_read_picture(200, 260, 580, 280));
 	EXPECT_TRUE(alerts().empty());
 }
 
@@ -144,7 +99,7 @@ TEST_F(LegacyFlightPanel, TrainerByDayAndNight)
 	open();
 	if (IsSkipped() || HasFatalFailure()) return;
 	trainer();
-	by_day_and_night("legacy_trainer_flight_day.png", "legacy_trainer_flight_night.png");
+	day_and_night("legacy_trainer_flight_day.png", "legacy_trainer_flight_night.png");
 }
 
 TEST_F(LegacyFlightPanel, AirlinerByDayAndNight)
@@ -152,7 +107,7 @@ TEST_F(LegacyFlightPanel, AirlinerByDayAndNight)
 	open();
 	if (IsSkipped() || HasFatalFailure()) return;
 	airliner();
-	by_day_and_night("legacy_airliner_flight_day.png", "legacy_airliner_flight_night.png");
+	day_and_night("legacy_airliner_flight_day.png", "legacy_airliner_flight_night.png");
 }
 
 TEST_F(LegacyFlightPanel, ThrottleFlapsAndBaroUnderTheMouse)
@@ -175,10 +130,10 @@ TEST_F(LegacyFlightPanel, ThrottleFlapsAndBaroUnderTheMouse)
 	frame();
 	EXPECT_GT(flt[0].CONT_thro_ref[0], 0.9f) << "dragged to full throttle";
 	// The flap lever pressed two thirds down its travel lands on the third detent of four.
-	click(62, 0, 28 - 56 * 2.0f / 3.0f);
+	click_on(62, 0, 28 - 56 * 2.0f / 3.0f);
 	EXPECT_NEAR(flt[0].flap_rqst, 2.0f / 3.0f, 1e-4f);
 	// The altimeter's knob: a click right of and above its diagonal raises the setting 0.01 inch.
-	click(95, -42, -50);
+	click_on(95, -42, -50);
 	EXPECT_NEAR(nav.baro_setting_HG, 29.93f, 1e-4f);
 	EXPECT_TRUE(alerts().empty());
 }

@@ -23,6 +23,7 @@
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_fms.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/panel/support/panel_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
@@ -52,13 +53,8 @@ protected:
 	{
 		open_with(aircraft, "legacy pathway test", install);
 		if (IsSkipped() || HasFatalFailure()) return;
-		static const char* const stock[7] = {
-		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-		    "legacy custom panels:panel_HSI_rose.bmp"};
-		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
-		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
+		LEGACY_WIN_stock_bitmaps(false);
+		if (HasFatalFailure()) return;
 		ASSERT_TRUE(OGL_texbmp(-100, 196, -108, "world:HITS1.bmp"));
 		ASSERT_TRUE(OGL_texbmp(-100, 197, -108, "world:HITS2.bmp"));
 		LEGACY_FIX_apply(0, s, n, "N78LG");
@@ -129,7 +125,6 @@ protected:
 		glReadBuffer(GL_BACK);
 		glReadPixels((int)x, (int)y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, out);
 	}
-	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
 };
 
 }  // namespace
@@ -153,7 +148,7 @@ TEST_F(LegacyPathway, ApproachPictureWithTypedPlanNightVisionAndRunwayOverTerrai
 	frame();
 	mnw.puff1 = 0;
 	frame();
-	REF_expect_picture(ref("legacy_pathway_approach.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+	REF_expect_picture(LEGACY_WIN_reference("legacy_pathway_approach.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
 	// Up the picture's middle column from its centre: the runway's dark surface shows, not the
 	// terrain it lies on in the same plane.
 	float px = s[1].x, py = s[1].y;
@@ -201,7 +196,7 @@ TEST_F(LegacyPathway, BombCameraAfterARelease)
 	b.psi_wrl = 0, b.the_wrl = -25, b.phi_wrl = 0;
 	frame();
 	frame();
-	REF_expect_picture(ref("legacy_bomb_camera.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+	REF_expect_picture(LEGACY_WIN_reference("legacy_bomb_camera.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
 }
 
 // The bomb fixture built with its weapon files and loaded as the simulator loads it: each pull

@@ -23,6 +23,7 @@
 #include "panel/p_fms.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_fms.h"
+#include "tests/panel/support/legacy_recording.h"
 
 namespace {
 
@@ -129,13 +130,7 @@ protected:
 	void fn(int k) { click(-56.0f + 23 * k, 12); }
 	void type_key(int k) { click(-56.0f + 23 * k, -6); }
 	void sign() { click(59, -7); }
-	std::vector<std::string> texts() const
-	{
-		std::vector<std::string> t;
-		for (const auto& q : recs)
-			if (q.kind == OLD_TEXT) t.push_back(q.text);
-		return t;
-	}
+	std::vector<std::string> texts() const { return LEGACY_REC_texts(recs); }
 	bool has_text(const std::string& s) const
 	{
 		for (auto& t : texts())

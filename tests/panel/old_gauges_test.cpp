@@ -17,6 +17,7 @@
 #include "panel/old_flight.h"
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
+#include "tests/panel/support/legacy_recording.h"
 
 namespace {
 
@@ -35,17 +36,8 @@ protected:
 		std::memset(&flt[0], 0, sizeof flt[0]);
 		std::memset(&veh[0].ins_type, 0xff, sizeof veh[0].ins_type);
 		veh[0].num_engines = 2;
-		mnw.win_x = 0, mnw.win_y = 0, mnw.look_up = 0;
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.menu_up = -1;
-		mnw.cursor_type = 0;
-		mnw.prd_FM = 0.05f;
-		mnw.totl_time = 100;
-		mnw.tex_res = 1;
-		ren.cockpit_lite_on = 0, ren.trans_panel = 0, ren.view_bmp_avail[0] = 0;
-		msc.show_hotspots = 0;
-		ins_type = 1, ins_size = 1.0f, ins_index = 0;
+		LEGACY_REC_start_window(0, 0);
+		ren.view_bmp_avail[0] = 0;
 		con.rsctorpm = 60.0f / (2.0f * (float)M_PI);
 		con.kgstolbs = 2.2046f, con.sl_P_pas = 101325, con.mtrstoft = 3.2808399f;
 		con.hg_tomil = 33.8639f, con.metric_press = 0;
@@ -68,18 +60,10 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		ALERT_SetTestHook(nullptr);
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
 	}
-	std::vector<OLD_rec> of(int kind) const
-	{
-		std::vector<OLD_rec> r;
-		for (const auto& q : recs)
-			if (q.kind == kind) r.push_back(q);
-		return r;
-	}
+	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
 	// The quads of needle sprite type n, in drawing order.
 	std::vector<OLD_rec> needles(int n) const
 	{
@@ -119,11 +103,7 @@ protected:
 		mnw.now_dragging = 1;
 		mnw.delay_dragging = held;
 	}
-	void release()
-	{
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.mx = mnw.my = -5000;
-	}
+	void release() { LEGACY_REC_release(); }
 	std::vector<OLD_rec> recs;
 };
 

@@ -20,33 +20,24 @@
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture_core.h"
 #include "tests/panel/support/legacy_fixture_glass.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/panel/support/panel_hooks.h"
-#include "tests/panel/support/panel_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 
 namespace {
 
-const int H = PANEL_H;
-const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
 void no_sound(int, float, float) {}
 
-class LegacyGlassPanel : public InstalledPanelWindow {
+class LegacyGlassPanel : public LegacyPanelWindow {
 protected:
 	void open()
 	{
-		open_with(TRAINER, "legacy glass test");
+		clock = true;
+		open_legacy("legacy glass test", false);
 		if (IsSkipped() || HasFatalFailure()) return;
-		static const char* const stock[7] = {
-		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-		    "legacy custom panels:panel_HSI_rose.bmp"};
-		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
-		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
 		int n = 0;
-		slots = LEGACY_FIX_glass_airliner_slots(&n);
-		count = n;
+		const legacy_fixture_slot* slots = LEGACY_FIX_glass_airliner_slots(&n);
 		LEGACY_FIX_core_layout(slots, n);
 		OLD_map_reset();
 		OLD_sound_play = no_sound;
@@ -98,62 +89,8 @@ protected:
 	{
 		vec_nav.clear(), vec_fix.clear(), vec_apt.clear();
 		vor_lcl_max = ndb_lcl_max = fix_lcl_max = apt_lcl_max = -1;
-		InstalledPanelWindow::TearDown();
+		LegacyPanelWindow::TearDown();
 	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		mnw.totl_time += mnw.prd_FM;
-		MNW_mouse_timing();
-		glClearColor(0.18f, 0.2f, 0.22f, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		APPLICATION_update_panel();
-		glFinish();
-	}
-	// Moves the mouse onto kind's slot plus (dx, dy) and presses; released unless held.
-	void click(int kind, float dx, float dy, bool hold = false)
-	{
-		int s = -1;
-		for (int i = 0; i < count && s < 0; i++)
-			if (slots[i].kind == kind) s = i;
-		ASSERT_GE(s, 0) << kind;
-		int x = (int)std::lround(veh[0].ins_x[s] + dx), y = (int)std::lround(H - (veh[0].ins_y[s] + dy));
-		SYS_InjectMouseMove(x, y);
-		SYS_InjectMouseButton(x, y, 1, 0);
-		frame();
-		if (hold) return;
-		SYS_InjectMouseButton(x, y, 0, 0);
-		frame();
-	}
-	void release_at(int kind)
-	{
-		int s = -1;
-		for (int i = 0; i < count && s < 0; i++)
-			if (slots[i].kind == kind) s = i;
-		int x = (int)std::lround(veh[0].ins_x[s]), y = (int)std::lround(H - veh[0].ins_y[s]);
-		SYS_InjectMouseButton(x, y, 0, 0);
-		frame();
-	}
-	void check(const char* day, const char* night)
-	{
-		ren.cockpit_lite_on = 0;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		frame();
-		frame();
-		REF_expect_picture(ref(day), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		if (!night) return;
-		ren.cockpit_lite_on = 1;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.45f;
-		frame();
-		REF_expect_picture(ref(night), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		EXPECT_TRUE(alerts().empty());
-	}
-	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
-	const legacy_fixture_slot* slots = nullptr;
-	int count = 0;
 };
 
 }  // namespace
@@ -162,9 +99,9 @@ TEST_F(LegacyGlassPanel, AirlinerMapElementsAndLampTestDayAndNight)
 {
 	open();
 	if (IsSkipped() || HasFatalFailure()) return;
-	check("legacy_glass_10nm_day.png", "legacy_glass_10nm_night.png");
+	day_and_night("legacy_glass_10nm_day.png", "legacy_glass_10nm_night.png");
 	nav.map_range_sel = 2;
-	check("legacy_glass_40nm_day.png", nullptr);
+	day_and_night("legacy_glass_40nm_day.png", "");
 }
 
 TEST_F(LegacyGlassPanel, VorLayerButtonAndLampTestButtonUnderTheMouse)
@@ -172,19 +109,19 @@ TEST_F(LegacyGlassPanel, VorLayerButtonAndLampTestButtonUnderTheMouse)
 	open();
 	if (IsSkipped() || HasFatalFailure()) return;
 	frame();
-	click(192, 29, -2);  // the fifth button: VORs
+	click_on(192, 29, -2);  // the fifth button: VORs
 	EXPECT_EQ(nav.EFIS_vor, 0);
 	EXPECT_EQ(nav.EFIS_ndb, 1);
-	click(192, 29, -2);
+	click_on(192, 29, -2);
 	EXPECT_EQ(nav.EFIS_vor, 1);
 	stg.annunciator_test_timeout = 0;
-	click(368, 0, 0, true);
+	click_on(368, 0, 0, true);
 	frame();
 	EXPECT_GT(stg.annunciator_test_timeout, mnw.totl_time - 0.2f);
 	float held = stg.annunciator_test_timeout;
 	frame();
 	EXPECT_GT(stg.annunciator_test_timeout, held) << "held, the test goes on";
-	release_at(368);
+	release_on(368);
 	held = stg.annunciator_test_timeout;
 	frame();
 	EXPECT_EQ(stg.annunciator_test_timeout, held);

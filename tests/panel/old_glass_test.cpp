@@ -20,6 +20,7 @@
 #include "render/hl_radar.h"
 #include "support/legacy_fixture_core.h"
 #include "support/legacy_fixture_glass.h"
+#include "support/legacy_recording.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ void rec_tune(int, float, float) {}
 int radar_calls = 0;
 void rec_radar(float, float, float, float, float, float, float, float, int, float, float) { radar_calls++; }
 
-struct needle {
-	int type;
-	float x, y, angle;
-};
+using needle = legacy_needle;
 
 class OldGlass : public ::testing::Test {
 protected:
@@ -49,14 +47,8 @@ protected:
 		veh[0].num_engines = 1;
 		stg.battery = stg.avionics = 1;
 		flt[0].ENGN_bat_volt[0] = 1.0f;
-		mnw.win_x = 300, mnw.win_y = 200, mnw.look_up = 0;
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.menu_up = -1, mnw.cursor_type = 0, mnw.prd_FM = 0.05f, mnw.totl_time = 100;
-		mnw.tex_res = 1, mnw.zulu_time = 0;
-		ren.cockpit_lite_on = 0, ren.trans_panel = 0;
-		msc.show_hotspots = 0;
-		ins_type = 1, ins_size = 1.0f, ins_index = 0;
+		LEGACY_REC_start_window(300, 200);
+		mnw.zulu_time = 0;
 		con.mtrstoft = 3.2808399f, con.mtrstonm = 1.0f / 1852.0f, con.nmtomtrs = 1852.0f;
 		con.degtorad = (float)M_PI / 180.0f, con.msctokts = 1.9438445f;
 		con.planet_deg_mtrs = 111120.0f, con.planet_rad = 6366707.0f;
@@ -75,12 +67,10 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		MAP_radar_plot = radar_tex_plot;
 		vec_nav.clear(), vec_fix.clear(), vec_apt.clear();
 		ndb_lcl_max = vor_lcl_max = fix_lcl_max = apt_lcl_max = -1;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
 	}
 	// One frame of kind k; the press edge is cleared afterwards.
 	void frame(int k, void (*routine)())
@@ -90,82 +80,15 @@ protected:
 		routine();
 		mnw.mouse_clicked = 0;
 	}
-	void press(float x, float y, bool held = false)
-	{
-		mnw.mx = mnw.win_x + x * ins_size, mnw.my = mnw.win_y + y * ins_size;
-		mnw.mouse_clicked = held ? 0 : 1;
-		mnw.now_dragging = 1;
-		mnw.delay_dragging = held ? 1 : 0;
-	}
-	void release()
-	{
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-	}
-	std::vector<OLD_rec> of(int kind) const
-	{
-		std::vector<OLD_rec> r;
-		for (const auto& q : recs)
-			if (q.kind == kind) r.push_back(q);
-		return r;
-	}
-	std::vector<std::string> texts() const
-	{
-		std::vector<std::string> t;
-		for (const auto& q : of(OLD_TEXT)) t.push_back(q.text);
-		return t;
-	}
-	std::vector<needle> needles() const
-	{
-		std::vector<needle> out;
-		for (const auto& q : recs) {
-			if (q.kind != OLD_QUAD) continue;
-			for (int n = 0; n <= 68; n++) {
-				old_needle r;
-				if (!OLD_needle_rect(n, &r)) continue;
-				if (std::fabs(q.s[0] * 512 - r.s1) > 0.01f || std::fabs(q.s[2] * 512 - r.s2) > 0.01f ||
-				    std::fabs(q.t[0] * 512 - r.t1) > 0.01f || std::fabs(q.t[1] * 512 - r.t2) > 0.01f)
-					continue;
-				float tx = (q.x[0] + q.x[3]) / 2, ty = (q.y[0] + q.y[3]) / 2;
-				float px = (q.x[1] + q.x[2]) / 2, py = (q.y[1] + q.y[2]) / 2;
-				float hx = tx + (px - tx) * r.rat, hy = ty + (py - ty) * r.rat;
-				float a = std::atan2(px - tx, py - ty) * 180.0f / (float)M_PI;
-				out.push_back({n, (hx - mnw.win_x) / ins_size, (hy - mnw.win_y) / ins_size, a});
-				break;
-			}
-		}
-		return out;
-	}
-	std::vector<needle> needles_of(int type) const
-	{
-		std::vector<needle> r;
-		for (const needle& n : needles())
-			if (n.type == type) r.push_back(n);
-		return r;
-	}
+	void press(float x, float y, bool held = false) { LEGACY_REC_press(x, y, held); }
+	void release() { LEGACY_REC_release(); }
+	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
+	std::vector<std::string> texts() const { return LEGACY_REC_texts(recs); }
+	std::vector<needle> needles() const { return LEGACY_REC_needles(recs); }
+	std::vector<needle> needles_of(int type) const { return LEGACY_REC_needles_of(recs, type); }
 	// Kind k's handle sprites drawn: state and centre relative to the origin.
-	struct handle_at {
-		int state;
-		float x, y, w;
-	};
-	std::vector<handle_at> handles(int k) const
-	{
-		std::vector<handle_at> out;
-		for (const auto& q : recs) {
-			if (q.kind != OLD_QUAD) continue;
-			for (int st = 0; st <= 11; st++) {
-				old_handle h;
-				if (!OLD_handle_rect(k, st, &h)) continue;
-				if (std::fabs(q.s[0] * 512 - (h.s - h.ds)) < 0.01f && std::fabs(q.t[0] * 512 - (h.t - h.dt)) < 0.01f &&
-				    std::fabs(q.t[1] * 512 - (h.t + h.dt)) < 0.01f && q.color == h.col) {
-					out.push_back({st, (q.x[0] + q.x[2]) / 2 - mnw.win_x, (q.y[0] + q.y[2]) / 2 - mnw.win_y,
-					               q.x[2] - q.x[0]});
-					break;
-				}
-			}
-		}
-		return out;
-	}
+	using handle_at = legacy_handle;
+	std::vector<handle_at> handles(int k) const { return LEGACY_REC_handles(recs, k); }
 	// Map symbol cells drawn (14-unit quads), as texel corners and window centres.
 	struct cell {
 		int s, t;

@@ -15,26 +15,18 @@
 #include "panel/old_kit.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tools/legacy_art/legacy_art.h"
 
 namespace {
 
-const int W = 1024, H = 768;
-
 class LegacyMarkers : public ::testing::Test {
 public:
 	void SetUp() override
 	{
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, W, H);
-		app_kind = APP_VOLARIN;
-		ASSERT_NE(SYS_CreateGLWindow("legacy markers test", W, H, 32), nullptr);
-		OGL_fixed_state();
-		OGL_init_colors();
-		OGL_reset_bind_cache();
-		g_OGL_inited = 1;
+		LEGACY_WIN_open_bare("legacy markers test");
+		if (HasFatalFailure()) return;
 		ren.current_alpha = 1.0f;
 		ren.night_vision_on = 0;
 		ren.cockpit_lite_on = 0;
@@ -51,8 +43,7 @@ public:
 	}
 	void TearDown() override
 	{
-		g_OGL_inited = 0;
-		SYS_DestroyGLWindow();
+		LEGACY_WIN_close_bare();
 	}
 	void frame()
 	{

@@ -16,6 +16,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
+#include "tests/panel/support/legacy_recording.h"
 #include "panel/old_text.h"
 
 namespace {
@@ -38,18 +39,7 @@ protected:
 		std::memset(&veh[0].ins_type, 0xff, sizeof veh[0].ins_type);  // every slot empty
 		veh[0].num_engines = 2;
 		for (int e = 0; e < 8; e++) veh[0].engn_type[e] = 0;
-		mnw.win_x = 0, mnw.win_y = 0, mnw.look_up = 0;
-		mnw.mx = mnw.my = -5000;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.menu_up = -1;
-		mnw.cursor_type = 0;
-		mnw.prd_FM = 0.05f;
-		mnw.totl_time = 100;
-		mnw.tex_res = 1;
-		ren.cockpit_lite_on = 0;
-		ren.trans_panel = 0;
-		msc.show_hotspots = 0;
-		ins_type = 1, ins_size = 1.0f, ins_index = 0;
+		LEGACY_REC_start_window(0, 0);
 		con.mtrstoft = 3.2808399f;
 		stg.battery = 1;
 		flt[0].ENGN_bat_volt[0] = 1.0f;
@@ -61,18 +51,10 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		ALERT_SetTestHook(nullptr);
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
 	}
-	std::vector<OLD_rec> of(int kind) const
-	{
-		std::vector<OLD_rec> r;
-		for (const auto& q : recs)
-			if (q.kind == kind) r.push_back(q);
-		return r;
-	}
+	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
 	// Lays slots out: kind and position per slot, from slot 0.
 	void layout(std::initializer_list<int> kinds, float size = 1.0f)
 	{

@@ -18,31 +18,20 @@
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture.h"
 #include "tests/panel/support/legacy_fixture_radio.h"
-#include "tests/panel/support/panel_window.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 
 namespace {
 
-const int H = PANEL_H;
-const char* TRAINER = "Aircraft/General Aviation/172SP/172SP.acf";
-
-class LegacyRadioPanel : public InstalledPanelWindow {
+class LegacyRadioPanel : public LegacyPanelWindow {
 protected:
 	// Opens the trainer with the default legacy bitmaps and lays out one radio stack: the
 	// trainer's under its other instruments, the airliner's on a panel of its own.
 	void open(int stack)
 	{
-		open_with(TRAINER, "legacy radio test");
+		open_legacy("legacy radio test", true);
 		if (IsSkipped() || HasFatalFailure()) return;
-		static const char* const stock[7] = {
-		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-		    "legacy custom panels:panel_HSI_rose.bmp"};
-		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
-		ASSERT_TRUE(OGL_texbmp(-100, 468, -110, "interface.png"));
-		for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
 		if (stack == LEGACY_FIX_TRAINER) {
 			LEGACY_FIX_layout();
 			LEGACY_FIX_radio_layout(stack, 40);
@@ -77,19 +66,7 @@ protected:
 	void TearDown() override
 	{
 		vec_apt.clear();
-		InstalledPanelWindow::TearDown();
-	}
-	void frame()
-	{
-		mnw.mouse_clicked = mnw.mouse_lifted = 0;
-		MACIBM_pump_messages();
-		mnw.real_time += 1.0f / 30.0f;
-		MNW_mouse_timing();
-		glClearColor(0.18f, 0.2f, 0.22f, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-		APPLICATION_update_panel();
-		glFinish();
+		LegacyPanelWindow::TearDown();
 	}
 	// A click at (dx, dy) from the slot of kind k of the stack.
 	void click(int stack, int kind, float dx, float dy)
@@ -99,27 +76,13 @@ protected:
 		int i = 0;
 		while (i < n && s[i].kind != kind) i++;
 		ASSERT_LT(i, n) << kind;
-		float x = s[i].x + dx, y = s[i].y + dy;
-		SYS_InjectMouseMove((int)std::lround(x), (int)std::lround(H - y));
-		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 1, 0);
-		frame();
-		SYS_InjectMouseButton((int)std::lround(x), (int)std::lround(H - y), 0, 0);
-		frame();
+		click_at(s[i].x + dx, s[i].y + dy);
 	}
-	void day_and_night(const char* name)
+	// The stack's day and night pictures, reviewed as <name>_day.png and <name>_night.png.
+	void stack_day_and_night(const char* name)
 	{
-		ren.cockpit_lite_on = 0;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		frame();
-		frame();
-		REF_expect_picture(ref(std::string(name) + "_day.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		ren.cockpit_lite_on = 1;
-		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.45f;
-		frame();
-		REF_expect_picture(ref(std::string(name) + "_night.png"), GL_read_picture(0, 0, PANEL_W, PANEL_H));
-		EXPECT_TRUE(alerts().empty());
+		day_and_night(std::string(name) + "_day.png", std::string(name) + "_night.png");
 	}
-	static std::string ref(const std::string& name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
 };
 
 }  // namespace
@@ -128,14 +91,14 @@ TEST_F(LegacyRadioPanel, TrainerStackDayAndNight)
 {
 	open(LEGACY_FIX_TRAINER);
 	if (IsSkipped() || HasFatalFailure()) return;
-	day_and_night("legacy_radio_trainer");
+	stack_day_and_night("legacy_radio_trainer");
 }
 
 TEST_F(LegacyRadioPanel, AirlinerStackDayAndNight)
 {
 	open(LEGACY_FIX_AIRLINER);
 	if (IsSkipped() || HasFatalFailure()) return;
-	day_and_night("legacy_radio_airliner");
+	stack_day_and_night("legacy_radio_airliner");
 }
 
 TEST_F(LegacyRadioPanel, TuneSwapKeyAndPickUnderTheMouse)

@@ -15,6 +15,7 @@
 #include "panel/old_panel.h"
 #include "panel/old_radio.h"
 #include "tests/panel/support/legacy_fixture_radio.h"
+#include "tests/panel/support/legacy_recording.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
+		LEGACY_REC_stop();
 		vec_apt.clear(), vec_nav.clear(), vec_fix.clear();
 	}
 	// One slot of kind k at (X0, Y0).
@@ -103,13 +102,7 @@ protected:
 		for (const lamp& l : lamps()) s.push_back(l.state);
 		return s;
 	}
-	std::vector<std::string> texts() const
-	{
-		std::vector<std::string> t;
-		for (const auto& q : recs)
-			if (q.kind == OLD_TEXT) t.push_back(q.text);
-		return t;
-	}
+	std::vector<std::string> texts() const { return LEGACY_REC_texts(recs); }
 	// The text drawn at (dx, dy) from the origin (window units), or "(none)".
 	std::string text_at(float dx, float dy) const
 	{
@@ -118,13 +111,7 @@ protected:
 				return q.text;
 		return "(none)";
 	}
-	std::vector<float> numbers() const
-	{
-		std::vector<float> n;
-		for (const auto& q : recs)
-			if (q.kind == OLD_NUMBER) n.push_back(q.value);
-		return n;
-	}
+	std::vector<float> numbers() const { return LEGACY_REC_numbers(recs); }
 	int kind = 0;
 	float scale = 1;
 	std::vector<OLD_rec> recs;

@@ -23,14 +23,13 @@
 #include "platform/sys_window.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_space.h"
-#include "tests/panel/support/panel_window.h"
+#include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 #include "world/PLANET_MAP.h"
 
 namespace {
 
-const int W = 1024, H = 768;
 const float CX = 512, CY = 384;
 
 struct px {
@@ -78,43 +77,45 @@ void make_silhouette()
 	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, img);
 	glBindTexture(GL_TEXTURE_2D, 0);
 }
+// The planet map's list built over the test textures, with the fog and the light as a frame
+// leaves them: fog far away, light 0 lighting everything fully.
+void planet_map_ready()
+{
+	glFogf(GL_FOG_START, 0.0f), glFogf(GL_FOG_END, 1e6f);
+	const float white[4] = {1, 1, 1, 1};
+	glLightfv(GL_LIGHT0, GL_AMBIENT, white);
+	make_planet_textures();
+	make_silhouette();
+	PLANET_MAP_build_list();
+}
+// Deletes the planet map's list.
+void planet_map_drop()
+{
+	if (ren.DL_planet_map) glDeleteLists((GLuint)ren.DL_planet_map, 1);
+	ren.DL_planet_map = 0;
+}
 
 class PlanetMap : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, W, H);
-		app_kind = APP_VOLARIN;
-		ASSERT_NE(SYS_CreateGLWindow("planet map test", W, H, 32), nullptr);
-		OGL_fixed_state();
-		OGL_init_colors();
-		OGL_reset_bind_cache();
-		g_OGL_inited = 1;
+		LEGACY_WIN_open_bare("planet map test");
+		if (HasFatalFailure()) return;
 		CON_set_conversions();
 		std::memset(&flt[0], 0, sizeof(flt_struct));
 		ren.current_alpha = 1.0f, ren.night_vision_on = 0;
 		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
 		ins_size = 1.0f;
 		mnw.win_x = CX, mnw.win_y = CY;
-		// As a frame leaves them: fog far away, light 0 lighting everything fully.
-		glFogf(GL_FOG_START, 0.0f), glFogf(GL_FOG_END, 1e6f);
-		const float white[4] = {1, 1, 1, 1};
-		glLightfv(GL_LIGHT0, GL_AMBIENT, white);
-		make_planet_textures();
-		make_silhouette();
-		PLANET_MAP_build_list();
+		planet_map_ready();
 	}
 	void TearDown() override
 	{
-		if (ren.DL_planet_map) glDeleteLists((GLuint)ren.DL_planet_map, 1);
-		ren.DL_planet_map = 0;
+		planet_map_drop();
 		GLuint t[3] = {180, 386, 387};
 		glDeleteTextures(3, t);
 		ins_size = 1.0f;
-		g_OGL_inited = 0;
-		SYS_DestroyGLWindow();
+		LEGACY_WIN_close_bare();
 	}
 	void draw()
 	{
@@ -269,12 +270,7 @@ protected:
 		nav.gps_type = 1, nav.gps_use_index = 0;
 		std::strcpy(nav.nav_id[4], "KSPC");
 		OLD_space_reset();
-		glFogf(GL_FOG_START, 0.0f), glFogf(GL_FOG_END, 1e6f);
-		const float white[4] = {1, 1, 1, 1};
-		glLightfv(GL_LIGHT0, GL_AMBIENT, white);
-		make_planet_textures();
-		make_silhouette();
-		PLANET_MAP_build_list();
+		planet_map_ready();
 		OGL_reset_bind_cache();
 	}
 	// The craft dis_nm from the runway's centre, coming in from bearing from_deg, at speed
@@ -308,8 +304,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		if (ren.DL_planet_map) glDeleteLists((GLuint)ren.DL_planet_map, 1);
-		ren.DL_planet_map = 0;
+		planet_map_drop();
 		if (!saved_apt.empty() || !vec_apt.empty()) vec_apt = saved_apt;
 		InstalledPanelWindow::TearDown();
 		acf_old_reader = nullptr;
@@ -318,7 +313,6 @@ protected:
 	}
 	std::string install;
 	std::vector<vec_apt_struct> saved_apt;
-	static std::string ref(const char* name) { return std::string(VL_SOURCE_DIR) + "/tests/panel/references/" + name; }
 };
 
 }  // namespace
@@ -337,7 +331,7 @@ TEST_F(OrbiterFixturePanel, EntryPagesZeroThreeAndSix)
 		frame();
 		frame();
 		EXPECT_EQ(OLD_EFIS_mode, c.page) << c.picture << " at " << OLD_dis_nm << " nm";
-		REF_expect_picture(ref(c.picture), GL_read_picture(0, 0, PANEL_W, PANEL_H));
+		REF_expect_picture(LEGACY_WIN_reference(c.picture), GL_read_picture(0, 0, PANEL_W, PANEL_H));
 	}
 	EXPECT_TRUE(alerts().empty());
 }

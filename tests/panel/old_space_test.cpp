@@ -16,13 +16,11 @@
 #include "panel/old_kit.h"
 #include "panel/old_panel.h"
 #include "panel/old_space.h"
+#include "tests/panel/support/legacy_recording.h"
 
 namespace {
 
-struct needle {
-	int type;
-	float x, y, angle;
-};
+using needle = legacy_needle;
 
 class OldSpace : public ::testing::Test {
 protected:
@@ -50,9 +48,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
-		ins_size = 1.0f;
-		mnw.win_x = mnw.win_y = 0;
+		LEGACY_REC_stop();
 		vec_apt = saved_apt, vec_nav = saved_nav, vec_fix = saved_fix;
 		OLD_space_reset();
 	}
@@ -104,47 +100,16 @@ protected:
 		for (const auto& q : recs) n += q.kind == OLD_TEXT && std::string(q.text) == s;
 		return n;
 	}
-	std::vector<OLD_rec> of(int kind) const
-	{
-		std::vector<OLD_rec> v;
-		for (const auto& q : recs)
-			if (q.kind == kind) v.push_back(q);
-		return v;
-	}
+	std::vector<OLD_rec> of(int kind) const { return LEGACY_REC_of(recs, kind); }
 	const OLD_rec* circle() const
 	{
 		for (const auto& q : recs)
 			if (q.kind == OLD_CALL && std::string(q.text) == "framecircle") return &q;
 		return nullptr;
 	}
-	std::vector<needle> needles() const
-	{
-		std::vector<needle> out;
-		for (const auto& q : recs) {
-			if (q.kind != OLD_QUAD) continue;
-			for (int n = 40; n <= 43; n++) {
-				old_needle r;
-				OLD_needle_rect(n, &r);
-				if (std::fabs(q.s[0] * 512 - r.s1) > 0.01f || std::fabs(q.s[2] * 512 - r.s2) > 0.01f ||
-				    std::fabs(q.t[0] * 512 - r.t1) > 0.01f || std::fabs(q.t[1] * 512 - r.t2) > 0.01f)
-					continue;
-				float tx = (q.x[0] + q.x[3]) / 2, ty = (q.y[0] + q.y[3]) / 2;
-				float px = (q.x[1] + q.x[2]) / 2, py = (q.y[1] + q.y[2]) / 2;
-				float hx = tx + (px - tx) * r.rat, hy = ty + (py - ty) * r.rat;
-				float a = std::atan2(px - tx, py - ty) * 180.0f / (float)M_PI;
-				out.push_back({n, (hx - mnw.win_x) / ins_size, (hy - mnw.win_y) / ins_size, a});
-				break;
-			}
-		}
-		return out;
-	}
-	std::vector<needle> needles_of(int type) const
-	{
-		std::vector<needle> v;
-		for (const auto& n : needles())
-			if (n.type == type) v.push_back(n);
-		return v;
-	}
+	// The needles of the space displays (types 40 to 43) drawn.
+	std::vector<needle> needles() const { return LEGACY_REC_needles(recs, 40, 43); }
+	std::vector<needle> needles_of(int type) const { return LEGACY_REC_needles_of(recs, type, 40, 43); }
 	std::vector<OLD_rec> recs;
 	std::vector<vec_apt_struct> saved_apt;
 	std::vector<vec_nav_struct> saved_nav;

@@ -14,10 +14,10 @@
 #include "panel/old_text.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
+#include "tests/panel/support/legacy_window.h"
 
 namespace {
 
-const int W = 1024, H = 768;
 const int COLOUR = 50;  // a light colour: panel lighting leaves it as it is
 
 struct rgb {
@@ -28,16 +28,9 @@ class OldTextGL : public ::testing::Test {
 public:
 	void SetUp() override
 	{
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, W, H);
+		LEGACY_WIN_open_bare("legacy fonts test");
+		if (HasFatalFailure()) return;
 		mnw.win_x = mnw.win_y = 0;
-		app_kind = APP_VOLARIN;
-		ASSERT_NE(SYS_CreateGLWindow("legacy fonts test", W, H, 32), nullptr);
-		OGL_fixed_state();
-		OGL_init_colors();
-		OGL_reset_bind_cache();
-		g_OGL_inited = 1;
 		ren.current_alpha = 1.0f;
 		ren.night_vision_on = 0;
 		ren.cockpit_lite_on = 0;
@@ -56,8 +49,7 @@ public:
 		ren.night_vision_on = 0;
 		ren.cockpit_lite_on = 0;
 		r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
-		g_OGL_inited = 0;
-		SYS_DestroyGLWindow();
+		LEGACY_WIN_close_bare();
 	}
 	static void upload(int tex, unsigned char r, unsigned char g, unsigned char b)
 	{

@@ -73,3 +73,11 @@ inline int LEGACY_FIX_slot_of(int k)
 		if (s[i].kind == k) return i;
 	return -1;
 }
+
+// The slot that holds kind k first on the user's aircraft, -1 when none.
+inline int LEGACY_FIX_slot_of_kind(int k)
+{
+	for (int i = 0; i < 200; i++)
+		if (veh[0].ins_type[i] == k) return i;
+	return -1;
+}

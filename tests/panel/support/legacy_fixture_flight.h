@@ -50,14 +50,6 @@ inline void LEGACY_FIX_add_slots(const legacy_fixture_slot* s, int n)
 	}
 }
 
-// The slot that holds kind k first on the user's aircraft, -1 when none.
-inline int LEGACY_FIX_slot_of_kind(int k)
-{
-	for (int i = 0; i < 200; i++)
-		if (veh[0].ins_type[i] == k) return i;
-	return -1;
-}
-
 // The trainer: the fixture's layout with its flight and engine instruments, and the speeds,
 // limits, detents and trim limits they read.
 inline void LEGACY_FIX_trainer_flight_layout()
