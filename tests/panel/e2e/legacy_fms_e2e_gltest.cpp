@@ -17,6 +17,7 @@
 #include "devices/HL_NET.h"
 #include "framework/con_struct.h"
 #include "framework/hl_types.h"
+#include "framework/hl_world_fun.h"
 #include "framework/io_prf.h"
 #include "platform/sys_events.h"
 #include "platform/sys_net.h"
@@ -34,6 +35,18 @@ namespace {
 const char* kFixtures = VL_SOURCE_DIR "/tests/panel/references/";
 const char* kStem = "airliner_fms";
 const char* const kPictures[] = {"legacy_fms_e2e_page", "legacy_fms_e2e_passed"};
+
+// The run's clock: held still while the plan is typed, so the once-a-second plan pass cannot
+// pass the first entry (and move the shown entry on) between two key presses; moved on a
+// twentieth of a second a frame while the plan is flown.
+double clock_s = 0.0;
+double run_clock() { return clock_s; }
+
+void tick()
+{
+	clock_s += 0.05;
+	pass();
+}
 
 int slot_of(int kind)
 {
@@ -78,6 +91,8 @@ void run_in_child()
 	ASSERT_GE(slot_of(374), 0);
 	stg.battery = stg.avionics = 1;
 	pass(5);
+	clock_s = time_sec();  // the simulator's own clock until now, so its time runs on unbroken
+	MNW_set_clock(run_clock);
 
 	// Entry 1: 2 nm behind the aircraft; entry 2: 30 nm ahead.
 	double lat = flt[0].dob_lat, lon = flt[0].dob_lon, h = flt[0].psi * con.degtorad;
@@ -99,7 +114,7 @@ void run_in_child()
 	key("PREV");
 	key("DIR");
 	EXPECT_EQ(nav.fms_next_index, 0);
-	for (int f = 0; f < 300 && nav.fms_next_index == 0; f++) pass();
+	for (int f = 0; f < 300 && nav.fms_next_index == 0; f++) tick();
 	EXPECT_EQ(nav.fms_next_index, 1);
 	EXPECT_EQ(std::string(nav.nav_id[4]), second) << "the GPS destination advanced";
 	EXPECT_EQ(nav.gps_type, 13);
