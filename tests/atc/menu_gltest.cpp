@@ -19,7 +19,8 @@
 #include "support/atc_fixture.h"
 #include "tests/graphics/support/gfx_support.h"
 #include "tests/support/gl_picture.h"
-#include "tests/support/rgb_png.h"
+#include "tests/support/kit_screen_gl.h"
+#include "tests/support/reference_picture.h"
 
 namespace {
 
@@ -29,19 +30,8 @@ protected:
 	void SetUp() override
 	{
 		AtcTest::SetUp();
-		tmp = GFXT_reset_drawing_state("atc_menu_gl");
-		app_path = tmp;
-		GFXT_window_1024x768();
-		app_kind = APP_VOLARIN;
-		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-		men_path = kit + "menus:";
-		txt_path = kit + "text:";
-		mnw.lang = 0;
-		MACIBM_setupforlang(0);
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_probe_and_report();
-		ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1);
-		OGL_colors_from_interface(scratch_array);
+		KITGL_use_kit_texts();
+		ASSERT_TRUE(KITGL_open_screen("atc_menu_gl", &tmp));
 		mnw.y_off = 0;
 		mnw.mx = mnw.my = -100;
 		atc.menu_up = 1;
@@ -61,17 +51,8 @@ protected:
 		OGL_pulse_colors(0.0f);  // the highlight grey of the frame driver, at its mid pulse
 		OGL_grayrect(2, 444, 1022, 747, 0.5f);
 		plot_atc_options(0);
-		rgb_picture got = GL_read_picture(0, 0, 1024, 768);
-		std::string ref_path = std::string(VL_SOURCE_DIR) + "/tests/fixtures/atc/" + name + ".png";
-		if (getenv("VL_WRITE_REFERENCES")) {
-			std::filesystem::create_directories(std::filesystem::path(ref_path).parent_path());
-			ASSERT_TRUE(write_png(ref_path, got)) << ref_path;
-			return;
-		}
-		rgb_picture ref;
-		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
-		picture_difference d = compare_pictures(ref, got);
-		EXPECT_TRUE(pictures_match(ref, got, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
+		REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/atc/" + name + ".png",
+		                   GL_read_picture(0, 0, 1024, 768));
 	}
 };
 

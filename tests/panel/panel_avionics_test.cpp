@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "devices/HL_SOUND.h"
@@ -14,6 +13,7 @@
 #include "panel/p_radios.h"
 #include "platform/sys_sound.h"
 #include "tests/panel/support/gauge_fixture.h"
+#include "tests/panel/support/panel_unit.h"
 
 namespace fs = std::filesystem;
 
@@ -333,14 +333,7 @@ protected:
 	}
 	static void write_click(const fs::path& p)
 	{
-		std::vector<short> s(220, 1000);
-		auto u32 = [](std::ofstream& f, uint32_t v) { f.write((const char*)&v, 4); };
-		auto u16 = [](std::ofstream& f, uint16_t v) { f.write((const char*)&v, 2); };
-		std::ofstream f(p, std::ios::binary);
-		uint32_t data = (uint32_t)(s.size() * 2);
-		f.write("RIFF", 4), u32(f, 36 + data), f.write("WAVEfmt ", 8), u32(f, 16), u16(f, 1), u16(f, 1);
-		u32(f, 22050), u32(f, 44100), u16(f, 2), u16(f, 16), f.write("data", 4), u32(f, data);
-		f.write((const char*)s.data(), data);
+		PNLU_write_wave(p, std::vector<short>(220, 1000));
 	}
 	// Callouts requested while flying through the heights (feet), one frame each.
 	int fly(std::initializer_list<float> heights)

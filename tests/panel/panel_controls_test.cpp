@@ -11,6 +11,7 @@
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
 #include "panel/p_update.h"
+#include "tests/panel/support/panel_unit.h"
 
 namespace {
 
@@ -25,20 +26,8 @@ class PanelControls : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		memset(&veh[0], 0, sizeof(veh_struct));
-		memset(&flt[0], 0, sizeof(flt_struct));
-		memset(&stg, 0, sizeof(stg));
-		memset(&nav, 0, sizeof(nav));
-		mnw.win_x = 200.0f;
-		mnw.win_y = 300.0f;
-		mnw.menu_up = -1;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.cursor_type = 0;
-		mnw.prd_FM = 1.0f / 60.0f;
-		mnw.totl_time = 100.0f;
+		PNLU_rest_state();
 		msc.show_hotspots = 0;
-		ins_index = 0;
-		ins_size = 1.0f;
 		alerts.clear();
 		ALERT_SetTestHook(record_alert);
 		PANEL_recorder = &quads;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "devices/HL_SOUND.h"
@@ -16,6 +15,7 @@
 #include "panel/p_instruments.h"
 #include "platform/sys_sound.h"
 #include "tests/panel/support/gauge_slot.h"
+#include "tests/panel/support/panel_unit.h"
 
 namespace fs = std::filesystem;
 
@@ -210,13 +210,7 @@ protected:
 	{
 		std::vector<short> s(22050);
 		for (size_t i = 0; i < s.size(); i++) s[i] = (short)(20000 * std::sin(2 * M_PI * 441 * i / 22050.0));
-		auto u32 = [](std::ofstream& f, uint32_t v) { f.write((const char*)&v, 4); };
-		auto u16 = [](std::ofstream& f, uint16_t v) { f.write((const char*)&v, 2); };
-		std::ofstream f(p, std::ios::binary);
-		uint32_t data = (uint32_t)(s.size() * 2);
-		f.write("RIFF", 4), u32(f, 36 + data), f.write("WAVEfmt ", 8), u32(f, 16), u16(f, 1), u16(f, 1);
-		u32(f, 22050), u32(f, 44100), u16(f, 2), u16(f, 16), f.write("data", 4), u32(f, data);
-		f.write((const char*)s.data(), data);
+		PNLU_write_wave(p, s);
 	}
 	// Pitch heard, Hz (zero crossings of the left channel over half a second).
 	static double pitch()

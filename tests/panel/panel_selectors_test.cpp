@@ -9,6 +9,7 @@
 #include "panel/p_inline.h"
 #include "panel/p_selectors.h"
 #include "panel/p_update.h"
+#include "tests/panel/support/panel_unit.h"
 
 namespace {
 
@@ -16,19 +17,7 @@ class PanelSelectors : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		memset(&veh[0], 0, sizeof(veh_struct));
-		memset(&flt[0], 0, sizeof(flt_struct));
-		memset(&stg, 0, sizeof(stg));
-		memset(&nav, 0, sizeof(nav));
-		mnw.win_x = 200.0f;
-		mnw.win_y = 300.0f;
-		mnw.menu_up = -1;
-		mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-		mnw.cursor_type = 0;
-		mnw.prd_FM = 1.0f / 60.0f;
-		mnw.totl_time = 100.0f;
-		ins_index = 0;
-		ins_size = 1.0f;
+		PNLU_rest_state();
 		ren.tex_dx_vis[7942] = ren.tex_dx_tot[7942] = 120.0f;
 		SEL_reset();
 		PANEL_recorder = &quads;

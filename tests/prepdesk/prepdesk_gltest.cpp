@@ -17,6 +17,7 @@
 #include "programs/prepdesk/PDK_MAIN.h"
 #include "shell/hl_shell.h"
 #include "support/pd_support.h"
+#include "tests/support/app_window_gl.h"
 #include "world/IO_apt.h"
 
 namespace pd = prepdesk;
@@ -75,33 +76,15 @@ protected:
 		ASSERT_GE(ksbd, 0);
 		ASSERT_GE(kpsp, 0);
 
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, 1024, 768);
-		MNW_reset_loop();
-		for (int m = 0; m < MENU_MAX; m++) {
-			mnw.menu_prnt[m] = -1;
-			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
-		}
-		ASSERT_NE(SYS_CreateGLWindow("prepdesk test", 1024, 768, 32), nullptr);
-		OGL_init_colors();
-		g_OGL_inited = 1;
-		g_done = 0;
+		ASSERT_TRUE(APPWIN_open("prepdesk test"));
 		g_cs_input[0] = 0;
 		PDK_start_briefing();
-		MACIBM_startwind(0, "test");
-		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
-		ASSERT_EQ(have_done_first_update, 1);
+		ASSERT_TRUE(APPWIN_show_first_frame());
 		pass();
 	}
 	void TearDown() override
 	{
-		ALERT_SetTestHook(nullptr);
-		ALERT_window = nullptr;
-		SYS_FlushEvents();
-		g_OGL_inited = 0;
-		g_done = 0;
-		SYS_DestroyGLWindow();
+		APPWIN_close();
 		vec_apt.clear();
 		APT_rebuild_hash();
 		fs::remove_all(dir);

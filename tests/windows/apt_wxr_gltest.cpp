@@ -26,6 +26,7 @@
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
 #include "tests/support/gl_picture.h"
+#include "tests/support/kit_screen_gl.h"
 #include "tests/support/rgb_png.h"
 #include "windows/WIN_APT.h"
 #include "windows/WIN_WXR.h"
@@ -63,20 +64,11 @@ class AirportWeatherWindow : public ::testing::Test {
 protected:
 	static void SetUpTestSuite()
 	{
-		app_kind = APP_VOLARIN;
-		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-		men_path = kit + "menus:";
-		txt_path = kit + "text:";
-		mnw.lang = 0;
-		MACIBM_setupforlang(0);
-		tmp = GFXT_reset_drawing_state("apt_wxr_gl");  // the installed interface pictures
+		KITGL_use_kit_texts();
 		saved_app_path = app_path;
-		app_path = tmp;  // pictures are looked up beside the program unless named from its folder
-		GFXT_window_1024x768();
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_probe_and_report();
-		ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1) << bmp_path;
-		OGL_colors_from_interface(scratch_array);
+		// The installed interface pictures; pictures are looked up beside the program unless
+		// named from its folder, which is the fresh one.
+		ASSERT_TRUE(KITGL_open_screen("apt_wxr_gl", &tmp));
 		CON_set_conversions();
 		set_planet_specs(0);
 	}

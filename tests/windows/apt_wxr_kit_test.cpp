@@ -3,32 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/windows/support/english_texts.h"
 
-// The English texts by index (the two header lines skipped, up to the negative index).
-std::map<int, std::string> english_texts()
-{
-	std::map<int, std::string> texts;
-	std::ifstream f(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Volarin.txt");
-	std::string line;
-	for (int n = 0; std::getline(f, line);) {
-		if (++n <= 2) continue;
-		std::istringstream l(line);
-		int idx;
-		if (!(l >> idx)) continue;
-		if (idx < 0) break;
-		std::string rest;
-		std::getline(l >> std::ws, rest);
-		texts[idx] = rest;
-	}
-	return texts;
-}
+namespace {
 
 TEST(AirportWeatherKit, EveryTextTheWindowsReadIsInTheEnglishFile)
 {
@@ -39,7 +20,7 @@ TEST(AirportWeatherKit, EveryTextTheWindowsReadIsInTheEnglishFile)
 	for (int i = 172; i <= 188; i++) read.push_back(i);  // winds, thermals, runway, waves
 	for (int i = 217; i <= 245; i++) read.push_back(i);  // weather words and slider labels
 	for (int i = 710; i <= 722; i++) read.push_back(i);  // the month scale
-	std::map<int, std::string> t = english_texts();
+	std::map<int, std::string> t = WINTXT_english_texts();
 	for (int i : read) EXPECT_FALSE(t[i].empty()) << "text " << i;
 }
 
@@ -51,7 +32,7 @@ TEST(AirportWeatherKit, EachListOffersTheChoicesItsFieldKeeps)
 	} cases[] = {{101, 6, "cloud type 0-5"},       {184, 3, "runway condition 0-2 above freezing"},
 	             {185, 3, "runway condition 0-2 frozen"}, {525, 2, "patchiness 0-1"},
 	             {170, 5, "meteorites 0-4"}};
-	std::map<int, std::string> t = english_texts();
+	std::map<int, std::string> t = WINTXT_english_texts();
 	for (const auto& c : cases) {
 		const std::string& s = t[c.text];
 		EXPECT_EQ(1 + (int)std::count(s.begin(), s.end(), '-'), c.choices) << c.field;

@@ -13,6 +13,7 @@
 #include "framework/con_struct.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_DISPLAY.h"
+#include "tests/support/kit_screen_gl.h"
 #include "tests/windows/support/window_gl.h"
 #include "windows/FDR_READ.h"
 #include "windows/WIN_FDR.h"
@@ -25,7 +26,7 @@ void no_sound(int, std::string, std::string) {}
 
 class FdrWindow : public ::testing::Test {
 protected:
-	static void SetUpTestSuite() { WINGL_use_kit_texts(); }
+	static void SetUpTestSuite() { KITGL_use_kit_texts(); }
 	void SetUp() override
 	{
 		ASSERT_TRUE(WINGL_start("windows_fdr_gl", &dir));

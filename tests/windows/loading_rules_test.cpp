@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/stg_struct.h"
+#include "tests/windows/support/english_texts.h"
 #include "windows/WIN_ACF.h"
 #include "windows/WIN_REL.h"
 #include "windows/WIN_WGT.h"
@@ -208,21 +208,6 @@ TEST(SpecialAircraft, ChosenPathsAreStoredBelowTheProgramFolderOrRefusedWithANot
 
 // ---------------------------------------------------------------- shipped texts
 
-// The records of the English text file: index -> text (the header lines are skipped).
-std::map<int, std::string> english_texts()
-{
-	std::map<int, std::string> texts;
-	std::ifstream f(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Volarin.txt");
-	std::string line;
-	while (std::getline(f, line)) {
-		size_t sp = line.find(' ');
-		if (sp == std::string::npos || sp == 0 || line.find_first_not_of("0123456789") != sp) continue;
-		size_t text = line.find_first_not_of(' ', sp);
-		texts[std::stoi(line.substr(0, sp))] = text == std::string::npos ? "" : line.substr(text);
-	}
-	return texts;
-}
-
 TEST(LoadingTexts, EveryTextTheWindowsReadIsInTheEnglishFileAndTheModeListHasSevenModes)
 {
 	std::vector<int> read = {532, 543, 339, 340, 341, 11, 342, 343, 344, 345, 346, 189,  // weight
@@ -234,7 +219,7 @@ TEST(LoadingTexts, EveryTextTheWindowsReadIsInTheEnglishFileAndTheModeListHasSev
 	for (int s = 9; s <= 16; s++) read.push_back(971 + s);
 	for (int s = 17; s <= 49; s++) read.push_back(284 + s);
 	for (int s = 134; s <= 169; s++) read.push_back(694 + s);
-	auto texts = english_texts();
+	auto texts = WINTXT_english_records();
 	for (int n : read) EXPECT_FALSE(texts[n].empty()) << "text " << n;
 	const std::string& modes = texts[93];
 	EXPECT_EQ(std::count(modes.begin(), modes.end(), '-'), 6) << "modes 0 to 6";

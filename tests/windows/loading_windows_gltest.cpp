@@ -22,14 +22,12 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
-#include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
-#include "platform/sys_gl.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
-#include "tests/support/gl_picture.h"
-#include "tests/support/rgb_png.h"
+#include "tests/support/kit_screen_gl.h"
+#include "tests/windows/support/window_gl.h"
 #include "windows/WIN_ACF.h"
 #include "windows/WIN_ENV.h"
 #include "windows/WIN_REL.h"
@@ -37,8 +35,6 @@
 #include "world/INITNAV.h"
 
 namespace {
-
-const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 
 struct window_size {
 	void (*proc)();
@@ -56,25 +52,11 @@ protected:
 	std::string tmp;
 	void SetUp() override
 	{
-		tmp = GFXT_reset_drawing_state("loading_windows_gl");
-		app_path = tmp;  // the interface picture comes from the installed bitmaps
-		GFXT_window_1024x768();
-		app_kind = APP_VOLARIN;
-		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-		men_path = kit + "menus:";
-		txt_path = kit + "text:";
-		mnw.lang = 0;
-		MACIBM_setupforlang(0);
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_probe_and_report();
-		ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1)
-		    << (GFXT_alerts().empty() ? "" : GFXT_alerts()[0].lines[0] + GFXT_alerts()[0].lines[1]);
-		OGL_colors_from_interface(scratch_array);
+		KITGL_use_kit_texts();
+		// The interface picture comes from the installed bitmaps.
+		ASSERT_TRUE(WINGL_start("loading_windows_gl", &tmp));
 		CON_set_conversions();
-		mnw.menu_up = -1;
 		mnw.entry_field = -1;
-		mnw.mouse_clicked = mnw.now_dragging = 0;
-		mnw.mx = mnw.my = -100;
 		mnw.prd_UI = 0.05f;
 		mnw.real_time = 100.0f;
 		active_popup_code = select_popup_code = popup_menu_select = 0;
@@ -93,15 +75,8 @@ protected:
 	void frame(const window_size& w, float x = -100, float y = -100, int click = 0, int drag = 0)
 	{
 		mnw.win_x = mnw.win_y = 0;
-		mnw.win_dx = w.dx, mnw.win_dy = w.dy;
 		stl.win_name = w.title >= 0 ? stl.text[w.title] : "";
-		mnw.mx = x, mnw.my = y;
-		mnw.mouse_clicked = click, mnw.now_dragging = drag;
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		w.proc();
-		mnw.mouse_clicked = mnw.now_dragging = 0;
+		WINGL_frame(w.proc, w.dx, w.dy, x, y, click, drag);
 	}
 	// A click on the up (or down) arrow of digit column k of a number field at (x, y).
 	void digit(const window_size& w, float x, float y, int k, int up)
@@ -119,24 +94,8 @@ protected:
 	void compare_picture(const window_size& w, const char* name)
 	{
 		mnw.win_x = (1024.0f - w.dx) * 0.5f, mnw.win_y = (768.0f - w.dy) * 0.5f;
-		mnw.win_dx = w.dx, mnw.win_dy = w.dy;
 		stl.win_name = w.title >= 0 ? stl.text[w.title] : "";
-		mnw.mx = mnw.my = -100;
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		w.proc();
-		rgb_picture got = GL_read_picture(0, 0, 1024, 768);
-		rgb_picture half = half_size(got);
-		std::string ref_path = std::string(kFixtures) + name + ".png";
-		if (getenv("VL_WRITE_REFERENCES")) {
-			ASSERT_TRUE(write_png(ref_path, half)) << ref_path;
-			return;
-		}
-		rgb_picture ref;
-		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
-		picture_difference d = compare_pictures(ref, half);
-		EXPECT_TRUE(pictures_match(ref, half, false)) << name << ": " << d.share * 100 << " % differ, mean " << d.mean;
+		WINGL_expect_reference(WINGL_frame(w.proc, w.dx, w.dy, -100, -100, 0, 0), name);
 	}
 };
 

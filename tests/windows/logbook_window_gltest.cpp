@@ -20,6 +20,7 @@
 #include "graphics/HL_DISPLAY.h"
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/kit_screen_gl.h"
 #include "tests/windows/support/window_gl.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +47,7 @@ int scripted_chooser(int window, int kind, std::string* name, std::string* path)
 
 class LogbookWindow : public ::testing::Test {
 protected:
-	static void SetUpTestSuite() { WINGL_use_kit_texts(); }
+	static void SetUpTestSuite() { KITGL_use_kit_texts(); }
 	void SetUp() override
 	{
 		ASSERT_TRUE(WINGL_start("windows_log_gl", &dir));

@@ -4,7 +4,6 @@
 // (VL_WRITE_REFERENCES=1 writes it).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,22 +12,15 @@
 #include "control/SIM_MAIN.h"
 #include "framework/con_struct.h"
 #include "framework/hl_types.h"
-#include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
-#include "graphics/HL_GLCAPS.h"
-#include "graphics/HL_GRAPH.h"
-#include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
-#include "tests/graphics/support/gfx_support.h"
-#include "tests/support/gl_picture.h"
-#include "tests/support/rgb_png.h"
+#include "tests/support/kit_screen_gl.h"
+#include "tests/windows/support/window_gl.h"
 #include "windows/WIN_PLN.h"
 #include "world/IO_apt.h"
 
 namespace {
-
-const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 
 vec_rwy_struct runway(const char* num, float psi)
 {
@@ -46,19 +38,8 @@ protected:
 	std::string tmp;
 	void SetUp() override
 	{
-		tmp = GFXT_reset_drawing_state("pln_window_gl");
-		app_path = tmp;
-		GFXT_window_1024x768();
-		app_kind = APP_VOLARIN;
-		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-		men_path = kit + "menus:";
-		txt_path = kit + "text:";
-		mnw.lang = 0;
-		MACIBM_setupforlang(0);
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_probe_and_report();
-		ASSERT_EQ(OGL_texbmp(-100, 468, -110, "interface.png"), 1);
-		OGL_colors_from_interface(scratch_array);
+		KITGL_use_kit_texts();
+		ASSERT_TRUE(KITGL_open_screen("pln_window_gl", &tmp));
 		CON_set_conversions();
 		mnw.menu_up = -1;
 		mnw.entry_field = -1;
@@ -110,15 +91,8 @@ protected:
 	void frame(float x = -100, float y = -100, int click = 0)
 	{
 		mnw.win_x = mnw.win_y = 0;
-		mnw.win_dx = 590, mnw.win_dy = 356;
 		stl.win_name = stl.text[369];
-		mnw.mx = x, mnw.my = y;
-		mnw.mouse_clicked = click;
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		manage_pln();
-		mnw.mouse_clicked = 0;
+		WINGL_frame(manage_pln, 590, 356, x, y, click, 0);
 	}
 };
 
@@ -192,24 +166,8 @@ TEST_F(PlanWindow, ClosingFilesThePlanOrAnswersThatTheAirportIsUnknown)
 TEST_F(PlanWindow, PictureMatchesTheReviewedOne)
 {
 	mnw.win_x = (1024.0f - 590) * 0.5f, mnw.win_y = (768.0f - 356) * 0.5f;
-	mnw.win_dx = 590, mnw.win_dy = 356;
 	stl.win_name = stl.text[369];
-	mnw.mx = mnw.my = -100;
-	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-	glClearColor(0, 0, 0, 1);
-	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-	manage_pln();
-	rgb_picture got = GL_read_picture(0, 0, 1024, 768);
-	rgb_picture half = half_size(got);
-	std::string ref_path = std::string(kFixtures) + "flight_plan.png";
-	if (getenv("VL_WRITE_REFERENCES")) {
-		ASSERT_TRUE(write_png(ref_path, half)) << ref_path;
-		return;
-	}
-	rgb_picture ref;
-	ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
-	picture_difference d = compare_pictures(ref, half);
-	EXPECT_TRUE(pictures_match(ref, half, false)) << d.share * 100 << " % differ, mean " << d.mean;
+	WINGL_expect_reference(WINGL_frame(manage_pln, 590, 356, -100, -100, 0, 0), "flight_plan");
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "platform/sys_gl.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
+#include "tests/graphics/support/gfx_support.h"
+#include "tests/support/kit_screen_gl.h"
+#include "tests/windows/support/window_gl.h"
 #include "windows/WIN_INS.h"
 #include "windows/WIN_REN.h"
 #include "windows/WIN_SND.h"
@@ -39,16 +42,8 @@ class SettingsWindow : public ::testing::Test {
 protected:
 	static void SetUpTestSuite()
 	{
-		app_kind = APP_VOLARIN;
-		std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-		men_path = kit + "menus:";
-		txt_path = kit + "text:";
-		mnw.lang = 0;
-		MACIBM_setupforlang(0);
-		mnw.xy_scale = 1.0f;
-		mnw.x_off = mnw.y_off = 0;
-		mnw.x1_pix = 0, mnw.y1_pix = 0, mnw.x2_pix = 1024, mnw.y2_pix = 768;
-		mnw.x_res_now = 1024, mnw.y_res_now = 768, mnw.col_res_now = 32, mnw.set_res_now = 0;
+		KITGL_use_kit_texts();
+		GFXT_window_1024x768();
 		ASSERT_EQ(MACIBM_getcontext(), 1);
 		OGL_init_colors();
 	}
@@ -65,14 +60,7 @@ protected:
 	void frame(void (*window)(), float dx, float dy, float x = -100, float y = -100, int click = 0,
 	           int drag = 0)
 	{
-		mnw.win_dx = dx, mnw.win_dy = dy;
-		mnw.mx = x, mnw.my = y;
-		mnw.mouse_clicked = click, mnw.now_dragging = drag;
-		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-		glClearColor(0, 0, 0, 1);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		window();
-		mnw.mouse_clicked = mnw.now_dragging = 0;
+		WINGL_frame(window, dx, dy, x, y, click, drag);
 	}
 };
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/windows/support/english_texts.h"
 #include "windows/WIN_REN.h"
 
 namespace {
@@ -21,28 +22,9 @@ std::string kit_file(const std::string& rel)
 	return s.str();
 }
 
-// The English texts by index (the two header lines skipped, up to the negative index).
-std::map<int, std::string> english_texts()
-{
-	std::map<int, std::string> texts;
-	std::istringstream in(kit_file("Resources/text/english/Volarin.txt"));
-	std::string line;
-	for (int n = 0; std::getline(in, line);) {
-		if (++n <= 2) continue;
-		std::istringstream l(line);
-		int idx;
-		if (!(l >> idx)) continue;
-		if (idx < 0) break;
-		std::string rest;
-		std::getline(l >> std::ws, rest);
-		texts[idx] = rest;
-	}
-	return texts;
-}
-
 TEST(SettingsKit, EveryTextTheWindowsReadIsInTheEnglishFile)
 {
-	std::map<int, std::string> t = english_texts();
+	std::map<int, std::string> t = WINTXT_english_texts();
 	std::vector<int> read = {191, 192, 193, 194, 195, 196, 628, 284, 285, 287,              // sound
 	                         515, 197, 202, 203, 204, 205, 511, 516, 206, 514, 998,         // flags
 	                         400, 401, 402, 539, 121, 122, 118, 119, 120, 123, 214, 124, 135,
@@ -56,7 +38,7 @@ TEST(SettingsKit, EveryTextTheWindowsReadIsInTheEnglishFile)
 
 TEST(SettingsKit, ListsAndReportFormatsFitTheirFields)
 {
-	std::map<int, std::string> t = english_texts();
+	std::map<int, std::string> t = WINTXT_english_texts();
 	auto items = [](const std::string& s) { return 1 + (int)std::count(s.begin(), s.end(), '-'); };
 	EXPECT_EQ(items(t[118]), 5) << "one choice per texture level the image loader knows";
 	EXPECT_EQ(items(t[123]), 2) << "16 and 32 bits";
@@ -68,7 +50,7 @@ TEST(SettingsKit, ListsAndReportFormatsFitTheirFields)
 
 TEST(SettingsKit, InstructionsNameWhatTheProgramHas)
 {
-	std::map<int, std::string> t = english_texts();
+	std::map<int, std::string> t = WINTXT_english_texts();
 	std::string menus = kit_file("Resources/menus/english/Volarin.txt");
 	std::string keys = kit_file("Instructions/keys/Volarin.txt");
 	struct {

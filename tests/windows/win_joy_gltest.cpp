@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/windows/support/english_texts.h"
 #include "windows/WIN_JOY.h"
 
 namespace {
@@ -33,15 +33,8 @@ int count_state(std::string* why)
 // The English texts as the program ships them, so the window draws its real labels.
 void load_english_texts()
 {
-	std::ifstream f(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Volarin.txt");
-	std::string line;
-	while (std::getline(f, line)) {
-		size_t sp = line.find(' ');
-		if (sp == std::string::npos || sp == 0) continue;
-		if (line.find_first_not_of("0123456789") != sp) continue;
-		int n = std::stoi(line.substr(0, sp));
-		if (n >= 0 && n < 1200) stl.text[n] = line.substr(line.find_first_not_of(' ', sp));
-	}
+	for (const auto& [n, text] : WINTXT_english_records())
+		if (n >= 0 && n < 1200) stl.text[n] = text;
 }
 
 class JoyWindow : public ::testing::Test {

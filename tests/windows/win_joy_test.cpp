@@ -2,27 +2,13 @@
 // it reads is there, and each list offers exactly the choices its field holds.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/windows/support/english_texts.h"
 
-// The records of the English text file: index -> text (the header lines are skipped).
-std::map<int, std::string> english_texts()
-{
-	std::map<int, std::string> texts;
-	std::ifstream f(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Volarin.txt");
-	std::string line;
-	while (std::getline(f, line)) {
-		size_t sp = line.find(' ');
-		if (sp == std::string::npos || sp == 0 || line.find_first_not_of("0123456789") != sp) continue;
-		size_t text = line.find_first_not_of(' ', sp);
-		texts[std::stoi(line.substr(0, sp))] = text == std::string::npos ? "" : line.substr(text);
-	}
-	return texts;
-}
+namespace {
 
 TEST(JoyWindowTexts, EveryLabelTheWindowReadsIsInTheEnglishFile)
 {
@@ -30,7 +16,7 @@ TEST(JoyWindowTexts, EveryLabelTheWindowReadsIsInTheEnglishFile)
 	                           161, 162, 163, 164, 165, 166, 167, 168, 198, 279, 280, 354, 374, 375,
 	                           376, 572, 589, 590, 591, 592, 593, 612, 621, 622, 623, 624, 625};
 	for (int a = 0; a <= 118; a++) wanted.push_back(1000 + a);  // the button commands
-	auto texts = english_texts();
+	auto texts = WINTXT_english_records();
 	for (int n : wanted) {
 		auto it = texts.find(n);
 		ASSERT_NE(it, texts.end()) << "text " << n;
@@ -44,7 +30,7 @@ TEST(JoyWindowTexts, EachListOffersTheChoicesItsFieldHolds)
 		const char* field;
 		int text, choices;
 	} cases[] = {{"axis function 0-26", 3, 27}, {"throttle quadrant 0-11", 159, 12}, {"serial port 0-1", 167, 2}};
-	auto texts = english_texts();
+	auto texts = WINTXT_english_records();
 	for (const auto& c : cases) {
 		const std::string& t = texts[c.text];
 		int n = t.empty() ? 0 : 1;

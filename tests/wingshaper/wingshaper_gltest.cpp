@@ -25,6 +25,7 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "programs/wingshaper/AFL_MAIN.h"
+#include "tests/support/app_window_gl.h"
 #include "support/ws_support.h"
 
 static wingshaper::stg_struct& ws = wingshaper::stg;  // Wingshaper's settings record
@@ -123,18 +124,7 @@ protected:
 		load_texts();
 		install_airfoil();
 
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, 1024, 768);
-		MNW_reset_loop();
-		for (int m = 0; m < MENU_MAX; m++) {
-			mnw.menu_prnt[m] = -1;
-			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
-		}
-		ASSERT_NE(SYS_CreateGLWindow("wingshaper test", 1024, 768, 32), nullptr);
-		OGL_init_colors();
-		g_OGL_inited = 1;
-		g_done = 0;
+		ASSERT_TRUE(APPWIN_open("wingshaper test"));
 		script.clear();
 		script_frame = 0;
 		DLG_SetFrameHook(run_script);
@@ -142,9 +132,7 @@ protected:
 		std::memset((void*)AFL_foil(), 0, sizeof(airfoil_struct));
 		scale_type = 0;
 		AFL_start_editing();
-		MACIBM_startwind(0, "test");
-		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
-		ASSERT_EQ(have_done_first_update, 1);
+		ASSERT_TRUE(APPWIN_show_first_frame());
 		move(200, 700);  // away from the plot and the fields
 		pass();
 		pass();
@@ -152,12 +140,7 @@ protected:
 	void TearDown() override
 	{
 		DLG_SetFrameHook(nullptr);
-		ALERT_SetTestHook(nullptr);
-		ALERT_window = nullptr;
-		SYS_FlushEvents();
-		g_OGL_inited = 0;
-		g_done = 0;
-		SYS_DestroyGLWindow();
+		APPWIN_close();
 		fs::remove_all(dir);
 	}
 	// The program's English labels and question texts, from the kit.

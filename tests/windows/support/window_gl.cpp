@@ -11,33 +11,13 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
-#include "tests/graphics/support/gfx_support.h"
 #include "tests/support/gl_picture.h"
+#include "tests/support/kit_screen_gl.h"
 #include "tests/support/reference_picture.h"
-
-void WINGL_use_kit_texts()
-{
-	app_kind = APP_VOLARIN;
-	std::string kit = std::string(VL_SOURCE_DIR) + "/kit/Resources/";
-	men_path = kit + "menus:";
-	txt_path = kit + "text:";
-	mnw.lang = 0;
-	MACIBM_setupforlang(0);
-}
 
 bool WINGL_start(const char* folder, std::string* dir)
 {
-	*dir = GFXT_reset_drawing_state(folder);
-	app_path = *dir;
-	GFXT_window_1024x768();
-	int context = MACIBM_getcontext();
-	EXPECT_EQ(context, 1) << "no drawing context";
-	if (context != 1) return false;
-	OGL_probe_and_report();
-	int sheet = OGL_texbmp(-100, 468, -110, "interface.png");
-	EXPECT_EQ(sheet, 1) << "interface.png not loaded";
-	if (sheet != 1) return false;
-	OGL_colors_from_interface(scratch_array);
+	if (!KITGL_open_screen(folder, dir)) return false;
 	mnw.win_x = mnw.win_y = 0;
 	mnw.menu_up = -1;
 	mnw.mouse_clicked = mnw.now_dragging = 0;

@@ -1,18 +1,15 @@
-// The window tests' shared start-up and frame on a real OpenGL context: the kit's menu and
-// text folders, a 1024 x 768 window with the interface sheet loaded, one frame of a window's
-// routine with a scripted mouse, and the picture read back against its reviewed reference.
+// The window tests' shared start-up and frame on a real OpenGL context: a 1024 x 768 window
+// with the interface sheet loaded and the mouse at rest, one frame of a window's routine with a
+// scripted mouse, and the picture read back against its reviewed reference.
 #pragma once
 #include <string>
 
 #include "tests/support/rgb_png.h"
 
-// The program's kind and the kit's menu and text folders in English, once a test suite.
-void WINGL_use_kit_texts();
-
-// The drawing state of a fresh start in a fresh temporary folder (set in *dir and made the
-// program's folder), a 1024 x 768 window and its context, the interface sheet loaded with its
-// colours, no window offset, menu or mouse press, the mouse off the screen; false (with the
-// failure recorded) when the context or the sheet is missing.
+// The screen of a fresh start with the interface sheet (KITGL_open_screen: its folder in *dir)
+// and no window offset, menu or mouse press, the mouse off the screen; false (with the failure
+// recorded) when the context or the sheet is missing. The kit's texts are read apart, with
+// KITGL_use_kit_texts.
 bool WINGL_start(const char* folder, std::string* dir);
 
 // One frame drawn by the window routine draw() in a dx x dy window, the mouse at (x, y),

@@ -1,0 +1,50 @@
+#include "tests/support/app_window_gl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
+#include "platform/sys_window.h"
+#include "shell/hl_shell.h"
+
+bool APPWIN_open(const char* title)
+{
+	std::memset((void*)&mnw, 0, sizeof(mnw));
+	MNW_set_startup_values(&mnw);
+	MNW_set_geometry(&mnw, 1024, 768);
+	MNW_reset_loop();
+	// No menu is placed yet: a click must not land on one left by the last test.
+	for (int m = 0; m < MENU_MAX; m++) {
+		mnw.menu_prnt[m] = -1;
+		mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+	}
+	void* window = SYS_CreateGLWindow(title, 1024, 768, 32);
+	EXPECT_NE(window, nullptr) << "no window";
+	if (!window) return false;
+	OGL_init_colors();
+	g_OGL_inited = 1;
+	g_done = 0;
+	return true;
+}
+
+bool APPWIN_show_first_frame()
+{
+	MACIBM_startwind(0, "test");
+	for (int i = 0; i < 200 && !have_done_first_update; i++) MACIBM_event_proc();
+	EXPECT_EQ(have_done_first_update, 1) << "no first frame";
+	return have_done_first_update == 1;
+}
+
+void APPWIN_close()
+{
+	ALERT_SetTestHook(nullptr);
+	ALERT_window = nullptr;
+	SYS_FlushEvents();
+	g_OGL_inited = 0;
+	g_done = 0;
+	SYS_DestroyGLWindow();
+}

@@ -1,0 +1,16 @@
+// The companion programs' screen in a real window for their drawing tests: the main window
+// record of a fresh start, a 1024 x 768 window with the shell's colours, its first frame shown
+// through the event loop, and everything closed again.
+#pragma once
+
+// The main window record of a fresh start at 1024 x 768 with no menus placed, a real window of
+// that size titled `title` and the colour table; false (with the failure recorded) when no
+// window opens.
+bool APPWIN_open(const char* title);
+
+// The program's main window started and event passes run until its first frame is drawn (at
+// most 200); false (with the failure recorded) when it never is.
+bool APPWIN_show_first_frame();
+
+// The alert hooks dropped, pending events flushed and the window closed.
+void APPWIN_close();
