@@ -22,31 +22,15 @@
 #include "host/VLDataRefs.h"
 #include "host/VLPHost.h"
 #include "plugins/VLPluginGlue.h"
+#include "tests/plugins/manager/vlhm_test_ref.h"
 #include "tests/plugins/support/plugin_hooks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// As the test manager keeps a registration.
-struct ref_t {
-	const char* name;
-	int kinds, writable;
-	VLHMGetInt_f gi;
-	VLHMSetInt_f si;
-	VLHMGetFloat_f gf;
-	VLHMSetFloat_f sf;
-	VLHMGetDouble_f gd;
-	VLHMSetDouble_f sd;
-	VLHMGetIntArray_f gvi;
-	VLHMSetIntArray_f svi;
-	VLHMGetFloatArray_f gvf;
-	VLHMSetFloatArray_f svf;
-	VLHMGetData_f gb;
-	VLHMSetData_f sb;
-	void* read_ctx;
-	void* write_ctx;
-};
+// A registration as the test manager keeps it.
+using ref_t = vlhm_test_ref_t;
 
 class DataRefs : public ::testing::Test {
 protected:
