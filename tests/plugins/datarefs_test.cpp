@@ -23,6 +23,7 @@
 #include "host/VLPHost.h"
 #include "plugins/VLPluginGlue.h"
 #include "tests/plugins/manager/vlhm_test_ref.h"
+#include "tests/plugins/support/error_output.h"
 #include "tests/plugins/support/plugin_hooks.h"
 
 namespace fs = std::filesystem;
@@ -83,14 +84,7 @@ protected:
 	void seti(const char* n, int v) { const ref_t& r = ref(n); r.si(r.write_ctx, v); }
 	float getf(const char* n) { const ref_t& r = ref(n); return r.gf(r.read_ctx); }
 	void setf(const char* n, float v) { const ref_t& r = ref(n); r.sf(r.write_ctx, v); }
-	std::string error_out()
-	{
-		xer.flush();
-		std::ifstream in(errfile);
-		std::stringstream ss;
-		ss << in.rdbuf();
-		return ss.str();
-	}
+	std::string error_out() { return PLUGT_error_out(errfile); }
 };
 
 }  // namespace
