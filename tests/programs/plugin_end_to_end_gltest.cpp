@@ -21,6 +21,8 @@
 
 namespace fs = std::filesystem;
 
+// The clients below follow the shared client prelude, which run_with_manager puts before each.
+
 // It prints the last position row (group 18: latitude, longitude, elevation in feet) it saw.
 static const char* client_py = R"PY(
 seen = 0
