@@ -19,7 +19,6 @@
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
 
 // Where the default start put the aircraft, on the runway.
 double runway_xyz[3];
@@ -40,16 +39,6 @@ void scenery(int level)
 	stg.drawobjects = 1;
 	ren.aglevel = level;
 	ren.agdist = 10;
-}
-
-double one_frame()
-{
-	auto t0 = clock_type::now();
-	mnw.prd_FM = 1.0f / 60.0f;
-	APPLICATION_update();
-	OGL_sbuf();
-	glFinish();
-	return std::chrono::duration<double>(clock_type::now() - t0).count();
 }
 
 // Range 0: the automatic scenery level (2 or 5); range 1: 0 on the runway, 1 over the basin.
@@ -75,10 +64,10 @@ void BM_AutoScenery(benchmark::State& state)
 	long frames = 0, cars = 0;
 	for (auto _ : state) {
 		scenery(level);
-		double on = one_frame();
+		double on = DS_timed_frame();
 		cars += ren.car_size;
 		scenery(0);
-		double off = one_frame();
+		double off = DS_timed_frame();
 		state.SetIterationTime(on);
 		on_s += on;
 		off_s += off;

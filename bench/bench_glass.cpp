@@ -6,6 +6,7 @@
 // the map's target (a tenth) tracked, not a bar.
 #include <benchmark/benchmark.h>
 
+#include "bench/panel_bench_aircraft.h"
 #include "bench/panel_bench_window.h"
 
 #include <chrono>
@@ -29,24 +30,7 @@
 
 namespace {
 
-void quiet_alert(int, const std::string*, int, const char*, int) {}
 void no_sound(int, float, float) {}
-
-bool load_airliner()
-{
-	app_kind = APP_VOLARIN;
-	CON_set_conversions();
-	ALERT_SetTestHook(quiet_alert);
-	HL_set_paths(string(VL_INSTALL_DIR) + "/");
-	INITPLN_default_paths();
-	std::string file = veh[0].path;
-	for (char& c : file)
-		if (c == ':') c = '/';
-	if (!std::filesystem::exists(file)) return false;
-	load_plane(0);
-	mnw.menu_up = -1;
-	return true;
-}
 
 // Full local lists spread over the map, nine traffic aircraft about the user's, powered.
 void busy_map_state()
@@ -162,7 +146,7 @@ void recorded_pass()
 
 void BM_AirlinerGlassRecorded(benchmark::State& state)
 {
-	if (!load_airliner()) {
+	if (!BENCH_load_default_aircraft()) {
 		state.SkipWithError("the default airliner is not installed");
 		return;
 	}
@@ -183,7 +167,7 @@ void drawn_pass()
 void BM_AirlinerGlassDrawn(benchmark::State& state)
 {
 	if (!BENCH_open_panel_window(state, "glass bench")) return;
-	if (load_airliner()) glass_ratio(state, drawn_pass);
+	if (BENCH_load_default_aircraft()) glass_ratio(state, drawn_pass);
 	else state.SkipWithError("the default airliner is not installed");
 	BENCH_close_panel_window();
 }
@@ -199,7 +183,7 @@ void add_primary_flight_display()
 
 void BM_PfdPanelRecorded(benchmark::State& state)
 {
-	if (!load_airliner()) {
+	if (!BENCH_load_default_aircraft()) {
 		state.SkipWithError("the default airliner is not installed");
 		return;
 	}

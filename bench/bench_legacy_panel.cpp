@@ -3,6 +3,7 @@
 // when a display is there (Xvfb). The legacy-to-standard ratio is the counter "ratio".
 #include <benchmark/benchmark.h>
 
+#include "bench/panel_bench_aircraft.h"
 #include "bench/panel_bench_window.h"
 
 #include <chrono>
@@ -24,24 +25,12 @@
 #include "platform/sys_window.h"
 #include "tests/panel/support/legacy_fixture.h"
 
-static void quiet_alert(int, const std::string*, int, const char*, int) {}
-
 // Loads the default aircraft as the user's; false when it is not installed. Keeps its standard
 // layout in std_layout for the standard pass.
 static veh_struct* std_layout = nullptr;
 static bool load_default()
 {
-	app_kind = APP_VOLARIN;
-	CON_set_conversions();
-	ALERT_SetTestHook(quiet_alert);
-	HL_set_paths(string(VL_INSTALL_DIR) + "/");
-	INITPLN_default_paths();
-	std::string file = veh[0].path;
-	for (char& c : file)
-		if (c == ':') c = '/';
-	if (!std::filesystem::exists(file)) return false;
-	load_plane(0);
-	mnw.menu_up = -1;
+	if (!BENCH_load_default_aircraft()) return false;
 	if (!std_layout) std_layout = new veh_struct;
 	std::memcpy((void*)std_layout, (const void*)&veh[0], sizeof(veh_struct));
 	return true;

@@ -2,6 +2,7 @@
 // in a real window when a display is there (Xvfb).
 #include <benchmark/benchmark.h>
 
+#include "bench/panel_bench_aircraft.h"
 #include "bench/panel_bench_window.h"
 
 #include <cstdlib>
@@ -19,28 +20,9 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 
-static void quiet_alert(int, const std::string*, int, const char*, int) {}
-
-// Loads the default airliner as the user's aircraft; false when it is not installed.
-static bool load_airliner()
-{
-	app_kind = APP_VOLARIN;
-	CON_set_conversions();
-	ALERT_SetTestHook(quiet_alert);
-	HL_set_paths(string(VL_INSTALL_DIR) + "/");
-	INITPLN_default_paths();
-	std::string file = veh[0].path;
-	for (char& c : file)
-		if (c == ':') c = '/';
-	if (!std::filesystem::exists(file)) return false;
-	load_plane(0);
-	mnw.menu_up = -1;
-	return true;
-}
-
 static void BM_PanelPassRecorded(benchmark::State& state)
 {
-	if (!load_airliner()) {
+	if (!BENCH_load_default_aircraft()) {
 		state.SkipWithError("the default airliner is not installed");
 		return;
 	}
@@ -60,7 +42,7 @@ BENCHMARK(BM_PanelPassRecorded)->Unit(benchmark::kMicrosecond);
 static void BM_PanelPassDrawn(benchmark::State& state)
 {
 	if (!BENCH_open_panel_window(state, "panel bench")) return;
-	if (!load_airliner()) {
+	if (!BENCH_load_default_aircraft()) {
 		state.SkipWithError("the default airliner is not installed");
 		BENCH_close_panel_window();
 		return;

@@ -20,7 +20,6 @@
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
 const char* kAirliner = "Aircraft:Reviv Azoro:B747-400:B747-400.acf";
 
 // The simulator starts once, the airliner is loaded; the slot of its pathway display, or -1.
@@ -41,17 +40,6 @@ int start_with_airliner()
 	return slot;
 }
 
-// One whole frame with its buffer swap, in seconds.
-double one_frame()
-{
-	auto t0 = clock_type::now();
-	mnw.prd_FM = 1.0f / 60.0f;
-	APPLICATION_update();
-	OGL_sbuf();
-	glFinish();
-	return std::chrono::duration<double>(clock_type::now() - t0).count();
-}
-
 void BM_FrameWithAndWithoutPathway(benchmark::State& state)
 {
 	int slot = start_with_airliner();
@@ -63,9 +51,9 @@ void BM_FrameWithAndWithoutPathway(benchmark::State& state)
 	long frames = 0;
 	for (auto _ : state) {
 		veh[0].ins_type[slot] = 191;
-		double a = one_frame();
+		double a = DS_timed_frame();
 		veh[0].ins_type[slot] = -1;
-		double b = one_frame();
+		double b = DS_timed_frame();
 		state.SetIterationTime(a + b);
 		with_s += a, without_s += b;
 		frames++;

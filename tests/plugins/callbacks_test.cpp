@@ -16,6 +16,7 @@
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "host/VLCallbacks.h"
+#include "tests/plugins/support/error_output.h"
 #include "tests/plugins/support/plugin_hooks.h"
 
 namespace {
@@ -37,14 +38,7 @@ protected:
 		xer.close();
 		std::remove(errfile.c_str());
 	}
-	std::string error_out()
-	{
-		xer.flush();
-		std::ifstream in(errfile);
-		std::stringstream ss;
-		ss << in.rdbuf();
-		return ss.str();
-	}
+	std::string error_out() { return PLUGT_error_out(errfile); }
 	int lines(const std::string& s, const std::string& part)
 	{
 		int n = 0;

@@ -22,31 +22,16 @@
 #include "host/VLDataRefs.h"
 #include "host/VLPHost.h"
 #include "plugins/VLPluginGlue.h"
+#include "tests/plugins/manager/vlhm_test_ref.h"
+#include "tests/plugins/support/error_output.h"
 #include "tests/plugins/support/plugin_hooks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// As the test manager keeps a registration.
-struct ref_t {
-	const char* name;
-	int kinds, writable;
-	VLHMGetInt_f gi;
-	VLHMSetInt_f si;
-	VLHMGetFloat_f gf;
-	VLHMSetFloat_f sf;
-	VLHMGetDouble_f gd;
-	VLHMSetDouble_f sd;
-	VLHMGetIntArray_f gvi;
-	VLHMSetIntArray_f svi;
-	VLHMGetFloatArray_f gvf;
-	VLHMSetFloatArray_f svf;
-	VLHMGetData_f gb;
-	VLHMSetData_f sb;
-	void* read_ctx;
-	void* write_ctx;
-};
+// A registration as the test manager keeps it.
+using ref_t = vlhm_test_ref_t;
 
 class DataRefs : public ::testing::Test {
 protected:
@@ -99,14 +84,7 @@ protected:
 	void seti(const char* n, int v) { const ref_t& r = ref(n); r.si(r.write_ctx, v); }
 	float getf(const char* n) { const ref_t& r = ref(n); return r.gf(r.read_ctx); }
 	void setf(const char* n, float v) { const ref_t& r = ref(n); r.sf(r.write_ctx, v); }
-	std::string error_out()
-	{
-		xer.flush();
-		std::ifstream in(errfile);
-		std::stringstream ss;
-		ss << in.rdbuf();
-		return ss.str();
-	}
+	std::string error_out() { return PLUGT_error_out(errfile); }
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/hl_types.h"
 #include "host/VLPHost.h"
 #include "plugins/VLPluginGlue.h"
+#include "tests/plugins/support/error_output.h"
 
 namespace fs = std::filesystem;
 
@@ -85,14 +86,7 @@ protected:
 		fs::remove(errfile);
 		ALERT_SetTestHook(nullptr);
 	}
-	std::string error_out()
-	{
-		xer.flush();
-		std::ifstream in(errfile);
-		std::stringstream ss;
-		ss << in.rdbuf();
-		return ss.str();
-	}
+	std::string error_out() { return PLUGT_error_out(errfile); }
 	void start(const std::string& folder)
 	{
 		std::string f = folder;

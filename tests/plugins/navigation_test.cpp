@@ -11,6 +11,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "host/VLCallbacks.h"
+#include "tests/plugins/support/error_output.h"
 
 namespace {
 
@@ -71,14 +72,7 @@ protected:
 		xer.close();
 		std::remove(errfile.c_str());
 	}
-	std::string error_out()
-	{
-		xer.flush();
-		std::ifstream in(errfile);
-		std::stringstream ss;
-		ss << in.rdbuf();
-		return ss.str();
-	}
+	std::string error_out() { return PLUGT_error_out(errfile); }
 };
 
 }  // namespace

@@ -21,13 +21,10 @@
 
 namespace fs = std::filesystem;
 
+// The clients below follow the shared client prelude, which run_with_manager puts before each.
+
 // It prints the last position row (group 18: latitude, longitude, elevation in feet) it saw.
 static const char* client_py = R"PY(
-import socket, struct, sys, time
-sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
-me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-me.bind(("127.0.0.1", my_port))
-me.settimeout(90)
 seen = 0
 pos = None
 try:
@@ -42,7 +39,7 @@ try:
 except socket.timeout:
     print("FAIL: %d data datagrams" % seen)
     sys.exit(1)
-me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+send(b"QUIT")
 if pos:
     print("position %.7f %.7f %.2f" % pos)
 print("OK")
@@ -52,21 +49,13 @@ print("OK")
 // times (the simulator's throttle up), then F1 twenty times (throttle down, which the manager
 // takes), then a picture of the window. Prints the throttle once it stands after each run.
 static const char* keys_py = R"PY(
-import socket, struct, subprocess, sys, time
-sim_port, my_port, shot = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-me.bind(("127.0.0.1", my_port))
-me.settimeout(90)
+shot = sys.argv[3]
 
 def throttle():
     while True:
-        d, _ = me.recvfrom(4000)
-        if d[:4] != b"DATA":
-            continue
-        for k in range((len(d) - 5) // 36):
-            g = struct.unpack(">i8f", d[5 + 36 * k: 41 + 36 * k])
-            if g[0] == 23:
-                return g[1]
+        r = rows(next_data(90))
+        if 23 in r:
+            return r[23][0]
 
 def drain():
     # Rows queued while the keys were played are old: counted after a key, they would let the
@@ -105,75 +94,49 @@ try:
     drain()
     for k in range(10):
         throttle()
-    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", shot])
+    screenshot(shot)
 except socket.timeout:
-    print("FAIL: no data rows")
-    sys.exit(1)
-me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+    fail("no data rows")
+send(b"QUIT")
 )PY";
 
 // For the example plug-in, in the forward view without the panel: a picture of the aircraft it
 // draws ahead; then F8 (its key) shows its overlay, a second picture; then one of the chase view.
 static const char* example_py = R"PY(
-import socket, subprocess, sys, time
-sim_port, my_port, shot = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-me.bind(("127.0.0.1", my_port))
-me.settimeout(90)
-
-def rows(n):
-    seen = 0
-    while seen < n:
-        d, _ = me.recvfrom(4000)
-        seen += d[:4] == b"DATA"
+shot = sys.argv[3]
 
 def picture(name):
-    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage",
-                     shot.replace(".png", name + ".png")])
+    screenshot(shot.replace(".png", name + ".png"))
 
 try:
-    rows(20)
+    read_rows(20)
     subprocess.call(["xdotool", "mousemove", "512", "400", "key", "q"])
-    rows(20)
+    read_rows(20)
     picture("")
     subprocess.call(["xdotool", "key", "F8"])
-    rows(10)
+    read_rows(10)
     picture("_overlay")
     subprocess.call(["xdotool", "key", "h"])
-    rows(10)
+    read_rows(10)
     picture("_chase")
 except socket.timeout:
-    print("FAIL: no data rows")
-    sys.exit(1)
-me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+    fail("no data rows")
+send(b"QUIT")
 print("OK")
 )PY";
 
 // Chooses Special > Screenshot with the mouse: the title in the menu bar, then its item.
 static const char* menu_py = R"PY(
-import socket, subprocess, sys, time
-sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
-me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-me.bind(("127.0.0.1", my_port))
-me.settimeout(90)
-
-def rows(n):
-    seen = 0
-    while seen < n:
-        d, _ = me.recvfrom(4000)
-        seen += d[:4] == b"DATA"
-
 try:
-    rows(20)
+    read_rows(20)
     for x, y in ((418, 8), (435, 47)):
         subprocess.call(["xdotool", "mousemove", str(x), str(y)])
-        rows(4)
+        read_rows(4)
         subprocess.call(["xdotool", "click", "1"])
-        rows(6)
+        read_rows(6)
 except socket.timeout:
-    print("FAIL: no data rows")
-    sys.exit(1)
-me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+    fail("no data rows")
+send(b"QUIT")
 print("OK")
 )PY";
 
@@ -182,37 +145,21 @@ print("OK")
 // pushed up, "Restart the flight" (group 23: throttle; group 18: latitude, longitude).
 // Prints what it read.
 static const char* example_menu_py = R"PY(
-import math, socket, struct, subprocess, sys, time
-sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
-me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-me.bind(("127.0.0.1", my_port))
-me.settimeout(90)
-last = {}
-
-def rows(n):
-    seen = 0
-    while seen < n:
-        d, _ = me.recvfrom(4000)
-        if d[:4] != b"DATA":
-            continue
-        seen += 1
-        for k in range((len(d) - 5) // 36):
-            g = struct.unpack(">i8f", d[5 + 36 * k: 41 + 36 * k])
-            last[g[0]] = g[1:]
+import math
 
 def choose(item_y):
     for x, y in ((517, 8), (530, item_y)):
         subprocess.call(["xdotool", "mousemove", str(x), str(y)])
-        rows(4)
+        read_rows(4)
         subprocess.call(["xdotool", "click", "1"])
-        rows(6)
+        read_rows(6)
 
 def metres_from(p):
     q = last[18]
     return math.hypot((q[0] - p[0]) * 111120.0, (q[1] - p[1]) * 111120.0 * math.cos(math.radians(p[0])))
 
 try:
-    rows(20)
+    read_rows(20)
     start = last[18][:2]
     gps = last[92][:3]
     choose(47)
@@ -220,15 +167,14 @@ try:
     subprocess.call(["xdotool", "mousemove", "512", "400"])
     for k in range(12):
         subprocess.call(["xdotool", "key", "F2"])
-    rows(30)
+    read_rows(30)
     lever = last[23][0]
     choose(60)
-    rows(10)
+    read_rows(10)
     print("restart throttle %.3f then %.3f at %.1f m" % (lever, last[23][0], metres_from(start)))
 except (socket.timeout, KeyError) as e:
-    print("FAIL: %r" % e)
-    sys.exit(1)
-me.sendto(b"QUIT" + bytes([20]), ("127.0.0.1", sim_port))
+    fail("%r" % e)
+send(b"QUIT")
 print("OK")
 )PY";
 
@@ -257,7 +203,9 @@ SimRun run_with_manager(const std::string& tag, const std::string& manager, cons
 	setenv("VLHM_TEST_LOG", (r.dir + "manager.log").c_str(), 1);
 	pid_t pid = SIMRUN_start(r.dir, sim_port);
 	unsetenv("VLHM_TEST_LOG");
-	r.client = SIMRUN_client(r.dir, "client", script ? script : client_py,
+	// Every client waits at most 90 s for a datagram.
+	r.client = SIMRUN_client(r.dir, "client",
+	                         std::string(SIMRUN_client_prelude) + "me.settimeout(90)\n" + (script ? script : client_py),
 	                         std::to_string(sim_port) + " " + std::to_string(client_port) + " '" + r.dir + "shot.png'");
 	r.code = SIMRUN_wait(pid, 60000);
 	r.log = SIMRUN_read(r.dir + "manager.log");

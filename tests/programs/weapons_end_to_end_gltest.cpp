@@ -38,62 +38,40 @@ const float kSwitchX = 150.0f, kSwitchY = 600.0f;  // panel units from the botto
 // The client: rows of groups 18 (position), 56 (weights), 103 (the tracked weapon) and 110
 // (the camera). Prints one line per step and "OK" at the end.
 const char* client_py = R"PY(
-import math, socket, struct, subprocess, sys, time
-sim_port, my_port, folder, sx, sy = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
-SIM = ("127.0.0.1", sim_port)
-me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-me.bind(("127.0.0.1", my_port))
+import math
+folder, sx, sy = sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
 me.settimeout(90)
-last = {}
-
-def rows(n):
-    seen = 0
-    while seen < n:
-        d, _ = me.recvfrom(4000)
-        if d[:4] != b"DATA":
-            continue
-        seen += 1
-        for k in range((len(d) - 5) // 36):
-            g = struct.unpack(">i8f", d[5 + 36 * k: 41 + 36 * k])
-            last[g[0]] = g[1:]
-
-def send(label, payload):
-    me.sendto(label + bytes([20]) + payload, SIM)
 
 def picture(name):
-    subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", folder + name + ".png"])
-
-def fail(why):
-    print("FAIL: " + why)
-    sys.exit(1)
+    screenshot(folder + name + ".png")
 
 try:
-    rows(20)
+    read_rows(20)
     plain = last[56][1]
     send(b"VEHN", struct.pack(">i", 0) + b"Aircraft:General Aviation:172SP:armed_e2e.acf".ljust(152, b"\x00"))
     time.sleep(2.0)
-    rows(20)
+    read_rows(20)
     armed = last[56][1]
     print("weight plain %.1f armed %.1f lb" % (plain, armed))
     # Three miles out on the final of the first runway, in the air.
     send(b"PAPT", b"KSBD".ljust(8, b"\x00") + struct.pack(">iii", 602, 0, 0))
     time.sleep(1.0)
-    rows(20)
+    read_rows(20)
     print("height %.0f ft above the ground" % last[18][3])
     subprocess.call(["xdotool", "mousemove", str(sx), str(sy)])
-    rows(3)
+    read_rows(3)
     subprocess.call(["xdotool", "click", "1"])
-    rows(5)
+    read_rows(5)
     before = last[56][1]
     send(b"CHAR", struct.pack(">i", 32))  # Space: the fire key
     send(b"MENU", b"1525")  # forward, without the panel: the gun fires while Space is held
-    rows(4)
+    read_rows(4)
     picture("gun_firing")
     send(b"MENU", b"1539")  # the view that follows the released weapon
     fastest, falling, ended, camera, t0 = 0.0, 0, 0, None, time.time()
     weight = before
     while time.time() - t0 < 40 and not ended:
-        rows(1)
+        read_rows(1)
         if abs(last[56][1] - weight) > 1:
             weight = last[56][1]
             print("weight now %.1f lb at %.1f ft above the ground" % (weight, last[18][3]))
@@ -117,7 +95,7 @@ try:
         t, p = math.radians(the), math.radians(psi)
         back = (x - 30 * math.sin(p) * math.cos(t), y - 30 * math.sin(t), z + 30 * math.cos(p) * math.cos(t))
         send(b"DATA", struct.pack(">i8f", 110, *back, the, psi, phi, zoom, -999.0))
-        rows(40)
+        read_rows(40)
         picture("bomb_mark")
 except (socket.timeout, KeyError) as e:
     fail(repr(e))
@@ -227,13 +205,11 @@ TEST(WeaponsEndToEnd, AnArmedAircraftDropsABombThatFallsAndEnds)
 		atm.vis_rep = 16000.0f;  // clear air
 		mnw.Binet[18] = mnw.Binet[56] = mnw.Binet[103] = mnw.Binet[110] = 1;
 	}), 1);
-	std::ofstream(dir + "client.py") << client_py;
 	pid_t pid = SIMRUN_start(dir, sim_port);
 	// The switch's upper right, where a click steps it on, in window pixels from the top.
-	std::string cmd = "python3 '" + dir + "client.py' " + std::to_string(sim_port) + " " + std::to_string(client_port) +
-	                  " '" + dir + "' " + std::to_string((int)kSwitchX + 6) + " " + std::to_string(768 - (int)kSwitchY - 6) +
-	                  " > '" + dir + "client.log' 2>&1";
-	int client = std::system(cmd.c_str());
+	int client = SIMRUN_client(dir, "client", std::string(SIMRUN_client_prelude) + client_py,
+	                           std::to_string(sim_port) + " " + std::to_string(client_port) + " '" + dir + "' " +
+	                               std::to_string((int)kSwitchX + 6) + " " + std::to_string(768 - (int)kSwitchY - 6));
 	int code = SIMRUN_wait(pid, 60000);
 	std::string out = SIMRUN_read(dir + "client.log"), errors = SIMRUN_read(dir + "Error.out");
 	EXPECT_EQ(client, 0) << out << errors;

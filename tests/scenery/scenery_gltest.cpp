@@ -23,6 +23,7 @@
 #include "scenery/APT_RWY.h"
 #include "scenery/hl_scenery_hooks.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/scenery/gl_support/scenery_gl.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ protected:
 	std::string tmp;
 	void SetUp() override
 	{
-		tmp = GFXT_reset_drawing_state("scenery_gl");
-		mnw.x_res_now = 1024, mnw.y_res_now = 768, mnw.xy_scale = 1.0f;
-		mnw.col_res_now = 32;
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_reset_bind_cache();
+		ASSERT_NO_FATAL_FAILURE(SCNGL_open_context("scenery_gl", &tmp));
 		// The units the pavement stacks (skid marks, landing light, shadows) are real units,
 		// as the simulator's start-up gives them.
 		glMultiTexCoord2fARB_ptr = (vl_MultiTexCoord2f_fn)SYS_GLProcAddress("glMultiTexCoord2fARB");
@@ -130,20 +127,7 @@ protected:
 	// An orthographic view straight down over 200 m by 150 m around the origin.
 	void top_view()
 	{
-		glViewport(0, 0, 1024, 768);
-		glMatrixMode(GL_PROJECTION);
-		glLoadIdentity();
-		glOrtho(-100, 100, -75, 75, -2000, 2000);
-		glMatrixMode(GL_MODELVIEW);
-		glLoadIdentity();
-		glRotatef(90, 1, 0, 0);
-		// Fog as far away as the scene's fog would be for a clear day.
-		glFogi(GL_FOG_MODE, GL_LINEAR);
-		glFogf(GL_FOG_START, 50000.0f);
-		glFogf(GL_FOG_END, 100000.0f);
-		glClearColor(0, 0, 0, 1);
-		glDepthMask(GL_TRUE);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		SCNGL_top_view(0.0f);
 		ren.view_xyz[0] = 0, ren.view_xyz[1] = 500, ren.view_xyz[2] = 0;
 		ren.local_y_vp = 0;
 		ren.final_psi = 0, ren.final_the = -90;

@@ -15,6 +15,7 @@
 #include "platform/sys_window.h"
 #include "scenery/WPN.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/scenery/gl_support/scenery_gl.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
 #include "graphics/HL_BITMAP.h"
@@ -27,11 +28,7 @@ protected:
 	std::string tmp;
 	void SetUp() override
 	{
-		tmp = GFXT_reset_drawing_state("weapons_gl");
-		mnw.x_res_now = 1024, mnw.y_res_now = 768, mnw.xy_scale = 1.0f;
-		mnw.col_res_now = 32;
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_reset_bind_cache();
+		ASSERT_NO_FATAL_FAILURE(SCNGL_open_context("weapons_gl", &tmp));
 		env.lo_x = env.lo_z = -100000, env.hi_x = env.hi_z = 100000;
 		ren.current_alpha = 1.0f;
 		ren.final_psi = 0.0f, ren.final_the = -90.0f;  // looking straight down
@@ -54,19 +51,7 @@ protected:
 	// An orthographic view straight down over 200 m by 150 m around the origin, on grey.
 	static void top_view()
 	{
-		glViewport(0, 0, 1024, 768);
-		glMatrixMode(GL_PROJECTION);
-		glLoadIdentity();
-		glOrtho(-100, 100, -75, 75, -2000, 2000);
-		glMatrixMode(GL_MODELVIEW);
-		glLoadIdentity();
-		glRotatef(90, 1, 0, 0);
-		glFogi(GL_FOG_MODE, GL_LINEAR);
-		glFogf(GL_FOG_START, 50000.0f);
-		glFogf(GL_FOG_END, 100000.0f);
-		glClearColor(0.5f, 0.5f, 0.5f, 1);
-		glDepthMask(GL_TRUE);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		SCNGL_top_view(0.5f);
 	}
 	// The grey level of the window at local (x, z) on the ground.
 	static int grey_at(float x, float z)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plugins/VLHM_public.h"
+#include "tests/plugins/manager/vlhm_test_ref.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -24,26 +25,7 @@ std::string log_copy;
 std::string init_folder;
 VLHMHooks* table;
 int logging = 1;  // off for benchmarks: the log would grow with every call
-
-// One registered data reference, as the host handed it over.
-struct vlhm_test_ref_t {
-	const char* name;
-	int kinds, writable;
-	VLHMGetInt_f gi;
-	VLHMSetInt_f si;
-	VLHMGetFloat_f gf;
-	VLHMSetFloat_f sf;
-	VLHMGetDouble_f gd;
-	VLHMSetDouble_f sd;
-	VLHMGetIntArray_f gvi;
-	VLHMSetIntArray_f svi;
-	VLHMGetFloatArray_f gvf;
-	VLHMSetFloatArray_f svf;
-	VLHMGetData_f gb;
-	VLHMSetData_f sb;
-	void* read_ctx;
-	void* write_ctx;
-};
+// The registered data references, as the host handed them over.
 std::vector<vlhm_test_ref_t> refs;
 
 // Answers scripted for a whole-simulator run: VLHM_TEST_ANSWERS="draw 2=0,key 0 65=0" answers

@@ -87,6 +87,16 @@ def next_data(timeout):
         if d[:4] == b"DATA":
             return d
 
+last = {}
+
+def read_rows(n):
+    seen = 0
+    while seen < n:
+        d, _ = me.recvfrom(4000)
+        if d[:4] == b"DATA":
+            seen += 1
+            last.update(rows(d))
+
 def first_data():
     try:
         return next_data(90)

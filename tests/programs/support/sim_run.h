@@ -18,9 +18,11 @@ int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)
 // sys and time imported; sim_port, my_port; the socket me bound on 127.0.0.1:my_port; SIM, the
 // simulator's address; fail(why), which prints "FAIL: why" and exits 1; rows(datagram), the
 // groups of a "DATA" datagram as {group: its eight values}; next_data(timeout), the next "DATA"
-// datagram (socket.timeout when none comes); first_data(), the first one within 90 s, else a
-// failure; send(label, payload, sock), a datagram of index 20 from sock (default me) to SIM;
-// screenshot(path), the simulator's 1024 x 768 window as a picture.
+// datagram (socket.timeout when none comes); read_rows(n), which reads n "DATA" datagrams at
+// me's own timeout, keeping each group's latest values in the dict last; first_data(), the
+// first one within 90 s, else a failure; send(label, payload, sock), a datagram of index 20
+// from sock (default me) to SIM; screenshot(path), the simulator's 1024 x 768 window as a
+// picture.
 extern const char* const SIMRUN_client_prelude;
 // Writes script as dir + name + ".py" and runs it with python3 and the arguments args (each
 // already quoted where needed), its output going to dir + name + ".log"; answers its exit

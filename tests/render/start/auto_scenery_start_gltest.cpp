@@ -16,6 +16,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "tests/render/start/default_start.h"
+#include "tests/render/start/start_reference.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
@@ -143,26 +144,8 @@ TEST(AutoSceneryPictures, SuburbsBasinAndTheFireStartMatchTheirReferences)
 	std::string dir = DS_make_installation("auto_scenery_pictures");
 	int status = DS_run_test_copy(dir, "AutoSceneryPictures.SuburbsBasinAndTheFireStartMatchTheirReferences");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
-	for (const char* name : {"basin_noon", "basin_dusk", "fire_start", "suburbs_noon", "suburbs_dusk"}) {
-		rgb_picture full;
-		if (status != 0 || !read_png(dir + name + ".png", &full)) {
-			ADD_FAILURE() << "no picture " << name;
-			continue;
-		}
-		rgb_picture got = half_size(full);
-		std::string ref_path = std::string(VL_SOURCE_DIR "/tests/fixtures/render/") + name + ".png";
-		if (getenv("VL_WRITE_REFERENCES")) {
-			EXPECT_TRUE(write_png(ref_path, got)) << ref_path;
-			continue;
-		}
-		rgb_picture ref;
-		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
-		ASSERT_EQ(ref.w, got.w);
-		ASSERT_EQ(ref.h, got.h);
-		picture_difference diff = compare_pictures(ref, got);
-		EXPECT_LE(diff.share, 0.01) << name << ": " << diff.share * 100 << " % of the pixels differ";
-		EXPECT_LT(diff.mean, 3.0) << name << ": mean difference " << diff.mean;
-	}
+	for (const char* name : {"basin_noon", "basin_dusk", "fire_start", "suburbs_noon", "suburbs_dusk"})
+		ASSERT_NO_FATAL_FAILURE(STARTREF_expect_picture(dir, name, status == 0, false));
 	// A second later at dusk the lit cars have moved along the highways, and the picture shows it.
 	int n0 = 0, n1 = 0;
 	float moved = 0;

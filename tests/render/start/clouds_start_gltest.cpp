@@ -12,6 +12,7 @@
 
 #include "framework/hl_types.h"
 #include "tests/render/start/default_start.h"
+#include "tests/render/start/start_reference.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
@@ -115,25 +116,6 @@ TEST(CloudPictures, CumulusOvercastAndRainMatchTheirReferences)
 	std::string dir = DS_make_installation("cloud_pictures");
 	int status = DS_run_test_copy(dir, "CloudPictures.CumulusOvercastAndRainMatchTheirReferences");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
-	for (const weather_shot& s : shots) {
-		rgb_picture full;
-		if (status != 0 || !read_png(dir + s.name + ".png", &full)) {
-			ADD_FAILURE() << "no picture " << s.name;
-			continue;
-		}
-		rgb_picture got = half_size(full);
-		std::string ref_path = std::string(VL_SOURCE_DIR "/tests/fixtures/render/") + s.name + ".png";
-		if (getenv("VL_WRITE_REFERENCES")) {
-			EXPECT_TRUE(write_png(ref_path, got)) << ref_path;
-			continue;
-		}
-		rgb_picture ref;
-		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
-		ASSERT_EQ(ref.w, got.w);
-		ASSERT_EQ(ref.h, got.h);
-		picture_difference diff = compare_pictures(ref, got);
-		EXPECT_LE(diff.share, 0.01) << s.name << ": " << diff.share * 100 << " % of the pixels differ";
-		EXPECT_LT(diff.mean, 3.0) << s.name << ": mean difference " << diff.mean;
-	}
+	for (const weather_shot& s : shots) ASSERT_NO_FATAL_FAILURE(STARTREF_expect_picture(dir, s.name, status == 0, false));
 	DS_remove_installation(dir);
 }

@@ -1,6 +1,7 @@
 #include "tests/render/start/default_start.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,6 +11,7 @@
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "framework/io_utils.h"
+#include "graphics/HL_GRAPH.h"
 #include "platform/sys_files.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
@@ -43,6 +45,16 @@ void DS_frames(int n, float dt)
 		mnw.first_miss_cycle = 0;
 	}
 	glFinish();
+}
+
+double DS_timed_frame()
+{
+	auto t0 = std::chrono::steady_clock::now();
+	mnw.prd_FM = 1.0f / 60.0f;
+	APPLICATION_update();
+	OGL_sbuf();
+	glFinish();
+	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 std::vector<unsigned char> DS_read_rgb(int* w, int* h)

@@ -15,6 +15,8 @@ void DS_start();
 void DS_solar_time(float hour);
 // Runs n frames of the simulator's frame work with the frame period dt (no buffer swap).
 void DS_frames(int n, float dt);
+// One whole frame of 1/60 s with its buffer swap, finished: the seconds it took (steady clock).
+double DS_timed_frame();
 // Reads the drawn frame (back buffer) as RGB rows from the top; sets w and h.
 std::vector<unsigned char> DS_read_rgb(int* w, int* h);
 

@@ -18,6 +18,7 @@
 #include "render/camera.h"
 #include "scenery/APT_LOCAL.h"
 #include "tests/render/start/default_start.h"
+#include "tests/render/start/start_reference.h"
 #include "tests/support/rgb_png.h"
 
 namespace {
@@ -94,28 +95,8 @@ TEST(KsbdPictures, DayAndNightDownTheRunwayMatchTheirReferences)
 	std::string dir = DS_make_installation("ksbd_pictures");
 	int status = DS_run_test_copy(dir, "KsbdPictures.DayAndNightDownTheRunwayMatchTheirReferences");
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
-	for (const char* name : {"ksbd_day", "ksbd_night"}) {
-		rgb_picture full;
-		if (status != 0 || !read_png(dir + name + ".png", &full)) {
-			ADD_FAILURE() << "no picture " << name;
-			continue;
-		}
-		rgb_picture got = half_size(full);
-		std::string ref_path = std::string(VL_SOURCE_DIR "/tests/fixtures/render/") + name + ".png";
-		if (getenv("VL_WRITE_REFERENCES")) {
-			EXPECT_TRUE(write_png(ref_path, got)) << ref_path;
-			continue;
-		}
-		rgb_picture ref;
-		ASSERT_TRUE(read_png(ref_path, &ref)) << "no reference " << ref_path;
-		ASSERT_EQ(ref.w, got.w);
-		ASSERT_EQ(ref.h, got.h);
-		picture_difference diff = compare_pictures(ref, got);
-		double share = diff.share, mean = diff.mean;
-		EXPECT_LE(share, 0.01) << name << ": " << share * 100 << " % of the pixels differ";
-		EXPECT_LT(mean, 3.0) << name << ": mean difference " << mean;
-		if (std::string(name) == "ksbd_night") EXPECT_LE(worst_light_share(ref, got), 0.25) << "the lights at night";
-	}
+	for (const char* name : {"ksbd_day", "ksbd_night"})
+		ASSERT_NO_FATAL_FAILURE(STARTREF_expect_picture(dir, name, status == 0, std::string(name) == "ksbd_night"));
 	DS_remove_installation(dir);
 }
 

@@ -16,6 +16,7 @@
 #include "scenery/CARS.h"
 #include "scenery/SCN_VECTORS.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/scenery/gl_support/scenery_gl.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ protected:
 	std::string tmp;
 	void SetUp() override
 	{
-		tmp = GFXT_reset_drawing_state("vectors_gl");
-		mnw.x_res_now = 1024, mnw.y_res_now = 768, mnw.xy_scale = 1.0f;
-		mnw.col_res_now = 32;
-		ASSERT_EQ(MACIBM_getcontext(), 1);
-		OGL_reset_bind_cache();
+		ASSERT_NO_FATAL_FAILURE(SCNGL_open_context("vectors_gl", &tmp));
 		ren.num_tex_units = 1;
 		ren.shadow_final_tex = 0;
 		ren.current_alpha = 1.0f;
@@ -83,20 +80,8 @@ protected:
 	// Straight down over 200 m by 150 m around the origin, black below, the view 500 m up.
 	void Frame()
 	{
-		glViewport(0, 0, 1024, 768);
-		glMatrixMode(GL_PROJECTION);
-		glLoadIdentity();
-		glOrtho(-100, 100, -75, 75, -2000, 2000);
-		glMatrixMode(GL_MODELVIEW);
-		glLoadIdentity();
-		glRotatef(90, 1, 0, 0);
-		glFogi(GL_FOG_MODE, GL_LINEAR);
-		glFogf(GL_FOG_START, 50000.0f);
-		glFogf(GL_FOG_END, 100000.0f);
 		glDisable(GL_LIGHTING);
-		glClearColor(0, 0, 0, 1);
-		glDepthMask(GL_TRUE);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		SCNGL_top_view(0.0f);
 		ren.view_xyz[0] = 0, ren.view_xyz[1] = 500, ren.view_xyz[2] = 0;
 		ren.final_psi = 0, ren.final_the = -90;
 		glColor4f(1, 1, 1, 1);
