@@ -174,11 +174,6 @@ static unsigned int pack_states(int p)
 	return w;
 }
 
-// One quantised byte: its index, the value it carries, the value's scale and whether it is
-// signed. Packing and restoring walk the same rows, so the two cannot drift apart.
-
-constexpr int kAircraftRows = 33, kEngineRows = 14;
-
 // The aircraft's plain values among bytes 2 to 35: byte, value, scale, signed.
 const struct {
 	int index;
@@ -195,6 +190,10 @@ const struct {
     {29, &flt_struct::vvi_ind_fpm, 5000.0f, 1},  {30, &flt_struct::alpha, 20.0f, 1},
     {31, &flt_struct::g_nrml, 10.0f, 1},         {32, &flt_struct::TR_roll_ind_deg, 60.0f, 1},
     {33, &flt_struct::TR_hdng_ind_deg, 60.0f, 1}, {34, &flt_struct::slip_ind_deg, 8.0f, 1}};
+
+// The rows aircraft_bytes gives (the values above, ten gear bytes, four disc tilts, the
+// steering) and engine_bytes gives for one engine.
+constexpr int kAircraftRows = sizeof kAircraftValues / sizeof kAircraftValues[0] + 15, kEngineRows = 14;
 
 // Bytes 2 to 35 but the frame ice: controls, mechanisms, gear and indicators of aircraft p.
 static int aircraft_bytes(int p, scaled_byte* out)
