@@ -89,6 +89,16 @@ void totals_title(const char* title, int closing)
 	cyc << "\n";
 }
 
+// Three labelled values of one width and unit, a line each, the last followed by a blank line.
+void triple(const char* const label[3], float a, float b, float c, int w, const char* unit)
+{
+	const float v[3] = {a, b, c};
+	for (int i = 0; i < 3; i++) {
+		line(label[i], v[i], w, 2, unit);
+		cyc << (i < 2 ? "\n" : "\n\n");
+	}
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- running totals
@@ -192,20 +202,16 @@ void cyc_report_totals()
 	bars100(1);
 	cyc << "\n";
 
+	static const char* const force[3] = {"f_axial   =", "f_side    =", "f_normal  ="};
 	totals_title("FINAL PROPULSIVE (ENGINE) FORCES, ALONG AIRCRAFT AXIS (pos forward/back/up)", 22);
-	line("f_axial   =", f.faxil_prop_acf, 10, 2, " N.\n");
-	line("f_side    =", f.fside_prop_acf, 10, 2, " N.\n");
-	line("f_normal  =", f.fnrml_prop_acf, 10, 2, " N.\n\n");
+	triple(force, f.faxil_prop_acf, f.fside_prop_acf, f.fnrml_prop_acf, 10, " N.");
 
 	totals_title("FINAL GEAR FORCES, ALONG AIRCRAFT AXIS (pos forward/back/up)", 37);
-	line("f_axial   =", f.faxil_gear_acf, 10, 2, " N.\n");
-	line("f_side    =", f.fside_gear_acf, 10, 2, " N.\n");
-	line("f_vertical=", f.fnrml_gear_acf, 10, 2, " N.\n\n");
+	static const char* const gear_force[3] = {"f_axial   =", "f_side    =", "f_vertical="};
+	triple(gear_force, f.faxil_gear_acf, f.fside_gear_acf, f.fnrml_gear_acf, 10, " N.");
 
 	totals_title("FINAL AERODYNAMIC FORCES, ALONG AIRCRAFT AXIS (pos forward/back/up)", 30);
-	line("f_axial   =", f.faxil_aero_acf, 10, 2, " N.\n");
-	line("f_side    =", f.fside_aero_acf, 10, 2, " N.\n");
-	line("f_normal  =", f.fnrml_aero_acf, 10, 2, " N.\n\n");
+	triple(force, f.faxil_aero_acf, f.fside_aero_acf, f.fnrml_aero_acf, 10, " N.");
 
 	totals_title("FINAL MOMENTS BEFORE ASSYMETRIC LOADING EFFECTS", 50);
 	line("L         =", f.L, 10, 2, " N-m, pos right.\n");
@@ -223,19 +229,16 @@ void cyc_report_totals()
 	cyc << "\n";
 
 	totals_title("FINAL TOTAL LINEAR ACCELS, ALONG GLOBAL AXIS (pos north/east/up)", 33);
-	line("a_x=", f.ax, 7, 2, " m/ss.\n");
-	line("a_y=", f.ay, 7, 2, " m/ss.\n");
-	line("a_z=", f.az, 7, 2, " m/ss.\n\n");
+	static const char* const accel[3] = {"a_x=", "a_y=", "a_z="};
+	triple(accel, f.ax, f.ay, f.az, 7, " m/ss.");
 
 	totals_title("FINAL TOTAL ANGULAR ACCELS, ABOUT AIRCRAFT AXIS (pos right/up/right)", 29);
-	line("Pdot (roll) =", f.Pdot, 7, 2, " deg/ss.\n");
-	line("Qdot (pitch)=", f.Qdot, 7, 2, " deg/ss.\n");
-	line("Rdot (yaw)  =", f.Rdot, 7, 2, " deg/ss.\n\n");
+	static const char* const rate_dot[3] = {"Pdot (roll) =", "Qdot (pitch)=", "Rdot (yaw)  ="};
+	triple(rate_dot, f.Pdot, f.Qdot, f.Rdot, 7, " deg/ss.");
 
 	totals_title("FINAL TOTAL LINEAR VELOCITIES, ALONG GLOBAL AXIS (pos north/east/up)", 29);
-	line("v_x=", f.vx, 7, 2, " m/s.\n");
-	line("v_y=", f.vy, 7, 2, " m/s.\n");
-	line("v_z=", f.vz, 7, 2, " m/s.\n\n");
+	static const char* const velocity[3] = {"v_x=", "v_y=", "v_z="};
+	triple(velocity, f.vx, f.vy, f.vz, 7, " m/s.");
 	cyc.flush();
 }
 
@@ -506,17 +509,16 @@ void cyc_hub_moment_lines(float M_hub, float N_hub)
 
 void cyc_centrifugal_lines(float L, float M, float N)
 {
-	line("L_f_centrifugal=", L, 10, 2, "\n");
-	line("M_f_centrifugal=", M, 10, 2, "\n");
-	line("N_f_centrifugal=", N, 10, 2, "\n\n");
+	static const char* const label[3] = {"L_f_centrifugal=", "M_f_centrifugal=", "N_f_centrifugal="};
+	triple(label, L, M, N, 10, "");
 	prop_forcerep("After centrifugal force:");
 }
 
 void cyc_hub_force_lines(float L, float M, float N)
 {
-	line("L_HUB_on_COG_acf_coord=", L, 10, 2, "\n");
-	line("M_HUB_on_COG_acf_coord=", M, 10, 2, "\n");
-	line("N_HUB_on_COG_acf_coord=", N, 10, 2, "\n\n");
+	static const char* const label[3] = {"L_HUB_on_COG_acf_coord=", "M_HUB_on_COG_acf_coord=",
+	                                     "N_HUB_on_COG_acf_coord="};
+	triple(label, L, M, N, 10, "");
 	prop_forcerep("After torque applications:");
 }
 

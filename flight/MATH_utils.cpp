@@ -21,53 +21,35 @@ void FLT_attitude_trig(flt_struct& f)
 	f.cos_phi = cosf(f.phi * d2r);
 }
 
-void addFagear(int w, float faxil, float X, float Y)
+// The gear's and the propellers' forces go into their own accumulators, with the same
+// moments about the centre of gravity.
+static void add_axial(flt_struct& f, float& acc, float faxil, float X, float Y)
 {
-	flt_struct& f = flt[w];
-	f.faxil_gear_acf += faxil;
+	acc += faxil;
 	f.M += faxil * Y;
 	f.N += faxil * X;
 }
 
-void addFsgear(int w, float fside, float Y, float Z)
+static void add_side(flt_struct& f, float& acc, float fside, float Y, float Z)
 {
-	flt_struct& f = flt[w];
-	f.fside_gear_acf += fside;
+	acc += fside;
 	f.L += fside * Y;
 	f.N -= fside * Z;
 }
 
-void addFngear(int w, float fnrml, float X, float Z)
+static void add_normal(flt_struct& f, float& acc, float fnrml, float X, float Z)
 {
-	flt_struct& f = flt[w];
-	f.fnrml_gear_acf += fnrml;
+	acc += fnrml;
 	f.L -= fnrml * X;
 	f.M -= fnrml * Z;
 }
 
-void addFaprop(int w, float faxil, float X, float Y)
-{
-	flt_struct& f = flt[w];
-	f.faxil_prop_acf += faxil;
-	f.M += faxil * Y;
-	f.N += faxil * X;
-}
-
-void addFsprop(int w, float fside, float Y, float Z)
-{
-	flt_struct& f = flt[w];
-	f.fside_prop_acf += fside;
-	f.L += fside * Y;
-	f.N -= fside * Z;
-}
-
-void addFnprop(int w, float fnrml, float X, float Z)
-{
-	flt_struct& f = flt[w];
-	f.fnrml_prop_acf += fnrml;
-	f.L -= fnrml * X;
-	f.M -= fnrml * Z;
-}
+void addFagear(int w, float faxil, float X, float Y) { add_axial(flt[w], flt[w].faxil_gear_acf, faxil, X, Y); }
+void addFsgear(int w, float fside, float Y, float Z) { add_side(flt[w], flt[w].fside_gear_acf, fside, Y, Z); }
+void addFngear(int w, float fnrml, float X, float Z) { add_normal(flt[w], flt[w].fnrml_gear_acf, fnrml, X, Z); }
+void addFaprop(int w, float faxil, float X, float Y) { add_axial(flt[w], flt[w].faxil_prop_acf, faxil, X, Y); }
+void addFsprop(int w, float fside, float Y, float Z) { add_side(flt[w], flt[w].fside_prop_acf, fside, Y, Z); }
+void addFnprop(int w, float fnrml, float X, float Z) { add_normal(flt[w], flt[w].fnrml_prop_acf, fnrml, X, Z); }
 
 // ---------------------------------------------------------------- aerodynamic forces
 

@@ -121,118 +121,170 @@ static int radio_word(int nav_f, int adf_f)
 	return (int)w;
 }
 
+namespace {
+
+// A flag of the aircraft's record and its bit in the states word.
+struct aircraft_bit {
+	int n;
+	int flt_struct::*flag;
+};
+// A flag of the cockpit and its bit.
+struct cockpit_bit {
+	int n;
+	int* flag;
+};
+// One quantised byte: its index, the value it carries, the value's scale and whether it is
+// signed. Packing and restoring walk the same rows, so the two cannot drift apart.
+struct scaled_byte {
+	int index;
+	float* value;
+	float scale;
+	int sgn;
+};
+// A stepped state carried as its low 8 bits.
+struct raw_byte {
+	int index;
+	int* value;
+};
+
+}  // namespace
+
+// The states word: bit n holds one flag. The aircraft's flags travel for every slot, the
+// cockpit's only to and from the user's aircraft.
+const aircraft_bit kAircraftBits[] = {
+    {26, &flt_struct::onground_any},     {25, &flt_struct::onground_all}, {24, &flt_struct::smoking},
+    {23, &flt_struct::is_dumping_water}, {22, &flt_struct::stall_warning}, {21, &flt_struct::gear_handle},
+    {12, &flt_struct::nav_lite},         {11, &flt_struct::bea_lite},     {10, &flt_struct::str_lite},
+    {9, &flt_struct::lan_lite},          {8, &flt_struct::tax_lite}};
+const cockpit_bit kCockpitBits[] = {
+    {29, &nav.has_dme[0]}, {28, &nav.has_dme[1]}, {27, &ren.night_vision_on}, {7, &nav.ovr_OM},
+    {6, &nav.ovr_MM},      {5, &nav.ovr_IM},      {4, &nav.km_is_mach},       {3, &nav.loc_is_back},
+    {2, &stg.BB_pullup},   {1, &stg.ann_code[0]}, {0, &stg.ann_code[1]}};
+
 static unsigned int bit(int state, int n) { return (unsigned int)(state != 0) << n; }
 
 static unsigned int pack_states(int p)
 {
 	const flt_struct& f = flt[p];
 	unsigned int w = 0;
-	w += bit(nav.has_dme[0], 29);
-	w += bit(nav.has_dme[1], 28);
-	w += bit(ren.night_vision_on, 27);
-	w += bit(f.onground_any, 26);
-	w += bit(f.onground_all, 25);
-	w += bit(f.smoking, 24);
-	w += bit(f.is_dumping_water, 23);
-	w += bit(f.stall_warning, 22);
-	w += bit(f.gear_handle, 21);
+	for (const cockpit_bit& b : kCockpitBits) w += bit(*b.flag, b.n);
+	for (const aircraft_bit& b : kAircraftBits) w += bit(f.*b.flag, b.n);
 	for (int e = 0; e < 4; e++) w += bit(f.ENGN_burning_fuel[e], 20 - e);
 	for (int e = 0; e < 4; e++) w += bit(f.ENGN_burner_on[e], 16 - e);
-	w += bit(f.nav_lite, 12);
-	w += bit(f.bea_lite, 11);
-	w += bit(f.str_lite, 10);
-	w += bit(f.lan_lite, 9);
-	w += bit(f.tax_lite, 8);
-	w += bit(nav.ovr_OM, 7);
-	w += bit(nav.ovr_MM, 6);
-	w += bit(nav.ovr_IM, 5);
-	w += bit(nav.km_is_mach, 4);
-	w += bit(nav.loc_is_back, 3);
-	w += bit(stg.BB_pullup, 2);
-	w += bit(stg.ann_code[0], 1);
-	w += bit(stg.ann_code[1], 0);
 	return w;
+}
+
+// The aircraft's plain values among bytes 2 to 35: byte, value, scale, signed.
+const struct {
+	int index;
+	float flt_struct::*value;
+	float scale;
+	int sgn;
+} kAircraftValues[] = {
+    {2, &flt_struct::FC_ptch, 1.0f, 1},          {3, &flt_struct::FC_roll, 1.0f, 1},
+    {4, &flt_struct::FC_hdng, 1.0f, 1},          {5, &flt_struct::flap_rqst, 1.0f, 0},
+    {6, &flt_struct::flap_rat, 1.0f, 0},         {7, &flt_struct::slat_rat, 1.0f, 0},
+    {8, &flt_struct::sbrk_rat, 1.0f, 0},         {9, &flt_struct::vect_rat, 1.0f, 0},
+    {10, &flt_struct::swdi_rat, 1.0f, 0},        {11, &flt_struct::elev_trim, 1.0f, 1},
+    {27, &flt_struct::com_ind_mag, 360.0f, 0},   {28, &flt_struct::Mach, 2.0f, 0},
+    {29, &flt_struct::vvi_ind_fpm, 5000.0f, 1},  {30, &flt_struct::alpha, 20.0f, 1},
+    {31, &flt_struct::g_nrml, 10.0f, 1},         {32, &flt_struct::TR_roll_ind_deg, 60.0f, 1},
+    {33, &flt_struct::TR_hdng_ind_deg, 60.0f, 1}, {34, &flt_struct::slip_ind_deg, 8.0f, 1}};
+
+// The rows aircraft_bytes gives (the values above, ten gear bytes, four disc tilts, the
+// steering) and engine_bytes gives for one engine.
+constexpr int kAircraftRows = sizeof kAircraftValues / sizeof kAircraftValues[0] + 15, kEngineRows = 14;
+
+// Bytes 2 to 35 but the frame ice: controls, mechanisms, gear and indicators of aircraft p.
+static int aircraft_bytes(int p, scaled_byte* out)
+{
+	flt_struct& f = flt[p];
+	int n = 0;
+	for (const auto& v : kAircraftValues) out[n++] = {v.index, &(f.*v.value), v.scale, v.sgn};
+	for (int g = 0; g < 5; g++) out[n++] = {13 + g, &veh[p].gear_deploy[67 + g], 1.0f, 0};
+	for (int g = 0; g < 5; g++) out[n++] = {18 + g, &f.tire_vrt_def_veh[67 + g], 1.0f, 0};
+	for (int d = 0; d < 2; d++) {
+		out[n++] = {23 + 2 * d, &f.cyclic_elev_disc_tilt[d], 30.0f, 1};
+		out[n++] = {24 + 2 * d, &f.cyclic_ailn_disc_tilt[d], 30.0f, 1};
+	}
+	out[n++] = {35, &f.tire_steer[steer_part(p)], 90.0f, 1};
+	return n;
+}
+
+// The cockpit's bytes that carry a plain scaled value (the others are stepped or wrap).
+const scaled_byte kCockpitBytes[] = {
+    {37, &nav.fd_ptch, 30.0f, 1},          {38, &nav.fd_roll, 30.0f, 1},
+    {46, &nav.dme_dist_nm[0], 100.0f, 0},  {47, &nav.dme_dist_nm[1], 100.0f, 0},
+    {48, &nav.hdef_dots[0], 2.5f, 1},      {49, &nav.hdef_dots[1], 2.5f, 1},
+    {50, &nav.vdef_dots[0], 2.5f, 1},      {51, &nav.vdef_dots[1], 2.5f, 1},
+    {57, &nav.vvi_hold_fpm, 2500.0f, 1},   {59, &con.lcl_T_cel, 100.0f, 1}};
+
+// The cockpit's stepped states, carried as their low 8 bits.
+const raw_byte kCockpitRaw[] = {
+    {36, &nav.mode_fdir}, {39, &nav.mode_thro}, {40, &nav.mode_hdng}, {41, &nav.mode_alt_},
+    {42, &nav.mode_hnav}, {43, &nav.mode_vnav}, {52, &nav.ntf[0]},    {53, &nav.ntf[1]},
+    {54, &nav.nav_type[0]}, {55, &nav.nav_type[1]}};
+
+// Engine e of aircraft p: controls, engine and propeller indications. Engine-limit scales carry
+// the 1 added to the limit.
+static int engine_bytes(int p, int e, scaled_byte* out)
+{
+	flt_struct& f = flt[p];
+	const veh_struct& v = veh[p];
+	int n = 0;
+	auto row = [&](int index, float* value, float scale) { out[n++] = {index + e, value, scale, 0}; };
+	row(60, &f.CONT_thro_ref[e], v.throt_max_FWD + 1.0f);
+	row(64, &f.CONT_prop_rsc[e], v.RSC_redline_PROP + 1.0f);
+	row(68, &f.CONT_mixt[e], 1.0f);
+	row(72, &f.ENGN_N1_[e], 110.0f);
+	row(76, &f.ENGN_N2_[e], 110.0f);
+	row(80, &f.ENGN_MPR[e], v.MP_max + 1.0f);
+	row(84, &f.ENGN_EPR[e], v.EPR_max + 1.0f);
+	row(88, &f.ENGN_TRQ_nm[e], v.trq_max_eng + 1.0f);
+	row(92, &f.ENGN_FF_kgs[e], max_fuel_flow(e) + 1.0f);
+	row(96, &f.ENGN_ITT[e], v.max_ITT + 1.0f);
+	row(100, &f.ENGN_EGT[e], v.max_EGT + 1.0f);
+	row(104, &f.POINT_pitch_deg_ref[e], v.max_pitch[e] + 1.0f);
+	row(108, &f.POINT_tac_rad[e], v.RSC_redline_PROP + 1.0f);
+	row(112, &f.POINT_DVinc[e], 350.0f);
+	return n;
+}
+
+static void put_rows(snap_struct* s, const scaled_byte* rows, int n)
+{
+	for (int i = 0; i < n; i++) {
+		const scaled_byte& r = rows[i];
+		if (r.sgn) put_s(s, r.index, *r.value, r.scale);
+		else put_u(s, r.index, *r.value, r.scale);
+	}
 }
 
 // Bytes 2 to 35: controls, mechanisms, gear and indicators of aircraft p.
 static void pack_aircraft_bytes(snap_struct* s, int p)
 {
-	const flt_struct& f = flt[p];
-	put_s(s, 2, f.FC_ptch, 1.0f);
-	put_s(s, 3, f.FC_roll, 1.0f);
-	put_s(s, 4, f.FC_hdng, 1.0f);
-	put_u(s, 5, f.flap_rqst, 1.0f);
-	put_u(s, 6, f.flap_rat, 1.0f);
-	put_u(s, 7, f.slat_rat, 1.0f);
-	put_u(s, 8, f.sbrk_rat, 1.0f);
-	put_u(s, 9, f.vect_rat, 1.0f);
-	put_u(s, 10, f.swdi_rat, 1.0f);
-	put_s(s, 11, f.elev_trim, 1.0f);
-	put_u(s, 12, f.frame_ice, 1.0f);
-	for (int g = 0; g < 5; g++) put_u(s, 13 + g, veh[p].gear_deploy[67 + g], 1.0f);
-	for (int g = 0; g < 5; g++) put_u(s, 18 + g, f.tire_vrt_def_veh[67 + g], 1.0f);
-	put_s(s, 23, f.cyclic_elev_disc_tilt[0], 30.0f);
-	put_s(s, 24, f.cyclic_ailn_disc_tilt[0], 30.0f);
-	put_s(s, 25, f.cyclic_elev_disc_tilt[1], 30.0f);
-	put_s(s, 26, f.cyclic_ailn_disc_tilt[1], 30.0f);
-	put_u(s, 27, f.com_ind_mag, 360.0f);
-	put_u(s, 28, f.Mach, 2.0f);
-	put_s(s, 29, f.vvi_ind_fpm, 5000.0f);
-	put_s(s, 30, f.alpha, 20.0f);
-	put_s(s, 31, f.g_nrml, 10.0f);
-	put_s(s, 32, f.TR_roll_ind_deg, 60.0f);
-	put_s(s, 33, f.TR_hdng_ind_deg, 60.0f);
-	put_s(s, 34, f.slip_ind_deg, 8.0f);
-	put_s(s, 35, f.tire_steer[steer_part(p)], 90.0f);
+	scaled_byte rows[kAircraftRows];
+	put_rows(s, rows, aircraft_bytes(p, rows));
+	put_u(s, 12, flt[p].frame_ice, 1.0f);
 }
 
 // Bytes 36 to 59: the cockpit, the same whatever slot is packed.
 static void pack_cockpit_bytes(snap_struct* s)
 {
-	put_raw(s, 36, nav.mode_fdir);
-	put_s(s, 37, nav.fd_ptch, 30.0f);
-	put_s(s, 38, nav.fd_roll, 30.0f);
-	put_raw(s, 39, nav.mode_thro);
-	put_raw(s, 40, nav.mode_hdng);
-	put_raw(s, 41, nav.mode_alt_);
-	put_raw(s, 42, nav.mode_hnav);
-	put_raw(s, 43, nav.mode_vnav);
-	for (int r = 0; r < 2; r++) {
-		put_u(s, 44 + r, nav.OBS_mag[r], 360.0f);
-		put_u(s, 46 + r, nav.dme_dist_nm[r], 100.0f);
-		put_s(s, 48 + r, nav.hdef_dots[r], 2.5f);
-		put_s(s, 50 + r, nav.vdef_dots[r], 2.5f);
-		put_raw(s, 52 + r, nav.ntf[r]);
-		put_raw(s, 54 + r, nav.nav_type[r]);
-	}
+	for (const raw_byte& r : kCockpitRaw) put_raw(s, r.index, *r.value);
+	put_rows(s, kCockpitBytes, sizeof kCockpitBytes / sizeof kCockpitBytes[0]);
+	for (int r = 0; r < 2; r++) put_u(s, 44 + r, nav.OBS_mag[r], 360.0f);
 	put_u(s, 56, nav.hdg_hold_mag, 360.0f);
-	put_s(s, 57, nav.vvi_hold_fpm, 2500.0f);
 	put_s(s, 58, nav.baro_setting_HG - 30.0f, 1.0f);
-	put_s(s, 59, con.lcl_T_cel, 100.0f);
 }
 
 // Bytes 60 to 119: engines 0 to 3 of aircraft p and failure slots 0 to 3, whatever number of
-// engines the aircraft has. Engine-limit scales carry the 1 added to the limit.
+// engines the aircraft has.
 static void pack_engine_bytes(snap_struct* s, int p)
 {
-	const flt_struct& f = flt[p];
-	const veh_struct& v = veh[p];
 	for (int e = 0; e < 4; e++) {
-		put_u(s, 60 + e, f.CONT_thro_ref[e], v.throt_max_FWD + 1.0f);
-		put_u(s, 64 + e, f.CONT_prop_rsc[e], v.RSC_redline_PROP + 1.0f);
-		put_u(s, 68 + e, f.CONT_mixt[e], 1.0f);
-		put_u(s, 72 + e, f.ENGN_N1_[e], 110.0f);
-		put_u(s, 76 + e, f.ENGN_N2_[e], 110.0f);
-		put_u(s, 80 + e, f.ENGN_MPR[e], v.MP_max + 1.0f);
-		put_u(s, 84 + e, f.ENGN_EPR[e], v.EPR_max + 1.0f);
-		put_u(s, 88 + e, f.ENGN_TRQ_nm[e], v.trq_max_eng + 1.0f);
-		put_u(s, 92 + e, f.ENGN_FF_kgs[e], max_fuel_flow(e) + 1.0f);
-		put_u(s, 96 + e, f.ENGN_ITT[e], v.max_ITT + 1.0f);
-		put_u(s, 100 + e, f.ENGN_EGT[e], v.max_EGT + 1.0f);
-		put_u(s, 104 + e, f.POINT_pitch_deg_ref[e], v.max_pitch[e] + 1.0f);
-		put_u(s, 108 + e, f.POINT_tac_rad[e], v.RSC_redline_PROP + 1.0f);
-		put_u(s, 112 + e, f.POINT_DVinc[e], 350.0f);
-		put_u(s, 116 + e, (float)(unsigned char)f.fail_stat[e], 127.0f);
+		scaled_byte rows[kEngineRows];
+		put_rows(s, rows, engine_bytes(p, e, rows));
+		put_u(s, 116 + e, (float)(unsigned char)flt[p].fail_stat[e], 127.0f);
 	}
 }
 
@@ -300,6 +352,17 @@ static snap_struct interpolate(const snap_struct& a, const snap_struct& b, float
 	return c;
 }
 
+// Puts the aircraft at the local position with the snapshot's velocity.
+static void place_at(flt_struct& f, const snap_struct& c, double x, double y, double z)
+{
+	f.dob_x = x;
+	f.dob_y = y;
+	f.dob_z = z;
+	f.vx = c.pln_vel_angs[0];
+	f.vy = c.pln_vel_angs[1];
+	f.vz = c.pln_vel_angs[2];
+}
+
 // Kind 2: steer the network aircraft toward the snapshot so its motion stays smooth.
 static void steer_network_aircraft(flt_struct& f, const snap_struct& c, double x, double y, double z)
 {
@@ -319,14 +382,7 @@ static void steer_network_aircraft(flt_struct& f, const snap_struct& c, double x
 	f.Prad = con.degtorad * f.P;
 	f.Qrad = con.degtorad * f.Q;
 	f.Rrad = con.degtorad * f.R;
-	if (sqrtf(dx * dx + dy * dy + dz * dz) > 1000.0f) {
-		f.dob_x = x;
-		f.dob_y = y;
-		f.dob_z = z;
-		f.vx = c.pln_vel_angs[0];
-		f.vy = c.pln_vel_angs[1];
-		f.vz = c.pln_vel_angs[2];
-	}
+	if (sqrtf(dx * dx + dy * dy + dz * dz) > 1000.0f) place_at(f, c, x, y, z);
 }
 
 // Unpacks the thirty states: aircraft states into slot p, the others only for the user.
@@ -339,119 +395,50 @@ static void unpack_states(unsigned int word, int p)
 		if (st[n]) word -= weight;
 	}
 	flt_struct& f = flt[p];
-	f.onground_any = st[26];
-	f.onground_all = st[25];
-	f.smoking = st[24];
-	f.is_dumping_water = st[23];
-	f.stall_warning = st[22];
-	f.gear_handle = st[21];
+	for (const aircraft_bit& b : kAircraftBits) f.*b.flag = st[b.n];
 	for (int e = 0; e < 4; e++) f.ENGN_burning_fuel[e] = st[20 - e];
 	for (int e = 0; e < 4; e++) f.ENGN_burner_on[e] = st[16 - e];
-	f.nav_lite = st[12];
-	f.bea_lite = st[11];
-	f.str_lite = st[10];
-	f.lan_lite = st[9];
-	f.tax_lite = st[8];
 	if (p != 0) return;
-	nav.has_dme[0] = st[29];
-	nav.has_dme[1] = st[28];
-	ren.night_vision_on = st[27];
-	nav.ovr_OM = st[7];
-	nav.ovr_MM = st[6];
-	nav.ovr_IM = st[5];
-	nav.km_is_mach = st[4];
-	nav.loc_is_back = st[3];
-	stg.BB_pullup = st[2];
-	stg.ann_code[0] = st[1];
-	stg.ann_code[1] = st[0];
+	for (const cockpit_bit& b : kCockpitBits) *b.flag = st[b.n];
+}
+
+// Each row's value between a and b, times its scale.
+static void recall_rows(const snap_struct& a, const snap_struct& b, float r, const scaled_byte* rows, int n)
+{
+	for (int i = 0; i < n; i++) *rows[i].value = reco_data(a, b, r, rows[i].index, rows[i].sgn) * rows[i].scale;
 }
 
 static void recall_aircraft_bytes(const snap_struct& a, const snap_struct& b, float r, int p)
 {
 	flt_struct& f = flt[p];
-	auto U = [&](int i) { return reco_data(a, b, r, i, 0); };
-	auto S = [&](int i) { return reco_data(a, b, r, i, 1); };
-	f.FC_ptch = S(2);
-	f.FC_roll = S(3);
-	f.FC_hdng = S(4);
-	f.flap_rqst = U(5);
-	f.flap_rat = U(6);
-	f.slat_rat = U(7);
-	f.sbrk_rat = U(8);
-	f.vect_rat = U(9);
-	f.swdi_rat = U(10);
-	f.elev_trim = S(11);
-	f.frame_ice = U(12);
+	scaled_byte rows[kAircraftRows];
+	recall_rows(a, b, r, rows, aircraft_bytes(p, rows));
+	f.frame_ice = reco_data(a, b, r, 12, 0);
 	f.window_ice = f.inlet_ice = f.prop_ice = f.pitot_ice = f.frame_ice;
-	for (int g = 0; g < 5; g++) veh[p].gear_deploy[67 + g] = U(13 + g);
-	for (int g = 0; g < 5; g++) f.tire_vrt_def_veh[67 + g] = U(18 + g);
-	f.cyclic_elev_disc_tilt[0] = S(23) * 30.0f;
-	f.cyclic_ailn_disc_tilt[0] = S(24) * 30.0f;
-	f.cyclic_elev_disc_tilt[1] = S(25) * 30.0f;
-	f.cyclic_ailn_disc_tilt[1] = S(26) * 30.0f;
-	f.com_ind_mag = U(27) * 360.0f;
-	f.Mach = U(28) * 2.0f;
-	f.vvi_ind_fpm = S(29) * 5000.0f;
-	f.alpha = S(30) * 20.0f;
-	f.g_nrml = S(31) * 10.0f;
-	f.TR_roll_ind_deg = S(32) * 60.0f;
-	f.TR_hdng_ind_deg = S(33) * 60.0f;
-	f.slip_ind_deg = S(34) * 8.0f;
-	f.tire_steer[steer_part(p)] = S(35) * 90.0f;
 }
 
 // The user's cockpit: flight director, autopilot, radios' needles, altimeter setting, outside
 // air temperature.
 static void recall_cockpit_bytes(const snap_struct& a, const snap_struct& b, float r)
 {
-	auto U = [&](int i) { return reco_data(a, b, r, i, 0); };
-	auto S = [&](int i) { return reco_data(a, b, r, i, 1); };
-	nav.mode_fdir = byte_at(a, 36);
-	nav.fd_ptch = S(37) * 30.0f;
-	nav.fd_roll = S(38) * 30.0f;
-	nav.mode_thro = byte_at(a, 39);
-	nav.mode_hdng = byte_at(a, 40);
-	nav.mode_alt_ = byte_at(a, 41);
-	nav.mode_hnav = byte_at(a, 42);
-	nav.mode_vnav = byte_at(a, 43);
-	for (int i = 0; i < 2; i++) {
-		nav.OBS_mag[i] = reco_data_360(a, b, r, 44 + i);
-		nav.dme_dist_nm[i] = U(46 + i) * 100.0f;
-		nav.hdef_dots[i] = S(48 + i) * 2.5f;
-		nav.vdef_dots[i] = S(50 + i) * 2.5f;
-		nav.ntf[i] = byte_at(a, 52 + i);
-		nav.nav_type[i] = byte_at(a, 54 + i);
-	}
+	for (const raw_byte& x : kCockpitRaw) *x.value = byte_at(a, x.index);
+	recall_rows(a, b, r, kCockpitBytes, sizeof kCockpitBytes / sizeof kCockpitBytes[0]);
+	for (int i = 0; i < 2; i++) nav.OBS_mag[i] = reco_data_360(a, b, r, 44 + i);
 	float hA = reco_data(a, b, 0.0f, 56, 0) * 360.0f;
 	float hB = reco_data(a, b, 1.0f, 56, 0) * 360.0f;
 	float D = fltwrap(hB - hA, -180.0f, 180.0f);
 	nav.hdg_hold_mag = fltwrap(hA + r * D, 0.0f, 360.0f);
-	nav.vvi_hold_fpm = S(57) * 2500.0f;
-	nav.baro_setting_HG = S(58) + 30.0f;
-	con.lcl_T_cel = S(59) * 100.0f;
+	nav.baro_setting_HG = reco_data(a, b, r, 58, 1) + 30.0f;
 }
 
 static void recall_engine_bytes(const snap_struct& a, const snap_struct& b, float r, int p)
 {
 	flt_struct& f = flt[p];
-	const veh_struct& v = veh[p];
-	auto U = [&](int i) { return reco_data(a, b, r, i, 0); };
 	for (int e = 0; e < 4; e++) {
-		f.CONT_thro_ref[e] = U(60 + e) * (v.throt_max_FWD + 1.0f);
-		f.CONT_prop_rsc[e] = U(64 + e) * (v.RSC_redline_PROP + 1.0f);
-		f.CONT_mixt[e] = U(68 + e);
-		f.ENGN_N1_[e] = U(72 + e) * 110.0f;
-		f.ENGN_N2_[e] = U(76 + e) * 110.0f;
-		f.ENGN_MPR[e] = U(80 + e) * (v.MP_max + 1.0f);
-		f.ENGN_EPR[e] = U(84 + e) * (v.EPR_max + 1.0f);
-		f.ENGN_TRQ_nm[e] = U(88 + e) * (v.trq_max_eng + 1.0f);
-		f.ENGN_FF_kgs[e] = U(92 + e) * (max_fuel_flow(e) + 1.0f);
-		f.ENGN_ITT[e] = U(96 + e) * (v.max_ITT + 1.0f);
-		f.ENGN_EGT[e] = U(100 + e) * (v.max_EGT + 1.0f);
-		f.POINT_pitch_deg_ref[e] = U(104 + e) * (v.max_pitch[e] + 1.0f);
-		f.POINT_tac_rad[e] = U(108 + e) * (v.RSC_redline_PROP + 1.0f);
-		f.POINT_DVinc[e] = U(112 + e) * 350.0f;
-		if (slot17_idle()) f.fail_stat[e] = (char)intlim(intround(U(116 + e) * 127.0f), 0, 127);
+		scaled_byte rows[kEngineRows];
+		recall_rows(a, b, r, rows, engine_bytes(p, e, rows));
+		if (slot17_idle())
+			f.fail_stat[e] = (char)intlim(intround(reco_data(a, b, r, 116 + e, 0) * 127.0f), 0, 127);
 	}
 }
 
@@ -479,12 +466,7 @@ void snap_recall(snap_struct a, snap_struct b, float ratio)
 		f.dob_lat = lat;
 		f.dob_lon = lon;
 		f.dob_ele = ele;
-		f.dob_x = x;
-		f.dob_y = y;
-		f.dob_z = z;
-		f.vx = c.pln_vel_angs[0];
-		f.vy = c.pln_vel_angs[1];
-		f.vz = c.pln_vel_angs[2];
+		place_at(f, c, x, y, z);
 		f.P = c.pln_vel_angs[3];
 		f.Q = c.pln_vel_angs[4];
 		f.R = c.pln_vel_angs[5];

@@ -610,9 +610,11 @@ void OGL_disc(float xc, float yc, float zc, float xh, float xt, float rh, float 
 
 // ---- Screen -----------------------------------------------------------------------------
 
-int OGL_view_slot()
+int OGL_view_slot() { return OGL_view_slot_of(ren.view_type_act); }
+
+int OGL_view_slot_of(int view_type)
 {
-	switch (ren.view_type_act) {
+	switch (view_type) {
 	case 1500:
 	case 1520: return (ren.cockpit_lite_on && ren.view_bmp_avail[8]) ? 8 : 0;
 	case 1506:

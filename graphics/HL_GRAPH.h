@@ -102,6 +102,8 @@ void OGL_set_background_copy(int on);
 int OGL_background_foot_copied();
 // The cockpit background slot (0 to 8) of the current view.
 int OGL_view_slot();
+// The cockpit background slot (0 to 8) of a view type (the view_type_act codes).
+int OGL_view_slot_of(int view_type);
 // Saves the centre 1024 pixels of the window as "screenshot_N.bmp" in the program folder, N
 // the first number not taken there.
 void OGL_screenshot();

@@ -11,6 +11,7 @@
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
 #include "shell/hl_shell.h"
 
 int gPropFontsSDK = 0;
@@ -308,25 +309,6 @@ void press_command(int command)
 	APPLICATION_handlekey(0, (unsigned char)mnw.key[command]);
 }
 
-// The panel scroll slot of the current view.
-int scroll_slot()
-{
-	switch (ren.view_type_act) {
-	case 1500:
-	case 1520: return ren.cockpit_lite_on && ren.view_bmp_avail[8] ? 8 : 0;
-	case 1506:
-	case 1513: return 1;
-	case 1508: return 2;
-	case 1510: return 3;
-	case 1511: return 4;
-	case 1509: return 5;
-	case 1507: return 6;
-	case 1505:
-	case 1512: return 7;
-	default: return 0;
-	}
-}
-
 float* engine_value(long code, int e)
 {
 	switch (code) {
@@ -543,7 +525,7 @@ float VLGetFloatDataCustom(void* ctx) noexcept
 	case 14: return flt[0].CONT_thro_use[0];
 	case 15: return flt[0].vvi_ind_fpm * con.fpmtomsc;
 	case 16: {
-		int s = scroll_slot();
+		int s = OGL_view_slot();
 		return std::fabs(mnw.look_up_UP[s] - mnw.look_up_DN[s]) - mnw.look_up;
 	}
 	case 20: return con.sl_P_pas * con.pasto_hg;
@@ -571,7 +553,7 @@ void VLSetFloatDataCustom(void* ctx, float v) noexcept
 		return;
 	case 15: flt[0].vvi_ind_fpm = v * con.msctofpm; return;
 	case 16: {
-		int s = scroll_slot();
+		int s = OGL_view_slot();
 		mnw.look_up = std::fabs(mnw.look_up_UP[s] - mnw.look_up_DN[s]) - v;
 		return;
 	}

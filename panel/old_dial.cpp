@@ -5,6 +5,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "panel/p_gauge_law.h"
 
 namespace {
 
@@ -19,24 +20,6 @@ int eng_of(int en) { return intlim(en, 0, 7); }
 
 // Linear position of v on the dial, without mirroring.
 float linear(const old_dial* d, float v) { return interp(d->lo_val, d->lo_pos, d->hi_val, d->hi_pos, v, 0); }
-
-struct tick_row {
-	float span, minor, major, div;
-};
-const tick_row kRows[] = {
-    {40000000, 2000000, 10000000, 100000}, {20000000, 1000000, 5000000, 100000},
-    {8000000, 500000, 2000000, 100000},    {4000000, 200000, 1000000, 10000},
-    {2000000, 100000, 500000, 10000},      {800000, 50000, 200000, 10000},
-    {400000, 20000, 100000, 1000},         {200000, 10000, 50000, 1000},
-    {80000, 5000, 20000, 1000},            {40000, 2000, 10000, 1000},
-    {20000, 1000, 5000, 1000},             {8000, 500, 2000, 100},
-    {4000, 200, 1000, 100},                {2000, 100, 500, 100},
-    {800, 50, 200, 100},                   {400, 20, 100, 10},
-    {200, 10, 50, 10},                     {80, 5, 20, 10},
-    {40, 2, 10, 10},                       {20, 1, 5, 1},
-    {8, 0.5f, 2, 1},                       {4, 0.2f, 1, 1},
-    {2, 0.1f, 0.5f, 0.1f},                 {-1, 0.05f, 0.2f, 0.1f},
-};
 
 }  // namespace
 
@@ -118,13 +101,11 @@ void OLD_dial_scale(old_dial* d, int force_div1, float s, old_scale* out)
 	}
 	if (s != 0.0f) span /= s;
 	out->span = span;
-	const tick_row* r = &kRows[sizeof kRows / sizeof kRows[0] - 1];
-	for (const tick_row& row : kRows)
-		if (span >= row.span) {
-			r = &row;
-			break;
-		}
-	out->minor = r->minor, out->major = r->major, out->divisor = force_div1 ? 1.0f : r->div;
+	// The legacy dials know no finer step than the table's last row: every smaller span, or one
+	// that is not a number, takes that row.
+	float div = 1.0f;
+	GAUGE_step(std::fmax(span, 0.8f), &out->minor, &out->major, &div);
+	out->divisor = force_div1 ? 1.0f : div;
 	d->lo_val = round_out(d->lo_val / out->major) * out->major;
 	out->first = cut(round_out(out->bottom / out->major) * out->major);
 }

@@ -11,6 +11,7 @@
 #include "panel/old_panel.h"
 #include "panel/p_clocks.h"
 #include "panel/p_instruments.h"
+#include "panel/p_update.h"
 
 const float OLD_nomin_dis[8] = {5053, 1100, 591, 378, 166, 60, 16, 4};
 const float OLD_nomin_vel[8] = {25725, 19000, 14000, 10500, 6000, 2500, 701, 470};
@@ -31,24 +32,16 @@ namespace {
 constexpr int kSlots = 200;
 constexpr int kEngineSlots = 8;
 
-struct counters {
-	int fadec, gear, generator, inverter, fuel_pump, ignition, igniter, showvolt, idle;
-	int thro, prop, mixt, heat, cowl, EFIS_HITS;
-	int eng_EGT, eng_oil_quan, eng_oil_press, eng_oil_temp, eng_batt_amps, eng_batt_volt;
-	int ann_fuel_press, ann_oil_press, ann_oil_temp, ann_inverter, ann_generator, ann_chip_detect,
-	    ann_engine_fire, ann_auto_ignite;
-	int eng_PRP, eng_ENG, eng_n1, eng_mpr, eng_epr, eng_trq, eng_ff, eng_itt;
-	int dig_PRP, dig_ENG, dig_n1, dig_mpr, dig_epr, dig_trq, dig_ff, dig_itt;
-	int eng_fuel;
+// The standard loop's counters, with the display-mode counter that only the legacy loop steps.
+struct counters : PANEL_counters {
+	int EFIS_HITS;
 };
 
 counters start_counters()
 {
 	counters c;
-	std::memset(&c, 0, sizeof c);
-	c.gear = 67;
-	c.eng_PRP = c.eng_ENG = c.eng_n1 = c.eng_mpr = c.eng_epr = c.eng_trq = c.eng_ff = c.eng_itt = -1;
-	c.dig_PRP = c.dig_ENG = c.dig_n1 = c.dig_mpr = c.dig_epr = c.dig_trq = c.dig_ff = c.dig_itt = -1;
+	PANEL_reset_counters(c);
+	c.EFIS_HITS = 0;
 	return c;
 }
 
@@ -195,56 +188,19 @@ int* asi_counter(int k, counters& c)
 int* mini_counter(int k, counters& c, bool* next)
 {
 	*next = false;
-	switch (k) {
-	case 324: return &c.eng_EGT;
-	case 325: return &c.eng_oil_quan;
-	case 326: return &c.eng_oil_press;
-	case 327: return &c.eng_oil_temp;
-	case 328: return &c.eng_batt_amps;
-	case 412: return &c.eng_batt_volt;
-	default: break;
-	}
+	// The legacy faces have no generator-amps or head-temperature square.
+	if (k != 585 && k != 606)
+		if (int* sq = PANEL_square_counter(k, c)) return sq;
 	*next = true;
 	switch (k) {
-	case 404: return &c.dig_PRP;
-	case 465: return &c.dig_ENG;
-	case 405: return &c.dig_n1;
-	case 406: return &c.dig_mpr;
-	case 407: return &c.dig_epr;
-	case 408: return &c.dig_trq;
-	case 409: return &c.dig_ff;
-	case 410: return &c.dig_itt;
-	default: return nullptr;
-	}
-}
-
-int* ann_counter(int k, counters& c)
-{
-	switch (k) {
-	case 360: return &c.ann_fuel_press;
-	case 361: return &c.ann_oil_press;
-	case 362: return &c.ann_oil_temp;
-	case 363: return &c.ann_inverter;
-	case 364: return &c.ann_generator;
-	case 365: return &c.ann_chip_detect;
-	case 366: return &c.ann_engine_fire;
-	case 386: return &c.ann_auto_ignite;
-	default: return nullptr;
-	}
-}
-
-// Switches with a per-slot counter: the counter, or null for those that take 0.
-int* switch_counter(int k, counters& c)
-{
-	switch (k) {
-	case 9: return &c.fadec;
-	case 31: return &c.generator;
-	case 32: return &c.inverter;
-	case 33: return &c.fuel_pump;
-	case 34: case 35: return &c.ignition;
-	case 411: return &c.idle;
-	case 413: return &c.showvolt;
-	case 447: return &c.igniter;
+	case 404: return &c.num_eng_PRP;
+	case 465: return &c.num_eng_ENG;
+	case 405: return &c.num_eng_n1;
+	case 406: return &c.num_eng_mpr;
+	case 407: return &c.num_eng_epr;
+	case 408: return &c.num_eng_trq;
+	case 409: return &c.num_eng_ff;
+	case 410: return &c.num_eng_itt;
 	default: return nullptr;
 	}
 }
@@ -355,7 +311,7 @@ void dispatch(int k, counters& c)
 	if (k == 0 || k == 36 || in(k, 101, 108) || in(k, 213, 214) || in(k, 329, 330) ||
 	    in(k, 338, 342) || k == 354 || k == 377 || k == 379 || k == 445)
 		return inline_instrument(k, c);
-	if (int* sc = switch_counter(k, c)) {
+	if (int* sc = PANEL_switch_counter(k, c)) {
 		note("dashbool", *sc);
 		OLD_update_dashbool(-1, *sc);
 		return engine_wrap(*sc);
@@ -390,15 +346,15 @@ void dispatch(int k, counters& c)
 		if (!next) engine_wrap(*mc);
 		return;
 	}
-	if (int* an = ann_counter(k, c)) {
+	if (int* an = PANEL_ann_counter(k, c)) {
 		note("annunciator", *an);
 		OLD_update_annunciator(*an);
 		return engine_wrap(*an);
 	}
 	if (in(k, 347, 350)) {
-		note("fuel", c.eng_fuel);
-		OLD_update_fuel(&c.eng_fuel);
-		c.eng_fuel = engine_of(c.eng_fuel);
+		note("fuel", c.min_fuel);
+		OLD_update_fuel(&c.min_fuel);
+		c.min_fuel = engine_of(c.min_fuel);
 		return;
 	}
 	plain_routine(k);  // the kinds without a row draw nothing

@@ -114,23 +114,7 @@ void runways(HUD_hoops_batch* out, const window& w, float b)
 
 }  // namespace
 
-int HUD_ctr_variant(int v)
-{
-	switch (v) {
-	case 1500:
-	case 1520: return ren.cockpit_lite_on && ren.view_bmp_avail[8] ? 8 : 0;
-	case 1506:
-	case 1513: return 1;
-	case 1508: return 2;
-	case 1510: return 3;
-	case 1511: return 4;
-	case 1509: return 5;
-	case 1507: return 6;
-	case 1505:
-	case 1512: return 7;
-	}
-	return 0;
-}
+int HUD_ctr_variant(int v) { return OGL_view_slot_of(v); }
 
 void HUD_view_dims(int i, int j, int x, int z, int* i_lo, int* j_lo, int* i_hi, int* j_hi,
                    float* x_lo, float* z_lo, float* x_hi, float* z_hi, float heading, float range)

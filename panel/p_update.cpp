@@ -67,22 +67,6 @@ PANEL_call make(PANEL_routine r, int a = 0, int b = 0, int c = 0, int d = 0, int
 	return call;
 }
 
-// The integer counter of an engine-slot switch kind.
-int* dashbool_counter(int k, PANEL_counters& c)
-{
-	switch (k) {
-	case 9: return &c.fadec;
-	case 31: return &c.generator;
-	case 32: return &c.inverter;
-	case 33: return &c.fuel_pump;
-	case 34: case 35: case 36: return &c.ignition;
-	case 411: return &c.idle;
-	case 413: return &c.showvolt;
-	case 447: return &c.igniter;
-	}
-	return nullptr;
-}
-
 int* econs_counter(int k, PANEL_counters& c)
 {
 	if (k <= 48) return &c.thro;
@@ -90,34 +74,6 @@ int* econs_counter(int k, PANEL_counters& c)
 	if (k <= 52) return &c.mixt;
 	if (k <= 54) return &c.heat;
 	return &c.cowl;
-}
-
-int* sqr_counter(int k, PANEL_counters& c)
-{
-	switch (k) {
-	case 324: return &c.min_EGT;
-	case 325: return &c.min_oil_quan;
-	case 326: return &c.min_oil_press;
-	case 327: return &c.min_oil_temp;
-	case 328: return &c.min_batt_amps;
-	case 412: return &c.min_batt_volt;
-	case 585: return &c.min_gen_amps;
-	}
-	return &c.min_CHT;  // 606
-}
-
-int* ann_counter(int k, PANEL_counters& c)
-{
-	switch (k) {
-	case 360: return &c.ann_fuel_press;
-	case 361: return &c.ann_oil_press;
-	case 362: return &c.ann_oil_temp;
-	case 363: return &c.ann_inverter;
-	case 364: return &c.ann_generator;
-	case 365: return &c.ann_chip_detect;
-	case 366: return &c.ann_engine_fire;
-	}
-	return &c.ann_auto_ignite;  // 386
 }
 
 // The engine cursor of a gauge family (round, round digital, tape and engine-page gauges).
@@ -195,6 +151,51 @@ PANEL_call solid_call(int k)
 
 }  // namespace
 
+int* PANEL_switch_counter(int k, PANEL_counters& c)
+{
+	switch (k) {
+	case 9: return &c.fadec;
+	case 31: return &c.generator;
+	case 32: return &c.inverter;
+	case 33: return &c.fuel_pump;
+	case 34: case 35: case 36: return &c.ignition;
+	case 411: return &c.idle;
+	case 413: return &c.showvolt;
+	case 447: return &c.igniter;
+	}
+	return nullptr;
+}
+
+int* PANEL_square_counter(int k, PANEL_counters& c)
+{
+	switch (k) {
+	case 324: return &c.min_EGT;
+	case 325: return &c.min_oil_quan;
+	case 326: return &c.min_oil_press;
+	case 327: return &c.min_oil_temp;
+	case 328: return &c.min_batt_amps;
+	case 412: return &c.min_batt_volt;
+	case 585: return &c.min_gen_amps;
+	case 606: return &c.min_CHT;
+	}
+	return nullptr;
+}
+
+int* PANEL_ann_counter(int k, PANEL_counters& c)
+{
+	switch (k) {
+	case 360: return &c.ann_fuel_press;
+	case 361: return &c.ann_oil_press;
+	case 362: return &c.ann_oil_temp;
+	case 363: return &c.ann_inverter;
+	case 364: return &c.ann_generator;
+	case 365: return &c.ann_chip_detect;
+	case 366: return &c.ann_engine_fire;
+	case 386: return &c.ann_auto_ignite;
+	}
+	return nullptr;
+}
+
 void PANEL_reset_counters(PANEL_counters& c)
 {
 	c = PANEL_counters{};
@@ -216,7 +217,7 @@ PANEL_call PANEL_plan(int k, PANEL_counters& c)
 	           {459, 459}, {466, 473}, {476, 476}, {486, 486}, {488, 488}, {492, 493},
 	           {533, 533}}))
 		return make(PR_dashbool, -1, 0);
-	if (int* p = dashbool_counter(k, c); p && in(k, {{9, 9}, {31, 36}, {411, 411}, {413, 413},
+	if (int* p = PANEL_switch_counter(k, c); p && in(k, {{9, 9}, {31, 36}, {411, 411}, {413, 413},
 	                                                   {447, 447}}))
 		return make(PR_dashbool, -1, take(*p));
 	if (in(k, {{22, 23}, {487, 487}, {530, 531}})) return make(PR_dashbool, -1, take_gear(c.gear));
@@ -241,7 +242,7 @@ PANEL_call PANEL_plan(int k, PANEL_counters& c)
 	if (in(k, {{315, 321}, {404, 410}, {464, 465}, {534, 537}, {597, 597}, {600, 600}}))
 		return make(PR_num_eng, get_next_eng(num_cursor(k, c)));
 	if (in(k, {{324, 328}, {412, 412}, {585, 585}, {606, 606}}))
-		return make(PR_sqr_eng, take(*sqr_counter(k, c)));
+		return make(PR_sqr_eng, take(*PANEL_square_counter(k, c)));
 	if (in(k, {{347, 350}})) {
 		PANEL_call call = make(PR_fuel);
 		call.cursor = &c.min_fuel;
@@ -249,7 +250,7 @@ PANEL_call PANEL_plan(int k, PANEL_counters& c)
 	}
 	if (in(k, {{138, 138}, {355, 359}, {367, 368}, {376, 376}, {609, 610}}))
 		return make(PR_annunciator, 0);
-	if (in(k, {{360, 366}, {386, 386}})) return make(PR_annunciator, take(*ann_counter(k, c)));
+	if (in(k, {{360, 366}, {386, 386}})) return make(PR_annunciator, take(*PANEL_ann_counter(k, c)));
 	if (in(k, {{89, 89}, {378, 378}, {437, 437}})) return make(PR_AOA);
 	if (in(k, {{90, 93}, {448, 448}, {460, 460}, {477, 477}, {520, 524}, {532, 532}}))
 		return make(PR_art_horiz);

@@ -43,6 +43,12 @@ struct PANEL_call {
 };
 
 void PANEL_reset_counters(PANEL_counters& c);  // start values of one pass
+// The counter of an engine-slot switch kind (9, 31 to 36, 411, 413, 447); null for others.
+int* PANEL_switch_counter(int kind, PANEL_counters& c);
+// The counter of a small square engine gauge kind (324 to 328, 412, 585, 606); null for others.
+int* PANEL_square_counter(int kind, PANEL_counters& c);
+// The counter of a per-engine annunciator kind (360 to 366, 386); null for others.
+int* PANEL_ann_counter(int kind, PANEL_counters& c);
 // The call for one slot of kind `kind`; steps the counters and engine cursors it uses. The
 // kind must be the current ins_type (the engine cursors filter on it).
 PANEL_call PANEL_plan(int kind, PANEL_counters& c);

@@ -147,6 +147,8 @@ TEST_F(OldGauges, ScaleTable)
 	    {"vertical speed -1000..1000 over 110..440", -1000, 1000, 110, 440, 1, 0, 1, 100, 500, 100, -1000, -1000,
 	     "1050510"},
 	    {"size 2 halves the span: finer rows", 0, 3240, -135, 135, 1, 0, 2, 50, 200, 100, 0, 0, nullptr},
+	    {"a span under the last row's still takes that row", 0, 1, 0, 100, 1, 0, 1, 0.05f, 0.2f, 0.1f, 0, 0,
+	     nullptr},
 	};
 	for (const auto& c : cases) {
 		old_dial d;

@@ -555,7 +555,7 @@ TEST_F(OldPanel, SlotsPast199AndUnlistedKindsAreSilent)
 	veh[0].ins_type[200] = 29;
 	OLD_ins_loop();
 	EXPECT_TRUE(recs.empty());
-	layout({700, 310, 157, 612, -7});
+	layout({700, 310, 157, 612, 585, 606, -7});
 	OLD_ins_loop();
 	EXPECT_TRUE(recs.empty()) << "kinds without a row draw nothing";
 	EXPECT_TRUE(alerts.empty());
