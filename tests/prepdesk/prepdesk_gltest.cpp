@@ -17,28 +17,20 @@
 #include "programs/prepdesk/PDK_MAIN.h"
 #include "shell/hl_shell.h"
 #include "support/pd_support.h"
+#include "tests/support/program_screen.h"
 #include "world/IO_apt.h"
 
 namespace pd = prepdesk;
 
-// Window pixels of an interface position in the open window.
-static int px(float x)
-{
-	return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale);
-}
-static int py(float y)
-{
-	return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale);
-}
 static void pass()
 {
 	MACIBM_event_proc();
 }
 static void click(float x, float y)
 {
-	SYS_InjectMouseMove(px(x), py(y));
-	SYS_InjectMouseButton(px(x), py(y), 1, 0);
-	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 1, 0);
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 0, 0);
 	pass();
 	pass();
 }
@@ -75,18 +67,8 @@ protected:
 		ASSERT_GE(ksbd, 0);
 		ASSERT_GE(kpsp, 0);
 
-		std::memset((void*)&mnw, 0, sizeof(mnw));
-		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, 1024, 768);
-		MNW_reset_loop();
-		for (int m = 0; m < MENU_MAX; m++) {
-			mnw.menu_prnt[m] = -1;
-			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
-		}
-		ASSERT_NE(SYS_CreateGLWindow("prepdesk test", 1024, 768, 32), nullptr);
-		OGL_init_colors();
-		g_OGL_inited = 1;
-		g_done = 0;
+		PROG_open_window("prepdesk test");
+		if (HasFatalFailure()) return;
 		g_cs_input[0] = 0;
 		PDK_start_briefing();
 		MACIBM_startwind(0, "test");
