@@ -46,32 +46,9 @@ static void AFL_set_text(char* field, const string& text)
 void reset_to_default()
 {
 	airfoil_struct* f = AFL_foil();
-	f->re_num[0][0] = 4.5f;
+	AFL_set_ga_shape(f, 0, 0);
 	f->t_rat[0] = 0.1f;
 	f->mach_div[0] = 0.75f;
-	f->clM[0][0] = 0.102f;
-	f->clB[0][0] = 0.25f;
-	f->almin[0][0] = -15.0f;
-	f->almax[0][0] = 15.0f;
-	f->Lpow = 1.4f;
-	f->Lstall = 1.6f;
-	f->Ldrop1 = 0.1f;
-	f->Lpowstl = 1.4f;
-	f->Ldrop2 = 0.8f;
-	f->Dmin = 0.0065f;
-	f->DminCL = 0.2f;
-	f->Dal10 = 0.0114f;
-	f->Dpow = 2.3f;
-	f->Bloc = 0.0f;
-	f->Bwidth = 0.0f;
-	f->Bdepth = 0.0f;
-	f->Bpower = 2.0f;
-	f->cmal2 = -10.0f;
-	f->cmal3 = 16.0f;
-	f->cm1 = 0.05f;
-	f->cm2 = -0.05f;
-	f->cm3 = -0.025f;
-	f->cm4 = -0.075f;
 	// Llinrange stays as the airfoil before left it: it is not one of the defaults.
 	wingshaper::stg.airfoil_mod = 0;
 	AFL_set_text(wingshaper::stg.C_file, "Untitled.afl");
