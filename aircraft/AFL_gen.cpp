@@ -178,3 +178,31 @@ void gen_cl_cd_cm(airfoil_struct* foil, int i, int j)
 		             "You have entered some parameter that has caused a div by zero!", "", "",
 		             app_kind == APP_VOLARIN ? 17 : 16);
 }
+
+void AFL_set_ga_shape(airfoil_struct* f, int i, int j)
+{
+	f->re_num[i][j] = 4.5f;
+	f->clM[i][j] = 0.102f;
+	f->clB[i][j] = 0.25f;
+	f->almin[i][j] = -15.0f;
+	f->almax[i][j] = 15.0f;
+	f->Lpow = 1.4f;
+	f->Lstall = 1.6f;
+	f->Ldrop1 = 0.1f;
+	f->Lpowstl = 1.4f;
+	f->Ldrop2 = 0.8f;
+	f->Dmin = 0.0065f;
+	f->DminCL = 0.2f;
+	f->Dal10 = 0.0114f;
+	f->Dpow = 2.3f;
+	f->Bloc = 0.0f;
+	f->Bwidth = 0.0f;
+	f->Bdepth = 0.0f;
+	f->Bpower = 2.0f;
+	f->cmal2 = -10.0f;
+	f->cmal3 = 16.0f;
+	f->cm1 = 0.05f;
+	f->cm2 = -0.05f;
+	f->cm3 = -0.025f;
+	f->cm4 = -0.075f;
+}

@@ -16,3 +16,7 @@ float ret_cm(float alpha, const airfoil_struct* foil);
 // Rewrites the three tables of slot [i][j]; a not-a-number result raises one alert per call
 // (fatal in the simulator, a notice in the editors, which keep the tables as generated).
 void gen_cl_cd_cm(airfoil_struct* foil, int i, int j);
+// The general-aviation shape a new airfoil starts from: slot [i][j]'s Reynolds number, lift
+// curve and angle limits, and the record's stall, drag-bucket and moment values. The slot's
+// thickness and divergence Mach number and the linear range are the caller's.
+void AFL_set_ga_shape(airfoil_struct* foil, int i, int j);

@@ -151,6 +151,30 @@ int opensave_getitems(int kind)
 	return n;
 }
 
+// One folder of opensave_walk and, through visit's sub-folders, the folders below it. The
+// folder is listed again before each entry, as a nested walk has replaced the shared listing.
+static void walk_level(const string& folder, int kind, int depth, int max_depth, int until_done,
+                       int (*visit)(const string& name, const string& path))
+{
+	if (depth > max_depth) return;
+	wrk_path = folder;
+	const int n = opensave_getitems(kind);
+	for (int i = 0; i < n && !(until_done && g_done); i++) {
+		wrk_path = folder;
+		opensave_getitems(kind);
+		if (g_file[i].empty()) break;
+		const string name = g_file[i], path = g_path[i];
+		if (g_file_type[i] == 1) walk_level(path, kind, depth + 1, max_depth, until_done, visit);
+		else if (!visit(name, path)) break;
+	}
+}
+
+void opensave_walk(const string& folder, int kind, int max_depth, int until_done,
+                   int (*visit)(const string& name, const string& path))
+{
+	walk_level(folder, kind, 0, max_depth, until_done, visit);
+}
+
 // ---------------------------------------------------------------- recorder comments
 
 string opensave_fdr_comment(const string& path)

@@ -167,6 +167,12 @@ int dialog_opensave(int window, int kind, char* name, char* path);
 // the entries shown for the kind, sorted by name; at most 1000. Returns the count (0 when the
 // folder cannot be read).
 int opensave_getitems(int kind);
+// Walks folder (ending in a separator) and its sub-folders, max_depth levels down at most (links
+// may loop), each listed as opensave_getitems(kind) lists it; visit gets each file's name and
+// path in the listing's order and answers 0 to leave the rest of that folder. With until_done
+// set the walk stops once g_done is set. wrk_path is left on the last folder listed.
+void opensave_walk(const string& folder, int kind, int max_depth, int until_done,
+                   int (*visit)(const string& name, const string& path));
 // Sets entry index's kind from its extension; 1 when the entry is shown for the kind.
 int opensave_takeit(int index, int kind);
 // The file kind of a name from its extension (".ACF" 4 ...), or 0.

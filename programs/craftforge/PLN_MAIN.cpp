@@ -15,6 +15,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
+#include "framework/io_prf_program.h"
 #include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "programs/craftforge/hl_undo.h"
@@ -114,63 +115,39 @@ int CF_prefs_decode(const char* b, size_t n)
 	return 1;
 }
 
-int handle_prefs(int type, int mode, string path)
+// The record after the header: read whole and decoded, or encoded and written.
+static int CF_prefs_record(int mode)
 {
-	if (type == 0) return PRF_resolution(mode, path);
-	if (type == 4) return PRF_marker(mode, path);
-	if (type < 1 || type > 3) return 0;
-	if (mode == IO_READ) {
-		int read = 0;
-		if (inf_open(path, 21, PRF_VERSION, 0)) {
-			string body(CF_PRF_BODY_BYTES, '\0');
-			inf[inf_use].read(&body[0], (std::streamsize)body.size());
-			read = CF_prefs_decode(body.data(), (size_t)inf[inf_use].gcount());
-		}
-		inf[inf_use].clear();
-		inf[inf_use].close();
-		inf[inf_use].clear();
-		return read;
-	}
-	if (mode != IO_WRITE) return 0;
-	if (!ouf_open(path, 21, PRF_VERSION)) return 0;  // the file layer has said why
 	string body;
+	if (mode == IO_READ) {
+		body.assign(CF_PRF_BODY_BYTES, '\0');
+		inf[inf_use].read(&body[0], (std::streamsize)body.size());
+		return CF_prefs_decode(body.data(), (size_t)inf[inf_use].gcount());
+	}
 	CF_prefs_encode(&body);
 	ouf.write(body.data(), (std::streamsize)body.size());
-	ouf.flush();
-	const int written = ouf.good() ? 1 : 0;
-	ouf.close();
-	const int closed = ouf.fail() ? 0 : 1;
-	ouf.clear();
-	if (written && closed) return 1;
-	MACIBM_alert(0, "I could not write the whole preferences file!", path,
-	             "Is the disk full, or was the file taken away while I wrote it?",
-	             "The settings of this run are not kept.", 16);
-	return 0;
+	return 1;
+}
+
+int handle_prefs(int type, int mode, string path)
+{
+	return PRF_program_prefs(type, mode, path, CF_prefs_record);
 }
 
 // ---------------------------------------------------------------- instruments
 
-static void CF_walk_ins(const string& folder, int depth)
+// One instrument picture of the walk, kept by its path below the panel pictures' folder; 0
+// leaves the folder once the list is full.
+static int CF_found_ins(const string& name, const string& path)
 {
-	if (depth > CF_MAX_DEPTH) return;
-	wrk_path = folder;
-	const int n = opensave_getitems(19);
-	for (int i = 0; i < n; i++) {
-		wrk_path = folder;
-		opensave_getitems(19);  // a nested walk has replaced the shared listing
-		if (g_file[i].empty()) break;
-		const string path = g_path[i];  // the nested walk lists into g_path again
-		if (g_file_type[i] == 1) {
-			CF_walk_ins(path, depth + 1);
-			continue;
-		}
-		const string rel = path.size() > bmp_path.size() ? path.substr(bmp_path.size()) : path;
-		if (num_bmps_found >= CF_INS_FILES_MAX - 1) {
-			__MACIBM_alert(0, "Too many instruments found!", "", "", "", 17, "PLN_MAIN", 606);
-			return;
-		}
-		ins_file_found[num_bmps_found++] = rel;
+	(void)name;
+	const string rel = path.size() > bmp_path.size() ? path.substr(bmp_path.size()) : path;
+	if (num_bmps_found >= CF_INS_FILES_MAX - 1) {
+		__MACIBM_alert(0, "Too many instruments found!", "", "", "", 17, "PLN_MAIN", 606);
+		return 0;
 	}
+	ins_file_found[num_bmps_found++] = rel;
+	return 1;
 }
 
 void handle_ins_level(string* folder)
@@ -179,7 +156,7 @@ void handle_ins_level(string* folder)
 	// In the system's form, as the listing compares it with the panel pictures' folder.
 	string sys = *folder;
 	set_dir_chars(&sys);
-	CF_walk_ins(sys, 0);
+	opensave_walk(sys, 19, CF_MAX_DEPTH, 0, CF_found_ins);
 }
 
 void CF_check_instruments(int load)
@@ -347,44 +324,31 @@ int check_wpn_save()
 
 // ---------------------------------------------------------------- batch re-save
 
-static void CF_resave(const string& name, const string& path)
+// Re-saves one aircraft of the walk; the walk always goes on.
+static int CF_resave(const string& name, const string& path)
 {
 	set_field(veh[0].name, name);
 	set_field(veh[0].path, path);
 	if (!read_acf(1, 0)) {
 		batch_skipped++;  // told by read_acf; the file stays as it is
-		return;
+		return 1;
 	}
 	string c1, c2, c3;
 	if (ACF_check_design(0, &c1, &c2, &c3)) {
 		batch_skipped++;  // the read's design notice said why; the file is not written
-		return;
+		return 1;
 	}
 	for (int g = 67; g <= 72; g++) veh[0].gearstatdef[g] = 0;
 	if (g_OGL_inited)
 		for (int f = 0; f < CF_BATCH_FRAMES && !g_done; f++) MACIBM_event_proc();
 	if (IO_acf(1, 0, 0)) batch_saved++;
 	else batch_skipped++;
-}
-
-static void CF_walk(const string& folder, int depth)
-{
-	if (depth > CF_MAX_DEPTH) return;
-	wrk_path = folder;
-	const int n = opensave_getitems(CF_ACF_KIND);
-	for (int i = 0; i < n && !g_done; i++) {
-		wrk_path = folder;
-		opensave_getitems(CF_ACF_KIND);  // a nested walk has replaced the shared listing
-		if (g_file[i].empty()) break;
-		const string name = g_file[i], path = g_path[i];
-		if (g_file_type[i] == 1) CF_walk(path, depth + 1);
-		else CF_resave(name, path);
-	}
+	return 1;
 }
 
 void handle_level(string* folder)
 {
-	if (folder) CF_walk(*folder, 0);
+	if (folder) opensave_walk(*folder, CF_ACF_KIND, CF_MAX_DEPTH, 1, CF_resave);
 }
 
 void batch_update()

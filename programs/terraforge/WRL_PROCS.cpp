@@ -7,6 +7,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
+#include "framework/io_prf_program.h"
 #include "framework/io_utils.h"
 #include "render/hl_world_render.h"
 #include "shell/hl_shell.h"
@@ -269,30 +270,5 @@ int WRL_prefs_block(int mode)
 
 int handle_prefs(int type, int mode, string path)
 {
-	if (type == 0) return PRF_resolution(mode, path);
-	if (type == 4) return PRF_marker(mode, path);
-	if (type < 1 || type > 3) return 0;
-	int opened = 0;
-	if (mode == IO_READ) {
-		opened = inf_open(path, 21, PRF_VERSION, 0);
-		if (opened) opened = WRL_prefs_block(IO_READ);
-		inf[inf_use].clear();
-		inf[inf_use].close();
-		inf[inf_use].clear();
-	} else if (mode == IO_WRITE) {
-		opened = ouf_open(path, 21, PRF_VERSION);
-		if (!opened) return 0;
-		WRL_prefs_block(IO_WRITE);
-		ouf.flush();
-		const int written = ouf.good() ? 1 : 0;
-		ouf.close();
-		const int closed = ouf.fail() ? 0 : 1;
-		ouf.clear();
-		if (written && closed) return 1;
-		MACIBM_alert(0, "I could not write the whole preferences file!", path,
-		             "Is the disk full, or was the file taken away while I wrote it?",
-		             "The settings of this run are not kept.", 16);
-		return 0;
-	}
-	return opened;
+	return PRF_program_prefs(type, mode, path, WRL_prefs_block);
 }

@@ -12,6 +12,7 @@
 #include "aircraft/AFL_gen.h"
 #include "aircraft/IO_AFL.h"
 #include "framework/io_prf.h"
+#include "framework/io_prf_program.h"
 #include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "shell/hl_shell.h"
@@ -45,32 +46,9 @@ static void AFL_set_text(char* field, const string& text)
 void reset_to_default()
 {
 	airfoil_struct* f = AFL_foil();
-	f->re_num[0][0] = 4.5f;
+	AFL_set_ga_shape(f, 0, 0);
 	f->t_rat[0] = 0.1f;
 	f->mach_div[0] = 0.75f;
-	f->clM[0][0] = 0.102f;
-	f->clB[0][0] = 0.25f;
-	f->almin[0][0] = -15.0f;
-	f->almax[0][0] = 15.0f;
-	f->Lpow = 1.4f;
-	f->Lstall = 1.6f;
-	f->Ldrop1 = 0.1f;
-	f->Lpowstl = 1.4f;
-	f->Ldrop2 = 0.8f;
-	f->Dmin = 0.0065f;
-	f->DminCL = 0.2f;
-	f->Dal10 = 0.0114f;
-	f->Dpow = 2.3f;
-	f->Bloc = 0.0f;
-	f->Bwidth = 0.0f;
-	f->Bdepth = 0.0f;
-	f->Bpower = 2.0f;
-	f->cmal2 = -10.0f;
-	f->cmal3 = 16.0f;
-	f->cm1 = 0.05f;
-	f->cm2 = -0.05f;
-	f->cm3 = -0.025f;
-	f->cm4 = -0.075f;
 	// Llinrange stays as the airfoil before left it: it is not one of the defaults.
 	wingshaper::stg.airfoil_mod = 0;
 	AFL_set_text(wingshaper::stg.C_file, "Untitled.afl");
@@ -208,12 +186,6 @@ static void AFL_ask_then(int code)
 
 // ---------------------------------------------------------------- batch re-save
 
-static void AFL_list_folder(const string& folder)
-{
-	wrk_path = folder;
-	opensave_getitems(AFL_KIND);
-}
-
 // The system path a write to a stored path creates: saved files get a lower-case extension.
 static string AFL_written_path(const string& path)
 {
@@ -227,41 +199,28 @@ static string AFL_written_path(const string& path)
 // Re-saves one file when it has an older version; shows it for one frame. A file whose
 // extension is not in lower case is written under the lower-case name and the old one removed
 // (names differing in case are different files here), unless a file of that name exists.
-static void AFL_resave_file(const string& name, const string& path)
+// The walk always goes on.
+static int AFL_resave_file(const string& name, const string& path)
 {
 	string sys = path;
 	set_dir_chars(&sys);
 	const string written = AFL_written_path(path);
 	std::error_code ec;
-	if (written != sys && std::filesystem::exists(written, ec)) return;
+	if (written != sys && std::filesystem::exists(written, ec)) return 1;
 	const int v = IO_afl(0, AFL_foil(), 0, 0, path);
-	if (v < 1 || v > 699) return;  // current files stay untouched; unreadable ones are skipped
+	if (v < 1 || v > 699) return 1;  // current files stay untouched; unreadable ones are skipped
 	gen_cl_cd_cm(AFL_foil(), 0, 0);
-	if (!IO_afl(1, AFL_foil(), 0, 0, path)) return;
+	if (!IO_afl(1, AFL_foil(), 0, 0, path)) return 1;
 	if (written != sys) std::filesystem::remove(sys, ec);
 	AFL_set_text(wingshaper::stg.C_file, name);
 	AFL_set_text(wingshaper::stg.C_path, path);
 	if (g_OGL_inited) MACIBM_event_proc();  // without a window there is nothing to show
-}
-
-static void AFL_walk(const string& folder, int depth)
-{
-	if (depth > AFL_MAX_DEPTH) return;
-	AFL_list_folder(folder);
-	int n = 0;
-	while (n < 1000 && !g_file[n].empty()) n++;
-	for (int i = 0; i < n && !g_done; i++) {
-		AFL_list_folder(folder);  // a nested call has overwritten the shared listing
-		if (g_file[i].empty()) break;
-		const string name = g_file[i], path = g_path[i];
-		if (g_file_type[i] == 1) AFL_walk(path, depth + 1);
-		else AFL_resave_file(name, path);
-	}
+	return 1;
 }
 
 void handle_level(string* folder)
 {
-	if (folder) AFL_walk(*folder, 0);
+	if (folder) opensave_walk(*folder, AFL_KIND, AFL_MAX_DEPTH, 1, AFL_resave_file);
 }
 
 void batch_update()
@@ -311,34 +270,17 @@ int AFL_prefs_block(int mode)
 	return 1;
 }
 
+// The record as the preferences file holds it: a read counts once the file opened, even when
+// the record was cut short and changed nothing.
+static int AFL_prefs_record(int mode)
+{
+	AFL_prefs_block(mode);
+	return 1;
+}
+
 int handle_prefs(int type, int mode, string path)
 {
-	if (type == 0) return PRF_resolution(mode, path);
-	if (type == 4) return PRF_marker(mode, path);
-	if (type < 1 || type > 3) return 0;
-	int opened = 0;
-	if (mode == IO_READ) {
-		opened = inf_open(path, 21, PRF_VERSION, 0);
-		if (opened) AFL_prefs_block(IO_READ);
-		inf[inf_use].clear();
-		inf[inf_use].close();
-		inf[inf_use].clear();
-	} else if (mode == IO_WRITE) {
-		opened = ouf_open(path, 21, PRF_VERSION);
-		if (!opened) return 0;  // the file layer has said why
-		AFL_prefs_block(IO_WRITE);
-		ouf.flush();
-		const int written = ouf.good() ? 1 : 0;
-		ouf.close();
-		const int closed = ouf.fail() ? 0 : 1;
-		ouf.clear();
-		if (written && closed) return 1;
-		MACIBM_alert(0, "I could not write the whole preferences file!", path,
-		             "Is the disk full, or was the file taken away while I wrote it?",
-		             "The settings of this run are not kept.", 16);
-		return 0;
-	}
-	return opened;
+	return PRF_program_prefs(type, mode, path, AFL_prefs_record);
 }
 
 // ---------------------------------------------------------------- start-up and hooks

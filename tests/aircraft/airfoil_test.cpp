@@ -44,33 +44,10 @@ int entry_of(float a)
 // A general-aviation section with every shape value set.
 void set_ga_section(airfoil_struct* f, int i, int j)
 {
-	f->re_num[i][j] = 4.5f;
+	AFL_set_ga_shape(f, i, j);
 	f->t_rat[i] = 0.12f;
 	f->mach_div[i] = 0.72f;
-	f->clM[i][j] = 0.102f;
-	f->clB[i][j] = 0.25f;
-	f->almin[i][j] = -15.0f;
-	f->almax[i][j] = 15.0f;
 	f->Llinrange = 10.0f;
-	f->Lpow = 1.4f;
-	f->Lstall = 1.6f;
-	f->Ldrop1 = 0.1f;
-	f->Lpowstl = 1.4f;
-	f->Ldrop2 = 0.8f;
-	f->Dmin = 0.0065f;
-	f->DminCL = 0.2f;
-	f->Dal10 = 0.0114f;
-	f->Dpow = 2.3f;
-	f->Bloc = 0.0f;
-	f->Bwidth = 0.0f;
-	f->Bdepth = 0.0f;
-	f->Bpower = 2.0f;
-	f->cmal2 = -10.0f;
-	f->cmal3 = 16.0f;
-	f->cm1 = 0.05f;
-	f->cm2 = -0.05f;
-	f->cm3 = -0.025f;
-	f->cm4 = -0.075f;
 }
 
 class AirfoilTest : public ::testing::Test {

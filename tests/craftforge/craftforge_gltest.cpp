@@ -40,25 +40,24 @@
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/program_screen.h"
 #include "tests/support/reference_picture.h"
 
 static craftforge::stg_struct& cs = craftforge::stg;
 
-static int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
-static int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
 static void pass() { MACIBM_event_proc(); }
 static void click(float x, float y)
 {
-	SYS_InjectMouseMove(px(x), py(y));
-	SYS_InjectMouseButton(px(x), py(y), 1, 0);
-	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 1, 0);
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 0, 0);
 }
 static void press(float x, float y)
 {
-	SYS_InjectMouseMove(px(x), py(y));
-	SYS_InjectMouseButton(px(x), py(y), 1, 0);
+	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 1, 0);
 }
-static void release(float x, float y) { SYS_InjectMouseButton(px(x), py(y), 0, 0); }
+static void release(float x, float y) { SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 0, 0); }
 static void key(int vk)
 {
 	SYS_InjectKey(vk, 1);
@@ -312,7 +311,7 @@ TEST_F(CraftforgeScreen, AStationDragIsOneUndoStepAndZAndYUndoAndRedoIt)
 	const float x0 = 37.0f + 80.0f, yr = 237.0f;  // station 1's box
 	press(x0 + 60, yr);
 	pass();
-	SYS_InjectMouseMove(px(x0 + 40), py(yr + 20));
+	SYS_InjectMouseMove(PROG_px(x0 + 40), PROG_py(yr + 20));
 	pass();
 	pass();
 	release(x0 + 40, yr + 20);
@@ -358,7 +357,7 @@ TEST_F(CraftforgeScreen, AClickThatMovesNothingInTheOutlineViewsLeavesNoEntry)
 	const float yt = 553.0f + 0.0f * scale;
 	press(20.0f + 5.0f * scale, yt + 2.0f * scale);
 	pass();
-	SYS_InjectMouseMove(px(20.0f + 5.0f * scale), py(yt + 1.0f * scale));
+	SYS_InjectMouseMove(PROG_px(20.0f + 5.0f * scale), PROG_py(yt + 1.0f * scale));
 	pass();
 	release(20.0f + 5.0f * scale, yt + 1.0f * scale);
 	pass();
@@ -1201,7 +1200,7 @@ TEST_F(CraftforgeScreen, ADoorCornerDragIsHeldAtItsLimits)
 	pass();
 	EXPECT_EQ(c_sel, 0);
 	EXPECT_EQ(b_sel, 0);
-	SYS_InjectMouseMove(px(mid + 200), py(top + 60));
+	SYS_InjectMouseMove(PROG_px(mid + 200), PROG_py(top + 60));
 	pass();
 	pass();
 	EXPECT_GT(v.gear_door_geo[0][0][2], 3.0f) << "the corner follows the pointer";
@@ -1212,7 +1211,7 @@ TEST_F(CraftforgeScreen, ADoorCornerDragIsHeldAtItsLimits)
 	pass();
 	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][2], 3.0f);
 	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][1], 0.0f);
-	SYS_InjectMouseMove(px(mid - 100), py(top - 80));
+	SYS_InjectMouseMove(PROG_px(mid - 100), PROG_py(top - 80));
 	pass();
 	EXPECT_FLOAT_EQ(v.gear_door_geo[0][0][2], 3.0f) << "no corner follows without a new click";
 }

@@ -26,6 +26,7 @@
 #include "programs/craftforge/pln_panel.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/program_screen.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/rgb_png.h"
 
@@ -576,8 +577,6 @@ class PanelPicture : public PanelScreen {
 protected:
 	static double fake_now;
 	static double fake_clock() { return fake_now += 0.1; }
-	static int px(float x) { return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale); }
-	static int py(float y) { return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale); }
 	static void pass() { MACIBM_event_proc(); }
 	void SetUp() override
 	{
@@ -656,10 +655,10 @@ TEST_F(PanelPicture, TheEditorMatchesItsReviewedReference)
 	// Drag a so that its left edge comes 3 units right of b's right edge, 60 units higher.
 	const float x0 = (ba[0] + ba[2]) * 0.5f, y0 = (ba[1] + ba[3]) * 0.5f;
 	const float x1 = x0 + (float)(bb[2] + 3 - ba[0]), y1 = y0 + (float)(bb[1] + 60 - ba[1]);
-	SYS_InjectMouseMove(px(x0), py(y0));
-	SYS_InjectMouseButton(px(x0), py(y0), 1, 0);
+	SYS_InjectMouseMove(PROG_px(x0), PROG_py(y0));
+	SYS_InjectMouseButton(PROG_px(x0), PROG_py(y0), 1, 0);
 	pass();
-	SYS_InjectMouseMove(px(x1), py(y1));
+	SYS_InjectMouseMove(PROG_px(x1), PROG_py(y1));
 	pass();
 	SYS_InjectKey(SYS_VK_MENU, 1);
 	pass();
@@ -670,7 +669,7 @@ TEST_F(PanelPicture, TheEditorMatchesItsReviewedReference)
 	if (const char* to = std::getenv("VL_CF_SHOT")) write_png(std::string(to) + "/panel_editor.png", got);
 	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/craftforge/panel_editor.png", half_size(got));
 	SYS_InjectKey(SYS_VK_MENU, 0);
-	SYS_InjectMouseButton(px(x1), py(y1), 0, 0);
+	SYS_InjectMouseButton(PROG_px(x1), PROG_py(y1), 0, 0);
 	pass();
 	int box[4];
 	ASSERT_TRUE(calc_instrument_position(a, &box[0], &box[1], &box[2], &box[3]));

@@ -18,28 +18,20 @@
 #include "shell/hl_shell.h"
 #include "support/pd_support.h"
 #include "tests/support/app_window_gl.h"
+#include "tests/support/program_screen.h"
 #include "world/IO_apt.h"
 
 namespace pd = prepdesk;
 
-// Window pixels of an interface position in the open window.
-static int px(float x)
-{
-	return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale);
-}
-static int py(float y)
-{
-	return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale);
-}
 static void pass()
 {
 	MACIBM_event_proc();
 }
 static void click(float x, float y)
 {
-	SYS_InjectMouseMove(px(x), py(y));
-	SYS_InjectMouseButton(px(x), py(y), 1, 0);
-	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 1, 0);
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 0, 0);
 	pass();
 	pass();
 }

@@ -33,11 +33,7 @@ protected:
 		tf_record_alerts();
 		tf_script_questions({});
 		dir = tf_make_install("apt");
-		CON_set_conversions();
-		set_planet_specs(0);
-		std::memset((void*)&ts, 0, sizeof ts);
-		WRL_defaults();
-		tf_blank_tile(0, 33, -119);
+		tf_start_blank();
 		vec_apt.clear();
 		mnw.win_x = mnw.win_y = 0;
 		mnw.mouse_clicked = mnw.now_dragging = 0;

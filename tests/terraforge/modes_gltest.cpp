@@ -43,12 +43,8 @@ protected:
 		tf_record_alerts();
 		tf_script_questions({});
 		dir = tf_make_install("frames");
-		CON_set_conversions();
-		set_planet_specs(0);
-		std::memset((void*)&ts, 0, sizeof ts);
-		WRL_defaults();
+		tf_start_blank();
 		WRL_forget_point();
-		tf_blank_tile(0, 33, -119);
 		vec_apt.clear();
 		vec_nav.clear();
 		mnw.top_win = 0, mnw.menu_up = -1, mnw.entry_field = 0;

@@ -45,11 +45,7 @@ protected:
 		g_OGL_inited = 0;
 		tf_record_alerts();
 		dir = tf_make_install("modes");
-		CON_set_conversions();
-		set_planet_specs(0);
-		std::memset((void*)&ts, 0, sizeof ts);
-		WRL_defaults();
-		tf_blank_tile(0, 33, -119);
+		tf_start_blank();
 		vec_nav.clear();
 		mnw.win_x = mnw.win_y = 0;
 		mnw.map_x1_pix = 256, mnw.map_y1_pix = 25, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;

@@ -35,12 +35,8 @@ protected:
 		tf_record_alerts();
 		tf_script_questions({});
 		dir = tf_make_install("main");
-		CON_set_conversions();
-		set_planet_specs(0);
-		std::memset((void*)&ts, 0, sizeof ts);
-		WRL_defaults();
+		tf_start_blank();
 		WRL_forget_point();
-		tf_blank_tile(0, 33, -119);
 		vec_apt.clear();
 		vec_nav.clear();
 		mnw.win_x = mnw.win_y = 0;

@@ -23,11 +23,7 @@ protected:
 	{
 		app_kind = APP_TERRAFORGE;
 		tf_record_alerts();
-		CON_set_conversions();
-		set_planet_specs(0);
-		std::memset((void*)&ts, 0, sizeof ts);
-		WRL_defaults();
-		tf_blank_tile(0, 33, -119);
+		tf_start_blank();
 		for (int i = 0; i <= 150; i++)
 			for (int j = 0; j <= 200; j++) landuse[i][j] = 8;
 		mnw.win_x = mnw.win_y = 0;

@@ -27,27 +27,19 @@
 #include "programs/wingshaper/AFL_MAIN.h"
 #include "tests/support/app_window_gl.h"
 #include "support/ws_support.h"
+#include "tests/support/program_screen.h"
 
 static wingshaper::stg_struct& ws = wingshaper::stg;  // Wingshaper's settings record
 
-// Window pixels of an interface position in the open window.
-static int px(float x)
-{
-	return (int)((x + mnw.win_x + mnw.x_off) * mnw.xy_scale);
-}
-static int py(float y)
-{
-	return (int)(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale);
-}
 static void click(float x, float y)
 {
-	SYS_InjectMouseMove(px(x), py(y));
-	SYS_InjectMouseButton(px(x), py(y), 1, 0);
-	SYS_InjectMouseButton(px(x), py(y), 0, 0);
+	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 1, 0);
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 0, 0);
 }
 static void move(float x, float y)
 {
-	SYS_InjectMouseMove(px(x), py(y));
+	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));
 }
 static void pass()
 {
@@ -331,10 +323,10 @@ TEST_F(WingshaperScreen, AClosedDialogLeavesNoTitleOnTheScreen)
 // Lit pixels of an interface rectangle of the back buffer.
 static int lit_pixels(float x1, float y1, float x2, float y2)
 {
-	const int w = px(x2) - px(x1), h = (int)((y2 - y1) * mnw.xy_scale);
+	const int w = PROG_px(x2) - PROG_px(x1), h = (int)((y2 - y1) * mnw.xy_scale);
 	std::vector<unsigned char> p((size_t)w * h * 4);
 	glReadBuffer(GL_BACK);
-	glReadPixels(px(x1), (int)((y1 + mnw.win_y) * mnw.xy_scale), w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+	glReadPixels(PROG_px(x1), (int)((y1 + mnw.win_y) * mnw.xy_scale), w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
 	int n = 0;
 	for (size_t i = 0; i + 3 < p.size(); i += 4) n += p[i] > 40 || p[i + 1] > 40 || p[i + 2] > 40;
 	return n;

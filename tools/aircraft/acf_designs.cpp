@@ -303,6 +303,61 @@ static void autopilot_tuning()
 #define THIN "thin symmetric.afl"
 #define PROP "propeller blade.afl"
 
+// The stabiliser (part 17) of four elements on the thin section, elevators over its whole span;
+// with trims set, the whole stabiliser carries the pitch trim's incidence as well.
+static void stabiliser(float x, float y, float z, float len, float croot, float ctip, float sweep,
+                       float dihed, float inc, int trims)
+{
+	foil(17, x, y, z, len, croot, ctip, sweep, dihed, inc, 4, THIN, THIN);
+	flag(&veh_struct::elev, 17, 0, 3);
+	if (trims) flag(&veh_struct::inc_trim, 17, 0, 3);
+}
+
+// The fin (part 18) of four elements on the thin section, standing upright, the rudder over its
+// whole height.
+static void fin(float x, float y, float z, float len, float croot, float ctip, float sweep)
+{
+	foil(18, x, y, z, len, croot, ctip, sweep, 90.0f, 0.0f, 4, THIN, THIN);
+	flag(&veh_struct::rudd, 18, 0, 3);
+}
+
+// An airliner's eight-element wing (part 9): inboard flaps, slats outboard of the root, the
+// spoilers and speed brakes in the middle, ailerons from element ail_from to the tip.
+static void airliner_surfaces(int ail_from)
+{
+	flag(&veh_struct::flap, 9, 0, 4);
+	flag(&veh_struct::ail1, 9, ail_from, 7);
+	flag(&veh_struct::slat, 9, 1, 7);
+	flag(&veh_struct::spo1, 9, 2, 5);
+	flag(&veh_struct::sbrk, 9, 2, 5);
+}
+
+// An airliner's landing aids: reversers to 60 % throttle, brakes and speed brakes out at
+// touch-down, spoilers and speed brakes to 45 degrees, 8-degree slats; roll_to_spoilers is
+// the share of the roll command the spoilers take.
+static void airliner_landing(float roll_to_spoilers)
+{
+	veh_struct& v = veh[0];
+	v.rev_thrust_EQ = 1;
+	v.throt_max_REV = 0.6f;
+	v.fbrk_on_td_EQ = 1;
+	v.sbrk_on_td_EQ = 1;
+	v.sbrk_up = 45.0f;
+	v.spo1_up = 45.0f;
+	v.roll_to_eng_spo1 = roll_to_spoilers;
+	v.slat_inc = 8.0f;
+}
+
+// The nose wheel's steering: its full deflection at low and at high speed (degrees) and the
+// rate at which the steering is cut off.
+static void steering(float low_deg, float high_deg, float cutoff_omega)
+{
+	veh_struct& v = veh[0];
+	v.nw_steerdeg1 = low_deg;
+	v.nw_steerdeg2 = high_deg;
+	v.nw_cutoff_omega = cutoff_omega;
+}
+
 // Four-engine wide-body airliner of the 747-400 class: 64.4 m span, 525 m2, 37.5 degrees of
 // sweep, 396.9 t maximum, about 180 t empty, four high-bypass engines of 282 kN (the type's
 // strongest engine option: at maximum weight it holds Mach 0.80 at 31,000 ft). The
@@ -318,20 +373,13 @@ static void fill_airliner()
 	fuselage(70.6f, 3.25f, 6.0f, 16.0f, 0.8f, 1.6f);
 	wing(9, -1.0f, 24.0f, 64.4f, 525.0f, 0.30f, 37.5f, 7.0f, 3.0f, 8, SUPERCRIT, SUPERCRIT);
 	for (int e = 0; e < 8; e++) v.incidence[9][e] = 3.0f - 2.0f * ((float)e + 0.5f) / 8.0f;
-	flag(&veh_struct::flap, 9, 0, 4);
-	flag(&veh_struct::ail1, 9, 5, 7);
-	flag(&veh_struct::slat, 9, 1, 7);
-	flag(&veh_struct::spo1, 9, 2, 5);
-	flag(&veh_struct::sbrk, 9, 2, 5);
+	airliner_surfaces(5);
 	// The stabiliser is set 2 degrees leading edge up, so that the neutral trim balances the
 	// cruise at a mid-cruise weight: a start with the trim neutral keeps the nose wheel on the
 	// runway through the take-off speeds until the pilot pulls.
-	foil(17, 0.0f, 1.0f, 64.0f, 12.3f, 8.0f, 2.6f, 32.0f, 7.0f, 2.0f, 4, THIN, THIN);
-	flag(&veh_struct::elev, 17, 0, 3);
-	flag(&veh_struct::inc_trim, 17, 0, 3);
+	stabiliser(0.0f, 1.0f, 64.0f, 12.3f, 8.0f, 2.6f, 32.0f, 7.0f, 2.0f, 1);
 	// Fin of about 77 m2 standing about 10.6 m above the fuselage.
-	foil(18, 0.0f, 2.5f, 60.5f, 15.0f, 11.0f, 3.6f, 45.0f, 90.0f, 0.0f, 4, THIN, THIN);
-	flag(&veh_struct::rudd, 18, 0, 3);
+	fin(0.0f, 2.5f, 60.5f, 15.0f, 11.0f, 3.6f, 45.0f);
 
 	jets(4, 5, 282000.0f, 2.36f, 0.36f);
 	float tan_s = tanf(37.5f * con.degtorad) / cosf(7.0f * con.degtorad);
@@ -341,14 +389,7 @@ static void fill_airliner()
 		nacelle(k, 6.5f, 1.3f);
 	}
 	pylons(ex[0], -2.6f + 21.0f * 0.12f + 1.2f, 24.0f + 21.0f * tan_s - 5.5f, 1.2f, 5.0f);
-	v.rev_thrust_EQ = 1;
-	v.throt_max_REV = 0.6f;
-	v.fbrk_on_td_EQ = 1;
-	v.sbrk_on_td_EQ = 1;
-	v.sbrk_up = 45.0f;
-	v.spo1_up = 45.0f;
-	v.roll_to_eng_spo1 = 0.05f;
-	v.slat_inc = 8.0f;
+	airliner_landing(0.05f);
 
 	v.gear_retract = 1;
 	leg(67, 0.0f, -2.5f, 8.0f, 1.9f, 0.45f, 3, 1);
@@ -356,9 +397,7 @@ static void fill_airliner()
 	leg(69, 5.5f, -1.9f, 35.5f, 2.5f, 0.62f, 5, 0);
 	leg(70, -1.8f, -2.6f, 38.0f, 1.8f, 0.62f, 5, 0);
 	leg(71, 1.8f, -2.6f, 38.0f, 1.8f, 0.62f, 5, 0);
-	v.nw_steerdeg1 = 70.0f;
-	v.nw_steerdeg2 = 7.0f;
-	v.nw_cutoff_omega = 30.0f;
+	steering(70.0f, 7.0f, 30.0f);
 
 	masses(180000.0f, 396900.0f, 173000.0f, 0.0f, 33.6f);
 	tanks(3, 9.0f, -1.0f, 33.0f, 0.3f);
@@ -414,10 +453,8 @@ static void fill_trainer()
 	for (int e = 0; e < 6; e++) v.incidence[9][e] = 1.5f - 3.0f * ((float)e + 0.5f) / 6.0f;
 	flag(&veh_struct::flap, 9, 0, 2);
 	flag(&veh_struct::ail1, 9, 3, 5);
-	foil(17, 0.0f, 0.1f, 7.3f, 1.7f, 1.15f, 0.8f, 5.0f, 0.0f, -2.0f, 4, THIN, THIN);
-	flag(&veh_struct::elev, 17, 0, 3);
-	foil(18, 0.0f, 0.45f, 7.4f, 1.5f, 1.35f, 0.75f, 35.0f, 90.0f, 0.0f, 4, THIN, THIN);
-	flag(&veh_struct::rudd, 18, 0, 3);
+	stabiliser(0.0f, 0.1f, 7.3f, 1.7f, 1.15f, 0.8f, 5.0f, 0.0f, -2.0f, 0);
+	fin(0.0f, 0.45f, 7.4f, 1.5f, 1.35f, 0.75f, 35.0f);
 
 	v.num_engines = v.num_thrustpoints = 1;
 	v.engn_type[0] = 0;
@@ -460,9 +497,7 @@ static void fill_trainer()
 	leg(67, 0.0f, -0.45f, 0.75f, 0.73f, 0.19f, 2, 1);
 	leg(68, -1.25f, -0.45f, 2.90f, 0.72f, 0.22f, 2, 0);
 	leg(69, 1.25f, -0.45f, 2.90f, 0.72f, 0.22f, 2, 0);
-	v.nw_steerdeg1 = 10.0f;
-	v.nw_steerdeg2 = 10.0f;
-	v.nw_cutoff_omega = 20.0f;
+	steering(10.0f, 10.0f, 20.0f);
 	// The nose tyre yields sideways as a tyre does, about 45 lb (200 N) a degree of slip at
 	// the nose wheel's share of the weight, rather than holding its full grip at any slip.
 	// With the full grip, a pull backwards at the nose wheel (the catapult's shuttle once the
@@ -506,16 +541,9 @@ static void fill_tanker()
 	identity("N10VL", "DC10", "Three-engine tanker, KC-10A class.", 1);
 	fuselage(55.4f, 3.0f, 5.0f, 13.0f, 0.9f, 1.2f);
 	wing(9, -1.2f, 19.0f, 50.4f, 367.7f, 0.28f, 35.0f, 5.5f, 2.0f, 8, SUPERCRIT, SUPERCRIT);
-	flag(&veh_struct::flap, 9, 0, 4);
-	flag(&veh_struct::ail1, 9, 6, 7);
-	flag(&veh_struct::slat, 9, 1, 7);
-	flag(&veh_struct::spo1, 9, 2, 5);
-	flag(&veh_struct::sbrk, 9, 2, 5);
-	foil(17, 0.0f, 1.0f, 50.5f, 10.5f, 7.0f, 2.4f, 35.0f, 5.0f, 0.0f, 4, THIN, THIN);
-	flag(&veh_struct::elev, 17, 0, 3);
-	flag(&veh_struct::inc_trim, 17, 0, 3);
-	foil(18, 0.0f, 6.0f, 50.0f, 8.0f, 7.5f, 3.2f, 45.0f, 90.0f, 0.0f, 4, THIN, THIN);
-	flag(&veh_struct::rudd, 18, 0, 3);
+	airliner_surfaces(6);
+	stabiliser(0.0f, 1.0f, 50.5f, 10.5f, 7.0f, 2.4f, 35.0f, 5.0f, 0.0f, 1);
+	fin(0.0f, 6.0f, 50.0f, 8.0f, 7.5f, 3.2f, 45.0f);
 
 	jets(3, 5, 233500.0f, 2.19f, 0.37f);
 	float tan_s = tanf(35.0f * con.degtorad) / cosf(5.5f * con.degtorad);
@@ -525,14 +553,7 @@ static void fill_tanker()
 	for (int k = 0; k < 3; k++) nacelle(k, 6.0f, 1.25f);
 	pylons(-8.6f, -2.3f + 1.2f, 19.0f + 8.6f * tan_s - 5.5f, 1.0f, 4.5f);
 	veh[0].part_eq[30] = 0;  // the tail engine sits in the fin
-	v.rev_thrust_EQ = 1;
-	v.throt_max_REV = 0.6f;
-	v.fbrk_on_td_EQ = 1;
-	v.sbrk_on_td_EQ = 1;
-	v.sbrk_up = 45.0f;
-	v.spo1_up = 45.0f;
-	v.roll_to_eng_spo1 = 0.3f;
-	v.slat_inc = 8.0f;
+	airliner_landing(0.3f);
 	v.has_refuel = 1;
 	v.refuel_xyz[0] = 0.0f;
 	v.refuel_xyz[1] = ft(-2.5f);
@@ -543,9 +564,7 @@ static void fill_tanker()
 	leg(68, -5.4f, -1.6f, 28.5f, 2.5f, 0.60f, 5, 0);
 	leg(69, 5.4f, -1.6f, 28.5f, 2.5f, 0.60f, 5, 0);
 	leg(70, 0.0f, -2.4f, 28.5f, 1.7f, 0.60f, 3, 0);
-	v.nw_steerdeg1 = 70.0f;
-	v.nw_steerdeg2 = 7.0f;
-	v.nw_cutoff_omega = 30.0f;
+	steering(70.0f, 7.0f, 30.0f);
 
 	masses(109000.0f, 267600.0f, 161000.0f, 0.0f, 25.6f);
 	tanks(3, 7.5f, -1.0f, 25.5f, 0.4f);
@@ -570,11 +589,8 @@ static void fill_carrier()
 	flag(&veh_struct::flap, 9, 0, 4);
 	flag(&veh_struct::spo1, 9, 2, 6);
 	flag(&veh_struct::ail1, 9, 6, 7);
-	foil(17, 0.0f, 1.0f, 44.5f, 9.0f, 6.0f, 2.4f, 35.0f, 0.0f, 0.0f, 4, THIN, THIN);
-	flag(&veh_struct::elev, 17, 0, 3);
-	flag(&veh_struct::inc_trim, 17, 0, 3);
-	foil(18, 0.0f, 1.5f, 42.0f, 8.5f, 8.0f, 3.0f, 40.0f, 90.0f, 0.0f, 4, THIN, THIN);
-	flag(&veh_struct::rudd, 18, 0, 3);
+	stabiliser(0.0f, 1.0f, 44.5f, 9.0f, 6.0f, 2.4f, 35.0f, 0.0f, 0.0f, 1);
+	fin(0.0f, 1.5f, 42.0f, 8.5f, 8.0f, 3.0f, 40.0f);
 
 	jets(8, 4, 75600.0f, 1.35f, 0.56f);
 	float tan_s = tanf(35.0f * con.degtorad) / cosf(1.0f * con.degtorad);
@@ -599,9 +615,7 @@ static void fill_carrier()
 	leg(68, 1.3f, -1.2f, 13.5f, 2.0f, 0.56f, 3, 1);
 	leg(69, -1.3f, -1.2f, 28.5f, 2.0f, 0.56f, 3, 0);
 	leg(70, 1.3f, -1.2f, 28.5f, 2.0f, 0.56f, 3, 0);
-	v.nw_steerdeg1 = 20.0f;
-	v.nw_steerdeg2 = 5.0f;
-	v.nw_cutoff_omega = 30.0f;
+	steering(20.0f, 5.0f, 30.0f);
 
 	masses(83250.0f, 221400.0f, 140000.0f, 0.0f, 24.8f);
 	tanks(3, 10.0f, 0.5f, 24.5f, 0.5f);
@@ -625,8 +639,7 @@ static void fill_orbiter()
 	wing(9, -1.6f, 26.0f, 23.8f, 249.9f, 0.14f, 40.0f, 3.5f, 3.0f, 6, SYM12, SYM12);
 	flag(&veh_struct::ail1, 9, 3, 5);
 	flag(&veh_struct::elev, 9, 3, 5);
-	foil(18, 0.0f, 2.8f, 32.0f, 8.0f, 6.5f, 2.0f, 45.0f, 90.0f, 0.0f, 4, THIN, THIN);
-	flag(&veh_struct::rudd, 18, 0, 3);
+	fin(0.0f, 2.8f, 32.0f, 8.0f, 6.5f, 2.0f, 45.0f);
 	flag(&veh_struct::sbrk, 18, 0, 3);
 	v.sbrk_up = 60.0f;
 	v.chute_area = ft(ft(120.0f));
@@ -654,9 +667,7 @@ static void fill_orbiter()
 	leg(67, 0.0f, -2.0f, 5.5f, 1.5f, 0.45f, 3, 1);
 	leg(68, -3.5f, -1.8f, 26.2f, 1.9f, 0.56f, 3, 0);
 	leg(69, 3.5f, -1.8f, 26.2f, 1.9f, 0.56f, 3, 0);
-	v.nw_steerdeg1 = 10.0f;
-	v.nw_steerdeg2 = 5.0f;
-	v.nw_cutoff_omega = 40.0f;
+	steering(10.0f, 5.0f, 40.0f);
 	v.fbrk_on_td_EQ = 1;
 
 	masses(78000.0f, 100000.0f, 10000.0f, 0.0f, 24.2f);

@@ -196,15 +196,22 @@ static void windows_edits(veh_struct& v, const veh_struct& saved)
 	v.flap_cm = f * -0.50f;
 }
 
-static int compare_windows(const std::string& saved, const std::string& shipped)
+// The shipped aircraft read into slot 1, the saved one read and loaded into slot 2 as the
+// simulator loads it; 0 when a file does not read or the load raises an alert.
+static int load_in_simulator(const std::string& saved, const std::string& shipped)
 {
-	if (!read_into(1, shipped)) return 1;
+	if (!read_into(1, shipped)) return 0;
 	app_kind = APP_VOLARIN;
 	alerts = 0;
-	if (!read_into(2, saved)) return 1;
+	if (!read_into(2, saved)) return 0;
 	std::snprintf(veh[2].path, 500, "%s", saved.c_str());
 	load_plane(2);
-	if (alerts) return 1;
+	return alerts ? 0 : 1;
+}
+
+static int compare_windows(const std::string& saved, const std::string& shipped)
+{
+	if (!load_in_simulator(saved, shipped)) return 1;
 	// The loader fills what the flight needs; the comparison is of the file as read.
 	app_kind = APP_CRAFTFORGE;
 	if (!read_into(2, saved)) return 1;
@@ -213,13 +220,7 @@ static int compare_windows(const std::string& saved, const std::string& shipped)
 
 static int compare_changed(const std::string& saved, const std::string& shipped)
 {
-	if (!read_into(1, shipped)) return 1;
-	app_kind = APP_VOLARIN;
-	alerts = 0;
-	if (!read_into(2, saved)) return 1;
-	std::snprintf(veh[2].path, 500, "%s", saved.c_str());
-	load_plane(2);
-	if (alerts) return 1;
+	if (!load_in_simulator(saved, shipped)) return 1;
 	if (std::memcmp(veh[1].body_X[44], veh[2].body_X[44], sizeof veh[1].body_X[44]) == 0 &&
 	    std::memcmp(veh[1].body_Y[44], veh[2].body_Y[44], sizeof veh[1].body_Y[44]) == 0) {
 		std::printf("the fuselage is the shipped one\n");
@@ -340,13 +341,7 @@ static void mounted_edits(veh_struct& v, const veh_struct& saved)
 
 static int compare_mounted(const std::string& saved, const std::string& shipped)
 {
-	if (!read_into(1, shipped)) return 1;
-	app_kind = APP_VOLARIN;
-	alerts = 0;
-	if (!read_into(2, saved)) return 1;
-	std::snprintf(veh[2].path, 500, "%s", saved.c_str());
-	load_plane(2);
-	if (alerts) return 1;
+	if (!load_in_simulator(saved, shipped)) return 1;
 	// The loader arms every station from its file: the tank's station carries a fuel tank.
 	int tanks = 0;
 	for (int j = 0; j < 24; j++)

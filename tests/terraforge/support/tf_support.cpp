@@ -11,7 +11,9 @@
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "framework/con_struct.h"
 #include "programs/terraforge/WRL_MAIN.h"
+#include "world/INITNAV.h"
 
 std::vector<tf_alert> tf_alerts;
 std::vector<int> tf_answers;
@@ -80,6 +82,15 @@ void tf_blank_tile(int planet, float lat_sou, float lon_wes)
 	b.vec_ins.clear();
 	for (auto& t : terraforge::texpath) t = "Untitled";
 	env.lo_x = lon_wes, env.hi_x = lon_wes + 1, env.lo_z = lat_sou, env.hi_z = lat_sou + 1;
+}
+
+void tf_start_blank()
+{
+	CON_set_conversions();
+	set_planet_specs(0);
+	std::memset((void*)&terraforge::stg, 0, sizeof terraforge::stg);
+	WRL_defaults();
+	tf_blank_tile(0, 33, -119);
 }
 
 std::string tf_read_all(const fs::path& file)

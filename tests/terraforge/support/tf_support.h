@@ -32,6 +32,10 @@ void tf_script_questions(std::vector<int> answers);
 // An empty Earth or Mars tile at the corner: flat, land use 15, unit corners, no lists.
 void tf_blank_tile(int planet, float lat_sou, float lon_wes);
 
+// The editor on a fresh start: conversions and Earth set, the tile record cleared, the default
+// settings, and a blank Earth tile at 33 N 119 W.
+void tf_start_blank();
+
 // The whole file as bytes.
 std::string tf_read_all(const fs::path& file);
 // Writes bytes to a file (folders made).

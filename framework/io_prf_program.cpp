@@ -1,0 +1,46 @@
+// The preferences routine shared by the companion programs that keep settings of their own.
+#include "framework/io_prf_program.h"
+
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
+
+// Reads the program's file: its record's answer, or 0 when the file does not open.
+static int PRF_program_read(const string& path, PRF_record_io record)
+{
+	int read = 0;
+	if (inf_open(path, 21, PRF_VERSION, 0)) read = record(IO_READ);
+	inf[inf_use].clear();
+	inf[inf_use].close();
+	inf[inf_use].clear();
+	return read;
+}
+
+// Writes the program's file; a write the disk did not take whole is told, as the settings of
+// this run are then lost.
+static int PRF_program_write(const string& path, PRF_record_io record)
+{
+	if (!ouf_open(path, 21, PRF_VERSION)) return 0;  // the file layer has said why
+	record(IO_WRITE);
+	ouf.flush();
+	const int written = ouf.good() ? 1 : 0;
+	ouf.close();
+	const int closed = ouf.fail() ? 0 : 1;
+	ouf.clear();
+	if (written && closed) return 1;
+	MACIBM_alert(0, "I could not write the whole preferences file!", path,
+	             "Is the disk full, or was the file taken away while I wrote it?",
+	             "The settings of this run are not kept.", 16);
+	return 0;
+}
+
+int PRF_program_prefs(int type, int mode, const string& path, PRF_record_io record)
+{
+	if (type == 0) return PRF_resolution(mode, path);
+	if (type == 4) return PRF_marker(mode, path);
+	if (type < 1 || type > 3) return 0;
+	if (mode == IO_READ) return PRF_program_read(path, record);
+	if (mode == IO_WRITE) return PRF_program_write(path, record);
+	return 0;
+}

@@ -1,0 +1,108 @@
+// The preferences routine of the companion programs: which types reach the program's record,
+// what a read answers, and a write the disk does not take whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/io_prf.h"
+#include "framework/io_prf_program.h"
+#include "framework/io_utils.h"
+#include "framework/hl_types.h"
+#include "tests/framework/support/io_test_support.h"
+
+namespace {
+
+// A record of one number; counts its calls and answers reads with record_answer.
+int record_value, record_reads, record_writes, record_answer;
+
+int test_record(int mode)
+{
+	if (mode == IO_READ) record_reads++;
+	if (mode == IO_WRITE) record_writes++;
+	int_io(1, &record_value, mode);
+	return mode == IO_READ ? record_answer : 1;
+}
+
+class ProgramPrefs : public ::testing::Test {
+protected:
+	std::string dir, path;
+	void SetUp() override
+	{
+		IO_TestAlertsOn();
+		dir = IO_TempDir("program_prefs");
+		path = dir + "Program.prf";
+		record_value = record_reads = record_writes = 0;
+		record_answer = 1;
+	}
+	void TearDown() override
+	{
+		inf[inf_use].close();
+		inf[inf_use].clear();
+		ouf.close();
+		ouf.clear();
+		IO_TestAlertsOff();
+	}
+};
+
+TEST_F(ProgramPrefs, TheProgramsOwnTypesRoundTripTheRecordAndAReadAnswersWhatTheRecordAnswers)
+{
+	for (int type = 1; type <= 3; type++) {
+		SCOPED_TRACE(type);
+		record_value = 1234 + type;
+		ASSERT_EQ(PRF_program_prefs(type, IO_WRITE, path, test_record), 1);
+		record_value = 0;
+		record_answer = 1;
+		EXPECT_EQ(PRF_program_prefs(type, IO_READ, path, test_record), 1);
+		EXPECT_EQ(record_value, 1234 + type);
+		record_answer = 0;  // a record cut short: the routine says nothing was taken
+		EXPECT_EQ(PRF_program_prefs(type, IO_READ, path, test_record), 0);
+	}
+	EXPECT_EQ(record_writes, 3);
+	EXPECT_EQ(record_reads, 6);
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+TEST_F(ProgramPrefs, OtherTypesModesAndFilesNeverReachTheRecord)
+{
+	ASSERT_EQ(PRF_program_prefs(1, IO_WRITE, path, test_record), 1);
+	record_writes = 0;
+	// A file of another kind, as another program's preferences would be.
+	const std::string other = dir + "Other.prf";
+	ASSERT_EQ(ouf_open(other, 20, PRF_VERSION), 1);
+	ouf.close();
+	ouf.clear();
+	struct Case {
+		const char* what;
+		int type, mode;
+		std::string file;
+	} cases[] = {
+	    {"type below the program's", -1, IO_READ, path},
+	    {"type above the marker", 5, IO_READ, path},
+	    {"type above the marker, write", 5, IO_WRITE, path},
+	    {"neither read nor write", 1, 0, path},
+	    {"no file", 1, IO_READ, dir + "Missing.prf"},
+	    {"another kind of file", 1, IO_READ, other},
+	};
+	for (const Case& c : cases) {
+		EXPECT_EQ(PRF_program_prefs(c.type, c.mode, c.file, test_record), 0) << c.what;
+		EXPECT_EQ(record_reads + record_writes, 0) << c.what;
+	}
+	// The marker is its own file, whatever the program keeps.
+	EXPECT_EQ(PRF_program_prefs(4, IO_WRITE, dir + "Marker.prf", test_record), 1);
+	EXPECT_EQ(PRF_program_prefs(4, IO_READ, dir + "Marker.prf", test_record), 1);
+	EXPECT_EQ(record_reads + record_writes, 0);
+}
+
+TEST_F(ProgramPrefs, AWriteTheDiskDoesNotTakeWholeIsAFailureWithANotice)
+{
+	if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
+	EXPECT_EQ(PRF_program_prefs(2, IO_WRITE, "/dev/full", test_record), 0);
+	EXPECT_EQ(record_writes, 1);
+	ASSERT_EQ(g_test_alerts.size(), 1u);
+	EXPECT_EQ(g_test_alerts[0].type, 16);
+	EXPECT_EQ(g_test_alerts[0].lines[0], "I could not write the whole preferences file!");
+	EXPECT_EQ(g_test_alerts[0].lines[1], "/dev/full");
+	EXPECT_EQ(g_test_alerts[0].lines[3], "The settings of this run are not kept.");
+}
+
+}  // namespace
