@@ -257,6 +257,13 @@ void PTEX_templates(int p, int dump_start, int touch_up, const plane_tex_names& 
 
 // ---------------------------------------------------------------- loads
 
+const char* const PTEX_legacy_stock[7] = {
+    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
+    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
+    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
+    "legacy custom panels:panel_HSI_rose.bmp"};
+const int PTEX_legacy_stock_code[7] = {-109, -109, -109, -109, -110, -109, -109};
+
 void PTEX_load(int p, const plane_tex_names& n)
 {
 	veh_struct& v = veh[p];
@@ -268,12 +275,8 @@ void PTEX_load(int p, const plane_tex_names& n)
 
 	if (p == 0) {
 		if (!PTEX_load_own(n.prop_path, 218, -110)) OGL_texbmp(-100, 218, -110, "world:overlays:prop_disc.bmp");
-		static const char* const stock[7] = {
-		    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-		    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-		    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-		    "legacy custom panels:panel_HSI_rose.bmp"};
-		static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
+		const char* const* stock = PTEX_legacy_stock;
+		const int* code = PTEX_legacy_stock_code;
 		const string* own[7] = {&n.panel_test_nearest_path, &n.panel_test_nearest_path_LIT, &n.panel_test_linear_path,
 		                        &n.panel_test_linear_path_LIT, &n.panel_blend_linear_path, &n.panel_compass_rose_path,
 		                        &n.panel_HSI_rose_path};

@@ -26,6 +26,10 @@ void PTEX_draw_part(int p, int en, int modes, unsigned char* rgb, int idim, int 
 // The template stage: writes new templates (dump_start) or touches up the paint (touch_up).
 void PTEX_templates(int p, int dump_start, int touch_up, const plane_tex_names& n);
 
+// The seven stock legacy-panel images (textures 470 to 476) and the load code of each.
+extern const char* const PTEX_legacy_stock[7];
+extern const int PTEX_legacy_stock_code[7];
+
 // Loads aircraft p's images into their texture numbers, with the stock images where missing.
 void PTEX_load(int p, const plane_tex_names& n);
 // Loads one of an aircraft's own images: 1 loaded; 0 missing, or present but unusable (then

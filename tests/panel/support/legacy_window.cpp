@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "aircraft/ACF_paint.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
@@ -14,14 +15,9 @@
 
 void LEGACY_WIN_stock_bitmaps(bool interface_font)
 {
-	static const char* const stock[7] = {
-	    "legacy custom panels:panel_test_nearest.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp",
-	    "legacy custom panels:panel_test_linear.bmp",  "legacy custom panels:panel_test_linear_LIT.bmp",
-	    "legacy custom panels:panel_blend_linear.bmp", "legacy custom panels:panel_compass_rose.bmp",
-	    "legacy custom panels:panel_HSI_rose.bmp"};
-	static const int code[7] = {-109, -109, -109, -109, -110, -109, -109};
 	if (interface_font) ASSERT_TRUE(OGL_texbmp(-100, 468, -110, "interface.png"));
-	for (int k = 0; k < 7; k++) ASSERT_TRUE(OGL_texbmp(-100, 470 + k, code[k], stock[k])) << stock[k];
+	for (int k = 0; k < 7; k++)
+		ASSERT_TRUE(OGL_texbmp(-100, 470 + k, PTEX_legacy_stock_code[k], PTEX_legacy_stock[k])) << PTEX_legacy_stock[k];
 }
 
 std::string LEGACY_WIN_reference(const std::string& name)
