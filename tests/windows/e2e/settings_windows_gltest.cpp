@@ -78,20 +78,41 @@ double sound_level()
 	return std::sqrt(sum / (double)out.size());
 }
 
-// The column of the rightmost strongly red pixel of the outside view above the panel, in the
-// frame drawn now; -1 when there is none: a red marker beside the runway of the default start,
-// left of the picture's centre.
+// The column of the rightmost strongly red pixel of the outside view above the panel that stays
+// red over a second of frames (within two pixels); -1 when there is none: a red marker beside
+// the runway of the default start, left of the picture's centre. A moving car or a flashing
+// light does not hold its place for a second, so it is not taken for the marker.
 int landmark_x()
 {
-	DS_frames(1, 0.05f);
-	int w, h;
-	std::vector<unsigned char> rgb = DS_read_rgb(&w, &h);
+	auto red_rows = [](std::vector<unsigned char>* mask, int* w) {
+		DS_frames(1, 0.05f);
+		int h;
+		std::vector<unsigned char> rgb = DS_read_rgb(w, &h);
+		mask->assign(rgb.size() / 3, 0);
+		for (int y = 100; y < 260 && y < h; y++)
+			for (int x = 0; x < *w; x++) {
+				const unsigned char* c = &rgb[((size_t)y * *w + x) * 3];
+				(*mask)[(size_t)y * *w + x] = c[0] > 150 && c[1] < 90 && c[2] < 90;
+			}
+	};
+	std::vector<unsigned char> first, second;
+	int w;
+	red_rows(&first, &w);
+	DS_frames(19, 0.05f);
+	red_rows(&second, &w);
+	auto red_near = [&](int x, int y) {
+		for (int dy = -2; dy <= 2; dy++)
+			for (int dx = -2; dx <= 2; dx++) {
+				int X = x + dx, Y = y + dy;
+				if (X >= 0 && X < w && Y >= 0 && (size_t)Y * w + X < second.size() && second[(size_t)Y * w + X]) return true;
+			}
+		return false;
+	};
 	int found = -1;
-	for (int y = 100; y < 260 && y < h; y++)
-		for (int x = 0; x < w; x++) {
-			const unsigned char* c = &rgb[((size_t)y * w + x) * 3];
-			if (c[0] > 150 && c[1] < 90 && c[2] < 90 && x > found) found = x;
-		}
+	for (size_t i = 0; i < first.size(); i++) {
+		int x = (int)(i % w), y = (int)(i / w);
+		if (first[i] && x > found && red_near(x, y)) found = x;
+	}
 	return found;
 }
 
