@@ -25,6 +25,7 @@
 #include "tests/programs/support/sim_run.h"
 #include "tests/support/private_install.h"
 #include "tests/support/rgb_png.h"
+#include "tests/support/weapon_file.h"
 
 namespace fs = std::filesystem;
 
@@ -109,30 +110,6 @@ void put_text(char* field, size_t size, const std::string& text)
 	std::memcpy(field, text.data(), std::min(size - 1, text.size()));
 }
 
-// A weapon file: the header, the record in file units (feet, pounds), the body radius and an
-// outline of 12 rings of 18 points round the weapon's long axis.
-bool write_weapon(const std::string& path, const wpn_struct& w, float radius_ft, float length_ft)
-{
-	std::ofstream out(path, std::ios::binary);
-	const char head[5] = {'i', (char)WPN_VERSION, 0, 0, 0};
-	out.write(head, 5);
-	out.write((const char*)&w, sizeof w);
-	out.write((const char*)&radius_ft, 4);
-	float X[20][18] = {}, Y[20][18] = {}, Z[20][18] = {};
-	for (int s = 0; s < 12; s++)
-		for (int i = 0; i < 18; i++) {
-			float a = (float)(i < 9 ? i : i - 1) / 16.0f * 2.0f * (float)M_PI;
-			float r = (s == 0 || s == 11) ? 0.5f * radius_ft : radius_ft;  // rounded ends
-			X[s][i] = std::sin(a) * r;
-			Y[s][i] = std::cos(a) * r;
-			Z[s][i] = length_ft * (float)s / 11.0f;
-		}
-	out.write((const char*)X, sizeof X);
-	out.write((const char*)Y, sizeof Y);
-	out.write((const char*)Z, sizeof Z);
-	return out.good();
-}
-
 }  // namespace
 
 // The trainer of the installation with the weapons' names, their stations (feet) and the
@@ -171,7 +148,7 @@ static void write_armed_aircraft(const std::string& dir)
 	bomb.total_weapon_mass_max = 250.0f;
 	bomb.fuel_warhead_mass_max = 220.0f;
 	bomb.mis_drag_co = 0.2f;
-	ASSERT_TRUE(write_weapon(folder + "weapons/e2e_bomb.wpn", bomb, 0.6f, 6.0f));
+	ASSERT_TRUE(WPNF_write(folder + "weapons/e2e_bomb.wpn", bomb, 0.6f, 6.0f));
 	wpn_struct gun{};
 	gun.type = 3;
 	gun.bul_rounds = 200.0f;
@@ -179,7 +156,7 @@ static void write_armed_aircraft(const std::string& dir)
 	gun.bul_muzzle_speed = 2600.0f;  // ft/s
 	gun.bul_area = 0.5f;             // square inches
 	gun.total_weapon_mass_max = 0.2f;
-	ASSERT_TRUE(write_weapon(folder + "weapons/e2e_gun.wpn", gun, 0.1f, 1.0f));
+	ASSERT_TRUE(WPNF_write(folder + "weapons/e2e_gun.wpn", gun, 0.1f, 1.0f));
 }
 
 // A number after its label in the client's output; NaN when missing.

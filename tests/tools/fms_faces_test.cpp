@@ -13,9 +13,7 @@ namespace {
 
 TT_image picture(int kind, int l)
 {
-	std::string p = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
-	for (char c : ins_path[kind]) p += c == ':' ? '/' : c;
-	if (l) p = p.substr(0, p.size() - 4) + "-" + std::to_string(l) + ".png";
+	std::string p = TT_installed_layer(kind, l);
 	TT_image im;
 	EXPECT_TRUE(TT_read_png(p, im)) << p;
 	return im;

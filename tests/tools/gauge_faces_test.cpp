@@ -12,17 +12,10 @@
 
 namespace {
 
-std::string installed_layer(int kind, int l)
-{
-	std::string p = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
-	for (char c : ins_path[kind]) p += c == ':' ? '/' : c;
-	return l ? p.substr(0, p.size() - 4) + "-" + std::to_string(l) + ".png" : p;
-}
-
 TT_image face(int kind, int l = 0)
 {
 	TT_image im;
-	EXPECT_TRUE(TT_read_png(installed_layer(kind, l), im)) << ins_path[kind] << " layer " << l;
+	EXPECT_TRUE(TT_read_png(TT_installed_layer(kind, l), im)) << ins_path[kind] << " layer " << l;
 	return im;
 }
 

@@ -19,10 +19,8 @@ struct box {
 // The slot's picture as it stands on the panel: its base picture's size times the slot size.
 bool slot_box(int s, box* b)
 {
-	std::string p = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
-	for (char c : ins_path[veh[0].ins_type[s]]) p += c == ':' ? '/' : c;
 	TT_image im;
-	if (!TT_read_png(p, im)) return false;
+	if (!TT_read_png(TT_installed_layer(veh[0].ins_type[s], 0), im)) return false;
 	float hw = im.w * 0.5f * veh[0].ins_size[s], hh = im.h * 0.5f * veh[0].ins_size[s];
 	*b = {veh[0].ins_x[s] - hw, veh[0].ins_y[s] - hh, veh[0].ins_x[s] + hw, veh[0].ins_y[s] + hh,
 	      veh[0].ins_type[s]};

@@ -22,6 +22,7 @@
 #include "tests/panel/support/legacy_fixture_fms.h"
 #include "tests/panel/support/legacy_fixture_radio.h"
 #include "tests/support/old_acf_image.h"
+#include "tests/support/weapon_file.h"
 #include "tools/common/png_write.h"
 #include "tools/legacy_art/legacy_art.h"
 #include "tools/panels/instrument_art.h"
@@ -483,29 +484,6 @@ void LEGACY_add_dials(const legacy_fixture_dial* d, int n)
 
 namespace {
 
-// A weapon file as the aircraft editor writes it: the header, the record in file units (feet,
-// pounds), the body radius and an outline of 12 rings of 18 points round the long axis.
-bool write_weapon(const std::string& path, const wpn_struct& w, float radius_ft, float length_ft)
-{
-	std::ofstream out(path, std::ios::binary);
-	const char head[5] = {'i', (char)WPN_VERSION, 0, 0, 0};
-	out.write(head, 5);
-	out.write((const char*)&w, sizeof w);
-	out.write((const char*)&radius_ft, 4);
-	static float X[20][18], Y[20][18], Z[20][18];
-	std::memset(X, 0, sizeof X), std::memset(Y, 0, sizeof Y), std::memset(Z, 0, sizeof Z);
-	for (int s = 0; s < 12; s++)
-		for (int i = 0; i < 18; i++) {
-			float a = (float)(i < 9 ? i : i - 1) / 16.0f * 2.0f * (float)M_PI;
-			float r = (s == 0 || s == 11) ? 0.5f * radius_ft : radius_ft;  // rounded ends
-			X[s][i] = std::sin(a) * r, Y[s][i] = std::cos(a) * r, Z[s][i] = length_ft * (float)s / 11.0f;
-		}
-	out.write((const char*)X, sizeof X);
-	out.write((const char*)Y, sizeof Y);
-	out.write((const char*)Z, sizeof Z);
-	return out.good();
-}
-
 // A 500 lb bomb of kind type, 8 ft long, hung at its top over its centre of gravity, with a
 // horizontal and a vertical fin pair near its tail that its steering deflects.
 wpn_struct bomb_design(int type)
@@ -558,7 +536,7 @@ bool write_weapons(const legacy_fixture_request& req, const std::string& folder,
 		std::string path = dir + "/" + req.weapons[k].file;
 		if (std::find(out->files.begin(), out->files.end(), path) != out->files.end()) continue;
 		if (!claim(out, path, why)) return false;
-		if (!write_weapon(path, bomb_design(req.weapons[k].type), 0.6f, 8.0f)) return *why = "could not write " + path, false;
+		if (!WPNF_write(path, bomb_design(req.weapons[k].type), 0.6f, 8.0f)) return *why = "could not write " + path, false;
 	}
 	return true;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "framework/hl_types.h"
+
 bool TT_read_png(const std::string& path, TT_image& im)
 {
 	FILE* f = fopen(path.c_str(), "rb");
@@ -33,4 +35,11 @@ bool TT_read_png(const std::string& path, TT_image& im)
 	png_destroy_read_struct(&png, &info, nullptr);
 	fclose(f);
 	return true;
+}
+
+std::string TT_installed_layer(int kind, int layer)
+{
+	std::string p = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
+	for (char c : ins_path[kind]) p += c == ':' ? '/' : c;
+	return layer ? p.substr(0, p.size() - 4) + "-" + std::to_string(layer) + ".png" : p;
 }

@@ -18,3 +18,6 @@ struct TT_image {
 
 // False when the file is missing or not a PNG.
 bool TT_read_png(const std::string& path, TT_image& im);
+
+// The installed picture of instrument kind `kind`: its base image (layer 0) or layer 1 to 4.
+std::string TT_installed_layer(int kind, int layer);
