@@ -31,11 +31,7 @@ void LEGACY_WIN_open_bare(const char* title)
 	MNW_set_startup_values(&mnw);
 	MNW_set_geometry(&mnw, PANEL_W, PANEL_H);
 	app_kind = APP_VOLARIN;
-	ASSERT_NE(SYS_CreateGLWindow(title, PANEL_W, PANEL_H, 32), nullptr);
-	OGL_fixed_state();
-	OGL_init_colors();
-	OGL_reset_bind_cache();
-	g_OGL_inited = 1;
+	PANEL_open_gl_window(title);
 }
 
 void LEGACY_WIN_close_bare()

@@ -24,6 +24,16 @@
 
 constexpr int PANEL_W = 1024, PANEL_H = 768;  // the window, in pixels
 
+// A panel-size window with the drawing state the panel expects (fails the test when none opens).
+inline void PANEL_open_gl_window(const char* title)
+{
+	ASSERT_NE(SYS_CreateGLWindow(title, PANEL_W, PANEL_H, 32), nullptr);
+	OGL_fixed_state();
+	OGL_init_colors();
+	OGL_reset_bind_cache();
+	g_OGL_inited = 1;
+}
+
 class InstalledPanelWindow : public ::testing::Test {
 protected:
 	static std::vector<std::string>& alerts()
@@ -48,11 +58,8 @@ protected:
 		MNW_reset_loop();
 		mnw.menu_up = -1;
 		app_kind = APP_VOLARIN;
-		ASSERT_NE(SYS_CreateGLWindow(title, PANEL_W, PANEL_H, 32), nullptr);
-		OGL_fixed_state();
-		OGL_init_colors();
-		OGL_reset_bind_cache();
-		g_OGL_inited = 1;
+		PANEL_open_gl_window(title);
+		if (HasFatalFailure()) return;
 		alerts().clear();
 		ALERT_SetTestHook(keep_alert);
 		SYS_SoundUseLoopback(22050);  // the aircraft's sounds load into a device of no noise
