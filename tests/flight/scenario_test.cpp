@@ -311,13 +311,9 @@ TEST_F(Scenario, TrainerTopSpeedIsItsPublishedSpeedAtTheRedLine)
 // Best glide, flaps up, the speed-on-pitch law holding 67 kt: the glide ratio, ground distance
 // over height lost. The type's published 9 : 1 is the glide after an engine failure: here the
 // mixture is cut and the engine stops. At idle the engine still drives the propeller a little,
-// so that glide is flatter, never steeper.
-// Disabled: the installed trainer glides about 9.6 : 1 with the engine failed (7 % flat; its
-// propeller stops, since the engine's friction outweighs what the air turns it with at 67 kt,
-// where the type's windmills and drags more) and 10.8 : 1 at idle, where its idling engine
-// still drives the propeller with about 2 kW. Raising the cabin's drag to reach 9.45 : 1 costs
-// the cruise and climb figures most of their 5 %. Enable it with the data that reach it.
-TEST_F(Scenario, DISABLED_TrainerGlidesAtItsPublishedRatio)
+// so that glide is flatter, never steeper. With the wing section's drag not rising with lift
+// as a wing with struts and wheels beside it does, the trainer glided 9.6 : 1.
+TEST_F(Scenario, TrainerGlidesAtItsPublishedRatio)
 {
 	if (!load(TRAINER)) GTEST_SKIP() << "trainer not installed";
 	fly_at(6000.0f, 67.0f, 1);

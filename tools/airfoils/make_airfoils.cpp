@@ -42,10 +42,14 @@ static const section sections[] = {
     // with the slipstream grown to its full speed, almost twice the free air's pressure at
     // climb power: carried there they cost the climb nearly twice what they take off the top
     // speed, while the struts and wheels of the type stand out in the free air beside the
-    // propeller's disc. Its drag rises with lift towards the stall a little more steeply than
-    // the clean section's, as a wing with these fittings does.
-    {"trainer wing 12 percent.afl", 4.0f, 0.12f, 0.72f, 0.105f, 0.25f, -15, 16, 8, 1.60f, 0.10f,
-     1.4f, 0.55f, 0.0250f, 0.20f, 0.0470f, 3.0f, 0, 0, 0, 2, -12, 15, 0.0f, -0.050f, -0.045f, -0.090f},
+    // propeller's disc. Its drag rises with lift towards the stall more steeply than the clean
+    // section's, as a wing with these fittings and the flow they spoil over it does: about 0.058
+    // at 10 degrees. With the clean section's rise the trainer glided 9.6 : 1 against the type's
+    // 9 : 1, while drag that does not grow with lift enough to mend it cost the cruise 4.5 %.
+    // A wing in service lifts at most about 1.45, which stalls the trainer at the type's speeds;
+    // at the clean section's 1.6 it held on to 50 kt, 5 % below the type's 53.
+    {"trainer wing 12 percent.afl", 4.0f, 0.12f, 0.72f, 0.105f, 0.25f, -15, 16, 8, 1.45f, 0.10f,
+     1.4f, 0.55f, 0.0250f, 0.20f, 0.0580f, 3.0f, 0, 0, 0, 2, -12, 15, 0.0f, -0.050f, -0.045f, -0.090f},
     // Thicker cambered general-aviation section: more lift, gentler stall, more drag.
     {"general aviation 15 percent.afl", 4.0f, 0.15f, 0.69f, 0.104f, 0.30f, -15, 16, 8, 1.68f, 0.08f,
      1.6f, 0.50f, 0.0068f, 0.25f, 0.0165f, 2.4f, 0, 0, 0, 2, -12, 15, 0.0f, -0.060f, -0.055f, -0.100f},
