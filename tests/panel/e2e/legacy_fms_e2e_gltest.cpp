@@ -48,22 +48,14 @@ void tick()
 	pass();
 }
 
-int slot_of(int kind)
-{
-	for (int s = 0; s < 200; s++)
-		if (veh[0].ins_type[s] == kind) return s;
-	return -1;
-}
-
 // A click on the unit's key with this legend, through the window system's queue.
 void key(const std::string& legend)
 {
 	static const auto keys = LEGACY_FIX_fms_keys();
 	const legacy_fms_key* k = LEGACY_FIX_fms_key(keys, legend);
 	ASSERT_NE(k, nullptr) << legend;
-	int s = slot_of(374);
-	int X = (int)std::lround((veh[0].ins_x[s] + k->x + mnw.x_off) * mnw.xy_scale);
-	int Y = (int)std::lround(mnw.y_res_now - (veh[0].ins_y[s] + k->y - mnw.look_up) * mnw.xy_scale);
+	int s = LEGACY_E2E_slot_of(374);
+	int X = LEGACY_E2E_X(s, k->x), Y = LEGACY_E2E_Y(s, k->y);
 	mouse_move(X, Y);
 	mouse_button(X, Y, 1);
 	mouse_button(X, Y, 0);
@@ -88,7 +80,7 @@ void run_in_child()
 {
 	LEGACY_E2E_load(LEGACY_AIRLINER, kStem);
 	if (::testing::Test::HasFatalFailure()) return;
-	ASSERT_GE(slot_of(374), 0);
+	ASSERT_GE(LEGACY_E2E_slot_of(374), 0);
 	stg.battery = stg.avionics = 1;
 	pass(5);
 	clock_s = time_sec();  // the simulator's own clock until now, so its time runs on unbroken

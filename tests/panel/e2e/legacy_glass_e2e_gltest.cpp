@@ -35,25 +35,11 @@ const char* kStem = "glass_legacy";
 const char* const kPictures[] = {"legacy_glass_e2e_map", "legacy_glass_e2e_range", "legacy_glass_e2e_no_vor",
                                  "legacy_glass_e2e_lamp_test"};
 
-int slot_of(int kind)
-{
-	for (int s = 0; s < 200; s++)
-		if (veh[0].ins_type[s] == kind) return s;
-	return -1;
-}
-
-// The window point of a slot's origin plus (dx, dy) panel units.
-void window_point(int slot, float dx, float dy, int* X, int* Y)
-{
-	*X = (int)std::lround((veh[0].ins_x[slot] + dx + mnw.x_off) * mnw.xy_scale);
-	*Y = (int)std::lround(mnw.y_res_now - (veh[0].ins_y[slot] + dy - mnw.look_up) * mnw.xy_scale);
-}
-
 void click(int kind, float dx, float dy)
 {
-	int s = slot_of(kind), X, Y;
+	int s = LEGACY_E2E_slot_of(kind);
 	ASSERT_GE(s, 0) << kind;
-	window_point(s, dx, dy, &X, &Y);
+	int X = LEGACY_E2E_X(s, dx), Y = LEGACY_E2E_Y(s, dy);
 	mouse_move(X, Y);
 	mouse_button(X, Y, 1);
 	mouse_button(X, Y, 0);
@@ -74,9 +60,9 @@ void run_in_child()
 	click(192, 29, -2);  // the VOR layer button
 	EXPECT_EQ(nav.EFIS_vor, 0);
 	keep_picture(kPictures[2]);
-	int s = slot_of(368), X, Y;
+	int s = LEGACY_E2E_slot_of(368);
 	ASSERT_GE(s, 0);
-	window_point(s, 0, 0, &X, &Y);
+	int X = LEGACY_E2E_X(s, 0), Y = LEGACY_E2E_Y(s, 0);
 	mouse_move(X, Y);
 	mouse_button(X, Y, 1);  // held through the next frames
 	pass(3);
