@@ -26,6 +26,7 @@
 #include "flight/FLT_calls.h"
 #include "net/HL_NET_LINK.h"
 #include "scenery/APT_RWY.h"
+#include "scenery/SHIP.h"
 #include "panel/hl_tapes.h"
 #include "panel/old_gl3.h"
 #include "panel/p_hud.h"
@@ -80,6 +81,7 @@ void SIM_connect_subsystems()
 	flt_calls.atc_respond = controller_respond;
 	flt_calls.lso_respond = LSO_respond;
 	flt_calls.data_output = WORLD_data_output;
+	flt_calls.vessels = SHIP_world_work;
 	REGION_render_setup = init_world_rendering;
 	acf_panel_specs = init_tapes_specs;
 	acf_old_reader = OLD_IO_acf;

@@ -12,5 +12,6 @@ struct flt_upward_calls {
 	void (*atc_respond)(std::string request);       // the controller answers the pilot's request
 	void (*lso_respond)();                          // the landing signal officer's calls
 	void (*data_output)();                          // the frame's data output (graph, file, network)
+	void (*vessels)();                              // the vessels' motion and deck checks of the frame
 };
 extern flt_upward_calls flt_calls;

@@ -86,6 +86,9 @@ void WORLD_math_all_cases()
 	// Air, gravity and sea waves at the user's aircraft: the force build-up of every sub-step
 	// reads them.
 	ATMO_air_at_aircraft();
+	// The vessels sail and their decks carry the aircraft whatever the scene draws; with a
+	// window open the flight stands, and they with it.
+	if (mnw.top_win == 0 && flt_calls.vessels) flt_calls.vessels();
 	WORLD_record_path();
 	if (flt_calls.data_output) flt_calls.data_output();
 }

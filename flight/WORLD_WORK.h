@@ -1,5 +1,6 @@
 // The world work of every frame (WORLD_math_all_cases, declared in INTEG_acf.h): rendering
-// check, clock and date, sound, joysticks, weather, air, flight-path recording and data output.
+// check, clock and date, sound, joysticks, weather, air, the vessels, flight-path recording and
+// data output.
 #pragma once
 #include <ctime>
 

@@ -410,15 +410,9 @@ void plot_wake(int s, float x, float y, float z, float v, float psi)
 }
 
 
-void manage_ships()
+void SHIP_world_work()
 {
-	drawn = 0;
-	flt_struct& f = flt[0];
-	plot_wake(2, (float)f.dob_x, f.terrain_y_cg, (float)f.dob_z, f.V_msc > 1.0f ? f.V_msc : 1.0f, f.h_path);
 	if (!stg.drawboats) return;
-	for (int k = 0; k < 2; k++)
-		if (slot_finite_y(k))
-			plot_wake(k, env.boat_x[k], env.boat_y[k], env.boat_z[k], ship_speed[k], env.boat_psi[k]);
 	// Paused, the vessels hold still so that an aircraft on a deck stays where it was.
 	if (!mnw.replay_mode && !mnw.paused)
 		for (int k = 0; k < 2; k++)
@@ -428,8 +422,19 @@ void manage_ships()
 	ship_navaids();
 	// Every deck is tested whether it is drawn or not: looking away must not drop an aircraft.
 	SHIP_deck_checks();
-	if (visible(0)) draw_ship(0);
 	if (!env.over_carr && stg.cat_inprog) stg.cat_inprog = 0;
+}
+
+void manage_ships()
+{
+	drawn = 0;
+	flt_struct& f = flt[0];
+	plot_wake(2, (float)f.dob_x, f.terrain_y_cg, (float)f.dob_z, f.V_msc > 1.0f ? f.V_msc : 1.0f, f.h_path);
+	if (!stg.drawboats) return;
+	for (int k = 0; k < 2; k++)
+		if (slot_finite_y(k))
+			plot_wake(k, env.boat_x[k], env.boat_y[k], env.boat_z[k], ship_speed[k], env.boat_psi[k]);
+	if (visible(0)) draw_ship(0);
 	if (visible(1)) draw_ship(1);
 	if (visible(4)) draw_platform(4);
 	if (visible(3)) draw_platform(3);

@@ -6,7 +6,10 @@ void build_a_carr();  // the aircraft carrier
 void build_a_frig();  // the frigate
 void build_a_opla();  // the first sea platform
 void build_a_orig();  // the second sea platform
-// Moves, rocks and draws the vessels with their wakes and decks (once per scene pass).
+// Moves and rocks the vessels, publishes their navaids and checks their decks: once per frame
+// in the frame's world work, whatever the scene draws (a plug-in may take the ground's stage).
+void SHIP_world_work();
+// Draws the wakes and the vessels in view (once per scene pass).
 void manage_ships();
 
 // Keeps and draws the wake ring of slot s for a vessel at (x, z), wake drawn at height y,

@@ -72,6 +72,7 @@ protected:
 	void Frame()
 	{
 		env.over_carr = env.over_frig = env.over_obs = 0;
+		SHIP_world_work();
 		manage_ships();
 	}
 	float saved_alpha_ = 0.0f;
