@@ -8,6 +8,10 @@ using std::string;
 
 #define SCRATCH_PIXELS (1024 * 1024)  // the scratch image holds 1024 x 1024 pixels
 #define TEX_ID_MAX 9141               // texture ids run 0 to 9141
+// Texture names above the ids, made by the drawing from what it drew (never loaded): each
+// owner keeps its own, so that one's upload never re-sizes another's image.
+#define TEX_NAME_FOOT_COPY (TEX_ID_MAX + 1)  // the panel background's kept foot
+#define TEX_NAME_RWY_MEANS (TEX_ID_MAX + 2)  // the runway images' row means, 127 names from here
 
 // Image kinds (the type argument of OGL_texbmp).
 enum {

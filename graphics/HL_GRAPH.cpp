@@ -756,8 +756,8 @@ static void background_box(float osy, const pixel_box& b, int exact)
 // layout and copied in, the driver copies memory instead. The copy is taken from the window
 // right after the foot was drawn there, so it holds the very pixels drawing would give.
 
-// A name no loader uses (their ids run up to TEX_ID_MAX) for the texture that holds the copy.
-static const GLuint FOOT_TEX = TEX_ID_MAX + 1;
+// A name of its own above the loaders' ids for the texture that holds the copy.
+static const GLuint FOOT_TEX = TEX_NAME_FOOT_COPY;
 
 static int foot_copy_on = 1;  // tests compare with the foot drawn
 static int foot_copied;       // the last background copied its foot in

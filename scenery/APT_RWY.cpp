@@ -573,7 +573,7 @@ unsigned RWY_mean_image(int src)
 {
 	if (src < RWY_MEAN_FIRST || src > RWY_MEAN_LAST) return 0;
 	int k = src - RWY_MEAN_FIRST;
-	GLuint name = (GLuint)(TEX_ID_MAX + 1 + k);
+	GLuint name = (GLuint)(TEX_NAME_RWY_MEANS + k);
 	mean_image& m = means[k];
 	unsigned stamp = OGL_tex_stamp(src);
 	int w = (int)ren.tex_dx_tot[src], h = (int)ren.tex_dy_tot[src];
