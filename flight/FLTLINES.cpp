@@ -163,6 +163,9 @@ void catapult()
 	float fy = (0.1f * ry + dy_acf) * f.m_total * 5.0f;
 	if (fy > 0.0f) fy = 0.0f;  // the shuttle holds the aircraft down, never lifts it
 	float fz = (0.1f * rz + dz_acf) * f.m_total;
+	// Launched, the shuttle pushes the launch bar forward (-z) and never holds it back: an
+	// aircraft running ahead of the shuttle under its own thrust goes on at its own speed.
+	if (stg.cat_inprog && fz > 0.0f) fz = 0.0f;
 	float X = v.gear_xnodef[67], Y = v.gear_ynodef[67], Z = v.gear_znodef[67];
 	addFsgear(0, fx, Y, Z);
 	addFngear(0, fy, X, Z);
