@@ -2,13 +2,15 @@
 // and by night: the simulator's frame work (flight, world scene, panel, overlay) and the buffer
 // swap, the airports and placed objects alone and the map view of the map windows per tab at
 // zoom 1 and 10, in a private installation (see tests/render/start/default_start.h). Frames per second
-// are printed beside the target of 60 as a ratio from the same run, with the processor time of
-// all threads per frame (cpu_ms). Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1
+// are printed beside the target of 60 as a ratio from the same run, the noon frame and panel
+// beside the same with the windscreen-corner displays off (x_insets_off), with the processor
+// time of all threads per frame (cpu_ms). Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1
 // for Mesa's software renderer).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "bench/private_install_main.h"
@@ -72,7 +74,53 @@ void draw_at(benchmark::State& state, float hour)
 	state.counters["foot_copied_share"] = frames ? (double)foot_copies / (double)frames : 0.0;
 }
 
-void BM_DefaultStartNoon(benchmark::State& state) { draw_at(state, 12.0f); }
+// The displays standing in the windscreen's lower corners of the airliner (the flight
+// management computer and the pathway display), taken off the panel while a reference runs
+// and put back after it: their cost is each figure over its reference from the same run.
+struct insets_off {
+	int kept[300];
+	insets_off()
+	{
+		for (int s = 0; s < 300; s++) {
+			kept[s] = veh[0].ins_type[s];
+			if (kept[s] == 374 || kept[s] == 191) veh[0].ins_type[s] = -1;
+		}
+	}
+	~insets_off()
+	{
+		for (int s = 0; s < 300; s++) veh[0].ins_type[s] = kept[s];
+	}
+};
+
+// Frame and panel milliseconds of the references, by name, for the ratios printed beside.
+std::map<std::string, double> reference_ms;
+
+void set_reference(benchmark::State& state, const char* name, const char* counter)
+{
+	reference_ms[name] = state.counters[counter];
+}
+
+void print_ratio(benchmark::State& state, const char* name, const char* counter, const char* ratio)
+{
+	if (reference_ms.count(name) && reference_ms[name] > 0.0)
+		state.counters[ratio] = state.counters[counter] / reference_ms[name];
+}
+
+void BM_DefaultStartNoonInsetsOff(benchmark::State& state)
+{
+	start_once();
+	insets_off off;
+	draw_at(state, 12.0f);
+	state.counters["frame_ms"] = state.counters["fps"] > 0.0 ? 1000.0 / state.counters["fps"] : 0.0;
+	set_reference(state, "noon_insets_off", "frame_ms");
+}
+
+void BM_DefaultStartNoon(benchmark::State& state)
+{
+	draw_at(state, 12.0f);
+	state.counters["frame_ms"] = state.counters["fps"] > 0.0 ? 1000.0 / state.counters["fps"] : 0.0;
+	print_ratio(state, "noon_insets_off", "frame_ms", "x_insets_off");
+}
 void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
 // The whole frame with (1) and without (0) the near plane's depth over the window pixels that
@@ -162,7 +210,19 @@ void panel_at(benchmark::State& state, float hour)
 	});
 }
 
-void BM_PanelNoon(benchmark::State& state) { panel_at(state, 12.0f); }
+void BM_PanelNoonInsetsOff(benchmark::State& state)
+{
+	start_once();
+	insets_off off;
+	panel_at(state, 12.0f);
+	set_reference(state, "panel_insets_off", "stage_ms");
+}
+
+void BM_PanelNoon(benchmark::State& state)
+{
+	panel_at(state, 12.0f);
+	print_ratio(state, "panel_insets_off", "stage_ms", "x_insets_off");
+}
 void BM_PanelNight(benchmark::State& state) { panel_at(state, 0.0f); }
 
 // The panel's two parts alone: the cockpit background picture, and the instruments over it.
@@ -242,6 +302,7 @@ void BM_MapView(benchmark::State& state)
 
 }  // namespace
 
+BENCHMARK(BM_DefaultStartNoonInsetsOff)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearCoverNoon)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
@@ -251,6 +312,7 @@ BENCHMARK(BM_SkyNight)->Arg(0)->Arg(1)->UseManualTime()->MinTime(1.0)->Unit(benc
 BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNightMoving)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelNoonInsetsOff)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "flight/ELEC_bus.h"
 #include "framework/con_struct.h"
@@ -233,6 +234,89 @@ void draw_camera_overlay(const HITS_frame& f)
 
 }  // namespace
 
+namespace {
+
+// The display's last picture, kept once two frames in a row would draw the same one, and put
+// back in its place for as long as nothing it is drawn from changes: standing still, the
+// terrain, runways and sky of the view are drawn once rather than every frame. A picture that
+// changes every frame is never read back, so a moving view costs no more than before.
+struct hits_still {
+	std::vector<unsigned char> key, last_key;
+	std::vector<unsigned char> rgba;
+	GLint vp[4];
+	int kept;
+};
+
+template <class T>
+void key_add(std::vector<unsigned char>* key, const T* v, size_t n)
+{
+	const unsigned char* b = reinterpret_cast<const unsigned char*>(v);
+	key->insert(key->end(), b, b + n * sizeof(T));
+}
+
+// Everything the display's picture is drawn from: the frame, the drawing state it reads, the
+// viewport, and the terrain points its strips use.
+void hits_key(const HITS_frame& f, const GLint vp[4], std::vector<unsigned char>* key)
+{
+	key->clear();
+	int ints[] = {f.drawn, f.is_camera, f.is_nitevis, f.weapon, f.i1, f.j1, f.i2, f.j2, f.noise_col,
+	              ren.night_vision_on, vp[0], vp[1], vp[2], vp[3]};
+	float floats[] = {f.dx, f.dy, f.yc, f.vis, f.fog_start, f.fog_end, f.bak1, f.bak2, f.clip,
+	                  f.sky[0], f.sky[1], f.sky[2], f.light[0], f.light[1], f.light[2], f.light[3],
+	                  f.x1, f.z1, f.x2, f.z2, ren.current_alpha};
+	// The eye and attitude to 2 cm and 0.01 degree, far below a pixel of the small display:
+	// an aircraft standing with its engines running shakes by less, and draws the same picture.
+	double view[] = {std::round(f.eye[0] / 0.02), std::round(f.eye[1] / 0.02), std::round(f.eye[2] / 0.02),
+	                 std::round(f.phi / 0.01), std::round(f.the / 0.01), std::round(f.psi / 0.01)};
+	key_add(key, view, sizeof view / sizeof view[0]);
+	key_add(key, ints, sizeof ints / sizeof ints[0]);
+	key_add(key, floats, sizeof floats / sizeof floats[0]);
+	for (int t = 0; t < 2; t++)
+		for (const auto& st : f.strips[t]) {
+			key_add(key, &st.j, 1);
+			for (int i : st.i) {
+				key_add(key, &i, 1);
+				key_add(key, planexyz[i][st.j], 3), key_add(key, planexyz[i][st.j + 1], 3);
+				key_add(key, planenrml[i][st.j], 3), key_add(key, planenrml[i][st.j + 1], 3);
+			}
+		}
+	key_add(key, f.runways.data(), f.runways.size());
+}
+
+// Puts the kept picture back over the viewport: plain pixels, no texture, blending or depth.
+void hits_put_back(const hits_still& h)
+{
+	OGL_setstate(1, 0, 3, 4, 9, 11);
+	// The viewport is the display's: its lower-left corner is (-1, -1) under unit matrices.
+	glMatrixMode(GL_PROJECTION);
+	glPushMatrix();
+	glLoadIdentity();
+	glMatrixMode(GL_MODELVIEW);
+	glPushMatrix();
+	glLoadIdentity();
+	glRasterPos2f(-1.0f, -1.0f);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	glDrawPixels(h.vp[2], h.vp[3], GL_RGBA, GL_UNSIGNED_BYTE, h.rgba.data());
+	glPopMatrix();
+	glMatrixMode(GL_PROJECTION);
+	glPopMatrix();
+	glMatrixMode(GL_MODELVIEW);
+}
+
+void hits_keep(hits_still* h, const GLint vp[4])
+{
+	for (int k = 0; k < 4; k++) h->vp[k] = vp[k];
+	h->rgba.resize((size_t)vp[2] * (size_t)vp[3] * 4);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(vp[0], vp[1], vp[2], vp[3], GL_RGBA, GL_UNSIGNED_BYTE, h->rgba.data());
+	h->kept = 1;
+}
+
+// One kept picture per display slot.
+hits_still hits_kept[300];
+
+}  // namespace
+
 void update_HITS()
 {
 	static HITS_frame f;
@@ -242,6 +326,19 @@ void update_HITS()
 	float k = ins_size;
 	OGL_viewport(3, -1, -1, 1, 1, mnw.win_x - f.dx * k, mnw.win_y + (f.yc - f.dy) * k, mnw.win_x + f.dx * k,
 	             mnw.win_y + (f.yc + f.dy) * k, 1.0f, f.clip, 1.0f);
+	GLint vp[4] = {0, 0, 0, 0};
+	glGetIntegerv(GL_VIEWPORT, vp);
+	hits_still& h = hits_kept[intlim(ins_index, 0, 299)];
+	h.key.swap(h.last_key);
+	hits_key(f, vp, &h.key);
+	int same = h.key == h.last_key && vp[2] > 0 && vp[3] > 0;
+	if (!same) h.kept = 0;
+	if (h.kept) {
+		hits_put_back(h);
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+		if (f.is_camera) draw_camera_overlay(f);
+		return;
+	}
 	glMatrixMode(GL_MODELVIEW);
 	glPushMatrix();
 	// The backdrop's band and the terrain strips are seen from either side: no face culling
@@ -257,6 +354,7 @@ void update_HITS()
 	draw_runways(f);
 	glPopMatrix();
 	if (culled) glEnable(GL_CULL_FACE);
+	if (same) hits_keep(&h, vp);
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 	if (f.is_camera) draw_camera_overlay(f);
 }

@@ -19,12 +19,34 @@ namespace {
 
 struct plot_vals {
 	float off[4][3];        // billboard corner offsets for a unit radius
+	float right[3], up[3];  // the billboard's unit axes
 	float vis2;             // squared sky visibility
 	float hx, hh, hz, r;    // bucket half sizes and bounding radius
 	int strike_on;
 	float strike_r2;        // squared radius the strike lights
 	int near_layer, far_layer;
+	// The view as the window shows it, when it is known (sized 0 without a drawing context):
+	// pixels per metre at a metre's distance, and the planes that bound what is seen in the
+	// world's frame (the sides, and the lowest row the scissor leaves open above the panel).
+	float px_per_m;
+	int cull;
+	float plane[6][4];
 };
+
+// The puff texture's alpha is 0 beyond 0.8 of the square's half-size from its centre and at
+// least 0.93 within 0.25 of it: a puff is drawn as the octagon round that circle (the corners
+// would add no colour yet cost as many fragments as the rest), and its solid core hides the
+// puffs behind it (see puff_cores).
+const float TEX_CLEAR_BEYOND = 0.8f;
+const float TEX_SOLID_WITHIN = 0.25f;
+const float OCT_T = 0.41421356f;  // tan(22.5 degrees): the octagon's corner over its apothem
+// A puff smaller on the screen than this (pixels, its half-size) is drawn as a plain square;
+// one smaller than MIN_PX adds less than a pixel and is left out.
+const float OCTAGON_PX = 16.0f;
+const float MIN_PX = 0.5f;
+// A puff hides what lies behind its core from this size on, and while it is this opaque.
+const float CORE_PX = 8.0f;
+const float CORE_ALPHA = 0.9f;
 
 const float corner_xy[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 const float corner_st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -49,6 +71,7 @@ void billboard(plot_vals& v)
 		v.off[c][1] = y * ct;
 		v.off[c][2] = y * st * cp + x * sp;
 	}
+	for (int a = 0; a < 3; a++) v.right[a] = (v.off[3][a] - v.off[0][a]) * 0.5f, v.up[a] = (v.off[1][a] - v.off[0][a]) * 0.5f;
 }
 
 float layer_mid(int l) { return (atm.base_h_MSL[l] + atm.tops_h_MSL[l]) * 0.5f; }
@@ -76,6 +99,35 @@ void flat_sheet(int l, float x, float yc, float z, const plot_vals& v)
 	GLR_End();
 }
 
+// The puff's half-size on the screen in pixels: 0 when it lies outside the view, -1 when the
+// view is not known (every puff is then drawn whole, as a square).
+float puff_px(const puff_struct& p, float wx, float wy, float wz, float d2, const plot_vals& v)
+{
+	if (!v.cull) return -1.0f;
+	float r = p.xyzr[3];
+	for (const float* q : v.plane)
+		if (q[0] * wx + q[1] * wy + q[2] * wz + q[3] < -r) return 0.0f;
+	return r * v.px_per_m / sqrtf(fltmax2(d2, 1.0f));
+}
+
+// One puff's quads: a square of half-size k (k 1: the whole texture) or the octagon of
+// apothem k as three quads (its middle band and the two trapezoids above and below it).
+void puff_shape(const puff_struct& p, float k, int octagon, const plot_vals& v)
+{
+	static const float oc[12][2] = {{-1, -OCT_T}, {-1, OCT_T},  {1, OCT_T},  {1, -OCT_T},
+	                                {-1, OCT_T},  {-OCT_T, 1},  {OCT_T, 1},  {1, OCT_T},
+	                                {-1, -OCT_T}, {-OCT_T, -1}, {OCT_T, -1}, {1, -OCT_T}};
+	const float(*xy)[2] = octagon ? oc : corner_xy;
+	int n = octagon ? 12 : 4;
+	float r = p.xyzr[3] * k;
+	for (int c = 0; c < n; c++) {
+		float x = xy[c][0], y = xy[c][1];
+		GLR_TexCoord2f(0.5f + 0.5f * k * x, 0.5f + 0.5f * k * y);
+		GLR_Vertex3f(p.xyzr[0] + (x * v.right[0] + y * v.up[0]) * r, p.xyzr[1] + (x * v.right[1] + y * v.up[1]) * r,
+		             p.xyzr[2] + (x * v.right[2] + y * v.up[2]) * r);
+	}
+}
+
 // Draws the puffs of store bucket b placed at corner (x, yc, z), farthest first.
 void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float z, const plot_vals& v)
 {
@@ -90,6 +142,8 @@ void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float 
 		float d2 = dx * dx + dy * dy + dz * dz;
 		p.dis_sqr_view = d2;
 		if (!(d2 < v.vis2)) continue;
+		float px = puff_px(p, p.xyzr[0] + x, p.xyzr[1] + yc, p.xyzr[2] + z, d2, v);
+		if (v.cull && px < MIN_PX) continue;
 		p.rgba[3] = 1.0f - d2 / v.vis2;
 		float c[4] = {p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]};
 		if (v.strike_on) {
@@ -99,17 +153,41 @@ void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float 
 					c[k] = fltlim(c[k] + atm.strike_alpha * (1.0f - s / v.strike_r2), 0.0f, 1.0f);
 		}
 		FX_color_raw(c);
-		for (int k = 0; k < 4; k++) {
-			GLR_TexCoord2f(corner_st[k][0], corner_st[k][1]);
-			GLR_Vertex3f(p.xyzr[0] + v.off[k][0] * p.xyzr[3], p.xyzr[1] + v.off[k][1] * p.xyzr[3],
-			             p.xyzr[2] + v.off[k][2] * p.xyzr[3]);
-		}
+		// Filtering spreads the texture's clear edge inward by about a texel of the level the
+		// renderer picks, two of the base level per pixel of the puff's size.
+		float k = px >= OCTAGON_PX ? TEX_CLEAR_BEYOND + 0.03f + 2.0f / px : 1.0f;
+		puff_shape(p, fltmin2(k, 1.0f), k < 1.0f, v);
 	}
 	GLR_End();
 	cloud_sort_puff(1, si, sk);
 }
 
-// Draws pass 0 (the farther flat layer), 1 (the nearer) or 2 (the puffs) over bucket (ix, kz).
+// Writes the depth of the solid cores of the large, near puffs of store bucket b, no colour:
+// the parts of farther puffs behind a core then fail the depth test unshaded, where they would
+// have been drawn and then covered all but wholly (a core is at least 0.93 opaque in the
+// texture, and faded by distance at most to 0.9 of that). The core is set half its radius
+// behind its puff, so that the puff's own fragments pass.
+void puff_cores(puff_buck_struct& b, float x, float yc, float z, const plot_vals& v)
+{
+	float vx = ren.view_xyz[0] - x, vy = ren.view_xyz[1] - yc, vz = ren.view_xyz[2] - z;
+	GLR_Begin(GL_QUADS);
+	for (puff_struct& p : b.puff) {
+		float dx = p.xyzr[0] - vx, dy = p.xyzr[1] - vy, dz = p.xyzr[2] - vz;
+		float d2 = dx * dx + dy * dy + dz * dz;
+		if (!(1.0f - d2 / v.vis2 >= CORE_ALPHA)) continue;
+		if (puff_px(p, p.xyzr[0] + x, p.xyzr[1] + yc, p.xyzr[2] + z, d2, v) < CORE_PX) continue;
+		// Moved half its radius away from the viewer: a far puff's depth is too finely spaced for
+		// the core drawn in its plane to lie behind the puff's own fragments everywhere.
+		puff_struct c = p;
+		float back = 0.5f * p.xyzr[3] / sqrtf(fltmax2(d2, 1.0f));
+		c.xyzr[0] += dx * back, c.xyzr[1] += dy * back, c.xyzr[2] += dz * back;
+		puff_shape(c, TEX_SOLID_WITHIN * 0.9239f, 1, v);  // the octagon within the solid circle
+	}
+	GLR_End();
+}
+
+// Draws pass 0 (the farther flat layer), 1 (the nearer), 2 (the puffs' solid cores, depth
+// alone) or 3 (the puffs) over bucket (ix, kz).
 void bucket_pass(int pass, int ix, int kz, const plot_vals& v)
 {
 	float x = ren.cld_buc00_origin_x + (float)ix * ren.cld_buc_dx;
@@ -122,6 +200,7 @@ void bucket_pass(int pass, int ix, int kz, const plot_vals& v)
 	GLR_PushMatrix();
 	GLR_Translatef(x, yc, z);
 	if (pass < 2) flat_sheet(pass == 0 ? v.far_layer : v.near_layer, x, yc, z, v);
+	else if (pass == 2) puff_cores(puff_buck[si][sk], x, yc, z, v);
 	else puff_squares(puff_buck[si][sk], si, sk, x, yc, z, v);
 	GLR_PopMatrix();
 }
@@ -147,6 +226,68 @@ void strike_bolts()
 		GLR_End();
 	}
 	glLineWidth(1.0f);
+}
+
+// The view as drawn: the matrices of the world's frame, the viewport and the scissor box that
+// keeps the world above the panel. Without a drawing context they read as 0 and nothing is
+// culled.
+void view_bounds(plot_vals& v)
+{
+	float mv[16] = {0}, pr[16] = {0};
+	GLint vp[4] = {0, 0, 0, 0}, sc[4] = {0, 0, 0, 0};
+	glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+	glGetFloatv(GL_PROJECTION_MATRIX, pr);
+	glGetIntegerv(GL_VIEWPORT, vp);
+	v.cull = 0;
+	v.px_per_m = pr[5] * 0.5f * (float)vp[3];
+	if (!(v.px_per_m > 0.0f) || !std::isfinite(v.px_per_m) || pr[15] != 0.0f) return;  // perspective only
+	float m[16];  // projection times model-view, column-major
+	for (int c = 0; c < 4; c++)
+		for (int r = 0; r < 4; r++) {
+			float t = 0.0f;
+			for (int k = 0; k < 4; k++) t += pr[k * 4 + r] * mv[c * 4 + k];
+			m[c * 4 + r] = t;
+		}
+	auto row = [&m](int r, float out[4]) {
+		for (int c = 0; c < 4; c++) out[c] = m[c * 4 + r];
+	};
+	float r0[4], r1[4], r2[4], r3[4];
+	row(0, r0), row(1, r1), row(2, r2), row(3, r3);
+	// The lowest row drawn, in the view's -1..1: the scissor's foot when it cuts the panel off.
+	float foot = -1.0f;
+	if (glIsEnabled(GL_SCISSOR_TEST) && vp[3] > 0) {
+		glGetIntegerv(GL_SCISSOR_BOX, sc);
+		foot = fltlim(2.0f * (float)(sc[1] - vp[1]) / (float)vp[3] - 1.0f, -1.0f, 1.0f);
+	}
+	for (int c = 0; c < 4; c++) {
+		v.plane[0][c] = r3[c] + r0[c];         // left
+		v.plane[1][c] = r3[c] - r0[c];         // right
+		v.plane[2][c] = r1[c] - foot * r3[c];  // bottom (or the panel's top)
+		v.plane[3][c] = r3[c] - r1[c];         // top
+		v.plane[4][c] = r3[c] + r2[c];         // near
+		v.plane[5][c] = r3[c] - r2[c];         // far
+	}
+	for (float* q : v.plane) {
+		float n = sqrtf(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+		if (!(n > 0.0f) || !std::isfinite(n)) return;
+		for (int c = 0; c < 4; c++) q[c] /= n;
+	}
+	v.cull = 1;
+}
+
+// The state of the cores' pass (see puff_cores): depth alone, pushed a little farther.
+void cores_state(int on)
+{
+	if (on) {
+		OGL_setstate(1, 0, 3, 4, 8, 10);
+		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+		glEnable(GL_POLYGON_OFFSET_FILL);
+		glPolygonOffset(1.0f, 16.0f);
+	} else {
+		glPolygonOffset(0.0f, 0.0f);
+		glDisable(GL_POLYGON_OFFSET_FILL);
+		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+	}
 }
 
 }  // namespace
@@ -180,7 +321,10 @@ void cloud_plot()
 	// A view box far beyond the tile's scale (bad camera input) is held to 64 buckets a side.
 	a_hi = a_lo + intlim(a_hi - a_lo, -64, 64), b_hi = b_lo + intlim(b_hi - b_lo, -64, 64);
 	int a_step = a_hi < a_lo ? -1 : 1, b_step = b_hi < b_lo ? -1 : 1;
-	for (int pass = 0; pass < 3; pass++)
+	view_bounds(v);
+	for (int pass = 0; pass < 4; pass++) {
+		if (pass == 2 && !v.cull) continue;
+		if (pass == 2) cores_state(1);
 		for (int a = a_lo;; a += a_step) {
 			for (int b = b_lo;; b += b_step) {
 				if (k_outer) bucket_pass(pass, b, a, v);
@@ -189,6 +333,8 @@ void cloud_plot()
 			}
 			if (a == a_hi) break;
 		}
+		if (pass == 2) cores_state(0);
+	}
 	GLR_Cull(1);
 	if (atm.strike_alpha > 0.0f) strike_bolts();
 }

@@ -24,16 +24,34 @@ static const char* client_py = R"PY(
 shot = sys.argv[3]
 
 # The weights (group 56: empty, total, maximum) and the first engine's power (group 30), the
-# last values seen over a few seconds, at full throttle held by the parking brake: standing
-# still, the engine settles at its static power however fast the frames run, where rolling
-# away its power would depend on how far it had rolled when read.
+# last values seen over a few seconds of the simulator's own time (group 1's first field), at
+# full throttle held by the parking brake: standing still, the engine settles at its static
+# power however fast the frames run, where rolling away its power would depend on how far it
+# had rolled when read. The simulator's time, not the wall clock: a loaded machine runs slow
+# frames, each advancing the flight by at most a short step, so a wall-clock wait could end
+# before the engine of the newly loaded aircraft had settled.
+def sim_seconds(seconds, each=None):
+    seen, t_last, wall_end = 0.0, None, time.time() + 120.0
+    while seen < seconds:
+        if time.time() > wall_end:
+            fail("the simulator's clock stood still: %.1f of %.1f s" % (seen, seconds))
+        r = rows(next_data(10))
+        if 1 in r:
+            t = r[1][0]
+            if t_last is not None and t > t_last:
+                seen += t - t_last
+            t_last = t
+        if each:
+            each(r)
+
 def watch(seconds):
     full = struct.pack(">i8f", 23, 1.0, *([-999.0] * 7))
     brake = struct.pack(">i8f", 12, -999.0, 1.0, *([-999.0] * 6))
-    end, last = time.time() + seconds, {}
-    while time.time() < end:
+    last = {}
+    def take(r):
         send(b"DATA", full + brake)  # full throttle, parking brake
-        last.update(rows(next_data(10)))
+        last.update(r)
+    sim_seconds(seconds, take)
     if 56 not in last or 30 not in last:
         fail("rows seen: %r" % sorted(last))
     return last[56][:3], last[30][0]
@@ -43,7 +61,7 @@ weights, power = watch(8.0)
 print("current file: weights", weights, "power", power)
 path = b"Aircraft:General Aviation:172SP:172SP_626.acf"
 send(b"VEHN", struct.pack(">i", 0) + path.ljust(152, b"\x00"))
-time.sleep(4.0)
+sim_seconds(4.0)  # taken in the next frame; the flight restarts with the older file
 weights2, power2 = watch(8.0)
 print("version 626: weights", weights2, "power", power2)
 for a, b in zip(weights, weights2):
@@ -56,9 +74,13 @@ send(b"QUIT")
 print("OK")
 )PY";
 
-// Beyond the shared preferences: the weights and the engine power alone, the engine running
-// from the start, so that its power shows.
-static void older_trainer_prefs() { SIMRUN_engine_running_rows(30, 56); }
+// Beyond the shared preferences: the weights and the engine power, the engine running from the
+// start so that its power shows, and the times (the simulator's clock the client waits by).
+static void older_trainer_prefs()
+{
+	SIMRUN_engine_running_rows(30, 56);
+	mnw.Binet[1] = 1;
+}
 
 // The installation's trainer written as a version-626 file beside itself, with its paint.
 static void write_older_trainer(const std::string& dir)

@@ -154,6 +154,34 @@ TEST_F(PathwayAirliner, FinalOverLandAndWaterWithTheRunwayAhead)
 	veh[0].ins_type[path] = 191;
 }
 
+// Standing still, the display's picture is kept and put back; each change of what it is drawn
+// from draws it anew rather than showing the kept picture, and going back shows the first one.
+TEST_F(PathwayAirliner, AKeptPictureGivesWayToAnyChangeOfTheView)
+{
+	ASSERT_GE(PWIN_slot_of(191), 0);
+	for (int i = 0; i < 3; i++) PWIN_frame();
+	rgb_picture still = PWIN_grab_slot(191, 74, 80);
+	struct change {
+		const char* what;
+		float* value;
+		float by;
+	} cases[] = {
+	    {"turned", &flt[0].psi, 10.0f},
+	    {"pitched", &flt[0].the, 4.0f},
+	    {"moved east", &ren.view_xyz[0], 150.0f},
+	    {"climbed", &ren.view_xyz[1], 60.0f},
+	    {"a hill ahead", &planexyz[AI][AJ + 6][1], 300.0f},
+	};
+	for (const change& c : cases) {
+		*c.value += c.by;
+		for (int i = 0; i < 3; i++) PWIN_frame();
+		EXPECT_GT(compare_pictures(still, PWIN_grab_slot(191, 74, 80)).share, 0.002) << c.what;
+		*c.value -= c.by;
+		for (int i = 0; i < 3; i++) PWIN_frame();
+		EXPECT_LT(compare_pictures(still, PWIN_grab_slot(191, 74, 80)).share, 0.0005) << c.what << ", back";
+	}
+}
+
 }  // namespace
 
 namespace {

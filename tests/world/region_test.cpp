@@ -23,8 +23,12 @@
 static std::atomic<int> g_stall_ms{0};
 static std::atomic<int> g_stalling{0};
 
+// Only a worker stalls: the main thread asks the same questions while it builds the lists (a
+// runway light per call), and stalling it there would hold the test for minutes without
+// proving anything about the worker's time-out.
 static void stall()
 {
+	if (!THREAD_IsWorkerThread()) return;
 	g_stalling++;
 	if (g_stall_ms) std::this_thread::sleep_for(std::chrono::milliseconds(g_stall_ms.load()));
 	g_stalling--;
