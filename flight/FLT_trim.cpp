@@ -54,7 +54,7 @@ residual one_frame(const held_state& h, float path_rad)
 	update_def_angles(0);
 	update_with_fullsim2(0);
 	float dt = mnw.prd_FM > 0.0f ? mnw.prd_FM : 0.05f;
-	float ax = (f.vx - h.vx) / dt, ay = (f.vy - h.vy) / dt, az = (f.vz - h.vz) / dt;
+	float ax = (f.vx - h.vx) / dt, ay = (f.vy - h.vy) / dt, az = (f.vz - h.vz) / dt;  // same in the air
 	float sp = sinf(h.psi * con.degtorad), cp = cosf(h.psi * con.degtorad);
 	float sg = sinf(path_rad), cg = cosf(path_rad);
 	residual r;
@@ -90,10 +90,6 @@ int FLT_trim_on_path(float path_deg)
 	h.z = f.dob_z;
 	h.psi = f.psi;
 	h.the = f.the;
-	float sp = sinf(h.psi * con.degtorad), cp = cosf(h.psi * con.degtorad);
-	h.vx = V * cosf(path) * sp;
-	h.vy = V * sinf(path);
-	h.vz = -V * cosf(path) * cp;
 
 	// What the frames would otherwise change besides the flight state.
 	float period = mnw.prd_FM;
@@ -108,6 +104,12 @@ int FLT_trim_on_path(float path_deg)
 	float gusts[3] = {atm.level_rat_amb, atm.now_turb_inc, atm.therm_prt};
 	atm.level_rat_amb = atm.now_turb_inc = atm.therm_prt = 0.0f;
 	ATMO_air_at_aircraft();
+	// The speed is through the air: the path is flown in the moving air mass, so the trim is
+	// the same in any steady wind.
+	float sp = sinf(h.psi * con.degtorad), cp = cosf(h.psi * con.degtorad);
+	h.vx = V * cosf(path) * sp + atm.wind_X_msc;
+	h.vy = V * sinf(path) + atm.wind_Y_msc;
+	h.vz = -V * cosf(path) * cp + atm.wind_Z_msc;
 	float g = con.g > 0.0f ? con.g : 9.8f;
 	float thro = fltlim(f.CONT_thro_ref[0], 0.0f, 1.0f);
 	set_throttles(thro);
