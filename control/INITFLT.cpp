@@ -10,6 +10,7 @@
 #include "control/INITFLT_special.h"
 #include "control/INITFLT_state.h"
 #include "flight/FLT_start.h"
+#include "flight/FLT_trim.h"
 #include "flight/SNAP.h"
 #include "devices/HL_NET.h"
 #include "net/HL_NET_LINK.h"
@@ -191,6 +192,35 @@ static void clear_user_state()
 	flt[0].m_jettison = veh[0].jett_is_slung ? 0.0f : jett;
 }
 
+// The flap ratio of the first detent at or beyond ratio r (r itself without detents).
+static float detent_from(float r)
+{
+	const veh_struct& v = veh[0];
+	int n = intlim(v.flap_detents, 0, 7);
+	float span = v.flap_dn[n] - v.flap_dn[0];
+	if (n == 0 || span == 0.0f) return r;
+	for (int d = 0; d <= n; d++) {
+		float at = (v.flap_dn[d] - v.flap_dn[0]) / span;
+		if (at >= r - 0.001f) return at;
+	}
+	return 1.0f;
+}
+
+// A start on a final flies it hands-off: along the glide path at its speed, with the attitude,
+// elevator trim and power that hold both (the flaps and gear stay as the start set them).
+static void trim_on_final(int command, int kind)
+{
+	if (command != 608 || (kind != 602 && kind != 603) || veh[0].num_engines == 0) return;
+	// Half flaps lie between two detents of most aircraft, and the flap lever would settle them
+	// on the lower one after the start, with the trim found for half: the flaps go to the first
+	// detent at or beyond half before the trim is found for them.
+	float flaps = flt[0].flap_rqst;
+	flt[0].flap_rat = flt[0].flap_rqst = detent_from(flaps);
+	// An aircraft that cannot be trimmed on the path keeps the start as it was.
+	if (!FLT_trim_on_path(-3.0f)) flt[0].flap_rat = flt[0].flap_rqst = flaps;
+	FLT_reset_for_new_flight();  // nothing the trimming frames left behind flies on
+}
+
 static int is_special(int command) { return command >= 4200 && command <= 4810; }
 
 void init_flt_0(int command, int kind)
@@ -225,6 +255,7 @@ void init_flt_0(int command, int kind)
 	}
 	INITFLT_common_tail();                  // 12
 	INITFLT_start_state(command, kind);     // 13 to 18
+	trim_on_final(command, kind);
 	zero_path();                            // 19
 	logbook_entry();
 	set_dataoutput_params();

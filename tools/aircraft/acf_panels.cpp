@@ -151,6 +151,9 @@ void airliner(int engines)
 	put(355, 25, 222);             // master caution
 	put(138, 62, 222);             // master warning
 	put(368, 98, 222);             // lamp test
+	// The autopilot-disconnect lamp beside the master lamps: a disconnect shows in words, not
+	// only in the caution tone.
+	put(356, 134, 222);            // autopilot disconnect
 	// Engine gauges: a column per engine, narrower as the engines grow in number.
 	int n = engines < 1 ? 1 : (engines > 8 ? 8 : engines);
 	float size = n <= 4 ? 0.9f : 0.7f, step = 64.0f * size + 4.0f;

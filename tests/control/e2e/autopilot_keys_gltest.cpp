@@ -1,0 +1,104 @@
+// The airliner's autopilot from the keys, in the whole simulator: heading hold and vertical
+// speed engaged in a climb, the heading bug moved 30 degrees with "." as a user moves it; both
+// modes stay engaged and the aircraft turns to the bug. The simulator runs in a copy of this
+// program inside a private installation, on the test's clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "aircraft/INITPLN.h"
+#include "control/EVENT.h"
+#include "control/INITFLT.h"
+#include "control/SIM_MENU.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
+#include "platform/sys_events.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+#include "tests/support/private_install.h"
+
+// The simulator's own hooks (its key hook comes with the key layer).
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
+int APPLICATION_menu_check(int) { return -1; }
+int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
+
+namespace {
+
+const float kDt = 0.05f;
+const int VK_H = 0x48, VK_U = 0x55, VK_PERIOD = 0xBE;
+
+int frame_count = 0;
+void (*draw_world)() = nullptr;
+void thinned_drawing()
+{
+	if (frame_count++ % 100 == 0) draw_world();
+}
+
+void tap(int vk, int modifier = 0)
+{
+	if (modifier) SYS_InjectKey(modifier, 1);
+	SYS_InjectKey(vk, 1);
+	SYS_InjectKey(vk, 0);
+	MACIBM_pump_messages();
+	if (modifier) SYS_InjectKey(modifier, 0);
+	MACIBM_pump_messages();
+	DS_frames(1, kDt);
+}
+
+void trace(const char* what)
+{
+	const flt_struct& f = flt[0];
+	std::printf("%-22s hdg mode %d alt mode %d servo %d heading %.1f bug %.1f roll %.1f climb %.0f ft/min %.0f kt\n",
+	            what, nav.mode_hdng, nav.mode_alt_, nav.mode_fdir, f.psi_mag_act, nav.hdg_hold_mag, f.phi,
+	            f.vy * con.mtrstoft * 60.0f, f.v_ind_kts);
+}
+
+int fly()
+{
+	DS_start();
+	draw_world = event_calls.world_scene_all_cases;
+	event_calls.world_scene_all_cases = thinned_drawing;
+	C_to_C((app_path + "Aircraft:Reviv Azoro:B747-400:B747-400.acf").c_str(), veh[0].path);
+	load_plane(0);
+	init_flt_0(608, 603);
+	flt_struct& f = flt[0];
+	DS_frames(20, kDt);
+	nav.vvi_hold_fpm = 2000.0f;
+	nav.hdg_hold_mag = std::round(f.psi_mag_act);
+	for (int e = 0; e < 8; e++) f.CONT_thro_ref[e] = f.CONT_thro_use[e] = 0.95f;
+	tap(VK_H, SYS_VK_SHIFT);
+	tap(VK_U, SYS_VK_SHIFT);
+	DS_frames(200, kDt);
+	trace("climbing");
+	int ok = nav.mode_hdng == 11 && nav.mode_alt_ == 14;
+	float bug = fltwrap(nav.hdg_hold_mag + 30.0f, 0.0f, 360.0f);
+	for (int i = 0; i < 30; i++) tap(VK_PERIOD);
+	trace("bug moved");
+	ok = ok && std::fabs(fltwrap(nav.hdg_hold_mag - bug, -180.0f, 180.0f)) < 0.5f;
+	for (int s = 0; s < 60; s++) {
+		DS_frames(20, kDt);
+		if (s % 5 == 4) trace("turning");
+		if (nav.mode_hdng != 11 || nav.mode_alt_ != 14) ok = 0;
+	}
+	ok = ok && std::fabs(fltwrap(f.psi_mag_act - bug, -180.0f, 180.0f)) < 3.0f;
+	event_calls.world_scene_all_cases = draw_world;
+	return ok ? 0 : 1;
+}
+
+}  // namespace
+
+TEST(AutopilotKeys, HeadingBugMovedInAClimbKeepsTheModesAndTurnsToIt)
+{
+	if (DS_is_child()) {
+		EXPECT_EQ(fly(), 0);
+		return;
+	}
+	std::string dir = DS_make_installation("autopilot_keys");
+	EXPECT_EQ(DS_run_test_copy(dir, "AutopilotKeys.HeadingBugMovedInAClimbKeepsTheModesAndTurnsToIt"), 0)
+	    << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
