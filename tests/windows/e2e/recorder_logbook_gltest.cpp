@@ -112,19 +112,31 @@ std::vector<std::vector<double>> data_rows(const std::string& path)
 }
 
 // The stored snapshots give back the file's engine values (EGT, fuel flow, torque, propeller
-// setting of engine 1) within a byte's step of the aircraft's limits, all through the flight:
+// setting of engine 1) within half a byte's step of the recorded aircraft's limits, all through
+// the flight:
 // the snapshots are packed with the recorded aircraft's scales, not the one loaded before.
 void engine_columns_follow_the_file()
 {
 	std::vector<std::vector<double>> rows = data_rows(app_path + "Instructions/KSBD circuit.FDR");
 	ASSERT_EQ((int)rows.size(), fdr.f_max + 1);
-	const int cols[4] = {75, 79, 83, 87};
+	// One byte's step of each column's scale, in the file's unit: the recorded trainer's engine
+	// limits plus one (the fuel flow's in kilograms a second, which makes its step coarse).
+	const veh_struct& v = veh[0];
+	const struct {
+		int column;
+		double step;
+	} cols[] = {
+	    {75, (v.max_EGT + 1.0) / 255.0},
+	    {79, (v.SFC[0] * v.power_max + 1.0) / 255.0 * con.kgstolbh},
+	    {83, (v.trq_max_eng + 1.0) / 255.0 * con.nmtoftlb},
+	    {87, (v.RSC_redline_PROP + 1.0) / 255.0 * con.rsctorpm},
+	};
 	for (int i : {0, 600, 1200, 1500, fdr.f_max}) {
 		snap_recall(pat.snap[i], pat.snap[i], 0.0f);
-		for (int c : cols) {
-			double want = rows[(size_t)i][(size_t)c];
-			EXPECT_NEAR(FDR_column_value(c), want, 0.01 * std::fabs(want) + 2.0)
-			    << FDR_columns()[c].label << " at instant " << i;
+		for (const auto& c : cols) {
+			double want = rows[(size_t)i][(size_t)c.column];
+			EXPECT_NEAR(FDR_column_value(c.column), want, 0.6 * c.step + 0.01)
+			    << FDR_columns()[c.column].label << " at instant " << i;
 		}
 	}
 }
