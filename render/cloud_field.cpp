@@ -167,13 +167,13 @@ static void place_puffs(float threshold)
 				float z = -dz + (float)SYS_rand() * dz / 32767.0f;
 				int ci = CLD_x_cell(x + (float)i * dx), cj = CLD_h_cell(y), ck = CLD_z_cell(z - (float)k * dz);
 				if (!(parcel_rho[ci][cj][ck] > threshold)) continue;
-				if (WXR_overcast_at(y) >= 0 && y > atm.tops_h_MSL[WXR_overcast_at(y)]) continue;
+				int ov = WXR_overcast_at(y);  // an overcast's puffs stay between its base and top
+				if (ov >= 0 && y > atm.tops_h_MSL[ov]) continue;
 				b.puff.push_back(zero_puff);
 				b.puff_number = (int)b.puff.size();
 				puff_struct& p = b.puff.back();
 				p.xyzr[0] = x, p.xyzr[1] = y, p.xyzr[2] = z;
 				p.xyzr[3] = ren.act_puf_rad * (r01() + 0.5f);
-				int ov = WXR_overcast_at(y);  // an overcast's puffs stay between its base and top
 				if (ov >= 0) p.xyzr[3] = fltmax2(fltmin2(p.xyzr[3], fltmin2(y - atm.base_h_MSL[ov], atm.tops_h_MSL[ov] - y)), 0.0f);
 				b.view_index.push_back(b.puff_number - 1);
 				b.shad_index.push_back(b.puff_number - 1);
