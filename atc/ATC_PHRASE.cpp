@@ -45,6 +45,11 @@ int ATC_round_to(double a, int step)
 	return (int)std::round(a / step) * step;
 }
 
+bool ATC_cruise_filed()
+{
+	return fpl.cruise_alt > 0;
+}
+
 void get_phonetic(char ch, string* out)
 {
 	if (ch >= '0' && ch <= '9') *out = phonetic_digits[ch - '0'];

@@ -58,14 +58,18 @@ static void phase_clearance()
 	float field_m = have_local ? vec_apt[la].h : 0.0f;
 	fpl.init_alt = ATC_round_to((int)std::round(field_m * con.mtrstoft) + 2000, 500);
 	fpl.cruise_alt = ATC_round_to(fpl.cruise_alt, 500);
-	if (fpl.init_alt > fpl.cruise_alt - 500) fpl.init_alt = std::min(10000, std::max(1000, fpl.cruise_alt - 500));
+	// A plan filed without a cruise altitude (0) gets the initial altitude alone: the controller
+	// names no altitude the pilot has not filed.
+	bool filed = ATC_cruise_filed();
+	if (filed && fpl.init_alt > fpl.cruise_alt - 500) fpl.init_alt = std::min(10000, std::max(1000, fpl.cruise_alt - 500));
 	string init = num(fpl.init_alt), cruise = num(fpl.cruise_alt);
+	string expect = filed ? " expect " + cruise : "";
 
 	string t;
 	start_command_string(&t, 1);
 	if (flt[0].onground_all && have_local && vec_apt[la].atc_twr) {
-		if (fpl.ifr) t += "cleared as filed maintain at or below " + init + " expect " + cruise +
-		                  " 10 minutes after departure. Departure will be on ";
+		if (fpl.ifr) t += "cleared as filed maintain at or below " + init +
+		                  (filed ? expect + " 10 minutes after departure" : "") + ". Departure will be on ";
 		else t += "you are cleared as filed maintain at or below " + init +
 		          " initially, expect higher after that. Departure will be on ";
 		app_rand_freq(&t);
@@ -78,8 +82,8 @@ static void phase_clearance()
 	}
 	if (flt[0].onground_all) {
 		if (fpl.ifr) {
-			t += "cleared as filed maintain at or below " + init + " expect " + cruise +
-			     " 10 minutes after that. Contact center on ";
+			t += "cleared as filed maintain at or below " + init + (filed ? expect + " 10 minutes after that" : "") +
+			     ". Contact center on ";
 			app_rand_freq(&t);
 			t += " when airborne, squawk ";
 			app_squawk(&t);
@@ -128,7 +132,7 @@ static void centre_call(const string& dest)
 	}
 	int T = (int)(fpl.cruise_alt + (ATC_sea_level_inhg() - 29.92f) * 1000.0f);
 	int Aft = (int)std::round(flt[0].dob_ele * con.mtrstoft);
-	if ((Aft > T + 200 && flt[0].Vh_fpm > -400) || (Aft < T - 200 && flt[0].Vh_fpm < 400)) {
+	if (ATC_cruise_filed() && ((Aft > T + 200 && flt[0].Vh_fpm > -400) || (Aft < T - 200 && flt[0].Vh_fpm < 400))) {
 		t += "your flight plan calls for " + num(T);
 		if (fpl.mr) t += " feet while enroute, Sir. I will need you to ";
 		if (fpl.mrs) t += " feet while enroute, Madam. I will need you to ";
@@ -203,7 +207,10 @@ void handle_plan(int checkin)
 	case 4:
 		if (checkin) {
 			start_command_string(&t, 1);
-			speak(t + "radar contact. Climb to " + num(fpl.cruise_alt) + " approved, proceed on course to " + dest + ".");
+			if (ATC_cruise_filed())
+				speak(t + "radar contact. Climb to " + num(fpl.cruise_alt) + " approved, proceed on course to " + dest + ".");
+			else
+				speak(t + "radar contact, proceed on course to " + dest + ".");
 			handoff_time = mnw.totl_time + 15.0f + SYS_rand() * 30 / 32767.0f;
 		} else if (mnw.totl_time > handoff_time) {
 			start_command_string(&t, 1);

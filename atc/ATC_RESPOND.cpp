@@ -283,15 +283,17 @@ static bool answer_approach(string* t, const string& request, int nav)
 	while (H > 359) H -= 360;
 	int Hm = ATC_round_to((int)(H + env.mag_var), 5);
 
-	double A = fpl.cruise_alt, Yft = ny * con.mtrstoft;
-	if (Dnm < 100) A = (int)std::min(Yft + 14000, (double)fpl.cruise_alt);
-	if (Dnm < 60) A = (int)std::min(Yft + 10000, (double)fpl.cruise_alt);
-	if (Dnm < 30) A = (int)std::min(Yft + 6000, (double)fpl.cruise_alt);
-	if (Dnm < 15) A = (int)std::min(Yft + 4000, (double)fpl.cruise_alt);
+	// Without a filed cruise altitude the steps down cap the aircraft's own altitude instead.
+	int Aft = (int)std::round(flt[0].dob_ele * con.mtrstoft);
+	double cruise = ATC_cruise_filed() ? (double)fpl.cruise_alt : (double)Aft;
+	double A = cruise, Yft = ny * con.mtrstoft;
+	if (Dnm < 100) A = (int)std::min(Yft + 14000, cruise);
+	if (Dnm < 60) A = (int)std::min(Yft + 10000, cruise);
+	if (Dnm < 30) A = (int)std::min(Yft + 6000, cruise);
+	if (Dnm < 15) A = (int)std::min(Yft + 4000, cruise);
 	double Tft = (flt[0].dob_ele - flt[0].dob_y + flt[0].terrain_y_cg) * con.mtrstoft;
 	if (A < Tft + 1500) A = (int)(Tft + 1500);
 	int Ai = ATC_round_to(A, 500);
-	int Aft = (int)std::round(flt[0].dob_ele * con.mtrstoft);
 
 	bool say_hdg = is_new || std::abs(Hm - old_hdg_des_ma) > 10;
 	bool say_alt = is_new || std::abs(Ai - old_alt_des_ft) > 1 || (Aft > Ai + 200 && flt[0].Vh_fpm > -400) ||

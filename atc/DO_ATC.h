@@ -42,6 +42,8 @@ bool ATC_apt_xyz(int apt, double* x, double* y, double* z);
 float ATC_sea_level_inhg();
 // A rounded to a multiple of step, halves away from zero.
 int ATC_round_to(double a, int step);
+// Whether the filed plan names a cruise altitude (a new flight's plan has none, 0 ft).
+bool ATC_cruise_filed();
 // The name of airport apt, empty when the index lies outside the database.
 std::string ATC_apt_name(int apt);
 

@@ -166,6 +166,24 @@ void INITFLT_common_tail()
 	stg.winxyz[2] = pt[2] - 2000.0f * cp;
 }
 
+// The values the data output reports of the new flight's place and air speed, which the flight
+// model otherwise first derives in its next step: while a window is open (the instructor's map
+// among them) no step runs, and the output would send the cleared zeros.
+static void output_values_of_the_start()
+{
+	flt_struct& f = flt[0];
+	f.dat_lat = (float)f.dob_lat;
+	f.dat_lon = (float)f.dob_lon;
+	f.dat_ele = (float)f.dob_ele;
+	f.dat_x = (float)f.dob_x;
+	f.dat_y = (float)f.dob_y;
+	f.dat_z = (float)f.dob_z;
+	float ax = f.vx - atm.wind_X_msc, ay = f.vy - atm.wind_Y_msc, az = f.vz - atm.wind_Z_msc;
+	f.AV_msc = sqrtf(ax * ax + ay * ay + az * az);
+	if (!std::isfinite(f.AV_msc)) f.AV_msc = 0.0f;
+	if (con.lcl_a > 0.0f) f.Mach = f.AV_msc / con.lcl_a;
+}
+
 void INITFLT_quaternion_from_angles()
 {
 	flt_struct& f = flt[0];
@@ -256,6 +274,7 @@ void init_flt_0(int command, int kind)
 	INITFLT_common_tail();                  // 12
 	INITFLT_start_state(command, kind);     // 13 to 18
 	trim_on_final(command, kind);
+	output_values_of_the_start();
 	zero_path();                            // 19
 	logbook_entry();
 	set_dataoutput_params();

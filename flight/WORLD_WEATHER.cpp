@@ -154,6 +154,13 @@ static void cloud_sampling(int p)
 			for (int j = j0; j <= j0 + 19; j++) rai_lcl += rho(i, j, k) / 18.0f;
 		}
 	rai_lcl = fltlim((rai_lcl - 0.25f) / 0.75f, 0.0f, 1.0f);
+	// An overcast is felt where it is seen: solid from its base to its top, thinning over the
+	// margins in which the view clears, and nothing of it above its top, where its puffs end.
+	// Its puffs' density cells start a puff radius above the base and grow on upward, so they
+	// tell neither edge.
+	float e = (float)flt[0].dob_ele;
+	if (WXR_overcast_at(e) >= 0) wxr_lcl = 0.0f;
+	wxr_lcl = fmaxf(wxr_lcl, WXR_overcast_ratio(e));
 
 	float T = con.lcl_T_cel, T_cld = find_temp_cel(0.5f * (atm.base_h_MSL[p] + atm.tops_h_MSL[p]));
 	float liquid = fltlim((T + 1.0f) * 0.5f, 0.0f, 1.0f);

@@ -261,6 +261,14 @@ void FMS_leg(double lat1, double lon1, double lat2, double lon2, float* len, flo
 
 namespace {
 
+// The first entry after i that is not empty, or -1 when none is.
+int next_filled(int i)
+{
+	for (int n = i + 1; n < 100; n++)
+		if (!is_empty(n)) return n;
+	return -1;
+}
+
 void once_a_second()
 {
 	st.dis_to_go_nm = 0.0f;
@@ -275,9 +283,13 @@ void once_a_second()
 		from_lon = nav.fms_lon[i];
 		if (i <= nav.fms_disp_index) st.dis_to_go_nm += len;
 		if (i == nav.fms_next_index && len < 10.0f && std::fabs(fltwrap(flt[0].psi - crs, -180.0f, 180.0f)) > 90.0f) {
-			nav.fms_next_index = i + 1;
-			get_targ_for_index(i + 1);
-			const char* alt = nav.fms_altstr[i + 1];
+			// The plan moves on to the next entry that names a place: an empty entry is no
+			// station, and after the last filled entry the GPS keeps flying to it.
+			int n = next_filled(i);
+			if (n < 0) continue;
+			nav.fms_next_index = n;
+			get_targ_for_index(n);
+			const char* alt = nav.fms_altstr[n];
 			if (nav.HSIsel == 2 && nav.mode_hnav == 19 && altitude_digits(alt)) {
 				nav.alt_hold_ft_use = (float)str_to_int(alt);
 				nav.alt_hold_ft_dial = nav.alt_hold_ft_use;

@@ -14,6 +14,7 @@
 #include "platform/sys_rand.h"
 #include "render/hl_clouds.h"
 #include "render/hl_radar.h"
+#include "world/WXR_layers.h"
 
 puff_buck_struct puff_buck[8][8];
 const puff_struct zero_puff{};
@@ -166,11 +167,14 @@ static void place_puffs(float threshold)
 				float z = -dz + (float)SYS_rand() * dz / 32767.0f;
 				int ci = CLD_x_cell(x + (float)i * dx), cj = CLD_h_cell(y), ck = CLD_z_cell(z - (float)k * dz);
 				if (!(parcel_rho[ci][cj][ck] > threshold)) continue;
+				int ov = WXR_overcast_at(y);  // an overcast's puffs stay between its base and top
+				if (ov >= 0 && y > atm.tops_h_MSL[ov]) continue;
 				b.puff.push_back(zero_puff);
 				b.puff_number = (int)b.puff.size();
 				puff_struct& p = b.puff.back();
 				p.xyzr[0] = x, p.xyzr[1] = y, p.xyzr[2] = z;
 				p.xyzr[3] = ren.act_puf_rad * (r01() + 0.5f);
+				if (ov >= 0) p.xyzr[3] = fltmax2(fltmin2(p.xyzr[3], fltmin2(y - atm.base_h_MSL[ov], atm.tops_h_MSL[ov] - y)), 0.0f);
 				b.view_index.push_back(b.puff_number - 1);
 				b.shad_index.push_back(b.puff_number - 1);
 			}
@@ -189,7 +193,9 @@ void cloud_reset_geo()
 		int t = CLD_layer_type(l);
 		any5 |= t == 5;
 		if (!is_3d(t)) continue;
-		int j0 = CLD_h_cell(finite_or_0(atm.base_h_MSL[l]) + ren.act_puf_rad);
+		// An overcast's puffs start inside it: a thin one would otherwise have them all above its top.
+		float lift = t == 5 ? fltmax2(fltmin2(ren.act_puf_rad, 0.5f * finite_or_0(atm.tops_h_MSL[l] - atm.base_h_MSL[l])), 0.0f) : ren.act_puf_rad;
+		int j0 = CLD_h_cell(finite_or_0(atm.base_h_MSL[l]) + lift);
 		add_noise(l, j0);
 		shape_layer(t, j0);
 	}

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <new>
 #include <sstream>
+#include <vector>
 
 #include "aircraft/INITPLN.h"
 #include "devices/HL_SOUND.h"
@@ -398,8 +399,20 @@ static void timed_line(const std::string& key, int line)
 	}
 }
 
+// The values of the DATA lines, kept until the file's aircraft is loaded: a snapshot packs the
+// engine values with the loaded aircraft's limits, so packing before the load would store a
+// recording made on another aircraft with the wrong scales.
+struct fdr_row {
+	double v[FDR_COLUMNS];
+	float start_time_of_day;  // the TIME read so far: the row's clock follows it
+};
+static std::vector<fdr_row> rows;
+static fdr_row last_row;      // the last DATA line beyond the stored ones
+static bool last_row_beyond;  // such a line was read
+
 static void data_line(int line)
 {
+	fdr_row r;
 	for (int c = 0; c < FDR_COLUMNS; c++) {
 		if (at_end()) {
 			line_notice(line, "the file ends inside this DATA line.", "The line is left out.");
@@ -407,12 +420,36 @@ static void data_line(int line)
 		}
 		// Positions keep the double precision of their targets: a float holds a latitude only
 		// to about half a metre, which would make a slow recorded aircraft jump.
-		apply_column(c, decimal_value(token()));
+		r.v[c] = decimal_value(token());
 	}
-	if (fdr.f_max < FDR_KEEP_SNAPS - 1) {
+	r.start_time_of_day = pat.start_time_of_day;
+	if ((int)rows.size() < FDR_KEEP_SNAPS) {
+		rows.push_back(r);
+	} else {
+		last_row = r;
+		last_row_beyond = true;
+	}
+}
+
+// Each kept row into the live state and its snapshot, with the file's aircraft loaded; a later
+// row beyond the kept ones leaves its values in the live state as the last line read.
+static void store_rows()
+{
+	float start = pat.start_time_of_day;
+	for (const fdr_row& r : rows) {
+		pat.start_time_of_day = r.start_time_of_day;
+		for (int c = 0; c < FDR_COLUMNS; c++) apply_column(c, r.v[c]);
 		fdr.f_max++;
 		snap_save(&pat.snap[fdr.f_max], 0);
 	}
+	if (last_row_beyond) {
+		pat.start_time_of_day = last_row.start_time_of_day;
+		for (int c = 0; c < FDR_COLUMNS; c++) apply_column(c, last_row.v[c]);
+	}
+	pat.start_time_of_day = start;
+	rows.clear();
+	rows.shrink_to_fit();
+	last_row_beyond = false;
 }
 
 // One keyword line after its keyword; false when the line rest reached the end of the file.
@@ -507,6 +544,8 @@ void FDR_read(const std::string& path)
 	pat.start_time_of_day = 43200.0f;
 	pat.got_file = 1;
 	fdr.f_max = -1;
+	rows.clear();
+	last_row_beyond = false;
 	bool tail_read = false;
 	for (;;) {
 		size_t start = 0;
@@ -519,6 +558,7 @@ void FDR_read(const std::string& path)
 	in.text.shrink_to_fit();
 
 	fdr_calls.load_plane(0);
+	store_rows();
 	if (tail_read) {
 		size_t n = std::min<size_t>(fdr.tail_num.size(), 39);
 		std::memcpy(veh[0].tailnum, fdr.tail_num.data(), n);

@@ -39,8 +39,9 @@ struct fdr_calls_struct {
 };
 extern fdr_calls_struct fdr_calls;
 
-// Reads the whole file at path into pat and the live state of aircraft 0, then reloads the
-// aircraft; a file that cannot be opened, or has no "A"/"I" first letter, changes nothing.
+// Reads the whole file at path, loads the aircraft it names (or reloads the one loaded), then
+// stores its DATA lines into pat and the live state of aircraft 0 with that aircraft's scales;
+// a file that cannot be opened, or has no "A"/"I" first letter, changes nothing.
 void FDR_read(const std::string& path);
 // Reads one number field of the file being read: decimal only, 0 for anything else.
 float fdr_flt_scan_to_com();

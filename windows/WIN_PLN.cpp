@@ -108,7 +108,8 @@ void manage_pln()
 	id_field(60, 255, fpl.dep_id_str, 0, stl.text[211]);
 	BTN_flt_range(260, 255, &c, 5, 0, 0, 99999, stl.text[212]);
 	id_field(460, 255, fpl.arr_id_str, 1, stl.text[213]);
-	fpl.cruise_alt = (int)c;
+	// 0 ft is no cruise altitude: a filed altitude is never turned into it.
+	if (c >= 1.0f) fpl.cruise_alt = (int)c;
 	runway_buttons();
 	OGL_string(40, 20, 80, PLN_request_text(), mnw.win_dx - 96, 100);
 }

@@ -23,3 +23,31 @@ void limit_cloud_typ_rat(int flag)
 	if (atm.tstm_set > allowed) atm.cld_type[0]++;
 	atm.cld_type[0] = intlim(atm.cld_type[0], 0, 5);
 }
+
+int WXR_overcast_at(float y)
+{
+	int found = -1;
+	float found_base = 0.0f;
+	for (int l = 0; l < 2; l++) {
+		int t = atm.cld_type[l];
+		float b = atm.base_h_MSL[l];
+		if (t < 3 || t > 5 || !(b <= y)) continue;
+		if (found < 0 || b >= found_base) found = l, found_base = b;
+	}
+	return found >= 0 && atm.cld_type[found] == 5 ? found : -1;
+}
+
+float WXR_overcast_ratio(float y)
+{
+	const float margin = 182.88f;
+	float r = 0.0f;
+	for (int l = 0; l < 2; l++) {
+		if (atm.cld_type[l] != 5) continue;
+		float b = atm.base_h_MSL[l], t = atm.tops_h_MSL[l], in = 0.0f;
+		if (y >= b && y <= t) in = 1.0f;
+		else if (y < b && y > b - margin) in = (y - (b - margin)) / margin;
+		else if (y > t && y < t + margin) in = (t + margin - y) / margin;
+		if (in > r) r = in;
+	}
+	return r;
+}

@@ -13,6 +13,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "panel/p_fms.h"
+#include "panel/p_radio.h"
 #include "tests/panel/support/gauge_fixture.h"
 
 namespace fs = std::filesystem;
@@ -474,6 +475,44 @@ TEST_F(FmsLegs, EmptyEntriesAreNoLegEnds)
 	FMS_state().old_fms_next_index = 0;
 	second();
 	EXPECT_NEAR(FMS_state().dis_to_go_nm, 60.0f, 0.5f);
+}
+
+// The plan "SB, (empty entry with altitude 2500), KSBD" flown on the GPS with lateral
+// navigation: passing SB goes on to KSBD, whose altitude (none) the autopilot keeps; the empty
+// entry's altitude is never handed over. Passing the last filled entry leaves the GPS on it.
+TEST_F(FmsLegs, SequencingSkipsEmptyEntriesAndNeverTargetsNoStation)
+{
+	struct {
+		bool destination;  // KSBD follows the empty entry
+		int want_next, want_index;
+		float want_alt;
+	} cases[] = {{true, 2, 4, 1234.0f}, {false, 0, 7, 1234.0f}};
+	for (auto c : cases) {
+		for (int i = 0; i < 100; i++) entry(i, 0.0f, 0.0f), nav.fms_type[i] = 0, nav.fms_index[i] = -1;
+		entry(0, 33.95f, -117.0f);
+		nav.fms_type[0] = 3, nav.fms_index[0] = 7;
+		strcpy(nav.fms_idstr[0], "SB");
+		strcpy(nav.fms_altstr[1], "2500");
+		if (c.destination) {
+			entry(2, 35.0f, -117.0f);
+			nav.fms_type[2] = 1, nav.fms_index[2] = 4;
+			strcpy(nav.fms_idstr[2], "KSBD");
+		}
+		nav.fms_next_index = 0;
+		get_targ_for_index(0);
+		FMS_state().old_fms_next_index = 0;
+		nav.HSIsel = 2;
+		nav.mode_hnav = 19;
+		nav.alt_hold_ft_use = nav.alt_hold_ft_dial = 1234.0f;
+		second();
+		second();
+		EXPECT_EQ(nav.fms_next_index, c.want_next) << c.destination;
+		EXPECT_EQ(nav.gps_type, nav.fms_type[c.want_next]);
+		EXPECT_NE(nav.gps_type, 0) << "the GPS points at a station";
+		EXPECT_EQ(nav.gps_use_index, c.want_index);
+		EXPECT_STREQ(nav.nav_id[4], nav.fms_idstr[c.want_next]);
+		EXPECT_EQ(nav.alt_hold_ft_use, c.want_alt);
+	}
 }
 
 TEST_F(FmsLegs, UnpoweredNothingMoves)

@@ -125,6 +125,27 @@ TEST_F(PlanWindow, TypedIdentifierAndCruiseAltitudeAreWrittenBack)
 	EXPECT_NE(PLN_request_text().find("cruising at 18000 feet"), std::string::npos);
 }
 
+// 0 ft is no cruise altitude: a click that would bring a filed altitude down to 0 is refused,
+// while other steps, and the first altitude typed into a new flight's plan, are taken.
+TEST_F(PlanWindow, CruiseAltitudeIsNeverSetToZero)
+{
+	struct Case {
+		int start;
+		float x, y;
+		int want;
+	} cases[] = {
+	    {1000, 275, 245, 1000},  // thousands down to 0: refused
+	    {8000, 265, 245, 8000},  // ten-thousands down, held at the field's 0: refused
+	    {1000, 285, 245, 900},   // hundreds down
+	    {0, 275, 270, 1000},     // a new flight's plan gets its first altitude
+	};
+	for (const Case& c : cases) {
+		fpl.cruise_alt = c.start;
+		frame(c.x, c.y, 1);
+		EXPECT_EQ(fpl.cruise_alt, c.want) << c.start << " clicked at " << c.x << "," << c.y;
+	}
+}
+
 TEST_F(PlanWindow, RunwayButtonsInColumnsAndNoneForAnUnknownAirport)
 {
 	// Runways 0, 2 and 3 fill the first column (y 220 to 120); runway 4 starts the second at x 200.

@@ -136,6 +136,7 @@ void airliner(int engines)
 	put(155, col[0], row2, six);   // RMI
 	put(117, col[1], row2, six);   // HSI
 	put(126, col[2], row2, six);   // vertical speed with its target knob
+	put(25, col[1], row2 - 77);    // course source under the HSI: NAV 1, NAV 2 or the GPS
 	put(334, 510, 415, 0.8f);      // radio altimeter
 	put(546, 510, 345);            // DME 1 distance
 	put(547, 510, 322);            // DME 2 distance

@@ -34,6 +34,7 @@ namespace {
 
 const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 const char* kAirliner = "Aircraft:Reviv Azoro:B747-400:B747-400.acf";
+const char* kTanker = "Aircraft:Reviv Azoro:KC-10:KC-10.acf";
 const float kDt = 0.05f;
 const int VK_L = 0x4C, VK_P = 0x50;
 const int H = 768;  // the window's height: the queue counts rows from the top
@@ -191,6 +192,33 @@ int airliner_in_child()
 	return 0;
 }
 
+// The course source under the HSI: a click on the knob's increasing half steps NAV 1, NAV 2,
+// the GPS; on its decreasing half back. The tanker is loaded as the user's aircraft the way an
+// aircraft chosen in the window is.
+int course_source_in_child()
+{
+	start_in(kAirliner);
+	for (const char* aircraft : {kAirliner, kTanker}) {
+		if (aircraft == kTanker) {
+			C_to_C((app_path + aircraft).c_str(), veh[0].path);
+			load_plane(0);
+			init_flt_0(608, 601);
+			stg.battery = stg.avionics = 1;
+			DS_frames(3, kDt);
+		}
+		std::printf("%s\n", aircraft);
+		int knob = slot_of(25);
+		CHECK(knob >= 0);
+		nav.HSIsel = 0;
+		const int steps[][2] = {{+1, 1}, {+1, 2}, {+1, 2}, {-1, 1}, {+1, 2}};
+		for (const auto& s : steps) {
+			click(knob, 8.0f * s[0], 8.0f * s[0]);
+			CHECK(nav.HSIsel == s[1]);
+		}
+	}
+	return 0;
+}
+
 void run_in_installation(const char* tag, const char* test)
 {
 	std::string dir = DS_make_installation(tag);
@@ -216,4 +244,13 @@ TEST(RadioStacks, AirlinerMasterCautionLightsAndIsAcknowledged)
 		return;
 	}
 	run_in_installation("radios_airliner", "RadioStacks.AirlinerMasterCautionLightsAndIsAcknowledged");
+}
+
+TEST(RadioStacks, AirlinersChooseTheGpsAsCourseSource)
+{
+	if (DS_is_child()) {
+		EXPECT_EQ(course_source_in_child(), 0);
+		return;
+	}
+	run_in_installation("radios_course", "RadioStacks.AirlinersChooseTheGpsAsCourseSource");
 }

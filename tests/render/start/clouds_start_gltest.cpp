@@ -75,7 +75,8 @@ void cloud_level_in_child()
 	for (double msl : {2700.0, 9000.0}) {
 		set_weather(overcast);
 		DS_frames(2, 0.05f);
-		for (int n = 0; n < 100; n++) {
+		// The level follows with a one-second lag: from a full overcast, 10 s take it to nothing.
+		for (int n = 0; n < 200; n++) {
 			// Held at the height (it would fall), so the level settles there.
 			flt[0].dob_y += msl - flt[0].dob_ele;
 			flt[0].vy = 0.0f;

@@ -9,6 +9,7 @@
 // private installation, as the default-start pictures do.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "control/SIM_MENU.h"
+#include "flight/SNAP.h"
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
@@ -92,8 +94,56 @@ std::vector<unsigned char> replay_bar()
 	return rgb;
 }
 
+// The DATA lines of a recorder file: each line's 95 values.
+std::vector<std::vector<double>> data_rows(const std::string& path)
+{
+	std::vector<std::vector<double>> rows;
+	std::istringstream in(file_text(path));
+	std::string line;
+	while (std::getline(in, line)) {
+		if (line.rfind("DATA,", 0) != 0) continue;
+		std::vector<double> v;
+		std::istringstream cells(line.substr(5));
+		std::string cell;
+		while (std::getline(cells, cell, ',') && v.size() < 95) v.push_back(std::atof(cell.c_str()));
+		rows.push_back(v);
+	}
+	return rows;
+}
+
+// The stored snapshots give back the file's engine values (EGT, fuel flow, torque, propeller
+// setting of engine 1) within half a byte's step of the recorded aircraft's limits, all through
+// the flight:
+// the snapshots are packed with the recorded aircraft's scales, not the one loaded before.
+void engine_columns_follow_the_file()
+{
+	std::vector<std::vector<double>> rows = data_rows(app_path + "Instructions/KSBD circuit.FDR");
+	ASSERT_EQ((int)rows.size(), fdr.f_max + 1);
+	// One byte's step of each column's scale, in the file's unit: the recorded trainer's engine
+	// limits plus one (the fuel flow's in kilograms a second, which makes its step coarse).
+	const veh_struct& v = veh[0];
+	const struct {
+		int column;
+		double step;
+	} cols[] = {
+	    {75, (v.max_EGT + 1.0) / 255.0},
+	    {79, (v.SFC[0] * v.power_max + 1.0) / 255.0 * con.kgstolbh},
+	    {83, (v.trq_max_eng + 1.0) / 255.0 * con.nmtoftlb},
+	    {87, (v.RSC_redline_PROP + 1.0) / 255.0 * con.rsctorpm},
+	};
+	for (int i : {0, 600, 1200, 1500, fdr.f_max}) {
+		snap_recall(pat.snap[i], pat.snap[i], 0.0f);
+		for (const auto& c : cols) {
+			double want = rows[(size_t)i][(size_t)c.column];
+			EXPECT_NEAR(FDR_column_value(c.column), want, 0.6 * c.step + 0.01)
+			    << FDR_columns()[c.column].label << " at instant " << i;
+		}
+	}
+}
+
 void recorder_window()
 {
+	ASSERT_EQ(std::string(veh[0].path).find("172SP.acf"), std::string::npos) << "another aircraft before the read";
 	choose_menu_item(914);
 	pass();
 	ASSERT_EQ(mnw.top_win, 13) << "opened by its menu item";
@@ -109,6 +159,7 @@ void recorder_window()
 	EXPECT_STREQ(veh[0].tailnum, "N172SP");
 	EXPECT_NE(std::string(veh[0].path).find("172SP.acf"), std::string::npos);
 	keep_picture("recorder_sim");
+	engine_columns_follow_the_file();
 
 	// Closed, the window gives way to the replay; playing it speaks the first call-out.
 	SYS_SpeechInit(1);
