@@ -262,6 +262,21 @@ TEST_F(CraftforgeScreen, TheBatchAsksAboutUnsavedWorkFirst)
 	EXPECT_EQ(cs.acf_mod, 1);
 }
 
+TEST_F(CraftforgeScreen, TheBatchStoresTheGearAsReadWhileTheShownFramesMoveIt)
+{
+	ASSERT_EQ(read_acf(1, 0), 1);
+	float before[6];
+	for (int g = 0; g < 6; g++) before[g] = veh[0].gear_deploy[67 + g];
+	ASSERT_EQ(before[0], 1.0f);  // the trainer's gear, down
+	cs.acf_mod = 0;
+	batch_update();
+	ASSERT_EQ(batch_saved, 1);
+	std::snprintf(veh[0].name, 500, "Trainer.acf");
+	std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
+	ASSERT_EQ(read_acf(1, 0), 1);
+	for (int g = 0; g < 6; g++) EXPECT_EQ(veh[0].gear_deploy[67 + g], before[g]) << 67 + g;
+}
+
 TEST_F(CraftforgeScreen, ClicksMarkTheAircraftOrTheWeaponModified)
 {
 	const struct { int window; int acf, wpn; } cases[] = {{0, 0, 0}, {600, 1, 0}, {611, 1, 0}, {908, 0, 1}};
