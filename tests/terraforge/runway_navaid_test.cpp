@@ -191,8 +191,16 @@ TEST_F(EditorResults, TypingANewNavaidsNameReplacesUntitled)
 	vec_nav.push_back(v);
 	ts.mainW_tab = 4;
 	mnw.search_type = 3;
-	auto frame = [](const char* typed) {
-		if (typed) std::snprintf(g_cs_input, sizeof g_cs_input, "%s", typed);
+	// A frame after keys: each typed character is added to the text being typed, as the
+	// kit's key handling does; a '<' takes the last one back.
+	auto frame = [](const char* keys) {
+		for (const char* k = keys ? keys : ""; *k; k++) {
+			size_t n = std::strlen(g_cs_input);
+			if (*k == '<') {
+				if (n > 0) g_cs_input[n - 1] = 0;
+			} else if (n + 1 < sizeof g_cs_input)
+				g_cs_input[n] = *k, g_cs_input[n + 1] = 0;
+		}
 		mnw.mx = mnw.my = 600;
 		mnw.mouse_clicked = 0;
 		handle_nav();
@@ -202,9 +210,9 @@ TEST_F(EditorResults, TypingANewNavaidsNameReplacesUntitled)
 	EXPECT_EQ(vec_nav[(size_t)at].nav_name, "Untitled");  // shown until a key is typed
 	frame("B");                                           // the first key
 	EXPECT_EQ(vec_nav[(size_t)at].nav_name, "B");
-	frame("Big");
+	frame("ig");
 	EXPECT_EQ(vec_nav[(size_t)at].nav_name, "Big");
-	frame("");  // every key taken back: the name is the empty text being typed
+	frame("<<<");  // every key taken back: the name is the empty text being typed
 	EXPECT_EQ(vec_nav[(size_t)at].nav_name, "");
 	// A second new navaid left untyped keeps "Untitled" when the editing moves on.
 	const int next = WRL_nav_add(3);
@@ -231,4 +239,16 @@ TEST_F(EditorResults, PathsInNoticesAreTheUsersPaths)
 	EXPECT_EQ(WRL_custom_object_usable(app_path + "Resources:objects:hut.obj"), 0);
 	ASSERT_EQ(tf_alerts.size(), 1u);
 	EXPECT_EQ(tf_alerts[0].lines[1], "Resources/objects/hut.obj");
+}
+
+TEST_F(EditorResults, TheLinesHelpSaysEachClickLaysANewLine)
+{
+	// Each click of a new-line tool lays a short line of its own (the tool never adds nodes to
+	// the last line): the help must not promise a node per click.
+	ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text:english:Terraforge.txt", stl.text), 1);
+	std::string help;
+	for (int n = 3; n <= 8; n++) help += stl.text[n] + " ";
+	EXPECT_EQ(help.find("for each node"), std::string::npos) << help;
+	EXPECT_NE(help.find("each click on the map lays a new short line"), std::string::npos) << help;
+	EXPECT_NE(help.find("insert adds"), std::string::npos) << help;
 }
