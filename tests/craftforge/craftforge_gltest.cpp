@@ -264,17 +264,33 @@ TEST_F(CraftforgeScreen, TheBatchAsksAboutUnsavedWorkFirst)
 
 TEST_F(CraftforgeScreen, TheBatchStoresTheGearAsReadWhileTheShownFramesMoveIt)
 {
-	ASSERT_EQ(read_acf(1, 0), 1);
-	float before[6];
-	for (int g = 0; g < 6; g++) before[g] = veh[0].gear_deploy[67 + g];
-	ASSERT_EQ(before[0], 1.0f);  // the trainer's gear, down
+	// The trainer's fixed gear and the airliner's retractable gear, both read down.
+	const fs::path jet = dir / "Aircraft" / "Jet" / "B747-400.acf";
+	fs::create_directories(jet.parent_path());
+	fs::copy_file(cf_shipped_trainer().parent_path().parent_path().parent_path() / "Reviv Azoro" / "B747-400" /
+	                  "B747-400.acf",
+	              jet);
+	struct {
+		fs::path file;
+		float before[6];
+	} planes[] = {{trainer, {}}, {jet, {}}};
+	auto read = [](const fs::path& p) {
+		std::snprintf(veh[0].name, 500, "%s", p.filename().string().c_str());
+		std::snprintf(veh[0].path, 500, "%s", p.string().c_str());
+		return read_acf(1, 0);
+	};
+	for (auto& p : planes) {
+		ASSERT_EQ(read(p.file), 1) << p.file;
+		for (int g = 0; g < 6; g++) p.before[g] = veh[0].gear_deploy[67 + g];
+		EXPECT_EQ(p.before[0], 1.0f) << p.file;
+	}
 	cs.acf_mod = 0;
 	batch_update();
-	ASSERT_EQ(batch_saved, 1);
-	std::snprintf(veh[0].name, 500, "Trainer.acf");
-	std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
-	ASSERT_EQ(read_acf(1, 0), 1);
-	for (int g = 0; g < 6; g++) EXPECT_EQ(veh[0].gear_deploy[67 + g], before[g]) << 67 + g;
+	ASSERT_EQ(batch_saved, 2);
+	for (const auto& p : planes) {
+		ASSERT_EQ(read(p.file), 1) << p.file;
+		for (int g = 0; g < 6; g++) EXPECT_EQ(veh[0].gear_deploy[67 + g], p.before[g]) << p.file << " " << 67 + g;
+	}
 }
 
 TEST_F(CraftforgeScreen, ClicksMarkTheAircraftOrTheWeaponModified)
