@@ -249,6 +249,6 @@ TEST_F(EditorResults, TheLinesHelpSaysEachClickLaysANewLine)
 	std::string help;
 	for (int n = 3; n <= 8; n++) help += stl.text[n] + " ";
 	EXPECT_EQ(help.find("for each node"), std::string::npos) << help;
-	EXPECT_NE(help.find("each click on the map lays a new short line"), std::string::npos) << help;
+	EXPECT_NE(help.find("each click on the map lays a short new line"), std::string::npos) << help;
 	EXPECT_NE(help.find("insert adds"), std::string::npos) << help;
 }
