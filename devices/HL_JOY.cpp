@@ -20,7 +20,6 @@ static int joy_gone[JOY_DEVICES];  // unplugged since start-up: reads as release
 static int j_init;
 static float o_cntr_y_now;
 static int o_cntr_y_set;
-int JOY_click_on_panel;
 static int pending_stick_click;  // last frame's press near the centre, not yet taken
 
 // ---------------------------------------------------------------------------------------------
