@@ -43,9 +43,14 @@ static void copy_field(char* dst, const char* src, size_t n)
 	dst[len] = 0;
 }
 
+int LOGBOOK_alert_window()
+{
+	return mnw.top_win > 0 && mnw.top_win < 996 ? mnw.top_win : 0;
+}
+
 static void too_many(const char* first_line)
 {
-	MACIBM_alert(0, first_line, "Throw away your logbook file in your logbook folder!",
+	MACIBM_alert(LOGBOOK_alert_window(), first_line, "Throw away your logbook file in your logbook folder!",
 	             "Or, if you want to keep a record of your flights, rename it to the dates it was in use or something like that.",
 	             "That way, you can keep your old logbook saved and Volarin will start a new one, just like pilots save old logbooks.",
 	             16);
@@ -168,11 +173,11 @@ void logbook_write()
 	// goes into a new file beside it, which the logbook name then names.
 	std::string name = beside_name(path.substr(log_path.size()));
 	if (name.empty()) {
-		MACIBM_alert(0, "This logbook file was not read whole, so it is left as it was:", path,
+		MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
 		             "No free name was found beside it: this run's logbook is not saved.", "", 16);
 		return;
 	}
-	MACIBM_alert(0, "This logbook file was not read whole, so it is left as it was:", path,
+	MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
 	             "This run's logbook is saved beside it as:", log_path + name, 16);
 	C_to_C(name.c_str(), msc.log_pilot);
 	write_file(log_path + name);
@@ -250,7 +255,7 @@ static void store_word(char* dst, const std::string& w, size_t n)
 
 static void read_error(const std::string& path, const char* what)
 {
-	MACIBM_alert(0, what, "file:", path, "The entries read before this point are kept.", 16);
+	MACIBM_alert(LOGBOOK_alert_window(), what, "file:", path, "The entries read before this point are kept.", 16);
 }
 
 // Reads one entry line after its code into entry c; false when a field did not scan.

@@ -14,5 +14,8 @@ void logbook_write();
 void logbook_clear();
 // The text of entry c's line, without its line end.
 std::string LOGBOOK_line(int c);
+// The window a logbook notice returns to: the one open under it (the logbook window stays
+// open), the main screen at start-up or when a chooser or another alert is up.
+int LOGBOOK_alert_window();
 // Today's date as (year - 2000) * 10000 + month * 100 + day; tests may replace the clock.
 extern int (*LOGBOOK_today)();

@@ -25,7 +25,7 @@ int (*LOGBOOK_dialog)(int, int, std::string*, std::string*) = run_dialog;
 
 static void name_notice(const std::string& path, const char* why)
 {
-	MACIBM_alert(0, "This logbook cannot be used:", path, why, "The logbook stays as it was.", 16);
+	MACIBM_alert(LOGBOOK_alert_window(), "This logbook cannot be used:", path, why, "The logbook stays as it was.", 16);
 }
 
 std::string LOGBOOK_name_of(const std::string& path)

@@ -27,6 +27,8 @@ static unsigned char XBYT_ser_inp[200];
 static int last_sent = 0;
 static std::string closed_why = "no console equipment is chosen";
 static std::string last_notice;  // port and reason of the last notice, shown once
+// A lever's address that ended the last read: its value is the next read's first byte.
+static int held_lever_addr = -1;
 
 static int adf_bfo = 0, adf_ant = 1, adf_timer_showing = 0, adf_timer_running = 0;
 static float adf_timer_sec = 0;
@@ -81,6 +83,7 @@ void init_hardware_out()
 		return;
 	}
 	win_port_file = fd;
+	held_lever_addr = -1;
 	last_notice.clear();
 	closed_why.clear();
 }
@@ -95,14 +98,22 @@ void close_hardware_out(int)
 	closed_why = "closed";
 }
 
-// The port failed under us (unplugged, hung up): closed with one log line and one notice.
+// The port failed under us (unplugged, hung up): closed with one log line and one notice. The
+// notice goes to the message line, shown as long as a spoken text, not to an alert window:
+// the flight goes on while it shows, as it says.
 static void port_lost(const std::string& why)
 {
 	serial_open = 0;
 	SYS_SerialClose(win_port_file);
 	win_port_file = -1;
 	xer << "The serial flight console on COM" << com_number() << " was lost: " << why << "\n";
-	notice("The serial flight console was lost!", why);
+	closed_why = why;
+	std::string key = std::to_string(com_number()) + why;
+	if (key == last_notice) return;
+	last_notice = key;
+	stl.verbal_string = "The serial flight console was lost! COM" + std::to_string(com_number()) + ": " + why +
+	                    ". The flight goes on without the console.";
+	stl.verbal_timeout = mnw.real_time + 6.0f + 0.125f * (float)stl.verbal_string.size();
 }
 
 int HARDWARE_port_state(std::string* why)
@@ -295,11 +306,24 @@ void UTIL_cirrus_read()
 	}
 	if (mnw.track_net)
 		xer << "UTIL_cirrus_read: bytes_to_read=" << 1 << ", bytes_we_read=" << std::max(got, 0L) << "\n";
-	for (int i = 0; i < k; i++) {
+	int i = 0;
+	if (held_lever_addr >= 0 && k > 0) {
+		UTIL_cirrus_bytes((unsigned char)held_lever_addr, XBYT_ser_inp[0]);
+		held_lever_addr = -1;
+		i = 1;
+	}
+	for (; i < k; i++) {
 		unsigned char a = XBYT_ser_inp[i];
-		UTIL_cirrus_bytes(a, i < k - 1 ? XBYT_ser_inp[i + 1] : 0);
 		// An analog value byte is a value only, never an address of its own.
-		if (a >= 0x80 && a <= 0x8A) i++;
+		const int lever = a >= 0x80 && a <= 0x8A;
+		// A lever's pair cut by the read waits for its value: decoded with 0 it would move the
+		// lever to one end of its travel, and the value would be lost.
+		if (lever && i == k - 1) {
+			held_lever_addr = a;
+			break;
+		}
+		UTIL_cirrus_bytes(a, i < k - 1 ? XBYT_ser_inp[i + 1] : 0);
+		if (lever) i++;
 	}
 	if (got < 0) port_lost(why);
 }
@@ -807,6 +831,7 @@ void HARDWARE_reset()
 	std::memset(XBYT_ser_old, 0, sizeof(XBYT_ser_old));
 	std::memset(XBYT_ser_res, 0, sizeof(XBYT_ser_res));
 	last_sent = 0;
+	held_lever_addr = -1;
 	closed_why = "no console equipment is chosen";
 	last_notice.clear();
 	adf_bfo = 0, adf_ant = 1, adf_timer_showing = 0, adf_timer_running = 0, adf_timer_sec = 0;

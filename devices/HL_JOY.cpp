@@ -20,6 +20,7 @@ static int joy_gone[JOY_DEVICES];  // unplugged since start-up: reads as release
 static int j_init;
 static float o_cntr_y_now;
 static int o_cntr_y_set;
+static int pending_stick_click;  // last frame's press near the centre, not yet taken
 
 // ---------------------------------------------------------------------------------------------
 // Start-up and shutdown
@@ -171,7 +172,11 @@ static void JOY_mouse_stick()
 		x_ref = veh[0].HUD_ctr_x;
 		y_ref = veh[0].HUD_ctr_y[OGL_view_slot()] - mnw.look_up;  // the current view's picture
 	}
-	int click = mnw.mouse_clicked && std::fabs(mnw.mx - x_ref) <= 100.0f && std::fabs(mnw.my - y_ref) <= 100.0f;
+	// The panel is drawn after this read: a press near the centre counts for the mouse stick
+	// in the next frame, unless a panel control (a button under the centre, say) took it.
+	int click = pending_stick_click && !JOY_click_on_panel;
+	pending_stick_click = mnw.mouse_clicked && std::fabs(mnw.mx - x_ref) <= 100.0f && std::fabs(mnw.my - y_ref) <= 100.0f;
+	JOY_click_on_panel = 0;
 	int other = mnw.has_joy || mnw.eq_pfc_yoke || net.getting_rawjoy || net.getting_astab || net.getting_flightcons;
 	for (int p = 14; p <= 17; p++) other |= net.use_ip[p];
 	if (other) mnw.mouse_is_joy = 0;
@@ -251,6 +256,7 @@ void JOY_get()
 
 	if (!mnw.first_miss_cycle) JOY_calibrate_and_map(prev_raw);
 	if (mnw.top_win == 0) JOY_mouse_stick();
+	else pending_stick_click = JOY_click_on_panel = 0;
 	update_hardware_out();
 	if (mnw.has_joy || mnw.eq_pfc_yoke) JOY_dispatch_buttons();
 	if (veh[0].has_collective && mnw.eq_FLcollec) JOY_collective_buttons();

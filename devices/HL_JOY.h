@@ -28,6 +28,10 @@ int EnumObjectsCallback(int kind, int number, void* context);
 // exchange and the button commands.
 void JOY_get();
 
+// Set by the cockpit panel when a press lands on one of its controls: the mouse stick then
+// leaves that press alone (it decides a frame later, after the panel has seen the press).
+extern int JOY_click_on_panel;
+
 // Null zone and response curve of flight axis n (0 pitch, 1 roll, 2 yaw) applied to x in -1..1.
 float JOY_curve(float x, int n);
 

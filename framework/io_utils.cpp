@@ -161,7 +161,7 @@ int ouf_open(string path, int kind, int version)
 	               "I could not save the file! Could the directory that the file sits in be missing? Or "
 	               "flagged as READ-ONLY by the operating system? (Windows machines typically do this).",
 	               path, "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
-	               "Try putting this stg.in the background and then flag the file as NOT read-only, or "
+	               "Try putting this program in the background and then flag the file as NOT read-only, or "
 	               "creating the folder listed in the path above.",
 	               16, "IO_UTILS", 904);
 	return 0;

@@ -181,7 +181,8 @@ void OLD_update_flaps()
 	flt_struct& f = flt[0];
 	if (k >= 62 && k <= 64) {
 		float sdim = 28 * s;
-		if (OLD_but_mouse_region(-12, -28, 12, 28, 1))
+		// Dragged, or pressed and let go within one frame: a click on a detent moves the lever.
+		if (OLD_but_mouse_region(-12, -28, 12, 28, 1) || OLD_but_mouse_region(-12, -28, 12, 28, 0))
 			f.flap_rqst = fltlim((sdim - (mnw.my - mnw.win_y)) / (2 * sdim), 0, 1);
 		if (!std::isfinite(f.flap_rqst)) f.flap_rqst = 0;
 		f.flap_rqst = OLD_flap_detent(f.flap_rqst);

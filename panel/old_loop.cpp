@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "devices/HL_JOY.h"
 #include "framework/hl_types.h"
 #include "flight/ELEC_bus.h"
 #include "panel/old_kit.h"
@@ -92,6 +93,7 @@ int small_button_box(int held)
 	float mx = mnw.mx - mnw.win_x, my = mnw.my - mnw.win_y;
 	int in_box = mnw.menu_up == -1 && mx >= -10 * s && mx <= 10 * s && my >= -10 * s && my <= 10 * s;
 	if (in_box) mnw.cursor_type = 10;
+	if (in_box && mnw.mouse_clicked) JOY_click_on_panel = 1;  // the press is this button's
 	return in_box && (held ? mnw.now_dragging : mnw.mouse_clicked);
 }
 

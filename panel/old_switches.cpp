@@ -2,6 +2,7 @@
 // tested while they are drawn, in slot order, and act in the frame of the press.
 #include <cmath>
 
+#include "devices/HL_JOY.h"
 #include "devices/HL_SOUND.h"
 #include "flight/ELEC_bus.h"
 #include "framework/hl_types.h"
@@ -15,7 +16,9 @@ int OLD_in_ins_box(float x1, float y1, float x2, float y2)
 	float s = ins_size;
 	if (msc.show_hotspots) OLD_frame(52, 0.5f, x1 * s, y1 * s, (x2 - x1) * s, (y2 - y1) * s);
 	float mx = mnw.mx - mnw.win_x, my = mnw.my - mnw.win_y;
-	return mnw.menu_up == -1 && x1 * s <= mx && mx <= x2 * s && y1 * s <= my && my <= y2 * s;
+	int in = mnw.menu_up == -1 && x1 * s <= mx && mx <= x2 * s && y1 * s <= my && my <= y2 * s;
+	if (in && mnw.mouse_clicked) JOY_click_on_panel = 1;  // the press is this control's
+	return in;
 }
 
 int OLD_but_mouse_region(float x1, float y1, float x2, float y2, int constant_drag)

@@ -1,6 +1,7 @@
 // Panel hot spots and the rheostat and adjustment knobs.
 #include "panel/p_mouse.h"
 
+#include "devices/HL_JOY.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -71,8 +72,9 @@ int in_ins_box(float x1, float y1, float x2, float y2)
 	outline(x1, y1, x2, y2);
 	if (mnw.menu_up != -1) return 0;
 	float mx = mnw.mx - mnw.win_x, my = mnw.my - mnw.win_y;
-	return x1 * ins_size <= mx && mx <= x2 * ins_size && y1 * ins_size <= my &&
-	       my <= y2 * ins_size;
+	int in = x1 * ins_size <= mx && mx <= x2 * ins_size && y1 * ins_size <= my && my <= y2 * ins_size;
+	if (in && mnw.mouse_clicked) JOY_click_on_panel = 1;  // the press is this control's
+	return in;
 }
 
 int but_mouse_region(float x1, float y1, float x2, float y2, int constant_drag)

@@ -101,11 +101,16 @@ int OVL_transport_at(float x, float y, float sh)
 static void triangle(float tip, float base, float y)
 {
 	OGL_setcolorINDEX(40, 1.0f);
+	// A triangle pointing left winds the other way round from one pointing right: with face
+	// culling on, one of the two directions would never show.
+	const GLboolean culled = glIsEnabled(GL_CULL_FACE);
+	if (culled) glDisable(GL_CULL_FACE);
 	glBegin(GL_TRIANGLES);
 	glVertex2f(tip + mnw.win_x, y + mnw.win_y);
 	glVertex2f(base + mnw.win_x, y - 5 + mnw.win_y);
 	glVertex2f(base + mnw.win_x, y + 5 + mnw.win_y);
 	glEnd();
+	if (culled) glEnable(GL_CULL_FACE);
 }
 
 static void transport_symbol(int mode, float x, float y, float a)

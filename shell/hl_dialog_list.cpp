@@ -62,14 +62,23 @@ static string layer_mark(const string& path)
 	return m;
 }
 
-// The panels folder in the system's form less its last three characters: the stored path and
+// A path with '/' between all its folders: stored paths use ':', the system's '/', and a listed
+// path joins a stored folder to a system name.
+static string one_separator(string path)
+{
+	for (char& c : path)
+		if (c == ':' || c == '\\') c = '/';
+	return path;
+}
+
+// The panels folder less its last three characters, with one separator: the stored path and
 // the listed paths are brought to one form so that the panels folder is really hidden.
 static const string& panels_prefix()
 {
 	static string for_bmp, prefix;
 	if (prefix.empty() || for_bmp != bmp_path) {
 		for_bmp = bmp_path;
-		prefix = SYS_ResolvePath(bmp_path + "cockpit:-PANELS-:");
+		prefix = one_separator(bmp_path + "cockpit:-PANELS-:");
 		if (prefix.size() >= 3) prefix.resize(prefix.size() - 3);
 	}
 	return prefix;
@@ -81,7 +90,7 @@ static int take_entry(const string& name, const string& path, int* type, int kin
 	// A folder stays a folder whatever its name ends with, so that it is always entered.
 	if (*type != 1) *type = opensave_kind_of_name(name);
 	if (kind == 19) {
-		if (begins_with_nocase(path, panels_prefix())) return 0;
+		if (begins_with_nocase(one_separator(path), panels_prefix())) return 0;
 		string m = layer_mark(path);
 		if (m == "-1." || m == "-2." || m == "-3." || m == "-4.") return 0;
 	}

@@ -11,6 +11,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/hl_user_path.h"
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
@@ -295,7 +296,7 @@ static void aircraft_preview()
 	OGL_string(40, x1 + 10, y2 - 25,
 	           author ? veh_text(veh[0].author, sizeof veh[0].author) : veh_text(veh[0].descrip, sizeof veh[0].descrip),
 	           275, 100);
-	OGL_string(40, x1 + 10, y1 + 25, veh_text(veh[0].path, sizeof veh[0].path), 275, 100);
+	OGL_string(40, x1 + 10, y1 + 25, path_for_user(veh_text(veh[0].path, sizeof veh[0].path)), 275, 100);
 	OGL_string(40, x1 + 10, y1 + 15, veh_text(veh[0].ICAO, sizeof veh[0].ICAO), 275, 100);
 
 	f.dob_x = px, f.dob_y = py, f.dob_z = pz;

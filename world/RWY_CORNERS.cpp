@@ -37,8 +37,11 @@ void plot_build_rwy(int apt, int rwy, float lat[4], float lon[4], float ele[4], 
 	float b2 = (r.blast - b1) * 10000.0f;
 	b1 *= con.fttomtrs;
 	b2 *= con.fttomtrs;
-	float w = r.width * 0.5f;
-	float L1 = r.len * 0.5f + b1, L2 = r.len * 0.5f + b2;
+	// The simulator's airport reader turns length and width into metres; the scenery editor
+	// keeps the file's feet, so that what it writes back is what it read.
+	const float unit = app_kind == APP_VOLARIN ? 1.0f : con.fttomtrs;
+	float w = r.width * unit * 0.5f;
+	float L1 = r.len * unit * 0.5f + b1, L2 = r.len * unit * 0.5f + b2;
 	const float dx[4] = {-w, w, -w, w};
 	const float dz[4] = {L1, L1, -L2, -L2};
 	float c = cosf(H), s = sinf(H);

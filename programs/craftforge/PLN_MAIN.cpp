@@ -339,8 +339,13 @@ static int CF_resave(const string& name, const string& path)
 		return 1;
 	}
 	for (int g = 67; g <= 72; g++) veh[0].gearstatdef[g] = 0;
+	// The frames that show the aircraft move its gear towards the handle: the file keeps the
+	// deployment it was read with.
+	float deploy[sizeof veh[0].gear_deploy / sizeof veh[0].gear_deploy[0]];
+	std::memcpy(deploy, veh[0].gear_deploy, sizeof deploy);
 	if (g_OGL_inited)
 		for (int f = 0; f < CF_BATCH_FRAMES && !g_done; f++) MACIBM_event_proc();
+	std::memcpy(veh[0].gear_deploy, deploy, sizeof deploy);
 	if (IO_acf(1, 0, 0)) batch_saved++;
 	else batch_skipped++;
 	return 1;

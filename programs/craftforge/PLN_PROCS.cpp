@@ -9,6 +9,7 @@
 #include "design/acf_design.h"
 #include "flight/DEF_angles.h"
 #include "framework/hl_alert.h"
+#include "framework/hl_user_path.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
@@ -150,7 +151,7 @@ static void CF_aircraft_view()
 	string line;
 	stl_sprint(&line, stl.text[314], veh[0].the_eqlbm, veh[0].h_eqlbm);
 	OGL_string(38, 20.0f, 12.0f, line, 9999.0f, 100);
-	OGL_string(38, 420.0f, 12.0f, string(veh[0].path, strnlen(veh[0].path, 500)), 9999.0f, 100);
+	OGL_string(38, 420.0f, 12.0f, path_for_user(string(veh[0].path, strnlen(veh[0].path, 500))), 9999.0f, 100);
 	if (BTN_action(mnw.win_dx - 260.0f, 15.0f, 0, 0, stl.text[315])) cs.has_t_pln_totl_any = 0;
 	if (BTN_action(mnw.win_dx - 110.0f, 15.0f, 0, 0, stl.text[316])) {
 		string name, path;

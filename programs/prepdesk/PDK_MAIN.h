@@ -88,5 +88,8 @@ void make_the_report();
 void spit_a_field(float lat, float lon, string* out, int flag);
 // Splits a time of day in seconds into whole hours and minutes.
 void sec_to_hrs_min(float sec, int* hrs, int* min);
+// The departure estimate, half an hour after a clock time written hhmm, as hhmm: 1853 gives
+// 1923, 2345 gives 0015 (the next day).
+int departure_hhmm(float hhmm);
 // x rounded to the nearest multiple of s (halves away from zero).
 float fltnear(float x, float s);

@@ -183,12 +183,20 @@ static string aircraft_word()
 	return n > 4 ? string(veh[0].name, n - 4) : string();
 }
 
+int departure_hhmm(float hhmm)
+{
+	// Thirty minutes on a clock: added to the minutes of the day, not to the hhmm number.
+	const int t = hhmm > 0.0f && hhmm < 1.0e6f ? trunc_int(hhmm) : 0;
+	const int minutes = ((t / 100) * 60 + t % 100 + 30) % (24 * 60);
+	return (minutes / 60) * 100 + minutes % 60;
+}
+
 // The request: who is calling, the flight, the departure estimate, the time enroute.
 static void compose_request(const vec_apt_struct& d, const vec_apt_struct& a)
 {
 	req = "Hello, this is " + string(veh[0].tailnum, strnlen(veh[0].tailnum, sizeof veh[0].tailnum)) +
 	      ", a " + aircraft_word() + ", planning a flight from " + d.apt_name + " to " + a.apt_name +
-	      ". Estimated time of departure will be " + num(trunc_int(wxr_ztime + 30.0f), 4) + " zulu, ";
+	      ". Estimated time of departure will be " + num(departure_hhmm(wxr_ztime), 4) + " zulu, ";
 	if (prepdesk::stg.Vcruise > 1.0f) {
 		const float dlon = d.rwy[0].lon - a.rwy[0].lon, dlat = d.rwy[0].lat - a.rwy[0].lat;
 		const float h = std::sqrt((dlon * 45.0f) * (dlon * 45.0f) + (dlat * 60.0f) * (dlat * 60.0f)) /

@@ -12,6 +12,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
+#include "framework/hl_user_path.h"
 #include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "platform/sys_files.h"
@@ -276,7 +277,7 @@ int WRL_custom_texture(int id, int filter, const string& path)
 	if (OGL_texbmp_file(path, BMP_KIND_TEXTURE, filter, &file, &bytes) && OGL_image_loads(path) &&
 	    OGL_texbmp(BMP_KIND_TEXTURE, id, filter, path))
 		return 1;
-	MACIBM_alert(0, "I could not load this custom texture:", path, "It shows as blank.bmp.", "", 16);
+	MACIBM_alert(0, "I could not load this custom texture:", path_for_user(path), "It shows as blank.bmp.", "", 16);
 	OGL_texbmp(BMP_KIND_TEXTURE, id, filter, "blank.bmp");
 	return 0;
 }
@@ -371,7 +372,7 @@ static int read_tile()
 		string why = TILE_check(f.begin(), pos, len, s);
 		if (!why.empty()) {
 			// A damaged tile is shown flat; saving asks before replacing its file.
-			MACIBM_alert(0, why, "This scenery file was not read; its tile shows flat.", "The file is", path, 16);
+			MACIBM_alert(0, why, "This scenery file was not read; its tile shows flat.", "The file is", path_for_user(path), 16);
 			refused_path = path;
 			stl.custom_scene_path.clear();
 			version = 0;

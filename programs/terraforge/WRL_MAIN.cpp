@@ -9,6 +9,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/hl_user_path.h"
 #include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
@@ -181,7 +182,7 @@ static void overlay_buttons()
 		if (OGL_image_loads(path))
 			terraforge::stg.has_overlay = OGL_texbmp(BMP_KIND_TEXTURE, 495, -109, path);
 		else
-			MACIBM_alert(0, "I could not load this picture:", path, "The map shows without it.", "", 16);
+			MACIBM_alert(0, "I could not load this picture:", path_for_user(path), "The map shows without it.", "", 16);
 	}
 }
 

@@ -251,8 +251,11 @@ void WRL_nav_range(int type, int* first, int* last);
 void WRL_glide_split(float psi, float* angle, float* heading);
 // The heading field of a glide slope's angle and heading.
 float WRL_glide_pack(float angle, float heading);
+// The reception range a new navaid of a type gets (nm).
+float WRL_nav_new_range(int type);
 // Adds a navaid of a type after that type's last navaid (or the nearest lower type's), selects
-// it and starts text entry on its name; returns its index.
+// it and starts text entry on its name, the first typed key replacing "Untitled"; returns its
+// index.
 int WRL_nav_add(int type);
 // Deletes the selected navaid and ends any text entry.
 void WRL_nav_delete();

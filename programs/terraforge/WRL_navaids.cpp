@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -62,8 +63,34 @@ float WRL_glide_pack(float angle, float heading)
 	return (float)intround(angle * 100.0f) * 1000.0f + heading;
 }
 
+float WRL_nav_new_range(int type)
+{
+	// The range most navaids of the type have in the planet's list; a type the list lacks
+	// takes the Earth data's: a navaid saved with range 0 could never be received.
+	std::map<float, int> seen;
+	for (const vec_nav_struct& v : vec_nav)
+		if (v.type == type && v.sqr_range_deg > 0.0f) seen[v.sqr_range_deg]++;
+	float best = -1.0f;
+	int most = 0;
+	for (const auto& r : seen)
+		if (r.second >= most) best = r.first, most = r.second;
+	if (best > 0.0f) return best;
+	switch (type) {
+	case 2: return 25.0f;          // NDB
+	case 3: return 130.0f;         // VOR
+	case 4: case 5: return 18.0f;  // localizers
+	case 6: return 10.0f;          // glide slope
+	case 12: return 18.0f;         // DME
+	default: return 0.0f;          // marker beacons are heard overhead, whatever the range
+	}
+}
+
+// A new navaid whose name field has not been typed in yet.
+static int name_untyped;
+
 int WRL_nav_add(int type)
 {
+	const float range = WRL_nav_new_range(type);
 	// After the type's last navaid; for a type without one, after the last navaid of the
 	// nearest lower type (at the start when there is none), so the list stays grouped.
 	int at = 0, best_type = -1;
@@ -78,11 +105,14 @@ int WRL_nav_add(int type)
 	v.type = type;
 	std::memcpy(v.nav_id, "    ", 5);
 	v.nav_name = "Untitled";
+	v.sqr_range_deg = range;  // in this editor the range in nm, as the file has it
 	vec_nav.insert(vec_nav.begin() + at, v);
 	terraforge::stg.nav_index = at;
-	// Text entry starts on its name, from the name it has.
+	// Text entry starts on its name: the name shows "Untitled" until the first key, which
+	// replaces it rather than adding to it.
 	mnw.entry_field = 2;
-	std::snprintf(g_cs_input, sizeof g_cs_input, "%s", v.nav_name.c_str());
+	g_cs_input[0] = 0;
+	name_untyped = 1;
 	return at;
 }
 
@@ -123,7 +153,12 @@ static void nav_list(int first, int last)
 	BTN_big_name_list(993, 20, 536, &terraforge::stg.nav_index, &hilight, from, to, g_cs_input);
 	terraforge::stg.nav_index = intlim(terraforge::stg.nav_index, 0, (int)vec_nav.size() - 1);
 	vec_nav_struct& w = vec_nav[(size_t)terraforge::stg.nav_index];
-	WRL_text_field(27, 380, &w.nav_name, 37, 2, "");
+	if (mnw.entry_field != 2 || g_cs_input[0]) name_untyped = 0;
+	if (name_untyped) {
+		string shown = w.nav_name;  // the field shows the name, the typing starts empty
+		WRL_text_field(27, 380, &shown, 37, 2, "");
+	} else
+		WRL_text_field(27, 380, &w.nav_name, 37, 2, "");
 	// The identifier through a copy: the record holds four characters and the terminator.
 	string id(w.nav_id, strnlen(w.nav_id, sizeof w.nav_id));
 	WRL_text_field(267, 380, &id, 5, 3, "");

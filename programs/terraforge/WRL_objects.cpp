@@ -6,6 +6,7 @@
 
 #include "framework/con_struct.h"
 #include "framework/hl_alert.h"
+#include "framework/hl_user_path.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
@@ -67,12 +68,12 @@ int WRL_custom_object_usable(const string& path)
 {
 	string base = stl.custom_scene_path.empty() ? cus_path : stl.custom_scene_path + "custom objects:";
 	if (path.compare(0, base.size(), base) != 0) {
-		MACIBM_alert(0, "This object is not inside the custom scenery folder:", path,
+		MACIBM_alert(0, "This object is not inside the custom scenery folder:", path_for_user(path),
 		             "Objects must be in it for the tile to find them.", "", 16);
 		return 0;
 	}
 	if (SYS_PathKind(SYS_ResolvePath(path)) != 1) {
-		MACIBM_alert(0, "I could not read this object file:", path, "", "", 16);
+		MACIBM_alert(0, "I could not read this object file:", path_for_user(path), "", "", 16);
 		return 0;
 	}
 	// The object reader checks the file (a notice names a file it refuses); the model it makes

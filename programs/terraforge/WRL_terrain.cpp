@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/hl_alert.h"
+#include "framework/hl_user_path.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
@@ -204,7 +205,7 @@ static void choose_custom_texture(int k)
 	if (!dialog_opensave(998, 18, name, path)) return;
 	string p = path, base = stl.custom_scene_path.empty() ? cus_path : stl.custom_scene_path + "custom terrain textures:";
 	if (p.compare(0, base.size(), base) != 0) {
-		MACIBM_alert(0, "This texture is not inside the custom scenery folder:", p,
+		MACIBM_alert(0, "This texture is not inside the custom scenery folder:", path_for_user(p),
 		             "Textures must be in it for the tile to find them.", "", 16);
 		return;
 	}

@@ -262,6 +262,37 @@ TEST_F(CraftforgeScreen, TheBatchAsksAboutUnsavedWorkFirst)
 	EXPECT_EQ(cs.acf_mod, 1);
 }
 
+TEST_F(CraftforgeScreen, TheBatchStoresTheGearAsReadWhileTheShownFramesMoveIt)
+{
+	// The trainer's fixed gear and the airliner's retractable gear, both read down.
+	const fs::path jet = dir / "Aircraft" / "Jet" / "B747-400.acf";
+	fs::create_directories(jet.parent_path());
+	fs::copy_file(cf_shipped_trainer().parent_path().parent_path().parent_path() / "Reviv Azoro" / "B747-400" /
+	                  "B747-400.acf",
+	              jet);
+	struct {
+		fs::path file;
+		float before[6];
+	} planes[] = {{trainer, {}}, {jet, {}}};
+	auto read = [](const fs::path& p) {
+		std::snprintf(veh[0].name, 500, "%s", p.filename().string().c_str());
+		std::snprintf(veh[0].path, 500, "%s", p.string().c_str());
+		return read_acf(1, 0);
+	};
+	for (auto& p : planes) {
+		ASSERT_EQ(read(p.file), 1) << p.file;
+		for (int g = 0; g < 6; g++) p.before[g] = veh[0].gear_deploy[67 + g];
+		EXPECT_EQ(p.before[0], 1.0f) << p.file;
+	}
+	cs.acf_mod = 0;
+	batch_update();
+	ASSERT_EQ(batch_saved, 2);
+	for (const auto& p : planes) {
+		ASSERT_EQ(read(p.file), 1) << p.file;
+		for (int g = 0; g < 6; g++) EXPECT_EQ(veh[0].gear_deploy[67 + g], p.before[g]) << p.file << " " << 67 + g;
+	}
+}
+
 TEST_F(CraftforgeScreen, ClicksMarkTheAircraftOrTheWeaponModified)
 {
 	const struct { int window; int acf, wpn; } cases[] = {{0, 0, 0}, {600, 1, 0}, {611, 1, 0}, {908, 0, 1}};

@@ -2,6 +2,7 @@
 // the byte-pair decoder and its robustness against a console that sends garbage or vanishes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -192,9 +193,14 @@ TEST_F(Console, AConsoleThatHangsUpClosesThePortWithOneNotice)
 	frame();
 	close(master);
 	master = -1;
+	stl.verbal_string.clear();
+	stl.verbal_timeout = 0;
 	for (int f = 0; f < 5; f++) frame();
 	EXPECT_EQ(HARDWARE_port_state(nullptr), 0);
-	EXPECT_EQ(DEV_alerts().size(), 1u);
+	// Shown in the message line while the flight goes on, not in an alert that holds it.
+	EXPECT_TRUE(DEV_alerts().empty());
+	EXPECT_EQ(stl.verbal_string.rfind("The serial flight console was lost! COM1: ", 0), 0u) << stl.verbal_string;
+	EXPECT_GT(stl.verbal_timeout, mnw.real_time + 6.0f);
 }
 
 TEST_F(Console, AConsoleThatNeverReadsHoldsNoFrameAndLosesNoWindow)
@@ -604,4 +610,32 @@ TEST_F(Console, AMegabyteOfGarbageLeavesTheFlightRunning)
 	}
 	EXPECT_EQ(HARDWARE_port_state(nullptr), 1);
 	for (float v : {mnw.YK_roll, mnw.YK_ptch, flt[0].CONT_thro_ref[0], flt[0].l_brake_add}) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(Console, EveryLeverValueReachesThrottleAndMixture)
+{
+	// The quadrant's throttle (0x85) and mixture (0x83) moved through a travel, one pair of
+	// each per frame as a console sends them, also split across two reads.
+	mnw.eq_pfc_throt = 1;
+	veh[0].throt_max_FWD = 1;
+	calib(0, 0, 200);
+	calib(4, 0, 200);
+	init_hardware_out();
+	ASSERT_EQ(HARDWARE_port_state(nullptr), 1);
+	const int raws[] = {0, 20, 100, 180, 200, 60, 0};
+	for (int split = 0; split < 2; split++)
+		for (int raw : raws) {
+			SCOPED_TRACE(std::to_string(raw) + (split ? " split" : ""));
+			const float want = std::clamp(-0.05f + 1.1f * (200 - raw) / 200.0f, 0.0f, 1.0f);
+			bytes b = {0x85, (unsigned char)raw, 0x83, (unsigned char)raw};
+			if (split) {
+				play(bytes(b.begin(), b.begin() + 3));
+				frame_without_drain();
+				play(bytes(b.begin() + 3, b.end()));
+			} else
+				play(b);
+			frame_without_drain();
+			EXPECT_NEAR(flt[0].CONT_thro_ref[0], want, 1e-5f);
+			EXPECT_NEAR(flt[0].CONT_mixt[0], want, 1e-5f);
+		}
 }

@@ -195,24 +195,54 @@ TEST(JoyMouse, ClickNearTheCentreTogglesMouseStickOrMouseLook)
 	mnw.x_res_now = 1024;
 	mnw.y_res_now = 768;
 	JOY_get();  // first frame takes the reference height
-	mnw.mouse_clicked = 1;
+	// A press counts in the frame after it, once the panel has had its turn at it.
+	auto press = [] {
+		mnw.mouse_clicked = 1;
+		JOY_get();
+		mnw.mouse_clicked = 0;
+		JOY_get();
+	};
 	mnw.mx = 562;
 	mnw.my = 404;
-	JOY_get();
+	press();
 	EXPECT_EQ(mnw.mouse_is_joy, 1);
 	EXPECT_EQ(mnw.assigned[2], 1);
 	EXPECT_FLOAT_EQ(mnw.axis[2], 0.5f);
 	EXPECT_FLOAT_EQ(mnw.axis[1], -0.2f);
 	mnw.mx = 700;  // a click farther than 100 units does not count
-	JOY_get();
+	press();
 	EXPECT_EQ(mnw.mouse_is_joy, 1);
 
 	mnw.has_joy = 1;
 	mnw.mx = 612;
-	JOY_get();
+	press();
 	EXPECT_EQ(mnw.mouse_is_joy, 0);
 	EXPECT_EQ(ren.mouse_look, 1);
 	EXPECT_FLOAT_EQ(ren.mouse_look_os_psi, 100 * 360.0f / 1024);
+}
+
+TEST(JoyMouse, APressThePanelTakesLeavesTheMouseStickAlone)
+{
+	JOY_close();
+	reset_controls();
+	mnw.top_win = 0;
+	ren.view_type_act = 1500;
+	veh[0].HUD_ctr_x = 512;
+	veh[0].HUD_ctr_y[0] = 384;
+	JOY_get();
+	mnw.mx = 520, mnw.my = 390;  // on a panel button under the centre
+	for (int taken : {1, 0}) {
+		SCOPED_TRACE(taken);
+		mnw.mouse_clicked = 1;
+		JOY_get();
+		JOY_click_on_panel = taken;  // the panel, drawn after the read, took the press or not
+		mnw.mouse_clicked = 0;
+		JOY_get();
+		EXPECT_EQ(mnw.mouse_is_joy, taken ? 0 : 1);
+		JOY_get();
+		EXPECT_EQ(mnw.mouse_is_joy, taken ? 0 : 1) << "decided once";
+	}
+	mnw.mouse_is_joy = 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -182,6 +182,8 @@ TEST_F(FileLayer, OufOpenInAMissingFolderGivesANoticeAndZero)
 	ASSERT_EQ(g_test_alerts.size(), 1u);
 	EXPECT_EQ(g_test_alerts[0].type, 16);
 	EXPECT_EQ(g_test_alerts[0].line, 904);
+	EXPECT_EQ(g_test_alerts[0].lines[3].rfind("Try putting this program in the background and then flag", 0), 0u)
+	    << g_test_alerts[0].lines[3];
 }
 
 TEST_F(FileLayer, StoredPathsAreResolvedCaseInsensitively)

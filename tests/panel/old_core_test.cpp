@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/HL_JOY.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/old_core.h"
@@ -516,6 +517,22 @@ TEST_F(OldCore, AutopilotPowerGate)
 		EXPECT_EQ(!recs.empty(), c.drawn) << c.volt;
 		EXPECT_FLOAT_EQ(nav.hdg_hold_mag, c.drawn ? 10 : 10.4f) << c.volt;
 	}
+}
+
+TEST_F(OldCore, APressOnTheHeadingButtonIsThePanelsNotTheMouseSticks)
+{
+	// Heading hold's button (kind 245), pressed on it and beside it.
+	struct {
+		float x;
+		int taken;
+	} cases[] = {{0, 1}, {40, 0}};
+	for (const auto& c : cases) {
+		JOY_click_on_panel = 0;
+		press(c.x, 0);
+		frame(245, OLD_update_otto);
+		EXPECT_EQ(JOY_click_on_panel, c.taken) << c.x;
+	}
+	JOY_click_on_panel = 0;
 }
 
 TEST_F(OldCore, EngageButtonLightsItsLampInTheSameFrame)

@@ -600,6 +600,34 @@ TEST_F(OldLevers, Speedbrake)
 	}
 }
 
+TEST_F(OldLevers, AClickOnAFlapDetentMovesTheLever)
+{
+	// Pressed and let go within one frame (no drag), dragged, or only hovered.
+	struct {
+		const char* proves;
+		int clicked, dragging;
+		float want;
+	} cases[] = {
+	    {"a click moves it", 1, 0, 1},
+	    {"a drag moves it", 0, 1, 1},
+	    {"hovering leaves it", 0, 0, 0},
+	};
+	veh[0].flap_dn[0] = 0, veh[0].flap_dn[1] = 10, veh[0].flap_dn[2] = 20, veh[0].flap_dn[3] = 40;
+	veh[0].flap_detents = 3;
+	for (const auto& c : cases) {
+		flt[0].flap_rqst = 0;
+		recs.clear();
+		slot(63);
+		mnw.mx = 0, mnw.my = 28 - 56 * 0.9f;
+		mnw.mouse_clicked = c.clicked;
+		mnw.now_dragging = c.dragging;
+		mnw.delay_dragging = 0;
+		OLD_update_flaps();
+		release();
+		EXPECT_FLOAT_EQ(flt[0].flap_rqst, c.want) << c.proves;
+	}
+}
+
 TEST_F(OldLevers, FlapDetents)
 {
 	struct {

@@ -103,9 +103,9 @@ TEST_F(Prepdesk, ExampleReportGivesTheExactParagraphsAndRequest)
 	EXPECT_EQ(pd::arr, "For your destination, hmmm, " + held);
 	EXPECT_EQ(pd::arr.find("zulu"), std::string::npos);
 
-	// The next briefing's estimate is the time last spoken plus 30.
+	// The next briefing's estimate is half an hour after the time last spoken (1853).
 	make_the_report();
-	EXPECT_NE(pd::req.find("Estimated time of departure will be 1883 zulu, "), std::string::npos) << pd::req;
+	EXPECT_NE(pd::req.find("Estimated time of departure will be 1923 zulu, "), std::string::npos) << pd::req;
 }
 
 TEST_F(Prepdesk, EveryOpenerAndFillerRowIsReachedAndFillersGoInPairs)
@@ -542,7 +542,7 @@ TEST_F(Prepdesk, MenuWriteComposesAndReplacesTheBriefingFile)
 		EXPECT_EQ(pd_read_all(dir / "Prepdesk.txt"),
 		          pd::req + "\n\n" + pd::dep + "\n\n" + pd::enr + "\n\n" + pd::arr + "\n\n");
 	}
-	EXPECT_NE(pd::req.find("1883 zulu"), std::string::npos) << "the second run is a new briefing";
+	EXPECT_NE(pd::req.find("1923 zulu"), std::string::npos) << "the second run is a new briefing";
 }
 
 TEST_F(Prepdesk, BriefingFileThatCannotBeWrittenGivesANotice)

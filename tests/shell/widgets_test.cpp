@@ -224,9 +224,13 @@ TEST_F(FolderListing, TheInstrumentKindHidesThePanelsFolder)
 	std::ofstream(dir / "cockpit" / "-PANELS-" / "Panel.png") << "x";
 	std::ofstream(dir / "cockpit" / "dial.png") << "x";
 	bmp_path = dir.string() + ":";
-	wrk_path = (dir / "cockpit").string() + "/";
-	EXPECT_EQ(listed(19), (std::vector<string>{"dial.png"}));
-	EXPECT_EQ(listed(0), (std::vector<string>{"-PANELS-", "dial.png"}));
+	// The folder as the system names it, and as the chooser stores it (':' between folders).
+	for (const string& folder : {(dir / "cockpit").string() + "/", dir.string() + ":cockpit:"}) {
+		SCOPED_TRACE(folder);
+		wrk_path = folder;
+		EXPECT_EQ(listed(19), (std::vector<string>{"dial.png"}));
+		EXPECT_EQ(listed(0), (std::vector<string>{"-PANELS-", "dial.png"}));
+	}
 }
 
 TEST_F(FolderListing, AFolderNamedLikeAFileStaysAFolder)

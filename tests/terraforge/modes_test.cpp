@@ -322,7 +322,7 @@ TEST_F(Modes, NewNavaidsGoAfterTheirTypesLast)
 		EXPECT_STREQ(v.nav_id, "    ");
 		EXPECT_EQ(ts.nav_index, c.at);
 		EXPECT_EQ(mnw.entry_field, 2);
-		EXPECT_STREQ(g_cs_input, "Untitled");  // the text being typed starts from its name
+		EXPECT_STREQ(g_cs_input, "");  // the first key typed replaces the name
 	}
 	for (size_t n = 1; n < vec_nav.size(); n++) EXPECT_LE(vec_nav[n - 1].type, vec_nav[n].type) << n;
 	ts.nav_index = 0;

@@ -12,7 +12,6 @@
 CF_E2E_TAG=vl_cf_wpn_e2e
 # shellcheck source=cf_e2e_setup.sh
 source "$(dirname "$0")/cf_e2e_setup.sh"
-mkdir -p "$DIR/Weapons"
 "$TOOL" weapons "$DIR" || { echo "could not write the fixture weapons"; exit 1; }
 
 start
