@@ -248,8 +248,8 @@ void systems_display(const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 	static const char* const pages[5] = {"ENG", "FUEL", "FCON", "HYD", "FAIL"};
 	const int xs[5] = {-58, -30, -2, 26, 54};
 	for (int p = 0; p < 5; p++) {
-		int n = (int)std::string(pages[p]).size(), x = 80 + xs[p] - (5 * n - 1) / 2;
-		for (int c = 0; c < n; c++) ART_narrow_char(base, x + 5 * c, 13, pages[p][c], G_WHITE);
+		int n = (int)std::string(pages[p]).size(), x = 80 + xs[p] - (5 * n) / 2;
+		for (int c = 0; c < n; c++) ART_char(base, x + 5 * c, 12, pages[p][c], 1, G_WHITE);
 	}
 	l1 = ecam_pointers();
 	l2 = ART_canvas(40, 20);  // page buttons: outlines, so the names show through
@@ -272,22 +272,22 @@ void systems_display_alone(const unsigned char bezel[4], ART_canvas& base, ART_c
 	l4 = text_rows(3, cols);
 }
 
-// A page-select button: cell 0 dark with a grey legend, cell 1 lit, its legend and rim cyan.
+// A page-select button, 20 units wide to stand beside its neighbours 21 apart: cell 0 dark
+// with a grey legend, cell 1 lit, its legend cyan over a cyan bar.
 void page_select_button(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1)
 {
 	static const char* const pages[5] = {"ENG", "FUEL", "FCON", "HYD", "FAIL"};
 	const std::string name = pages[k - 206];
-	base = ART_canvas(24, 14);
-	base.rect(0, 0, 24, 14, bezel);
-	l1 = ART_canvas(44, 12);
+	base = ART_canvas(20, 14);
+	base.rect(0, 0, 20, 14, bezel);
+	l1 = ART_canvas(40, 12);
 	for (int cell = 0; cell < 2; cell++) {
-		int x0 = 22 * cell;
+		int x0 = 20 * cell;
 		const unsigned char* ink = cell ? G_CYAN : G_GREY;
-		l1.rect(x0, 0, x0 + 22, 12, G_BLACK);
-		if (cell) l1.rect(x0, 0, x0 + 22, 1, ink), l1.rect(x0, 11, x0 + 22, 12, ink),
-		          l1.rect(x0, 0, x0 + 1, 12, ink), l1.rect(x0 + 21, 0, x0 + 22, 12, ink);
-		int x = x0 + 11 - (5 * (int)name.size() - 1) / 2;
-		for (char ch : name) ART_narrow_char(l1, x, 2, ch, ink), x += 5;
+		l1.rect(x0, 0, x0 + 20, 12, G_BLACK);
+		if (cell) l1.rect(x0 + 1, 0, x0 + 19, 1, ink);
+		int x = x0 + 10 - (5 * (int)name.size() - 1) / 2;
+		for (char ch : name) ART_narrow_char(l1, x, 3, ch, ink), x += 5;
 	}
 }
 
