@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "aircraft/ACF_paint.h"
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT.h"
 #include "control/SIM_MENU.h"
@@ -22,6 +23,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "host/VLDataRefs.h"
 #include "panel/old_text.h"
@@ -291,6 +293,16 @@ static int text_call_ok(const char* callback, const float* rgb, int font)
 	return 1;
 }
 
+// Plug-in fonts 5 to 16 are cut from the legacy panel atlases (textures 470 to 473), which the
+// aircraft loads only when it has legacy panel pictures of its own: without them the glyphs
+// come from an empty texture and show as solid boxes. The stock atlases stand in until an
+// aircraft brings its own.
+static void legacy_atlases_ready()
+{
+	for (int k = 0; k < 4; k++)
+		if (ren.tex_dx_tot[470 + k] <= 0.0f) OGL_texbmp(-100, 470 + k, PTEX_legacy_stock_code[k], PTEX_legacy_stock[k]);
+}
+
 void VLDrawString(float* rgb, int x, int y, char* text, int* wrap, int font) noexcept
 {
 	if (!text) return VLHOST_refuse("VLDrawString", "null text");
@@ -298,7 +310,7 @@ void VLDrawString(float* rgb, int x, int y, char* text, int* wrap, int font) noe
 	int charset = gPropFontsSDK ? vl_CharsetsProportional[font] : vl_Charsets[font];
 	float dx = wrap ? (float)*wrap : 10000.0f;
 	try {
-		if (font >= 5) OLD_OGL_string(93, (float)x, (float)y, text, dx, charset);
+		if (font >= 5) legacy_atlases_ready(), OLD_OGL_string(93, (float)x, (float)y, text, dx, charset);
 		else OGL_string(93, (float)x, (float)y, text, dx, charset);
 	} catch (...) {
 	}
@@ -311,7 +323,7 @@ void VLDrawNumber(float* rgb, int x, int y, double v, int digits, int decimals, 
 		return VLHOST_refuse("VLDrawNumber", "digits or decimals out of 0 to 20");
 	// Numbers need a mono-spaced font: the proportional switch keeps the normal table's font.
 	try {
-		if (font >= 5) OLD_OGL_number(93, (float)x, (float)y, (float)v, digits, decimals, sign, vl_Charsets[font]);
+		if (font >= 5) legacy_atlases_ready(), OLD_OGL_number(93, (float)x, (float)y, (float)v, digits, decimals, sign, vl_Charsets[font]);
 		else OGL_number(93, (float)x, (float)y, (float)v, digits, decimals, vl_Charsets[font]);
 	} catch (...) {
 	}

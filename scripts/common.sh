@@ -11,6 +11,7 @@ VL_PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  libfreetype-dev fonts-dejavu-core
   xdotool imagemagick  # the companion programs' runs as a user: X input events and window shots
   xplanet  # its plain-text bright star list is read into the star catalogue
 )

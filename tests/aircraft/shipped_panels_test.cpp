@@ -93,6 +93,10 @@ void expect_clear(const char* rel, const std::vector<box>& boxes)
 			// Within the primary display its elements may touch each other, at the offsets the
 			// simulator gives them.
 			if (inside_primary(a, b) || inside_primary(b, a) || (primary_element(a) && primary_element(b))) continue;
+			// The engine page's gauges stand over the systems display's screen by design.
+			auto page = [](int k) { return (k >= 196 && k <= 205) || (k >= 573 && k <= 582); };
+			auto display = [](int k) { return k == 193 || k == 194; };
+			if ((page(a.kind) && display(b.kind)) || (page(b.kind) && display(a.kind))) continue;
 			bool overlap = a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 			EXPECT_FALSE(overlap) << rel << ": slot " << a.slot << " (kind " << a.kind << ", " << a.x1 << ".."
 			                      << a.x2 << " x " << a.y1 << ".." << a.y2 << ") and slot " << b.slot

@@ -108,7 +108,8 @@ TEST_F(HudScreen, HudViewMatchesTheReviewedPicture)
 {
 	known_state(2.5f);
 	for (int i = 0; i < 3; i++) frame();
-	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/hud_view.png", half_size(grab()));
+	// At the size the HUD is shown: at half size its tapes' digits could not be read.
+	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/hud_view.png", grab());
 }
 
 TEST_F(HudScreen, HorizonRungOnTheHorizonRow)

@@ -51,6 +51,10 @@ TEST(ShippedPanels, SlotsLieOnThePanelWithoutOverlapping)
 				const box &a = boxes[i], &b = boxes[j];
 				// The head-up display's elements lie one over another by design, over the view.
 				if (a.kind >= 553 && a.kind <= 572 && b.kind >= 553 && b.kind <= 572) continue;
+				// The engine page's gauges stand over the systems display's screen by design.
+				auto page = [](int k) { return (k >= 196 && k <= 205) || (k >= 573 && k <= 582); };
+				auto display = [](int k) { return k == 193 || k == 194; };
+				if ((page(a.kind) && display(b.kind)) || (page(b.kind) && display(a.kind))) continue;
 				bool overlap = a.x1 < b.x2 - 0.5f && b.x1 < a.x2 - 0.5f && a.y1 < b.y2 - 0.5f && b.y1 < a.y2 - 0.5f;
 				EXPECT_FALSE(overlap) << p.name << ": kinds " << a.kind << " and " << b.kind << " overlap";
 			}

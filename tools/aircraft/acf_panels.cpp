@@ -206,6 +206,14 @@ void airliner(int engines)
 	if (n > 4) return;
 	put(185, 940, 379);
 	put(194, 950, 212, 0.7f);
+	// The systems display's engine page: each engine's round N1 and EGT gauges over the
+	// display's screen, above its page buttons; they show while the engine page is selected.
+	float gs = n <= 3 ? 0.5f : 0.39f, gstep = 64.0f * gs + 2.0f;
+	for (int e = 0; e < n; e++) {
+		float x = 950 + gstep * (e - 0.5f * (n - 1));
+		put(198, x, 246, gs);  // N1
+		put(205, x, 204, gs);  // EGT
+	}
 	put(488, 866, 455, 0.8f);
 	put(28, 866, 425, 0.8f);
 	put(415, 866, 395, 0.8f);

@@ -216,6 +216,9 @@ const char* const strokes[91] = {
     "1 8 2 7",                                                       // `
 };
 
+// Glyph index of the full stop.
+const int FULL_STOP = 85;
+
 // Width in the proportional font of glyph index i (the same table the text code keeps).
 int proportional_width(int i)
 {
@@ -242,6 +245,16 @@ int proportional_width(int i)
 // Rasterises glyph i into the 8 x 11 cell at (s, t), px_wide pixels wide.
 void draw_glyph(int i, int s, int t, int px_wide)
 {
+	// The full stop is a dot of two rows on the baseline: one pixel alone vanished between
+	// the digits. In the proportional font it fills its own two columns; in the mono-spaced
+	// font the point stands half a cell between two digits, in the one blank column there,
+	// so it takes that column only, where it cannot run into either digit.
+	if (i == FULL_STOP) {
+		int c0 = px_wide > 1 ? s + 2 : s, cols = px_wide > 1 ? 1 : 2;
+		for (int dx = 0; dx < cols; dx++)
+			for (int dy = 2; dy <= 3; dy++) put(c0 + dx, t + dy, WHITE);
+		return;
+	}
 	const char* p = strokes[i];
 	int span = px_wide > 1 ? px_wide - 1 : 0;
 	while (*p) {

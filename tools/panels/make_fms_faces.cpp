@@ -110,12 +110,13 @@ void fms_head(const fms_keys& d, const unsigned char bezel[4], ART_canvas& base,
 			else
 				tiny_centred(base, cx + x, cy + y, t, col);
 		}
-	// The page's text: 53 cells 5 pixels apart, two bands of 8 rows, glyphs on rows 2 to 6 so
-	// that the cursor mark two units below a row stays clear of it.
+	// The page's text: 53 cells 5 pixels apart, two bands of 8 rows, our 4 x 7 glyphs on rows
+	// 1 to 7 (3 x 5 glyphs were too small to tell M, N, W and X apart); the cursor mark two
+	// units below a row, on its band's row 1, stays a row clear of the line above it.
 	static const char cells[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
 	l4 = ART_canvas(53 * 5, 16);
 	for (int band = 0; band < 2; band++)
-		for (int i = 0; i < 53; i++) ART_tiny_text(l4, 5 * i + 1, 8 * band + 2, std::string(1, cells[i]), band ? F_WHITE : F_GREEN);
+		for (int i = 0; i < 53; i++) ART_narrow_char(l4, 5 * i, 8 * band + 1, cells[i], band ? F_WHITE : F_GREEN);
 }
 
 // A frame about a clear window of half sizes dx, dy whose centre stands yc above the picture's.

@@ -208,17 +208,50 @@ ART_canvas text_rows(int rows, const unsigned char* const cols[])
 	return c;
 }
 
-void systems_display(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l2, ART_canvas& l4)
+// The systems display's pointers: cell 0 the control pointer under each control scale, cell 1
+// the pressure pointer under the pump bands. Both point up at the scale above them; each cell
+// is centred on the point the page gives, so the tip stands 4 units above it.
+ART_canvas ecam_pointers()
 {
+	ART_canvas c(16, 8);
+	for (int cell = 0; cell < 2; cell++) {
+		float x = 8.0f * cell + 4.0f;
+		for (int y = 0; y < 8; y++) {
+			float half = 3.5f * (8 - y) / 8.0f;
+			for (int px = 0; px < 8; px++) {
+				float d = std::fabs(8.0f * cell + px + 0.5f - x);
+				if (d <= half + 0.01f) c.put(8 * cell + px, y, cell == 0 ? G_WHITE : G_GREEN);
+			}
+		}
+	}
+	return c;
+}
+
+// The screen of the display alone: black where the pages draw, their lines from 58 units above
+// the centre down to 62 below it (the last line 8 units high), with a margin.
+ART_canvas systems_screen(const unsigned char bezel[4])
+{
+	ART_canvas c(160, 150);
+	c.rect(0, 0, 160, 150, bezel);
+	c.rect(4, 4, 156, 146, G_BLACK);
+	return c;
+}
+
+void systems_display(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
+                     ART_canvas& l4)
+{
+	// The page buttons stand inside the screen's lower edge, below the pages' last line, so
+	// that line is not drawn over by the button outlines or the bezel.
 	base = ART_canvas(160, 176);
 	base.rect(0, 0, 160, 176, bezel);
-	base.rect(4, 28, 156, 172, G_BLACK);
+	base.rect(4, 2, 156, 172, G_BLACK);
 	static const char* const pages[5] = {"ENG", "FUEL", "FCON", "HYD", "FAIL"};
 	const int xs[5] = {-58, -30, -2, 26, 54};
 	for (int p = 0; p < 5; p++) {
 		int n = (int)std::string(pages[p]).size(), x = 80 + xs[p] - (5 * n) / 2;
 		for (int c = 0; c < n; c++) ART_char(base, x + 5 * c, 12, pages[p][c], 1, G_WHITE);
 	}
+	l1 = ecam_pointers();
 	l2 = ART_canvas(40, 20);  // page buttons: outlines, so the names show through
 	for (int cell = 0; cell < 2; cell++) {
 		const unsigned char* col = cell ? G_CYAN : G_GREY;
@@ -228,6 +261,34 @@ void systems_display(const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 	}
 	const unsigned char* const cols[3] = {G_GREEN, G_WHITE, G_AMBER};  // normal, running, failed
 	l4 = text_rows(3, cols);
+}
+
+// The display alone: the same screen and text rows without the buttons.
+void systems_display_alone(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l4)
+{
+	base = systems_screen(bezel);
+	l1 = ecam_pointers();
+	const unsigned char* const cols[3] = {G_GREEN, G_WHITE, G_AMBER};
+	l4 = text_rows(3, cols);
+}
+
+// A page-select button, 20 units wide to stand beside its neighbours 21 apart: cell 0 dark
+// with a grey legend, cell 1 lit, its legend cyan over a cyan bar.
+void page_select_button(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1)
+{
+	static const char* const pages[5] = {"ENG", "FUEL", "FCON", "HYD", "FAIL"};
+	const std::string name = pages[k - 206];
+	base = ART_canvas(20, 14);
+	base.rect(0, 0, 20, 14, bezel);
+	l1 = ART_canvas(40, 12);
+	for (int cell = 0; cell < 2; cell++) {
+		int x0 = 20 * cell;
+		const unsigned char* ink = cell ? G_CYAN : G_GREY;
+		l1.rect(x0, 0, x0 + 20, 12, G_BLACK);
+		if (cell) l1.rect(x0 + 1, 0, x0 + 19, 1, ink);
+		int x = x0 + 10 - (5 * (int)name.size() - 1) / 2;
+		for (char ch : name) ART_narrow_char(l1, x, 3, ch, ink), x += 5;
+	}
 }
 
 // A small black element face with a label along its top.
@@ -561,7 +622,15 @@ bool ART_glass_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		return true;
 	}
 	if (k == 194) {
-		systems_display(bezel, base, l2, l4);
+		systems_display(bezel, base, l1, l2, l4);
+		return true;
+	}
+	if (k == 193) {
+		systems_display_alone(bezel, base, l1, l4);
+		return true;
+	}
+	if (k >= 206 && k <= 210) {
+		page_select_button(k, bezel, base, l1);
 		return true;
 	}
 	if (readout_faces(k, bezel, base, l1, l2, l4) || deviation_and_trend(k, bezel, base, l1, l2)) return true;

@@ -219,6 +219,11 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		l2.line(5, 2, 9, 9, 0.8f, HUD);
 		return true;
 	case 568: l1 = readout_box("DH", -12, 4); l4 = hud_digits(4); return true;
+	case 555: case 556:
+		// The tapes keep their drawn layers, but each reads its labels from its own number of
+		// strip rows: three on the speed tape, five on the altitude tape.
+		l4 = hud_digits(k == 555 ? 3 : 5);
+		break;
 	case 569: case 570: case 571:
 		l1 = ART_canvas(20, 20);
 		l1.rect(0, 0, 20, 2, HUD), l1.rect(0, 18, 20, 20, HUD), l1.rect(0, 0, 2, 20, HUD), l1.rect(18, 0, 20, 20, HUD);

@@ -110,24 +110,10 @@ void flip_flop_section(plate& p, float X, float Y, float rx, float ry, int reado
 // A digit strip of 6-unit cells with `rows` rows (the underscore is cell 11).
 ART_canvas digits(int rows) { return ART_digit_strip(rows, 6, R_GREEN); }
 
-// A glyph four dots wide, for cells of 5 units: the 5 x 7 glyph without the column that
-// carries the least ink (an inner one on a tie), so that strokes and stems stay.
+// A glyph four dots wide, for cells of 5 units.
 void narrow_char(ART_canvas& c, int x, int y, char ch, const unsigned char col[4])
 {
-	const char* g = ART_glyph(ch);
-	if (!g) return;
-	int ink[5] = {0, 0, 0, 0, 0};
-	for (int i = 0; i < 35; i++) ink[i % 5] += g[i] == '#';
-	static const int order[5] = {3, 1, 2, 4, 0};
-	int drop = order[0];
-	for (int o : order)
-		if (ink[o] < ink[drop]) drop = o;
-	for (int r = 0; r < 7; r++)
-		for (int k = 0, out = 0; k < 5; k++) {
-			if (k == drop) continue;
-			if (g[r * 5 + k] == '#') c.put(x + out, y + 6 - r, col);
-			out++;
-		}
+	ART_narrow_char(c, x, y, ch, col);
 }
 
 // A digit strip of 5-unit cells (narrow glyphs), for heads whose labels sit close to their digits.

@@ -186,7 +186,7 @@ TEST(HudInTheSimulator, TheReentryStartShowsTheOrbitersThreeDisplays)
 	rgb_picture shot;
 	ASSERT_TRUE(read_png(dir + kReentryPictures[0] + ".png", &shot));
 	std::string ref = std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/reentry_situation.png";
-	REF_expect_picture(ref, half_size(CHILD_part(shot, 300, shot.h - 246, 400, 242)));
+	REF_expect_picture(ref, CHILD_part(shot, 300, shot.h - 246, 400, 242));  // as shown: its digits read
 	std::string primary = std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/reentry_primary.png";
 	REF_expect_picture(primary, CHILD_part(shot, 8, shot.h - 486, 264, 312));
 	DS_remove_installation(dir);

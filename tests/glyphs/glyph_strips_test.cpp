@@ -1,0 +1,147 @@
+// Every digit and letter of the shipped glyph strips and of the interface fonts reads as its own
+// character, at the size the program draws it: each glyph looks more like its character of a
+// standard font than like any other character, and the point carries enough ink to be seen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/glyphs/support/glyph_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string DIGITS = "0123456789";
+const std::string LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// The cells of a text strip, and of a digit strip (a space where a cell holds no character
+// that is read: the underscore, the blank and the tick).
+const std::string TEXT_CELLS = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
+const std::string DIGIT_CELLS = "0123456789. -   ";
+
+std::string bitmaps() { return std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/"; }
+
+bool inked(const GR_image& im)
+{
+	for (float a : im.v)
+		if (a > 0.25f) return true;
+	return false;
+}
+
+// Reads the cells of one strip row (cells of cw x rh from x 0); `wanted` holds the characters
+// that must read as themselves. Misreadings are added to `faults`.
+void read_row(const GR_image& pic, int y, int cells, int cw, int rh, const std::string& chars,
+              const std::string& wanted, const std::string& candidates, const std::string& name,
+              std::vector<std::string>* faults)
+{
+	GR_frame f;
+	size_t zero = chars.find('0');
+	if (!GR_frame_of_zero(GR_crop(pic, (int)zero * cw, y, cw, rh), &f)) {
+		faults->push_back(name + ": no zero to read by");
+		return;
+	}
+	for (int i = 0; i < cells && i < (int)chars.size(); i++) {
+		char want = chars[(size_t)i];
+		if (wanted.find(want) == std::string::npos) continue;
+		GR_image cell = GR_crop(pic, i * cw, y, cw, rh);
+		char got = GR_read(cell, f, candidates);
+		if (got != want) faults->push_back(name + ": '" + std::string(1, want) + "' reads '" + got + "'");
+		else if (want == '.' && GR_ink_ratio(cell, f, '.') < 0.75f)
+			faults->push_back(name + ": the point is too faint to see");
+	}
+}
+
+// The strip rows each reader takes from its picture, where it is not one row per 12 pixels.
+int reader_rows(const std::string& rel, int h)
+{
+	struct { const char* pic; int rows; } readers[] = {
+	    {"cockpit/HUD/HUD_airspeed-4.png", 3},  // the speed tape's labels
+	    {"cockpit/HUD/HUD_altitude-4.png", 5},  // the altitude tape's labels
+	};
+	for (auto r : readers)
+		if (rel == r.pic) return r.rows;
+	return h / 12;
+}
+
+// A digit strip: 16 cells across, each row one digit place; a text strip: 53 cells across.
+void read_strip(const fs::path& p, std::vector<std::string>* faults, int* strips)
+{
+	GR_image pic;
+	if (!GR_load(p.string(), &pic)) return;
+	std::string rel = fs::relative(p, bitmaps()).generic_string();
+	if (pic.w % 16 == 0 && pic.h % 12 == 0 && pic.w / 16 >= 5 && pic.w / 16 <= 10) {
+		int cw = pic.w / 16;
+		bool digits = !inked(GR_crop(pic, 14 * cw, 0, cw, 12));
+		for (int i = 0; digits && i < 10; i++) digits = inked(GR_crop(pic, i * cw, 0, cw, 12));
+		if (digits) {
+			int rows = reader_rows(rel, pic.h), rh = pic.h / rows;
+			for (int r = 0; r < rows; r++)
+				read_row(pic, r * rh, 16, cw, rh, DIGIT_CELLS, DIGITS + ".", DIGITS + ".",
+				         rel + " row " + std::to_string(r), faults);
+			++*strips;
+			return;
+		}
+	}
+	if (pic.w % 53 == 0 && pic.h % 8 == 0 && (pic.w / 53 == 5 || pic.w / 53 == 6)) {
+		int cw = pic.w / 53;
+		bool text = !inked(GR_crop(pic, 0, 0, cw, 8));
+		for (int i = 1; text && i <= 10; i++) text = inked(GR_crop(pic, i * cw, 0, cw, 8));
+		if (!text) return;
+		for (int r = 0; r < pic.h / 8; r++)
+			read_row(pic, r * 8, 53, cw, 8, TEXT_CELLS, DIGITS + LETTERS + ".", DIGITS + LETTERS + ".",
+			         rel + " row " + std::to_string(r), faults);
+		++*strips;
+	}
+}
+
+std::string listed(const std::vector<std::string>& faults)
+{
+	std::string s;
+	for (const auto& f : faults) s += f + "\n";
+	return s;
+}
+
+}  // namespace
+
+TEST(GlyphStrips, EveryShippedDigitAndTextStripReadsAsItsCharacters)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	std::vector<std::string> faults;
+	int strips = 0;
+	for (const auto& e : fs::recursive_directory_iterator(bitmaps() + "cockpit")) {
+		std::string n = e.path().filename().string();
+		if (e.is_regular_file() && n.size() > 6 && n.compare(n.size() - 6, 6, "-4.png") == 0)
+			read_strip(e.path(), &faults, &strips);
+	}
+	// The default panels use well over a hundred strips; far fewer means they were not found.
+	EXPECT_GT(strips, 100);
+	EXPECT_TRUE(faults.empty()) << faults.size() << " misreadings in " << strips << " strips:\n" << listed(faults);
+}
+
+// The numbers of the graph legends, the recorder's table and the logbook are drawn in the
+// interface fonts: their digits and the point read as drawn.
+TEST(GlyphStrips, TheInterfaceFontsDigitsAndPointReadAsTheirCharacters)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(bitmaps() + "interface.png", &atlas));
+	// The proportional font's sheet starts at s 0, the mono-spaced one's at 168: 21 cells of
+	// 8 x 11 a row, glyph 0 the space, 1 to 10 the digits, 85 the full stop.
+	const std::string candidates = DIGITS + ".,";
+	std::vector<std::string> faults;
+	for (int sheet : {0, 168}) {
+		auto cell = [&atlas, sheet](int i) { return GR_crop(atlas, sheet + (i % 21) * 8, (i / 21) * 11, 8, 11); };
+		GR_frame f;
+		ASSERT_TRUE(GR_frame_of_zero(cell(1), &f));
+		std::string name = sheet == 0 ? "proportional font" : "mono-spaced font";
+		auto check = [&](int i, char want) {
+			char got = GR_read(cell(i), f, candidates);
+			if (got != want) faults.push_back(name + ": '" + std::string(1, want) + "' reads '" + got + "'");
+		};
+		for (int d = 0; d < 10; d++) check(1 + d, (char)('0' + d));
+		check(85, '.');
+		if (GR_ink_ratio(cell(85), f, '.') < 0.75f) faults.push_back(name + ": the point is too faint to see");
+	}
+	EXPECT_TRUE(faults.empty()) << listed(faults);
+}

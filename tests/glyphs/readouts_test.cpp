@@ -1,0 +1,229 @@
+// Instruments draw a known value from their shipped glyph strips; the picture they make is put
+// together from the recorded quads and read back with the standard font: what a person reads
+// is what the instrument meant to show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "panel/p_hud.h"
+#include "panel/p_radios.h"
+#include "tests/glyphs/support/glyph_reader.h"
+#include "tests/panel/support/gauge_fixture.h"
+
+namespace {
+
+const std::string TEXT_CELLS = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
+const std::string DIGIT_CELLS = "0123456789._-:  |";
+
+std::string cockpit() { return std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/cockpit/"; }
+
+int pow2(int n)
+{
+	int p = 1;
+	while (p < n) p *= 2;
+	return p;
+}
+
+// One run of glyphs drawn side by side: what the instrument meant (from the cells it chose)
+// and the picture the quads make.
+struct drawn_run {
+	std::string meant;
+	GR_image pic;
+	float scale = 1;  // drawn pixels a strip pixel
+	int rh = 12;      // strip rows of one glyph row, as the instrument reads the strip
+};
+
+class Readouts : public GaugeTest {
+protected:
+	GR_image strip;
+	// Gives layer `l` of the slot the size of the shipped picture, which becomes its strip.
+	bool use(int l, const std::string& rel)
+	{
+		if (!GR_load(cockpit() + rel, &strip)) return false;
+		size(l, (float)strip.w, (float)strip.h, (float)pow2(strip.w), (float)pow2(strip.h));
+		return true;
+	}
+	// The quads of layer `l` grouped in runs: each quad starting where the last one ended.
+	std::vector<drawn_run> runs(int l, const std::string& cells, int across)
+	{
+		std::vector<drawn_run> out;
+		std::vector<PANEL_quad> q = layer(l), run;
+		auto flush = [&]() {
+			if (!run.empty()) out.push_back(picture(run, cells, across));
+			run.clear();
+		};
+		for (const PANEL_quad& g : q) {
+			if (!run.empty()) {
+				const PANEL_quad& p = run.back();
+				if (std::fabs(g.x[0] - p.x[2]) > 0.5f || std::fabs(g.y[0] - p.y[0]) > 0.5f) flush();
+			}
+			run.push_back(g);
+		}
+		flush();
+		return out;
+	}
+	// The run's picture: each window pixel inside a quad shows the strip where the quad's
+	// texture coordinates put it, blended between texels as the textures are drawn.
+	drawn_run picture(const std::vector<PANEL_quad>& run, const std::string& cells, int across)
+	{
+		drawn_run r;
+		float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+		for (const PANEL_quad& g : run) {
+			x0 = std::min(x0, g.x[0]), x1 = std::max(x1, g.x[2]);
+			y0 = std::min(y0, g.y[0]), y1 = std::max(y1, g.y[1]);
+			int c = probe_cell(g, (float)across);
+			r.meant += c >= 0 && c < (int)cells.size() ? cells[(size_t)c] : '?';
+		}
+		int W = (int)std::lround(x1 - x0) + 4, H = (int)std::lround(y1 - y0);
+		r.pic = GR_blank(W, H);
+		float tw = ren.tex_dx_tot[run[0].tex], th = ren.tex_dy_tot[run[0].tex];
+		for (const PANEL_quad& g : run) {
+			float gw = g.x[2] - g.x[0], gh = g.y[1] - g.y[0];
+			r.rh = (int)std::lround((g.t[1] - g.t[0]) * th);
+			r.scale = r.rh > 0 ? gh / (float)r.rh : 1;
+			for (int y = 0; y < H; y++)
+				for (int x = 0; x < W; x++) {
+					float px = x0 - 2 + x + 0.5f, py = y0 + y + 0.5f;
+					if (px < g.x[0] || px >= g.x[2] || py < g.y[0] || py >= g.y[1]) continue;
+					float s = g.s[0] + (px - g.x[0]) / gw * (g.s[2] - g.s[0]);
+					float t = g.t[0] + (py - g.y[0]) / gh * (g.t[1] - g.t[0]);
+					r.pic.px(x, y) = std::max(r.pic.at(x, y), texel(s * tw - 0.5f, t * th - 0.5f));
+				}
+		}
+		return r;
+	}
+	float texel(float u, float v) const
+	{
+		int i = (int)std::floor(u), j = (int)std::floor(v);
+		float fu = u - i, fv = v - j;
+		return (1 - fv) * ((1 - fu) * strip.at(i, j) + fu * strip.at(i + 1, j)) +
+		       fv * ((1 - fu) * strip.at(i, j + 1) + fu * strip.at(i + 1, j + 1));
+	}
+	// The frame of the strip's zero at the drawn size: cell `zero` of row 0, `cw` x `rh`.
+	GR_frame frame(int zero, int cw, int rh, float scale) const
+	{
+		GR_frame f;
+		GR_frame_of_zero(GR_scaled(GR_crop(strip, zero * cw, 0, cw, rh), scale), &f);
+		return f;
+	}
+	// Every run reads as what it meant; the runs' texts, blanks dropped, joined by '/'.
+	std::string read_runs(const std::vector<drawn_run>& rs, const GR_frame& f, const std::string& candidates,
+	                      std::string* meant)
+	{
+		std::string read;
+		meant->clear();
+		for (const drawn_run& r : rs) {
+			std::string m;
+			for (char c : r.meant)
+				if (c != ' ') m += c;
+			if (m.empty() || m == "_") continue;  // nothing drawn, or the cursor mark alone
+			*meant += (meant->empty() ? "" : "/") + m;
+			read += (read.empty() ? "" : "/") + GR_read_line(r.pic, f, candidates);
+		}
+		return read;
+	}
+};
+
+TEST_F(Readouts, DmeHeadShowsTheDistanceItWasGiven)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	ASSERT_TRUE(use(4, "radios/DME/DME_n12_GA-4.png"));
+	RADIO_reset_memory();
+	for (int& p : nav.power) p = 1;
+	struct { float dist, speed; const char* want; } cases[] = {
+	    {2.958f, 120, "2.9/120"}, {69.65f, 486, "69.6/486"}, {13.5f, 375, "13.5/375"},
+	};
+	for (auto c : cases) {
+		nav.has_dme[0] = 1, nav.dme_dist_nm[0] = c.dist, nav.dme_sped[0] = c.speed, nav.dme_time[0] = 0;
+		nav.DME_mode = 0, nav.DME_01 = 0;
+		draw(237, [] { update_NAV_COM_ADF(nav.DME_01, 0, 0, 0, 1, 0); });
+		std::vector<drawn_run> rs = runs(4, DIGIT_CELLS, 16);
+		ASSERT_FALSE(rs.empty());
+		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789.-", &meant);
+		EXPECT_EQ(meant, c.want);
+		EXPECT_EQ(read, meant) << "distance " << c.dist;
+	}
+}
+
+TEST_F(Readouts, GpsHeadShowsItsCourseDistanceSpeedAndTime)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	ASSERT_TRUE(use(4, "radios/GPS FMS/GPS_GA-4.png"));
+	stg.avionics = 1;
+	for (int& p : nav.power) p = 1;
+	nav.gps_use_index = -1;
+	struct { float dist, kts; } cases[] = {{1665.0f, 100.0f}, {789.6f, 354.0f}};
+	for (auto c : cases) {
+		nav.dme_dist_nm[4] = c.dist;
+		flt[0].V_msc = c.kts / con.msctokts;
+		draw(232, [] { update_GPS(0); });
+		std::vector<drawn_run> rs = runs(4, TEXT_CELLS, 53);
+		ASSERT_FALSE(rs.empty());
+		std::string meant, read = read_runs(rs, frame(1, strip.w / 53, rs[0].rh, rs[0].scale),
+		                                    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.-_|", &meant);
+		EXPECT_NE(meant.find("MIN"), std::string::npos) << meant;
+		EXPECT_EQ(read, meant) << "distance " << c.dist;
+	}
+}
+
+TEST_F(Readouts, HudTapesShowTheirLabels)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	HUD_reset_memory();
+	ren.view_type_act = 1524;
+	ren.current_alpha = 1.0f;
+	ren.FOV = 90.0f;
+	ren.zoom_act = 1.0f;
+	mnw.y_res_now = 768;
+	mnw.xy_scale = 1.0f;
+	veh[0].HUD_ctr_x = 512.0f;
+	for (int v = 0; v < 9; v++) veh[0].HUD_ctr_y[v] = 384.0f;
+	stg.HUD_on = 1;
+	struct { int kind; const char* pic; float value; int tape; } cases[] = {
+	    {555, "HUD/HUD_airspeed-4.png", 143.0f, 13},
+	    {556, "HUD/HUD_altitude-4.png", 4480.0f, 12},
+	};
+	for (auto c : cases) {
+		// The tape's ticks and labels as its shipped spec file gives them: its last four lines.
+		std::string spec = cockpit() + std::string(c.pic).substr(0, std::string(c.pic).size() - 6) + ".txt";
+		std::ifstream in(spec);
+		std::vector<std::string> lines;
+		for (std::string l; std::getline(in, l);) lines.push_back(l);
+		ASSERT_GE(lines.size(), 4u) << spec;
+		size_t n = lines.size();
+		sma_tic_scroll[c.tape] = std::stof(lines[n - 4]);
+		big_tic_scroll[c.tape] = std::stoi(lines[n - 3]);
+		num_mod_scroll[c.tape] = std::stoi(lines[n - 2]);
+		scale_scroll[c.tape] = std::stof(lines[n - 1]);
+		ASSERT_TRUE(use(4, c.pic)) << c.pic;
+		GR_image tape;
+		std::string base = std::string(c.pic).substr(0, std::string(c.pic).size() - 6);
+		ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &tape));
+		size(3, (float)tape.w, (float)tape.h, (float)pow2(tape.w), (float)pow2(tape.h));
+		flt[0].v_ind_kts = c.value;
+		veh[0].asi_is_kts = 1;
+		flt[0].h_ind_ft = c.value;
+		veh[0].ins_type[3] = c.kind;
+		veh[0].ins_x[3] = 512.0f, veh[0].ins_y[3] = 384.0f, veh[0].ins_size[3] = 1.0f;
+		// Deployed in one frame, then drawn.
+		float p = mnw.prd_FM;
+		mnw.prd_FM = 1.0f;
+		for (int i = 0; i < 2; i++) {
+			quads.clear();
+			mnw.totl_time += 1.0f;
+			HUD_reg_plot(3);
+		}
+		mnw.prd_FM = p;
+		std::vector<drawn_run> rs = runs(4, DIGIT_CELLS, 16);
+		ASSERT_FALSE(rs.empty()) << c.pic;
+		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789.-", &meant);
+		EXPECT_FALSE(meant.empty()) << c.pic;
+		EXPECT_EQ(read, meant) << c.pic;
+	}
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// Reading glyphs off pictures the way a person reads them: each glyph is compared with the
+// characters of a standard font, brought to the same baseline, height and width, and is read
+// as the character it looks most like.
+#pragma once
+#include <string>
+#include <vector>
+
+// Ink of a picture, 0 (none) to 1 (full), rows from the bottom as the textures are read.
+struct GR_image {
+	int w = 0, h = 0;
+	std::vector<float> v;
+	float at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : v[(size_t)y * w + x]; }
+	float& px(int x, int y) { return v[(size_t)y * w + x]; }
+};
+
+// Ink of a PNG file: alpha times the brightest channel. False when it cannot be read.
+bool GR_load(const std::string& path, GR_image* out);
+GR_image GR_blank(int w, int h);
+GR_image GR_crop(const GR_image& im, int x, int y, int w, int h);
+// The picture drawn at `scale` times its size with linear filtering, as a textured quad is.
+GR_image GR_scaled(const GR_image& im, float scale);
+
+// Where the characters of a font stand in their pictures: the baseline row (the bottom edge
+// of the digits' lowest ink row) and the ink height and width of its digit zero.
+struct GR_frame {
+	float base = 0, cap = 0, wid = 0;
+};
+// The frame of a picture holding the font's zero; false when it has no ink.
+bool GR_frame_of_zero(const GR_image& zero, GR_frame* f);
+
+// How much the glyph looks like each candidate character (correlation, -1 to 1).
+std::vector<float> GR_scores(const GR_image& glyph, const GR_frame& f, const std::string& candidates);
+// The candidate the glyph looks most like, '?' for a glyph without ink; `margin` gets the
+// lead of the best over the second best score.
+char GR_read(const GR_image& glyph, const GR_frame& f, const std::string& candidates, float* margin = nullptr);
+
+// A line of glyphs read left to right: cut where no column has ink, each piece read.
+std::string GR_read_line(const GR_image& line, const GR_frame& f, const std::string& candidates);
+
+// Whether the standard font could be opened (its package is installed).
+bool GR_font_ready();
+
+// The glyph's ink over the ink of character `c` of the standard font in the same frame: small
+// marks such as the point must carry enough ink to be seen.
+float GR_ink_ratio(const GR_image& glyph, const GR_frame& f, char c);
