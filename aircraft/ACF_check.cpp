@@ -1,6 +1,7 @@
 // Aircraft design checks: values with which an aircraft cannot be flown or simulated. Only the
-// first problem found is explained, in one four-line alert; in the simulator it is fatal, so a
-// faulty design is never flown.
+// first problem found is explained, in one four-line alert; the simulator refuses the aircraft,
+// so a faulty design is never flown.
+#include <cmath>
 #include <cstring>
 
 #include "aircraft/IO_ACF.h"
@@ -162,7 +163,7 @@ static int check_props(int p)
 
 static int check_speed_and_weights(const veh_struct& v)
 {
-	if (v.Vne_kts == 0) return 4;
+	if (v.Vne_kts == 0 || std::isnan(v.Vne_kts)) return 4;
 	if (v.m_empty < 0.01) return 5;
 	if (v.m_max < 0.01) return 6;
 	if (v.m_empty > v.m_max) return 7;
@@ -256,7 +257,8 @@ int ACF_check_design(int p, string* c1, string* c2, string* c3)
 
 int ACF_check_alert_type(int is_batch)
 {
-	if (app_kind == APP_VOLARIN) return 17;
+	// The simulator refuses the aircraft and flies on with the one it had.
+	if (app_kind == APP_VOLARIN) return 16;
 	return is_batch ? 17 : 16;
 }
 
@@ -284,15 +286,17 @@ static void pick_autopilot_gyros(int p)
 	}
 }
 
-void ACF_check(int p, int is_batch)
+int ACF_check(int p, int is_batch)
 {
-	if (p < 0 || p >= ACF_MAX) return;
+	if (p < 0 || p >= ACF_MAX) return 0;
 	string c1, c2, c3;
 	string c4 = final_line(p);
 	int type = ACF_check_alert_type(is_batch);
-	if (ACF_check_design(p, &c1, &c2, &c3)) {
+	int failed = ACF_check_design(p, &c1, &c2, &c3);
+	if (failed) {
 		__MACIBM_alert(0, c1, c2, c3, c4, type, "IO_ACF", __LINE__);
-		return;
+		return failed;
 	}
 	if (app_kind == APP_VOLARIN && p == 0) pick_autopilot_gyros(p);
+	return 0;
 }

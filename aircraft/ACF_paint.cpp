@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 #include "aircraft/ACF_parts.h"
@@ -158,6 +159,17 @@ void PTEX_draw_part(int p, int en, int modes, unsigned char* rgb, int idim, int 
 
 // ---------------------------------------------------------------- notices
 
+// The file the image loader reads for an aircraft's image path: its PNG form when that holds
+// at least a signature's 8 bytes, else its bitmap form, whatever extension the path names.
+static string read_form(const string& path)
+{
+	if (path.size() <= 4) return path;
+	const string stem = path.substr(0, path.size() - 4);
+	std::error_code ec;
+	const auto png_size = std::filesystem::file_size(SYS_ResolvePath(stem + ".png"), ec);
+	return stem + (!ec && png_size >= 8 ? ".png" : ".bmp");
+}
+
 // An image that is there but cannot be used is reported once a run, naming the file.
 static void report_unusable(const string& path)
 {
@@ -167,14 +179,21 @@ static void report_unusable(const string& path)
 	             "Images must be uncompressed 24-bit bitmaps or PNGs of at most 1024 pixels.", "", 16);
 }
 
-int PTEX_load_own(const string& path, int index, int filter_type)
+// The kind of an aircraft's own image; IMG_BAD also for a PNG whose header passes but whose
+// pixels do not decode, which the loader would stop the program over. A bad one is reported
+// under the file that was read.
+static int own_image_kind(const string& path)
 {
 	int kind = OGL_image_probe(path);
-	if (kind == IMG_NONE) return 0;
-	if (kind == IMG_BAD) {
-		report_unusable(path);
-		return 0;
-	}
+	if (kind == IMG_PNG && !OGL_image_loads(path)) kind = IMG_BAD;
+	if (kind == IMG_BAD) report_unusable(read_form(path));
+	return kind;
+}
+
+int PTEX_load_own(const string& path, int index, int filter_type)
+{
+	int kind = own_image_kind(path);
+	if (kind == IMG_NONE || kind == IMG_BAD) return 0;
 	return OGL_texbmp(-100, index, filter_type, path);
 }
 
@@ -185,8 +204,9 @@ static int load_legacy_own(const string& path, int index, int filter_type)
 	if (!PTEX_load_own(path, index, filter_type)) return 0;
 	if (ren.tex_dx_vis[index] == ren.tex_dx_tot[index] && ren.tex_dy_vis[index] == ren.tex_dy_tot[index]) return 1;
 	static std::set<string> reported;
-	if (reported.insert(path).second)
-		MACIBM_alert(0, "This legacy panel image cannot be used and is replaced:", path,
+	const string read = read_form(path);
+	if (reported.insert(read).second)
+		MACIBM_alert(0, "This legacy panel image cannot be used and is replaced:", read,
 		             "Its width and height must be powers of two.", "", 16);
 	return 0;
 }
@@ -199,12 +219,8 @@ static const int tmpl_jdim[2] = {1024, 256};
 // was read, its pixels in the scratch image.
 static int read_paint(int w, int p, const string& path)
 {
-	int kind = OGL_image_probe(path);
-	if (kind == IMG_BAD) {
-		report_unusable(path);
-		return kind;
-	}
-	if (kind == IMG_NONE) return kind;
+	int kind = own_image_kind(path);
+	if (kind == IMG_BAD || kind == IMG_NONE) return kind;
 	return OGL_texbmp(-100, (w == 0 ? 424 : 426) + 4 * p, -107, path) ? kind : IMG_NONE;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "aircraft/IO_ACF.h"
 #include "aircraft/INITPLN_report.h"
@@ -62,11 +63,35 @@ static void name_from_path(int p)
 	set_text500(veh[p].name, path.substr(start));
 }
 
+// What each slot flew last, so that a refused choice gives it back: the record as loaded and
+// the name and path it was loaded under (the caller has already put the new ones in place).
+struct flown_aircraft {
+	int held = 0;
+	char name[500], path[500];
+};
+static flown_aircraft flown[ACF_MAX];
+
+static void remember_flown(int p)
+{
+	flown[p].held = 1;
+	memcpy(flown[p].name, veh[p].name, 500);
+	memcpy(flown[p].path, veh[p].path, 500);
+}
+
 // Reads the requested aircraft, else the default one; 0 when neither could be read (after the
-// fatal alert, which ends the program).
-static int read_file_or_default(int p)
+// fatal alert, which ends the program). A file refused with its notice gives the slot back
+// the aircraft it flew before (2), and only a slot that flew none yet takes the default.
+static int read_file_or_default(int p, const veh_struct* before, const char* fail_before)
 {
 	if (IO_acf(0, p, 0)) return 1;
+	if (ACF_read_refused() && before && flown[p].held) {
+		veh[p] = *before;
+		memcpy(veh[p].name, flown[p].name, 500);
+		memcpy(veh[p].path, flown[p].path, 500);
+		memcpy(flt[p].fail_stat, fail_before, sizeof flt[p].fail_stat);
+		VLPUpdatePlaneNameAndPath(p, veh[p].name, veh[p].path);
+		return 2;
+	}
 	set_text500(veh[p].name, text_of(stg.def_pln_file, sizeof stg.def_pln_file));
 	set_text500(veh[p].path, app_path + text_of(stg.def_pln_path, sizeof stg.def_pln_path));
 	if (IO_acf(0, p, 0)) return 1;
@@ -384,10 +409,16 @@ void load_plane(int p)
 	if (p < 0 || p >= ACF_MAX) return;
 	INITPLN_init_hooks();
 	if (stg.numacf < p + 1) stg.numacf = p + 1;
+	std::unique_ptr<veh_struct> before;
+	char fail_before[sizeof flt[0].fail_stat];
+	memcpy(fail_before, flt[p].fail_stat, sizeof fail_before);
+	if (flown[p].held) before = std::make_unique<veh_struct>(veh[p]);
 	memset(flt[p].fail_stat, 0, sizeof flt[p].fail_stat);
 	name_from_path(p);
 	VLPUpdatePlaneNameAndPath(p, veh[p].name, veh[p].path);
-	if (!read_file_or_default(p)) return;
+	int read = read_file_or_default(p, before.get(), fail_before);
+	if (read != 1) return;
+	before.reset();
 	category_flags(p);
 	INITPLN_report_header(p);
 	flt_struct& f = flt[p];
@@ -407,5 +438,6 @@ void load_plane(int p)
 	if (p == 0) mnw.hobs_time = (float)(SYS_rand() * 1000 / 32767 + 0) * 3600.0f;
 	load_plane_geo(1, 0, 0, p);
 	if (p == 0) INITPLN_panel_and_sounds();
+	remember_flown(p);
 	VLPEventHook(3, mnw.real_time, 0.0f, p, 0);
 }

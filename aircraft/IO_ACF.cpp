@@ -62,6 +62,24 @@ void rev_bytes_new(int p)
 	REC_reverse_words(&veh[p], veh_fields, veh_field_count);
 }
 
+// The first float field element of the stored record that is not a finite number, as "name"
+// or "name[i]" (i counting through all dimensions); empty when every float is a number.
+static string first_nonfinite(const veh_struct& v)
+{
+	const unsigned char* b = (const unsigned char*)&v;
+	for (int i = 0; i < veh_field_count; i++) {
+		const rec_field& f = veh_fields[i];
+		if (f.kind != RF_F32) continue;
+		for (int k = 0; k < f.count; k++) {
+			float x;
+			memcpy(&x, b + f.offset + 4 * k, 4);
+			if (std::isfinite(x)) continue;
+			return f.count > 1 ? string(f.name) + "[" + std::to_string(k) + "]" : string(f.name);
+		}
+	}
+	return string();
+}
+
 // One count or code of the record and the range that its array allows.
 static int in_limits(string* why, const char* field, int index, int value, int lo, int hi)
 {
@@ -77,6 +95,12 @@ int ACF_validate(int p, string* why)
 	if (p < 0 || p >= ACF_MAX) return 0;
 	veh_struct& v = veh[p];
 	REC_end_texts(&v, veh_fields, veh_field_count);
+	// A value that is no number would pass every later range test and be written back on save.
+	string bad = first_nonfinite(v);
+	if (!bad.empty()) {
+		*why = bad + " is not a finite number.";
+		return 0;
+	}
 	if (!in_limits(why, "num_engines", -1, v.num_engines, 0, 8)) return 0;
 	if (!in_limits(why, "num_thrustpoints", -1, v.num_thrustpoints, 0, 8)) return 0;
 	if (!in_limits(why, "flap_detents", -1, v.flap_detents, 0, 7)) return 0;
@@ -97,8 +121,14 @@ int ACF_validate(int p, string* why)
 	return 1;
 }
 
+// Set when the last read refused its file with a notice, rather than finding no file.
+static int acf_refused = 0;
+
+int ACF_read_refused() { return acf_refused; }
+
 void ACF_refuse_file(int p, const string& path, const string& line1, const string& why)
 {
+	acf_refused = 1;
 	memset(&veh[p], 0, sizeof(veh_struct));
 	__MACIBM_alert(0, line1, path, why,
 	               "The file may be damaged or cut short. Open and save it again in Craftforge, "
@@ -122,17 +152,39 @@ static int read_current_version(int p, const string& path)
 	return 1;
 }
 
+// A binary aircraft header whose version no reader takes: refused with the wrong-version
+// notice. 0 when the file is missing or is no binary aircraft file at all.
+static int refuse_unknown_version(int p, const string& path)
+{
+	if (!inf_open(path, ACF_FILE_KIND, 0, 0)) return 0;
+	std::ifstream& f = inf[inf_use];
+	unsigned char b[4];
+	f.read((char*)b, 4);
+	int got = (int)f.gcount();
+	f.close();
+	string why = "Its version cannot be read.";
+	if (got == 4) {
+		uint32_t w = rev_inf_bin ? (uint32_t)b[3] | (uint32_t)b[2] << 8 | (uint32_t)b[1] << 16 | (uint32_t)b[0] << 24
+		                         : (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
+		why = "Its version is " + std::to_string((int32_t)w) + "; I read aircraft of versions " +
+		      (acf_old_reader ? "600, 626, 700 and 740." : "740.");
+	}
+	ACF_refuse_file(p, path, ACF_ALERT_VERSION, why);
+	return 1;
+}
+
 // Four airfoils per present foil part; two Reynolds numbers that (nearly) agree are spread to
-// 0 and 99.9 so that the blend between them stays defined.
-static void load_airfoils(int p)
+// 0 and 99.9 so that the blend between them stays defined. 0 when one of them is missing in
+// the simulator, which cannot fly the aircraft without it (its notice is raised).
+static int load_airfoils(int p)
 {
 	veh_struct& v = veh[p];
 	for (int en = 0; en <= 43; en++) {
 		if (!have_this_part(p, en, 6)) continue;
-		load_foil_for_part(field_text(v.Rafl0[en], 40), p, en, 0, 0);
-		load_foil_for_part(field_text(v.Rafl1[en], 40), p, en, 0, 1);
-		load_foil_for_part(field_text(v.Tafl0[en], 40), p, en, 1, 0);
-		load_foil_for_part(field_text(v.Tafl1[en], 40), p, en, 1, 1);
+		if (!load_foil_for_part(field_text(v.Rafl0[en], 40), p, en, 0, 0)) return 0;
+		if (!load_foil_for_part(field_text(v.Rafl1[en], 40), p, en, 0, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Tafl0[en], 40), p, en, 1, 0)) return 0;
+		if (!load_foil_for_part(field_text(v.Tafl1[en], 40), p, en, 1, 1)) return 0;
 		for (int rt = 0; rt < 2; rt++) {
 			float* re = v.afl[en].re_num[rt];
 			if (fabsf(re[1] - re[0]) < 0.01) {
@@ -141,6 +193,7 @@ static void load_airfoils(int p)
 			}
 		}
 	}
+	return 1;
 }
 
 // The cockpit object beside the aircraft file: its path without the extension plus
@@ -158,6 +211,7 @@ static int read_acf(int p, int is_batch)
 	veh_struct& v = veh[p];
 	v.name[499] = 0;
 	v.path[499] = 0;
+	acf_refused = 0;
 	if (!ACF_path_is_legal(app_path, v.path)) return 0;
 
 	char name[500], path[500];
@@ -173,6 +227,7 @@ static int read_acf(int p, int is_batch)
 		result = acf_old_reader(path, p);
 		if (result < 0) result = 0;  // refused, with its alert, by the older-version reader
 	}
+	if (result == 0 && !acf_refused) refuse_unknown_version(p, path);
 	string why;
 	if (result && !ACF_validate(p, &why)) {
 		ACF_refuse_file(p, path, ACF_ALERT_LIMITS, why);
@@ -185,11 +240,18 @@ static int read_acf(int p, int is_batch)
 	if (!result) return 0;
 
 	if (app_kind != APP_PREPDESK) {
-		load_airfoils(p);
+		if (!load_airfoils(p)) {
+			acf_refused = 1;
+			return 0;
+		}
 		build_cockpit(p);
 	}
 	ACF_autoset(p);
-	ACF_check(p, is_batch);
+	// The simulator flies no design that fails a check: the notice refuses the aircraft.
+	if (ACF_check(p, is_batch) && app_kind == APP_VOLARIN) {
+		acf_refused = 1;
+		return 0;
+	}
 	return 1;
 }
 

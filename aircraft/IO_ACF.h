@@ -28,17 +28,24 @@ int ACF_validate(int p, string* why);
 // First lines of the alerts that refuse a cut or malformed aircraft file.
 #define ACF_ALERT_SHORT "This aircraft file is shorter than its version needs, so I will not load it:"
 #define ACF_ALERT_LIMITS "This aircraft file holds a value outside its limits, so I will not load it:"
+#define ACF_ALERT_VERSION "The following file is the wrong version for this version of Volarin:"
 // Clears slot p and raises the notice that refuses the file at path: line1, then why.
 void ACF_refuse_file(int p, const string& path, const string& line1, const string& why);
+// 1 when the last read found its file but refused it with a notice (damaged, wrong version,
+// out of limits, a missing airfoil or, in the simulator, a failed design check); 0 when it
+// read the file or found none.
+int ACF_read_refused();
 
 // Derives the values an aircraft file leaves implicit and gives unset settings their defaults.
 void ACF_autoset(int p);
 // The default autopilot tuning (the ott_ values), which the aircraft without custom tuning get.
 void ACF_default_autopilot_tuning(veh_struct& v);
 
-// Checks the design of slot p; raises the alert of the first problem (fatal in Volarin, a
-// notice elsewhere unless is_batch) or, in Volarin for aircraft 0, picks the autopilot gyros.
-void ACF_check(int p, int is_batch);
+// Checks the design of slot p; raises the alert of the first problem (a notice, fatal only in
+// a batch outside Volarin) and returns its number, or, all checks passed, returns 0 and, in
+// Volarin for aircraft 0, picks the autopilot gyros. The simulator's reader refuses a design
+// that fails.
+int ACF_check(int p, int is_batch);
 // The design checks without the alert: the number of the first failing check (0 when all
 // pass) and its three lines.
 int ACF_check_design(int p, string* c1, string* c2, string* c3);

@@ -297,10 +297,10 @@ static void AFL_check_slot(const airfoil_struct* foil, const string& name, int i
 		             "Throw it away or fix it in Wingshaper!", AFL_slot_alert_kind());
 }
 
-void AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
-                   const string& acf_name, const string& part_name, int i, int j)
+int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
+                  const string& acf_name, const string& part_name, int i, int j)
 {
-	if (!AFL_slot_ok(foil, i, j)) return;
+	if (!AFL_slot_ok(foil, i, j)) return 1;
 	const string default_path = afl_path + name;
 	const size_t keep = acf_file_path.size() > acf_name.size() ? acf_file_path.size() - acf_name.size() : 0;
 	const string own_path = acf_file_path.substr(0, keep) + "airfoils:" + name;
@@ -310,25 +310,27 @@ void AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_f
 		result = AFL_read(foil, i, j, own_path);
 		if (result == AFL_NOT_OPENED) result = AFL_read(foil, i, j, default_path);
 	}
-	if (result == AFL_DAMAGED) return;  // reported; the slot is as it was
+	if (result == AFL_DAMAGED) return 1;  // reported; the slot is as it was
 	if (result == AFL_NOT_OPENED) {
-		if (app_kind != APP_VOLARIN) return;  // the editors go on; the slot keeps what it held
+		if (app_kind != APP_VOLARIN) return 1;  // the editors go on; the slot keeps what it held
+		// A notice: the simulator refuses the aircraft and keeps the one it flew.
 		MACIBM_alert(0, "An airfoil file could not be found! The airfoil paths I checked are:",
-		             own_path, default_path, acf_name + " " + part_name, 17);
-		return;
+		             own_path, default_path, acf_name + " " + part_name, 16);
+		return 0;
 	}
 	AFL_check_slot(foil, name, i, j);
+	return 1;
 }
 
 // A fixed text field of the aircraft record, up to its terminating zero or its end.
 static string AFL_field(const char* s, size_t len) { return string(s, strnlen(s, len)); }
 
-void load_foil_for_part(string name, int p, int part, int i, int j)
+int load_foil_for_part(string name, int p, int part, int i, int j)
 {
-	if (p < 0 || p >= ACF_MAX || part < 0 || part >= 44) return;
+	if (p < 0 || p >= ACF_MAX || part < 0 || part >= 44) return 1;
 	veh_struct& v = veh[p];
 	const int text = 820 + part;
 	const string part_name = text < STL_TEXT_MAX ? stl.text[text] : string();
-	AFL_load_slot(&v.afl[part], name, AFL_field(v.path, sizeof v.path),
+	return AFL_load_slot(&v.afl[part], name, AFL_field(v.path, sizeof v.path),
 	              AFL_field(v.name, sizeof v.name), part_name, i, j);
 }

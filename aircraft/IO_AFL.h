@@ -24,11 +24,12 @@ int IO_afl(int rw, airfoil_struct* foil, int i, int j, string path);
 // Loads airfoil file name into slot [i][j] of part `part` of aircraft p: first from the
 // "airfoils" folder beside the aircraft file, then from the default airfoil folder; then checks
 // the slot's tables for not-a-number and negative drag. Called by the aircraft file reader.
-// The simulator stops on a missing or corrupt airfoil; the companion programs go on, silent
-// about a missing file (the slot keeps what it held) and with a notice for a corrupt one.
-void load_foil_for_part(string name, int p, int part, int i, int j);
+// The simulator stops on a corrupt airfoil and refuses an aircraft whose airfoil is missing
+// (a notice, result 0); the companion programs go on, silent about a missing file (the slot
+// keeps what it held) and with a notice for a corrupt one. 1 otherwise.
+int load_foil_for_part(string name, int p, int part, int i, int j);
 
 // The same for any record, with the aircraft's file path and name and the part's display name
 // given: the load that load_foil_for_part runs on the aircraft record.
-void AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
-                   const string& acf_name, const string& part_name, int i, int j);
+int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
+                  const string& acf_name, const string& part_name, int i, int j);

@@ -43,15 +43,16 @@ void get_wpn_path(int p, string name, string* path)
 			cut = i + 1;
 			break;
 		}
+	// A path that would not fit a path field names no file that could be opened.
 	if (cut > 0) {
 		string beside = acf.substr(0, cut) + "weapons\\" + name;
-		if (inf_open(beside, WPN_FILE_KIND, WPN_VERSION, 0)) {
+		if (beside.size() < 500 && inf_open(beside, WPN_FILE_KIND, WPN_VERSION, 0)) {
 			inf[inf_use].close();
 			*path = beside;
 			return;
 		}
 	}
-	*path = wpn_path + name;
+	if (wpn_path.size() + name.size() < 500) *path = wpn_path + name;
 }
 
 // Swaps the bytes of n 4-byte words in place.

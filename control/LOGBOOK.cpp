@@ -258,6 +258,9 @@ static void read_error(const std::string& path, const char* what)
 	MACIBM_alert(LOGBOOK_alert_window(), what, "file:", path, "The entries read before this point are kept.", 16);
 }
 
+// The most hours one entry may hold: over eleven years of flying.
+static const float LOG_TIME_MAX = 100000.0f;
+
 // Reads one entry line after its code into entry c; false when a field did not scan.
 static bool read_entry(log_scan& in, int c)
 {
@@ -268,6 +271,12 @@ static bool read_entry(log_scan& in, int c)
 	std::string tail = in.wordn(6);
 	std::string acft = in.rest(39);
 	if (in.bad) return false;
+	// Values the window and the totals cannot show are scanning errors like text in a number:
+	// a date outside its six digits, a landing count below zero, a time that is no number, below
+	// zero or past what the totals can add up.
+	if (date < 0 || date > 999999 || land < 0 || land > 99999) return false;
+	for (float t : {fl, ni, ins, xc})
+		if (!(t >= 0.0f && t <= LOG_TIME_MAX)) return false;
 	msc.log_date[c] = date;
 	store_word(msc.log_depa[c], depa, 4);
 	store_word(msc.log_dest[c], dest, 4);

@@ -2,6 +2,7 @@
 // both buttons save the open logbook first: no entry gained in this run is lost by a switch.
 #include "control/LOGBOOK_WIN.h"
 
+#include <cctype>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -71,12 +72,22 @@ static void open_button()
 	logbook_read();
 }
 
+std::string LOGBOOK_new_path(const std::string& path)
+{
+	size_t cut = path.find_last_of(":/\\");
+	std::string last = cut == std::string::npos ? path : path.substr(cut + 1);
+	std::string ext = last.size() >= 4 ? last.substr(last.size() - 4) : "";
+	for (char& c : ext) c = (char)std::tolower((unsigned char)c);
+	return ext == ".txt" ? path : path + ".txt";
+}
+
 // The new button: a new logbook under a name no file has yet; the open one is saved first.
 static void new_button()
 {
 	std::string name = msc.log_pilot, path = msc.log_pilot;
 	if (!BTN_action(202, 600, 0, 1, stl.text[290])) return;
 	if (!LOGBOOK_dialog(999, 8, &name, &path)) return;
+	path = LOGBOOK_new_path(path);
 	std::string chosen = LOGBOOK_name_of(path);
 	if (chosen.empty()) return;
 	if (SYS_PathKind(SYS_ResolvePath(log_path + chosen)) != 0) {

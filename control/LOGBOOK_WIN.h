@@ -11,3 +11,6 @@ extern int (*LOGBOOK_dialog)(int window, int kind, std::string* name, std::strin
 // The logbook name of a chosen file: its path below the logbook folder with ':' between
 // folders; empty after a notice when it lies elsewhere or has more than 39 characters.
 std::string LOGBOOK_name_of(const std::string& path);
+// The path of a new logbook typed in the save dialog, which cuts long names: a name that lost
+// (or never had) its ".txt" gets it back, so the logbook chooser lists the file.
+std::string LOGBOOK_new_path(const std::string& path);

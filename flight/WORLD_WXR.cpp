@@ -10,6 +10,7 @@
 #include "framework/hl_http.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "platform/sys_files.h"
 #include "world/IO_wxd.h"
 
@@ -37,6 +38,7 @@ enum wxr_failure {
 	wxr_cut_short,
 	wxr_stalled,
 	wxr_overdue,
+	wxr_not_reports,
 	wxr_failure_kinds
 };
 static bool wxr_logged[wxr_failure_kinds];
@@ -174,11 +176,15 @@ static bool poll_transfer()
 	}
 	c->DoProcessing();  // closes the destination once the connection is over
 	bool ok = !transfer_failed(c, &kind, &reason);
-	// A reply with a body replaces the report; one without (204, 304) keeps it.
+	// A reply with a body replaces the report, once it reads as reports; one without (204,
+	// 304) keeps it.
 	if (ok && c->GetResponseNum() < 300) {
-		std::ifstream part(partial_file(), std::ios::binary | std::ios::ate);
-		if (part && part.tellg() > 0) {
-			part.close();
+		unsigned char* first = nullptr;
+		XMappedFile part(partial_file().c_str(), &first);
+		if (part.ok() && !WXD_reads_as_reports(part.begin(), part.size())) {
+			ok = false;
+			kind = wxr_not_reports, reason = "the body does not read as weather reports";
+		} else if (part.ok()) {
 			std::rename(partial_file().c_str(), report_file().c_str());
 		}
 	}

@@ -4,11 +4,10 @@
 #include "world/IO_wxd.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "platform/sys_files.h"
 #include "platform/sys_rand.h"
 #include "world/IO_apt.h"
@@ -74,12 +73,41 @@ static bool wxd_more_digits(char c, bool gust_letter_ends)
 	return !(c == 0 || c == 'K' || c == 'T' || (gust_letter_ends && c == 'G'));
 }
 
-// Reads the whole file and picks the line of the nearest station; -1 when none.
+// The station letters of a report line: after "METAR " or "SPECI ", four characters, the
+// first not blank, the next one blank; 0 when the line has no such shape.
+static const char* wxd_station_of(const char* line, size_t len)
+{
+	if (len < 11 || len > WXD_LINE_MAX) return nullptr;
+	size_t p = (memcmp(line, "METAR", 5) == 0 || memcmp(line, "SPECI", 5) == 0) ? 6 : 0;
+	if (is_space(line[p]) || !is_space(line[p + 4])) return nullptr;
+	return line + p;
+}
+
+bool WXD_reads_as_reports(const unsigned char* d, size_t n)
+{
+	bool report = false;
+	size_t start = 0;
+	for (size_t i = 0; i <= n; i++) {
+		unsigned char c = i < n ? d[i] : '\n';
+		// Reports are text: a control byte other than a tab or a line end is no report file.
+		if (c < 32 && c != '\t' && c != '\r' && c != '\n') return false;
+		if (c == 127) return false;
+		if (c != '\r' && c != '\n') continue;
+		if (wxd_station_of((const char*)d + start, i - start)) report = true;
+		start = i + 1;
+	}
+	return report;
+}
+
+// Reads the whole file and picks the line of the nearest station; -1 when none. The file is
+// read through the mapping layer, which takes regular files only.
 static int wxd_choose_station(float lat_des, float lon_des, std::string* chosen, float* h_report)
 {
-	std::ifstream in(SYS_ResolvePath(app_path + "metar.wxd"), std::ios::binary);
-	if (!in) return -1;
-	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	std::string path = SYS_ResolvePath(app_path + "metar.wxd");
+	unsigned char* first = nullptr;
+	XMappedFile file(path.c_str(), &first);
+	if (!file.ok()) return -1;
+	std::string text((const char*)file.begin(), file.size());
 	int apt_used = -1;
 	float min_sqr_dis = 99999.0f;
 	size_t start = 0;
@@ -89,10 +117,9 @@ static int wxd_choose_station(float lat_des, float lon_des, std::string* chosen,
 		const char* line = text.data() + start;
 		size_t line_start = start;
 		start = i + 1;
-		if (len < 11 || len > WXD_LINE_MAX) continue;
-		size_t p = (memcmp(line, "METAR", 5) == 0 || memcmp(line, "SPECI", 5) == 0) ? 6 : 0;
-		if (is_space(line[p]) || !is_space(line[p + 4])) continue;
-		char id[5] = {line[p], line[p + 1], line[p + 2], line[p + 3], 0};
+		const char* station = wxd_station_of(line, len);
+		if (!station) continue;
+		char id[5] = {station[0], station[1], station[2], station[3], 0};
 		auto hit = apt_hash.find(APT_key(id));
 		if (hit == apt_hash.end()) continue;
 		int a = hit->second;

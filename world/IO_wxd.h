@@ -1,6 +1,7 @@
 // Weather report reader: the METAR / SPECI line of the station nearest a position, taken from
 // the file "metar.wxd" in the program folder and decoded into the caller's weather values.
 #pragma once
+#include <cstddef>
 
 // Finds the report of the airport nearest (lat_des, lon_des) within one degree and decodes
 // it. Returns the airport's index in vec_apt, or -1 (no file, no station): then no output is
@@ -11,6 +12,10 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
               float* cld_tops, float* vis, int* obs_vis, int* obs_den, float* temp_SL,
               float* dewp_SL, float* wnd_dir_mag, float* wnd_spd_kts, float* wnd_gus,
               float* baro_inhg);
+
+// True when a downloaded body can stand as the report file: text without control bytes (tabs
+// and line ends aside) holding at least one line of a report's shape.
+bool WXD_reads_as_reports(const unsigned char* d, size_t n);
 
 // True for the space character only.
 bool is_space(char test);

@@ -74,6 +74,9 @@ void CF_prefs_hold()
 	craftforge::stg_struct& s = cs;
 	s.weapn_name[499] = 0;
 	s.weapn_path[499] = 0;
+	// The weapon is opened from the weapons folder: its name is held to what fits a path there.
+	const size_t room = wpn_path.size() < 499 ? 499 - wpn_path.size() : 0;
+	if (std::strlen(s.weapn_name) > room) s.weapn_name[room] = 0;
 	s.acf_mod = s.acf_mod ? 1 : 0;
 	s.wpn_mod = s.wpn_mod ? 1 : 0;
 	s.body_edit_view = hold_int(s.body_edit_view, 0, 2);

@@ -21,14 +21,18 @@ using namespace terraforge;
 
 int (*WRL_ask)(string name, int with_cancel) = MACIBM_nuke_alert;
 
-// Writes the tile; a file that could not be read is replaced only when the user agrees.
+// Writes the tile. A tile whose file could not be read is shown as flat sea: saving it, over
+// that file or into another package, puts sea where the scenery was, so the user is asked in
+// those words first.
 static int save_tile()
 {
 	if (!refused_path.empty()) {
-		string a = refused_path, b = WRL_tile_save_path(0);
-		set_dir_chars(&a);
-		set_dir_chars(&b);
-		if (a == b && WRL_ask("Replace the damaged tile file that was not read", 0) != 1) return 0;
+		string file = refused_path;
+		const size_t cut = file.find_last_of(":/\\");
+		if (cut != string::npos) file = file.substr(cut + 1);
+		const string what = "the flat sea tile that will replace the area of the damaged file " + file +
+		                    " (it was not read)";
+		if (WRL_ask(what, 0) != 1) return 0;
 	}
 	return IO_env(1);
 }

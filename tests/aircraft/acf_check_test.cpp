@@ -94,6 +94,7 @@ TEST_F(DesignCheck, EachCheckAtItsEdge)
 	    {"no blades, no blade mass check", [](veh_struct& v) { v.rotor_mi_rat = 0.01f; }, 0},
 	    {"Vne zero", [](veh_struct& v) { v.Vne_kts = 0.0f; }, 4},
 	    {"Vne negative", [](veh_struct& v) { v.Vne_kts = -5.0f; }, 0},
+	    {"Vne not a number", [](veh_struct& v) { v.Vne_kts = std::nanf(""); }, 4},
 	    {"empty weight zero", [](veh_struct& v) { v.m_empty = 0.0f; }, 5},
 	    {"maximum weight zero", [](veh_struct& v) { v.m_max = 0.0f; v.m_empty = 0.5f; }, 6},
 	    {"empty weight small", [](veh_struct& v) { v.m_max = 0.005f; v.m_empty = 0.004f; }, 5},
@@ -171,8 +172,9 @@ TEST_F(DesignCheck, AlertKindAndFourthLinePerProgram)
 		int program, is_batch, type;
 		const char* fourth;
 	} cases[] = {
-	    {APP_VOLARIN, 0, 17, "Fix this problem in Craftforge. The plane in question is: /vl/Aircraft/test.acf"},
-	    {APP_VOLARIN, 1, 17, "Fix this problem in Craftforge. The plane in question is: /vl/Aircraft/test.acf"},
+	    // The simulator refuses the aircraft with a notice and flies on with the one it had.
+	    {APP_VOLARIN, 0, 16, "Fix this problem in Craftforge. The plane in question is: /vl/Aircraft/test.acf"},
+	    {APP_VOLARIN, 1, 16, "Fix this problem in Craftforge. The plane in question is: /vl/Aircraft/test.acf"},
 	    {APP_CRAFTFORGE, 0, 16,
 	     "I CAN READ AND WRITE THE FILE, but you must fix this before you can fly this aircraft in "
 	     "Volarin! /vl/Aircraft/test.acf"},
@@ -191,7 +193,7 @@ TEST_F(DesignCheck, AlertKindAndFourthLinePerProgram)
 		if (c.type == 17)
 			EXPECT_THROW(ACF_check(1, c.is_batch), acf_fatal);
 		else
-			ACF_check(1, c.is_batch);
+			EXPECT_EQ(ACF_check(1, c.is_batch), 4);
 		ASSERT_EQ(acf_alerts.size(), 1u) << "one alert, for the first problem only";
 		EXPECT_EQ(acf_alerts[0].type, c.type);
 		EXPECT_EQ(acf_alerts[0].lines[0], "You entered a Vne of zero!");
@@ -216,7 +218,7 @@ TEST_F(DesignCheck, SimulatorPicksTheAutopilotGyrosForTheUsersAircraftOnly)
 
 	nav.otto_ah_vac_ele = nav.otto_dg_vac_ele = 5;
 	veh[0].m_max = 0.0f;  // a failed check leaves the choice as it was
-	EXPECT_THROW(ACF_check(0, 0), acf_fatal);
+	EXPECT_EQ(ACF_check(0, 0), 6);
 	EXPECT_EQ(nav.otto_dg_vac_ele, 5);
 	app_kind = APP_CRAFTFORGE;
 	veh[0].m_max = 2000.0f;

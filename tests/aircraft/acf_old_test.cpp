@@ -638,12 +638,15 @@ TEST_F(OldAircraft, BadFilesAreRefusedAndKeepNothing)
 		EXPECT_EQ(veh[2].m_max, 0.0f);
 		EXPECT_STREQ(veh[2].name, "bad.acf");
 	}
-	// An unknown version is not an older file either: no alert, nothing kept.
+	// An unknown version is not an older file either: refused with the wrong-version notice,
+	// nothing kept.
 	std::vector<unsigned char> v650 = v626;
 	v650[1] = 650 & 0xff, v650[2] = 650 >> 8;
 	acf_alerts.clear();
 	EXPECT_EQ(load("v650.acf", v650, 2), 0);
-	EXPECT_TRUE(acf_alerts.empty());
+	ASSERT_EQ(acf_alerts.size(), 1u);
+	EXPECT_EQ(acf_alerts[0].type, 16);
+	EXPECT_EQ(acf_alerts[0].lines[0], ACF_ALERT_VERSION);
 	EXPECT_EQ(veh[2].tailnum[0], 0);
 }
 

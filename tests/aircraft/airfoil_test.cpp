@@ -626,20 +626,21 @@ TEST_F(AirfoilLoadTest, AircraftsOwnFolderComesFirstThenTheDefaultFolder)
 	EXPECT_TRUE(g_alerts.empty());
 }
 
-TEST_F(AirfoilLoadTest, MissingFileStopsTheSimulatorButNotTheAircraftEditor)
+// The simulator refuses the aircraft over a missing airfoil (a notice); the editor goes on.
+TEST_F(AirfoilLoadTest, MissingFileRefusesTheAircraftInTheSimulatorOnly)
 {
-	load("nowhere.afl");
+	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 0);
 	ASSERT_EQ(g_alerts.size(), 1u);
 	EXPECT_EQ(g_alerts[0].lines[0], "An airfoil file could not be found! The airfoil paths I checked are:");
 	EXPECT_EQ(g_alerts[0].lines[1], dir.string() + ":Aircraft:Glider:airfoils:nowhere.afl");
 	EXPECT_EQ(g_alerts[0].lines[2], dir.string() + ":Airfoils:nowhere.afl");
 	EXPECT_EQ(g_alerts[0].lines[3], "Glider.acf Wing 1");
-	EXPECT_EQ(g_alerts[0].type, 17);
+	EXPECT_EQ(g_alerts[0].type, 16);
 
 	g_alerts.clear();
 	app_kind = APP_CRAFTFORGE;
 	foil->clB[0][0] = 0.77f;
-	load("nowhere.afl");
+	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 1);
 	EXPECT_TRUE(g_alerts.empty());
 	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.77f);
 }
@@ -651,7 +652,7 @@ TEST_F(AirfoilLoadTest, NamesThatLeaveTheFolderAreNotFollowed)
 		g_alerts.clear();
 		load(name);
 		ASSERT_EQ(g_alerts.size(), 1u) << name;
-		EXPECT_EQ(g_alerts[0].type, 17);
+		EXPECT_EQ(g_alerts[0].type, 16);  // missing: the simulator refuses the aircraft
 		EXPECT_EQ(foil->clB[0][0], 0.0f) << name;
 	}
 }

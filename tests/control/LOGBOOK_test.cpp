@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "control/LOGBOOK.h"
+#include "control/LOGBOOK_WIN.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
@@ -183,6 +184,14 @@ TEST_F(Logbook, DamagedFilesAreNotices)
 	    {"I\n2 version\n2 1 A B 0 0 0 0 0 T X\n99\n", 0},
 	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1 A B zero 0 0 0 0 T X\n99\n", 1},
 	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n", 1},
+	    // Numbers that scan but that no entry can hold: each stops the read like text would.
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1 A B 0 nan 0 0 0 T X\n99\n", 1},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1 A B 0 1.5 inf 0 0 T X\n99\n", 1},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1 A B 0 1e38 0 0 0 T X\n99\n", 1},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1 A B 0 1 0 0 -2 T X\n99\n", 1},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 -99999999 A B 0 1 0 0 0 T X\n99\n", 1},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1000000 A B 0 1 0 0 0 T X\n99\n", 1},
+	    {"I\n1 version\n2 1 A B 0 0 0 0 0 T X\n2 1 A B -1 1 0 0 0 T X\n99\n", 1},
 	};
 	for (const Case& c : cases) {
 		alerts.clear();
@@ -215,6 +224,7 @@ TEST_F(Logbook, QuitNeverWritesOverAFileNotReadWhole)
 	    {"not a logbook", "hello, world\n", 0},
 	    {"another line code", "I\n1 version\n" + one + "3\n" + one + "99\n", 1},
 	    {"no end line", "I\n1 version\n" + one, 1},
+	    {"a time past any total", "I\n1 version\n" + one + "2 1 A B 0 1e38 0 0 0 T X\n" + one + "99\n", 1},
 	};
 	for (const Case& c : cases) {
 		fs::remove_all(dir);
@@ -313,3 +323,21 @@ TEST_F(Logbook, NoAirportAndShortNames)
 }
 
 }  // namespace
+
+// The save dialog keeps 30 typed characters: a long new name loses its ".txt", which the new
+// logbook gets back so that the chooser lists it.
+TEST(LogbookNewName, KeepsTheTextExtension)
+{
+	const struct {
+		const char* typed;
+		const char* path;
+	} cases[] = {
+	    {"/logs/A very long pilot name for a logbook", "/logs/A very long pilot name for a logbook.txt"},
+	    {"/logs/Flights of the summer season.t", "/logs/Flights of the summer season.t.txt"},
+	    {"/logs/Short.txt", "/logs/Short.txt"},
+	    {"/logs/Upper.TXT", "/logs/Upper.TXT"},
+	    {"/logs/sub:Club.txt", "/logs/sub:Club.txt"},
+	    {"/logs/txt", "/logs/txt.txt"},
+	};
+	for (const auto& c : cases) EXPECT_EQ(LOGBOOK_new_path(c.typed), c.path) << c.typed;
+}

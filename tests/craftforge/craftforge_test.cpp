@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <algorithm>
 #include <fstream>
@@ -157,8 +158,9 @@ TEST_F(Craftforge, PreferencesOutOfLimitsAreHeldAndAShortFileChangesNothing)
 	     [](const craftforge::stg_struct& s) { return s.fuse_zoom == 1.0f; }},
 	    {"offset infinite", [](craftforge::stg_struct* s) { s->fuse_osx = INFINITY; },
 	     [](const craftforge::stg_struct& s) { return s.fuse_osx == 0.0f; }},
+	    // Ended, and cut to what a path in the weapons folder can hold.
 	    {"unterminated weapon name", [](craftforge::stg_struct* s) { std::memset(s->weapn_name, 'A', 500); },
-	     [](const craftforge::stg_struct& s) { return std::strlen(s.weapn_name) == 499; }},
+	     [](const craftforge::stg_struct& s) { return wpn_path.size() + std::strlen(s.weapn_name) == 499; }},
 	};
 	for (const bad_case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -1056,4 +1058,80 @@ TEST(CraftforgeStability, TheSummaryReadsTheStoredValuesAsWholeNumbers)
 	    {0.0f, 0}, {2.99f, 2}, {-2.99f, -2}, {2147483520.0f, 2147483520}, {3e9f, INT_MAX}, {-3e9f, INT_MIN},
 	    {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0}};
 	for (auto& n : numbers) EXPECT_EQ(CF_summary_number(n.value), n.want) << n.value;
+}
+
+// ---------------------------------------------------------------- refused aircraft files
+
+// A file of another version, or with values that are no numbers, is refused with a notice that
+// says why: the aircraft that was open stays, and neither Open nor the batch re-save writes the
+// damaged file.
+TEST_F(Craftforge, RefusedFilesKeepTheOpenAircraftAndAreNeverWritten)
+{
+	const fs::path trainer = trainer_at("Trainer.acf");
+	name_aircraft(trainer);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	const float vne = veh[0].Vne_kts;
+	ASSERT_TRUE(std::isfinite(vne));
+	const std::string good = cf_read_all(trainer);
+	auto with_word = [&](size_t at, const void* v) {
+		std::string b = good;
+		std::memcpy(&b[at], v, 4);
+		return b;
+	};
+	const size_t header = 5;
+	const int32_t v650 = 650;
+	const float nan = std::nanf(""), inf = INFINITY;
+	const struct {
+		const char* file;
+		std::string bytes;
+		const char* first_line;
+		const char* named;
+	} cases[] = {
+	    {"Version 650.acf", with_word(1, &v650), ACF_ALERT_VERSION, "650"},
+	    {"No Vne.acf", with_word(header + offsetof(veh_struct, Vne_kts), &nan), ACF_ALERT_LIMITS, "Vne_kts"},
+	    {"Endless power.acf", with_word(header + offsetof(veh_struct, power_max), &inf), ACF_ALERT_LIMITS,
+	     "power_max"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.file);
+		const fs::path bad = dir / "Aircraft" / "Bad" / c.file;
+		fs::create_directories(bad.parent_path());
+		std::ofstream(bad, std::ios::binary) << c.bytes;
+		cf_alerts.clear();
+		name_aircraft(bad);
+		EXPECT_EQ(read_acf(1, 0), 0);
+		ASSERT_FALSE(cf_alerts.empty());
+		EXPECT_EQ(cf_alerts[0].type, 16);
+		EXPECT_EQ(cf_alerts[0].lines[0], c.first_line);
+		const std::string all = cf_alerts[0].lines[1] + cf_alerts[0].lines[2];
+		EXPECT_NE(all.find(c.named), std::string::npos) << all;
+		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+		EXPECT_EQ(cf_read_all(bad), c.bytes);
+	}
+	cf_alerts.clear();
+	batch_update();
+	EXPECT_EQ(batch_saved, 1);
+	EXPECT_EQ(batch_skipped, 3);
+	EXPECT_EQ(alerts_of(17), 0);
+	for (const auto& c : cases) EXPECT_EQ(cf_read_all(dir / "Aircraft" / "Bad" / c.file), c.bytes) << c.file;
+}
+
+// A weapon name that fills the preferences' field cannot be opened from any folder: it is cut
+// to what fits the weapons folder, and Craftforge starts.
+TEST_F(Craftforge, ALongWeaponNameInThePreferencesStartsNormally)
+{
+	const fs::path trainer = trainer_at("Trainer.acf");
+	name_aircraft(trainer);
+	std::memset(cs.weapn_name, 'w', 499);
+	cs.weapn_name[499] = 0;
+	ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+	std::memset((void*)&cs, 0, sizeof cs);
+	cf_alerts.clear();
+	CF_start_editing();
+	EXPECT_EQ(alerts_of(17), 0);
+	EXPECT_STREQ(veh[0].name, "Trainer.acf");
+	const size_t kept = std::strlen(cs.weapn_name);
+	EXPECT_GT(kept, 0u);
+	EXPECT_LT(wpn_path.size() + kept, 500u);
+	EXPECT_EQ(std::string(cs.weapn_name), std::string(kept, 'w'));
 }

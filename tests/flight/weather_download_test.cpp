@@ -357,3 +357,40 @@ TEST_F(WeatherDownload, EachKindOfFailureIsLoggedOncePerRun)
 	}
 	EXPECT_EQ(log_lines().size(), 2u);
 }
+
+// A 200 reply whose body is no weather report (random bytes, a web page, a report line that
+// cannot name a station) keeps the report there; the reason is logged and the old report is
+// still the one read.
+TEST_F(WeatherDownload, ABodyThatIsNoReportKeepsTheOldFile)
+{
+	std::string noise;
+	uint32_t x = 2463534242u;
+	for (int i = 0; i < 4096; i++) {
+		x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+		noise += (char)(x & 0xff);
+	}
+	const struct {
+		const char* what;
+		std::string body;
+	} bodies[] = {
+	    {"random bytes", noise},
+	    {"a web page", "<html><head><title>Maintenance</title></head><body>Back soon</body></html>\n"},
+	    {"a report with a NUL", std::string("WXAA 121751Z 27010KT 5SM") + '\0' + " BKN020 20/10 A2992\n"},
+	    {"no line of a report's shape", "WXAA\n12175\n"},
+	};
+	for (const auto& b : bodies) {
+		SetUp();
+		{
+			LoopServer s({"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(b.body.size()) + "\r\n\r\n", b.body});
+			serve_at(s.port);
+			frame(0.05f);
+			frames_until_transfer_ends();
+		}
+		EXPECT_EQ(report(), kOldReport) << b.what;
+		EXPECT_FALSE(fs::exists(root_ / "METAR.wxd.part")) << b.what;
+		auto lines = log_lines();
+		ASSERT_EQ(lines.size(), 1u) << b.what;
+		EXPECT_NE(lines[0].find("failed: the body does not read as weather reports"), std::string::npos) << lines[0];
+		TearDown();
+	}
+}

@@ -1,6 +1,7 @@
 // The texture stages of the aircraft build: the image names, the loads with their fallbacks
 // and flags, the paint templates and touch-ups, and the shadow with the aircraft's extent.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstring>
@@ -429,6 +430,61 @@ TEST_F(Shadow, CantedNacelleTurnsItsFrontTowardsPlusX)
 	veh[1].side_cant_init[0] = 0.0f;
 	load_plane_geo(0, 0, 0, 1);
 	EXPECT_NEAR(veh[1].size_x, 0.01f, 1e-4f);
+}
+
+// A 4 x 4 RGB PNG whose chunks and checksums are all sound but whose rows name filter type 5,
+// which does not exist: the header passes any look at it, only the decode fails.
+std::string png_with_bad_filter()
+{
+	auto be32 = [](uint32_t v) {
+		return std::string{(char)(v >> 24), (char)(v >> 16), (char)(v >> 8), (char)v};
+	};
+	auto chunk = [&](const std::string& type, const std::string& data) {
+		std::string td = type + data;
+		uint32_t crc = (uint32_t)crc32(0, (const Bytef*)td.data(), (uInt)td.size());
+		return be32((uint32_t)data.size()) + td + be32(crc);
+	};
+	std::string rows;
+	for (int y = 0; y < 4; y++) rows += std::string(1, '\x05') + std::string(12, '\x40');
+	uLongf packed_size = compressBound((uLong)rows.size());
+	std::string packed(packed_size, '\0');
+	compress((Bytef*)packed.data(), &packed_size, (const Bytef*)rows.data(), (uLong)rows.size());
+	packed.resize(packed_size);
+	const std::string ihdr = be32(4) + be32(4) + std::string("\x08\x02\x00\x00\x00", 5);
+	return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+// The PNG form is read before the bitmap: a damaged one, as a paint or a legacy panel image,
+// is a notice that names the PNG, and the stock picture takes its place.
+TEST_F(PlaneTex, APngThatDoesNotDecodeIsANoticeNamingIt)
+{
+	PS_clear_aircraft(0);
+	const std::string bad = png_with_bad_filter();
+	ASSERT_LT(bad.size(), 100u);
+	for (const char* suffix : {"_paint.png", "_test_nearest.png"}) {
+		std::filesystem::create_directories(std::filesystem::path(own(suffix)).parent_path());
+		std::ofstream(own(suffix), std::ios::binary) << bad;
+	}
+	PS_write_bmp(own("_test_nearest.bmp"), 32, 32, 1, 2, 3);  // passed over: the PNG comes first
+	PS_write_bmp(own("_test_linear.bmp"), 32, 32, 1, 2, 3);
+	load_plane_geo(1, 0, 0, 0);
+	ASSERT_NE(PS_upload_of(424), nullptr);
+	EXPECT_NE(PS_upload_of(424)->path.find("blank"), std::string::npos);
+	ASSERT_NE(PS_upload_of(470), nullptr);
+	EXPECT_NE(PS_upload_of(470)->path.find("legacy custom panels"), std::string::npos);
+	ASSERT_NE(PS_upload_of(472), nullptr);
+	EXPECT_NE(PS_upload_of(472)->path.find("test_test_linear"), std::string::npos);
+	std::vector<std::string> named;
+	for (const PS_alert& a : PS_alerts) {
+		EXPECT_EQ(a.type, 16) << a.lines[0] << " " << a.lines[1];
+		named.push_back(a.lines[1]);
+	}
+	ASSERT_EQ(named.size(), 2u);
+	for (const char* file : {"test_paint.png", "test_test_nearest.png"}) {
+		bool found = false;
+		for (const std::string& n : named) found |= n.find(file) != std::string::npos;
+		EXPECT_TRUE(found) << file;
+	}
 }
 
 }  // namespace

@@ -439,3 +439,39 @@ TEST_F(TileFile, ShippedAirportAndNavaidFilesWrittenBackUnchanged)
 	set_planet_specs(0);
 	env.planet = 0;
 }
+
+// A damaged tile of another package is refused and shown as sea; a Save would put that sea
+// into the new package, which then covers the area: nothing is written unless the user agrees
+// to a question that says so.
+TEST_F(TileFile, SavingARefusedTileOfAnotherPackageAsksFirst)
+{
+	std::string good = write_bytes();
+	fs::remove_all(dir / "Custom Scenery" / "New Custom Scenery");
+	const fs::path other = dir / "Custom Scenery" / "A package" / "Earth nav data" / "+30-120" / "+33-119.env";
+	fs::create_directories(other.parent_path());
+	tf_write_all(other, good.substr(0, vertex_at(80, 100)));
+	const std::string damaged = tf_read_all(other);
+	tf_alerts.clear();
+	EXPECT_EQ(IO_env(0), 0);
+	ASSERT_EQ(tf_alerts.size(), 1u);
+
+	const struct {
+		int answer;
+		bool written;
+	} cases[] = {{2, false}, {3, false}, {1, true}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.answer);
+		terraforge::stg.env_dirty = 1;
+		tf_script_questions({c.answer});
+		EXPECT_EQ(WRL_save_tile_menu(), c.written ? 1 : 0);
+		ASSERT_EQ(tf_questions.size(), 1u);
+		EXPECT_NE(tf_questions[0].find("sea"), std::string::npos) << tf_questions[0];
+		EXPECT_NE(tf_questions[0].find("+33-119.env"), std::string::npos) << tf_questions[0];
+		EXPECT_EQ(fs::exists(written()), c.written);
+		EXPECT_TRUE(tf_read_all(other) == damaged);
+	}
+	// Once saved, the tile is the user's: the next save asks nothing.
+	tf_script_questions({});
+	EXPECT_EQ(WRL_save_tile_menu(), 1);
+	EXPECT_TRUE(tf_questions.empty());
+}

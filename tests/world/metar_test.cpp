@@ -2,6 +2,7 @@
 // reader's documentation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "framework/hl_types.h"
@@ -67,6 +68,15 @@ TEST_F(MetarTest, NoFileOrNoStationChangesNothing)
 	                   "ABCD 1\n");               // shorter than 11 characters
 	EXPECT_EQ(w.Get(33.0f, -117.0f), -1);
 	EXPECT_FLOAT_EQ(w.dir, -1);
+}
+
+// A folder where the report file should be is no report: nothing is read and nothing thrown.
+TEST_F(MetarTest, AFolderInPlaceOfTheFileIsNoReport)
+{
+	std::filesystem::create_directories(root_ + "metar.wxd");
+	Wx w;
+	EXPECT_EQ(w.Get(34.0f, -117.0f), -1);
+	EXPECT_FLOAT_EQ(w.baro, -1);
 }
 
 TEST_F(MetarTest, NearestStationAndFirstReportWin)
