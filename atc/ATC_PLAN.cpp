@@ -33,9 +33,7 @@ static string num(int v)
 
 static double wrap180(double a)
 {
-	while (a > 180) a -= 360;
-	while (a < -180) a += 360;
-	return a;
+	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
 }
 
 static void speak(const string& t)
