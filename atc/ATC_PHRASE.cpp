@@ -38,9 +38,15 @@ static double wrap180(double a)
 	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
 }
 
+int ATC_int(double v)
+{
+	if (v != v) return 0;
+	return (int)std::fmax(std::fmin(v, 1e7), -1e7);
+}
+
 int ATC_round_to(double a, int step)
 {
-	return (int)std::round(a / step) * step;
+	return ATC_int(std::round(std::fmax(std::fmin(a, 1e7), -1e7) / step)) * step;
 }
 
 void get_phonetic(char ch, string* out)
@@ -198,8 +204,8 @@ void get_active_rway(int apt, int* rwy_idx, int* dir, int* ils_found, int* ils_n
 		const vec_rwy_struct& w = a.rwy[r];
 		if (w.num_str[0] == 'x') continue;
 		double len100 = w.len * con.mtrstoft / 100.0;
-		int prim = (int)(std::fabs(wrap180(ref - w.psi_true)) - len100);
-		int recip = (int)(std::fabs(wrap180(ref - w.psi_true + 180.0)) - len100);
+		int prim = ATC_int(std::fabs(wrap180(ref - w.psi_true)) - len100);
+		int recip = ATC_int(std::fabs(wrap180(ref - w.psi_true + 180.0)) - len100);
 		if (prim < best_score) {
 			best_score = prim;
 			*rwy_idx = (int)r;

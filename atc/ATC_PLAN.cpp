@@ -54,7 +54,7 @@ static void phase_clearance()
 	int la = msc.loc_apt_wrl;
 	bool have_local = la >= 0 && la < (int)vec_apt.size();
 	float field_m = have_local ? vec_apt[la].h : 0.0f;
-	fpl.init_alt = ATC_round_to((int)std::round(field_m * con.mtrstoft) + 2000, 500);
+	fpl.init_alt = ATC_round_to(ATC_int(std::round(field_m * con.mtrstoft)) + 2000, 500);
 	fpl.cruise_alt = ATC_round_to(fpl.cruise_alt, 500);
 	if (fpl.init_alt > fpl.cruise_alt - 500) fpl.init_alt = std::min(10000, std::max(1000, fpl.cruise_alt - 500));
 	string init = num(fpl.init_alt), cruise = num(fpl.cruise_alt);
@@ -300,7 +300,7 @@ void get_ATIS(int apt)
 		t += "Sky conditions ";
 		for (int l = 0; l < 2; l++) {
 			if (cld[l] == 0) continue;
-			t += num(sky_height((int)std::round((base[l] - a.h) * con.mtrstoft)));
+			t += num(sky_height(ATC_int(std::round((base[l] - a.h) * con.mtrstoft))));
 			if (cld[l] >= 1 && cld[l] <= 3) t += " scattered ";
 			if (cld[l] == 4) t += " broken ";
 			if (cld[l] == 5) t += " overcast ";

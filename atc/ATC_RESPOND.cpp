@@ -64,12 +64,12 @@ static int find_nav(const string& name)
 // Magnetic heading, rounded, from the aircraft to a local point.
 static int heading_mag_to(double x, double z)
 {
-	return (int)std::round(ATC_bearing_true(x, z) + env.mag_var);
+	return ATC_int(std::round(ATC_bearing_true(x, z) + env.mag_var));
 }
 
 static int miles_to(double x, double z)
 {
-	return (int)std::round(ATC_distance_mtr(x, z) * con.mtrstonm);
+	return ATC_int(std::round(ATC_distance_mtr(x, z) * con.mtrstonm));
 }
 
 static void append_set_wind(string* t)

@@ -77,4 +77,15 @@ TEST_F(AtcTest, ARunwayHeadingOutOfRangeStillGetsAnAnswer)
 			EXPECT_NE(spoken[0].find("Trainer"), std::string::npos) << request << ": " << spoken[0];
 		}
 	}
+	// A length and a field elevation no file holds, handed over: every request still answers.
+	vec_rwy_struct far = cases[0].runway;
+	far.len = 1e30f;
+	vec_apt[APT_UNTOWERED].rwy.assign(1, far);
+	vec_apt[APT_UNTOWERED].h = -1e30f;
+	for (const char* request : {"request TAXBravo Strip", "request LANBravo Strip", "request VECBravo Strip"}) {
+		spoken.clear();
+		place(34.6, -117.2, 1500, false);
+		controller_respond(request);
+		ASSERT_EQ(spoken.size(), 1u) << request;
+	}
 }
