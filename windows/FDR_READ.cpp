@@ -488,26 +488,29 @@ static bool keyword_line(const std::string& key, int line)
 		mnw.locl_date_jan1 = FDR_day_of_year(fdr.date_str);
 	} else if (key == "PRES") {
 		float hg = fdr_flt_scan_to_com();
-		if (!(hg >= FDR_PRES_LO && hg <= FDR_PRES_HI))
-			return line_notice(line, range_text("pressure", hg, FDR_PRES_LO, FDR_PRES_HI), "The pressure is left as it was."),
-			       line_rest();
+		if (!(hg >= FDR_PRES_LO && hg <= FDR_PRES_HI)) {
+			line_notice(line, range_text("pressure", hg, FDR_PRES_LO, FDR_PRES_HI), "The pressure is left as it was.");
+			return line_rest();
+		}
 		con.sl_P_pas = finite_or_0((double)hg * con.hg_topas);
 		std::snprintf(buf, sizeof buf, "%3.2f", con.sl_P_pas * con.pasto_hg);
 		fdr.pres_str = buf;
 	} else if (key == "TEMP") {
 		float deg_f = fdr_flt_scan_to_com();
-		if (!(deg_f >= FDR_TEMP_LO && deg_f <= FDR_TEMP_HI))
-			return line_notice(line, range_text("temperature", deg_f, FDR_TEMP_LO, FDR_TEMP_HI),
-			                   "The temperature is left as it was."),
-			       line_rest();
+		if (!(deg_f >= FDR_TEMP_LO && deg_f <= FDR_TEMP_HI)) {
+			line_notice(line, range_text("temperature", deg_f, FDR_TEMP_LO, FDR_TEMP_HI),
+			            "The temperature is left as it was.");
+			return line_rest();
+		}
 		con.sl_T_cel = (deg_f - 32.0f) / 1.8f;
 		std::snprintf(buf, sizeof buf, "%1.0f", con.sl_T_cel * 1.8f + 32.0f);
 		fdr.temp_str = buf;
 	} else if (key == "WIND") {
 		float dir = fdr_flt_scan_to_com(), spd = fdr_flt_scan_to_com();
-		if (!(spd >= 0.0f && spd <= FDR_WIND_HI))
-			return line_notice(line, range_text("wind speed", spd, 0.0f, FDR_WIND_HI), "The wind is left as it was."),
-			       line_rest();
+		if (!(spd >= 0.0f && spd <= FDR_WIND_HI)) {
+			line_notice(line, range_text("wind speed", spd, 0.0f, FDR_WIND_HI), "The wind is left as it was.");
+			return line_rest();
+		}
 		dir = fltwrap(dir, 0.0f, 360.0f);  // any direction is one of the compass
 		for (int k = 0; k < 3; k++) atm.set_wind_dir_mag[k] = dir, atm.set_wind_spd_kts[k] = spd;
 		std::snprintf(buf, sizeof buf, "%1.0f deg @ %1.0f kt", atm.set_wind_dir_mag[0], atm.set_wind_spd_kts[0]);
