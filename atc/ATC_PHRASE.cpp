@@ -35,14 +35,18 @@ static string num(int v)
 // A value into -180 to 180.
 static double wrap180(double a)
 {
-	while (a > 180) a -= 360;
-	while (a < -180) a += 360;
-	return a;
+	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
+}
+
+int ATC_int(double v)
+{
+	if (v != v) return 0;
+	return (int)std::fmax(std::fmin(v, 1e7), -1e7);
 }
 
 int ATC_round_to(double a, int step)
 {
-	return (int)std::round(a / step) * step;
+	return ATC_int(std::round(std::fmax(std::fmin(a, 1e7), -1e7) / step)) * step;
 }
 
 bool ATC_cruise_filed()
@@ -119,8 +123,7 @@ void app_squawk(string* out)
 void app_heading_string(string* out, int heading, int step)
 {
 	if (step < 1) step = 1;
-	while (heading < 0) heading += 360;
-	while (heading > 359) heading -= 360;
+	heading = intwrap(heading, 0, 359);
 	int h = (int)(std::round((double)heading / step) * step);
 	if (h == 0) h = 360;
 	*out += (char)('0' + h / 100 % 10);
@@ -206,8 +209,8 @@ void get_active_rway(int apt, int* rwy_idx, int* dir, int* ils_found, int* ils_n
 		const vec_rwy_struct& w = a.rwy[r];
 		if (w.num_str[0] == 'x') continue;
 		double len100 = w.len * con.mtrstoft / 100.0;
-		int prim = (int)(std::fabs(wrap180(ref - w.psi_true)) - len100);
-		int recip = (int)(std::fabs(wrap180(ref - w.psi_true + 180.0)) - len100);
+		int prim = ATC_int(std::fabs(wrap180(ref - w.psi_true)) - len100);
+		int recip = ATC_int(std::fabs(wrap180(ref - w.psi_true + 180.0)) - len100);
 		if (prim < best_score) {
 			best_score = prim;
 			*rwy_idx = (int)r;
@@ -247,9 +250,8 @@ void app_rand_plane(string* out, float altitude_ft)
 
 void app_turn_string(string* out, int h, int step)
 {
-	int d = (int)((float)h - flt[0].psi_mag_act);
-	while (d > 180) d -= 360;
-	while (d <= -180) d += 360;
+	float turn = (float)h - flt[0].psi_mag_act;
+	int d = intwrap(std::fabs(turn) < 1e6f ? (int)turn : 0, -179, 180);
 	*out += d > 0 ? "turn right heading " : "turn left heading ";
 	app_heading_string(out, h, step);
 }

@@ -33,9 +33,7 @@ static string num(int v)
 
 static double wrap180(double a)
 {
-	while (a > 180) a -= 360;
-	while (a < -180) a += 360;
-	return a;
+	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
 }
 
 static void speak(const string& t)
@@ -56,7 +54,7 @@ static void phase_clearance()
 	int la = msc.loc_apt_wrl;
 	bool have_local = la >= 0 && la < (int)vec_apt.size();
 	float field_m = have_local ? vec_apt[la].h : 0.0f;
-	fpl.init_alt = ATC_round_to((int)std::round(field_m * con.mtrstoft) + 2000, 500);
+	fpl.init_alt = ATC_round_to(ATC_int(std::round(field_m * con.mtrstoft)) + 2000, 500);
 	fpl.cruise_alt = ATC_round_to(fpl.cruise_alt, 500);
 	// A plan filed without a cruise altitude (0) gets the initial altitude alone: the controller
 	// names no altitude the pilot has not filed.
@@ -309,7 +307,7 @@ void get_ATIS(int apt)
 		t += "Sky conditions ";
 		for (int l = 0; l < 2; l++) {
 			if (cld[l] == 0) continue;
-			t += num(sky_height((int)std::round((base[l] - a.h) * con.mtrstoft)));
+			t += num(sky_height(ATC_int(std::round((base[l] - a.h) * con.mtrstoft))));
 			if (cld[l] >= 1 && cld[l] <= 3) t += " scattered ";
 			if (cld[l] == 4) t += " broken ";
 			if (cld[l] == 5) t += " overcast ";

@@ -8,6 +8,7 @@
 #include "devices/HL_SPEECH.h"
 #include "flight/PLACE.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_wrap.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "platform/sys_files.h"
@@ -36,9 +37,7 @@ static string num(int v)
 
 static double wrap180(double a)
 {
-	while (a > 180) a -= 360;
-	while (a < -180) a += 360;
-	return a;
+	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
 }
 
 static void close_plan_and_vectors()
@@ -65,12 +64,12 @@ static int find_nav(const string& name)
 // Magnetic heading, rounded, from the aircraft to a local point.
 static int heading_mag_to(double x, double z)
 {
-	return (int)std::round(ATC_bearing_true(x, z) + env.mag_var);
+	return ATC_int(std::round(ATC_bearing_true(x, z) + env.mag_var));
 }
 
 static int miles_to(double x, double z)
 {
-	return (int)std::round(ATC_distance_mtr(x, z) * con.mtrstonm);
+	return ATC_int(std::round(ATC_distance_mtr(x, z) * con.mtrstonm));
 }
 
 static void append_set_wind(string* t)
@@ -272,15 +271,13 @@ static bool answer_approach(string* t, const string& request, int nav)
 	double px = nx - 9.0 * con.nmtomtrs * std::sin(cr), pz = nz + 9.0 * con.nmtomtrs * std::cos(cr);
 	double r = con.nmtomtrs * std::min(4.0, std::max(1.5, 1.5 + 0.025 * (flt[0].AV_sig_kts - 100.0)));
 	double a = off <= 0 ? c + 90 : c - 90;
-	while (a < 0) a += 360;
-	while (a >= 360) a -= 360;
+	a = dobwrap_below(a, 0.0, 360.0);
 	double cx = px + 1.1 * r * std::sin(a * M_PI / 180.0), cz = pz - 1.1 * r * std::cos(a * M_PI / 180.0);
 	int Bc = (int)std::round(ATC_bearing_true(cx, cz));
 	double Dc = ATC_distance_mtr(cx, cz);
 	int tang = Dc > r ? (int)std::round(std::asin(r / Dc) * 180.0 / M_PI) : (r == 0 ? 135 : (int)(180.0 - 90.0 * Dc / r));
 	int H = off <= 0 ? Bc - tang : Bc + tang;
-	while (H < 0) H += 360;
-	while (H > 359) H -= 360;
+	H = intwrap(H, 0, 359);
 	int Hm = ATC_round_to((int)(H + env.mag_var), 5);
 
 	// Without a filed cruise altitude the steps down cap the aircraft's own altitude instead.

@@ -40,10 +40,13 @@ double ATC_distance_mtr(double x, double z);
 bool ATC_apt_xyz(int apt, double* x, double* y, double* z);
 // Sea-level pressure, inches of mercury.
 float ATC_sea_level_inhg();
-// A rounded to a multiple of step, halves away from zero.
+// A rounded to a multiple of step, halves away from zero; a held within ten million first.
 int ATC_round_to(double a, int step);
 // Whether the filed plan names a cruise altitude (a new flight's plan has none, 0 ft).
 bool ATC_cruise_filed();
+// The whole number of v toward zero, held within ten million (nothing the controllers say is
+// larger), 0 for no number: values from airport files and far positions convert safely.
+int ATC_int(double v);
 // The name of airport apt, empty when the index lies outside the database.
 std::string ATC_apt_name(int apt);
 

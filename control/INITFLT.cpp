@@ -103,8 +103,7 @@ void INITFLT_place_at_airport(int* kind)
 		float psi = r.psi_true;
 		if (msc.backwards) {
 			psi += 180.0f;
-			while (psi < 0.0f) psi += 360.0f;
-			while (psi > 360.0f) psi -= 360.0f;
+			psi = fltwrap(psi, 0.0f, 360.0f);
 		}
 		f.psi = psi + z_north_os(r.lat, r.lon);
 		float sp = sinf(f.psi * con.degtorad), cp = cosf(f.psi * con.degtorad);

@@ -39,8 +39,7 @@ static float deg_cos(float d) { return cosf(d * con.degtorad); }
 // Into 0 .. 360 by whole turns.
 static float wrap360(float a)
 {
-	while (a < 0.0f) a += 360.0f;
-	while (a > 360.0f) a -= 360.0f;
+	a = fltwrap(a, 0.0f, 360.0f);
 	return a;
 }
 

@@ -224,8 +224,7 @@ static void start_recorded_replay()
 	double hours = flt[0].dob_lon / 15.0;
 	double zone = hours >= 0.0 ? (double)(long)(hours + 0.5) : (double)(long)(hours - 0.5);
 	float z = mnw.locl_time + mnw.sys_offset_hours * 3600.0f - (float)(zone * 3600.0);
-	while (z < 0.0f) z += 86400.0f;
-	while (z > 86400.0f) z -= 86400.0f;
+	z = fltwrap(z, 0.0f, 86400.0f);
 	mnw.zulu_time = z;
 	if (mnw.replay_mode == 0) APPLICATION_handlemenu(1534);
 	else mnw.replay_mode = 5;

@@ -160,6 +160,15 @@ static const snap_struct* start_snapshot(int item)
 	return nullptr;
 }
 
+// 1 when every snapshot the file brought can be flown from: a position off the earth would
+// end the program when the flight moves there, so such a file is refused whole.
+static int snapshots_usable()
+{
+	for (const snap_struct& s : pat.snap)
+		if (!snap_usable(s)) return 0;
+	return 1;
+}
+
 static void load_sitmov(int item, int prf_type, std::string* file, std::string* path)
 {
 	if (!menu_calls.open_save(998, item == 303 ? 6 : 7, file, path)) return;
@@ -177,7 +186,8 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	char stl_path[500];
 	memcpy(stl_path, veh[0].path, sizeof stl_path);
 	stl_path[sizeof stl_path - 1] = 0;
-	if (!MENU_path_stays_inside(stl_path) || app_path.size() + strlen(stl_path) >= sizeof stl_path) {
+	if (!MENU_path_stays_inside(stl_path) || app_path.size() + strlen(stl_path) >= sizeof stl_path ||
+	    !snapshots_usable()) {
 		restore_loaded_records();
 		wrong_format_notice();
 		return;

@@ -6,6 +6,7 @@
 #include "flight/FLTUTIL.h"
 #include "flight/MATH_utils.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_wrap.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
 
@@ -176,8 +177,7 @@ void catapult()
 float buffet(float* phase)
 {
 	*phase += mnw.prd_FM * (1.0f + 3.0f * (float)SYS_rand() / 32767.0f);
-	while (*phase >= con.pim2) *phase -= con.pim2;
-	while (*phase < 0.0f) *phase += con.pim2;
+	*phase = fltwrap_below(*phase, 0.0f, con.pim2);
 	float amp = 50.0f + 50.0f * (float)SYS_rand() / 32767.0f;
 	return sinf(10.0f * *phase) * amp;
 }

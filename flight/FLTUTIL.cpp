@@ -90,8 +90,7 @@ float drift(float os, float v, float P)
 {
 	os += v * P;
 	if (!std::isfinite(os)) return 0.0f;
-	while (os < -1000.0f) os += 2000.0f;
-	while (os > 1000.0f) os -= 2000.0f;
+	os = fltwrap(os, -1000.0f, 1000.0f);
 	return os;
 }
 

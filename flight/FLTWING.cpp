@@ -107,6 +107,7 @@ inline bool same_name(const char* a, const char* b) { return strncmp(a, b, 40) =
 // Fractional index into the 721-entry tables for a looked-up angle r (deg).
 float table_index(float r)
 {
+	if (r != r) r = 0.0f;  // an angle that is no number looks up zero, never outside the table
 	if (r < -20.0f) return fltlim(r + 180.0f, 0.0f, 160.0f);
 	if (r < 20.0f) return fltlim(160.0f + (r + 20.0f) * 10.0f, 160.0f, 560.0f);
 	return fltlim(560.0f + (r - 20.0f), 560.0f, 719.0f);

@@ -127,8 +127,7 @@ void init_flt_p_other_ai(int p)
 
 	float sigma = find_standard_rho(0, y) / 1.225f;
 	float psi = (float)a + 180.0f + (flt_rand(0.0f, 20.0f) - 10.0f);
-	while (psi < 0.0f) psi += 360.0f;
-	while (psi > 360.0f) psi -= 360.0f;
+	psi = fltwrap(psi, 0.0f, 360.0f);
 	float v = 1.5f * veh[p].V_ref_ms / sqrtf(fltmax2(sigma, 0.1f));
 
 	init_flt_p(p, 0.0f, psi, 0.0f, x, y, z, v, flt[p].ai_app_mode);

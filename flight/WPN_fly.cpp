@@ -119,8 +119,7 @@ static void fire_decisions(int press, int held)
 
 static float wrap180(float a)
 {
-	while (a > 180.0f) a -= 360.0f;
-	while (a < -180.0f) a += 360.0f;
+	a = fltwrap(a, -180.0f, 180.0f);
 	return a;
 }
 

@@ -51,7 +51,24 @@ const vl_limit kLimits[] = {
     {"sim/weather/cloud_type[0]", 0, 5},
     {"sim/weather/cloud_type[1]", 0, 5},
     {"sim/graphics/view/view_type", 1000, 1599},
+    // The aircraft's place and motion: a position off the earth ends the flight, and a speed
+    // that carries it off within a frame does the same.
+    {"sim/flightmodel/position/latitude", -90, 90},
+    {"sim/flightmodel/position/longitude", -180, 180},
+    {"sim/flightmodel/position/elevation", -2e4, 1e6},
+    {"sim/flightmodel/position/lat_ref", -90, 89},
+    {"sim/flightmodel/position/lon_ref", -180, 179},
+    {"sim/flightmodel/position/local_x", -1e6, 1e6},
+    {"sim/flightmodel/position/local_y", -2e4, 1e6},
+    {"sim/flightmodel/position/local_z", -1e6, 1e6},
+    {"sim/flightmodel/position/local_vx", -1e4, 1e4},
+    {"sim/flightmodel/position/local_vy", -1e4, 1e4},
+    {"sim/flightmodel/position/local_vz", -1e4, 1e4},
 };
+// Every other number written to a float or double field: a write that is not finite, or so
+// large that the flight's sums overflow (beyond a billion, no value of the records reaches
+// that), is refused.
+const double kFloatLimit = 1e9;
 constexpr int kLimitCount = sizeof(kLimits) / sizeof(kLimits[0]);
 const char kFailurePrefix[] = "sim/operation/failures/rel_";
 
@@ -126,8 +143,14 @@ int store(void* p, VLFieldType t, double v)
 		if (!(v >= -2147483648.0 && v < 2147483648.0)) return 0;
 		*static_cast<int32_t*>(p) = (int32_t)v;
 		return 1;
-	case VLF_F32: *static_cast<float*>(p) = (float)v; return 1;
-	case VLF_F64: *static_cast<double*>(p) = v; return 1;
+	case VLF_F32:
+		if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return 0;
+		*static_cast<float*>(p) = (float)v;
+		return 1;
+	case VLF_F64:
+		if (!std::isfinite(v)) return 0;
+		*static_cast<double*>(p) = v;
+		return 1;
 	case VLF_I8:
 		if (!(v >= -128.0 && v < 128.0)) return 0;
 		*static_cast<signed char*>(p) = (signed char)v;
@@ -150,8 +173,14 @@ int elem_size(VLFieldType t)
 void store_checked(const char* name, void* p, VLFieldType t, double v)
 {
 	if (!write_allowed(name, v)) return;
+	if ((t == VLF_F32 || t == VLF_F64) && !(std::fabs(v) <= kFloatLimit)) {
+		log_refused(name, v, -kFloatLimit, kFloatLimit);
+		return;
+	}
 	if (!store(p, t, v)) {
 		double lo = t == VLF_I8 ? -128 : -2147483648.0, hi = t == VLF_I8 ? 127 : 2147483647.0;
+		if (t == VLF_F32) lo = -std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::max();
+		if (t == VLF_F64) lo = -std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::max();
 		log_refused(name, v, lo, hi);
 	}
 }
@@ -331,6 +360,20 @@ float engine_max(long code)
 	case 13: return veh[0].max_OILT;
 	default: return 0;
 	}
+}
+
+// 1 when a computed reference may take v: finite and within the float limit; logs the
+// refusal once under the reference's name otherwise.
+int custom_write_allowed(long code, double v)
+{
+	if (std::fabs(v) <= kFloatLimit) return 1;
+	const char* name = "a computed reference";
+	for (const VLCustomDataItem* r = gCustomFloatItems; r->name; r++)
+		if (r->data == code) name = r->name;
+	for (const VLCustomArrayDataItem* r = gCustomFloatArrayItems; r->name; r++)
+		if (r->data == code) name = r->name;
+	log_refused(name, v, -kFloatLimit, kFloatLimit);
+	return 0;
 }
 
 float* obs_of(long code)
@@ -540,6 +583,7 @@ float VLGetFloatDataCustom(void* ctx) noexcept
 void VLSetFloatDataCustom(void* ctx, float v) noexcept
 {
 	long code = code_of(ctx);
+	if (!custom_write_allowed(code, v)) return;
 	if (float* obs = obs_of(code)) {
 		*obs = v + env.mag_var;
 		return;
@@ -586,5 +630,8 @@ void VLSetFloatArrayDataCustom(void* ctx, float* src, int first, int count) noex
 	if (!src || !engine_value(code, 0)) return;
 	long long n = span(8, first, count);
 	float m = engine_max(code);
-	for (long long k = 0; k < n; k++) *engine_value(code, int(first + k)) = src[k] * m;
+	for (long long k = 0; k < n; k++) {
+		float v = src[k] * m;
+		if (custom_write_allowed(code, src[k]) && std::isfinite(v)) *engine_value(code, int(first + k)) = v;
+	}
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -100,6 +101,9 @@ int VLGetNextNavAid(int ref) noexcept
 {
 	if (ref == -1) return -1;
 	int list = list_of(ref), i = index_of(ref);
+	// The largest reference has no next one: -1, as after the last fix, not a wrap to the
+	// most negative number.
+	if (ref == INT_MAX) return -1;
 	if (list > 2 || ref < 0) return ref + 1;
 	if (list == 0) return i + 1 < (int)vec_nav.size() ? ref + 1 : kAirportBase;
 	if (list == 1) return i + 1 < (int)vec_apt.size() ? ref + 1 : kFixBase;
@@ -265,6 +269,10 @@ void VLSetFMSEntryInfo(int index, int ref, int alt) noexcept
 	char id[VLHM_ID_BUFFER] = {0};
 	float lat = nav.fms_lat[index], lon = nav.fms_lon[index];
 	VLGetNavAidInfo(ref, &type, &lat, &lon, nullptr, nullptr, nullptr, id, nullptr, nullptr);
+	if (type != -1 && !(lat >= -90.0f && lat <= 90.0f && lon >= -180.0f && lon <= 180.0f)) {
+		VLHOST_refuse("VLSetFMSEntryInfo", "latitude or longitude off the earth");
+		return;
+	}
 	if (type != -1) {
 		nav.fms_lat[index] = lat;
 		nav.fms_lon[index] = lon;
@@ -282,6 +290,11 @@ void VLSetFMSEntryInfo(int index, int ref, int alt) noexcept
 void VLSetFMSEntryLatLon(int index, float lat, float lon, int alt) noexcept
 {
 	if (!plan_index_ok("VLSetFMSEntryLatLon", index)) return;
+	// A place off the earth would reach the plan's legs and the map: refused, the entry kept.
+	if (!(lat >= -90.0f && lat <= 90.0f && lon >= -180.0f && lon <= 180.0f)) {
+		VLHOST_refuse("VLSetFMSEntryLatLon", "latitude or longitude off the earth");
+		return;
+	}
 	nav.fms_type[index] = 13;
 	put_altitude(index, alt);
 	nav.fms_lat[index] = lat;

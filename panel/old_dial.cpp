@@ -95,8 +95,7 @@ void OLD_dial_scale(old_dial* d, int force_div1, float s, old_scale* out)
 	float span = out->top - out->bottom;
 	if (d->circular) {
 		float da = a1 - a0;
-		while (da < 0.0f) da += 360.0f;
-		while (da > 360.0f) da -= 360.0f;
+		da = fltwrap(da, 0.0f, 360.0f);
 		span *= da / 330.0f;
 	}
 	if (s != 0.0f) span /= s;

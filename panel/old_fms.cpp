@@ -241,8 +241,7 @@ void OLD_fms_plan_pass()
 		lat0 = nav.fms_lat[e], lon0 = nav.fms_lon[e];
 		if (e <= nav.fms_disp_index) st.dis_to_go_nm += dis_to_e;
 		float del_to_e = flt[0].psi - crs_to_e;
-		while (del_to_e > 180.0f) del_to_e -= 360.0f;
-		while (del_to_e < -180.0f) del_to_e += 360.0f;
+		del_to_e = fltwrap(del_to_e, -180.0f, 180.0f);
 		if (e == nav.fms_next_index && dis_to_e < 10.0f && std::fabs(del_to_e) > 90.0f) {
 			nav.fms_next_index = e + 1;
 			get_targ_for_index(e + 1);

@@ -4,6 +4,7 @@
 
 #include "flight/ENG_levers.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_wrap.h"
 #include "framework/hl_types.h"
 #include "panel/old_flight.h"
 #include "panel/old_kit.h"
@@ -225,8 +226,7 @@ void OLD_update_trims(int joy_button, int continuous_press)
 	if (mnw.totl_time < wl.time_rot) {
 		wl.phase_rot += wl.del_rot;
 		if (!std::isfinite(wl.phase_rot)) wl.phase_rot = 0;
-		while (wl.phase_rot < 0) wl.phase_rot += 3;
-		while (wl.phase_rot >= 3) wl.phase_rot -= 3;
+		wl.phase_rot = fltwrap_below(wl.phase_rot, 0.0f, 3.0f);
 	}
 	float d = continuous_press ? 0.05f * mnw.prd_FM : 0.0005f;
 	float* val = k == 66 ? &f.elev_trim : k == 72 ? &f.rotr_trim : k == 68 ? &f.rudd_trim : &f.ailn_trim;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/old_kit.h"
@@ -120,8 +121,7 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
 		float val = std::fabs(v);
 		if (dir == 0) {
 			val = v;
-			while (val < 0.0f) val += 360.0f;
-			while (val > 360.0f) val -= 360.0f;
+			val = fltwrap(val, 0.0f, 360.0f);
 		}
 		int n = cut(val + 0.5f);
 		float nx = dir != 0 ? x_num : (float)pixloc - 9, ny = dir != 0 ? (float)pixloc - 5 : x_num;

@@ -74,6 +74,13 @@ void skip_word(std::istream& f)
 	while (c != EOF && !is_word_end(c)) c = f.get();
 }
 
+// One character after the header letter, a CR LF taken whole: the line end the readers skip.
+void skip_line_end(std::istream& f)
+{
+	int c = f.get();
+	if (c == '\r' && f.peek() == '\n') f.get();
+}
+
 // Walks the file with the readers' own token rules: the header of version 3, the two indices
 // and all 100 entries with numbers where numbers belong. The field readers end the program on
 // a number they cannot read, so a file reaches them only when this walk succeeds.
@@ -85,10 +92,13 @@ bool plan_file_whole(const std::string& path)
 	if (!f) return false;
 	int c = f.get();
 	if (c != 'I' && c != 'A') return false;
+	skip_line_end(f);
 	int version = 0;
 	if (!(f >> version) || version != kPlanVersion) return false;
-	while ((c = f.get()) != EOF && c != '\n') {
+	// The rest of the version line: up to a CR, an LF or a CR LF, where the readers end it too.
+	while ((c = f.get()) != EOF && c != '\r' && c != '\n') {
 	}
+	if (c == '\r' && f.peek() == '\n') f.get();
 	int n;
 	float x;
 	if (!(f >> n >> n)) return false;

@@ -27,8 +27,7 @@ void mouse_from(float x, float y, float* dx, float* dy)
 
 float wrap360(float v)
 {
-	while (v > 360.0f) v -= 360.0f;
-	while (v < 0.0f) v += 360.0f;
+	v = fltwrap(v, 0.0f, 360.0f);
 	return v;
 }
 

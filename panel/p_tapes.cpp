@@ -5,6 +5,7 @@
 
 #include "flight/AUTOPILOT.h"
 #include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "panel/hl_tapes.h"
 #include "panel/p_inline.h"
@@ -208,8 +209,7 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		float num = std::fabs(v);
 		if (horz) {
 			num = v;
-			while (num < 0.0f) num += 360.0f;
-			while (num > 360.0f) num -= 360.0f;
+			num = fltwrap(num, 0.0f, 360.0f);
 		}
 		int N = (int)round_out(num);
 		float pen = horz ? pos - cw : lab_pos - cw;

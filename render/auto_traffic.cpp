@@ -21,8 +21,7 @@ const float ROAD_SPEED = 15.0f;
 
 float wrap180(float e)
 {
-	while (e > 180.0f) e -= 360.0f;
-	while (e < -180.0f) e += 360.0f;
+	e = fltwrap(e, -180.0f, 180.0f);
 	return e;
 }
 
@@ -50,8 +49,7 @@ int move_one(std::vector<ag_obj_struct>& l, int k, float dt, float dx, float dz)
 	float H = atan2f(sx, sz) * con.radtodeg;
 	float e = fltlim(wrap180(H - o.psi), -45.0f * dt, 45.0f * dt);
 	o.psi += e;
-	while (o.psi < 0.0f) o.psi += 360.0f;
-	while (o.psi > 360.0f) o.psi -= 360.0f;
+	o.psi = fltwrap(o.psi, 0.0f, 360.0f);
 	o.act_blink = 1;
 	int c = B.nex_road;
 	if (o.act_ratio > 0.85f && c >= 0 && c < n) {

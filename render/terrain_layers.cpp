@@ -30,8 +30,7 @@ void set_water_land_color_state(int water, char blend, int units, int fog_off, i
 int water_tex()
 {
 	water_phase += 0.5f * mnw.prd_FM;
-	while (water_phase < 0.0f) water_phase += 1.0f;
-	while (water_phase > 1.0f) water_phase -= 1.0f;
+	water_phase = fltwrap(water_phase, 0.0f, 1.0f);
 	float sea = 0.1f * atm.set_wind_spd_kts[0] + 1.5f * atm.wave_height;
 	int s = (int)floorf(fltmin2(fltmax2(3.0f * sea, 0.0f), 6.0f) + 0.5f);
 	int f = (int)floorf(fltmin2(fltmax2(15.0f * water_phase, 0.0f), 15.0f) + 0.5f);

@@ -115,8 +115,7 @@ void TERRAIN_place_water(int dim)
 		ren.wave_osx_units += atm.wave_speed * s * mnw.prd_FM;
 		ren.wave_osz_units -= atm.wave_speed * c * mnw.prd_FM;
 		for (float* w : {&ren.wave_osx_units, &ren.wave_osz_units}) {
-			while (*w < -1000.0f) *w += 2000.0f;
-			while (*w > 1000.0f) *w -= 2000.0f;
+			*w = fltwrap(*w, -1000.0f, 1000.0f);
 		}
 	} else {
 		ren.wave_osx_units = -mnw.map_os_x * mnw.map_pix_per_meter;

@@ -53,8 +53,7 @@ const std::vector<vec_rwy_pol_struct>* geo_of(const vec_rwy_struct& r)
 
 float wrap180(float a)
 {
-	while (a < -180.0f) a += 360.0f;
-	while (a > 180.0f) a -= 360.0f;
+	a = fltwrap(a, -180.0f, 180.0f);
 	return a;
 }
 

@@ -155,8 +155,7 @@ void runway_lights(const vec_apt_struct& a, int lites_on)
 	for (const vec_rwy_struct& r : a.rwy) {
 		if (r.geo_ind < 0 || r.geo_ind >= (int)vec_rwy_geo.size()) continue;
 		float d = ren.final_psi - r.psi_true;
-		while (d < -180.0f) d += 360.0f;
-		while (d > 180.0f) d -= 360.0f;
+		d = fltwrap(d, -180.0f, 180.0f);
 		int end_we_see = flt_abs(d) < 90.0f ? 0 : 1;
 		float hdg = (r.psi_true + 180.0f * (float)end_we_see) * con.degtorad;
 		const std::vector<vec_apt_lit_struct>& lits = vec_rwy_geo[r.geo_ind].vec_apt_lit;

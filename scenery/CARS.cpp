@@ -161,8 +161,7 @@ int car_lights(const any_car_struct& c, car_lite out[8])
 	}
 	float lonHL = c.type == 9 ? -6.0f : -3.0f, lonTL = c.type == 9 ? 6.0f : 4.0f;
 	float rel = c.xyzpsidissqr[3] - ren.final_psi;
-	while (rel > 180.0f) rel -= 360.0f;
-	while (rel < -180.0f) rel += 360.0f;
+	rel = fltwrap(rel, -180.0f, 180.0f);
 	if (fabsf(rel) > 90.0f) {
 		if (c.type < 8 || flash3) out[n++] = {0.8f, 1, lonHL, 1, 1, 1, 1, 1};
 		if (c.type < 8 || !flash3) out[n++] = {-0.8f, 1, lonHL, 1, 1, 1, 1, 1};

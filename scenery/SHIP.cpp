@@ -98,8 +98,7 @@ int slot_finite_y(int k) { return SHIP_slot_valid(k) && std::isfinite(env.boat_y
 
 float wrap360(float a)
 {
-	while (a < 0.0f) a += 360.0f;
-	while (a > 360.0f) a -= 360.0f;
+	a = fltwrap(a, 0.0f, 360.0f);
 	return a;
 }
 

@@ -21,6 +21,7 @@
 #include "devices/HL_SOUND.h"
 #include "flight/SNAP.h"
 #include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
 #include "platform/sys_files.h"
@@ -36,60 +37,69 @@ static float finite_or_0(double v)
 	return std::isfinite(v) && std::fabs(v) <= FLT_MAX ? (float)v : 0.0f;
 }
 
-#define F(label, target) {label, &(target), nullptr, nullptr, nullptr, nullptr, 0, 0}
-#define FS(label, target, in, out) {label, &(target), nullptr, nullptr, &con.in, &con.out, 0, 0}
-#define I(label, target, lo, hi) {label, nullptr, &(target), nullptr, nullptr, nullptr, lo, hi}
+// Each column is held within lo..hi (in the file's unit) before it reaches its target: the
+// state a recorded flight leaves behind is flown on, and a value no aircraft can have (a ratio
+// of 1e30, a temperature below absolute zero) would reach the flight model and the drawing.
+// A position cannot be held that way: a line with one outside the earth is left out (R).
+#define F(label, target, lo, hi) {label, &(target), nullptr, nullptr, nullptr, nullptr, lo, hi, 0}
+#define FS(label, target, in, out, lo, hi) {label, &(target), nullptr, nullptr, &con.in, &con.out, lo, hi, 0}
+#define I(label, target, lo, hi) {label, nullptr, &(target), nullptr, nullptr, nullptr, lo, hi, 0}
 #define FLAG(label, target) I(label, target, 0, 1)
 #define CODE(label, target) I(label, target, INT_MIN, INT_MAX)
-#define ENG4(label, field) F(label, flt[0].field[0]), F(label, flt[0].field[1]), F(label, flt[0].field[2]), F(label, flt[0].field[3])
-#define ENG4S(label, field, in, out) \
-	FS(label, flt[0].field[0], in, out), FS(label, flt[0].field[1], in, out), \
-	FS(label, flt[0].field[2], in, out), FS(label, flt[0].field[3], in, out)
+#define ENG4(label, field, lo, hi) \
+	F(label, flt[0].field[0], lo, hi), F(label, flt[0].field[1], lo, hi), F(label, flt[0].field[2], lo, hi), \
+	F(label, flt[0].field[3], lo, hi)
+#define ENG4S(label, field, in, out, lo, hi) \
+	FS(label, flt[0].field[0], in, out, lo, hi), FS(label, flt[0].field[1], in, out, lo, hi), \
+	FS(label, flt[0].field[2], in, out, lo, hi), FS(label, flt[0].field[3], in, out, lo, hi)
+
+static const double ALT_LO = -60000.0, ALT_HI = 200000.0;  // feet, the deepest Martian fields included
+static const double ANG = 360.0, BIG = 100000.0;
 
 static const fdr_column columns[FDR_COLUMNS] = {
-    F(" time secon", mnw.totl_time),
-    F(" temp deg C", con.lcl_T_cel),
-    {"  lon degre", nullptr, nullptr, &flt[0].dob_lon, nullptr, nullptr, 0, 0},
-    {"  lat degre", nullptr, nullptr, &flt[0].dob_lat, nullptr, nullptr, 0, 0},
-    {"h msl    ft", nullptr, nullptr, &flt[0].dob_ele, &con.fttomtrs, &con.mtrstoft, 0, 0},
-    FS("h rad    ft", flt[0].y_agl_mtr, fttomtrs, mtrstoft),
-    F(" ailn ratio", flt[0].FC_roll),
-    F(" elev ratio", flt[0].FC_ptch),
-    F(" rudd ratio", flt[0].FC_hdng),
-    F(" ptch   deg", flt[0].the),
-    F(" roll   deg", flt[0].phi),
-    F(" hdng   deg", flt[0].psi),
-    F("speed  KIAS", flt[0].v_ind_kts),
-    F("  VVI ft/mn", flt[0].vvi_ind_fpm),
-    F(" mach     #", flt[0].Mach),
-    F("  AOA   deg", flt[0].alpha),
+    F(" time secon", mnw.totl_time, 0.0, 1e7),
+    F(" temp deg C", con.lcl_T_cel, -150.0, 150.0),
+    {"  lon degre", nullptr, nullptr, &flt[0].dob_lon, nullptr, nullptr, -180.0, 180.0, 1},
+    {"  lat degre", nullptr, nullptr, &flt[0].dob_lat, nullptr, nullptr, -90.0, 90.0, 1},
+    {"h msl    ft", nullptr, nullptr, &flt[0].dob_ele, &con.fttomtrs, &con.mtrstoft, ALT_LO, ALT_HI, 0},
+    FS("h rad    ft", flt[0].y_agl_mtr, fttomtrs, mtrstoft, ALT_LO, ALT_HI),
+    F(" ailn ratio", flt[0].FC_roll, -1.0, 1.0),
+    F(" elev ratio", flt[0].FC_ptch, -1.0, 1.0),
+    F(" rudd ratio", flt[0].FC_hdng, -1.0, 1.0),
+    F(" ptch   deg", flt[0].the, -ANG, ANG),
+    F(" roll   deg", flt[0].phi, -ANG, ANG),
+    F(" hdng   deg", flt[0].psi, -ANG, 2 * ANG),
+    F("speed  KIAS", flt[0].v_ind_kts, -BIG, BIG),
+    F("  VVI ft/mn", flt[0].vvi_ind_fpm, -BIG, BIG),
+    F(" mach     #", flt[0].Mach, -100.0, 100.0),
+    F("  AOA   deg", flt[0].alpha, -ANG, ANG),
     FLAG("stall  warn", flt[0].stall_warning),
-    F("flapR ratio", flt[0].flap_rqst),
-    F("flapS ratio", flt[0].flap_rat),
-    F(" slat ratio", flt[0].slat_rat),
-    F(" sbrk ratio", flt[0].sbrk_rat),
+    F("flapR ratio", flt[0].flap_rqst, 0.0, 1.0),
+    F("flapS ratio", flt[0].flap_rat, 0.0, 1.0),
+    F(" slat ratio", flt[0].slat_rat, 0.0, 1.0),
+    F(" sbrk ratio", flt[0].sbrk_rat, -1.0, 1.5),
     FLAG(" gear handl", flt[0].gear_handle),
-    F("Ngear  down", veh[0].gear_deploy[67]),
-    F("Lgear  down", veh[0].gear_deploy[68]),
-    F("Rgear  down", veh[0].gear_deploy[69]),
+    F("Ngear  down", veh[0].gear_deploy[67], 0.0, 1.0),
+    F("Lgear  down", veh[0].gear_deploy[68], 0.0, 1.0),
+    F("Rgear  down", veh[0].gear_deploy[69], 0.0, 1.0),
     CODE("NAV-1   frq", nav.Nfreq[0]),
     CODE("NAV-2   frq", nav.Nfreq[1]),
-    F("OBS-1   deg", nav.OBS_mag[0]),
-    F("OBS-2   deg", nav.OBS_mag[1]),
-    F("DME-1    nm", nav.dme_dist_nm[0]),
-    F("DME-2    nm", nav.dme_dist_nm[1]),
-    F("NAV-1 h-def", nav.hdef_dots[0]),
-    F("NAV-2 h-def", nav.hdef_dots[1]),
+    F("OBS-1   deg", nav.OBS_mag[0], -ANG, 2 * ANG),
+    F("OBS-2   deg", nav.OBS_mag[1], -ANG, 2 * ANG),
+    F("DME-1    nm", nav.dme_dist_nm[0], -BIG, BIG),
+    F("DME-2    nm", nav.dme_dist_nm[1], -BIG, BIG),
+    F("NAV-1 h-def", nav.hdef_dots[0], -100.0, 100.0),
+    F("NAV-2 h-def", nav.hdef_dots[1], -100.0, 100.0),
     CODE("NAV-1 n/t/f", nav.ntf[0]),
     CODE("NAV-2 n/t/f", nav.ntf[1]),
-    F("NAV-1 v-def", nav.vdef_dots[0]),
-    F("NAV-2 v-def", nav.vdef_dots[1]),
+    F("NAV-1 v-def", nav.vdef_dots[0], -100.0, 100.0),
+    F("NAV-2 v-def", nav.vdef_dots[1], -100.0, 100.0),
     FLAG("   OM  over", nav.ovr_OM),
     FLAG("   MM  over", nav.ovr_MM),
     FLAG("   IM  over", nav.ovr_IM),
     FLAG("f-dir   0/1", nav.mode_fdir),
-    F("f-dir  ptch", nav.fd_ptch),
-    F("f-dir  roll", nav.fd_roll),
+    F("f-dir  ptch", nav.fd_ptch, -ANG, ANG),
+    F("f-dir  roll", nav.fd_roll, -ANG, ANG),
     FLAG("ktmac   0/1", nav.km_is_mach),
     CODE("throt  mode", nav.mode_thro),
     CODE("  hdg  mode", nav.mode_hdng),
@@ -97,24 +107,24 @@ static const fdr_column columns[FDR_COLUMNS] = {
     CODE(" hnav  mode", nav.mode_hnav),
     CODE(" vnav  mode", nav.mode_vnav),
     FLAG(" back  mode", nav.loc_is_back),
-    F("speed selec", nav.asi_hold_kts_mac),
-    F("  hdg selec", nav.hdg_hold_mag),
-    F("  vvi selec", nav.vvi_hold_fpm),
-    F("  alt selec", nav.alt_hold_ft_dial),
-    F("s-bar in hg", nav.baro_setting_HG),
-    F("   DH    ft", nav.radalt_bug_ft),
+    F("speed selec", nav.asi_hold_kts_mac, -BIG, BIG),
+    F("  hdg selec", nav.hdg_hold_mag, -ANG, 2 * ANG),
+    F("  vvi selec", nav.vvi_hold_fpm, -BIG, BIG),
+    F("  alt selec", nav.alt_hold_ft_dial, ALT_LO, ALT_HI),
+    F("s-bar in hg", nav.baro_setting_HG, 0.0, 100.0),
+    F("   DH    ft", nav.radalt_bug_ft, ALT_LO, ALT_HI),
     FLAG("Mcaut   0/1", stg.ann_code[0]),
     FLAG("Mwarn   0/1", stg.ann_code[1]),
     FLAG(" GPWS   0/1", stg.BB_pullup),
-    ENG4("throt ratio", CONT_thro_ref),
-    ENG4("   N1     %", ENGN_N1_),
-    ENG4("   N2     %", ENGN_N2_),
-    ENG4("  EPR   ind", ENGN_EPR),
-    ENG4("  EGT deg C", ENGN_EGT),
-    ENG4S("   FF lb/hr", ENGN_FF_kgs, lbhtokgs, kgstolbh),
-    ENG4S(" torq ft*lb", ENGN_TRQ_nm, ftlbtonm, nmtoftlb),
-    ENG4S("p-set   rpm", CONT_prop_rsc, rpmtorsc, rsctorpm),
-    ENG4("p-pit   deg", POINT_pitch_deg_ref),
+    ENG4("throt ratio", CONT_thro_ref, -1.0, 1.5),
+    ENG4("   N1     %", ENGN_N1_, -1000.0, 1000.0),
+    ENG4("   N2     %", ENGN_N2_, -1000.0, 1000.0),
+    ENG4("  EPR   ind", ENGN_EPR, -1000.0, 1000.0),
+    ENG4("  EGT deg C", ENGN_EGT, -300.0, 10000.0),
+    ENG4S("   FF lb/hr", ENGN_FF_kgs, lbhtokgs, kgstolbh, -1e7, 1e7),
+    ENG4S(" torq ft*lb", ENGN_TRQ_nm, ftlbtonm, nmtoftlb, -1e8, 1e8),
+    ENG4S("p-set   rpm", CONT_prop_rsc, rpmtorsc, rsctorpm, -BIG, BIG),
+    ENG4("p-pit   deg", POINT_pitch_deg_ref, -ANG, ANG),
 };
 
 #undef F
@@ -139,10 +149,12 @@ float FDR_column_value(int c)
 	return (float)v;
 }
 
-// Stores a file value into column c; the side effects of the time, DME and deviation columns.
+// Stores a file value into column c, held within the column's range; the side effects of the
+// time, DME and deviation columns.
 static void apply_column(int c, double v)
 {
 	const fdr_column& k = columns[c];
+	if (k.f || k.d) v = std::fmin(std::fmax(v, k.lo), k.hi);
 	double s = k.to_state ? v * *k.to_state : v;
 	if (!std::isfinite(s)) s = 0.0;
 	if (k.f) *k.f = finite_or_0(s);
@@ -359,9 +371,12 @@ static const char* sound_problem(const std::string& rel)
 	for (char c : rel) lower += is_a_dir_char(c) ? '/' : (char)tolower((unsigned char)c);
 	if (lower.rfind("sounds/", 0) != 0 && lower.find("/sounds/") == std::string::npos)
 		return "a warning sound must lie in a sounds folder.";
-	std::ifstream f(SYS_ResolvePath(app_path + rel), std::ios::binary);
-	if (!f) return "the warning sound is missing.";
-	std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+	// Through the file layer, which maps regular files only: a folder named here is missing.
+	std::string native = SYS_ResolvePath(app_path + rel);
+	if (SYS_PathKind(native) != 1) return "the warning sound is missing.";
+	unsigned char* first = nullptr;
+	XMappedFile map(native.c_str(), &first);
+	std::string b = first ? std::string((const char*)map.begin(), map.size()) : std::string();
 	const unsigned char* u = (const unsigned char*)b.data();
 	if (b.size() < 12 || b.compare(0, 4, "RIFF") || b.compare(8, 4, "WAVE")) return "the warning sound is no WAVE file.";
 	bool pcm = false;
@@ -412,15 +427,26 @@ static bool last_row_beyond;  // such a line was read
 
 static void data_line(int line)
 {
+	// The whole line is read and checked before any of it is kept, so that a line left out
+	// changes nothing. Positions keep the double precision of their targets: a float holds a
+	// latitude only to about half a metre, which would make a slow recorded aircraft jump.
 	fdr_row r;
 	for (int c = 0; c < FDR_COLUMNS; c++) {
 		if (at_end()) {
 			line_notice(line, "the file ends inside this DATA line.", "The line is left out.");
 			return;
 		}
-		// Positions keep the double precision of their targets: a float holds a latitude only
-		// to about half a metre, which would make a slow recorded aircraft jump.
 		r.v[c] = decimal_value(token());
+	}
+	for (int c = 0; c < FDR_COLUMNS; c++) {
+		const fdr_column& k = columns[c];
+		if (k.refuse && !(r.v[c] >= k.lo && r.v[c] <= k.hi)) {
+			char why[160];
+			std::snprintf(why, sizeof why, "the value %g of the column \"%s\" is outside %g to %g.", r.v[c],
+			              k.label, k.lo, k.hi);
+			line_notice(line, why, "The line is left out.");
+			return;
+		}
 	}
 	r.start_time_of_day = pat.start_time_of_day;
 	if ((int)rows.size() < FDR_KEEP_SNAPS) {
@@ -452,6 +478,20 @@ static void store_rows()
 	last_row_beyond = false;
 }
 
+// What the weather keywords take, in the file's units (inches of mercury, degrees
+// Fahrenheit, knots): the planets' sea levels with room to spare, nothing below absolute zero,
+// and no wind stronger than the weather holds.
+static const float FDR_PRES_LO = 0.1f, FDR_PRES_HI = 40.0f;
+static const float FDR_TEMP_LO = -150.0f, FDR_TEMP_HI = 200.0f;
+static const float FDR_WIND_HI = 200.0f;
+
+static std::string range_text(const char* what, float v, float lo, float hi)
+{
+	char b[128];
+	std::snprintf(b, sizeof b, "the %s %g is outside %g to %g.", what, v, lo, hi);
+	return b;
+}
+
 // One keyword line after its keyword; false when the line rest reached the end of the file.
 static bool keyword_line(const std::string& key, int line)
 {
@@ -472,21 +512,41 @@ static bool keyword_line(const std::string& key, int line)
 	} else if (key == "TAIL") {
 		fdr.tail_num = text_field();
 	} else if (key == "TIME") {
-		fdr.time_str = text_field();
-		pat.start_time_of_day = FDR_time_of_day(fdr.time_str);
+		std::string t = text_field();
+		float start = FDR_time_of_day(t);
+		if (start < 0.0f || start > 86400.0f)
+			line_notice(line, "the start time is not a time of the day.", "The start time is left as it was.");
+		else
+			fdr.time_str = t, pat.start_time_of_day = start;
 	} else if (key == "DATE") {
 		fdr.date_str = text_field();
 		mnw.locl_date_jan1 = FDR_day_of_year(fdr.date_str);
 	} else if (key == "PRES") {
-		con.sl_P_pas = finite_or_0((double)fdr_flt_scan_to_com() * con.hg_topas);
+		float hg = fdr_flt_scan_to_com();
+		if (!(hg >= FDR_PRES_LO && hg <= FDR_PRES_HI)) {
+			line_notice(line, range_text("pressure", hg, FDR_PRES_LO, FDR_PRES_HI), "The pressure is left as it was.");
+			return line_rest();
+		}
+		con.sl_P_pas = finite_or_0((double)hg * con.hg_topas);
 		std::snprintf(buf, sizeof buf, "%3.2f", con.sl_P_pas * con.pasto_hg);
 		fdr.pres_str = buf;
 	} else if (key == "TEMP") {
-		con.sl_T_cel = (fdr_flt_scan_to_com() - 32.0f) / 1.8f;
+		float deg_f = fdr_flt_scan_to_com();
+		if (!(deg_f >= FDR_TEMP_LO && deg_f <= FDR_TEMP_HI)) {
+			line_notice(line, range_text("temperature", deg_f, FDR_TEMP_LO, FDR_TEMP_HI),
+			            "The temperature is left as it was.");
+			return line_rest();
+		}
+		con.sl_T_cel = (deg_f - 32.0f) / 1.8f;
 		std::snprintf(buf, sizeof buf, "%1.0f", con.sl_T_cel * 1.8f + 32.0f);
 		fdr.temp_str = buf;
 	} else if (key == "WIND") {
 		float dir = fdr_flt_scan_to_com(), spd = fdr_flt_scan_to_com();
+		if (!(spd >= 0.0f && spd <= FDR_WIND_HI)) {
+			line_notice(line, range_text("wind speed", spd, 0.0f, FDR_WIND_HI), "The wind is left as it was.");
+			return line_rest();
+		}
+		dir = fltwrap(dir, 0.0f, 360.0f);  // any direction is one of the compass
 		for (int k = 0; k < 3; k++) atm.set_wind_dir_mag[k] = dir, atm.set_wind_spd_kts[k] = spd;
 		std::snprintf(buf, sizeof buf, "%1.0f deg @ %1.0f kt", atm.set_wind_dir_mag[0], atm.set_wind_spd_kts[0]);
 		fdr.wind_str = buf;
@@ -521,17 +581,17 @@ void FDR_read(const std::string& path)
 	in.path = path;
 	std::string sys = path;
 	set_dir_chars(&sys);
-	std::ifstream f(sys, std::ios::binary);
-	if (!f) return;
-	try {
-		std::ostringstream all;
-		all << f.rdbuf();
-		in.text = all.str();
-	} catch (const std::bad_alloc&) {
-		MACIBM_alert(0, "This flight data recorder file is too large to read:", path, "Nothing was read.", "", 16);
-		return;
+	if (SYS_PathKind(sys) != 1) return;
+	{
+		unsigned char* first = nullptr;
+		XMappedFile map(sys.c_str(), &first);
+		try {
+			in.text = first ? std::string((const char*)map.begin(), map.size()) : std::string();
+		} catch (const std::bad_alloc&) {
+			MACIBM_alert(0, "This flight data recorder file is too large to read:", path, "Nothing was read.", "", 16);
+			return;
+		}
 	}
-	f.close();
 	in.pos = 0;
 	in.line_ended = false;
 	in.counted_to = 0, in.line = 1;

@@ -16,7 +16,9 @@ struct fdr_readback_struct {
 extern fdr_readback_struct fdr;
 
 // One DATA column: its 11-character label, its target and the factor from the file's unit to
-// the target's (null: 1) and back. Integer targets are held within lo..hi before conversion.
+// the target's (null: 1) and back. A value is held within lo..hi (in the file's unit for
+// numbers, after conversion for integer targets); where it cannot be held (a position), a
+// value outside refuses the whole line (refuse 1).
 struct fdr_column {
 	const char* label;
 	float* f;
@@ -25,6 +27,7 @@ struct fdr_column {
 	const float* to_state;
 	const float* to_file;
 	double lo, hi;
+	int refuse;
 };
 // The 95 columns in file order.
 const fdr_column* FDR_columns();

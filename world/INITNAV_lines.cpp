@@ -8,6 +8,7 @@
 #include "world/GROUND_Y.h"
 #include "framework/hl_clear.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_wrap.h"
 #include "platform/sys_rand.h"
 #include "framework/hl_types.h"
 #include "world/RWY_CORNERS.h"
@@ -367,8 +368,7 @@ void LIN_cell_pass(int i, int j, int k)
 		if (n == e) hN = hP;
 		float turn = fltlim(fltwrap(hN - hP, -180.0f, 180.0f), -135.0f, 135.0f);
 		float mid = hP + turn * 0.5f;
-		while (mid < 0.0f) mid += 360.0f;
-		while (mid >= 360.0f) mid -= 360.0f;
+		mid = fltwrap_below(mid, 0.0f, 360.0f);
 		float miter = cosf(turn * 0.5f * con.degtorad);
 		float ox = width * cosf(mid * con.degtorad) / miter;
 		float oz = width * sinf(mid * con.degtorad) / miter;

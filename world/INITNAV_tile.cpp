@@ -391,8 +391,7 @@ void read_a_quadrant(int tile_lat, int row, int tile_lon, int column, int force)
 		return;
 	}
 	tile_lat = intlim(tile_lat, -90, 90);
-	while (tile_lon < -179) tile_lon += 360;
-	while (tile_lon > 180) tile_lon -= 360;
+	tile_lon = intwrap(tile_lon, -179, 180);
 
 	stl.custom_scene_path.clear();
 	if (!ren.ground_is_vis && !force) return;

@@ -168,6 +168,12 @@ static void apt_field_rest(apt_fields* f, std::string* out)
 
 static int apt_clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 static float apt_clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// A number of the file held within lo..hi, so that no later step meets an angle, a distance or
+// a position it cannot use; a value that is not finite gives `none`.
+static float apt_hold(float v, float lo, float hi, float none) { return std::isfinite(v) ? apt_clampf(v, lo, hi) : none; }
+static float apt_lat(float v) { return apt_hold(v, -90.0f, 90.0f, 0.0f); }
+static float apt_lon(float v) { return apt_hold(v, -180.0f, 180.0f, 0.0f); }
+static float apt_wrap_360(float psi);
 
 // Where the reader stands, for alerts about a file of a custom scenery folder.
 static std::string apt_where(apt_reader* r)
@@ -291,7 +297,7 @@ static int apt_read_airport(apt_reader* r, int row_code, const TXT_MAP_line* lin
 	apt.apt_type = row_code;
 	apt_fields f = apt_fields_of(r, line, 5);  // code, elevation, tower, buildings, id; the name
 	f.last = -1;  // the id is no number: the name's read sets the position
-	float h_ft = apt_field_flt(&f);
+	float h_ft = apt_hold(apt_field_flt(&f), -60000.0f, 100000.0f, 0.0f);
 	apt.atc_twr = (char)apt_field_int(&f);
 	apt.def_bld = (char)apt_field_int(&f);
 	int s, n;
@@ -323,18 +329,18 @@ static int apt_read_runway(apt_reader* r, const TXT_MAP_line* line)
 	// The row code and the fields of the version: 9 up to the lights code, then the shoulder
 	// (701) or surface, shoulder, markings, roughness and signs (702 on).
 	apt_fields f = apt_fields_of(r, line, r->version >= 702 ? 15 : (r->version == 701 ? 11 : 10));
-	rw.lat = apt_field_flt(&f);
-	rw.lon = apt_field_flt(&f);
+	rw.lat = apt_lat(apt_field_flt(&f));
+	rw.lon = apt_lon(apt_field_flt(&f));
 	int s, n;
 	apt_field_span(&f, &s, &n);
 	if (n > 3) n = 3;  // the designator field holds three characters
 	memset(rw.num_str, 0, sizeof(rw.num_str));
 	if (n > 0) memcpy(rw.num_str, r->buf + s, n);
-	rw.psi_true = apt_field_flt(&f);
-	rw.len = apt_field_flt(&f);
-	rw.disp = apt_field_flt(&f);
-	rw.blast = apt_field_flt(&f);
-	rw.width = apt_field_flt(&f);
+	rw.psi_true = apt_wrap_360(apt_field_flt(&f));
+	rw.len = apt_hold(apt_field_flt(&f), 0.0f, 100000.0f, 0.0f);
+	rw.disp = apt_hold(apt_field_flt(&f), -100000.0f, 100000.0f, 0.0f);
+	rw.blast = apt_hold(apt_field_flt(&f), -100000.0f, 100000.0f, 0.0f);
+	rw.width = apt_hold(apt_field_flt(&f), 0.0f, 10000.0f, 0.0f);
 	rw.code = apt_field_int(&f);
 	if (r->version == 701) rw.shoulder = apt_clamp(apt_field_int(&f), 0, 2);
 	if (r->version >= 702) {
@@ -456,24 +462,24 @@ static int apt_read_row_loop(apt_reader* r)
 			if (!apt_read_runway(r, whole)) return 0;
 			break;
 		case 14:
-			apt->twr_lat = apt_flt(r);
-			apt->twr_lon = apt_flt(r);
-			apt->twr_hgt = apt_flt(r);
+			apt->twr_lat = apt_lat(apt_flt(r));
+			apt->twr_lon = apt_lon(apt_flt(r));
+			apt->twr_hgt = apt_hold(apt_flt(r), -2000.0f, 10000.0f, 0.0f);
 			if (r->sim) apt->twr_hgt *= con.fttomtrs;
 			if (r->version == 715) apt->twr_vis = (char)apt_int(r);
 			apt_rest(r, nullptr);
 			break;
 		case 18:
-			apt->bcn_lat = apt_flt(r);
-			apt->bcn_lon = apt_flt(r);
+			apt->bcn_lat = apt_lat(apt_flt(r));
+			apt->bcn_lon = apt_lon(apt_flt(r));
 			apt->bcn_typ = apt_int(r);
 			apt_rest(r, nullptr);
 			break;
 		case 19: {
 			r->soc.push_back(zero_soc);
 			vec_soc_struct& soc = r->soc.back();
-			soc.lat = apt_flt(r);
-			soc.lon = apt_flt(r);
+			soc.lat = apt_lat(apt_flt(r));
+			soc.lon = apt_lon(apt_flt(r));
 			soc.lit = (char)apt_int(r);
 			apt_rest(r, nullptr);
 			break;
@@ -483,8 +489,8 @@ static int apt_read_row_loop(apt_reader* r)
 			vec_sta_struct& sta = r->sta.back();
 			apt_fields f = apt_fields_of(r, whole, 5);  // code, position, heading; the name
 			f.last = -1;  // the name's read sets the position
-			sta.lat = apt_field_flt(&f);
-			sta.lon = apt_field_flt(&f);
+			sta.lat = apt_lat(apt_field_flt(&f));
+			sta.lon = apt_lon(apt_field_flt(&f));
 			sta.psi = apt_wrap_360(apt_field_flt(&f));
 			apt_field_rest(&f, &sta.sta_name);
 			break;
@@ -828,7 +834,18 @@ int IO_apt(int type, std::string path)
 	// The ids enter apt_hash as they are read: sized once for an airport per 256 bytes (about
 	// the shortest airport with a runway), so that the index is not laid anew while it fills.
 	apt_hash.reserve((size_t)first_new + (size_t)(r.end - r.pos) / 256 + 1);
+	const int apt_wrl_before = apt_wrl, rwy_wrl_before = rwy_wrl;
 	int ok = apt_read_file(&r, first_new);
+	if (!ok && type == 2) {
+		// One bad airport of a package a user installed must not stop every start: the
+		// package's airports are left out and the rest of the world is read.
+		vec_apt.erase(vec_apt.begin() + first_new, vec_apt.end());
+		APT_rebuild_hash();
+		apt_wrl = apt_wrl_before, rwy_wrl = rwy_wrl_before;
+		__MACIBM_alert(0, "This custom scenery airport file cannot be used; its airports are left out:", native,
+		               r.alert[0] + " " + r.alert[1], r.alert[2] + " " + r.alert[3], 16, "IO_ENV", r.alert_line);
+		return 0;
+	}
 
 	// The shared records as one pass leaves them: every id read (the first airport of an id
 	// keeps it), the last airport and the last runway row as the current ones.

@@ -56,6 +56,23 @@ TEST_F(Wind, DriftWrapsWithinAThousandMetres)
 	EXPECT_NEAR(dx, -996.0f, 1e-3);
 }
 
+// A wind no weather holds (a damaged file, a plug-in, a peer) moves the drift further than a
+// step of 2000 m can bring back in single precision: the drift still lands within its range.
+TEST_F(Wind, DriftEndsWithinRangeForAnyWind)
+{
+	const float huge[] = {1e30f, -1e30f, 3.4028235e38f, -3.4028235e38f, 1e12f, -7.5e9f};
+	for (float v : huge) {
+		SCOPED_TRACE(v);
+		FLTUTIL_reset_air();
+		atm.wind_X_msc = v, atm.wind_Y_msc = -v, atm.wind_Z_msc = v * 0.5f;
+		float x, y, z, dx, dy, dz;
+		ret_wind_spds_wrl(0, 0, 0, &x, &y, &z, 1);
+		ret_wind_drift(&dx, &dy, &dz);
+		for (float d : {dx, dy, dz}) EXPECT_TRUE(d >= -1000.0f && d <= 1000.0f) << d;
+	}
+	atm.wind_X_msc = atm.wind_Y_msc = atm.wind_Z_msc = 0.0f;
+}
+
 TEST_F(Wind, CallsWithoutAdvanceChangeNothing)
 {
 	atm.level_rat_amb = 1.0f;

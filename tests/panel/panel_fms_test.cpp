@@ -650,4 +650,49 @@ TEST_F(FmsFile, BadFilesGetTheNoticeAndKeepThePlan)
 	EXPECT_EQ(notices().size(), 1u);
 }
 
+// The walk that guards the field readers ends lines where they do: at a CR, an LF or a CR LF.
+// A plan saved with any of them loads whole; a version line with a lone CR before more text
+// is refused with the notice, as the readers would meet that text where a number belongs.
+TEST_F(FmsFile, LineEndsOfEveryKindAgreeWithTheReaders)
+{
+	fixture_plan();
+	save_load_fms_plan(999);
+	nav_struct saved = nav;
+	std::string good = text(root / "plan.fms");
+	auto ends = [&](const std::string& eol) {
+		std::string out;
+		for (char c : good) out += c == '\n' ? eol : std::string(1, c);
+		return out;
+	};
+	struct {
+		const char* name;
+		std::string body;
+		bool loads;
+	} cases[] = {{"LF", good, true}, {"CR", ends("\r"), true}, {"CR LF", ends("\r\n"), true}};
+	for (auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		std::ofstream(root / "ends.fms", std::ios::binary) << c.body;
+		g_dialog.path = (root / "ends.fms").string();
+		memset(&nav, 0, sizeof(nav));
+		notices().clear();
+		save_load_fms_plan(998);
+		EXPECT_TRUE(notices().empty());
+		for (int i = 0; i < 100; i++) {
+			EXPECT_EQ(nav.fms_type[i], saved.fms_type[i]) << i;
+			EXPECT_STREQ(nav.fms_idstr[i], saved.fms_idstr[i]) << i;
+			EXPECT_EQ(nav.fms_lat[i], saved.fms_lat[i]) << i;
+		}
+	}
+	std::string lone_cr = "I\n3\rx\n0\n0\n";
+	for (int i = 0; i < 100; i++) lone_cr += "0 a 0 0 0\n";
+	std::ofstream(root / "cr.fms", std::ios::binary) << lone_cr;
+	g_dialog.path = (root / "cr.fms").string();
+	fixture_plan();
+	nav_struct before = nav;
+	notices().clear();
+	save_load_fms_plan(998);
+	EXPECT_EQ(notices(), (std::vector<std::string>{"16 I could not deal with this flight plan file!"}));
+	EXPECT_EQ(memcmp(&before, &nav, sizeof(nav)), 0);
+}
+
 }  // namespace

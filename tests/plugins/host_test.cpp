@@ -4,7 +4,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -273,4 +275,39 @@ TEST_F(PluginHost, PathLengthThresholds)
 		VLPShutdownPlugins();
 		fs::remove_all(base);
 	}
+}
+
+// A manager library cut short (a copy that ended early) is refused before the loader maps it:
+// one "Error.out" line, no manager, and the hooks answer as without one. Mapped whole, a cut
+// library ends the process with a bus error when the loader touches a page past its end.
+TEST_F(PluginHost, ACutManagerLibraryIsRefusedWithOneLine)
+{
+	std::ifstream in(std::string(VLHM_TEST_DIR) + "/vlhm_full.so", std::ios::binary);
+	std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	ASSERT_GT(whole.size(), 20000u);
+	const size_t cuts[] = {10, 63, 64, 1000, 2000, 4096, 8192, whole.size() / 2, whole.size() - 4096,
+	                       whole.size() - 1};
+	for (size_t cut : cuts) {
+		SCOPED_TRACE(cut);
+		xer.close();
+		xer.open(errfile);
+		{
+			Install inst("cut" + std::to_string(cut));
+			std::ofstream(inst.root / "Resources" / "plugins" / "VLHM.so", std::ios::binary) << whole.substr(0, cut);
+			start(inst.folder());
+			EXPECT_EQ(VLHOST_manager_handle(), nullptr);
+			EXPECT_EQ(VLPDrawsStages(), 0);
+			EXPECT_EQ(VLPKeyPressHook(256, 65, 1), 1) << "the key goes on to the simulator";
+			std::string err = error_out();
+			EXPECT_NE(err.find(inst.folder() + "Resources/plugins/VLHM.so could not be loaded"), std::string::npos)
+			    << err;
+			EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+			VLPShutdownPlugins();
+		}
+	}
+	// The whole library still loads.
+	Install inst("whole");
+	inst.put_manager("full");
+	start(inst.folder());
+	EXPECT_NE(VLHOST_manager_handle(), nullptr);
 }

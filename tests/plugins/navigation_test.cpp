@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -208,4 +209,30 @@ TEST_F(Navigation, PlanEntriesAndTheGpsDestination)
 		EXPECT_NE(at, std::string::npos) << line;
 		EXPECT_EQ(err.find(line, at + 1), std::string::npos) << line << " once";
 	}
+}
+
+// The largest reference has no next one, and a plan entry never takes a place off the earth:
+// the entry keeps what it held, and the refusal is logged once.
+TEST_F(Navigation, ExtremeReferencesAndPlacesOffTheEarthAreRefused)
+{
+	EXPECT_EQ(VLGetNextNavAid(0x7FFFFFFF), -1);
+	EXPECT_EQ(VLGetNextNavAid(0x7FFFFFFE), 0x7FFFFFFF);
+	VLSetFMSEntryLatLon(4, 47.25f, -122.5f, 3000);
+	const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+	const float bad[][2] = {{nan, 0}, {0, nan}, {inf, 0}, {0, -inf}, {90.5f, 0}, {0, 500}, {-1e30f, 0}, {0, 3e38f}};
+	for (const auto& b : bad) {
+		SCOPED_TRACE(std::to_string(b[0]) + " " + std::to_string(b[1]));
+		VLSetFMSEntryLatLon(4, b[0], b[1], 1000);
+		int type = 0, alt = 0;
+		float lat = 0, lon = 0;
+		VLGetFMSEntryInfo(4, &type, nullptr, nullptr, &alt, &lat, &lon);
+		EXPECT_EQ(type, 2048);
+		EXPECT_EQ(lat, 47.25f);
+		EXPECT_EQ(lon, -122.5f);
+		EXPECT_EQ(alt, 3000);
+	}
+	std::string err = error_out();
+	size_t at = err.find("VLSetFMSEntryLatLon: latitude or longitude off the earth");
+	EXPECT_NE(at, std::string::npos) << err;
+	EXPECT_EQ(err.find("VLSetFMSEntryLatLon: latitude or longitude off the earth", at + 1), std::string::npos);
 }

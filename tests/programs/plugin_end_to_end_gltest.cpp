@@ -178,6 +178,21 @@ send(b"QUIT")
 print("OK")
 )PY";
 
+// Reads data rows until the manager has logged its read-back of every reference.
+static const char* poison_py = R"PY(
+log = sys.argv[3].replace("shot.png", "manager.log")
+try:
+    for k in range(400):
+        read_rows(10)
+        with open(log) as f:
+            if "cb finite" in f.read():
+                break
+except socket.timeout:
+    fail("no data rows")
+send(b"QUIT")
+print("OK")
+)PY";
+
 namespace {
 
 struct SimRun {
@@ -416,5 +431,31 @@ TEST(PluginEndToEnd, TheExamplesGpsAndRestartItemsAct)
 	EXPECT_LT(lever_after, 0.01f) << "the restart set the flight up again: " << r.client_out;
 	EXPECT_LT(from_start, 5.0f) << "at its starting place: " << r.client_out;
 	EXPECT_EQ(r.error_out.find("A plug-in's call was refused"), std::string::npos) << r.error_out;
+	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
+}
+
+// The test manager writes NaN, both infinities, 1e30 and -1e30 to every writable float and
+// double reference, one value a frame; 300 frames later every such value it reads back is a
+// finite number, the simulator flew on and quit when asked, and the refusals are logged.
+TEST(PluginEndToEnd, WritesNoNumberHoldsAreRefusedAndTheFlightStaysFinite)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	if (std::system("python3 -c 'import socket' > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+	setenv("VLHM_TEST_POISON", "1", 1);
+	SimRun r = run_with_manager("plugin_poison_e2e", std::string(VLHM_TEST_DIR) + "/vlhm_full.so", "", poison_py);
+	unsetenv("VLHM_TEST_POISON");
+	EXPECT_EQ(r.client, 0) << r.client_out << "\n" << r.error_out.substr(0, 2000);
+	EXPECT_EQ(r.code, 0) << r.error_out.substr(0, 2000);
+	std::string finite;
+	for (const std::string& l : lines_of(r.log))
+		if (l.rfind("cb finite ", 0) == 0) finite = l;
+	ASSERT_FALSE(finite.empty()) << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
+	int values = 0, bad = -1;
+	std::string word;
+	std::istringstream(finite.substr(10)) >> values >> word >> bad;
+	EXPECT_GT(values, 1000) << finite;
+	EXPECT_EQ(bad, 0) << finite;
+	EXPECT_NE(r.error_out.find("sim/flightmodel/position/local_vx was refused"), std::string::npos)
+	    << r.error_out.substr(0, 2000);
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(r.dir);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,13 +49,23 @@ std::string wave_bytes()
 	       le(22050, 4) + le(44100, 4) + le(2, 2) + le(16, 2) + "data" + le((uint32_t)data.size(), 4) + data;
 }
 
-// A DATA line whose column c holds first + c (the flag columns 0 or 1 from their number).
+// The value column c of data_line holds: first + c, brought into the column's range by whole
+// spans of it (the flag columns 0 or 1 from their number).
+float column_value(float first, int c)
+{
+	const fdr_column& k = FDR_columns()[c];
+	if (k.i && k.hi == 1) return (float)(c % 2);
+	float v = first + (float)c;
+	if (!k.i && (v < k.lo || v > k.hi)) v = (float)(k.lo + std::fmod((double)v, k.hi - k.lo));
+	return v;
+}
+
+// A DATA line whose column c holds column_value(first, c).
 std::string data_line(float first, const char* end = "\n")
 {
 	std::string s = "DATA,";
 	for (int c = 0; c < FDR_COLUMNS; c++) {
-		const fdr_column& k = FDR_columns()[c];
-		float v = (k.i && k.hi == 1) ? (float)(c % 2) : first + (float)c;
+		float v = column_value(first, c);
 		s += std::to_string(v) + (c + 1 < FDR_COLUMNS ? "," : end);
 	}
 	return s;
@@ -223,9 +234,7 @@ TEST_F(FdrRead, DataColumnsReachTheirTargetsAndReadBack)
 	EXPECT_EQ(nav.nav_type[1], 4);
 	EXPECT_NEAR(flt[0].ENGN_FF_kgs[0], 179.0f * 0.45359237f / 3600.0f, 1e-6);
 	for (int c = 0; c < FDR_COLUMNS; c++) {
-		const fdr_column& k = FDR_columns()[c];
-		float want = (k.i && k.hi == 1) ? (float)(c % 2) : 100.0f + (float)c;
-		EXPECT_NEAR(FDR_column_value(c), want, 0.01f) << k.label;
+		EXPECT_NEAR(FDR_column_value(c), column_value(100, c), 0.01f) << FDR_columns()[c].label;
 	}
 	EXPECT_NE(pat.snap[0].chr_dat[0], 0);
 }
@@ -276,7 +285,7 @@ TEST_F(FdrRead, NumbersAreDecimalOnlyAndIntegersHeld)
 	} cases[] = {
 	    {"nan", 0, 0, 0},        {"inf", 0, 0, 0},          {"-infinity", 0, 0, 0},
 	    {"0x1A", 0, 0, 0},       {"1e999", 0, 0, 0},        {"2.5abc", 2.5f, 2, 1},
-	    {"-7", -7, -7, 0},       {"1e12", 1e12f, INT_MAX, 1}, {"-1e12", -1e12f, INT_MIN, 0},
+	    {"-7", -7, -7, 0},       {"1e12", 150, INT_MAX, 1}, {"-1e12", -150, INT_MIN, 0},
 	    {".5", 0.5f, 0, 0},      {"abc", 0, 0, 0},
 	};
 	for (const number_case& c : cases) {
@@ -297,8 +306,7 @@ TEST_F(FdrRead, NumbersAreDecimalOnlyAndIntegersHeld)
 TEST_F(FdrRead, OverflowingResultsGiveZero)
 {
 	std::string digits(400, '9'), big = "3" + std::string(38, '0');
-	read("PRES,3e38,\nEVNT," + big + "," + big + ",\nMARK," + digits + ",long,\nTEXT,1." + digits + ",short,\n");
-	EXPECT_EQ(con.sl_P_pas, 0.0f);
+	read("EVNT," + big + "," + big + ",\nMARK," + digits + ",long,\nTEXT,1." + digits + ",short,\n");
 	ASSERT_EQ(pat.evnt.size(), 1u);
 	EXPECT_EQ(pat.evnt[0].time1, 3e38f);
 	EXPECT_EQ(pat.evnt[0].time2, 0.0f);
@@ -306,7 +314,6 @@ TEST_F(FdrRead, OverflowingResultsGiveZero)
 	EXPECT_EQ(pat.mark[0].time, 0.0f);
 	ASSERT_EQ(pat.text.size(), 1u);
 	EXPECT_EQ(pat.text[0].time, 0.0f);
-	EXPECT_EQ(fdr.pres_str, "0.00");
 }
 
 // ---------------------------------------------------------------- bad files
@@ -383,3 +390,111 @@ TEST_F(FdrRead, AFileEndingInsideADataLineKeepsTheLinesBefore)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- values out of range
+
+namespace {
+
+// A DATA line of in-range values with column c replaced by the token.
+std::string data_line_with(int c, const std::string& token)
+{
+	std::string s = "DATA";
+	for (int k = 0; k < FDR_COLUMNS; k++) s += "," + (k == c ? token : std::to_string(column_value(1, k)));
+	return s + "\n";
+}
+
+// Every value a later step of the flight may use: positions on the earth, the rest finite.
+void expect_state_usable()
+{
+	EXPECT_TRUE(flt[0].dob_lat >= -90.0 && flt[0].dob_lat <= 90.0) << flt[0].dob_lat;
+	EXPECT_TRUE(flt[0].dob_lon >= -180.0 && flt[0].dob_lon <= 180.0) << flt[0].dob_lon;
+	for (int c = 0; c < FDR_COLUMNS; c++) EXPECT_TRUE(std::isfinite(FDR_column_value(c))) << FDR_columns()[c].label;
+	EXPECT_GT(con.sl_T_cel, -273.15f);
+	EXPECT_GT(con.sl_P_pas, 0.0f);
+	EXPECT_LE(atm.set_wind_spd_kts[0], 200.0f);
+	EXPECT_TRUE(atm.set_wind_dir_mag[0] >= 0.0f && atm.set_wind_dir_mag[0] <= 360.0f);
+	EXPECT_TRUE(pat.start_time_of_day >= 0.0f && pat.start_time_of_day <= 86400.0f);
+}
+
+}  // namespace
+
+// A line that cannot be held is refused with the notice naming the file and the line; what it
+// would have set stays, and the lines after it are read.
+TEST_F(FdrRead, LinesOutOfRangeAreRefusedByLine)
+{
+	std::string all_huge = "DATA";
+	for (int k = 0; k < FDR_COLUMNS; k++) all_huge += ",1e38";
+	struct bad_case {
+		std::string line;  // the file's fourth line
+		const char* why;
+	} cases[] = {
+	    {data_line_with(3, "90.5"), "lat degre"},  {data_line_with(3, "-90.001"), "lat degre"},
+	    {data_line_with(2, "500"), "lon degre"},   {data_line_with(2, "-180.5"), "lon degre"},
+	    {data_line_with(3, "3e38"), "lat degre"},  {all_huge + "\n", "lon degre"},
+	    {"WIND,370,1e30,\n", "wind speed"},        {"WIND,10,-5,\n", "wind speed"},
+	    {"WIND,10,201,\n", "wind speed"},          {"TEMP,-10000,\n", "temperature"},
+	    {"TEMP,3e38,\n", "temperature"},           {"PRES,0,\n", "pressure"},
+	    {"PRES,-29.92,\n", "pressure"},            {"PRES,3e38,\n", "pressure"},
+	    {"TIME,-1:00:00,\n", "time"},              {"TIME,99:99:99,\n", "time"},
+	};
+	for (const bad_case& c : cases) {
+		SCOPED_TRACE(c.line.substr(0, 40));
+		notices.clear();
+		read("PRES,29.92,\nTEMP,59,\nWIND,230,17,\nTIME,10:00:00,\n" + data_line(1) + c.line + "TAIL,N5,\n" +
+		     data_line(2));
+		ASSERT_EQ(notices.size(), 1u);
+		EXPECT_EQ(notices[0].type, 16) << "a notice, never a fatal alert";
+		EXPECT_EQ(notices[0].lines[1], fdr.fdr_path);
+		EXPECT_NE(notices[0].lines[2].find("line 8:"), std::string::npos) << notices[0].lines[2];
+		EXPECT_NE(notices[0].lines[2].find(c.why), std::string::npos) << notices[0].lines[2];
+		EXPECT_EQ(fdr.tail_num, "N5") << "the read goes on";
+		EXPECT_EQ(fdr.f_max, 1) << "the lines around it are stored";
+		EXPECT_NEAR(con.sl_P_pas, 29.92f * con.hg_topas, 0.5f);
+		EXPECT_NEAR(con.sl_T_cel, 15.0f, 0.01f);
+		EXPECT_EQ(atm.set_wind_spd_kts[0], 17.0f);
+		EXPECT_EQ(pat.start_time_of_day, 36000.0f);
+		expect_state_usable();
+	}
+}
+
+// Values outside what an aircraft can show are held at the edge of their range, finite extremes
+// included; a wind direction is brought into the compass.
+TEST_F(FdrRead, ValuesOutOfRangeAreHeld)
+{
+	struct held_case {
+		int column;
+		const char* token;
+		float want;  // the column as read back
+	} cases[] = {
+	    {6, "1e30", 1.0f},      {6, "-3e38", -1.0f},  {17, "50", 1.0f},    {1, "-10000", -150.0f},
+	    {4, "1e38", 200000.0f}, {0, "-5", 0.0f},      {11, "1e30", 720.0f}, {54, "-1", 0.0f},
+	    {12, "3.4e38", 100000.0f}, {62, "1e20", 1.5f},
+	};
+	for (const held_case& c : cases) {
+		SCOPED_TRACE(std::string(FDR_columns()[c.column].label) + " " + c.token);
+		notices.clear();
+		read("PRES,29.92,\nTEMP,59,\nWIND,230,17,\n" + data_line_with(c.column, c.token));
+		EXPECT_TRUE(notices.empty());
+		EXPECT_EQ(fdr.f_max, 0);
+		EXPECT_NEAR(FDR_column_value(c.column), c.want, std::fabs(c.want) * 1e-6f + 1e-6f);
+		expect_state_usable();
+	}
+	read("WIND,-90,20,\n");
+	EXPECT_EQ(atm.set_wind_dir_mag[2], 270.0f);
+	read("WIND,1e30,20,\n");
+	EXPECT_TRUE(atm.set_wind_dir_mag[0] >= 0.0f && atm.set_wind_dir_mag[0] <= 360.0f);
+	EXPECT_TRUE(notices.empty());
+}
+
+// A warning sound path that names a folder is refused as missing; nothing is thrown.
+TEST_F(FdrRead, AWarningNamingAFolderIsRefused)
+{
+	fs::create_directories(dir / "Resources" / "sounds" / "alert");
+	read("WARN, 1, Resources/sounds/alert\nTAIL,N5,\n");
+	ASSERT_EQ(notices.size(), 1u);
+	EXPECT_NE(notices[0].lines[2].find("missing"), std::string::npos) << notices[0].lines[2];
+	EXPECT_TRUE(pat.warn.empty());
+	EXPECT_EQ(fdr.tail_num, "N5");
+	FDR_read(dir.string());  // the recorder file itself a folder: nothing happens
+	EXPECT_EQ(fdr.tail_num, "N5");
+}

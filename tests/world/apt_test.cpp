@@ -2,6 +2,7 @@
 // canonical layout, and the identifier keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -238,13 +239,84 @@ TEST_F(AptTest, MalformedCustomFileNamesFileAndLine)
 	ASSERT_EQ(IO_apt(0, ""), 1);
 	Write("Custom Scenery/Pack/Earth nav data/apt.dat",
 	      "I\n715 v\n1 0 0 0 CCCC Custom\n10 34 -117 09x 90 3000 0 0 0 0 1 0 0 0.25 1\n99\n");
-	try {
-		IO_apt(2, root_ + "Custom Scenery:Pack:Earth nav data:apt.dat");
-		ADD_FAILURE() << "no fatal alert";
-	} catch (const WorldFatal& f) {
-		EXPECT_NE(f.alert.lines[3].find("Pack/Earth nav data/apt.dat"), std::string::npos) << f.alert.lines[3];
-		EXPECT_NE(f.alert.lines[3].find("line 4"), std::string::npos) << f.alert.lines[3];
+	g_alert_count = 0;
+	EXPECT_EQ(IO_apt(2, root_ + "Custom Scenery:Pack:Earth nav data:apt.dat"), 0);
+	EXPECT_EQ(g_alert_count, 1);
+	EXPECT_EQ(g_last_alert.type, 16) << "a notice: the package is left out";
+	EXPECT_NE(g_last_alert.lines[1].find("Pack/Earth nav data/apt.dat"), std::string::npos) << g_last_alert.lines[1];
+	EXPECT_NE(g_last_alert.lines[3].find("line 4"), std::string::npos) << g_last_alert.lines[3];
+}
+
+// A package a user installed with a broken airport (no runway, duplicate runways, a runway
+// under a foot) is left out whole with a notice naming its file; the airports read before it
+// stay, with their index, and the start goes on.
+TEST_F(AptTest, ABrokenCustomPackageIsLeftOutWithANotice)
+{
+	const FatalCase cases[] = {
+	    {"no runway", "1 0 0 0 CCCC Empty\n1 0 0 0 DDDD D\n10 34 -117 09x 90 3000 0 0 75 0 1 0 0 0.25 1\n",
+	     "Airport found with no runways!"},
+	    {"last without runway", "1 0 0 0 DDDD D\n10 34 -117 09x 90 3000 0 0 75 0 1 0 0 0.25 1\n1 0 0 0 CCCC Empty\n",
+	     "Airport found with no runways!"},
+	    {"duplicate", "1 0 0 0 CCCC C\n10 34 -117 09L 90 3000 0 0 75 0 1 0 0 0.25 1\n"
+	                  "10 34 -117 09L 90 3000 0 0 75 0 1 0 0 0.25 1\n",
+	     "Oops!"},
+	    {"width", "1 0 0 0 CCCC C\n10 34 -117 09L 90 3000 0 0 0.5 0 1 0 0 0.25 1\n",
+	     "The apt data file has a runway width  of less than 1 foot!"},
+	    {"length", "1 0 0 0 CCCC C\n10 34 -117 09L 90 0.2 0 0 75 0 1 0 0 0.25 1\n",
+	     "The apt data file has a runway length of less than 1 foot!"},
+	};
+	for (const FatalCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		Write(kApt, "I\n715 v\n1 0 0 0 AAAA A\n10 34 -117 09x 90 3000 0 0 75 0 1 0 0 0.25 1\n99\n");
+		ASSERT_EQ(IO_apt(0, ""), 1);
+		Write("Custom Scenery/Pack/Earth nav data/apt.dat", std::string("I\n715 v\n") + c.body + "99\n");
+		g_alert_count = 0;
+		EXPECT_EQ(IO_apt(2, root_ + "Custom Scenery:Pack:Earth nav data:apt.dat"), 0);
+		EXPECT_EQ(g_alert_count, 1);
+		EXPECT_EQ(g_last_alert.type, 16);
+		EXPECT_NE(g_last_alert.lines[1].find("Pack/Earth nav data/apt.dat"), std::string::npos);
+		EXPECT_NE(g_last_alert.lines[2].find(c.line1), std::string::npos) << g_last_alert.lines[2];
+		ASSERT_EQ(vec_apt.size(), 1u);
+		EXPECT_STREQ(vec_apt[0].apt_id, "AAAA");
+		EXPECT_EQ(apt_hash.count(APT_key("CCCC")) + apt_hash.count(APT_key("DDDD")), 0u);
+		EXPECT_EQ(apt_hash.at(APT_key("AAAA")), 0);
 	}
+}
+
+// Numbers of runways, start places, towers, beacons and windsocks are held to their ranges as
+// they are read: a heading of forty 9s (infinite in a float) or 1e30, a place off the earth,
+// a length or width past any runway, an elevation past any field.
+TEST_F(AptTest, RunwayAndPlaceNumbersAreHeldAtRead)
+{
+	const std::string nines(40, '9');
+	Write(kApt, "I\n715 v\n1 " + nines + " 1 0 AAAA A\n"
+	            "10 1e30 -" + nines + " 09L " + nines + " 1e30 nan inf 1e30 0 1 0 0 0.25 1\n"
+	            "10 34 -117 18x -1e30 3000 0 0 75 0 1 0 0 0.25 1\n"
+	            "10 34 -117 27x -90 3000 0 0 75 0 1 0 0 0.25 1\n"
+	            "14 95 200 " + nines + " 1 Tower\n18 -95 -200 1 Beacon\n19 nan inf 0 Windsock\n"
+	            "15 1e30 -1e30 " + nines + " Ramp\n99\n");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	const vec_apt_struct& a = vec_apt[0];
+	ASSERT_EQ(a.rwy.size(), 3u);
+	for (const vec_rwy_struct& r : a.rwy) {
+		EXPECT_TRUE(r.lat >= -90.0f && r.lat <= 90.0f) << r.lat;
+		EXPECT_TRUE(r.lon >= -180.0f && r.lon <= 180.0f) << r.lon;
+		EXPECT_TRUE(r.psi_true >= 0.0f && r.psi_true <= 360.0f) << r.psi_true;
+		EXPECT_TRUE(std::isfinite(r.len) && r.len <= 100000.0f * 0.3048f + 1.0f) << r.len;
+		EXPECT_TRUE(std::isfinite(r.width) && r.width <= 10000.0f * 0.3048f + 1.0f) << r.width;
+		EXPECT_TRUE(std::isfinite(r.disp) && std::isfinite(r.blast));
+	}
+	EXPECT_EQ(a.rwy[0].lat, 90.0f);
+	EXPECT_EQ(a.rwy[0].lon, 0.0f) << "not finite: nothing to hold, so 0";
+	EXPECT_EQ(a.rwy[2].psi_true, 270.0f) << "a heading is wrapped, not cut";
+	EXPECT_TRUE(std::isfinite(a.h) && a.h <= 100000.0f * 0.3048f + 1.0f);
+	EXPECT_TRUE(std::fabs(a.twr_lat) <= 90.0f && std::fabs(a.twr_lon) <= 180.0f && std::isfinite(a.twr_hgt));
+	EXPECT_TRUE(std::fabs(a.bcn_lat) <= 90.0f && std::fabs(a.bcn_lon) <= 180.0f);
+	ASSERT_EQ(a.soc.size(), 1u);
+	EXPECT_TRUE(std::fabs(a.soc[0].lat) <= 90.0f && std::fabs(a.soc[0].lon) <= 180.0f);
+	ASSERT_FALSE(a.sta.empty());
+	EXPECT_TRUE(std::fabs(a.sta[0].lat) <= 90.0f && std::fabs(a.sta[0].lon) <= 180.0f);
+	EXPECT_TRUE(a.sta[0].psi >= 0.0f && a.sta[0].psi <= 360.0f);
 }
 
 TEST_F(AptTest, LongDesignatorsAndNamesAreCutOrKeptWhole)

@@ -80,6 +80,28 @@ TEST_F(InitNavTest, CustomAirportsMergeOverDefaults)
 	EXPECT_EQ(wrk_path, cus_path);
 }
 
+// One package with an airport without runways is left out with its notice; the packages
+// around it merge as they would without it.
+TEST_F(InitNavTest, ABrokenPackageIsLeftOutAndTheOthersMerge)
+{
+	Write("Resources/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "Default XYZ", 30) + "99\n");
+	Write("Custom Scenery/A/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KXYZ", "From A", 40) + "99\n");
+	Write("Custom Scenery/B/Earth nav data/apt.dat",
+	      "I\n715 v\n" + Airport("KBAD", "Before", 50) + "1 100 0 0 KNOR No runway\n99\n");
+	Write("Custom Scenery/C/Earth nav data/apt.dat", "I\n715 v\n" + Airport("KNEW", "From C", 60) + "99\n");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	g_alert_count = 0;
+	NAV_merge_custom_airports();
+	EXPECT_EQ(g_alert_count, 1);
+	EXPECT_EQ(g_last_alert.type, 16);
+	EXPECT_NE(g_last_alert.lines[1].find("B/Earth nav data/apt.dat"), std::string::npos) << g_last_alert.lines[1];
+	std::vector<std::string> names;
+	for (auto& a : vec_apt) names.push_back(a.apt_name);
+	EXPECT_EQ(names, (std::vector<std::string>{"From A", "From C"}));
+	EXPECT_EQ(apt_hash.count(APT_key("KBAD")), 0u);
+	EXPECT_EQ(apt_hash.at(APT_key("KNEW")), 1);
+}
+
 TEST_F(InitNavTest, GpsIndicesStayInsideTheLists)
 {
 	vec_fix.assign(300, zero_fix);

@@ -2,6 +2,7 @@
 // VLHM_ONLY_DRAWING exports the drawing entry alone, VLHM_NO_INIT leaves out the initialise
 // entry, VLHM_NO_REGISTER the registration entry. Every entry logs its call (with the
 // calling thread) and answers what the test scripted for it (1 unless told otherwise).
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -167,13 +168,79 @@ void call_back_all()
 	}
 }
 
+// ---- writing what no field should take, in a whole-simulator run
+
+// Writes v to every writable float and double reference, arrays element by element.
+void write_everywhere(float v)
+{
+	std::vector<float> buf;
+	for (const auto& r : refs) {
+		if (!r.writable) continue;
+		if (r.sf) r.sf(r.write_ctx, v);
+		if (r.sd) r.sd(r.write_ctx, (double)v);
+		if (r.svf && r.gvf) {
+			int n = r.gvf(r.read_ctx, nullptr, 0, 0);
+			if (n <= 0 || n > 1000000) continue;
+			buf.assign((size_t)n, v);
+			r.svf(r.write_ctx, buf.data(), 0, n);
+		}
+	}
+}
+
+// Logs one "cb finite" line: how many float and double values the references hold, and the
+// names of those that are not finite numbers (at most ten).
+void log_finite()
+{
+	int values = 0, bad = 0;
+	std::string names;
+	std::vector<float> buf;
+	for (const auto& r : refs) {
+		bool ok = true;
+		if (r.gd) ok = std::isfinite(r.gd(r.read_ctx)), values++;
+		else if (r.gf) ok = std::isfinite(r.gf(r.read_ctx)), values++;
+		if (r.gvf) {
+			int n = r.gvf(r.read_ctx, nullptr, 0, 0);
+			if (n > 0 && n <= 1000000) {
+				buf.assign((size_t)n, 0.0f);
+				r.gvf(r.read_ctx, buf.data(), 0, n);
+				for (float v : buf) ok = ok && std::isfinite(v);
+				values += n;
+			}
+		}
+		if (!ok && ++bad <= 10) names += std::string(" ") + r.name;
+	}
+	std::lock_guard<std::mutex> lock(mu);
+	std::string line = "cb finite " + std::to_string(values) + " bad " + std::to_string(bad) + names + "\n";
+	calls += line;
+	static const char* file = std::getenv("VLHM_TEST_LOG");
+	if (file) {
+		if (FILE* f = std::fopen(file, "a")) {
+			std::fputs(line.c_str(), f);
+			std::fclose(f);
+		}
+	}
+}
+
+// With VLHM_TEST_POISON set: from frame 30 one frame each, NaN, +infinity, -infinity, 1e30 and
+// -1e30 go to every writable float and double reference; 300 frames after the last, the
+// references are read back once.
+void poison_step(int frame)
+{
+	static const float values[5] = {std::nanf(""), INFINITY, -INFINITY, 1e30f, -1e30f};
+	if (frame >= 30 && frame < 35) write_everywhere(values[frame - 30]);
+	if (frame == 335) log_finite();
+}
+
 // ---- the manager's entry points
 EXPORT int VLHMDoDrawingHook(int phase)
 {
 	// With VLHM_TEST_CALL_ALL set, phase 18 of every 10th frame calls the host back.
 	static const bool call_all = std::getenv("VLHM_TEST_CALL_ALL") != nullptr;
+	static const bool poison = std::getenv("VLHM_TEST_POISON") != nullptr;
 	static int frames = 0;
-	if (call_all && phase == 18 && ++frames % 10 == 0) call_back_all();
+	if (phase == 18) ++frames;
+	if (call_all && phase == 18 && frames % 10 == 0) call_back_all();
+	if (poison && phase == 18) poison_step(frames);
 	return record("draw", ints(phase));
 }
 
