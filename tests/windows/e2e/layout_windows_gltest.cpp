@@ -106,11 +106,12 @@ std::vector<box> ink_of(const glr_text& t)
 	return out;
 }
 
-// Two texts on one line need the gap of a space between their ink to read as two; texts on
-// lines of their own need no gap.
+// Two texts on one line need the gap of a space between their ink to read as two: letters of one
+// word stand one or two empty columns apart, a space adds its 4-pixel advance, so a gap of three
+// empty columns or less reads as one word ("useExternal"). Texts on lines of their own need no gap.
 bool boxes_meet(const std::vector<box>& a, const std::vector<box>& b)
 {
-	const float gap = 2.0f;
+	const float gap = 4.0f;
 	for (const box& p : a)
 		for (const box& q : b)
 			if (p.x0 <= q.x1 + gap && q.x0 <= p.x1 + gap && p.y0 <= q.y1 && q.y0 <= p.y1) return true;
