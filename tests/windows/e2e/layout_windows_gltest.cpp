@@ -130,16 +130,27 @@ struct allowed_overlap {
 	int window;
 	const char* a;  // a text (the whole text), or "" for any text
 	const char* b;
+	int on_map;     // 1: only where both texts are drawn inside the map's clip box
 	const char* why;
 };
 const allowed_overlap kAllowed[] = {
-    {0, "", "", ""},  // (no entry yet: kept so the table's shape stays when one is needed)
+    // The map windows write each station's name and frequency at the station itself, inside the
+    // map's clip box: where stations crowd at the chosen scale their labels cover each other, and
+    // moving a label off its station would point at the wrong place. The pilot zooms in to part them.
+    {16, "", "", 1, "station labels stand at their stations"},
+    {19, "", "", 1, "station labels stand at their stations"},
+    {23, "", "", 1, "station labels stand at their stations"},
+    // The logbook writes a date as three two-digit numbers with dashes set letter to letter, so
+    // that it reads as one word ("26-12-16").
+    {20, "-", "", 0, "a date's dashes stand between its numbers"},
 };
 
-bool allowed(int window, const std::string& a, const std::string& b)
+bool allowed(int window, const glr_text& ta, const glr_text& tb)
 {
+	const std::string &a = ta.text, &b = tb.text;
 	for (const allowed_overlap& o : kAllowed) {
-		if (o.window != window || !o.why[0]) continue;
+		if (o.window != window) continue;
+		if (o.on_map && !(ta.scissor && tb.scissor)) continue;
 		auto fits = [](const char* want, const std::string& got) { return !*want || got == want; };
 		if ((fits(o.a, a) && fits(o.b, b)) || (fits(o.a, b) && fits(o.b, a))) return true;
 	}
@@ -170,7 +181,7 @@ void check_window(int window, int tab)
 		for (size_t j = i + 1; j < texts.size(); j++) {
 			if (ink[i].empty() || ink[j].empty() || is_shadow(t, texts[j])) continue;
 			if (!boxes_meet(ink[i], ink[j])) continue;
-			if (allowed(window, t.text, texts[j].text)) continue;
+			if (allowed(window, t, texts[j])) continue;
 			g_problems.push_back(std::string(where) + "\"" + t.text + "\" over \"" + texts[j].text + "\"" +
 			                     (t.scissor && texts[j].scissor ? " (both clipped)" : ""));
 		}
