@@ -250,3 +250,25 @@ void GLR_Color4fv(const float rgba[4])
 	glColor4fv(rgba);
 	memcpy(rec.rgba, rgba, sizeof rec.rgba);
 }
+
+// ---- Texts ------------------------------------------------------------------------------
+
+static std::vector<glr_text> g_texts;
+static int g_text_on = 0;
+
+void GLR_text_record_start()
+{
+	g_texts.clear();
+	g_text_on = 1;
+}
+
+void GLR_text_record_stop() { g_text_on = 0; }
+
+int GLR_text_recording() { return g_text_on; }
+
+void GLR_text_keep(const glr_text& t)
+{
+	if (g_text_on) g_texts.push_back(t);
+}
+
+const std::vector<glr_text>& GLR_texts() { return g_texts; }

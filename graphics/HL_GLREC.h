@@ -2,6 +2,7 @@
 // OpenGL and, while a recording is on, is also kept with the position it lands on under the
 // matrices set through this layer, so that tests without a display can read what was drawn.
 #pragma once
+#include <string>
 #include <vector>
 
 // One recorded call: a vertex with its normal and texture coordinates, or a begin/end mark.
@@ -54,3 +55,27 @@ void GLR_FrontFace(int cw);
 void GLR_Cull(int on);
 // Keeps the colour that the drawing state set (the colour calls go through the graphics kit).
 void GLR_Color4fv(const float rgba[4]);
+
+// ---- Texts ------------------------------------------------------------------------------
+// While a text recording is on, every string and number the text routines draw is also kept
+// with the cells its glyphs cover and the window it was drawn in, so that a test can find
+// labels that cover each other or leave their window.
+struct glr_text {
+	std::string text;         // the characters placed, in order (a number as it shows)
+	int charset;              // font of the text
+	std::vector<int> codes;   // character of each glyph
+	std::vector<float> cells; // x, y, w, h of each glyph's cell, window pixels from bottom-left
+	float win[4];             // the window drawn in: x, y, dx, dy
+	int scissor;              // 1 when drawn inside a scissor box
+	float clip[4];            // that box: x, y, dx, dy in window pixels
+};
+// Starts a fresh text recording.
+void GLR_text_record_start();
+// Stops it; what was kept stays readable until the next start.
+void GLR_text_record_stop();
+// 1 while texts are recorded.
+int GLR_text_recording();
+// Keeps one drawn text (called by the text routines while recording).
+void GLR_text_keep(const glr_text& t);
+// The texts kept by the current or last text recording.
+const std::vector<glr_text>& GLR_texts();

@@ -3,6 +3,7 @@
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 
@@ -211,6 +212,30 @@ int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int
 	return count;
 }
 
+
+// Keeps the glyphs just placed for a text recording: each glyph's cell as OGL_char draws it.
+static void keep_text(const ogl_glyph* g, int count, float ds, float dt, int charset)
+{
+	glr_text t;
+	t.charset = charset;
+	float w = ds, h = dt;
+	if (ins_size > 1.0f) {
+		w *= ins_size;
+		h *= ins_size;
+	}
+	for (int i = 0; i < count; i++) {
+		t.text += (char)(g[i].code > 0 && g[i].code < 128 ? g[i].code : '?');
+		t.codes.push_back(g[i].code);
+		t.cells.insert(t.cells.end(), {g[i].x, g[i].y, w, h});
+	}
+	t.win[0] = mnw.win_x, t.win[1] = mnw.win_y, t.win[2] = mnw.win_dx, t.win[3] = mnw.win_dy;
+	t.scissor = glIsEnabled(GL_SCISSOR_TEST) ? 1 : 0;
+	int box[4] = {0, 0, 0, 0};
+	if (t.scissor) glGetIntegerv(GL_SCISSOR_BOX, box);
+	for (int k = 0; k < 4; k++) t.clip[k] = (float)box[k];
+	GLR_text_keep(t);
+}
+
 void OGL_string(int color, float x, float y, const string& input, float dx, int charset)
 {
 	float s1, t1, ds, dt;
@@ -228,6 +253,7 @@ void OGL_string(int color, float x, float y, const string& input, float dx, int 
 		g = heap_glyphs.data();
 	}
 	int count = OGL_string_layout(x, y, input, dx, charset, pitch, g, n);
+	if (GLR_text_recording()) keep_text(g, count < n ? count : n, ds, dt, charset);
 	glBegin(GL_QUADS);
 	for (int i = 0; i < count && i < n; i++) OGL_char(g[i].x, g[i].y, s1, t1, ds, dt, g[i].code, charset);
 	glEnd();
@@ -312,6 +338,7 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
 	int pitch = OGL_strtex(charset, color, &s1, &t1, &ds, &dt);
 	ogl_glyph g[24];
 	int count = OGL_number_layout(x, y, input, dig, dec, pitch, g, 24);
+	if (GLR_text_recording()) keep_text(g, count < 24 ? count : 24, ds, dt, charset);
 	glBegin(GL_QUADS);
 	for (int i = 0; i < count && i < 24; i++) OGL_char(g[i].x, g[i].y, s1, t1, ds, dt, g[i].code, charset);
 	glEnd();

@@ -495,8 +495,9 @@ void set_dataoutput_params()
 
 void util_inet_string(float y, const string& first, const string& second)
 {
-	OGL_string(52, 215, y, first, 600, 100);
-	OGL_string(44, 233, y - 10, second, 600, 100);
+	// 10 to the right of the row's check box label ("use" ends at 214), so the two read apart.
+	OGL_string(52, 225, y, first, 600, 100);
+	OGL_string(44, 243, y - 10, second, 600, 100);
 }
 
 // ------------------------------------------------------------------------------ motion

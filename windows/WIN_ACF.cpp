@@ -65,7 +65,8 @@ static void chooser(float y, int text, char* field)
 	field[PATH_FIELD - 1] = 0;  // a field read from elsewhere ends within its buffer
 	std::string stored = field;
 	std::string name = ACF_shown_name(stored), path = stored;
-	BTN_select_file(55, y, &name, &path, 4, 998, stl.text[text]);
+	// At 100 the two-line labels to the left of the choosers stay inside the panel.
+	BTN_select_file(100, y, &name, &path, 4, 998, stl.text[text]);
 	// The dialog changes the path only when a file was chosen: a cancel keeps the field.
 	if (path != stored) ACF_store_path(path, field);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -275,6 +276,17 @@ static int airport_section(int mode)
 
 static std::string veh_text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
+// The lines a text takes in font 100 at the wrap width dx.
+static int wrapped_lines(const std::string& text, float dx)
+{
+	std::vector<ogl_glyph> g(text.size() + 1);
+	int n = OGL_string_layout(0, 0, text, dx, 100, 0, g.data(), (int)g.size());
+	int lines = 1;
+	for (int i = 1; i < n && i < (int)g.size(); i++)
+		if (g[i].y < g[i - 1].y) lines++;
+	return lines;
+}
+
 static void aircraft_preview()
 {
 	const float x1 = 667, x2 = 957, y1 = 166, y2 = 428;
@@ -296,7 +308,10 @@ static void aircraft_preview()
 	OGL_string(40, x1 + 10, y2 - 25,
 	           author ? veh_text(veh[0].author, sizeof veh[0].author) : veh_text(veh[0].descrip, sizeof veh[0].descrip),
 	           275, 100);
-	OGL_string(40, x1 + 10, y1 + 25, path_for_user(veh_text(veh[0].path, sizeof veh[0].path)), 275, 100);
+	// A long path wraps: its first line goes up by the lines that follow, so that the last one
+	// sits above the ICAO line instead of on it.
+	std::string path = path_for_user(veh_text(veh[0].path, sizeof veh[0].path));
+	OGL_string(40, x1 + 10, y1 + 25 + 10.0f * (wrapped_lines(path, 275) - 1), path, 275, 100);
 	OGL_string(40, x1 + 10, y1 + 15, veh_text(veh[0].ICAO, sizeof veh[0].ICAO), 275, 100);
 
 	f.dob_x = px, f.dob_y = py, f.dob_z = pz;

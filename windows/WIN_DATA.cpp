@@ -2,6 +2,7 @@
 // network pages, drawn and run once per frame while the window is open.
 #include "windows/WIN_DATA.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -158,7 +159,9 @@ static void graph_time_scale()
 	BTN_frame1(9, graph_x(g.d_t / 2), 118, g.x_hi - g.x_lo + 20, 0);
 	for (int s = 1; (float)s <= g.d_t - 1; s++)
 		OGL_number(38, graph_x((float)s) - 15, 130, g.left_time + (float)s, 5, 0, 101);
-	OGL_number(38, graph_x(g.rel_time) - 15, 115, g.left_time + g.rel_time, 5, 1, 101);
+	// The cursor's time stays on its scale bar even when the cursor lies beyond the graph's ends.
+	float cx = std::min(std::max(graph_x(g.rel_time), g.x_lo + 15.0f), g.x_hi - 15.0f);
+	OGL_number(38, cx - 15, 115, g.left_time + g.rel_time, 5, 1, 101);
 }
 
 static void graph_curves(const float scale[5])
@@ -218,7 +221,8 @@ static void graph_page()
 	float last_left = std::fmax(t_min, t_max - g.d_t);
 	g.left_time = held_f(g.left_time, t_min, last_left);
 	BTN_flt_range(975, 80, &g.zoom, 3, 0, 1, 999, stl.text[281]);
-	BTN_flt_range(955, 30, &g.left_time, 5, 0, t_min, last_left, stl.text[282]);
+	// 20 left of the zoom field's edge, so that its unit stays inside the window.
+	BTN_flt_range(935, 30, &g.left_time, 5, 0, t_min, last_left, stl.text[282]);
 
 	graph_time_scale();
 	int b = DATA_cursor_sample(g.left_time + g.rel_time);

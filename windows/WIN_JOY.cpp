@@ -292,8 +292,8 @@ static void dome_fields()
 
 static void equipment_tab()
 {
-	BTN_subwin(0, 15, 10, -1, 580, -1, "", nullptr, nullptr);
-	BTN_subwin(0, 15, 600, -1, -1, -1, "", nullptr, nullptr);
+	BTN_subwin(34, 15, 10, -1, 580, -1, "", nullptr, nullptr);
+	BTN_subwin(34, 15, 600, -1, -1, -1, "", nullptr, nullptr);
 	equipment_options();
 	dome_fields();
 }

@@ -145,16 +145,27 @@ static void map_frame(float L, float B)
 	for (int i = 0; i < 6; i++) BTN_tab(i, 0, &stg.mapW_tab, stl.text[800 + i]);
 }
 
+// The side column beside the map is too narrow for a name, a field and a unit on one line: the
+// name with its unit goes above the field's arrows and the field starts just right of the map's
+// frame, 10 lower than before so the top name clears the tab strip.
+static std::string name_above(float x, float y, const std::string& label)
+{
+	std::string left, right, help;
+	label0to12h(label, &left, &right, &help);
+	OGL_string(37, x - 4.0f, y + 26.0f, right.empty() ? left : left + " (" + right + ")", 9999.0f, 100);
+	return help.empty() ? "" : "|{ " + help;
+}
+
 static void placement_fields()
 {
 	float v_max = MAPW_speed_cap(stg.cus_alt);
-	float dx = mnw.win_dx, dy = mnw.win_dy;
-	BTN_flt_range(dx - 47, dy - 85, &stg.cus_psi, 3, 0, 0, 360, stl.text[0]);
+	float dx = mnw.win_dx, dy = mnw.win_dy, x = dx - 100;
+	BTN_flt_range(x, dy - 95, &stg.cus_psi, 3, 0, 0, 360, name_above(x, dy - 95, stl.text[0]));
 	float alt_ft = stg.cus_alt * con.mtrstoft;
-	BTN_flt(dx - 77, dy - 135, &alt_ft, 6, 0, 1, stl.text[1]);
+	BTN_flt(x, dy - 145, &alt_ft, 6, 0, 1, name_above(x, dy - 145, stl.text[1]));
 	stg.cus_alt = alt_ft * con.fttomtrs;
 	float v_kts = stg.cus_v * con.msctokts;
-	BTN_flt_range(dx - 67, dy - 185, &v_kts, 5, 0, 0, v_max, stl.text[2]);
+	BTN_flt_range(x, dy - 195, &v_kts, 5, 0, 0, v_max, name_above(x, dy - 195, stl.text[2]));
 	stg.cus_v = v_kts * con.ktstomsc;
 	int n = VLPGetNumberPlanesToHandle(stg.numacf, 0);
 	for (int i = 0; i < n && i < ACF_MAX; i++) {

@@ -55,10 +55,11 @@ static void ren_language()
 
 static void ren_world()
 {
-	if (BTN_int_range(50, 556, &stg.numacf, 2, 1, 10, stl.text[124]))
+	// The fields stand 20 right of where they first stood so that their names stay inside the panel.
+	if (BTN_int_range(70, 556, &stg.numacf, 2, 1, 10, stl.text[124]))
 		VLPEventHook(7, mnw.real_time, 0.0f, 0, 0);
-	BTN_int_range(50, 506, &ren.aglevel, 2, 0, 5, stl.text[135]);
-	BTN_int_range(150, 506, &ren.agdist, 2, 0, 20, stl.text[136]);
+	BTN_int_range(70, 506, &ren.aglevel, 2, 0, 5, stl.text[135]);
+	BTN_int_range(170, 506, &ren.agdist, 2, 0, 20, stl.text[136]);
 	BTN_bool(270, 576, &stg.drawvectors, stl.text[133], 0);
 	BTN_bool(470, 576, &stg.drawboats, stl.text[131], 0);
 	BTN_bool(600, 576, &stg.drawtexlites, stl.text[127], 0);

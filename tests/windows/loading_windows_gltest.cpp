@@ -469,10 +469,10 @@ TEST_F(LoadingWindows, SpecialChoosersCancelKeepsAndAChoiceStores)
 		SCOPED_TRACE(c.proves);
 		for (const auto& o : cases) std::strcpy(o.field, "/tmp/Aircraft:Old:Old.acf");
 		dialog_answer.clear();
-		frame(kSpecial, 55 - 17, c.y + 3, 1);
+		frame(kSpecial, 100 - 17, c.y + 3, 1);
 		EXPECT_STREQ(c.field, "/tmp/Aircraft:Old:Old.acf") << "a cancel keeps the field";
 		dialog_answer = "/tmp/Aircraft/Heavy/Tanker.acf";
-		frame(kSpecial, 55 - 17, c.y + 3, 1);
+		frame(kSpecial, 100 - 17, c.y + 3, 1);
 		for (const auto& o : cases)
 			EXPECT_STREQ(o.field, o.field == c.field ? "/tmp/Aircraft:Heavy:Tanker.acf" : "/tmp/Aircraft:Old:Old.acf");
 	}

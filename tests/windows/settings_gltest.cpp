@@ -207,7 +207,7 @@ TEST_F(SettingsWindow, RenderingTheSameLanguageReloadsAndTheAircraftCountReaches
 	stg.numacf = 1;
 	frame(manage_ren, 840, 766);
 	EXPECT_TRUE(plugin_events.empty());  // showing the count is no change
-	frame(manage_ren, 840, 766, 65, 556 + 15, 1);  // the up arrow of the units digit
+	frame(manage_ren, 840, 766, 85, 556 + 15, 1);  // the up arrow of the units digit
 	EXPECT_EQ(stg.numacf, 2);
 	EXPECT_EQ(plugin_events, std::vector<int>{7});
 }

@@ -190,8 +190,8 @@ const window_case windows[] = {
     {"rendering", 912, 11,
      [] {
 	     stg.numacf = 1;
-	     click(65, 556 + 15);  // the units digit's up arrow, twice
-	     click(65, 556 + 15);
+	     click(85, 556 + 15);  // the units digit's up arrow, twice
+	     click(85, 556 + 15);
 	     EXPECT_EQ(stg.numacf, 3);
      },
      nullptr},
