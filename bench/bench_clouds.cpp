@@ -6,8 +6,10 @@
 // under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <vector>
 
 #include "bench/private_install_main.h"
 #include "framework/hl_types.h"
@@ -116,11 +118,46 @@ void BM_Puffs10000(benchmark::State& state)
 	vec_puf.clear();
 }
 
+// Forty frames on the runway with clouds; the weather's seed changes before the twentieth, so
+// the field is rebuilt within the run. Prints the worst frame over the median ("x_median",
+// to be at most 2), which frame it was, and the frame that held the rebuild over the median.
+void BM_FramesThroughARebuild(benchmark::State& state)
+{
+	start_once();
+	set_clouds(1);
+	ren.view_menu_TYPE = 1525;
+	DS_frames(5, 1.0f / 30.0f);
+	for (auto _ : state) {
+		std::vector<double> ms;
+		for (int f = 0; f < 40; f++) {
+			if (f == 20) atm.weather_seed = (unsigned char)((atm.weather_seed + 1) % 128);
+			auto t0 = clock_type::now();
+			mnw.prd_FM = 1.0f / 30.0f;
+			APPLICATION_update();
+			OGL_sbuf();
+			glFinish();
+			ms.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - t0).count());
+		}
+		double rebuild = ms[20], worst = *std::max_element(ms.begin(), ms.end());
+		std::vector<double> sorted = ms;
+		std::sort(sorted.begin(), sorted.end());
+		double median = sorted[sorted.size() / 2];
+		state.SetIterationTime(worst / 1000.0);
+		state.counters["median_ms"] = median;
+		state.counters["rebuild_frame_ms"] = rebuild;
+		state.counters["worst_ms"] = worst;
+		state.counters["x_median"] = median > 0.0 ? worst / median : 0.0;
+		state.counters["rebuild_x_median"] = median > 0.0 ? rebuild / median : 0.0;
+		state.counters["worst_frame"] = (double)(std::max_element(ms.begin(), ms.end()) - ms.begin());
+	}
+}
+
 }  // namespace
 
 BENCHMARK(BM_WeatherFrame)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudResetGeo)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudShadingStage)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramesThroughARebuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Puffs10000)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return BENCH_main_in_private_installation("bench_clouds", argc, argv); }

@@ -34,7 +34,7 @@ std::string SYS_folder_of_self()
 }
 
 using clock_type = std::chrono::steady_clock;
-std::map<std::string, double> g_step_ms;
+std::map<std::string, double> g_step_ms, g_step_cpu_ms;
 SIM_startup_calls g_real;
 
 double ms_since(clock_type::time_point t0)
@@ -51,11 +51,15 @@ double cpu_ms(clockid_t which)
 	return (double)t.tv_sec * 1000.0 + (double)t.tv_nsec / 1.0e6;
 }
 
+// Each step's wall time, and the main thread's processor time in it ("<step>_cpu_ms"): on a
+// loaded machine the second shows what the step costs.
 template <typename F> void timed(const char* name, F&& f)
 {
 	auto t0 = clock_type::now();
+	double cpu0 = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
 	f();
 	g_step_ms[name] += ms_since(t0);
+	g_step_cpu_ms[name] += cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu0;
 }
 
 // Each start-up step through its timing wrapper.
@@ -100,6 +104,7 @@ void BM_FirstFlyingFrame(benchmark::State& state)
 		state.SetIterationTime(total_ms / 1000.0);
 
 		for (const auto& [name, ms] : g_step_ms) state.counters[name + "_ms"] = ms;
+		for (const auto& [name, ms] : g_step_cpu_ms) state.counters[name + "_cpu_ms"] = ms;
 		state.counters["init_sim_ms"] = init_ms;
 		state.counters["first_frame_ms"] = frame_ms;
 		state.counters["flying_ms"] = total_ms;

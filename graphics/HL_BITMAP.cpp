@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
@@ -370,6 +371,20 @@ static int refuse_png_step(int code, const png_reader& r, const string& native)
 	return refuse("PNG error!", r.error, "", "");
 }
 
+// Before an uploaded picture's rows land in the scratch image: clears what the upload reads
+// and the rows do not cover (the columns right of each row and the rows above, up to the
+// texture's power-of-two size). Clearing all 4 MB for every picture was most of an
+// aircraft's load time; the upload and its reductions read no further.
+static void clear_around_rows(int width, int height, int fw, int channels, int index)
+{
+	size_t row_bytes = (size_t)fw * channels, used = (size_t)width * channels;
+	size_t rows = (size_t)std::max<float>(ren.tex_dy_tot[index], (float)height);
+	if (row_bytes * rows > SCRATCH_BYTES_USED) rows = SCRATCH_BYTES_USED / row_bytes;
+	if (used < row_bytes)
+		for (int y = 0; y < height; y++) memset(scratch_array + y * row_bytes + used, 0, row_bytes - used);
+	if (rows > (size_t)height) memset(scratch_array + height * row_bytes, 0, (rows - height) * row_bytes);
+}
+
 // The loader with the files of a job decoded ahead (null: it reads them itself). A job whose
 // decode failed is decoded again here from the bytes already read, for the alert.
 static int png_into_scratch(const string& path, int index, int type, int bytes, int* full_width,
@@ -417,6 +432,8 @@ static int png_into_scratch(const string& path, int index, int type, int bytes, 
 	// whose rounding may reach one row or column past the picture.
 	if (composite)
 		memset(scratch_temp_raw, 0, sizeof scratch_temp_raw);
+	else if (!staged && type == -100)
+		clear_around_rows(width, height, fw, channels, index);
 	else if (!staged)
 		memset(scratch_array_raw, 0, sizeof scratch_array_raw);
 	std::vector<unsigned char*> rows((size_t)height);

@@ -124,6 +124,35 @@ TEST_F(Images, PngDecodeTableGivesRgbaBottomRowFirst)
 	}
 }
 
+// A picture short of its power-of-two texture leaves the rest of the texture clear, though a
+// bigger picture filled the scratch image before it: a table of picture sizes, each loaded
+// after a full white one.
+TEST_F(Images, TexturePaddingIsClearAfterABiggerPicture)
+{
+	const int sizes[][2] = {{10, 6}, {16, 5}, {9, 8}, {1, 1}};
+	png_fixture white{16, 16, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, std::vector<unsigned char>(256, 255), {}, {}, 1.0 / 2.2};
+	ASSERT_TRUE(GFXT_write_png(dir + "white.png", white));
+	for (const auto& wh : sizes) {
+		int w = wh[0], h = wh[1];
+		SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+		int fw = 0;
+		ASSERT_EQ(load_png_into_scratch(dir + "white.png", 7942, -100, 3, &fw), 1);
+		png_fixture small{w, h, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, std::vector<unsigned char>((size_t)(w * h), 100), {}, {}, 1.0 / 2.2};
+		ASSERT_TRUE(GFXT_write_png(dir + "small.png", small));
+		ASSERT_EQ(load_png_into_scratch(dir + "small.png", 7942, -100, 3, &fw), 1);
+		int tot_x = (int)ren.tex_dx_tot[7942], tot_y = (int)ren.tex_dy_tot[7942];
+		int stray = 0, missing = 0;
+		for (int y = 0; y < tot_y; y++)
+			for (int x = 0; x < tot_x; x++) {
+				int v = px(x, y, fw, 3)[0];
+				if (x < w && y < h) missing += v != 100;
+				else stray += v != 0;
+			}
+		EXPECT_EQ(stray, 0);
+		EXPECT_EQ(missing, 0);
+	}
+}
+
 TEST_F(Images, PngWithoutGammaChunkGetsTheDisplayCorrection)
 {
 	png_fixture f{3, 1, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, {0, 100, 255}, {}, {}, 0.0};
