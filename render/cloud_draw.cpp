@@ -3,6 +3,7 @@
 // fading up to the sky visibility, the lightning's glow on the puffs and its bolts.
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -34,11 +35,14 @@ struct plot_vals {
 };
 
 // The puff texture's alpha is 0 beyond 0.8 of the square's half-size from its centre and at
-// least 0.93 within 0.25 of it: a puff is drawn as the octagon round that circle (the corners
+// least 0.9 within 0.25 of it: a puff is drawn as the octagon round that circle (the corners
 // would add no colour yet cost as many fragments as the rest), and its solid core hides the
 // puffs behind it (see puff_cores).
 const float TEX_CLEAR_BEYOND = 0.8f;
 const float TEX_SOLID_WITHIN = 0.25f;
+// Whether the puff picture loaded is of that shape (a user's own picture may not be): the
+// octagon and the cores are used only for a picture checked at load.
+int puff_edge_clear = 0, puff_core_solid = 0;
 const float OCT_T = 0.41421356f;  // tan(22.5 degrees): the octagon's corner over its apothem
 // A puff smaller on the screen than this (pixels, its half-size) is drawn as a plain square;
 // one smaller than MIN_PX adds less than a pixel and is left out.
@@ -155,7 +159,7 @@ void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float 
 		FX_color_raw(c);
 		// Filtering spreads the texture's clear edge inward by about a texel of the level the
 		// renderer picks, two of the base level per pixel of the puff's size.
-		float k = px >= OCTAGON_PX ? TEX_CLEAR_BEYOND + 0.03f + 2.0f / px : 1.0f;
+		float k = puff_edge_clear && px >= OCTAGON_PX ? TEX_CLEAR_BEYOND + 0.03f + 2.0f / px : 1.0f;
 		puff_shape(p, fltmin2(k, 1.0f), k < 1.0f, v);
 	}
 	GLR_End();
@@ -164,7 +168,7 @@ void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float 
 
 // Writes the depth of the solid cores of the large, near puffs of store bucket b, no colour:
 // the parts of farther puffs behind a core then fail the depth test unshaded, where they would
-// have been drawn and then covered all but wholly (a core is at least 0.93 opaque in the
+// have been drawn and then covered all but wholly (a core is at least 0.9 opaque in the
 // texture, and faded by distance at most to 0.9 of that). The core is set half its radius
 // behind its puff, so that the puff's own fragments pass.
 void puff_cores(puff_buck_struct& b, float x, float yc, float z, const plot_vals& v)
@@ -323,7 +327,7 @@ void cloud_plot()
 	int a_step = a_hi < a_lo ? -1 : 1, b_step = b_hi < b_lo ? -1 : 1;
 	view_bounds(v);
 	for (int pass = 0; pass < 4; pass++) {
-		if (pass == 2 && !v.cull) continue;
+		if (pass == 2 && (!v.cull || !puff_core_solid)) continue;
 		if (pass == 2) cores_state(1);
 		for (int a = a_lo;; a += a_step) {
 			for (int b = b_lo;; b += b_step) {
@@ -337,4 +341,27 @@ void cloud_plot()
 	}
 	GLR_Cull(1);
 	if (atm.strike_alpha > 0.0f) strike_bolts();
+}
+
+void cloud_check_puff_texture()
+{
+	puff_edge_clear = puff_core_solid = 0;
+	OGL_bind(206, 0);
+	int w = 0, h = 0;
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+	if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
+	std::vector<unsigned char> a((size_t)w * h);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, a.data());
+	int clear = 1, solid = 1;
+	for (int y = 0; y < h; y++)
+		for (int x = 0; x < w; x++) {
+			float dx = ((float)x + 0.5f) / (float)w * 2.0f - 1.0f, dy = ((float)y + 0.5f) / (float)h * 2.0f - 1.0f;
+			float r = sqrtf(dx * dx + dy * dy);
+			int al = a[(size_t)y * w + x];
+			if (r > TEX_CLEAR_BEYOND && al > 2) clear = 0;
+			if (r < TEX_SOLID_WITHIN && al < 229) solid = 0;  // 0.9 opaque
+		}
+	puff_edge_clear = clear, puff_core_solid = solid;
 }

@@ -13,6 +13,7 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_rand.h"
 #include "plugins/VLPluginGlue.h"
+#include "render/hl_clouds.h"
 #include "render/hl_world_render.h"
 #include "world/REGION.h"
 
@@ -163,6 +164,7 @@ static void load_world_set()
 	load_cloud(204, -110, "world:clouds:cld_stratus_", 2);
 	load_cloud(205, -107, "world:clouds:cld_ocast_", 1);
 	load_cloud(206, -112, "world:clouds:cld_puff_", 2);
+	if (!listing_ahead) cloud_check_puff_texture();
 	make_sky();
 	static const char* const sea[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
 	                                   "5 Rough:", "6 Very Rough:", "7 High:"};

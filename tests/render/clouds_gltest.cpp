@@ -125,9 +125,12 @@ TEST_F(CloudsGl, AFlatLayersPatternIsItsShadow)
 	EXPECT_EQ(px[((size_t)256 * 512 + 400) * 3], 255);
 }
 
+// A puff picture with colour out to its corners (a user's own) is checked at load and drawn whole,
+// not cut to the octagon that fits the shipped pictures' clear edge.
 TEST_F(CloudsGl, APuffCoversItsProjectedSquare)
 {
 	alpha_texture(206, 64, [](float, float) { return 1.0f; });
+	cloud_check_puff_texture();
 	add_puff(0, 0, 5000.0f, 3000.0f, -5000.0f, 100.0f);
 	atm.vis_sky = 1e6f;
 	for (int a = 0; a < 3; a++) ren.xyz_lo_cone_sky[a] = -20000.0f, ren.xyz_hi_cone_sky[a] = 20000.0f;
