@@ -11,6 +11,7 @@
 #include "control/INITFLT_state.h"
 #include "flight/FLT_start.h"
 #include "flight/FLT_trim.h"
+#include "flight/INTEG_acf.h"
 #include "flight/SNAP.h"
 #include "devices/HL_NET.h"
 #include "net/HL_NET_LINK.h"
@@ -171,12 +172,7 @@ void INITFLT_common_tail()
 static void output_values_of_the_start()
 {
 	flt_struct& f = flt[0];
-	f.dat_lat = (float)f.dob_lat;
-	f.dat_lon = (float)f.dob_lon;
-	f.dat_ele = (float)f.dob_ele;
-	f.dat_x = (float)f.dob_x;
-	f.dat_y = (float)f.dob_y;
-	f.dat_z = (float)f.dob_z;
+	PLANE_output_place(0);
 	float ax = f.vx - atm.wind_X_msc, ay = f.vy - atm.wind_Y_msc, az = f.vz - atm.wind_Z_msc;
 	f.AV_msc = sqrtf(ax * ax + ay * ay + az * az);
 	if (!std::isfinite(f.AV_msc)) f.AV_msc = 0.0f;

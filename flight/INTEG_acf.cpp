@@ -256,6 +256,12 @@ void PLANE_sphere_position(int p)
 		f.dob_lat = ref_lat();
 		f.dob_lon = dobwrap(ref_lon(), -180.0, 180.0);
 	}
+	PLANE_output_place(p);
+}
+
+void PLANE_output_place(int p)
+{
+	flt_struct& f = flt[p];
 	f.dat_lat = (float)f.dob_lat;
 	f.dat_lon = (float)f.dob_lon;
 	f.dat_ele = (float)f.dob_ele;

@@ -11,6 +11,8 @@ void update_with_fullsim2(int p);
 // Latitude, longitude and elevation of aircraft p from its local position, with the float
 // copies; double precision on the planet sphere.
 void PLANE_sphere_position(int p);
+// The single-precision place the data output and instruments read, from aircraft p's place.
+void PLANE_output_place(int p);
 
 // Services of this module built with their own parts.
 void update_with_AI(int p);            // computer-flown traffic, p 1 to 9
