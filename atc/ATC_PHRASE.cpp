@@ -33,7 +33,7 @@ static string num(int v)
 }
 
 // A value into -180 to 180.
-static double wrap180(double a)
+double ATC_wrap180(double a)
 {
 	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
 }
@@ -194,7 +194,7 @@ void get_active_rway(int apt, int* rwy_idx, int* dir, int* ils_found, int* ils_n
 		if (v.type != 4 && v.type != 5) continue;
 		double dlat = v.lat - a.rwy[0].lat, dlon = v.lon - a.rwy[0].lon;
 		if (std::sqrt(dlat * dlat + dlon * dlon) * 60.0 >= 5.0) continue;
-		double ang = std::fabs(wrap180(wind_true - v.psi_true));
+		double ang = std::fabs(ATC_wrap180(wind_true - v.psi_true));
 		if (ang < best) {
 			best = ang;
 			*ils_nav = (int)n;
@@ -209,8 +209,8 @@ void get_active_rway(int apt, int* rwy_idx, int* dir, int* ils_found, int* ils_n
 		const vec_rwy_struct& w = a.rwy[r];
 		if (w.num_str[0] == 'x') continue;
 		double len100 = w.len * con.mtrstoft / 100.0;
-		int prim = ATC_int(std::fabs(wrap180(ref - w.psi_true)) - len100);
-		int recip = ATC_int(std::fabs(wrap180(ref - w.psi_true + 180.0)) - len100);
+		int prim = ATC_int(std::fabs(ATC_wrap180(ref - w.psi_true)) - len100);
+		int recip = ATC_int(std::fabs(ATC_wrap180(ref - w.psi_true + 180.0)) - len100);
 		if (prim < best_score) {
 			best_score = prim;
 			*rwy_idx = (int)r;

@@ -31,11 +31,6 @@ static string num(int v)
 	return std::to_string(v);
 }
 
-static double wrap180(double a)
-{
-	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
-}
-
 static void speak(const string& t)
 {
 	SPEECH_speakstring(t, 1);
@@ -391,9 +386,9 @@ void LSO_respond()
 	double dx = atc.carr_dxyz[0], dy = atc.carr_dxyz[1], dz = atc.carr_dxyz[2];
 	double Rm = std::sqrt(dx * dx + dz * dz), R = Rm * con.mtrstonm;
 	double A = env.boat_psi[0] - 8.0;
-	double L = wrap180(std::atan2(-dx, dz) * 180.0 / M_PI - A);
+	double L = ATC_wrap180(std::atan2(-dx, dz) * 180.0 / M_PI - A);
 	double G = std::atan2(dy, Rm) * 180.0 / M_PI;
-	double E = wrap180(flt[0].psi - A);
+	double E = ATC_wrap180(flt[0].psi - A);
 	if (!ret_xz_inreg(env.boat_x[0], env.boat_z[0])) return;
 	if (!(std::fabs(L) < 15 && std::fabs(E) < 15 && G >= 1 && G <= 9 && R >= 0.1 && R <= 5)) {
 		atc.car_in_groove = 0;

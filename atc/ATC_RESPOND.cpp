@@ -35,10 +35,6 @@ static string num(int v)
 	return std::to_string(v);
 }
 
-static double wrap180(double a)
-{
-	return std::isfinite(a) ? dobwrap(a, -180.0, 180.0) : 0.0;
-}
 
 static void close_plan_and_vectors()
 {
@@ -234,7 +230,7 @@ static bool answer_approach(string* t, const string& request, int nav)
 	double D = ATC_distance_mtr(nx, nz), Dnm = D * con.mtrstonm;
 	double B = ATC_bearing_true(nx, nz);
 	double G = std::atan2(flt[0].dob_ele - v.h, D) * 180.0 / M_PI;
-	double off = wrap180(B - c), herr = wrap180(flt[0].psi - c);
+	double off = ATC_wrap180(B - c), herr = ATC_wrap180(flt[0].psi - c);
 
 	if (!is_new && (std::fabs(off) < 8 || (par && Dnm < 3)) && std::fabs(herr) < 45 && Dnm < 20) {
 		if (!par) {

@@ -47,6 +47,8 @@ bool ATC_cruise_filed();
 // The whole number of v toward zero, held within ten million (nothing the controllers say is
 // larger), 0 for no number: values from airport files and far positions convert safely.
 int ATC_int(double v);
+// An angle in degrees brought into -180 to 180; 0 for no number.
+double ATC_wrap180(double a);
 // The name of airport apt, empty when the index lies outside the database.
 std::string ATC_apt_name(int apt);
 
