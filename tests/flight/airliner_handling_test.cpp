@@ -17,7 +17,12 @@ const char* AIRLINER = "Aircraft:Reviv Azoro:B747-400:B747-400.acf";
 
 struct AirlinerHandling : ::testing::Test {
 	flt_struct& f = flt[0];
-	void TearDown() override { ia::unload_installed(); }
+	void TearDown() override
+	{
+		nav.mode_fdir = 0;  // the autopilot a case engaged is off for the tests after it
+		nav.mode_alt_ = 9;
+		ia::unload_installed();
+	}
 	// In the air at the given height and true airspeed (its reference speed when none is
 	// given), level, with the flight start's load (half fuel and half the payload), flaps and
 	// slats set, engines running.
@@ -81,8 +86,6 @@ TEST_F(AirlinerHandling, SlowingUnderAltitudeHoldItsStallWarningShowsBeforeTheSt
 	EXPECT_EQ(f.stall_warning, 1);
 	EXPECT_EQ(nav.mode_fdir, 2);
 	EXPECT_EQ(nav.mode_alt_, 15);
-	nav.mode_fdir = 0;
-	nav.mode_alt_ = 9;
 }
 
 }  // namespace
