@@ -1,0 +1,195 @@
+// Every window and tab of Craftforge, and its alert window, drawn once in a real window (Xvfb)
+// with the text routines recording what they place: no two texts may cover each other and
+// every text must lie inside its window. A few places where a text is meant to meet another
+// are listed with their reason. The panel picture leaves the window's title strip alone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "aircraft/veh_struct.h"
+#include "design/acf_design.h"
+#include "framework/con_struct.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "programs/craftforge/PLN_MAIN.h"
+#include "programs/craftforge/hl_undo.h"
+#include "programs/craftforge/pln_weapons.h"
+#include "shell/hl_shell.h"
+#include "support/cf_support.h"
+#include "tests/support/rgb_png.h"
+#include "tests/support/text_layout.h"
+
+static craftforge::stg_struct& cs = craftforge::stg;
+
+namespace {
+
+double fake_now;
+double fake_clock() { return fake_now += 0.1; }
+
+void pass() { MACIBM_event_proc(); }
+
+// Texts meant to meet another, with the reason.
+struct allowed_overlap {
+	int window;  // -1: any window
+	const char* a;
+	const char* b;  // "" for any text
+	const char* why;
+};
+const allowed_overlap kAllowed[] = {
+    {-1, "", "", ""},  // placeholder end (never matches: a is empty and so is b, see below)
+};
+
+bool allowed(int window, const glr_text& ta, const glr_text& tb)
+{
+	for (const allowed_overlap& o : kAllowed) {
+		if (!*o.a) continue;
+		if (o.window != -1 && o.window != window) continue;
+		auto fits = [](const char* want, const std::string& got) { return !*want || got == want; };
+		if ((fits(o.a, ta.text) && fits(o.b, tb.text)) || (fits(o.a, tb.text) && fits(o.b, ta.text))) return true;
+	}
+	return false;
+}
+
+// The whole window of the last frame as RGB rows, top first.
+rgb_picture frame_picture()
+{
+	rgb_picture p;
+	p.w = 1024, p.h = 768;
+	std::vector<unsigned char> rows((size_t)1024 * 768 * 3);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+	p.rgb.resize(rows.size());
+	for (int r = 0; r < 768; r++) std::memcpy(&p.rgb[(size_t)r * 3072], &rows[(size_t)(767 - r) * 3072], 3072);
+	return p;
+}
+
+class CraftforgeLayout : public ::testing::Test {
+protected:
+	fs::path dir;
+	std::vector<std::string> problems;
+	void SetUp() override
+	{
+		app_kind = APP_CRAFTFORGE;
+		CON_set_conversions();
+		cf_record_alerts();
+		dir = cf_make_install("layout");
+		fs::create_directories(dir / "Resources" / "bitmaps");
+		const fs::path sheet = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png";
+		fs::copy(sheet, dir / "Resources" / "bitmaps" / "interface.png");
+		ASSERT_TRUE(TL_read_font_ink(sheet.string()));
+		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Craftforge.txt",
+		                              stl.text),
+		          1);
+		fs::path trainer = dir / "Aircraft" / "Trainer" / "Trainer.acf";
+		fs::create_directories(trainer.parent_path());
+		fs::copy_file(cf_shipped_trainer(), trainer);
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_reset_loop();
+		fake_now = 100.0;
+		MNW_set_clock(fake_clock);
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+		}
+		ASSERT_NE(SYS_CreateGLWindow("craftforge layout test", 1024, 768, 32), nullptr);
+		OGL_reset_bind_cache();
+		OGL_init_colors();
+		OGL_probe_and_report();
+		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
+		OGL_colors_from_interface(scratch_array);
+		g_OGL_inited = 1;
+		g_done = 0;
+		std::memset((void*)&cs, 0, sizeof cs);
+		UNDO_PurgeUndo();
+		std::snprintf(veh[0].name, 500, "Trainer.acf");
+		std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+		CF_start_editing();
+		MACIBM_startwind(0, "test");
+		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
+		SYS_InjectMouseMove(5, 400);
+		pass();
+		cf_alerts.clear();
+	}
+	void TearDown() override
+	{
+		UNDO_PurgeUndo();
+		MNW_set_clock(nullptr);
+		ALERT_SetTestHook(nullptr);
+		SYS_FlushEvents();
+		g_OGL_inited = 0;
+		g_done = 0;
+		SYS_DestroyGLWindow();
+		fs::remove_all(dir);
+	}
+	// One frame of the open window with the text recording on; its findings are kept.
+	void check_frame(int window, int tab)
+	{
+		GLR_text_record_start();
+		pass();
+		GLR_text_record_stop();
+		const std::string where = "window " + std::to_string(window) + " tab " + std::to_string(tab) + ": ";
+		for (const std::string& p :
+		     TL_problems(GLR_texts(), where, [&](const glr_text& a, const glr_text& b) { return allowed(window, a, b); }))
+			problems.push_back(p);
+		if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
+			write_png(std::string(keep) + "/cf_layout_" + std::to_string(window) + "_" + std::to_string(tab) + ".png",
+			          frame_picture());
+	}
+	std::string report() const
+	{
+		std::string all;
+		for (const std::string& p : problems) all += p + "\n";
+		return all;
+	}
+};
+
+}  // namespace
+
+TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
+{
+	// A long aircraft path, a named station on an aileron and a missile in the builder, so that
+	// every field of the windows shows.
+	std::string deep = (dir / "Aircraft").string();
+	while (deep.size() < 300) deep += "/a folder with a long name";
+	std::snprintf(veh[0].path, 500, "%s/Trainer.acf", deep.c_str());
+	std::snprintf(veh[0].wpn_name[1], 500, "tank.wpn");
+	veh[0].wpn_att_con[1] = 3;
+	veh[0].wpn_att_prt[1] = 2;
+	std::snprintf(cs.weapn_name, 500, "missile.wpn");
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = 19;
+	check_frame(0, 0);
+	for (int window = 600; window <= 908; window++) {
+		if (window == 621) window = 900;
+		int texts[8];
+		int* tab = CF_window_tabs(window, texts);
+		int tabs = 0;
+		while (tab && tabs < 8 && texts[tabs] != -1) tabs++;
+		for (int t = 0; t < (tab ? tabs : 1); t++) {
+			if (tab) *tab = t;
+			for (int view = 0; view < (window >= 611 && window <= 614 ? 3 : 1); view++) {
+				cs.body_edit_view = view;
+				APPLICATION_handlemenu(window);
+				pass();
+				check_frame(window, t * 10 + view);
+			}
+		}
+	}
+	MACIBM_startwind(0, "test");
+	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
+}
