@@ -125,7 +125,8 @@ static void runway_boxes(vec_apt_struct& a, vec_rwy_struct* r)
 	}
 	if (a.atc_twr) BTN_xchr(180, 225, &a.twr_vis, "|-default tower is visible");
 	int entry = WRL_apt_type_entry(a.apt_type);
-	BTN_textlist(47, 355, &entry, text(67), text(90));
+	// 25 units right of where it was: its label "type" stands left of it inside the window.
+	BTN_textlist(72, 355, &entry, text(67), text(90));
 	a.apt_type = WRL_apt_type_of_entry(entry);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/sys_window.h"
 #include "programs/craftforge/PLN_MAIN.h"
 #include "programs/craftforge/hl_undo.h"
+#include "programs/craftforge/pln_panel.h"
 #include "programs/craftforge/pln_weapons.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
@@ -39,27 +40,8 @@ double fake_clock() { return fake_now += 0.1; }
 
 void pass() { MACIBM_event_proc(); }
 
-// Texts meant to meet another, with the reason.
-struct allowed_overlap {
-	int window;  // -1: any window
-	const char* a;
-	const char* b;  // "" for any text
-	const char* why;
-};
-const allowed_overlap kAllowed[] = {
-    {-1, "", "", ""},  // placeholder end (never matches: a is empty and so is b, see below)
-};
-
-bool allowed(int window, const glr_text& ta, const glr_text& tb)
-{
-	for (const allowed_overlap& o : kAllowed) {
-		if (!*o.a) continue;
-		if (o.window != -1 && o.window != window) continue;
-		auto fits = [](const char* want, const std::string& got) { return !*want || got == want; };
-		if ((fits(o.a, ta.text) && fits(o.b, tb.text)) || (fits(o.a, tb.text) && fits(o.b, ta.text))) return true;
-	}
-	return false;
-}
+// No text of Craftforge's windows is meant to meet another.
+bool allowed(int, const glr_text&, const glr_text&) { return false; }
 
 // The whole window of the last frame as RGB rows, top first.
 rgb_picture frame_picture()
@@ -182,14 +164,31 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 		while (tab && tabs < 8 && texts[tabs] != -1) tabs++;
 		for (int t = 0; t < (tab ? tabs : 1); t++) {
 			if (tab) *tab = t;
+			// The other bodies' and nacelles' tabs share one layout: their first tab stands for all.
+			if ((window == 612 || window == 613) && t > 0) continue;
 			for (int view = 0; view < (window >= 611 && window <= 614 ? 3 : 1); view++) {
 				cs.body_edit_view = view;
+				// The instrument chooser with the fields of one selected instrument.
+				cs.show_panel = cs.show_editor = 1;
+				glo_ins_sel.clear();
+				for (int s = 0; s < 300 && glo_ins_sel.empty(); s++)
+					if (veh[0].ins_type[s] != -1) glo_ins_sel.insert(s);
 				APPLICATION_handlemenu(window);
 				pass();
 				check_frame(window, t * 10 + view);
 			}
 		}
 	}
+	// A fatal alert naming a long path: one frame of the alert window (the program would end
+	// after it, which g_done stands for here).
+	g_done = 1;
+	GLR_text_record_start();
+	std::string picture = app_path + "Resources:bitmaps:cockpit:";
+	for (int k = 0; k < 8; k++) picture += "airspeed_indicator_";
+	MACIBM_alert_window(0, "I could not find an instrument!", "I need this instrument:", picture + ".png", "", 17);
+	GLR_text_record_stop();
+	g_done = 0;
+	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
 }

@@ -35,6 +35,12 @@ bool is_shadow(const glr_text& a, const glr_text& b)
 	return std::fabs(a.cells[0] - b.cells[0]) <= 2.0f && std::fabs(a.cells[1] - b.cells[1]) <= 2.0f;
 }
 
+// A text as a finding names it: a long one by its first 60 characters.
+std::string shown(const std::string& text)
+{
+	return text.size() > 60 ? text.substr(0, 60) + "... (" + std::to_string(text.size()) + " characters)" : text;
+}
+
 }  // namespace
 
 bool TL_read_font_ink(const std::string& sheet)
@@ -101,17 +107,29 @@ std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const s
 	for (const glr_text& t : texts) ink.push_back(TL_ink_of(t));
 	for (size_t i = 0; i < texts.size(); i++) {
 		const glr_text& t = texts[i];
+		// A number's digits and signs stand in cells of their own: a sign whose ink lands on a
+		// digit makes another character of it (a comma in a zero reads "Q").
+		// (The short scientific form, "1.23x4", sets its point into the first digit's cell.)
+		if ((t.charset == 101 || t.charset == 102) && t.text.find('x') == std::string::npos)
+			for (size_t p = 0; p < ink[i].size(); p++)
+				for (size_t q = p + 1; q < ink[i].size(); q++) {
+					const tl_box &a = ink[i][p], &b = ink[i][q];
+					if (a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1) {
+						out.push_back(where + "\"" + shown(t.text) + "\" has glyphs over each other");
+						p = q = ink[i].size();
+					}
+				}
 		for (const tl_box& b : ink[i])
 			if (b.x0 < t.win[0] || b.y0 < t.win[1] || b.x1 > t.win[0] + t.win[2] - 1.0f ||
 			    b.y1 > t.win[1] + t.win[3] - 1.0f) {
-				out.push_back(where + "\"" + t.text + "\" leaves the window");
+				out.push_back(where + "\"" + shown(t.text) + "\" leaves the window");
 				break;
 			}
 		for (size_t j = i + 1; j < texts.size(); j++) {
 			if (ink[i].empty() || ink[j].empty() || is_shadow(t, texts[j])) continue;
 			if (!boxes_meet(ink[i], ink[j])) continue;
 			if (allowed && allowed(t, texts[j])) continue;
-			out.push_back(where + "\"" + t.text + "\" over \"" + texts[j].text + "\"" +
+			out.push_back(where + "\"" + shown(t.text) + "\" over \"" + shown(texts[j].text) + "\"" +
 			              (t.scissor && texts[j].scissor ? " (both clipped)" : ""));
 		}
 	}

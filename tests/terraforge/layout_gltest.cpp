@@ -98,6 +98,7 @@ protected:
 		mnw.map_zoom = 1, mnw.map_os_x = -119, mnw.map_os_z = 33;
 		std::memset(g_cs_input, 0, sizeof g_cs_input);
 		SYS_InjectMouseMove(5, 5);
+		for (int i = 0; i < 200 && !have_done_first_update; i++) MACIBM_event_proc();
 	}
 	void TearDown() override
 	{
@@ -151,8 +152,20 @@ protected:
 		MACIBM_event_proc();
 		GLR_text_record_stop();
 		const std::string where = what + ": ";
-		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", frame_picture());
+		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
+		// The fields' texts of the airports and navaids modes stay off the map's frame (5 units
+		// around the map).
+		if (mode < 3) return;
+		const float fx0 = mnw.map_x1_pix - 6, fy0 = mnw.map_y1_pix - 6, fx1 = mnw.map_x2_pix + 6, fy1 = mnw.map_y2_pix + 6;
+		for (const glr_text& t : GLR_texts()) {
+			if (t.scissor) continue;  // drawn on the map, clipped to it
+			for (const tl_box& b : TL_ink_of(t))
+				if (b.x1 >= fx0 && b.x0 <= fx1 && b.y1 >= fy0 && b.y0 <= fy1) {
+					problems.push_back(where + "\"" + t.text.substr(0, 60) + "\" on the map's frame");
+					break;
+				}
+		}
 	}
 	std::string report() const
 	{
@@ -164,7 +177,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TerraforgeLayout, NoTextCoversAnotherOrLeavesTheWindow)
+TEST_F(TerraforgeLayout, TheAirportsAndNavaidsModesKeepTheirTextsApart)
 {
 	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
 	add_nav(2, 33.4f, -118.4f, "SB", "San Bernardino");
@@ -174,9 +187,18 @@ TEST_F(TerraforgeLayout, NoTextCoversAnotherOrLeavesTheWindow)
 	// Every light list at its longest entry.
 	int L1[2] = {2, 3}, L2[2] = {5, 3}, L3[2] = {7, 3};
 	vec_apt[0].rwy[0].code = lgts_to_code(L1, L2, L3);
-	for (int mode = 0; mode < 5; mode++) check_mode(mode, "mode " + std::to_string(mode));
+	for (int mode : {3, 4}) check_mode(mode, "mode " + std::to_string(mode));
 	mnw.search_type = 6;
 	check_mode(4, "glide slope");
+	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave the window:\n" << report();
+}
+
+// The terrain, objects and roads modes (their map and readouts) in a window of their own: they
+// set up the world's drawing, after which the window's pictures no longer show the others.
+TEST_F(TerraforgeLayout, TheTerrainModesKeepTheirTextsApart)
+{
+	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
+	for (int mode : {0, 1, 2}) check_mode(mode, "mode " + std::to_string(mode));
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave the window:\n" << report();
 }
 
