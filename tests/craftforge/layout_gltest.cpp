@@ -192,3 +192,71 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
 }
+
+namespace {
+
+// The colour of a pixel of a picture at interface position (x, y) (the window fills the screen).
+const unsigned char* pixel(const rgb_picture& p, int x, int y) { return &p.rgb[((size_t)(767 - y) * 1024 + x) * 3]; }
+
+bool same_colour(const unsigned char* a, const unsigned char* b)
+{
+	for (int c = 0; c < 3; c++)
+		if (std::abs(a[c] - b[c]) > 8) return false;
+	return true;
+}
+
+}  // namespace
+
+// Boxes and pictures that are not texts: the top and side views' lowest frame stays clear of the
+// tracing-picture buttons, two fields of the weapon builder's column leave a gap between their
+// arrows, and the panel picture leaves the Panel Layout window's title strip alone.
+TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
+{
+	// The body window's top and side views: going up from the window's foot between two
+	// buttons, the first edge met is the lowest panel's frame; the buttons' tops are at y 28.
+	cs.body_edit_view = 1;
+	APPLICATION_handlemenu(611);
+	pass();
+	pass();
+	rgb_picture p = frame_picture();
+	int edge = 0;
+	for (int y = 3; y < 80 && !edge; y++)
+		if (!same_colour(pixel(p, 200, y), pixel(p, 200, 2))) edge = y;
+	EXPECT_GE(edge, 32) << "the frame's lower edge runs through the tracing-picture buttons";
+
+	// The weapon builder's attachment column: between the first two attachment fields at least
+	// one row of the column through their arrows shows the window's ground.
+	std::snprintf(cs.weapn_name, 500, "missile.wpn");
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = 19;
+	cs.wbldW_tab = 0;
+	APPLICATION_handlemenu(908);
+	pass();
+	pass();
+	p = frame_picture();
+	const int top = (int)mnw.win_dy - 62;  // the builder's rows hang from here
+	const unsigned char* ground = pixel(p, 560, top - 100);
+	int gap_rows = 0;
+	for (int y = top - 115; y <= top - 85; y++) gap_rows += same_colour(pixel(p, 446, y), ground);
+	EXPECT_GT(gap_rows, 0) << "the attachment fields' arrows touch";
+
+	// The Panel Layout window with and without its panel picture: the title strip is the same.
+	// A panel picture of the screen's size, in one colour.
+	rgb_picture panel;
+	panel.w = 1024, panel.h = 768;
+	panel.rgb.assign((size_t)1024 * 768 * 3, 200);
+	ASSERT_TRUE(write_png((dir / "panel.png").string(), panel));
+	ASSERT_EQ(CF_load_picture(499, (dir / "panel.png").string()), 1);
+	cs.show_editor = 0;
+	APPLICATION_handlemenu(602);
+	std::vector<rgb_picture> strips;
+	for (int shown : {0, 1}) {
+		cs.show_panel = shown;
+		pass();
+		pass();
+		strips.push_back(frame_picture());
+		strips.back().rgb.resize((size_t)1024 * 20 * 3);  // the top 20 rows
+	}
+	EXPECT_TRUE(strips[0].rgb == strips[1].rgb) << "the panel picture covers the window's title strip";
+	MACIBM_startwind(0, "test");
+}

@@ -184,9 +184,9 @@ TEST_F(TerraforgeLayout, TheAirportsAndNavaidsModesKeepTheirTextsApart)
 	add_nav(3, 33.3f, -118.3f, "PDZ", "Paradise");
 	add_nav(6, 33.5f, -118.5f, "ISBD", "San Bernardino glide slope");
 	vec_nav.back().psi_true = 3.0f * 100000 + 62;
-	// Every light list at its longest entry.
-	int L1[2] = {2, 3}, L2[2] = {5, 3}, L3[2] = {7, 3};
-	vec_apt[0].rwy[0].code = lgts_to_code(L1, L2, L3);
+	// The light lists at their longest entries, side by side.
+	int L1[2] = {2, 0}, L2[2] = {0, 2}, L3[2] = {7, 0};
+	for (vec_rwy_struct& r : vec_apt[0].rwy) r.code = lgts_to_code(L1, L2, L3);
 	for (int mode : {3, 4}) check_mode(mode, "mode " + std::to_string(mode));
 	mnw.search_type = 6;
 	check_mode(4, "glide slope");
