@@ -188,6 +188,7 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	MACIBM_alert_window(0, "I could not find an instrument!", "I need this instrument:", picture + ".png", "", 17);
 	GLR_text_record_stop();
 	g_done = 0;
+	if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/cf_layout_alert.png", frame_picture());
 	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
