@@ -144,14 +144,16 @@ static void CF_backdrop()
 	glDisable(GL_TEXTURE_2D);  // as after a tracing picture: the aircraft sets its own
 }
 
-// A text cut from its front until it fits the width, led by "...": a long path keeps its end,
-// the aircraft's folder and file name.
+// A text cut from its front until it fits the width, led by spaced dots (three points set
+// letter to letter read as a bar in this font): a long path keeps its end, the aircraft's
+// folder and file name.
 static string CF_fit_end(const string& text, float width)
 {
 	if (str_dx(text) <= width) return text;
+	const string lead = ". . . ";
 	size_t from = 0;
-	while (from < text.size() && str_dx("..." + text.substr(from)) > width) from++;
-	return "..." + text.substr(from);
+	while (from < text.size() && str_dx(lead + text.substr(from)) > width) from++;
+	return lead + text.substr(from);
 }
 
 static void CF_aircraft_view()

@@ -175,14 +175,14 @@ static void nav_fields()
 	int glide = mnw.search_type == 6;
 	float heading = v.psi_true, frq = (float)v.frq, angle = 0.0f;
 	if (glide) WRL_glide_split(v.psi_true, &angle, &heading);
-	// 20 units left of the column the map's start suggests: the units right of the fields end
-	// before the map's frame at 331 instead of lying on it.
-	BTN_flt(224, 285, &v.lat, 7, 5, 1, text(57));
-	BTN_flt(214, 235, &v.lon, 8, 5, 1, text(58));
-	BTN_flt(244, 185, &v.h, 5, 0, 1, text(59));
-	if (mnw.search_type != 2) BTN_flt(244, 135, &heading, 5, 2, 1, text(mnw.search_type == 3 ? 61 : 60));
-	if (glide) BTN_flt(254, 85, &angle, 4, 2, 1, text(62));
-	BTN_flt(244, 35, &frq, 5, 0, 0, text(63));
+	// 35 units left of the column the map's start suggests: the units right of the fields end
+	// before the map's frame (drawn from 323) instead of lying on it.
+	BTN_flt(209, 285, &v.lat, 7, 5, 1, text(57));
+	BTN_flt(199, 235, &v.lon, 8, 5, 1, text(58));
+	BTN_flt(229, 185, &v.h, 5, 0, 1, text(59));
+	if (mnw.search_type != 2) BTN_flt(229, 135, &heading, 5, 2, 1, text(mnw.search_type == 3 ? 61 : 60));
+	if (glide) BTN_flt(239, 85, &angle, 4, 2, 1, text(62));
+	BTN_flt(229, 35, &frq, 5, 0, 0, text(63));
 	v.psi_true = glide ? WRL_glide_pack(angle, heading) : heading;
 	v.frq = (int)frq;
 }
