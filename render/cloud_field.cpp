@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -143,13 +144,17 @@ static void shape_layer(int type, int j0)
 }
 
 // Each dense cell feeds the one above it, so dense places grow into towers; each cell is then
-// held to 0..1, and whether it is denser than the puffs' threshold is kept as one byte. The
+// held to 0..1, and whether it is denser than the puffs' threshold is kept as one bit. The
 // cell is final once the one below has fed it, so one pass row by row does all three, and
-// placing the puffs looks up a byte in 4 MB where it would read a cell of 16 MB at random.
-static unsigned char dense_cell[256][64][256];
+// placing the puffs looks up a bit in 512 KB where it would read a cell of 16 MB at random
+// (the random reads were most of the rebuild's time).
+static uint64_t dense_bits[256][64][4];
+
+static int dense_at(int i, int j, int k) { return (int)((dense_bits[i][j][k >> 6] >> (k & 63)) & 1u); }
 
 static void grow_hold_mark(float threshold)
 {
+	unsigned char mark[256];
 	for (int i = 0; i < 256; i++)
 		for (int j = 0; j < 64; j++) {
 			float* row = parcel_rho[i][j];
@@ -160,11 +165,20 @@ static void grow_hold_mark(float threshold)
 					if (d > 0.0f) up[k] += fltlim((d - 0.75f) * 1.2666669f + 0.8f, 0.8f, 0.99f) * d;
 				}
 			}
-			unsigned char* mark = dense_cell[i][j];
 			for (int k = 0; k < 256; k++) {
 				float c = fltlim(row[k], 0.0f, 1.0f);
 				row[k] = c;
 				mark[k] = c > threshold;
+			}
+			// Eight marks (bytes of 0 or 1) become eight bits by one multiplication each.
+			for (int w = 0; w < 4; w++) {
+				uint64_t word = 0;
+				for (int q = 0; q < 8; q++) {
+					uint64_t eight;
+					memcpy(&eight, mark + w * 64 + q * 8, 8);
+					word |= ((eight * 0x0102040810204080ull) >> 56) << (q * 8);
+				}
+				dense_bits[i][j][w] = word;
 			}
 		}
 }
@@ -184,7 +198,7 @@ static void place_puffs()
 				float y = (float)SYS_rand() * dh / 32767.0f;
 				float z = -dz + (float)SYS_rand() * dz / 32767.0f;
 				int ci = CLD_x_cell(x + (float)i * dx), cj = CLD_h_cell(y), ck = CLD_z_cell(z - (float)k * dz);
-				if (!dense_cell[ci][cj][ck]) continue;
+				if (!dense_at(ci, cj, ck)) continue;
 				int ov = WXR_overcast_at(y);  // an overcast's puffs stay between its base and top
 				if (ov >= 0 && y > atm.tops_h_MSL[ov]) continue;
 				b.puff.push_back(zero_puff);
