@@ -97,7 +97,9 @@ void cloud_init_once()
 	}
 }
 
-// Adds the four octaves of value noise of layer l to height cell j0.
+// Adds the four octaves of value noise of layer l to height cell j0. Along a row the corners
+// blended across u are the same for every cell between two lattice lines, so they are blended
+// once per row (the same sums as blending them cell by cell).
 static void add_noise(int l, int j0)
 {
 	for (int o = 3; o <= 6; o++) {
@@ -108,13 +110,14 @@ static void add_noise(int l, int j0)
 			float u = (float)i * f / 256.0f;
 			int iu = (int)u;
 			float tu = u - (float)iu;
+			float across[66];  // lattice lines 0 to f + 1 (f is at most 64)
+			int lines = (1 << o) + 1;
+			for (int q = 0; q <= lines; q++) across[q] = R(iu, q) * (1 - tu) + R(iu + 1, q) * tu;
 			for (int k = 0; k < 256; k++) {
 				float w = (float)k * f / 256.0f;
 				int iw = (int)w;
 				float tw = w - (float)iw;
-				float A = R(iu, iw) * (1 - tu) + R(iu + 1, iw) * tu;
-				float B = R(iu, iw + 1) * (1 - tu) + R(iu + 1, iw + 1) * tu;
-				float v = A * (1 - tw) + B * tw;
+				float v = across[iw] * (1 - tw) + across[iw + 1] * tw;
 				parcel_rho[i][j0][k] += a * (2.0f * v - 1.0f);
 			}
 		}
