@@ -2,9 +2,9 @@
 // 1,500 m and cirrus at 9,000 m, from the runway and from above the puffs, against the same
 // views without clouds (x_clear is the frame time with clouds over the time without, from the
 // same run; the target of 30 frames per second on 2 cores is tracked, not a bar). Also the
-// rebuild of the cloud field, one shading stage, the whole shading (as in the frame of a
-// rebuild) and 10,000 smoke puffs. Needs a display: run it
-// under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
+// rebuild of the cloud field, one shading stage, the whole shading of a rebuild and 10,000
+// smoke puffs. Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
+// software renderer).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,7 +105,7 @@ void BM_CloudShadingStage(benchmark::State& state)
 	timed(state, [] { cloud_reset_colors(1, 0); });
 }
 
-// The whole shading at once, as a rebuild of the field does it in the frame that rebuilds.
+// The whole shading at once, as a rebuild of the field asks for it (here outside a frame).
 void BM_CloudShadingFull(benchmark::State& state)
 {
 	start_once();
