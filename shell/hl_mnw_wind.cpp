@@ -278,6 +278,16 @@ static int draw_alert(const std::string* lines, int kind)
 	return clicked || return_hit;
 }
 
+// An alert accepted from outside the screen, written to the log so that it is not lost.
+static void log_unseen_alert(const std::string* lines, const std::string& by)
+{
+	xer << "An alert was taken as accepted by " << by << ", perhaps unseen: " << lines[0];
+	for (int i = 1; i < 4; i++)
+		if (!lines[i].empty()) xer << " / " << lines[i];
+	xer << "\n";
+	xer.flush();
+}
+
 int MACIBM_alert_window(int return_window, const std::string& l1, const std::string& l2,
                         const std::string& l3, const std::string& l4, int kind)
 {
@@ -286,12 +296,17 @@ int MACIBM_alert_window(int return_window, const std::string& l1, const std::str
 	// A Return that confirmed what came before the alert (a file name typed into the save
 	// dialog) must not also close the alert before it is ever drawn.
 	return_hit = 0;
+	ALERT_take_accept_request(nullptr);
 	MACIBM_startwind(996, "from alert open");
 	int accepted = 0;
 	while (mnw.top_win == 996) {
 		// A request to close the program while the alert waits is taken as accepting it, so
-		// that the program can end.
-		if (draw_alert(lines, kind) || g_done) {
+		// that the program can end; so is a command from a network peer, which the link
+		// handles once the alert is gone. The alert then goes to the log, unseen.
+		std::string by;
+		int requested = ALERT_take_accept_request(&by);
+		if (requested) log_unseen_alert(lines, by);
+		if (draw_alert(lines, kind) || g_done || requested) {
 			accepted = 1;
 			return_hit = 0;
 			if (kind == 17) break;
