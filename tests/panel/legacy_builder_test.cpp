@@ -334,3 +334,32 @@ TEST(LegacyFixtureBuilder, TheRadioHeadsFacesArePrintedWhereTheirPartsAre)
 		EXPECT_GT(checked, 40) << "stack " << stack;
 	}
 }
+
+// The audio selectors' key legends stand above and below their keys: the bezel leaves them a
+// margin, so that no legend touches its edge (legend ink within two pixels inside the bezel's
+// top or bottom edge reads as part of the frame).
+TEST(LegacyFixtureBuilder, TheAudioSelectorsLegendsKeepOffTheirBezelsEdges)
+{
+	int np = 0;
+	const legacy_face_part* parts = LEGACY_FIX_radio_faces(&np);
+	auto legend_ink = [](const unsigned char* p) { return p[0] == 228 && p[1] == 228 && p[2] == 222; };
+	for (int stack : {LEGACY_FIX_TRAINER, LEGACY_FIX_AIRLINER}) {
+		int n = 0;
+		const legacy_fixture_slot* slots = LEGACY_FIX_radio_slots(stack, &n);
+		std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0);
+		int bezels = 0;
+		for (int i = 0; i < n; i++)
+			for (int k = 0; k < np; k++) {
+				const legacy_face_part& f = parts[k];
+				if (f.kind != slots[i].kind || f.shape != FACE_BEZEL || (f.kind != 211 && f.kind != 212)) continue;
+				bezels++;
+				float x = slots[i].x + f.x, y = slots[i].y + f.y;
+				int touching = 0;
+				for (float px = x + 0.5f; px < x + f.w; px += 1.0f)
+					for (float d = 0.5f; d < 2.0f; d += 1.0f)
+						touching += legend_ink(pixel(day, px, y + d)) + legend_ink(pixel(day, px, y + f.h - d));
+				EXPECT_EQ(touching, 0) << "kind " << f.kind;
+			}
+		EXPECT_EQ(bezels, 1) << "stack " << stack;
+	}
+}
