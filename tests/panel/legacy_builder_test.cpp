@@ -361,5 +361,24 @@ TEST(LegacyFixtureBuilder, TheAudioSelectorsLegendsKeepOffTheirBezelsEdges)
 				EXPECT_EQ(touching, 0) << "kind " << f.kind;
 			}
 		EXPECT_EQ(bezels, 1) << "stack " << stack;
+		// Between two keys side by side, the legends over and under them leave a blank column.
+		for (int i = 0; i < n; i++)
+			for (int a = 0; a < np; a++)
+				for (int b = 0; b < np; b++) {
+					const legacy_face_part &ka = parts[a], &kb = parts[b];
+					if (ka.kind != slots[i].kind || kb.kind != ka.kind || (ka.kind != 211 && ka.kind != 212) ||
+					    ka.shape != FACE_KEY || kb.shape != FACE_KEY || ka.y != kb.y || kb.x <= ka.x)
+						continue;
+					bool between = false;  // only neighbours: no key of the row between them
+					for (int c = 0; c < np; c++)
+						between = between || (parts[c].kind == ka.kind && parts[c].shape == FACE_KEY &&
+						                       parts[c].y == ka.y && parts[c].x > ka.x && parts[c].x < kb.x);
+					if (between) continue;
+					float mid = slots[i].x + 0.5f * (ka.x + kb.x), y = slots[i].y + ka.y;
+					int inked = 0;
+					for (float d = ka.w + 1.5f; d < ka.w + 9.0f; d += 1.0f)
+						inked += legend_ink(pixel(day, mid, y + d)) + legend_ink(pixel(day, mid, y - d));
+					EXPECT_EQ(inked, 0) << "kind " << ka.kind << " between " << ka.legend << " and " << kb.legend;
+				}
 	}
 }
