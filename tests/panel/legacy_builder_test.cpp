@@ -17,6 +17,7 @@
 #include "tests/panel/support/legacy_fixture_flight.h"
 #include "tests/panel/support/legacy_fixture_radio.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
+#include "tests/panel/support/legacy_fixture_fms.h"
 
 namespace fs = std::filesystem;
 
@@ -381,4 +382,26 @@ TEST(LegacyFixtureBuilder, TheAudioSelectorsLegendsKeepOffTheirBezelsEdges)
 					EXPECT_EQ(inked, 0) << "kind " << ka.kind << " between " << ka.legend << " and " << kb.legend;
 				}
 	}
+}
+
+// The flight-management unit's key legends: between two keys side by side in a row, a blank
+// column, so that no two legends run together ("PREVNEXT").
+TEST(LegacyFixtureBuilder, TheFlightManagementKeyLegendsStandApart)
+{
+	int n = 0;
+	const legacy_fixture_slot* slots = LEGACY_FIX_fms_airliner_slots(&n);
+	std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0);
+	auto legend_ink = [](const unsigned char* p) { return p[0] == 228 && p[1] == 228 && p[2] == 222; };
+	std::vector<legacy_fms_key> keys = LEGACY_FIX_fms_keys();
+	int pairs = 0;
+	for (const legacy_fms_key& a : keys)
+		for (const legacy_fms_key& b : keys) {
+			if (a.legend.empty() || b.legend.empty() || a.y != b.y || b.x <= a.x || b.x - a.x > a.half + b.half + 8) continue;
+			pairs++;
+			float mid = slots[0].x + 0.5f * (a.x + a.half + b.x - b.half), y = slots[0].y + a.y;
+			int inked = 0;
+			for (float d = -4.5f; d <= 4.5f; d += 1.0f) inked += legend_ink(pixel(day, mid, y + d));
+			EXPECT_EQ(inked, 0) << a.legend << " and " << b.legend;
+		}
+	EXPECT_GT(pairs, 40);
 }
