@@ -226,29 +226,31 @@ static void air_fields()
 	BTN_is_int(230, 340, &con.metric_press, 1, stl.text[112]);
 }
 
+// The sliders start at 90 so that the unit after the visibility slider ("nm") ends inside
+// the panel.
 static void weather_sliders()
 {
 	float vis = atm.vis_rep * con.mtrstonm, shown = vis;
 	float vis_max = max_vis_ter_nm[intlim(env.planet, 0, 1)];
-	BTN_horz_slider(100, 290, 220, 1, 0, vis_max, &shown, 44, stl.text[240],
+	BTN_horz_slider(90, 290, 220, 1, 0, vis_max, &shown, 44, stl.text[240],
 	                APT_vis_text(vis) + " " + stl.text[APT_vis_word(vis)]);
 	if (shown != vis) atm.vis_rep = shown * con.nmtomtrs;
 
 	float was = atm.rain_set;
-	BTN_horz_slider(100, 240, 220, 1, 0, 1, &atm.rain_set, 44, stl.text[241],
+	BTN_horz_slider(90, 240, 220, 1, 0, 1, &atm.rain_set, 44, stl.text[241],
 	                stl.text[APT_ratio_word(atm.rain_set, 225)]);
 	APT_rain_storm(atm.rain_set != was, 0);
 	was = atm.tstm_set;
-	BTN_horz_slider(100, 190, 220, 1, 0, 1, &atm.tstm_set, 44, stl.text[242],
+	BTN_horz_slider(90, 190, 220, 1, 0, 1, &atm.tstm_set, 44, stl.text[242],
 	                stl.text[APT_ratio_word(atm.tstm_set, 225)]);
 	APT_rain_storm(0, atm.tstm_set != was);
 	was = atm.wind_tbl;
-	BTN_horz_slider(100, 140, 220, 1, 0, 1, &atm.wind_tbl, 44, stl.text[243],
+	BTN_horz_slider(90, 140, 220, 1, 0, 1, &atm.wind_tbl, 44, stl.text[243],
 	                stl.text[APT_ratio_word(atm.wind_tbl, 225)]);
 	if (atm.wind_tbl != was) assign_wind_tbl(0.5f);
-	BTN_horz_slider(100, 90, 220, 1, 0, 1, &atm.burst_prob, 44, stl.text[244],
+	BTN_horz_slider(90, 90, 220, 1, 0, 1, &atm.burst_prob, 44, stl.text[244],
 	                stl.text[APT_ratio_word(atm.burst_prob, 230)]);
-	BTN_horz_slider(100, 40, 220, 1, -1, 1, &atm.rate_change, atm.rate_change >= 0.0f ? 44 : 51,
+	BTN_horz_slider(90, 40, 220, 1, -1, 1, &atm.rate_change, atm.rate_change >= 0.0f ? 44 : 51,
 	                stl.text[245], stl.text[APT_change_word(atm.rate_change)]);
 }
 
