@@ -86,6 +86,7 @@ int BTN_bool(float x, float y, int* value, string label, int radio)
 		if (radio) BTN_util_element(x, y + 4.0f, 92, 151, 9, 9, 43);
 		else BTN_util_element(x, y + 4.0f, 148, 206, 9, 9, 43);
 	}
+	GLR_frame_keep(GLR_FRAME_BUTTON, x - 8.0f, y - 4.0f, 16.0f, 16.0f, 1.0f);  // the box's ink
 	BTN_util_draw_label(x - 12.0f, y, 0, left);
 	BTN_util_draw_label(x + 12.0f, y, 2, right);
 	if (mnw.menu_up != -1 || !mouse_in(x - 8.0f, y - 4.0f, x + 8.0f, y + 12.0f)) return 0;

@@ -220,10 +220,11 @@ static void air_fields()
 		BTN_flt_range(150, 350, &shown, 4, 0, 0, 8000, stl.text[108]);
 		if (shown != hpa) con.sl_P_pas = shown * 100.0f;
 	}
-	BTN_is_int(230, 410, &con.metric_temp, 0, stl.text[109]);
-	BTN_is_int(230, 390, &con.metric_temp, 1, stl.text[110]);
-	BTN_is_int(230, 360, &con.metric_press, 0, stl.text[111]);
-	BTN_is_int(230, 340, &con.metric_press, 1, stl.text[112]);
+	// The unit choices stand at 244, clear of the fields' units ("deg F", "inHg") on their left.
+	BTN_is_int(244, 410, &con.metric_temp, 0, stl.text[109]);
+	BTN_is_int(244, 390, &con.metric_temp, 1, stl.text[110]);
+	BTN_is_int(244, 360, &con.metric_press, 0, stl.text[111]);
+	BTN_is_int(244, 340, &con.metric_press, 1, stl.text[112]);
 }
 
 // The sliders start at 90 so that the unit after the visibility slider ("nm") ends inside
