@@ -227,6 +227,8 @@ int BTN_horz_slider(float x, float y, float width, int draggable, float lo, floa
 	if (lo >= hi && lo < hi + 0.01f) lo = hi + 0.01f;
 
 	BTN_frame1(7, x + width * 0.5f, y, draggable ? width + 18.0f : width, 0);
+	float L = 2.0f * std::floor((draggable ? width + 18.0f : width) * 0.5f + 0.5f);
+	GLR_frame_keep(GLR_FRAME_SLIDER, x + width * 0.5f - L * 0.5f, y - 12.0f, L, 24.0f, 2.0f);
 	BTN_util_draw_label(x - 9.0f, y, 0, left);
 	BTN_util_draw_label(x + width + 11.0f, y, 2, right);
 	if (mouse_in(x, y - 7.0f, x + width, y + 7.0f)) stl.help_message = help;

@@ -85,10 +85,11 @@ const std::vector<glr_text>& GLR_texts();
 // push buttons) and the map view the box of its picture, in drawing order with the texts, so
 // that a test can find a text crossing a frame's edge, a text covered by a frame drawn after
 // it, or a map label standing where there is no map. A cover is a box laid over a map on
-// purpose (a legend): what was drawn under it is hidden there.
-enum { GLR_FRAME_PANEL = 1, GLR_FRAME_BUTTON = 2, GLR_FRAME_MAP = 3, GLR_FRAME_COVER = 4 };
+// purpose (a legend): what was drawn under it is hidden there. A slider's trough carries its
+// value over its top edge; a scale under it must clear its foot.
+enum { GLR_FRAME_PANEL = 1, GLR_FRAME_BUTTON = 2, GLR_FRAME_MAP = 3, GLR_FRAME_COVER = 4, GLR_FRAME_SLIDER = 5 };
 struct glr_frame {
-	int kind;            // GLR_FRAME_PANEL, GLR_FRAME_BUTTON, GLR_FRAME_MAP or GLR_FRAME_COVER
+	int kind;            // one of the GLR_FRAME_ kinds
 	float box[4];        // x, y, dx, dy of what is drawn, in the texts' pixels
 	float edge;          // width of the frame's border line (0 for a map picture)
 	size_t texts_before; // how many texts were kept before the frame was drawn

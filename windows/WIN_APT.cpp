@@ -164,11 +164,13 @@ static void time_section(int mode)
 
 	BTN_horz_slider(36 + sx, 200 + sy, 500, 1, 0, 86400, &mnw.locl_time, 15, "", "");
 	if (mode == 5) BTN_horz_slider(36, 80, 500, 1, 0, 365, &date, 15, "", "");
+	// The hour and month scales stand just under their sliders' troughs: at the troughs' foot
+	// the border line would strike them through and the handle's pointer cover one of them.
 	for (int h = 0; h <= 24; h += 2)
-		OGL_number(37, (h - 12) * 500.0f / 24.0f + 286 - 6 + sx, 188 + sy, (float)h, 2, 0, 101);
+		OGL_number(37, (h - 12) * 500.0f / 24.0f + 286 - 6 + sx, 181 + sy, (float)h, 2, 0, 101);
 	if (mode == 5)
 		for (int i = 0; i <= 12; i++)
-			OGL_string(37, (i - 6) * 500.0f / 12.0f + 286 - 12, 68, stl.text[710 + i], 9999, 101);
+			OGL_string(37, (i - 6) * 500.0f / 12.0f + 286 - 12, 61, stl.text[710 + i], 9999, 101);
 	BTN_frame1(9, 105 + sx, 158 + sy, 150, 0);
 	if (mode == 5) BTN_frame1(9, 105, 38, 150, 0);
 	BTN_flt_range(330 + sx, 155 + sy, &mnw.sys_offset_hours, 2, 0, -24, 24, stl.text[629]);
