@@ -3,6 +3,9 @@
 // lie inside its window. The glyphs are measured by their ink in the installed font sheet, so two
 // labels whose cells merely touch pass, and a text clipped by a scissor box counts only where it
 // shows. The places where a text is meant to lie over another are listed with their reason.
+// The widgets also record the frames texts live in: no text may cross the edge of a panel, a
+// push button, a check box or a slider's foot, nor lie under one drawn after it, and the map's
+// distance scale may mark only distances on the map's picture.
 #include <gtest/gtest.h>
 #include <png.h>
 
