@@ -8,6 +8,7 @@
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 
 static const float ATLAS = 512.0f;
@@ -106,6 +107,25 @@ void BTN_frame1(int kind, float x_center, float y_center, float length, int colo
 	});
 }
 
+void BTN_frame1_height(int kind, float x_center, float y_center, float length, float height)
+{
+	if (kind < 0 || kind > 11 || kind == 6 || !(height >= 8.0f)) {
+		MACIBM_alert(0, "Bad BTN_frame1_height call!", "", "", "", 17);
+		return;
+	}
+	const bar_kind& k = bar_kinds[kind];
+	const float e = 3.0f;  // edge rows kept at the top and the bottom
+	float L = 2.0f * half_round(length) + ((kind == 9 || kind == 10) ? 4.0f : 0.0f);
+	float x0 = x_center - L * 0.5f;
+	float y1 = y_center - height * 0.5f, y2 = y_center + height * 0.5f;
+	const float ys[4] = {y1, y1 + e, y2 - e, y2}, ts[4] = {0.0f, e, k.H - e, k.H};
+	for (int r = 0; r < 3; r++)
+		three_slice(L, k.P, k.Q, [&](float a, float b, float ta, float tb) {
+			atlas_quad(0, x0 + a, ys[r], x0 + b, ys[r + 1], k.s0 + ta, k.t0 + ts[r], k.s0 + tb,
+			           k.t0 + ts[r + 1]);
+		});
+}
+
 struct panel_kind {
 	float s0, t0, P, m, b, a;
 };
@@ -147,6 +167,9 @@ void BTN_frame2(int kind, float x, float y, float dx, float dy, string title)
 			           k.t0 + tb);
 		});
 	});
+	// Panels inside a window hold texts (the window's own frame is its bounds): their art has a
+	// border line of 4 texels in the large pieces, 3 in the small ones.
+	if (kind >= 13) GLR_frame_keep(GLR_FRAME_PANEL, X1, Y1, W, H, k.P >= 100.0f ? 4.0f : 3.0f);
 	int colour = kind == 11 ? 34 : (kind == 15 ? 40 : 37);
 	float ty = y + dy - (kind == 11 ? 13.0f : 16.0f);
 	if (!title.empty())

@@ -24,6 +24,9 @@ void BTN_util_element(float x, float y, float s, float t, float dx, float dy, in
 void BTN_frame0(int kind, float x_center, float y_center, float length);
 // Horizontal bar or button body of the given kind (0 to 5, 7 to 11) centred at the point.
 void BTN_frame1(int kind, float x_center, float y_center, float length, int colour);
+// The same bar drawn `height` tall: its top and bottom edge rows kept, its plain middle rows
+// shrunk or stretched to fit.
+void BTN_frame1_height(int kind, float x_center, float y_center, float length, float height);
 // Framed panel of the given kind (11 to 18) around the rectangle, with a centred title.
 void BTN_frame2(int kind, float x, float y, float dx, float dy, string title);
 // The frame of the whole current window (11 with a title style, else 12) and its inner area.
@@ -43,6 +46,10 @@ void BTN_zap_boxes(int pressed);
 int BTN_tab(int column, int row, int* current, string text);
 // A push button; show_at_once swaps the buffers in the click frame so the press shows at once.
 int BTN_action(float x, float y, int pressed, int show_at_once, string label);
+// A small push button, 16 tall with a narrow margin beside its label, for lists whose rows or
+// columns stand closer than full buttons fit; a click counts only on its own body, so rows 17
+// apart never take each other's clicks.
+int BTN_small_action(float x, float y, int pressed, string label);
 // A check box (radio 0) or radio button (radio non-zero) toggling *value between 0 and 1.
 int BTN_bool(float x, float y, int* value, string label, int radio);
 // A radio button that stores option into *value when clicked.

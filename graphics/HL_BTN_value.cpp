@@ -5,6 +5,7 @@
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 
 int slider_grabbed = 0;
@@ -48,6 +49,8 @@ int BTN_action(float x, float y, int pressed, int show_at_once, string label)
 	float lx = x - str_dx(label) * 0.5f;
 	BTN_frame1(2, x, y, w, 0);
 	if (pressed) BTN_frame1(3, x, y, w, 0);
+	float L = 2.0f * std::floor(w * 0.5f + 0.5f);  // the body's length as the bar draws it
+	GLR_frame_keep(GLR_FRAME_BUTTON, x - L * 0.5f, y - 13.0f, L, 26.0f, 1.0f);
 	BTN_util_draw_label(lx, y - 4.0f, 1, left);
 	if (mnw.menu_up != -1 || !mnw.mouse_clicked) return 0;
 	if (!mouse_in(x - w * 0.5f, y - 10.0f, x + w * 0.5f, y + 10.0f)) return 0;
@@ -60,6 +63,19 @@ int BTN_action(float x, float y, int pressed, int show_at_once, string label)
 	return 1;
 }
 
+int BTN_small_action(float x, float y, int pressed, string label)
+{
+	const float h = 16.0f;
+	float w = str_dx(label) + 9.0f;
+	BTN_frame1_height(2, x, y, w, h);
+	if (pressed) BTN_frame1_height(3, x, y, w, h);
+	float L = 2.0f * std::floor(w * 0.5f + 0.5f);
+	GLR_frame_keep(GLR_FRAME_BUTTON, x - L * 0.5f, y - h * 0.5f, L, h, 1.0f);
+	BTN_util_draw_label(x - str_dx(label) * 0.5f, y - 4.0f, 1, label);
+	if (mnw.menu_up != -1 || !mnw.mouse_clicked) return 0;
+	return mouse_in(x - w * 0.5f, y - h * 0.5f, x + w * 0.5f, y + h * 0.5f);
+}
+
 int BTN_bool(float x, float y, int* value, string label, int radio)
 {
 	string left, right, help;
@@ -70,6 +86,7 @@ int BTN_bool(float x, float y, int* value, string label, int radio)
 		if (radio) BTN_util_element(x, y + 4.0f, 92, 151, 9, 9, 43);
 		else BTN_util_element(x, y + 4.0f, 148, 206, 9, 9, 43);
 	}
+	GLR_frame_keep(GLR_FRAME_BUTTON, x - 8.0f, y - 4.0f, 16.0f, 16.0f, 1.0f);  // the box's ink
 	BTN_util_draw_label(x - 12.0f, y, 0, left);
 	BTN_util_draw_label(x + 12.0f, y, 2, right);
 	if (mnw.menu_up != -1 || !mouse_in(x - 8.0f, y - 4.0f, x + 8.0f, y + 12.0f)) return 0;
@@ -210,6 +227,8 @@ int BTN_horz_slider(float x, float y, float width, int draggable, float lo, floa
 	if (lo >= hi && lo < hi + 0.01f) lo = hi + 0.01f;
 
 	BTN_frame1(7, x + width * 0.5f, y, draggable ? width + 18.0f : width, 0);
+	float L = 2.0f * std::floor((draggable ? width + 18.0f : width) * 0.5f + 0.5f);
+	GLR_frame_keep(GLR_FRAME_SLIDER, x + width * 0.5f - L * 0.5f, y - 12.0f, L, 24.0f, 2.0f);
 	BTN_util_draw_label(x - 9.0f, y, 0, left);
 	BTN_util_draw_label(x + width + 11.0f, y, 2, right);
 	if (mouse_in(x, y - 7.0f, x + width, y + 7.0f)) stl.help_message = help;

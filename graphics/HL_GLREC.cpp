@@ -254,11 +254,13 @@ void GLR_Color4fv(const float rgba[4])
 // ---- Texts ------------------------------------------------------------------------------
 
 static std::vector<glr_text> g_texts;
+static std::vector<glr_frame> g_frames;
 static int g_text_on = 0;
 
 void GLR_text_record_start()
 {
 	g_texts.clear();
+	g_frames.clear();
 	g_text_on = 1;
 }
 
@@ -272,3 +274,12 @@ void GLR_text_keep(const glr_text& t)
 }
 
 const std::vector<glr_text>& GLR_texts() { return g_texts; }
+
+void GLR_frame_keep(int kind, float x, float y, float dx, float dy, float edge)
+{
+	if (!g_text_on) return;
+	// The texts' cells are placed in window units shifted by the window's corner.
+	g_frames.push_back({kind, {x + mnw.win_x, y + mnw.win_y, dx, dy}, edge, g_texts.size()});
+}
+
+const std::vector<glr_frame>& GLR_frames() { return g_frames; }

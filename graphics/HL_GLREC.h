@@ -79,3 +79,22 @@ int GLR_text_recording();
 void GLR_text_keep(const glr_text& t);
 // The texts kept by the current or last text recording.
 const std::vector<glr_text>& GLR_texts();
+
+// ---- Frames that hold texts -------------------------------------------------------------
+// While a text recording is on, the widgets also keep the opaque frames they draw (panels and
+// push buttons) and the map view the box of its picture, in drawing order with the texts, so
+// that a test can find a text crossing a frame's edge, a text covered by a frame drawn after
+// it, or a map label standing where there is no map. A cover is a box laid over a map on
+// purpose (a legend): what was drawn under it is hidden there. A slider's trough carries its
+// value over its top edge; a scale under it must clear its foot.
+enum { GLR_FRAME_PANEL = 1, GLR_FRAME_BUTTON = 2, GLR_FRAME_MAP = 3, GLR_FRAME_COVER = 4, GLR_FRAME_SLIDER = 5 };
+struct glr_frame {
+	int kind;            // one of the GLR_FRAME_ kinds
+	float box[4];        // x, y, dx, dy of what is drawn, in the texts' pixels
+	float edge;          // width of the frame's border line (0 for a map picture)
+	size_t texts_before; // how many texts were kept before the frame was drawn
+};
+// Keeps one frame given in window units (called by the widgets and the map while recording).
+void GLR_frame_keep(int kind, float x, float y, float dx, float dy, float edge);
+// The frames kept by the current or last text recording.
+const std::vector<glr_frame>& GLR_frames();

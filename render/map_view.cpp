@@ -1,6 +1,7 @@
 // The flat map of the map windows: the scenery region seen from straight above in one of six
 // styles (the map tab), with what lies on it. Everything is drawn in immediate mode into the
 // map rectangle; only the part of the region grid that falls inside it is projected and drawn.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -371,20 +372,46 @@ static void map_aircraft()
 	}
 }
 
+// The map's picture: the part of the rectangle the region's grid covers, taken inside the
+// projected corners (the grid's edges lean a little on the sphere).
+struct picture_box {
+	float x0, y0, x1, y1;
+};
+static picture_box map_picture()
+{
+	int I = regn_imax[env.planet], J = regn_jmax[env.planet];
+	float w0 = map_x(planexyz[0][0][0]), w1 = map_x(planexyz[0][J][0]);
+	float e0 = map_x(planexyz[I][0][0]), e1 = map_x(planexyz[I][J][0]);
+	float s0 = map_y(planexyz[0][0][2]), s1 = map_y(planexyz[I][0][2]);
+	float n0 = map_y(planexyz[0][J][2]), n1 = map_y(planexyz[I][J][2]);
+	if (w0 > e0) std::swap(w0, e0), std::swap(w1, e1);
+	if (s0 > n0) std::swap(s0, n0), std::swap(s1, n1);
+	return {fltmax2(fltmax2(w0, w1), mnw.map_x1_pix), fltmax2(fltmax2(s0, s1), mnw.map_y1_pix),
+	        fltmin2(fltmin2(e0, e1), mnw.map_x2_pix), fltmin2(fltmin2(n0, n1), mnw.map_y2_pix)};
+}
+
+// Ticks and numbers stand only along the picture: where the region ends before the map's
+// rectangle does (the instructor's narrower map at the whole region), a number past it would
+// mark a distance on nothing. The band each row of numbers marks is kept for the layout tests.
 static void map_scale()
 {
-	float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix;
-	MAP_line(66, 1.0f, x1 + 5, y1 + 5, mnw.map_x2_pix, y1 + 5);
-	MAP_line(66, 1.0f, x1 + 5, y1 + 5, x1 + 5, mnw.map_y2_pix);
+	float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix, x2 = mnw.map_x2_pix, y2 = mnw.map_y2_pix;
+	picture_box p = map_picture();
+	MAP_line(66, 1.0f, x1 + 5, y1 + 5, x2, y1 + 5);
+	MAP_line(66, 1.0f, x1 + 5, y1 + 5, x1 + 5, y2);
 	int k = MAP_scale_step(mnw.map_zoom);
 	float u = con.nmtomtrs * mnw.map_pix_per_meter;
+	GLR_frame_keep(GLR_FRAME_MAP, p.x0, y1, p.x1 - p.x0, y2 - y1, 0.0f);
 	for (int n = k; n < 180; n += k) {
 		float X = n * u + x1;
+		if (X - 6 < p.x0 || X + 12 > p.x1) continue;  // the number's three cells on the picture
 		MAP_line(66, 1.0f, X, y1 + 5, X, y1 + 10);
 		OGL_number(66, X - 6, y1 + 12, (float)n, 3, 0, 101);
 	}
+	GLR_frame_keep(GLR_FRAME_MAP, x1, p.y0, x2 - x1, p.y1 - p.y0, 0.0f);
 	for (int n = k; n < 120; n += k) {
 		float Y = n * u + y1;
+		if (Y - 5 < p.y0 || Y + 6 > p.y1) continue;
 		MAP_line(66, 1.0f, x1 + 5, Y, x1 + 10, Y);
 		OGL_number(66, x1 + 12, Y - 3, (float)n, 3, 0, 101);
 	}

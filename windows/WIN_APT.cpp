@@ -164,11 +164,13 @@ static void time_section(int mode)
 
 	BTN_horz_slider(36 + sx, 200 + sy, 500, 1, 0, 86400, &mnw.locl_time, 15, "", "");
 	if (mode == 5) BTN_horz_slider(36, 80, 500, 1, 0, 365, &date, 15, "", "");
+	// The hour and month scales stand just under their sliders' troughs: at the troughs' foot
+	// the border line would strike them through and the handle's pointer cover one of them.
 	for (int h = 0; h <= 24; h += 2)
-		OGL_number(37, (h - 12) * 500.0f / 24.0f + 286 - 6 + sx, 188 + sy, (float)h, 2, 0, 101);
+		OGL_number(37, (h - 12) * 500.0f / 24.0f + 286 - 6 + sx, 181 + sy, (float)h, 2, 0, 101);
 	if (mode == 5)
 		for (int i = 0; i <= 12; i++)
-			OGL_string(37, (i - 6) * 500.0f / 12.0f + 286 - 12, 68, stl.text[710 + i], 9999, 101);
+			OGL_string(37, (i - 6) * 500.0f / 12.0f + 286 - 12, 61, stl.text[710 + i], 9999, 101);
 	BTN_frame1(9, 105 + sx, 158 + sy, 150, 0);
 	if (mode == 5) BTN_frame1(9, 105, 38, 150, 0);
 	BTN_flt_range(330 + sx, 155 + sy, &mnw.sys_offset_hours, 2, 0, -24, 24, stl.text[629]);
@@ -220,35 +222,38 @@ static void air_fields()
 		BTN_flt_range(150, 350, &shown, 4, 0, 0, 8000, stl.text[108]);
 		if (shown != hpa) con.sl_P_pas = shown * 100.0f;
 	}
-	BTN_is_int(230, 410, &con.metric_temp, 0, stl.text[109]);
-	BTN_is_int(230, 390, &con.metric_temp, 1, stl.text[110]);
-	BTN_is_int(230, 360, &con.metric_press, 0, stl.text[111]);
-	BTN_is_int(230, 340, &con.metric_press, 1, stl.text[112]);
+	// The unit choices stand at 244, clear of the fields' units ("deg F", "inHg") on their left.
+	BTN_is_int(244, 410, &con.metric_temp, 0, stl.text[109]);
+	BTN_is_int(244, 390, &con.metric_temp, 1, stl.text[110]);
+	BTN_is_int(244, 360, &con.metric_press, 0, stl.text[111]);
+	BTN_is_int(244, 340, &con.metric_press, 1, stl.text[112]);
 }
 
+// The sliders start at 90 so that the unit after the visibility slider ("nm") ends inside
+// the panel.
 static void weather_sliders()
 {
 	float vis = atm.vis_rep * con.mtrstonm, shown = vis;
 	float vis_max = max_vis_ter_nm[intlim(env.planet, 0, 1)];
-	BTN_horz_slider(100, 290, 220, 1, 0, vis_max, &shown, 44, stl.text[240],
+	BTN_horz_slider(90, 290, 220, 1, 0, vis_max, &shown, 44, stl.text[240],
 	                APT_vis_text(vis) + " " + stl.text[APT_vis_word(vis)]);
 	if (shown != vis) atm.vis_rep = shown * con.nmtomtrs;
 
 	float was = atm.rain_set;
-	BTN_horz_slider(100, 240, 220, 1, 0, 1, &atm.rain_set, 44, stl.text[241],
+	BTN_horz_slider(90, 240, 220, 1, 0, 1, &atm.rain_set, 44, stl.text[241],
 	                stl.text[APT_ratio_word(atm.rain_set, 225)]);
 	APT_rain_storm(atm.rain_set != was, 0);
 	was = atm.tstm_set;
-	BTN_horz_slider(100, 190, 220, 1, 0, 1, &atm.tstm_set, 44, stl.text[242],
+	BTN_horz_slider(90, 190, 220, 1, 0, 1, &atm.tstm_set, 44, stl.text[242],
 	                stl.text[APT_ratio_word(atm.tstm_set, 225)]);
 	APT_rain_storm(0, atm.tstm_set != was);
 	was = atm.wind_tbl;
-	BTN_horz_slider(100, 140, 220, 1, 0, 1, &atm.wind_tbl, 44, stl.text[243],
+	BTN_horz_slider(90, 140, 220, 1, 0, 1, &atm.wind_tbl, 44, stl.text[243],
 	                stl.text[APT_ratio_word(atm.wind_tbl, 225)]);
 	if (atm.wind_tbl != was) assign_wind_tbl(0.5f);
-	BTN_horz_slider(100, 90, 220, 1, 0, 1, &atm.burst_prob, 44, stl.text[244],
+	BTN_horz_slider(90, 90, 220, 1, 0, 1, &atm.burst_prob, 44, stl.text[244],
 	                stl.text[APT_ratio_word(atm.burst_prob, 230)]);
-	BTN_horz_slider(100, 40, 220, 1, -1, 1, &atm.rate_change, atm.rate_change >= 0.0f ? 44 : 51,
+	BTN_horz_slider(90, 40, 220, 1, -1, 1, &atm.rate_change, atm.rate_change >= 0.0f ? 44 : 51,
 	                stl.text[245], stl.text[APT_change_word(atm.rate_change)]);
 }
 

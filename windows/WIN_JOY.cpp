@@ -125,9 +125,11 @@ static void button_list()
 	for (int b = 0; b < JOY_BUTTONS; b++)
 		if (mnw.n_button_pressed[b] && !mnw.o_button_pressed[b]) button_sel = b;
 	int clicked = -1;
+	// Rows 17 apart: a full push button (26 tall) would cover the label of the one above it,
+	// so the list uses the small button, which leaves a line between rows.
 	for (int b = 0; b < JOY_BUTTONS; b++) {
 		float x = 350.0f + 40.0f * (b / 40), y = mnw.win_dy - 80.0f - 17.0f * (b % 40);
-		if (BTN_action(x, y, b == button_sel, 0, "Joy")) clicked = b;
+		if (BTN_small_action(x, y, b == button_sel, "Joy")) clicked = b;
 	}
 	if (clicked >= 0) button_sel = clicked;
 }
@@ -276,7 +278,8 @@ static void equipment_options()
 	held_list(250.0f, y - 10.0f, &mnw.eq_pfc_throt, 0, 11, stl.text[159], stl.text[157],
 	          &shown_quadrant);
 	if (mnw.eq_pfc_pedals) mnw.eq_ped_nobrk = 0, mnw.eq_ped_wibrk = 1;
-	if (port_line_y >= 0.0f) OGL_string(38, 380.0f, port_line_y, JOY_port_line(), 9999, 100);
+	// The port's state wraps at the panel's edge: the system's reason can be of any length.
+	if (port_line_y >= 0.0f) OGL_string(38, 380.0f, port_line_y, JOY_port_line(), 200.0f, 100);
 }
 
 static void dome_fields()

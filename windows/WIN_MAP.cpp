@@ -200,6 +200,11 @@ static void runway_start(int r, int position, int backwards)
 	if (flt_calls.restart_flight) flt_calls.restart_flight(608, position);
 }
 
+// The column is 148 wide beside the map's frame: three full push buttons ("RWY 2 7 L", "short",
+// "long") do not fit in it side by side, and a full button (26 tall) would cover the column's
+// labels above the first row. The rows use the small button, "long" stands at 128 so that it
+// ends before the map's frame.
+
 static void runway_rows()
 {
 	if (!listed_in_region(ref_apt_wrl)) return;
@@ -212,9 +217,9 @@ static void runway_rows()
 		get_rway_strings(ref_apt_wrl, r, &ends[0], &ends[1]);
 		for (int b = 0; b < 2; b++) {
 			rway_to_cs(ends[b], &labels[b]);
-			if (BTN_action(36, y, 0, 0, labels[b])) return runway_start(r, 601, b);
-			if (BTN_action(91, y, 0, 0, "short")) return runway_start(r, 602, b);
-			if (BTN_action(136, y, 0, 0, "long")) return runway_start(r, 603, b);
+			if (BTN_small_action(36, y, 0, labels[b])) return runway_start(r, 601, b);
+			if (BTN_small_action(91, y, 0, "short")) return runway_start(r, 602, b);
+			if (BTN_small_action(128, y, 0, "long")) return runway_start(r, 603, b);
 			y -= 25;
 		}
 	}
@@ -241,7 +246,7 @@ static void command_buttons()
 static void instructor_column()
 {
 	BTN_enterstring(17, mnw.map_y2_pix - 6, ref_apt_str, 5, 0, "reference field");
-	OGL_string(37, 12, mnw.map_y2_pix - 27, "TAKEOFF   FINAL APPROACH", 9999, 100);
+	OGL_string(37, 6, mnw.map_y2_pix - 27, "TAKEOFF   FINAL APPROACH", 9999, 100);
 	for (int k = 0; k < 4 && ref_apt_str[k]; k++) xchr_to_upper(&ref_apt_str[k]);
 	if (mnw.puff1)
 		get_index_from_id(ref_apt_str, 1, &ref_apt_wrl, (float)flt[0].dob_lat, (float)flt[0].dob_lon);
@@ -287,7 +292,10 @@ static void frequency_box()
 	if (apt < 0 || apt >= (int)vec_apt.size()) return;
 	const vec_apt_struct& a = vec_apt[(size_t)apt];
 	float x2 = mnw.map_x2_pix, y2 = mnw.map_y2_pix;
-	OGL_grayrect(x2 - 141, y2 - 75, x2, y2, 0.5f);
+	// Nearly opaque: a station's label under the box would otherwise show through between the
+	// frequencies and read as one line with them.
+	OGL_grayrect(x2 - 141, y2 - 75, x2, y2, 0.85f);
+	GLR_frame_keep(GLR_FRAME_COVER, x2 - 141, y2 - 75, 141, 75, 0.0f);
 	const int frq[7] = {a.int_AWOS, a.int_unicom, a.int_clearance, a.int_ground,
 	                    a.int_tower, a.int_approach, a.int_departure};
 	const std::string* names[7] = {&a.str_AWOS, &a.str_unicom, &a.str_clearance, &a.str_ground,

@@ -137,8 +137,9 @@ static void wind_layers()
 	for (int i = 0; i < 3; i++)
 		for (int k = 1; k <= 5; k++) {
 			const row& r = rows[k - 1];
-			// One label for the three layers' sliders of a kind, on the middle one.
-			BTN_horz_slider(440, base[i] - 104.0f * k, 160, 1, 0, r.hi, &r.field[i], fill[i],
+			// One label for the three layers' sliders of a kind, on the middle one. They start at
+			// 430 so that the longest unit ("deg mag") ends inside the middle panel.
+			BTN_horz_slider(430, base[i] - 104.0f * k, 160, 1, 0, r.hi, &r.field[i], fill[i],
 			                i == 1 ? stl.text[r.text] : "", std::to_string((int)r.field[i]));
 		}
 }

@@ -3,6 +3,8 @@
 // caller's variables within their limits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +156,29 @@ TEST_F(Widgets, BarsAndTroughsHaveTheirRoundedLengths)
 	BTN_subwin(0, 13, 40, 50, 100, 60, "Box", &xn, &yn);
 	EXPECT_FLOAT_EQ(xn, 150);
 	EXPECT_FLOAT_EQ(yn, 120);
+}
+
+TEST_F(Widgets, AShortenedBarTakesItsHeightAndABadHeightIsRefused)
+{
+	OGL_assigncolor(0, 1.0f, 1.0f, 1.0f);
+	for (float h : {16.0f, 10.0f}) {
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		BTN_frame1_height(2, 500, 300, 31, h);
+		EXPECT_EQ(lit_run(300, 300, 700, 0), 32) << "the length as the full bar's, height " << h;
+		EXPECT_EQ(lit_run(500, 250, 350, 1), (int)h) << "height " << h;
+	}
+	ALERT_SetTestHook(throw_alert);
+	for (float h : {4.0f, -16.0f, std::nanf("")}) {
+		try {
+			BTN_frame1_height(2, 500, 300, 31, h);
+			ADD_FAILURE() << "no alert for height " << h;
+		} catch (const raised_alert& a) {
+			EXPECT_EQ(a.type, 17);
+			EXPECT_EQ(a.first, "Bad BTN_frame1_height call!");
+		}
+	}
+	ALERT_SetTestHook(nullptr);
 }
 
 // ---------------------------------------------------------------- buttons

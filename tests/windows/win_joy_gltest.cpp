@@ -249,6 +249,26 @@ TEST_F(JoyWindow, AButtonIsChosenByItsClickOrByANewPressAndTakesTheClickedComman
 	EXPECT_EQ(mnw.joy_BUTN_use[57], 0);
 }
 
+TEST_F(JoyWindow, AButtonTakesOnlyTheClicksOnItsOwnBody)
+{
+	// Rows stand 17 apart: a click near a row's lower edge is that row's, one in the line between
+	// two rows is neither's (a full-size button's click area reached into the next row's).
+	const float row3 = 768.0f - 80.0f - 17.0f * 3;
+	struct {
+		float dy;
+		int selected;
+		const char* behaviour;
+	} cases[] = {{0.0f, 3, "the middle of button 3"},
+	             {-7.0f, 3, "the lower edge of button 3"},
+	             {-8.5f, 57, "the line between buttons 3 and 4"},
+	             {-17.0f, 4, "the middle of button 4"}};
+	for (const auto& c : cases) {
+		press_button(57);
+		click(350.0f, row3 + c.dy);
+		EXPECT_EQ(JOY_selected_button(), c.selected) << c.behaviour;
+	}
+}
+
 TEST_F(JoyWindow, CommandsStandInColumnsOf37WithTheTwelveGaps)
 {
 	struct {

@@ -93,7 +93,7 @@ void run_in_child()
 
 	// Quick flight: 1 nm visibility, an airport chosen by its identifier, "fly here".
 	open_window(909, 9);
-	drag_to(100 + 220.0f * 1.0f / 25.0f, 290);
+	drag_to(90 + 220.0f * 1.0f / 25.0f, 290);
 	EXPECT_NEAR(atm.vis_rep * con.mtrstonm, 1.0f, 0.15f);
 	click(336 + 280, 428 + 180 - 128);
 	ASSERT_EQ(mnw.entry_field, 1);
@@ -111,10 +111,10 @@ void run_in_child()
 	// (the one at the ground) at 20 kt from 270 degrees.
 	stg.wxrW_tab = 0;
 	open_window(902, 4);
-	drag_to(100 + 110, 40);
+	drag_to(90 + 110, 40);
 	EXPECT_LE(std::fabs(atm.rate_change), 0.01f);
-	drag_to(440 + 160.0f * 20.0f / 200.0f, 582 - 104);
-	drag_to(440 + 160.0f * 270.0f / 360.0f, 582 - 208);
+	drag_to(430 + 160.0f * 20.0f / 200.0f, 582 - 104);
+	drag_to(430 + 160.0f * 270.0f / 360.0f, 582 - 208);
 	EXPECT_NEAR(atm.set_wind_spd_kts[0], 20.0f, 1.5f);
 	EXPECT_NEAR(atm.set_wind_dir_mag[0], 270.0f, 3.0f);
 	close_window();

@@ -3,6 +3,9 @@
 // lie inside its window. The glyphs are measured by their ink in the installed font sheet, so two
 // labels whose cells merely touch pass, and a text clipped by a scissor box counts only where it
 // shows. The places where a text is meant to lie over another are listed with their reason.
+// The widgets also record the frames texts live in: no text may cross the edge of a panel, a
+// push button, a check box or a slider's foot, nor lie under one drawn after it, and the map's
+// distance scale may mark only distances on the map's picture.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -20,6 +23,7 @@
 #include "framework/stg_struct.h"
 #include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
@@ -159,6 +163,103 @@ bool allowed(int window, const glr_text& ta, const glr_text& tb)
 
 std::vector<std::string> g_problems;
 
+bool meets(const box& a, const box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+bool within(const box& a, const box& b) { return a.x0 >= b.x0 && a.x1 <= b.x1 && a.y0 >= b.y0 && a.y1 <= b.y1; }
+
+bool any_meets(const std::vector<box>& ink, const box& b)
+{
+	for (const box& g : ink)
+		if (meets(g, b)) return true;
+	return false;
+}
+
+bool all_within(const std::vector<box>& ink, const box& b)
+{
+	for (const box& g : ink)
+		if (!within(g, b)) return false;
+	return true;
+}
+
+// What a frame covers (inclusive edges) and what lies inside its border line.
+box outer_of(const glr_frame& f) { return {f.box[0], f.box[1], f.box[0] + f.box[2] - 1.0f, f.box[1] + f.box[3] - 1.0f}; }
+box inner_of(const glr_frame& f)
+{
+	box o = outer_of(f);
+	return {o.x0 + f.edge, o.y0 + f.edge, o.x1 - f.edge, o.y1 - f.edge};
+}
+
+// A slider writes its value over its trough's top edge by design; a scale drawn under the
+// trough must clear the border line at its foot, or the line strikes its numbers through.
+void check_slider_foot(const char* where, const glr_frame& f, const std::vector<glr_text>& texts,
+                       const std::vector<std::vector<box>>& ink)
+{
+	box o = outer_of(f);
+	box foot{o.x0, o.y0, o.x1, o.y0 + f.edge - 1.0f};
+	for (size_t i = 0; i < texts.size(); i++)
+		if (any_meets(ink[i], foot))
+			g_problems.push_back(std::string(where) + "\"" + texts[i].text + "\" is struck by a slider's foot");
+}
+
+// A panel or a push button is opaque: a text on it must lie wholly inside its border and be
+// drawn after it; a text it was drawn over is hidden, and one across its border is cut by it.
+void check_frames(const char* where, const std::vector<glr_text>& texts,
+                  const std::vector<std::vector<box>>& ink)
+{
+	for (const glr_frame& f : GLR_frames()) {
+		if (f.kind == GLR_FRAME_SLIDER) {
+			check_slider_foot(where, f, texts, ink);
+			continue;
+		}
+		if (f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER) continue;
+		const char* what = f.kind == GLR_FRAME_PANEL ? "panel" : "button";
+		box o = outer_of(f), in = inner_of(f);
+		for (size_t i = 0; i < texts.size(); i++) {
+			if (ink[i].empty() || !any_meets(ink[i], o)) continue;
+			std::string problem;
+			if (i < f.texts_before) problem = "is covered by a " + std::string(what) + " drawn after it";
+			else if (!all_within(ink[i], in)) problem = "crosses the edge of a " + std::string(what);
+			if (problem.empty()) continue;
+			char at[64];
+			std::snprintf(at, sizeof at, " at (%.0f, %.0f)", f.box[0], f.box[1]);
+			g_problems.push_back(std::string(where) + "\"" + texts[i].text + "\" " + problem + at);
+		}
+	}
+}
+
+// The map's distance scale marks distances on the map's picture: each number drawn in the
+// map's clip after the map kept the band a row of numbers marks must stand in that band, or it
+// marks a distance where no map is drawn.
+void check_map_scale(const char* where, const std::vector<glr_text>& texts,
+                     const std::vector<std::vector<box>>& ink)
+{
+	const std::vector<glr_frame>& frames = GLR_frames();
+	for (size_t k = 0; k < frames.size(); k++) {
+		const glr_frame& f = frames[k];
+		if (f.kind != GLR_FRAME_MAP) continue;
+		size_t end = k + 1 < frames.size() ? frames[k + 1].texts_before : texts.size();
+		box band = outer_of(f);
+		for (size_t i = f.texts_before; i < end; i++) {
+			const glr_text& t = texts[i];
+			if (!t.scissor || ink[i].empty()) continue;
+			box clip{t.clip[0] - 1.0f, t.clip[1] - 1.0f, t.clip[0] + t.clip[2], t.clip[1] + t.clip[3]};
+			if (!within(band, clip) || all_within(ink[i], band)) continue;
+			g_problems.push_back(std::string(where) + "\"" + t.text + "\" marks a distance off the map's picture");
+		}
+	}
+}
+
+// A cover laid over the map hides the glyphs drawn before it under it: only what shows counts.
+void hide_covered(const std::vector<glr_text>& texts, std::vector<std::vector<box>>& ink)
+{
+	for (const glr_frame& f : GLR_frames()) {
+		if (f.kind != GLR_FRAME_COVER) continue;
+		box c = outer_of(f);
+		for (size_t i = 0; i < f.texts_before && i < texts.size(); i++)
+			ink[i].erase(std::remove_if(ink[i].begin(), ink[i].end(), [&](const box& g) { return meets(g, c); }),
+			             ink[i].end());
+	}
+}
+
 // Draws the open window once with the text recording on and lists what collides or leaves it.
 void check_window(int window, int tab)
 {
@@ -170,6 +271,7 @@ void check_window(int window, int tab)
 	std::snprintf(where, sizeof where, "window %d tab %d: ", window, tab);
 	std::vector<std::vector<box>> ink;
 	for (const glr_text& t : texts) ink.push_back(ink_of(t));
+	hide_covered(texts, ink);
 	for (size_t i = 0; i < texts.size(); i++) {
 		const glr_text& t = texts[i];
 		for (const box& b : ink[i])
@@ -186,6 +288,19 @@ void check_window(int window, int tab)
 			                     (t.scissor && texts[j].scissor ? " (both clipped)" : ""));
 		}
 	}
+	check_frames(where, texts, ink);
+	check_map_scale(where, texts, ink);
+}
+
+// The instructor's map lists the runways of its reference airport under the column's labels:
+// type one so that the rows are drawn.
+void type_reference_airport()
+{
+	msc.plt_apt_wrl = -1;
+	click(40, mnw.map_y2_pix - 3);  // the reference field
+	type_text("KSBD");
+	for (int f = 0; f < 200 && msc.plt_apt_wrl < 0; f++) DS_frames(1, 0.05f), pass();
+	ASSERT_GE(msc.plt_apt_wrl, 0) << "the typed reference airport found";
 }
 
 void run_in_child()
@@ -193,12 +308,13 @@ void run_in_child()
 	DS_start();
 	ASSERT_TRUE(read_font_ink(app_path + "Resources/bitmaps/interface.png"));
 	only_injected_events();
+	SYS_InjectExpose();  // the first paint: from here on each pass runs a frame
 	pass(5);
 	const window_case windows[] = {
 	    {2, nullptr, 1},          {3, &stg.datW_tab, 4}, {4, &stg.wxrW_tab, 3}, {5, nullptr, 1},
 	    {6, &stg.wgtW_tab, 2},    {7, &stg.relW_tab, 6}, {8, nullptr, 1},       {9, nullptr, 1},
 	    {10, nullptr, 1},         {11, nullptr, 1},      {13, nullptr, 1},  {14, &stg.joyW_tab, 3}, {15, nullptr, 1},
-	    {16, &stg.mapW_tab, 6},   {17, nullptr, 1},      {18, nullptr, 1},      {19, nullptr, 1},
+	    {16, &stg.mapW_tab, 6},   {17, nullptr, 1},      {18, nullptr, 1},      {19, &stg.mapW_tab, 6},
 	    {20, nullptr, 1},         {21, &stg.insW_tab, 5}, {22, nullptr, 1},     {23, nullptr, 1},  {24, nullptr, 1},
 	};
 	for (const window_case& w : windows) {
@@ -206,7 +322,8 @@ void run_in_child()
 		for (int t = 0; t < w.tabs; t++) {
 			if (w.tab) *w.tab = t;
 			MACIBM_startwind(w.window, "from the layout test");
-			pass(2);  // the window's own first-frame work
+			pass(2);  // the window's own first-frame work (a map centres after its first)
+			if (w.window == 19 && t == 0) type_reference_airport();
 			if (w.tab) *w.tab = t;
 			check_window(w.window, t);
 			if (getenv("VL_KEEP_PICTURES")) {

@@ -104,7 +104,7 @@ void instructor_map(int listener)
 	// The first runway's far end, 10 nm out.
 	int r = 0;
 	while (vec_apt[(size_t)ksbd].rwy[(size_t)r].num_str[0] == 'x') r++;
-	click(136, mnw.map_y2_pix - 37 - 25);
+	click(128, mnw.map_y2_pix - 37 - 25);
 	EXPECT_EQ(msc.lcl_rwy_ram, r);
 	EXPECT_EQ(msc.backwards, 1);
 	bool heard = false;
