@@ -202,6 +202,17 @@ void option_buttons(const unsigned char bezel[4], ART_canvas& base, ART_canvas& 
 	l1.rect(17, 3, 25, 11, G_GREEN);
 }
 
+// A text strip of `rows` rows in the given colours: 53 cells of 5 x 8 with the 4 x 7 glyphs,
+// for displays whose texts stand 5 units a character apart.
+ART_canvas narrow_text_rows(int rows, const unsigned char* const cols[])
+{
+	static const char cells[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
+	ART_canvas c(265, 8 * rows);
+	for (int r = 0; r < rows; r++)
+		for (int i = 0; i < 53; i++) ART_narrow_char(c, 5 * i, 8 * r + 1, cells[i], cols[r]);
+	return c;
+}
+
 // A text strip of `rows` rows in the given colours: 53 cells of 6 x 8.
 ART_canvas text_rows(int rows, const unsigned char* const cols[])
 {
@@ -259,12 +270,13 @@ void systems_display(const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 	}
 	l1 = ecam_pointers();
 	// Page buttons: a bar above and below the legend (sides open, so the legend's outer
-	// columns stay clear), grey, or cyan and thicker when the page is selected.
+	// columns stay clear), grey, or cyan and thicker when the page is selected. The bars
+	// stand two units inside the box, clear of the pages' last line just above it.
 	l2 = ART_canvas(40, 20);
 	for (int cell = 0; cell < 2; cell++) {
 		const unsigned char* col = cell ? G_CYAN : G_GREY;
 		int x0 = 20 * cell, t = cell ? 2 : 1;
-		l2.rect(x0 + 1, 0, x0 + 19, t, col), l2.rect(x0 + 1, 20 - t, x0 + 19, 20, col);
+		l2.rect(x0 + 1, 2, x0 + 19, 2 + t, col), l2.rect(x0 + 1, 18 - t, x0 + 19, 18, col);
 	}
 	const unsigned char* const cols[3] = {G_GREEN, G_WHITE, G_AMBER};  // normal, running, failed
 	l4 = text_rows(3, cols);
@@ -523,9 +535,9 @@ ART_canvas pfd_symbols()
 	}
 	// Key highlight: cell 15 of 16, a bar turned a quarter about the key row's height. It
 	// stands above that height, so the source name and the reference readout under it
-	// (their tops 2 units below the row) stay clear, and ends short of the row above.
+	// (their tops 2 units below the row) stay clear, and ends below the attitude's edge.
 	float kx = 31 * PFD_CELL_W;
-	c.rect((int)kx - 15, (int)cy - 2, (int)kx - 3, (int)cy + 2, G_CYAN);
+	c.rect((int)kx - 12, (int)cy - 2, (int)kx - 3, (int)cy + 2, G_CYAN);
 	return c;
 }
 
@@ -540,8 +552,10 @@ void primary_flight(const unsigned char bezel[4], ART_canvas& base, ART_canvas& 
 	l3.rect(0, 0, 1, 250, G_GREY), l3.rect(313, 0, 314, 250, G_GREY);
 	l3.rect(0, 120, 314, 121, G_GREY);
 	// Text bands: plain, source 1, labels and source 2, compass, highlighted, altitude bug.
+	// The readouts stand 5 units a character apart (the wind's direction, degree mark and
+	// speed one after another), so the glyphs are the 4-wide ones.
 	const unsigned char* const cols[6] = {G_WHITE, G_MAGENTA, G_CYAN, G_WHITE, G_YELLOW, G_CYAN};
-	l4 = text_rows(6, cols);
+	l4 = narrow_text_rows(6, cols);
 }
 
 // Readout elements: a label beside the digits, the digit strip with the rows the element reads.
