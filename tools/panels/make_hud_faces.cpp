@@ -245,11 +245,11 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		// strip rows: three on the speed tape, five on the altitude tape.
 		l4 = hud_digits(k == 555 ? 3 : 5);
 		if (k == 555) {
-			// The speed tape's labels end 4 units right of its tick column: its long tick is as
-			// short as the others and twice as thick, so it stops short of the units digit.
+			// The speed tape's labels stand across its tick column, at the long ticks: the
+			// label marks those places, so the long tick is left blank instead of striking
+			// through the label's digits.
 			const unsigned char clear[4] = {0, 0, 0, 0};
 			l4.rect(15 * 8, 0, 16 * 8, 12, clear);
-			l4.rect(15 * 8, 4, 15 * 8 + 4, 8, HUD);
 		}
 		break;
 	case 569: case 570: case 571:
