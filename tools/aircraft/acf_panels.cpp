@@ -188,7 +188,7 @@ void airliner(int engines)
 		put(48, 635, 90);     // throttles
 		put(56, 690, 90);     // speed brake
 		put(63, 745, 90);     // flap handle
-		put(65, 852, 226, 0.9f);  // flap indicator
+		put(65, 852, 226);    // flap indicator
 		put(486, 905, 250);   // gear handle
 		put(487, 905, 205);   // gear lights
 		put(350, 975, 232);   // fuel quantity
@@ -221,13 +221,13 @@ void airliner(int engines)
 	// origin moves by whole pixels, so its screen fits its picture at size 1 only. The map
 	// style with the small origin move keeps its bezel close about the screen.
 	if (!glass) return;
-	put(371, 942, 370);
-	put(192, 942, 487);
+	put(371, 942, 375);
+	put(192, 942, 491);
 	put(488, 840, 455, 0.8f);
 	put(28, 840, 420, 0.8f);
 	put(415, 840, 385, 0.8f);
 	put(369, 840, 350, 0.8f);
-	const float ecam_x = 896, ecam_y = 92;
+	const float ecam_x = 896, ecam_y = 88;
 	put(194, ecam_x, ecam_y);
 	// The engine page: each engine's round N1 and EGT gauges over the display's screen, above
 	// its page buttons, at the size of the engine columns; they show while the page is selected.
