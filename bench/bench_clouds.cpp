@@ -2,8 +2,9 @@
 // 1,500 m and cirrus at 9,000 m, from the runway and from above the puffs, against the same
 // views without clouds (x_clear is the frame time with clouds over the time without, from the
 // same run; the target of 30 frames per second on 2 cores is tracked, not a bar). Also the
-// rebuild of the cloud field, one shading stage and 10,000 smoke puffs. Needs a display: run it
-// under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
+// rebuild of the cloud field, one shading stage, the whole shading of a rebuild and 10,000
+// smoke puffs. Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
+// software renderer).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -104,6 +105,15 @@ void BM_CloudShadingStage(benchmark::State& state)
 	timed(state, [] { cloud_reset_colors(1, 0); });
 }
 
+// The whole shading at once, as a rebuild of the field asks for it (here outside a frame).
+void BM_CloudShadingFull(benchmark::State& state)
+{
+	start_once();
+	set_clouds(1);
+	cloud_update_vars();
+	timed(state, [] { cloud_reset_colors(1, 1); });
+}
+
 void BM_Puffs10000(benchmark::State& state)
 {
 	start_once();
@@ -157,6 +167,7 @@ void BM_FramesThroughARebuild(benchmark::State& state)
 BENCHMARK(BM_WeatherFrame)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudResetGeo)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudShadingStage)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudShadingFull)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramesThroughARebuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Puffs10000)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 

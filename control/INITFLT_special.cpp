@@ -166,6 +166,22 @@ void SPECIAL_place_companion(int command)
 
 static const char* const notice_S[2] = {"I can't find one in the area!", "Try going to a coastal area!"};
 
+// Centres the region on vessel b, as an airport start centres it on the airport, and takes the
+// vessel's height afresh from the sea of the region now loaded. Left to the first frame, the
+// region would move under an aircraft already standing on the deck, and the deck, its height
+// then taken from the new region's sea, no longer met the wheels: on a catapult start far from
+// the field the aircraft sat half a metre into the deck, the propeller struck it and the engine
+// stopped before the launch.
+static void centre_region_on_vessel(int b)
+{
+	double lat, lon, ele;
+	xdob_latlonel_with_xyz(&lat, &lon, &ele, env.boat_x[b], env.boat_y[b], env.boat_z[b]);
+	if (SPECIAL_shift) SPECIAL_shift(lat, lon);
+	float vx, vy, vz;
+	int i = 0, j = 0;
+	env.boat_y[b] = find_local_y(env.boat_x[b], env.boat_z[b], &vx, &vy, &vz, &i, &j, 0);
+}
+
 // Approaches to the carrier, frigate, oil rig and platform (4801 to 4804) and the catapult
 // (4204); 0 when the vessel is not in the loaded region.
 static int place_at_ship(int command)
@@ -174,6 +190,7 @@ static int place_at_ship(int command)
 	if (!ret_xz_inreg(env.boat_x[b], env.boat_z[b])) return 0;
 	flt_struct& f = flt[0];
 	if (command == 4204) {
+		centre_region_on_vessel(b);
 		float P = env.boat_psi[b] * con.degtorad, T = env.boat_the[b] * con.degtorad,
 		      R = env.boat_phi[b] * con.degtorad;
 		f.the = veh[0].the_eqlbm + env.boat_the[b];

@@ -217,6 +217,10 @@ static void default_switches()
 	stg.drawboats = 1;
 	stg.drawobjects = 1;
 	stg.drawfires = 1;
+	// Roads, railways, power lines and rivers, and the traffic on the roads: a fresh
+	// installation shows the region's highways as a user expects to see them.
+	stg.drawvectors = 1;
+	stg.drawcars = 1;
 	stg.auto_coord_helos = 1;
 	stg.cus_alt = 5000.0f * con.fttomtrs;
 	stg.cus_v = 200.0f * con.ktstomsc;

@@ -399,9 +399,27 @@ static void take_slot(int k)
 		if (l.take && std::memcmp(l.label, label, 4) == 0) l.take(slot, payload_len, idx, sender);
 }
 
+// 1 when a peer's MENU or QUIT waits in the ring.
+static int command_waiting()
+{
+	for (int k = 0; k < RING; k++) {
+		if (!data_full[k] || data_size[k] < 5 || data_size[k] >= DGRAM_MAX) continue;
+		const char* label = (const char*)data_read[k];
+		if (std::memcmp(label, "MENU", 4) != 0 && std::memcmp(label, "QUIT", 4) != 0) continue;
+		if (from_a_peer((int)data_ip[k])) return 1;
+	}
+	return 0;
+}
+
 void NET_listen()
 {
-	if (mnw.top_win == 996) return;
+	// While an alert is open the datagrams wait in the ring. A peer driving the simulator may
+	// have nobody at the screen to click the alert away: its menu command or quit is taken as
+	// accepting it, and the link handles the waiting datagrams in order once it has closed.
+	if (mnw.top_win == 996) {
+		if (command_waiting()) ALERT_request_accept("a network peer's MENU or QUIT");
+		return;
+	}
 	// Oldest first: the slot after the newest is the oldest still in the ring.
 	for (int n = 1; n <= RING; n++) {
 		int k = (buffer_filled + n) % RING;

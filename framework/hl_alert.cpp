@@ -18,6 +18,23 @@ void (*ALERT_credit_lines)(string* l1, string* l2, string* l3, string* l4) = nul
 static alert_hook_fn alert_hook;
 static int alert_ending;  // a fatal alert is ending the program
 
+static int accept_requested;
+static string accept_by;
+
+void ALERT_request_accept(const char* by)
+{
+	accept_requested = 1;
+	accept_by = by ? by : "";
+}
+
+int ALERT_take_accept_request(string* by)
+{
+	if (!accept_requested) return 0;
+	accept_requested = 0;
+	if (by) *by = accept_by;
+	return 1;
+}
+
 XException::XException() : file_("no exception"), line_(0) {}
 
 XException::XException(string c1, string c2, string c3, string c4, const char* file, int line)

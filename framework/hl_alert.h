@@ -56,6 +56,13 @@ extern int (*ALERT_window)(int return_window, const string& l1, const string& l2
                            const string& l3, const string& l4, int kind);
 extern void (*ALERT_credit_lines)(string* l1, string* l2, string* l3, string* l4);
 
+// A request, from outside the screen, to take the open alert as accepted: a network peer's
+// command waiting while nobody may be at the screen to click. by names the requester for the
+// log. The alert window takes the request on its next frame; an alert opening drops an old one.
+void ALERT_request_accept(const char* by);
+// 1 once for a waiting request, with its requester in by (may be null); clears it.
+int ALERT_take_accept_request(string* by);
+
 // Tests only: every alert that reaches the display step goes to the hook instead (after a
 // fatal alert's record is written). A hook that returns lets the caller go on, fatal kinds
 // included, so a test hook for fatal alerts should throw.

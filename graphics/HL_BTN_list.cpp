@@ -210,6 +210,19 @@ static int list_search(int type, float x, float y, int* current, int hi, char* s
 	return result;
 }
 
+// The text as far as it fits the width.
+static string fit_width(const string& text, float width)
+{
+	if (str_dx(text) <= width) return text;
+	size_t lo = 0, hi = text.size();  // lo fits, hi does not
+	while (hi - lo > 1) {
+		const size_t mid = (lo + hi) / 2;
+		if (str_dx(text.substr(0, mid)) <= width) lo = mid;
+		else hi = mid;
+	}
+	return text.substr(0, lo);
+}
+
 int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int lo, int hi,
                       char* search)
 {
@@ -240,8 +253,10 @@ int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int 
 		if (e < lo || e > hi) continue;
 		float ry = y - 10.0f * i;
 		list_columns(type, e, &first, &second);
-		OGL_string(38, x + 20.0f, ry - 3.0f, first, 9999.0f, 100);
-		if (type == 993 || type == 994) OGL_string(38, x + 242.0f, ry - 3.0f, second, 9999.0f, 100);
+		// A name ends before the identifier's column (or the list's frame): a long one is cut.
+		const int two = type == 993 || type == 994;
+		OGL_string(38, x + 20.0f, ry - 3.0f, fit_width(first, (two ? 236.0f : io_dx - 4.0f) - 20.0f), 9999.0f, 100);
+		if (two) OGL_string(38, x + 242.0f, ry - 3.0f, fit_width(second, io_dx - 246.0f), 9999.0f, 100);
 		int row = (type != 993 && type != 994 && e < 1000) ? icon_row(g_file_type[e]) : -1;
 		if (row >= 0) BTN_util_element(x + 10.0f, ry, 63, row + 6.0f, 6, 6, 43);
 		if (e == *hover) OGL_fillrect(15, 0.25f, x + 18.0f, ry - 5.0f, io_dx - 22.0f, 10.0f);
@@ -267,10 +282,14 @@ int BTN_enterstring(float x, float y, string* text, int length, int id, string l
 		BTN_util_draw_label(x + w + 6.0f, y, 2, label);
 	}
 	int colour = live ? 40 : 38;
-	OGL_string(colour, x, y, *text, 9999.0f, 100);
+	// The field shows what its width holds: a longer text (read from a file) is cut on the screen.
+	OGL_string(colour, x, y, fit_width(*text, w), 9999.0f, 100);
 	if (mnw.mouse_clicked && mouse_in(x, y, x + w, y + 8.0f) && id != mnw.entry_field) {
 		mnw.entry_field = id;
-		C_to_C(text->c_str(), g_cs_input);
+		// Editing starts with the characters the field keeps (length - 1, as typed text is cut).
+		const size_t keep = (size_t)length - 1 < sizeof g_cs_input - 1 ? (size_t)length - 1 : sizeof g_cs_input - 1;
+		std::memset(g_cs_input, 0, sizeof g_cs_input);
+		std::memcpy(g_cs_input, text->c_str(), text->size() < keep ? text->size() : keep);
 		return 1;
 	}
 	if (id != mnw.entry_field && !live) return 0;

@@ -15,9 +15,24 @@
 
 static const float DEG = (float)(M_PI / 180.0);
 static float circle_dist = 0.0f, freeview_psi_rad = 0.0f, freeview_the_rad = 0.0f;
+// The size of the user's aircraft the orbit distance was last held for (0: none yet).
+static float orbit_for_size = 0.0f;
 static snap_struct replay_snap;
 
-void CAM_reset_state() { circle_dist = freeview_psi_rad = freeview_the_rad = 0.0f; }
+void CAM_reset_state() { circle_dist = freeview_psi_rad = freeview_the_rad = orbit_for_size = 0.0f; }
+
+// The orbit distance of the chase and circle views belongs to the aircraft it was set for. When
+// the user's aircraft changes, it is scaled by the change of size, so that the new aircraft
+// fills the view as the old one did (a trainer after the airliner is not left a speck far
+// below); a zoom the user chose is kept in proportion. It never comes closer than 1.5 sizes.
+static void orbit_distance_for_aircraft()
+{
+	float size = veh[0].size_tot;
+	if (orbit_for_size > 0.0f && size > 0.0f && size != orbit_for_size)
+		ren.circ_dist *= size / orbit_for_size;
+	if (size > 0.0f) orbit_for_size = size;
+	ren.circ_dist = fltmax2(ren.circ_dist, 1.5f * size);
+}
 
 int CAM_is_external(int v)
 {
@@ -381,7 +396,7 @@ void WORLD_view_per_frame()
 	}
 	look_angles(dt);
 	CAM_zoom_step(dt);
-	ren.circ_dist = fltmax2(ren.circ_dist, 1.5f * veh[0].size_tot);
+	orbit_distance_for_aircraft();
 	sky_box();
 	final_orientation();
 	frustum_ratios();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -42,7 +43,9 @@ static int wrapped_cell(float scaled)
 {
 	if (!std::isfinite(scaled)) return 0;
 	float t = std::trunc(scaled);
-	int c = (int)std::fmod(t, 256.0f);
+	// The remainder in whole numbers where they hold the value (the same as fmod, far cheaper:
+	// the field's rebuild takes a cell for each of some 200,000 puffs it tries).
+	int c = std::fabs(t) < 1e9f ? (int)((long long)t % 256) : (int)std::fmod(t, 256.0f);
 	return (c + 256) % 256;
 }
 
@@ -94,7 +97,9 @@ void cloud_init_once()
 	}
 }
 
-// Adds the four octaves of value noise of layer l to height cell j0.
+// Adds the four octaves of value noise of layer l to height cell j0. Along a row the corners
+// blended across u are the same for every cell between two lattice lines, so they are blended
+// once per row (the same sums as blending them cell by cell).
 static void add_noise(int l, int j0)
 {
 	for (int o = 3; o <= 6; o++) {
@@ -105,13 +110,14 @@ static void add_noise(int l, int j0)
 			float u = (float)i * f / 256.0f;
 			int iu = (int)u;
 			float tu = u - (float)iu;
+			float across[66];  // lattice lines 0 to f + 1 (f is at most 64)
+			int lines = (1 << o) + 1;
+			for (int q = 0; q <= lines; q++) across[q] = R(iu, q) * (1 - tu) + R(iu + 1, q) * tu;
 			for (int k = 0; k < 256; k++) {
 				float w = (float)k * f / 256.0f;
 				int iw = (int)w;
 				float tw = w - (float)iw;
-				float A = R(iu, iw) * (1 - tu) + R(iu + 1, iw) * tu;
-				float B = R(iu, iw + 1) * (1 - tu) + R(iu + 1, iw + 1) * tu;
-				float v = A * (1 - tw) + B * tw;
+				float v = across[iw] * (1 - tw) + across[iw + 1] * tw;
 				parcel_rho[i][j0][k] += a * (2.0f * v - 1.0f);
 			}
 		}
@@ -140,20 +146,49 @@ static void shape_layer(int type, int j0)
 		}
 }
 
-// Each dense cell feeds the one above it, so dense places grow into towers.
-static void grow_upward()
+// Each dense cell feeds the one above it, so dense places grow into towers; each cell is then
+// held to 0..1, and whether it is denser than the puffs' threshold is kept as one bit. The
+// cell is final once the one below has fed it, so one pass row by row does all three, and
+// placing the puffs looks up a bit in 512 KB where it would read a cell of 16 MB at random
+// (the random reads were most of the rebuild's time).
+static uint64_t dense_bits[256][64][4];
+
+static int dense_at(int i, int j, int k) { return (int)((dense_bits[i][j][k >> 6] >> (k & 63)) & 1u); }
+
+static void grow_hold_mark(float threshold)
 {
+	unsigned char mark[256];
 	for (int i = 0; i < 256; i++)
-		for (int j = 0; j < 63; j++)
-			for (int k = 0; k < 256; k++) {
-				float d = parcel_rho[i][j][k];
-				if (d > 0.0f) parcel_rho[i][j + 1][k] += fltlim((d - 0.75f) * 1.2666669f + 0.8f, 0.8f, 0.99f) * d;
+		for (int j = 0; j < 64; j++) {
+			float* row = parcel_rho[i][j];
+			if (j < 63) {
+				float* up = parcel_rho[i][j + 1];
+				for (int k = 0; k < 256; k++) {
+					float d = row[k];
+					if (d > 0.0f) up[k] += fltlim((d - 0.75f) * 1.2666669f + 0.8f, 0.8f, 0.99f) * d;
+				}
 			}
+			for (int k = 0; k < 256; k++) {
+				float c = fltlim(row[k], 0.0f, 1.0f);
+				row[k] = c;
+				mark[k] = c > threshold;
+			}
+			// Eight marks (bytes of 0 or 1) become eight bits by one multiplication each.
+			for (int w = 0; w < 4; w++) {
+				uint64_t word = 0;
+				for (int q = 0; q < 8; q++) {
+					uint64_t eight;
+					memcpy(&eight, mark + w * 64 + q * 8, 8);
+					word |= ((eight * 0x0102040810204080ull) >> 56) << (q * 8);
+				}
+				dense_bits[i][j][w] = word;
+			}
+		}
 }
 
 static float r01() { return (float)SYS_rand() / 32767.0f; }
 
-static void place_puffs(float threshold)
+static void place_puffs()
 {
 	float dx = ren.cld_buc_dx, dh = ren.cld_buc_dh, dz = ren.cld_buc_dz;
 	for (int i = 0; i < 8; i++)
@@ -166,7 +201,7 @@ static void place_puffs(float threshold)
 				float y = (float)SYS_rand() * dh / 32767.0f;
 				float z = -dz + (float)SYS_rand() * dz / 32767.0f;
 				int ci = CLD_x_cell(x + (float)i * dx), cj = CLD_h_cell(y), ck = CLD_z_cell(z - (float)k * dz);
-				if (!(parcel_rho[ci][cj][ck] > threshold)) continue;
+				if (!dense_at(ci, cj, ck)) continue;
 				int ov = WXR_overcast_at(y);  // an overcast's puffs stay between its base and top
 				if (ov >= 0 && y > atm.tops_h_MSL[ov]) continue;
 				b.puff.push_back(zero_puff);
@@ -199,11 +234,8 @@ void cloud_reset_geo()
 		add_noise(l, j0);
 		shape_layer(t, j0);
 	}
-	grow_upward();
-	for (auto& plane : parcel_rho)
-		for (auto& row : plane)
-			for (float& c : row) c = fltlim(c, 0.0f, 1.0f);
-	place_puffs(any5 ? 0.2f : 0.08f);
+	grow_hold_mark(any5 ? 0.2f : 0.08f);
+	place_puffs();
 	rebuilds++;
 	radar_tex_update();
 }

@@ -2,6 +2,8 @@
 // loader of the current language's menus and 1200 interface texts, and the alert window (996)
 // that waits by running frames.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -227,6 +229,32 @@ void MACIBM_setupforlang(int reload)
 static const char* lang_labels[7] = {"|English", "|French", "|German",    "|Italian",
                                      "|Spanish", "|Korean", "|Portuguese"};
 
+// An alert line broken into the rows of its box: at blanks where it can, inside a word (a long
+// path) where a word alone is wider than the box. A line has four rows, the 40 units to the
+// next line; a longer one ends its fourth row with "..." (the whole text is in the log).
+static std::vector<std::string> alert_rows(const std::string& line, float width)
+{
+	std::vector<std::string> rows;
+	size_t at = 0;
+	while (at < line.size() && rows.size() < 4) {
+		size_t end = at;
+		while (end < line.size() && str_dx(line.substr(at, end + 1 - at)) <= width) end++;
+		if (end == at) end = at + 1;  // one glyph wider than the box: it still takes a row
+		if (end < line.size()) {
+			const size_t blank = line.rfind(' ', end);
+			if (blank != std::string::npos && blank > at) end = blank + 1;
+		}
+		rows.push_back(line.substr(at, end - at));
+		at = end;
+	}
+	if (at < line.size() && !rows.empty()) {
+		std::string& last = rows.back();
+		while (!last.empty() && str_dx(last + "...") > width) last.pop_back();
+		last += "...";
+	}
+	return rows;
+}
+
 // Draws one frame of the alert; returns 1 when it was accepted in this frame.
 static int draw_alert(const std::string* lines, int kind)
 {
@@ -240,12 +268,24 @@ static int draw_alert(const std::string* lines, int kind)
 		label = "Accept";
 	} else {
 		static const float ys[4] = {185, 145, 105, 65};
-		for (int i = 0; i < 4; i++)
-			OGL_string(37, 10, ys[i], lines[i], mnw.win_dx - 20, 100);
+		for (int i = 0; i < 4; i++) {
+			const std::vector<std::string> rows = alert_rows(lines[i], mnw.win_dx - 20.0f);
+			for (size_t k = 0; k < rows.size(); k++) OGL_string(37, 10, ys[i] - 10.0f * (float)k, rows[k], 9999.0f, 100);
+		}
 		label = stl.text[602];
 	}
 	int clicked = BTN_action(mnw.win_dx / 2, 18, 0, 1, label);
 	return clicked || return_hit;
+}
+
+// An alert accepted from outside the screen, written to the log so that it is not lost.
+static void log_unseen_alert(const std::string* lines, const std::string& by)
+{
+	xer << "An alert was taken as accepted by " << by << ", perhaps unseen: " << lines[0];
+	for (int i = 1; i < 4; i++)
+		if (!lines[i].empty()) xer << " / " << lines[i];
+	xer << "\n";
+	xer.flush();
 }
 
 int MACIBM_alert_window(int return_window, const std::string& l1, const std::string& l2,
@@ -256,12 +296,17 @@ int MACIBM_alert_window(int return_window, const std::string& l1, const std::str
 	// A Return that confirmed what came before the alert (a file name typed into the save
 	// dialog) must not also close the alert before it is ever drawn.
 	return_hit = 0;
+	ALERT_take_accept_request(nullptr);
 	MACIBM_startwind(996, "from alert open");
 	int accepted = 0;
 	while (mnw.top_win == 996) {
 		// A request to close the program while the alert waits is taken as accepting it, so
-		// that the program can end.
-		if (draw_alert(lines, kind) || g_done) {
+		// that the program can end; so is a command from a network peer, which the link
+		// handles once the alert is gone. The alert then goes to the log, unseen.
+		std::string by;
+		int requested = ALERT_take_accept_request(&by);
+		if (requested) log_unseen_alert(lines, by);
+		if (draw_alert(lines, kind) || g_done || requested) {
 			accepted = 1;
 			return_hit = 0;
 			if (kind == 17) break;

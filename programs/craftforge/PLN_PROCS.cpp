@@ -144,6 +144,18 @@ static void CF_backdrop()
 	glDisable(GL_TEXTURE_2D);  // as after a tracing picture: the aircraft sets its own
 }
 
+// A text cut from its front until it fits the width, led by spaced dots (three points set
+// letter to letter read as a bar in this font): a long path keeps its end, the aircraft's
+// folder and file name.
+static string CF_fit_end(const string& text, float width)
+{
+	if (str_dx(text) <= width) return text;
+	const string lead = ". . . ";
+	size_t from = 0;
+	while (from < text.size() && str_dx(lead + text.substr(from)) > width) from++;
+	return lead + text.substr(from);
+}
+
 static void CF_aircraft_view()
 {
 	const float x1 = 10.0f, y1 = 30.0f, x2 = mnw.win_dx - 10.0f, y2 = mnw.win_dy - 30.0f;
@@ -151,7 +163,11 @@ static void CF_aircraft_view()
 	string line;
 	stl_sprint(&line, stl.text[314], veh[0].the_eqlbm, veh[0].h_eqlbm);
 	OGL_string(38, 20.0f, 12.0f, line, 9999.0f, 100);
-	OGL_string(38, 420.0f, 12.0f, path_for_user(string(veh[0].path, strnlen(veh[0].path, 500))), 9999.0f, 100);
+	// The path ends a space before the picture buttons to its right.
+	const float path_end = mnw.win_dx - 260.0f - str_dx(stl.text[315]) * 0.5f - 20.0f;
+	OGL_string(38, 420.0f, 12.0f,
+	           CF_fit_end(path_for_user(string(veh[0].path, strnlen(veh[0].path, 500))), path_end - 420.0f), 9999.0f,
+	           100);
 	if (BTN_action(mnw.win_dx - 260.0f, 15.0f, 0, 0, stl.text[315])) cs.has_t_pln_totl_any = 0;
 	if (BTN_action(mnw.win_dx - 110.0f, 15.0f, 0, 0, stl.text[316])) {
 		string name, path;

@@ -408,6 +408,18 @@ static void BODY_station(int part, int s, int k, int stations, int points)
 	OGL_scissors_end();
 }
 
+// The body volume, read-only, in the box of a number field, its digits in the field's 10-unit
+// cells like the fields around it: in the 6-unit cells of the small digits the thousands comma
+// lands on the digit before it, and 218 read "000Q218".
+static void BODY_volume_readout(float x, float y, float volume)
+{
+	const int digits = 6;
+	BTN_util_draw_boxed_button(x + 5.0f * digits - 1.0f, y + 3.0f, 10.0f * digits + 15.0f, 0.0f, 0);
+	BTN_util_draw_label(x - 12.0f, y, 0, "body volume");
+	BTN_util_draw_label(x + 10.0f * digits + 12.0f, y, 2, "(ft^3)");
+	OGL_number(38, x + 4.0f, y, volume, digits, 0, 102);
+}
+
 static void BODY_station_view(int part, int stations, int points)
 {
 	veh_struct& v = veh[0];
@@ -430,7 +442,7 @@ static void BODY_station_view(int part, int stations, int points)
 		cs.fuse_osx = cs.fuse_osy = 0.0f;
 		cs.fuse_zoom = 1.0f;
 	}
-	BTN_display_number(310.0f, 519.0f, BODY_volume(part, stations, points), 6, 0, "body volume|(ft^3)");
+	BODY_volume_readout(310.0f, 519.0f, BODY_volume(part, stations, points));
 
 	if (part == 44) BTN_flt(100.0f, 469.0f, &v.fuse_cd, 4, 3, 0, "drag coefficient|");
 	BTN_flt_range(100.0f, 519.0f, &v.body_r[part], 4, 2, 0.1f, 999.9f, txt(124));
@@ -479,15 +491,16 @@ static void BODY_station_view(int part, int stations, int points)
 	BODY_hold_points(part, stations, points);
 }
 
-// One panel of the outline views.
+// One panel of the outline views. Their frames end 16 units above the window's foot, so that
+// the frame's lower edge clears the tracing-picture buttons at y 18.
 struct body_panel {
 	int tab, panel;
 	float centre, h, left, right;
 	int title;
 };
 static const body_panel panels[5] = {
-    {1, 1, 553, 94, 20, 1004, 415}, {1, 2, 346, 94, 20, 1004, 416}, {1, 3, 139, 94, 20, 1004, 417},
-    {2, 1, 346, 301, 20, 497, 361}, {2, 2, 346, 301, 527, 1004, 363}};
+    {1, 1, 556, 91, 20, 1004, 415}, {1, 2, 354, 91, 20, 1004, 416}, {1, 3, 152, 91, 20, 1004, 417},
+    {2, 1, 354, 293, 20, 497, 361}, {2, 2, 354, 293, 527, 1004, 363}};
 
 static int BODY_shows(const body_panel& b, int s, int p, int stations, int n)
 {

@@ -647,6 +647,8 @@ static void PNL_create_from_preview()
 	sel_dragging = 1;
 }
 
+#define PNL_TITLE_H 20.0f  // the window's title strip with its close boxes
+
 // Step 8: the box stays inside the window.
 static void PNL_hold_box()
 {
@@ -690,12 +692,19 @@ static void PNL_fields_or_buttons(float ix, float iy)
 		const int s = *glo_ins_sel.begin();
 		const char* cmd = "Nudge or Resize Instrument";
 		veh_struct& v = veh[0];
+		// A unit right of a field would lie under the next field and its name, so the labels keep
+		// the names (and the help) without the units; y stands 10 units further right than it did,
+		// clear of the x field's digits.
+		string size_label, x_label, y_label;
+		label_part(stl.text[34], &size_label, 1, 0);
+		label_part(stl.text[35], &x_label, 1, 0);
+		label_part(stl.text[36], &y_label, 1, 0);
 		PNL_swap_field_colours();
-		if (BTN_flt_range_undo(ix + 59.0f, iy + 284.0f, &v.ins_size[s], 3, 2, 0.25f, 4.0f, stl.text[34], cmd))
+		if (BTN_flt_range_undo(ix + 59.0f, iy + 284.0f, &v.ins_size[s], 3, 2, 0.25f, 4.0f, size_label, cmd))
 			UNDO_CompleteCommand();
-		if (BTN_flt_undo(ix + 124.0f, iy + 284.0f, &v.ins_x[s], 4, 0, 1, stl.text[35], cmd))
+		if (BTN_flt_undo(ix + 124.0f, iy + 284.0f, &v.ins_x[s], 4, 0, 1, x_label, cmd))
 			UNDO_CompleteCommand();
-		if (BTN_flt_undo(ix + 184.0f, iy + 284.0f, &v.ins_y[s], 4, 0, 1, stl.text[36], cmd))
+		if (BTN_flt_undo(ix + 194.0f, iy + 284.0f, &v.ins_y[s], 4, 0, 1, y_label, cmd))
 			UNDO_CompleteCommand();
 		PNL_swap_field_colours();
 		return;
@@ -782,7 +791,8 @@ void PANEL_update()
 	xAligns.clear();
 	yAligns.clear();
 	clicked_instrument = 0;
-	OGL_scissors(screen_l, screen_b, SCREEN_WIDTH(), SCREEN_HEIGHT());
+	// The panel and its instruments stop under the window's title strip and close boxes.
+	OGL_scissors(screen_l, screen_b, SCREEN_WIDTH(), SCREEN_HEIGHT() - PNL_TITLE_H);
 	PNL_wheel();
 	if (ins_ref_path.empty()) ins_ref_path = app_path + "resources:bitmaps:cockpit:";
 	if (ins_wrk_path.empty()) ins_wrk_path = app_path + "resources:bitmaps:cockpit:";

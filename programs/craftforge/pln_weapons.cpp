@@ -241,42 +241,43 @@ static void CF_builder_data(float t)
 	const int k = w.type;
 	const int missile = k >= 8 && k <= 22;
 	const float x = 440, x2 = 820;
+	// Rows 40 apart: a field's arrows reach 17 above and below it, so fields 35 apart touched.
 	BTN_flt(x, t - 40, &w.added_mass, 5, 1, 0, T(620));
-	BTN_flt(x, t - 75, &w.z_wpn_att, 5, 2, 1, xyz(544, 'z'));
-	BTN_flt(x, t - 110, &w.x_wpn_att, 5, 2, 1, xyz(545, 'x'));
-	BTN_flt(x, t - 145, &w.y_wpn_att, 5, 2, 1, xyz(546, 'y'));
+	BTN_flt(x, t - 80, &w.z_wpn_att, 5, 2, 1, xyz(544, 'z'));
+	BTN_flt(x, t - 120, &w.x_wpn_att, 5, 2, 1, xyz(545, 'x'));
+	BTN_flt(x, t - 160, &w.y_wpn_att, 5, 2, 1, xyz(546, 'y'));
 	if (missile) {
-		BTN_flt(x, t - 180, &w.cgZ, 5, 2, 1, xyz(547, 'z'));
-		BTN_flt(x, t - 215, &w.cgY, 5, 2, 1, xyz(548, 'y'));
+		BTN_flt(x, t - 200, &w.cgZ, 5, 2, 1, xyz(547, 'z'));
+		BTN_flt(x, t - 240, &w.cgY, 5, 2, 1, xyz(548, 'y'));
 	}
 	if (k == 1 || k == 2) {
 		BTN_flt(x2, t - 40, &w.las_range, 5, 0, 1, T(621));
-		BTN_flt(x2, t - 75, &w.conv_range, 4, 0, 1, T(622));
+		BTN_flt(x2, t - 80, &w.conv_range, 4, 0, 1, T(622));
 	} else if (k == 3) {
 		BTN_flt_range(x2, t - 40, &w.bul_rounds_per_sec, 3, 0, 1, 999, T(623));
-		BTN_flt(x2, t - 75, &w.bul_rounds, 5, 0, 1, T(624));
-		BTN_flt(x2, t - 110, &w.bul_muzzle_speed, 4, 0, 1, T(625));
-		BTN_flt(x2, t - 145, &w.total_weapon_mass_max, 4, 3, 1, T(626));
-		BTN_flt(x2, t - 180, &w.bul_area, 5, 3, 1, T(627));
-		BTN_flt(x2, t - 215, &w.conv_range, 4, 0, 1, T(628));
-		BTN_flt(x2, t - 250, &w.gun_del_psi_deg_max, 3, 0, 1, T(629));
-		BTN_flt(x2, t - 285, &w.gun_del_the_deg_max, 3, 0, 1, T(630));
+		BTN_flt(x2, t - 80, &w.bul_rounds, 5, 0, 1, T(624));
+		BTN_flt(x2, t - 120, &w.bul_muzzle_speed, 4, 0, 1, T(625));
+		BTN_flt(x2, t - 160, &w.total_weapon_mass_max, 4, 3, 1, T(626));
+		BTN_flt(x2, t - 200, &w.bul_area, 5, 3, 1, T(627));
+		BTN_flt(x2, t - 240, &w.conv_range, 4, 0, 1, T(628));
+		BTN_flt(x2, t - 280, &w.gun_del_psi_deg_max, 3, 0, 1, T(629));
+		BTN_flt(x2, t - 320, &w.gun_del_the_deg_max, 3, 0, 1, T(630));
 	} else if (k == 4) {
 		BTN_flt_range(x2, t - 40, &w.bul_rounds_per_sec, 3, 0, 1, 999, T(631));
-		BTN_flt(x2, t - 75, &w.bul_rounds, 5, 0, 1, T(632));
-		BTN_flt(x2, t - 110, &w.total_weapon_mass_max, 5, 2, 1, T(633));
-		BTN_flt(x2, t - 145, &w.bul_area, 5, 1, 1, T(634));
-		BTN_flt(x2, t - 180, &w.conv_range, 4, 0, 1, T(635));
+		BTN_flt(x2, t - 80, &w.bul_rounds, 5, 0, 1, T(632));
+		BTN_flt(x2, t - 120, &w.total_weapon_mass_max, 5, 2, 1, T(633));
+		BTN_flt(x2, t - 160, &w.bul_area, 5, 1, 1, T(634));
+		BTN_flt(x2, t - 200, &w.conv_range, 4, 0, 1, T(635));
 	} else if (missile) {
 		BTN_flt(x2, t - 40, &w.total_weapon_mass_max, 6, 0, 0, T(636));
-		BTN_flt(x2, t - 75, &w.fuel_warhead_mass_max, 6, 0, 0, T(637));
+		BTN_flt(x2, t - 80, &w.fuel_warhead_mass_max, 6, 0, 0, T(637));
 		if (w.warhead_type < 0 || w.warhead_type > 4) w.warhead_type = 0;
-		BTN_textlist(x2, t - 110, &w.warhead_type, T(638), T(639));
-		BTN_flt(x2, t - 145, &w.mis_drag_co, 4, 3, 0, T(640));
-		BTN_flt(x2, t - 180, &w.mis_drag_chute_S, 6, 0, 0, T(641));
+		BTN_textlist(x2, t - 120, &w.warhead_type, T(638), T(639));
+		BTN_flt(x2, t - 160, &w.mis_drag_co, 4, 3, 0, T(640));
+		BTN_flt(x2, t - 200, &w.mis_drag_chute_S, 6, 0, 0, T(641));
 	} else if (k == 23) {
 		BTN_flt(x2, t - 40, &w.total_weapon_mass_max, 6, 0, 0, T(369));
-		BTN_flt(x2, t - 75, &w.fuel_warhead_mass_max, 6, 0, 0, T(370));
+		BTN_flt(x2, t - 80, &w.fuel_warhead_mass_max, 6, 0, 0, T(370));
 	}
 	if (k >= 8 && k <= 23) CF_builder_fins();
 }

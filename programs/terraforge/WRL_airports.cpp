@@ -125,7 +125,8 @@ static void runway_boxes(vec_apt_struct& a, vec_rwy_struct* r)
 	}
 	if (a.atc_twr) BTN_xchr(180, 225, &a.twr_vis, "|-default tower is visible");
 	int entry = WRL_apt_type_entry(a.apt_type);
-	BTN_textlist(47, 355, &entry, text(67), text(90));
+	// 25 units right of where it was: its label "type" stands left of it inside the window.
+	BTN_textlist(72, 355, &entry, text(67), text(90));
 	a.apt_type = WRL_apt_type_of_entry(entry);
 }
 
@@ -173,16 +174,19 @@ static void runway_fields(vec_rwy_struct& r)
 	BTN_flt_range(360, 145, &r.psi_true, 5, 2, 0, 360, text(38));
 	BTN_flt_range(360, 95, &r.len, 5, 0, 1, 99999, text(39));
 	BTN_flt(370, 45, &r.width, 4, 0, 0, text(40));
+	// The blast pads stand 15 units left of 660, leaving the light lists their width.
 	BTN_flt(510, 145, &d1, 4, 0, 0, text(41));
 	BTN_flt(510, 95, &d2, 4, 0, 0, text(42));
-	BTN_flt(660, 145, &b1, 4, 0, 0, text(43));
-	BTN_flt(660, 95, &b2, 4, 0, 0, text(44));
+	BTN_flt(645, 145, &b1, 4, 0, 0, text(43));
+	BTN_flt(645, 95, &b2, 4, 0, 0, text(44));
 	BTN_flt(530, 45, &r.roughness, 3, 2, 0, "runway roughness ratio");
 	const float row_y[2] = {145, 95};
+	// The three light lists side by side from the blast pads' unit to the window's edge, each
+	// as wide as its longest entry (at 760, 840 and 947 they covered each other's entries).
 	for (int e = 0; e < 2; e++) {
-		BTN_textlist(760, row_y[e], &L1[e], text(82), "");
-		BTN_textlist(840, row_y[e], &L2[e], text(83), "");
-		BTN_textlist(947, row_y[e], &L3[e], text(84), "");
+		BTN_textlist(749, row_y[e], &L1[e], text(82), "");
+		BTN_textlist(854, row_y[e], &L2[e], text(83), "");
+		BTN_textlist(959, row_y[e], &L3[e], text(84), "");
 	}
 	WRL_rwy_number(r.num_str, L1, L2, L3);
 	r.disp = WRL_pack2(d1, d2);

@@ -175,12 +175,14 @@ static void nav_fields()
 	int glide = mnw.search_type == 6;
 	float heading = v.psi_true, frq = (float)v.frq, angle = 0.0f;
 	if (glide) WRL_glide_split(v.psi_true, &angle, &heading);
-	BTN_flt(244, 285, &v.lat, 7, 5, 1, text(57));
-	BTN_flt(234, 235, &v.lon, 8, 5, 1, text(58));
-	BTN_flt(264, 185, &v.h, 5, 0, 1, text(59));
-	if (mnw.search_type != 2) BTN_flt(264, 135, &heading, 5, 2, 1, text(mnw.search_type == 3 ? 61 : 60));
-	if (glide) BTN_flt(274, 85, &angle, 4, 2, 1, text(62));
-	BTN_flt(264, 35, &frq, 5, 0, 0, text(63));
+	// 35 units left of the column the map's start suggests: the units right of the fields end
+	// before the map's frame (drawn from 323) instead of lying on it.
+	BTN_flt(209, 285, &v.lat, 7, 5, 1, text(57));
+	BTN_flt(199, 235, &v.lon, 8, 5, 1, text(58));
+	BTN_flt(229, 185, &v.h, 5, 0, 1, text(59));
+	if (mnw.search_type != 2) BTN_flt(229, 135, &heading, 5, 2, 1, text(mnw.search_type == 3 ? 61 : 60));
+	if (glide) BTN_flt(239, 85, &angle, 4, 2, 1, text(62));
+	BTN_flt(229, 35, &frq, 5, 0, 0, text(63));
 	v.psi_true = glide ? WRL_glide_pack(angle, heading) : heading;
 	v.frq = (int)frq;
 }

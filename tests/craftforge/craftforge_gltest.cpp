@@ -1374,10 +1374,10 @@ TEST_F(CraftforgeScreen, BuilderFieldsFollowTheWeaponKind)
 	open_window(908);
 	const float t = mnw.win_dy - 28.0f - 34.0f;
 	const struct { float x, y; float* field; bool shown_19, shown_23, shown_3; } fields[] = {
-	    {440, t - 180, &w.cgZ, true, false, false},
-	    {820, t - 145, &w.mis_drag_co, true, false, false},
+	    {440, t - 200, &w.cgZ, true, false, false},
+	    {820, t - 160, &w.mis_drag_co, true, false, false},
 	    {820, t - 40, &w.total_weapon_mass_max, true, true, false},  // a gun has its rate there
-	    {820, t - 75, &w.fuel_warhead_mass_max, true, true, false},
+	    {820, t - 80, &w.fuel_warhead_mass_max, true, true, false},
 	    {440, 310, &w.mis_fin_z[0], true, true, false},
 	    {440, t - 40, &w.added_mass, true, true, true}};
 	for (int kind : {19, 23, 3})
@@ -1397,7 +1397,7 @@ TEST_F(CraftforgeScreen, BuilderFieldsFollowTheWeaponKind)
 		setup_base_wpn(CF_WPN_SLOT);
 		w.type = kind;
 		pass();
-		choose(820, t - 110, 2);
+		choose(820, t - 120, 2);
 		EXPECT_EQ(w.warhead_type, kind == 19 ? 2 : 0);
 	}
 	// Every kind button sets its own offered kind.

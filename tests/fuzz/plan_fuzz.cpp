@@ -5,22 +5,13 @@
 #include <fstream>
 #include <string>
 
-#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "panel/p_fms.h"
-#include "tests/fuzz/fuzz_driver.h"
+#include "tests/fuzz/support/fuzz_support.h"
 
 namespace {
 
 std::string plan_path;
-
-void stop_on_fatal(int, const std::string lines[4], int type, const char*, int)
-{
-	if (type == 17) {
-		std::fprintf(stderr, "fatal alert: %s\n", lines[0].c_str());
-		std::abort();
-	}
-}
 
 int the_file(int, int, std::string* name, std::string* path)
 {
@@ -31,11 +22,11 @@ int the_file(int, int, std::string* name, std::string* path)
 
 }  // namespace
 
-void FuzzOne(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	if (plan_path.empty()) {
-		plan_path = std::string(FuzzFolder()) + "/in.fms";
-		ALERT_SetTestHook(stop_on_fatal);
+		plan_path = FZ_program_folder() + "in.fms";
+		FZ_catch_alerts();
 		FMS_file_dialog = the_file;
 	}
 	std::ofstream(plan_path, std::ios::binary | std::ios::trunc).write((const char*)data, (std::streamsize)size);
@@ -43,4 +34,5 @@ void FuzzOne(const uint8_t* data, size_t size)
 	for (int i = 0; i < 100; i++)
 		if (!memchr(nav.fms_idstr[i], 0, sizeof nav.fms_idstr[i]) || !memchr(nav.fms_altstr[i], 0, sizeof nav.fms_altstr[i]))
 			std::abort();
+	return 0;
 }

@@ -6,38 +6,29 @@
 #include <string>
 
 #include "framework/con_struct.h"
-#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "tests/fuzz/fuzz_driver.h"
+#include "tests/fuzz/support/fuzz_support.h"
 #include "windows/FDR_READ.h"
 
 namespace {
 
-void stop_on_fatal(int, const std::string lines[4], int type, const char*, int)
-{
-	if (type == 17) {
-		std::fprintf(stderr, "fatal alert: %s\n", lines[0].c_str());
-		std::abort();
-	}
-}
 void no_plane(int) {}
 void no_sound(int, std::string, std::string) {}
 
 void set_up(std::string* path)
 {
-	std::string dir = std::string(FuzzFolder()) + "/";
-	app_path = dir;
+	const std::string& dir = FZ_program_folder();
 	CON_set_conversions();
 	con.hg_topas = 3386.389f, con.pasto_hg = 1.0f / 3386.389f;
 	con.lbhtokgs = 0.45359237f / 3600.0f, con.kgstolbh = 3600.0f / 0.45359237f;
-	ALERT_SetTestHook(stop_on_fatal);
+	FZ_catch_alerts();
 	fdr_calls = {no_plane, no_sound};
 	*path = dir + "in.FDR";
 }
 
 }  // namespace
 
-void FuzzOne(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	static std::string path;
 	if (path.empty()) set_up(&path);
@@ -48,4 +39,5 @@ void FuzzOne(const uint8_t* data, size_t size)
 	for (int c = 0; c < FDR_COLUMNS; c++)
 		if (!std::isfinite(FDR_column_value(c))) std::abort();
 	if (!(con.sl_T_cel > -273.15f) || !std::isfinite(con.sl_P_pas) || !(atm.set_wind_spd_kts[0] <= 200.0f)) std::abort();
+	return 0;
 }

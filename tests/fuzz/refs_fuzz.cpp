@@ -13,7 +13,7 @@
 
 #include "framework/hl_types.h"
 #include "host/VLDataRefs.h"
-#include "tests/fuzz/fuzz_driver.h"
+#include "tests/fuzz/support/fuzz_support.h"
 #include "tests/plugins/manager/vlhm_test_ref.h"
 
 namespace {
@@ -65,7 +65,7 @@ void check_stored()
 
 }  // namespace
 
-void FuzzOne(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	if (refs.empty()) {
 		RegisterDataAccessors(keep);
@@ -97,4 +97,5 @@ void FuzzOne(const uint8_t* data, size_t size)
 		}
 	}
 	check_stored();
+	return 0;
 }

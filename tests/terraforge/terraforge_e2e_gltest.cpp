@@ -405,7 +405,7 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 	sh("xdotool type SBX");
 	settle();
 	click(267 + 5 + 100, 500);  // away from the fields: the typing ends there
-	const float fx = 264, fy = 35 + 12;  // the frequency's digit columns, clicked above
+	const float fx = 229, fy = 35 + 12;  // the frequency's digit columns, clicked above
 	click(fx + 5, fy);
 	click(fx + 15, fy);
 	for (int n = 0; n < 3; n++) click(fx + 25, fy);

@@ -401,7 +401,13 @@ static void fill_airliner()
 
 	masses(180000.0f, 396900.0f, 173000.0f, 0.0f, 33.6f);
 	tanks(3, 9.0f, -1.0f, 33.0f, 0.3f);
-	speeds(112.0f, 140.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f);
+	// The stall speed with landing flaps is the type's at the flight start's load (288 t, near
+	// its 285.8 t maximum landing weight): its reference speed there, 1.3 times it, is about
+	// 157 kt, the type's with flaps 30, where the body flies 3.5 to 4 degrees nose up on a
+	// 3-degree path. At 112 kt (the stall speed of a 210 t load) the starts on a final flew
+	// 11 kt slower than their load allows, 9 degrees nose up at 12 degrees angle of attack,
+	// beyond the stall warning's 10.
+	speeds(121.0f, 140.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f);
 	controls(20.0f, 25.0f, 25.0f, 0.25f);
 	// The whole stabiliser trims (its elements carry the trim incidence), so the pitch trim
 	// acts only through its travel: about 12 degrees leading edge down for nose-up trim and

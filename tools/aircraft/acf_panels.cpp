@@ -155,6 +155,8 @@ void airliner(int engines)
 	// The autopilot-disconnect lamp beside the master lamps: a disconnect shows in words, not
 	// only in the caution tone.
 	put(356, 134, 222);            // autopilot disconnect
+	// The stall lamp beside them: with it the stall warning is fitted, lamp and horn.
+	put(339, 172, 222);            // stall warning
 	// Engine gauges: a column per engine, narrower as the engines grow in number.
 	int n = engines < 1 ? 1 : (engines > 8 ? 8 : engines);
 	float size = n <= 4 ? 0.9f : 0.7f, step = 64.0f * size + 4.0f;

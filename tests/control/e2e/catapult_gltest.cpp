@@ -1,13 +1,16 @@
-// The catapult launch of the trainer from a direct catapult start, as the outside program of
-// the report drives it: five seconds on the deck, then each second the brakes released and the
-// throttle full through data input. The launch must not hang on the frame rate: at 20 and at
-// 60 frames a second the aircraft leaves the bow at the same speed, and a launch that ends in
-// the sea leaves the simulator answering. The simulator runs in a copy of this program inside
-// a private installation.
+// The catapult launch of the trainer from a direct catapult start at "KSBD", as the outside
+// program of the report drives it: five seconds on the deck, then each second the brakes
+// released and the throttle full through data input. The carrier lies far enough from the
+// field that the start moves the scenery region. The launch must not hang on the frame rate:
+// each rate flies in a simulator of its own, from the same start, and the aircraft leaves the
+// bow at the same speed at 20 and at 60 frames a second, its engine running, and climbs away.
+// The simulator runs in a copy of this program inside a private installation.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "aircraft/INITPLN.h"
@@ -42,7 +45,12 @@ struct launch {
 	float bow_kias = 0.0f;         // indicated airspeed when the launch ends
 	float top_above_deck = -1e9f;  // highest point above the deck after the launch, m
 	float lowest = 1e9f;           // lowest height above the deck after the launch, m
+	float end_vy = 0.0f;           // climb rate at the end, m/s
+	int engine_stopped = 0;        // the engine stopped or failed at some frame
 };
+
+const char* kRateVariable = "VL_CATAPULT_FPS";
+const char* kResultFile = "launch.txt";
 
 launch fly(float fps, float seconds)
 {
@@ -61,6 +69,7 @@ launch fly(float fps, float seconds)
 		DS_frames(1, dt);
 		deck = env.boat_y[0] + 21.0f;
 		float h = (float)flt[0].dob_y - deck;
+		if (!flt[0].ENGN_burning_fuel[0] || flt[0].fail_stat[54] == 6) r.engine_stopped = 1;
 		if (!left && stg.cat_inprog == 0 && t > 5.5f) {
 			left = 1;
 			r.bow_kias = flt[0].v_ind_kts;
@@ -70,12 +79,14 @@ launch fly(float fps, float seconds)
 			r.lowest = std::fmin(r.lowest, h);
 		}
 	}
+	r.end_vy = flt[0].vy;
 	return r;
 }
 
 // Launched at full throttle, the trainer leaves the bow above its flying speed and climbs
-// away, at 20 frames a second as at 60: before, the shuttle held it back to its own speed at the
-// end of the stroke, and it left the bow short of flying speed and ended in the water.
+// away. Before, the start left the region to move under the waiting aircraft in the first
+// frame: the deck then lay half a metre above the wheels, the propeller struck it, and the
+// engine was dead before the launch.
 void catapult_in_child()
 {
 	DS_start();
@@ -84,19 +95,18 @@ void catapult_in_child()
 	load_plane(0);
 	init_flt_0(608, 601);
 	DS_frames(3, 0.05f);
-	const float rates[2] = {20.0f, 60.0f};
-	launch r[2];
-	for (int k = 0; k < 2; k++) {
-		r[k] = fly(rates[k], 14.0f);
-		SCOPED_TRACE(std::to_string((int)rates[k]) + " frames a second");
-		printf("%.0f frames a second: %.1f KIAS at the end of the launch, %.1f m above the deck at the "
-		       "highest, %.1f m at the lowest\n", rates[k], r[k].bow_kias, r[k].top_above_deck, r[k].lowest);
-		EXPECT_GT(r[k].bow_kias, 1.3f * veh[0].Vso_kts) << "short of flying speed";
-		EXPECT_GT(r[k].top_above_deck, 20.0f) << "it did not climb away";
-		EXPECT_GT(r[k].lowest, -2.0f) << "it sank below the deck";
-	}
-	// The frame rate moves the result a little, not the outcome.
-	EXPECT_NEAR(r[0].bow_kias, r[1].bow_kias, 0.1f * r[1].bow_kias);
+	const char* rate = std::getenv(kRateVariable);
+	float fps = rate ? std::strtof(rate, nullptr) : 60.0f;
+	launch r = fly(fps, 14.0f);
+	printf("%.0f frames a second: %.1f KIAS at the end of the launch, %.1f m above the deck at the "
+	       "highest, %.1f m at the lowest, climbing %.1f m/s at the end\n",
+	       fps, r.bow_kias, r.top_above_deck, r.lowest, r.end_vy);
+	EXPECT_EQ(r.engine_stopped, 0) << "the engine stopped on the deck or in the launch";
+	EXPECT_GT(r.bow_kias, 1.3f * veh[0].Vso_kts) << "short of flying speed";
+	EXPECT_GT(r.top_above_deck, 40.0f) << "it did not climb away";
+	EXPECT_GT(r.end_vy, 0.0f) << "it was coming down at the end";
+	EXPECT_GT(r.lowest, -2.0f) << "it sank below the deck";
+	std::ofstream(kResultFile) << r.bow_kias << "\n";
 }
 
 }  // namespace
@@ -104,8 +114,19 @@ void catapult_in_child()
 TEST(Catapult, TheLaunchIsTheSameAtTwentyAndSixtyFramesASecond)
 {
 	if (DS_is_child()) return catapult_in_child();
-	std::string dir = DS_make_installation("catapult");
-	EXPECT_EQ(DS_run_test_copy(dir, "Catapult.TheLaunchIsTheSameAtTwentyAndSixtyFramesASecond"), 0)
-	    << "the simulator's run in " << dir;
-	DS_remove_installation(dir);
+	const char* rates[2] = {"20", "60"};
+	float kias[2] = {0.0f, 0.0f};
+	for (int k = 0; k < 2; k++) {
+		SCOPED_TRACE(std::string(rates[k]) + " frames a second");
+		setenv(kRateVariable, rates[k], 1);
+		std::string dir = DS_make_installation("catapult");
+		EXPECT_EQ(DS_run_test_copy(dir, "Catapult.TheLaunchIsTheSameAtTwentyAndSixtyFramesASecond"), 0)
+		    << "the simulator's run in " << dir;
+		std::ifstream(dir + kResultFile) >> kias[k];
+		DS_remove_installation(dir);
+	}
+	unsetenv(kRateVariable);
+	// The same launch, whatever the frame rate.
+	EXPECT_GT(kias[0], 0.0f);
+	EXPECT_NEAR(kias[0], kias[1], 1.0f);
 }

@@ -1,8 +1,8 @@
-// The shipped region's highways near "KSBD", drawn by the whole simulator with the road vectors
-// and cars switched on: over the I-10 east of the I-215 at 60 m by day and over the I-215 north
-// of the field at 300 m at dusk, looking along the road the data puts there, the strip and its
-// traffic are drawn from under the aircraft to the horizon. With VL_HIGHWAY_SHOT set to a
-// folder the pictures are kept there for review.
+// The shipped region's highways near "KSBD", drawn by the whole simulator as a fresh
+// installation has it, with the road vectors and cars on from the start: over the I-10 east of
+// the I-215 at 60 m by day and over the I-215 north of the field at 300 m at dusk, looking along
+// the road the data puts there, the strip and its traffic are drawn from under the aircraft to
+// the horizon. With VL_HIGHWAY_SHOT set to a folder the pictures are kept there for review.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,7 +63,9 @@ void shots_in_child()
 {
 	DS_start();
 	ren.view_menu_TYPE = 1525;  // the forward view without the panel
-	stg.drawvectors = stg.drawcars = 1;
+	// A fresh installation draws the roads and their traffic: the pictures are a new user's.
+	EXPECT_EQ(stg.drawvectors, 1) << "roads are not drawn at the start values";
+	EXPECT_EQ(stg.drawcars, 1) << "no traffic at the start values";
 	mnw.paused = 1;             // held where it is put
 	for (const highway_shot& s : shots) {
 		DS_solar_time(s.hour);

@@ -1,17 +1,17 @@
-// Replays or mutates inputs for one fuzz target.
+// The main of every fuzz target built here (libFuzzer, used by run_fuzz.sh, brings its own):
+// replays or mutates inputs for the target's LLVMFuzzerTestOneInput.
 //   fuzz_x FILE_OR_FOLDER...                      every file once (the tests' corpus replay)
 //   fuzz_x --fuzz SECONDS [--seed N] FOLDER...    mutates the files of the folders for SECONDS;
 //                                                 an input that breaks a rule is kept as
 //                                                 fuzz-crash-<hash> in the working folder
 // Mutations: bit flips, byte runs inserted, removed or repeated, and tokens that readers of
 // numbers and lines meet at their edges (huge and non-finite numbers, line ends, keywords).
-#include "tests/fuzz/fuzz_driver.h"
-
+#if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
-
-#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,12 +24,13 @@
 #include <string>
 #include <vector>
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string current;  // the input being run, kept for the death callback
-std::string folder;
 
 void keep_current()
 {
@@ -47,16 +48,10 @@ void on_abort(int)
 	std::raise(SIGABRT);
 }
 
-void remove_folder()
-{
-	std::error_code ec;
-	if (!folder.empty()) fs::remove_all(folder, ec);
-}
-
 void run(const std::string& input)
 {
 	current = input;
-	FuzzOne((const uint8_t*)current.data(), current.size());
+	LLVMFuzzerTestOneInput((const uint8_t*)current.data(), current.size());
 }
 
 std::string file_text(const fs::path& p)
@@ -133,16 +128,6 @@ std::string mutate(std::string s, std::mt19937& rng, const std::vector<std::stri
 
 }  // namespace
 
-const char* FuzzFolder()
-{
-	if (folder.empty()) {
-		folder = (fs::temp_directory_path() / ("vl_fuzz_" + std::to_string(getpid()))).string();
-		fs::create_directories(folder);
-		std::atexit(remove_folder);
-	}
-	return folder.c_str();
-}
-
 int main(int argc, char** argv)
 {
 	double seconds = 0;
@@ -154,11 +139,13 @@ int main(int argc, char** argv)
 		else if (a == "--seed" && i + 1 < argc) seed = (unsigned)std::atoi(argv[++i]);
 		else gather(a, &corpus);
 	}
+#if defined(__SANITIZE_ADDRESS__)
 	__sanitizer_set_death_callback(keep_current);
+#endif
 	std::signal(SIGABRT, on_abort);
 	for (const std::string& c : corpus) run(c);
 	std::printf("fuzz: %zu inputs replayed\n", corpus.size());
-	if (seconds <= 0) return 0;
+	if (seconds <= 0) return corpus.empty() ? 1 : 0;  // a corpus that is not there fails the replay
 	if (corpus.empty()) corpus.push_back("");
 	std::mt19937 rng(seed);
 	auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

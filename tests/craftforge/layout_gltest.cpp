@@ -1,0 +1,263 @@
+// Every window and tab of Craftforge, and its alert window, drawn once in a real window (Xvfb)
+// with the text routines recording what they place: no two texts may cover each other and
+// every text must lie inside its window. A few places where a text is meant to meet another
+// are listed with their reason. The panel picture leaves the window's title strip alone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "aircraft/veh_struct.h"
+#include "design/acf_design.h"
+#include "framework/con_struct.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "programs/craftforge/PLN_MAIN.h"
+#include "programs/craftforge/hl_undo.h"
+#include "programs/craftforge/pln_panel.h"
+#include "programs/craftforge/pln_weapons.h"
+#include "shell/hl_shell.h"
+#include "support/cf_support.h"
+#include "tests/support/rgb_png.h"
+#include "tests/support/text_layout.h"
+
+static craftforge::stg_struct& cs = craftforge::stg;
+
+namespace {
+
+double fake_now;
+double fake_clock() { return fake_now += 0.1; }
+
+void pass() { MACIBM_event_proc(); }
+
+// No text of Craftforge's windows is meant to meet another.
+bool allowed(int, const glr_text&, const glr_text&) { return false; }
+
+// The whole window of the last frame as RGB rows, top first.
+rgb_picture frame_picture()
+{
+	rgb_picture p;
+	p.w = 1024, p.h = 768;
+	std::vector<unsigned char> rows((size_t)1024 * 768 * 3);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+	p.rgb.resize(rows.size());
+	for (int r = 0; r < 768; r++) std::memcpy(&p.rgb[(size_t)r * 3072], &rows[(size_t)(767 - r) * 3072], 3072);
+	return p;
+}
+
+class CraftforgeLayout : public ::testing::Test {
+protected:
+	fs::path dir;
+	std::vector<std::string> problems;
+	void SetUp() override
+	{
+		app_kind = APP_CRAFTFORGE;
+		CON_set_conversions();
+		cf_record_alerts();
+		dir = cf_make_install("layout");
+		fs::create_directories(dir / "Resources" / "bitmaps");
+		const fs::path sheet = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png";
+		fs::copy(sheet, dir / "Resources" / "bitmaps" / "interface.png");
+		ASSERT_TRUE(TL_read_font_ink(sheet.string()));
+		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Craftforge.txt",
+		                              stl.text),
+		          1);
+		fs::path trainer = dir / "Aircraft" / "Trainer" / "Trainer.acf";
+		fs::create_directories(trainer.parent_path());
+		fs::copy_file(cf_shipped_trainer(), trainer);
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_reset_loop();
+		fake_now = 100.0;
+		MNW_set_clock(fake_clock);
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+		}
+		ASSERT_NE(SYS_CreateGLWindow("craftforge layout test", 1024, 768, 32), nullptr);
+		OGL_reset_bind_cache();
+		OGL_init_colors();
+		OGL_probe_and_report();
+		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
+		OGL_colors_from_interface(scratch_array);
+		g_OGL_inited = 1;
+		g_done = 0;
+		std::memset((void*)&cs, 0, sizeof cs);
+		UNDO_PurgeUndo();
+		std::snprintf(veh[0].name, 500, "Trainer.acf");
+		std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+		CF_start_editing();
+		MACIBM_startwind(0, "test");
+		for (int i = 0; i < 200 && !have_done_first_update; i++) pass();
+		SYS_InjectMouseMove(5, 400);
+		pass();
+		cf_alerts.clear();
+	}
+	void TearDown() override
+	{
+		UNDO_PurgeUndo();
+		MNW_set_clock(nullptr);
+		ALERT_SetTestHook(nullptr);
+		SYS_FlushEvents();
+		g_OGL_inited = 0;
+		g_done = 0;
+		SYS_DestroyGLWindow();
+		fs::remove_all(dir);
+	}
+	// One frame of the open window with the text recording on; its findings are kept.
+	void check_frame(int window, int tab)
+	{
+		GLR_text_record_start();
+		pass();
+		GLR_text_record_stop();
+		const std::string where = "window " + std::to_string(window) + " tab " + std::to_string(tab) + ": ";
+		for (const std::string& p :
+		     TL_problems(GLR_texts(), where, [&](const glr_text& a, const glr_text& b) { return allowed(window, a, b); }))
+			problems.push_back(p);
+		if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
+			write_png(std::string(keep) + "/cf_layout_" + std::to_string(window) + "_" + std::to_string(tab) + ".png",
+			          frame_picture());
+	}
+	std::string report() const
+	{
+		std::string all;
+		for (const std::string& p : problems) all += p + "\n";
+		return all;
+	}
+};
+
+}  // namespace
+
+TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
+{
+	// A long aircraft path, a named station on an aileron and a missile in the builder, so that
+	// every field of the windows shows.
+	std::string deep = (dir / "Aircraft").string();
+	while (deep.size() < 300) deep += "/a folder with a long name";
+	std::snprintf(veh[0].path, 500, "%s/Trainer.acf", deep.c_str());
+	std::snprintf(veh[0].wpn_name[1], 500, "tank.wpn");
+	veh[0].wpn_att_con[1] = 3;
+	veh[0].wpn_att_prt[1] = 2;
+	std::snprintf(cs.weapn_name, 500, "missile.wpn");
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = 19;
+	check_frame(0, 0);
+	for (int window = 600; window <= 908; window++) {
+		if (window == 621) window = 900;
+		int texts[8];
+		int* tab = CF_window_tabs(window, texts);
+		int tabs = 0;
+		while (tab && tabs < 8 && texts[tabs] != -1) tabs++;
+		for (int t = 0; t < (tab ? tabs : 1); t++) {
+			if (tab) *tab = t;
+			// The other bodies' and nacelles' tabs share one layout: their first tab stands for all.
+			if ((window == 612 || window == 613) && t > 0) continue;
+			for (int view = 0; view < (window >= 611 && window <= 614 ? 3 : 1); view++) {
+				cs.body_edit_view = view;
+				// The instrument chooser with the fields of one selected instrument.
+				cs.show_panel = cs.show_editor = 1;
+				glo_ins_sel.clear();
+				for (int s = 0; s < 300 && glo_ins_sel.empty(); s++)
+					if (veh[0].ins_type[s] != -1) glo_ins_sel.insert(s);
+				APPLICATION_handlemenu(window);
+				pass();
+				check_frame(window, t * 10 + view);
+			}
+		}
+	}
+	// A fatal alert naming a long path: one frame of the alert window (the program would end
+	// after it, which g_done stands for here).
+	g_done = 1;
+	GLR_text_record_start();
+	std::string picture = app_path + "Resources:bitmaps:cockpit:";
+	for (int k = 0; k < 8; k++) picture += "airspeed_indicator_";
+	MACIBM_alert_window(0, "I could not find an instrument!", "I need this instrument:", picture + ".png", "", 17);
+	GLR_text_record_stop();
+	g_done = 0;
+	if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/cf_layout_alert.png", frame_picture());
+	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
+	MACIBM_startwind(0, "test");
+	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
+}
+
+namespace {
+
+// The colour of a pixel of a picture at interface position (x, y) (the window fills the screen).
+const unsigned char* pixel(const rgb_picture& p, int x, int y) { return &p.rgb[((size_t)(767 - y) * 1024 + x) * 3]; }
+
+bool same_colour(const unsigned char* a, const unsigned char* b)
+{
+	for (int c = 0; c < 3; c++)
+		if (std::abs(a[c] - b[c]) > 8) return false;
+	return true;
+}
+
+}  // namespace
+
+// Boxes and pictures that are not texts: the top and side views' lowest frame stays clear of the
+// tracing-picture buttons, two fields of the weapon builder's column leave a gap between their
+// arrows, and the panel picture leaves the Panel Layout window's title strip alone.
+TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
+{
+	// The body window's top and side views: going up from the window's foot between two
+	// buttons, the first edge met is the lowest panel's frame; the buttons' tops are at y 28.
+	cs.body_edit_view = 1;
+	APPLICATION_handlemenu(611);
+	pass();
+	pass();
+	rgb_picture p = frame_picture();
+	int edge = 0;
+	for (int y = 3; y < 80 && !edge; y++)
+		if (!same_colour(pixel(p, 200, y), pixel(p, 200, 2))) edge = y;
+	EXPECT_GE(edge, 32) << "the frame's lower edge runs through the tracing-picture buttons";
+
+	// The weapon builder's attachment column: between the first two attachment fields at least
+	// one row of the column through their arrows shows the window's ground.
+	std::snprintf(cs.weapn_name, 500, "missile.wpn");
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = 19;
+	cs.wbldW_tab = 0;
+	APPLICATION_handlemenu(908);
+	pass();
+	pass();
+	p = frame_picture();
+	const int top = (int)mnw.win_dy - 62;  // the builder's rows hang from here
+	const unsigned char* ground = pixel(p, 560, top - 100);
+	int gap_rows = 0;
+	for (int y = top - 115; y <= top - 85; y++) gap_rows += same_colour(pixel(p, 446, y), ground);
+	EXPECT_GT(gap_rows, 0) << "the attachment fields' arrows touch";
+
+	// The Panel Layout window with and without its panel picture: the title strip is the same.
+	// A panel picture of the screen's size, in one colour.
+	rgb_picture panel;
+	panel.w = 1024, panel.h = 768;
+	panel.rgb.assign((size_t)1024 * 768 * 3, 200);
+	ASSERT_TRUE(write_png((dir / "panel.png").string(), panel));
+	ASSERT_EQ(CF_load_picture(499, (dir / "panel.png").string()), 1);
+	cs.show_editor = 0;
+	APPLICATION_handlemenu(602);
+	std::vector<rgb_picture> strips;
+	for (int shown : {0, 1}) {
+		cs.show_panel = shown;
+		pass();
+		pass();
+		strips.push_back(frame_picture());
+		strips.back().rgb.resize((size_t)1024 * 20 * 3);  // the top 20 rows
+	}
+	EXPECT_TRUE(strips[0].rgb == strips[1].rgb) << "the panel picture covers the window's title strip";
+	MACIBM_startwind(0, "test");
+}

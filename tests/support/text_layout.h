@@ -1,0 +1,27 @@
+// The layout check of a drawn screen: the texts that the text routines recorded while it was
+// drawn (graphics/HL_GLREC), measured by the ink of their glyphs in the installed font sheet.
+// Two texts whose ink meets (on one line, closer than a space) cover each other; a text whose
+// ink lies outside its window leaves it. A text clipped by a scissor box counts only where it
+// shows.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graphics/HL_GLREC.h"
+
+// Reads the ink of each glyph cell of the font sheet (Resources/bitmaps/interface.png).
+bool TL_read_font_ink(const std::string& sheet);
+
+struct tl_box {
+	float x0, y0, x1, y1;  // window pixels, inclusive edges
+};
+// The ink boxes of a recorded text's glyphs, cut to its scissor box.
+std::vector<tl_box> TL_ink_of(const glr_text& t);
+
+// 1 when the pair is meant to meet (a listed overlap with its reason).
+using tl_allowed = std::function<bool(const glr_text&, const glr_text&)>;
+
+// The texts that cover another or leave their window, one line each, led by `where`.
+std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::string& where,
+                                     const tl_allowed& allowed);

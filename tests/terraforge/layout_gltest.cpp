@@ -1,0 +1,223 @@
+// Terraforge's five modes drawn once each in a real window (Xvfb), in this process, with the
+// text routines recording what they place: no two texts may cover each other and every text
+// must lie inside the window. The airport shown has runways, a station and the lights of every
+// kind; a second airport's name is thousands of characters long and must stay in its field and
+// its list column.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/con_struct.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_events.h"
+#include "platform/sys_gl.h"
+#include "platform/sys_window.h"
+#include "programs/terraforge/WRL_MAIN.h"
+#include "shell/hl_shell.h"
+#include "support/tf_support.h"
+#include "tests/support/program_screen.h"
+#include "tests/support/rgb_png.h"
+#include "tests/support/text_layout.h"
+#include "world/INITNAV.h"
+
+using namespace terraforge;
+
+namespace {
+
+double fake_now;
+double fake_clock() { return fake_now += 0.1; }
+
+// The map writes each airport's and navaid's name at its place, inside the map's clip box:
+// where they crowd at the chosen scale their names meet, and moving a name off its place would
+// point at the wrong one. The user zooms in to part them.
+bool allowed(const glr_text& a, const glr_text& b) { return a.scissor && b.scissor; }
+
+rgb_picture frame_picture()
+{
+	rgb_picture p;
+	p.w = 1024, p.h = 768;
+	std::vector<unsigned char> rows((size_t)1024 * 768 * 3);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+	p.rgb.resize(rows.size());
+	for (int r = 0; r < 768; r++) std::memcpy(&p.rgb[(size_t)r * 3072], &rows[(size_t)(767 - r) * 3072], 3072);
+	return p;
+}
+
+class TerraforgeLayout : public ::testing::Test {
+protected:
+	fs::path dir;
+	std::vector<std::string> problems;
+	void SetUp() override
+	{
+		app_kind = APP_TERRAFORGE;
+		CON_set_conversions();
+		tf_record_alerts();
+		tf_script_questions({});
+		dir = tf_make_install("layout");
+		fs::create_directories(dir / "Resources" / "bitmaps");
+		const fs::path sheet = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png";
+		fs::copy(sheet, dir / "Resources" / "bitmaps" / "interface.png");
+		ASSERT_TRUE(TL_read_font_ink(sheet.string()));
+		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Terraforge.txt",
+		                              stl.text),
+		          1);
+		std::memset((void*)&mnw, 0, sizeof(mnw));
+		MNW_set_startup_values(&mnw);
+		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_reset_loop();
+		fake_now = 100.0;
+		MNW_set_clock(fake_clock);
+		for (int m = 0; m < MENU_MAX; m++) {
+			mnw.menu_prnt[m] = -1;
+			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
+		}
+		ASSERT_NE(SYS_CreateGLWindow("terraforge layout test", 1024, 768, 32), nullptr);
+		OGL_reset_bind_cache();
+		OGL_init_colors();
+		OGL_probe_and_report();
+		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
+		OGL_colors_from_interface(scratch_array);
+		g_OGL_inited = 0;  // the tile switches of these frames load no textures
+		g_done = 0;
+		tf_start_blank();
+		WRL_connect_hooks();
+		WRL_forget_point();
+		vec_apt.clear();
+		vec_nav.clear();
+		mnw.menu_up = -1, mnw.entry_field = 0;
+		mnw.map_zoom = 1, mnw.map_os_x = -119, mnw.map_os_z = 33;
+		std::memset(g_cs_input, 0, sizeof g_cs_input);
+		SYS_InjectMouseMove(5, 5);
+		for (int i = 0; i < 200 && !have_done_first_update; i++) MACIBM_event_proc();
+	}
+	void TearDown() override
+	{
+		for (const tf_alert& a : tf_alerts) EXPECT_NE(a.type, 17) << a.lines[0];  // no fatal alert
+		ALERT_SetTestHook(nullptr);
+		WRL_ask = MACIBM_nuke_alert;
+		vec_apt.clear();
+		vec_nav.clear();
+		mnw.entry_field = 0;
+		std::memset(g_cs_input, 0, sizeof g_cs_input);
+		for (std::string& t : stl.text) t.clear();
+		MNW_set_clock(nullptr);
+		SYS_FlushEvents();
+		SYS_DestroyGLWindow();
+		fs::remove_all(dir);
+	}
+	// An airport of two runways with every light kind at its last entry, and a station.
+	static void add_airport(const std::string& name, const char* id, float lat, float lon)
+	{
+		adddel_apt(1);
+		vec_apt_struct& a = vec_apt.back();
+		a.apt_name = name;
+		std::snprintf(a.apt_id, sizeof a.apt_id, "%s", id);
+		a.atc_twr = 1;
+		a.rwy[0].lat = lat, a.rwy[0].lon = lon;
+		std::memcpy(a.rwy[0].num_str, "06L", 3);
+		a.rwy[0].len = 9000, a.rwy[0].width = 150, a.rwy[0].psi_true = 62.5f;
+		a.rwy[0].disp = 300 + 150 / 10000.0f;
+		adddel_rwy(1);
+		a.rwy[1].lat = lat + 0.01f, a.rwy[1].lon = lon;
+		std::memcpy(a.rwy[1].num_str, "18 ", 3);
+		a.rwy[1].len = 5000, a.rwy[1].width = 75;
+		adddel_sta(1);
+		a.sta[0].sta_name = "ground";
+		a.sta[0].lat = lat, a.sta[0].lon = lon + 0.01f;
+	}
+	static void add_nav(int type, float lat, float lon, const char* id, const char* name)
+	{
+		vec_nav_struct v{};
+		v.type = type, v.lat = lat, v.lon = lon, v.frq = 11030;
+		std::snprintf(v.nav_id, sizeof v.nav_id, "%s", id);
+		v.nav_name = name;
+		vec_nav.push_back(v);
+	}
+	// Two frames of a mode, the second recorded; its findings are kept.
+	void check_mode(int mode, const std::string& what)
+	{
+		setup_for_mode(mode);
+		MACIBM_event_proc();
+		GLR_text_record_start();
+		MACIBM_event_proc();
+		GLR_text_record_stop();
+		const std::string where = what + ": ";
+		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", frame_picture());
+		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
+		// The texts of the panel left of the map (the airports' and navaids' fields) stay off the
+		// map's frame, which is drawn 13 units wide around the map.
+		if (mode < 3) return;
+		const float fx0 = mnw.map_x1_pix - 14, fy0 = mnw.map_y1_pix - 14, fy1 = mnw.map_y2_pix + 14;
+		for (const glr_text& t : GLR_texts()) {
+			if (t.scissor) continue;  // drawn on the map, clipped to it
+			for (const tl_box& b : TL_ink_of(t))
+				if (b.x0 < mnw.map_x1_pix && b.x1 >= fx0 && b.y1 >= fy0 && b.y0 <= fy1) {
+					problems.push_back(where + "\"" + t.text.substr(0, 60) + "\" on the map's frame");
+					break;
+				}
+		}
+	}
+	std::string report() const
+	{
+		std::string all;
+		for (const std::string& p : problems) all += p + "\n";
+		return all;
+	}
+};
+
+}  // namespace
+
+TEST_F(TerraforgeLayout, TheAirportsAndNavaidsModesKeepTheirTextsApart)
+{
+	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
+	add_nav(2, 33.4f, -118.4f, "SB", "San Bernardino");
+	add_nav(3, 33.3f, -118.3f, "PDZ", "Paradise");
+	add_nav(6, 33.5f, -118.5f, "ISBD", "San Bernardino glide slope");
+	vec_nav.back().psi_true = 3.0f * 100000 + 62;
+	// The light lists at their longest entries, side by side.
+	int L1[2] = {2, 0}, L2[2] = {0, 2}, L3[2] = {7, 0};
+	for (vec_rwy_struct& r : vec_apt[0].rwy) r.code = lgts_to_code(L1, L2, L3);
+	for (int mode : {3, 4}) check_mode(mode, "mode " + std::to_string(mode));
+	mnw.search_type = 6;
+	check_mode(4, "glide slope");
+	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave the window:\n" << report();
+}
+
+// The terrain, objects and roads modes (their map and readouts) in a window of their own: they
+// set up the world's drawing, after which the window's pictures no longer show the others.
+TEST_F(TerraforgeLayout, TheTerrainModesKeepTheirTextsApart)
+{
+	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
+	for (int mode : {0, 1, 2}) check_mode(mode, "mode " + std::to_string(mode));
+	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave the window:\n" << report();
+}
+
+// A name of thousands of characters (read from a file) stays within its field and its list
+// column; opening the field to edit it raises no alert.
+TEST_F(TerraforgeLayout, AVeryLongAirportNameStaysInItsField)
+{
+	add_airport("Alpha Field", "KAAA", 33.5f, -118.5f);
+	add_airport(std::string(3000, 'W'), "KWWW", 33.6f, -118.6f);
+	terraforge::stg.apt_index = 1;
+	check_mode(3, "long name");
+	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave the window:\n" << report();
+	// A click into the name field starts its editing with what the field can hold.
+	SYS_InjectMouseMove(PROG_px(40), PROG_py(383));
+	SYS_InjectMouseButton(PROG_px(40), PROG_py(383), 1, 0);
+	SYS_InjectMouseButton(PROG_px(40), PROG_py(383), 0, 0);
+	MACIBM_event_proc();
+	MACIBM_event_proc();
+	EXPECT_EQ(mnw.entry_field, 2);
+	EXPECT_TRUE(tf_alerts.empty()) << tf_alerts[0].lines[0];
+	EXPECT_EQ(vec_apt[1].apt_name, std::string(36, 'W'));
+}
