@@ -274,7 +274,7 @@ void OLD_update_altitude()
 		n_alt = h;
 		OLD_alt_needles(h, n_ang);
 		float baro = finite_or(nav.baro_setting_HG, 0);
-		if (k >= 97) {
+		if (k >= 97 && k <= 99) {  // the cabin altimeter 420 has the simple kinds' one window
 			OLD_plot_solid_tape_group(-17, 19, 0.1f * h, 4);
 			OLD_plot_solid_tape_group(11, 19, 0, 1);
 			OLD_plot_solid_tape_group(-36, -24, baro * con.hg_tomil, 4);

@@ -46,7 +46,10 @@ void read_row(const GR_image& pic, int y, int cells, int cw, int rh, const std::
 		if (wanted.find(want) == std::string::npos) continue;
 		GR_image cell = GR_crop(pic, i * cw, y, cw, rh);
 		char got = GR_read(cell, f, candidates);
-		if (got != want) faults->push_back(name + ": '" + std::string(1, want) + "' reads '" + got + "'");
+		std::string where;
+		if (GR_lacks_stroke(cell, f, want, &where))
+			faults->push_back(name + ": '" + std::string(1, want) + "' lacks a stroke of its character (" + where + ")");
+		else if (got != want) faults->push_back(name + ": '" + std::string(1, want) + "' reads '" + got + "'");
 		else if (want == '.' && GR_ink_ratio(cell, f, '.') < 0.75f)
 			faults->push_back(name + ": the point is too faint to see");
 	}
@@ -144,4 +147,36 @@ TEST(GlyphStrips, TheInterfaceFontsDigitsAndPointReadAsTheirCharacters)
 		if (GR_ink_ratio(cell(85), f, '.') < 0.75f) faults.push_back(name + ": the point is too faint to see");
 	}
 	EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
+// The narrow glyphs the radio heads once cut from the 5 x 7 glyphs by dropping a column: the 9
+// lost the left side of its loop (a 3 to a person, though it still looked a little more like
+// the 9 than like anything else) and the 6 the right side of its bowl. They must not read as
+// themselves; the glyphs drawn for four columns must.
+TEST(GlyphReader, AGlyphThatLacksAStrokeOfItsCharacterDoesNotReadAsIt)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	// 4 x 7 glyphs, top row first, '#' ink, drawn from row 2 of a 6 x 12 cell.
+	auto glyph = [](const char* rows) {
+		GR_image im = GR_blank(6, 12);
+		for (int r = 0; r < 7; r++)
+			for (int k = 0; k < 4; k++)
+				if (rows[r * 4 + k] == '#') im.px(1 + k, 2 + 6 - r) = 1.0f;
+		return im;
+	};
+	GR_frame f;
+	ASSERT_TRUE(GR_frame_of_zero(glyph(".##.#..##..##..##..##..#.##."), &f));
+	struct { const char* name; const char* rows; char c; bool reads; } cases[] = {
+	    {"the column-dropped 9", "###....#...#####...#..#.##..", '9', false},
+	    {"the column-dropped 6", "..##.#..#...#####...#....###", '6', false},
+	    {"the 9 drawn for four columns", ".##.#..##..#.###...#...#.##.", '9', true},
+	    {"the 6 drawn for four columns", ".##.#...#...###.#..##..#.##.", '6', true},
+	    {"the 3", "###....#...#.##....#...####.", '3', true},
+	};
+	for (auto c : cases) {
+		char got = GR_read(glyph(c.rows), f, DIGITS + ".");
+		if (c.reads) EXPECT_EQ(got, c.c) << c.name;
+		else EXPECT_NE(got, c.c) << c.name;
+		EXPECT_EQ(GR_lacks_stroke(glyph(c.rows), f, c.c), !c.reads) << c.name;
+	}
 }

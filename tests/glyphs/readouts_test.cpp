@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,45 @@ TEST_F(Readouts, HudTapesShowTheirLabels)
 		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789.-", &meant);
 		EXPECT_FALSE(meant.empty()) << c.pic;
 		EXPECT_EQ(read, meant) << c.pic;
+	}
+}
+
+// The drum altimeter: its altitude drums (hundreds of feet) and its inch window, each a row of
+// drum columns cut from the drum strip by the drum file's columns and the window's height.
+TEST_F(Readouts, AltimeterDrumsShowTheAltitudeAndSettingTheyWereGiven)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string base = "standard six/altimeters/alt_GA_dig";
+	ASSERT_TRUE(use(1, base + "-1.png"));
+	GR_image window;
+	ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &window));
+	size(3, (float)window.w, (float)window.h, (float)pow2(window.w), (float)pow2(window.h));
+	// The drum file's columns (record r: left, right, bottom, top), as the spec loader reads them.
+	std::ifstream in(cockpit() + base + ".txt");
+	std::vector<std::string> lines;
+	for (std::string l; std::getline(in, l);) lines.push_back(l);
+	ASSERT_GE(lines.size(), 16u);
+	for (int r = 0; r < 13; r++) {
+		std::istringstream rec(lines[(size_t)r + 3]);
+		rec >> s_lft_scroll[1][r] >> s_rgt_scroll[1][r] >> t_bot_scroll[1][r] >> t_top_scroll[1][r];
+	}
+	struct { float feet, inches; const char* want; } cases[] = {
+	    {4400, 29.92f, "044/2992"}, {12300, 30.00f, "123/3000"}, {900, 28.50f, "009/2850"}, {10000, 29.92f, "100/2992"},
+	};
+	for (auto c : cases) {
+		flt[0].h_ind_ft = c.feet;
+		nav.baro_setting_HG = c.inches;
+		con.metric_press = 0;
+		draw(97, [] { update_altitude(); });
+		std::vector<drawn_run> rs = runs(1, "", 14);
+		ASSERT_EQ(rs.size(), 3u) << "the altitude drums, the millibar and the inch windows";
+		// The zero of the strip's first column (cell 1 shows 0) in the drawn frame.
+		GR_frame f;
+		ASSERT_TRUE(GR_frame_of_zero(GR_scaled(GR_crop(strip, 0, 16, 14, 16), rs[0].scale), &f));
+		// The window is centred on the drum cell, whose glyph stands on its row 4 of 16.
+		f.base = 0.5f * (float)rs[0].pic.h - 4.0f * rs[0].scale;
+		std::string read = GR_read_line(rs[0].pic, f, "0123456789") + "/" + GR_read_line(rs[2].pic, f, "0123456789");
+		EXPECT_EQ(read, c.want) << c.feet << " ft at " << c.inches << " in";
 	}
 }
 

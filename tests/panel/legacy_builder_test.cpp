@@ -17,6 +17,7 @@
 #include "tests/panel/support/legacy_fixture_flight.h"
 #include "tests/panel/support/legacy_fixture_radio.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
+#include "tests/panel/support/legacy_fixture_fms.h"
 
 namespace fs = std::filesystem;
 
@@ -333,4 +334,74 @@ TEST(LegacyFixtureBuilder, TheRadioHeadsFacesArePrintedWhereTheirPartsAre)
 			}
 		EXPECT_GT(checked, 40) << "stack " << stack;
 	}
+}
+
+// The audio selectors' key legends stand above and below their keys: the bezel leaves them a
+// margin, so that no legend touches its edge (legend ink within two pixels inside the bezel's
+// top or bottom edge reads as part of the frame).
+TEST(LegacyFixtureBuilder, TheAudioSelectorsLegendsKeepOffTheirBezelsEdges)
+{
+	int np = 0;
+	const legacy_face_part* parts = LEGACY_FIX_radio_faces(&np);
+	auto legend_ink = [](const unsigned char* p) { return p[0] == 228 && p[1] == 228 && p[2] == 222; };
+	for (int stack : {LEGACY_FIX_TRAINER, LEGACY_FIX_AIRLINER}) {
+		int n = 0;
+		const legacy_fixture_slot* slots = LEGACY_FIX_radio_slots(stack, &n);
+		std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0);
+		int bezels = 0;
+		for (int i = 0; i < n; i++)
+			for (int k = 0; k < np; k++) {
+				const legacy_face_part& f = parts[k];
+				if (f.kind != slots[i].kind || f.shape != FACE_BEZEL || (f.kind != 211 && f.kind != 212)) continue;
+				bezels++;
+				float x = slots[i].x + f.x, y = slots[i].y + f.y;
+				int touching = 0;
+				for (float px = x + 0.5f; px < x + f.w; px += 1.0f)
+					for (float d = 0.5f; d < 2.0f; d += 1.0f)
+						touching += legend_ink(pixel(day, px, y + d)) + legend_ink(pixel(day, px, y + f.h - d));
+				EXPECT_EQ(touching, 0) << "kind " << f.kind;
+			}
+		EXPECT_EQ(bezels, 1) << "stack " << stack;
+		// Between two keys side by side, the legends over and under them leave a blank column.
+		for (int i = 0; i < n; i++)
+			for (int a = 0; a < np; a++)
+				for (int b = 0; b < np; b++) {
+					const legacy_face_part &ka = parts[a], &kb = parts[b];
+					if (ka.kind != slots[i].kind || kb.kind != ka.kind || (ka.kind != 211 && ka.kind != 212) ||
+					    ka.shape != FACE_KEY || kb.shape != FACE_KEY || ka.y != kb.y || kb.x <= ka.x)
+						continue;
+					bool between = false;  // only neighbours: no key of the row between them
+					for (int c = 0; c < np; c++)
+						between = between || (parts[c].kind == ka.kind && parts[c].shape == FACE_KEY &&
+						                       parts[c].y == ka.y && parts[c].x > ka.x && parts[c].x < kb.x);
+					if (between) continue;
+					float mid = slots[i].x + 0.5f * (ka.x + kb.x), y = slots[i].y + ka.y;
+					int inked = 0;
+					for (float d = ka.w + 1.5f; d < ka.w + 9.0f; d += 1.0f)
+						inked += legend_ink(pixel(day, mid, y + d)) + legend_ink(pixel(day, mid, y - d));
+					EXPECT_EQ(inked, 0) << "kind " << ka.kind << " between " << ka.legend << " and " << kb.legend;
+				}
+	}
+}
+
+// The flight-management unit's key legends: between two keys side by side in a row, a blank
+// column, so that no two legends run together ("PREVNEXT").
+TEST(LegacyFixtureBuilder, TheFlightManagementKeyLegendsStandApart)
+{
+	int n = 0;
+	const legacy_fixture_slot* slots = LEGACY_FIX_fms_airliner_slots(&n);
+	std::vector<unsigned char> day = LEGACY_panel_picture(slots, n, 0);
+	auto legend_ink = [](const unsigned char* p) { return p[0] == 228 && p[1] == 228 && p[2] == 222; };
+	std::vector<legacy_fms_key> keys = LEGACY_FIX_fms_keys();
+	int pairs = 0;
+	for (const legacy_fms_key& a : keys)
+		for (const legacy_fms_key& b : keys) {
+			if (a.legend.empty() || b.legend.empty() || a.y != b.y || b.x <= a.x || b.x - a.x > a.half + b.half + 8) continue;
+			pairs++;
+			float mid = slots[0].x + 0.5f * (a.x + a.half + b.x - b.half), y = slots[0].y + a.y;
+			int inked = 0;
+			for (float d = -4.5f; d <= 4.5f; d += 1.0f) inked += legend_ink(pixel(day, mid, y + d));
+			EXPECT_EQ(inked, 0) << a.legend << " and " << b.legend;
+		}
+	EXPECT_GT(pairs, 40);
 }

@@ -1006,6 +1006,13 @@ TEST_F(OldGauges, BaroKnobsAndWindows)
 	con.metric_press = 1;
 	w94 = window_values(94);
 	EXPECT_NEAR(w94[0], 271 + 9, 0.01f) << "millibars";
+	// The cabin altimeter has the simple altimeters' one window, no altitude drums: drums
+	// drawn under its needle would show the cabin altitude where no window is.
+	con.metric_press = 0;
+	flt[0].h_ind_ft = 6000;
+	auto w420 = window_values(420);
+	ASSERT_EQ(w420.size(), 4u);
+	EXPECT_NEAR(w420[0], 271 + 27, 0.01f) << "inches";
 }
 
 TEST_F(OldGauges, AltitudeTapes)

@@ -250,7 +250,10 @@ char GR_read(const GR_image& glyph, const GR_frame& f, const std::string& candid
 		else if (sc[i] > b2) b2 = sc[i];
 	}
 	if (margin) *margin = b1 - b2;
-	return best < 0 || b1 <= -1.0f ? '?' : candidates[(size_t)best];
+	if (best < 0 || b1 <= -1.0f) return '?';
+	// Looking most like a character is not enough when a stroke of it is missing: such a
+	// glyph is read as nothing a person could be sure of.
+	return GR_lacks_stroke(glyph, f, candidates[(size_t)best]) ? '?' : candidates[(size_t)best];
 }
 
 std::string GR_read_line(const GR_image& line, const GR_frame& f, const std::string& candidates)
@@ -287,4 +290,52 @@ float GR_ink_ratio(const GR_image& glyph, const GR_frame& f, char c)
 	ref /= (double)(rf.cap / f.cap) * (rf.wid / f.wid);
 	for (float a : glyph.v) own += a;
 	return ref > 0 ? (float)(own / ref) : 0.0f;
+}
+
+// The standard character is stretched across the glyph's ink (as the second likeness does) and
+// set on the glyph's baseline and cap height; in each glyph row each half of the width is
+// looked at: where the character lays a stroke there (ink of at least 0.07 of the cap height
+// summed over the half's pixels) and the glyph has no pixel of a quarter ink, the stroke is
+// missing. A person reads a glyph by its strokes: the 9 that lost the left side of its loop
+// is a 3 whatever else it shares with the 9, and the 6 without the right side of its bowl a
+// hook. One row may go amiss where our pixel shapes round a curve differently; a run of rows,
+// a quarter of the cap height or more, is a stroke.
+bool GR_lacks_stroke(const GR_image& glyph, const GR_frame& f, char c, std::string* where)
+{
+	const ref_font& rf = font();
+	auto it = rf.g.find(c);
+	float gx0, gx1;
+	if (!rf.ok || it == rf.g.end() || f.cap <= 0 || f.wid <= 0 || !ink_columns(glyph, &gx0, &gx1)) return false;
+	const ref_glyph& r = it->second;
+	if (r.x1 <= r.x0) return false;
+	float sy = rf.cap / f.cap, sx = (r.x1 - r.x0) / (gx1 - gx0);
+	float rc = 0.5f * (r.x0 + r.x1), gc = 0.5f * (gx0 + gx1);
+	int j0 = (int)std::floor(f.base), j1 = (int)std::ceil(f.base + f.cap);
+	int i0 = (int)gx0, i1 = (int)gx1;
+	int worst = 0;
+	for (int side = 0; side < 2; side++) {
+		int run = 0;
+		for (int j = j0; j < j1; j++) {
+			float ref = 0, ink = 0;
+			for (int i = i0; i < i1; i++) {
+				// The glyph's ink counts half a pixel past the middle: a stem one pixel wide
+				// cannot stand on the middle of an even width as the character's does.
+				float beyond = side == 0 ? gc - (i + 0.5f) : (i + 0.5f) - gc;
+				if (beyond >= -0.5f) ink = std::max(ink, glyph.at(i, j));
+				if (beyond <= 0.0f) continue;
+				float cov = 0;
+				for (int a = 0; a < 4; a++)
+					for (int b = 0; b < 4; b++)
+						cov += r.at(rc + (i + (a + 0.5f) / 4 - gc) * sx, (j + (b + 0.5f) / 4 - f.base) * sy);
+				ref += cov / 16.0f;
+			}
+			bool missing = ref >= 0.07f * f.cap && ink < 0.25f;
+			run = missing ? run + 1 : 0;
+			if (run > worst) {
+				worst = run;
+				if (where) *where = std::string(side ? "right" : "left") + " side up to row " + std::to_string(j - j0 + 1);
+			}
+		}
+	}
+	return worst >= std::max(2, (int)std::lround(0.25f * f.cap));
 }

@@ -30,8 +30,9 @@ bool GR_frame_of_zero(const GR_image& zero, GR_frame* f);
 
 // How much the glyph looks like each candidate character (correlation, -1 to 1).
 std::vector<float> GR_scores(const GR_image& glyph, const GR_frame& f, const std::string& candidates);
-// The candidate the glyph looks most like, '?' for a glyph without ink; `margin` gets the
-// lead of the best over the second best score.
+// The candidate the glyph looks most like, '?' for a glyph without ink or one that lacks a
+// stroke of that candidate (GR_lacks_stroke); `margin` gets the lead of the best over the
+// second best score.
 char GR_read(const GR_image& glyph, const GR_frame& f, const std::string& candidates, float* margin = nullptr);
 
 // A line of glyphs read left to right: cut where no column has ink, each piece read.
@@ -43,3 +44,8 @@ bool GR_font_ready();
 // The glyph's ink over the ink of character `c` of the standard font in the same frame: small
 // marks such as the point must carry enough ink to be seen.
 float GR_ink_ratio(const GR_image& glyph, const GR_frame& f, char c);
+
+// Whether the glyph lacks a stroke that character `c` of the standard font has: over a run of
+// rows, one half of the glyph's width is blank where the character is inked. `where` tells
+// which side and up to which row (counted from the baseline, the first row 1).
+bool GR_lacks_stroke(const GR_image& glyph, const GR_frame& f, char c, std::string* where = nullptr);

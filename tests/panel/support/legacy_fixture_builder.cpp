@@ -339,6 +339,18 @@ bool key_beside(const legacy_face_part* parts, int n, const legacy_face_part& k,
 	return false;
 }
 
+// The distance to the nearest other key of the head in the key's row (slot units).
+float key_pitch(const legacy_face_part* parts, int n, const legacy_face_part& k)
+{
+	float pitch = 1e9f;
+	for (int i = 0; i < n; i++) {
+		const legacy_face_part& o = parts[i];
+		if (&o == &k || o.kind != k.kind || o.shape != FACE_KEY || std::fabs(o.y - k.y) > 0.5f) continue;
+		pitch = std::fmin(pitch, std::fabs(o.x - k.x));
+	}
+	return pitch;
+}
+
 // A radio head's face as its parts list it: bezel, windows, keys, knobs, knob pairs and lever
 // slots, each legended. Returns how far under the slot's centre it reaches; 1 when the kind has
 // no face (the caller then prints nothing more).
@@ -366,9 +378,17 @@ float print_radio(ART_canvas& c, const palette& p, const legacy_fixture_slot& sl
 			box(c, x - w, y - w, x + w, y + w, p.mark);
 			box(c, x - w + s, y - w + s, x + w - s, y + w - s, p.face);
 			float tw = 6.0f * (float)legend.size();
+			// A legend over or under a key wider than the keys' pitch would run into its
+			// neighbour's: it is set in the narrow glyphs (five units a character).
+			auto centred = [&](float lx, float ly) {
+				if (tw + 2 <= key_pitch(parts, n, f) * s) return ART_centred(c, lx, ly, legend, p.text);
+				float nw = 5.0f * (float)legend.size() - 1.0f;
+				for (size_t i = 0; i < legend.size(); i++)
+					ART_narrow_char(c, (int)std::lround(lx - nw * 0.5f) + 5 * (int)i, (int)std::lround(ly - 3.5f), legend[i], p.text);
+			};
 			if (tw <= 2 * w - 2) ART_centred(c, x, y, legend, p.text);
-			else if (!key_beside(parts, n, f, 1)) ART_centred(c, x, y + w + 5 * s, legend, p.text);
-			else if (!key_beside(parts, n, f, -1)) ART_centred(c, x, y - w - 5 * s, legend, p.text);
+			else if (!key_beside(parts, n, f, 1)) centred(x, y + w + 5 * s);
+			else if (!key_beside(parts, n, f, -1)) centred(x, y - w - 5 * s);
 			else ART_centred(c, x - w - tw * 0.5f - 2 * s, y, legend, p.text);
 			break;
 		}

@@ -82,7 +82,18 @@ inline int LEGACY_FIX_fms_print(ART_canvas& c, int k, float cx, float cy, float 
 		box(-66, 22, 66, 76, face);  // the screen the page is written on
 		for (const auto& key : LEGACY_FIX_fms_keys()) {
 			box(key.x - key.half, key.y - key.half, key.x + key.half, key.y + key.half, face);
-			if (!key.legend.empty()) ART_centred(c, cx + key.x * s, cy + key.y * s, key.legend, text);
+			if (key.legend.empty()) continue;
+			// A legend wider than its key is set in the narrow glyphs (five units a
+			// character), so that it stays clear of the next key's ("PREV" and "NEXT").
+			float tw = 6.0f * (float)key.legend.size() - 1.0f;
+			if (tw <= 2 * key.half - 2) {
+				ART_centred(c, cx + key.x * s, cy + key.y * s, key.legend, text);
+				continue;
+			}
+			float nw = 5.0f * (float)key.legend.size() - 1.0f;
+			for (size_t i = 0; i < key.legend.size(); i++)
+				ART_narrow_char(c, (int)std::lround(cx + key.x * s - nw * 0.5f) + 5 * (int)i,
+				                (int)std::lround(cy + key.y * s - 3.5f), key.legend[i], text);
 		}
 		*low = -108 * s;
 		return 1;

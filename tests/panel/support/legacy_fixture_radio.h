@@ -56,13 +56,14 @@ struct legacy_face_part {
 inline const legacy_face_part* LEGACY_FIX_radio_faces(int* count)
 {
 	static const legacy_face_part parts[] = {
-	    // audio selectors
-	    {211, FACE_BEZEL, -32, -20, 112, 40, "", 0},
+	    // audio selectors: the bezels leave four units above and below the legends over and
+	    // under the keys
+	    {211, FACE_BEZEL, -32, -24, 112, 48, "", 0},
 	    {211, FACE_KEY, -17, 6, 5, 0, "COM1", 0}, {211, FACE_KEY, -17, -6, 5, 0, "COM2", 0},
 	    {211, FACE_KEY, 10, 6, 5, 0, "NAV1", 0},  {211, FACE_KEY, 10, -6, 5, 0, "NAV2", 0},
 	    {211, FACE_KEY, 37, 6, 5, 0, "ADF1", 0},  {211, FACE_KEY, 37, -6, 5, 0, "ADF2", 0},
 	    {211, FACE_KEY, 64, 6, 5, 0, "DME", 0},   {211, FACE_KEY, 64, -6, 5, 0, "MKR", 0},
-	    {212, FACE_BEZEL, -92, -10, 184, 24, "", 0},
+	    {212, FACE_BEZEL, -92, -10, 184, 33, "", 0},
 	    {212, FACE_KEY, -78, 2, 8, 0, "COM1", 0}, {212, FACE_KEY, -56, 2, 8, 0, "COM2", 0},
 	    {212, FACE_KEY, -34, 2, 8, 0, "NAV1", 0}, {212, FACE_KEY, -12, 2, 8, 0, "NAV2", 0},
 	    {212, FACE_KEY, 10, 2, 8, 0, "ADF1", 0},  {212, FACE_KEY, 32, 2, 8, 0, "ADF2", 0},
