@@ -146,11 +146,11 @@ TEST_F(PathwayAirliner, FinalOverLandAndWaterWithTheRunwayAhead)
 	PWIN_expect_reviewed("airliner_pathway", shot);
 	// The slots drawn after the display stand where they stood without it: the 2-D projection
 	// and the drawing state are put back.
-	ASSERT_GT(PWIN_slot_of(185), path) << "the map is drawn after the display";
-	rgb_picture after = PWIN_grab_slot(185, 52, 106);
+	ASSERT_GT(PWIN_slot_of(371), path) << "the map is drawn after the display";
+	rgb_picture after = PWIN_grab_slot(371, 80, 99);
 	veh[0].ins_type[path] = -1;
 	PWIN_frame();
-	EXPECT_LT(compare_pictures(after, PWIN_grab_slot(185, 52, 106)).share, 0.0005);
+	EXPECT_LT(compare_pictures(after, PWIN_grab_slot(371, 80, 99)).share, 0.0005);
 	veh[0].ins_type[path] = 191;
 }
 

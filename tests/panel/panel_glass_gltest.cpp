@@ -130,17 +130,17 @@ protected:
 
 TEST_F(GlassAirliner, ElementsAndSystemsPages)
 {
-	for (int k : {183, 184, 175, 176, 177, 178, 194, 185, 192})
+	for (int k : {183, 184, 175, 176, 177, 178, 194, 371, 192})
 		ASSERT_GE(PWIN_slot_of(k), 0) << "no kind " << k << " on the airliner";
 	nav.mode_ecam = 1;
 	for (int i = 0; i < 3; i++) PWIN_frame();
 	PWIN_expect_reviewed("airliner_elements", PWIN_grab(0, 64, 384, 52));
-	PWIN_expect_reviewed("airliner_fuel_page", PWIN_grab_slot(194, 60, 66));
+	PWIN_expect_reviewed("airliner_fuel_page", PWIN_grab_slot(194, 126, 88));
 	// The page buttons step the pages: FAIL, then the joystick's command back to ENG.
 	PWIN_click(PWIN_slot_of(194), 54, -72);
 	EXPECT_EQ(nav.mode_ecam, 4);
 	PWIN_frame();
-	PWIN_expect_reviewed("airliner_fail_page", PWIN_grab_slot(194, 60, 66));
+	PWIN_expect_reviewed("airliner_fail_page", PWIN_grab_slot(194, 126, 88));
 	JOY_press_one(104);
 	EXPECT_EQ(nav.mode_ecam, 0);
 	JOY_press_one(104);
@@ -150,17 +150,17 @@ TEST_F(GlassAirliner, ElementsAndSystemsPages)
 TEST_F(GlassAirliner, MapAtTwoRangesAndItsAirportButton)
 {
 	for (int i = 0; i < 3; i++) PWIN_frame();
-	PWIN_expect_reviewed("airliner_map_10nm", PWIN_grab_slot(185, 52, 106));
+	PWIN_expect_reviewed("airliner_map_10nm", PWIN_grab_slot(371, 80, 99));
 	nav.map_range_sel = 2;
 	PWIN_frame();
-	rgb_picture at40 = PWIN_grab_slot(185, 52, 106);
+	rgb_picture at40 = PWIN_grab_slot(371, 80, 99);
 	PWIN_expect_reviewed("airliner_map_40nm", at40);
 	// The airports button (the third) switches the airports off: the picture changes.
 	PWIN_click(PWIN_slot_of(192), -10, -1);
 	EXPECT_EQ(nav.EFIS_apt, 0);
 	EXPECT_EQ(nav.EFIS_vor, 1);
 	PWIN_frame();
-	EXPECT_TRUE(differ(at40, PWIN_grab_slot(185, 52, 106)));
+	EXPECT_TRUE(differ(at40, PWIN_grab_slot(371, 80, 99)));
 }
 
 TEST_F(GlassAirliner, NothingOfTheMapLeavesItsBox)
@@ -170,18 +170,18 @@ TEST_F(GlassAirliner, NothingOfTheMapLeavesItsBox)
 	flt[0].psi = 75;
 	flt[0].fail_stat[8] = 6;
 	PWIN_frame();
-	rgb_picture dark = PWIN_grab_slot(185, 60, 120);
+	rgb_picture dark = PWIN_grab_slot(371, 82, 110);
 	flt[0].fail_stat[8] = 0;
 	PWIN_frame();
-	rgb_picture lit = PWIN_grab_slot(185, 60, 120);
-	// The box: 40 pixels about the screen's centre, 47 above the slot's; the heading window
+	rgb_picture lit = PWIN_grab_slot(371, 82, 110);
+	// The box: 70 pixels about the screen's centre, 12 above the slot's; the heading window
 	// (unclipped, with the bezel) stands over its top edge.
 	int changed_outside = 0, changed_inside = 0;
 	for (int y = 0; y < lit.h; y++)
 		for (int x = 0; x < lit.w; x++) {
-			int px = x - 60, py = (lit.h - 1 - y) - 120;  // from the slot centre, y up
-			bool box = px >= -41 && px <= 41 && py >= 47 - 41 && py <= 47 + 41;
-			bool window = px >= -13 && px <= 13 && py >= 47 + 36 && py <= 47 + 60;
+			int px = x - 82, py = (lit.h - 1 - y) - 110;  // from the slot centre, y up
+			bool box = px >= -71 && px <= 71 && py >= 12 - 71 && py <= 12 + 71;
+			bool window = px >= -13 && px <= 13 && py >= 12 + 64 && py <= 12 + 92;
 			bool moved = std::memcmp(lit.at(x, y), dark.at(x, y), 3) != 0;
 			if (box) changed_inside += moved;
 			else if (!window) changed_outside += moved;

@@ -161,8 +161,12 @@ void airliner(int engines)
 	int n = engines < 1 ? 1 : (engines > 8 ? 8 : engines);
 	float size = n <= 4 ? 0.9f : 0.7f, step = 64.0f * size + 4.0f;
 	const int gauges[5] = {295, 297, 538, 539, 299};  // N1, EPR, EGT, N2, fuel flow
+	// With up to four columns the rows close up a little, so the systems display fits below
+	// them at the lower right.
+	bool glass = n <= 4;
+	float top = glass ? 450.0f : 440.0f, pitch = glass ? 60.0f : 62.0f;
 	for (int g = 0; g < 5; g++)
-		for (int e = 0; e < n; e++) put(gauges[g], 600 + step * e, 440 - 62.0f * g, size);
+		for (int e = 0; e < n; e++) put(gauges[g], 600 + step * e, top - pitch * g, size);
 	// Fuel-pressure lamps, one per engine, in two columns of four.
 	for (int e = 0; e < n; e++) put(360, 490 + 40.0f * (e / 4), 290 - 20.0f * (e % 4));
 	// Autopilot: engage buttons with their annunciators above, then the selectors with windows.
@@ -180,14 +184,25 @@ void airliner(int engines)
 	put(454, 445, 25, radio);  // DME with three modes
 	put(211, 560, 30, radio);  // audio panel
 	put(214, 560, 10, radio);  // marker lamps
-	// Flaps with indicator, gear handle and lights, speed brake, throttles, fuel quantity.
-	put(48, 640, 90);     // throttles
-	put(56, 700, 90);     // speed brake
-	put(63, 760, 90);     // flap handle
-	put(65, 830, 100);    // flap indicator
-	put(486, 900, 130);   // gear handle
-	put(487, 900, 80);    // gear lights
-	put(350, 960, 110);   // fuel quantity
+	// Flaps with indicator, gear handle and lights, speed brake, throttles, fuel quantity. Beside
+	// the systems display the levers close up and the indicators go above it.
+	if (glass) {
+		put(48, 635, 90);     // throttles
+		put(56, 690, 90);     // speed brake
+		put(63, 745, 90);     // flap handle
+		put(65, 852, 226);    // flap indicator
+		put(486, 905, 250);   // gear handle
+		put(487, 905, 205);   // gear lights
+		put(350, 975, 232);   // fuel quantity
+	} else {
+		put(48, 640, 90);
+		put(56, 700, 90);
+		put(63, 760, 90);
+		put(65, 830, 100);
+		put(486, 900, 130);
+		put(487, 900, 80);
+		put(350, 960, 110);
+	}
 	head_up_display(287, 640, 1);
 	// Glass elements between the autopilot selectors and its engage buttons: flaps, gear,
 	// speeds and wind, DME 1 and 2, the GPS waypoint.
@@ -201,26 +216,29 @@ void airliner(int engines)
 	// the windscreen, clear of the head-up display and the posts: the panel below is full.
 	put(374, 870, 616);
 	put(191, 76, 630, 0.8f);
-	// Up to four engine columns leave the right of the panel free: the moving map above the
-	// systems display, the map's mode, range, HSI-style and bearing-source selectors beside
-	// it and its option buttons on the glare shield. The map keeps its own size: its origin
-	// moves by whole pixels, so its screen fits its picture at size 1 only.
-	if (n > 4) return;
-	put(185, 940, 379);
-	put(194, 950, 212, 0.7f);
-	// The systems display's engine page: each engine's round N1 and EGT gauges over the
-	// display's screen, above its page buttons; they show while the engine page is selected.
-	float gs = n <= 3 ? 0.5f : 0.39f, gstep = 64.0f * gs + 2.0f;
+	// Up to four engine columns leave the right of the panel free: the moving map with its
+	// mode, range, HSI-style and bearing-source selectors at its left and its option buttons
+	// on the glare shield, the systems display at the lower right. Both are drawn at size 1,
+	// where their text and the engine page's numbers are read pixel for pixel: the map's
+	// origin moves by whole pixels, so its screen fits its picture at size 1 only. The map
+	// style with the small origin move keeps its bezel close about the screen.
+	if (!glass) return;
+	put(371, 942, 375);
+	put(192, 942, 491);
+	put(488, 840, 455, 0.8f);
+	put(28, 840, 420, 0.8f);
+	put(415, 840, 385, 0.8f);
+	put(369, 840, 350, 0.8f);
+	const float ecam_x = 896, ecam_y = 88;
+	put(194, ecam_x, ecam_y);
+	// The engine page: each engine's round N1 and EGT gauges over the display's screen, above
+	// its page buttons, at the size of the engine columns; they show while the page is selected.
+	const float gs = 0.9f, gstep = 60.0f;
 	for (int e = 0; e < n; e++) {
-		float x = 950 + gstep * (e - 0.5f * (n - 1));
-		put(198, x, 246, gs);  // N1
-		put(205, x, 204, gs);  // EGT
+		float x = ecam_x + gstep * (e - 0.5f * (n - 1));
+		put(198, x, ecam_y + 48, gs);  // N1
+		put(205, x, ecam_y - 14, gs);  // EGT
 	}
-	put(488, 866, 455, 0.8f);
-	put(28, 866, 425, 0.8f);
-	put(415, 866, 395, 0.8f);
-	put(369, 866, 365, 0.8f);
-	put(192, 940, 496, 0.75f);
 }
 
 // The orbiter: the primary re-entry display at full size at the left, where the simulator sets

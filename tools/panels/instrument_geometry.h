@@ -87,7 +87,7 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if ((kind >= 119 && kind <= 121) || kind == 583 || kind == 557)
 		return {{0, 0, 0, -60, 70, 0, 20, 20}};       // card, arc card, glide-slope scale, px/dot
 	if ((kind >= 185 && kind <= 187) || (kind >= 371 && kind <= 373))
-		return {{0, -24, 0, 0}};  // aircraft symbol: arc modes low in the box; plan and HSI style centred
+		return {{0, -35, 0, 0}};  // aircraft symbol: arc modes a quarter up the box; plan and HSI style centred
 	if (kind == 482 || kind == 483) return {{0, 80, -80, 0}};  // wiper pivots
 	if (kind == 544 || kind == 545) return {{0, 80}};
 	if (kind == 172) return {{40, 0, 10, 0}};         // needle pivot, target marker

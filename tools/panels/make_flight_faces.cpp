@@ -294,6 +294,16 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 		l4 = ART_digit_strip(AP_ROWS[i], AP_CELL, G_);
 		return true;
 	}
+	if (k == 25) {  // course source: the knob's three positions named where its pointer stands
+		l1 = selector_cells(3);
+		base = ART_canvas(72, 44);
+		base.rect(0, 0, 72, 44, bezel);
+		const char* const names[3] = {"NAV1", "NAV2", "GPS"};  // pointer at -60, 0 and +60 degrees
+		const int xs[3] = {2, 27, 56}, ys[3] = {28, 37, 28};
+		for (int i = 0; i < 3; i++)
+			for (int c = 0; names[i][c]; c++) ART_narrow_char(base, xs[i] + 5 * c, ys[i], names[i][c], W_);
+		return true;
+	}
 	if (int n = selector_positions(k)) {
 		l1 = selector_cells(n);
 		base = ART_canvas(32, 32);

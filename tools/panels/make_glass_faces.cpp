@@ -16,11 +16,15 @@ const unsigned char G_WHITE[4] = {240, 240, 236, 255}, G_BLACK[4] = {6, 8, 12, 2
                     G_YELLOW[4] = {250, 230, 60, 255}, G_GREY[4] = {120, 122, 126, 255},
                     G_DARK[4] = {36, 38, 42, 255}, G_RED[4] = {230, 40, 30, 255};
 
-const int MAP_CELL = 80;     // the map box: one frame cell
-const int ROSE_CELL = 128;   // rose cells
+const int MAP_CELL = 140;    // the standard maps' box: one frame cell, at size 1 on the panels
+const int ROSE_CELL = 128;   // rose cells of the multi-function display
+const int MAP_ROSE_CELL = 256;  // rose cells of the standard maps
 const int ATLAS_W = 512, ATLAS_H = 512;  // square, so atlas texels read the same on both axes
 const float PTR_W = ATLAS_W / 36.0f;  // pointer cells across the atlas
 const float RING_NORMAL = 56.0f, RING_HSI = 34.0f;
+// The standard maps' rose: the arc stands just inside the box's top edge over an aircraft a
+// quarter of the box above its bottom; the HSI-style ring fills the box about its centre.
+const float MAP_RING = 95.0f, MAP_RING_HSI = 56.0f;
 
 int map_origin_move(int k)
 {
@@ -158,16 +162,16 @@ void standard_map(int k, const unsigned char bezel[4], ART_canvas& base, ART_can
 		if (cell == 2) l1.ring(ax, ay, half * 0.5f - 1, half * 0.5f, G_GREY);  // half the range
 	}
 	// Roses: normal (an arc ring) and HSI style, turned with the map; north marked.
-	l2 = ART_canvas(2 * ROSE_CELL, ROSE_CELL);
+	l2 = ART_canvas(2 * MAP_ROSE_CELL, MAP_ROSE_CELL);
 	for (int cell = 0; cell < 2; cell++) {
-		float cx = cell * ROSE_CELL + ROSE_CELL * 0.5f, cy = ROSE_CELL * 0.5f, r = cell ? RING_HSI : RING_NORMAL;
+		float cx = cell * MAP_ROSE_CELL + MAP_ROSE_CELL * 0.5f, cy = MAP_ROSE_CELL * 0.5f, r = cell ? MAP_RING_HSI : MAP_RING;
 		l2.ring(cx, cy, r - 1, r, G_WHITE);
 		for (int a = 0; a < 360; a += 10) ART_radial(l2, cx, cy, (float)a, r - (a % 30 ? 3 : 6), r, 0.5f, G_WHITE);
 		ART_radial(l2, cx, cy, 0, r + 2, r + 8, 1.2f, G_GREEN);  // magnetic north
 	}
 	l3 = ART_canvas(ATLAS_W, ATLAS_H);
-	pointers(l3, 0, RING_NORMAL);
-	pointers(l3, 14, RING_HSI);
+	pointers(l3, 0, MAP_RING);
+	pointers(l3, 14, MAP_RING_HSI);
 	symbols(l3);
 	atlas_text(l3);
 	// Bezels: a window for the heading digits 15 pixels below the cell's top, a lubber mark.
@@ -196,6 +200,17 @@ void option_buttons(const unsigned char bezel[4], ART_canvas& base, ART_canvas& 
 	l1.rect(3, 3, 11, 11, G_DARK);
 	l1.rect(15, 1, 27, 13, G_GREY);
 	l1.rect(17, 3, 25, 11, G_GREEN);
+}
+
+// A text strip of `rows` rows in the given colours: 53 cells of 5 x 8 with the 4 x 7 glyphs,
+// for displays whose texts stand 5 units a character apart.
+ART_canvas narrow_text_rows(int rows, const unsigned char* const cols[])
+{
+	static const char cells[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
+	ART_canvas c(265, 8 * rows);
+	for (int r = 0; r < rows; r++)
+		for (int i = 0; i < 53; i++) ART_narrow_char(c, 5 * i, 8 * r + 1, cells[i], cols[r]);
+	return c;
 }
 
 // A text strip of `rows` rows in the given colours: 53 cells of 6 x 8.
@@ -240,24 +255,28 @@ ART_canvas systems_screen(const unsigned char bezel[4])
 void systems_display(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
                      ART_canvas& l4)
 {
-	// The page buttons stand inside the screen's lower edge, below the pages' last line, so
-	// that line is not drawn over by the button outlines or the bezel.
-	base = ART_canvas(160, 176);
-	base.rect(0, 0, 160, 176, bezel);
-	base.rect(4, 2, 156, 172, G_BLACK);
+	// The screen is wider than the pages' text: the engine page's gauges stand four across it
+	// at a size whose numbers can be read. The page buttons stand inside the screen's lower
+	// edge, below the pages' last line, so that line is not drawn over by the buttons.
+	const int W = 252, H = 176, cx = W / 2;
+	base = ART_canvas(W, H);
+	base.rect(0, 0, W, H, bezel);
+	base.rect(4, 2, W - 4, 172, G_BLACK);
 	static const char* const pages[5] = {"ENG", "FUEL", "FCON", "HYD", "FAIL"};
 	const int xs[5] = {-58, -30, -2, 26, 54};
-	for (int p = 0; p < 5; p++) {
-		int n = (int)std::string(pages[p]).size(), x = 80 + xs[p] - (5 * n) / 2;
-		for (int c = 0; c < n; c++) ART_char(base, x + 5 * c, 12, pages[p][c], 1, G_WHITE);
+	for (int p = 0; p < 5; p++) {  // 4 x 7 legends a column apart, centred in their buttons
+		int n = (int)std::string(pages[p]).size(), x = cx + xs[p] - (5 * n - 1) / 2;
+		for (int c = 0; c < n; c++) ART_narrow_char(base, x + 5 * c, 13, pages[p][c], G_WHITE);
 	}
 	l1 = ecam_pointers();
-	l2 = ART_canvas(40, 20);  // page buttons: outlines, so the names show through
+	// Page buttons: a bar above and below the legend (sides open, so the legend's outer
+	// columns stay clear), grey, or cyan and thicker when the page is selected. The bars
+	// stand two units inside the box, clear of the pages' last line just above it.
+	l2 = ART_canvas(40, 20);
 	for (int cell = 0; cell < 2; cell++) {
 		const unsigned char* col = cell ? G_CYAN : G_GREY;
 		int x0 = 20 * cell, t = cell ? 2 : 1;
-		l2.rect(x0, 0, x0 + 20, t, col), l2.rect(x0, 20 - t, x0 + 20, 20, col);
-		l2.rect(x0, 0, x0 + t, 20, col), l2.rect(x0 + 20 - t, 0, x0 + 20, 20, col);
+		l2.rect(x0 + 1, 2, x0 + 19, 2 + t, col), l2.rect(x0 + 1, 18 - t, x0 + 19, 18, col);
 	}
 	const unsigned char* const cols[3] = {G_GREEN, G_WHITE, G_AMBER};  // normal, running, failed
 	l4 = text_rows(3, cols);
@@ -445,6 +464,9 @@ ART_canvas pfd_base(const unsigned char bezel[4])
 	ART_canvas c(400, 300);
 	c.rect(0, 0, 400, 300, bezel);
 	c.rect(200 - 157, 25, 200 + 157, 275, G_BLACK);
+	// The vertical speed needle pivots right of the screen (176, 56): its own black window,
+	// clear of the keys below and the brightness knob above, keeps it off the bezel.
+	c.rect(200 + 157, 150 + 14, 200 + 190, 150 + 98, G_BLACK);
 	const int rows[4] = {-17, -43, -69, -95};
 	for (int side = -1; side <= 1; side += 2)
 		for (int y : rows) c.rect(200 + side * 180 - 10, 150 + y - 6, 200 + side * 180 + 10, 150 + y + 6, G_DARK);
@@ -511,8 +533,11 @@ ART_canvas pfd_symbols()
 		c.rect((int)cx(i) - 6, (int)cy - 16, (int)cx(i) + 6, (int)cy - 15, G_CYAN), c.rect((int)cx(i) - 6, (int)cy + 15, (int)cx(i) + 6, (int)cy + 16, G_CYAN);
 		c.rect((int)cx(i) - 6, (int)cy - 16, (int)cx(i) - 5, (int)cy + 16, G_CYAN), c.rect((int)cx(i) + 5, (int)cy - 16, (int)cx(i) + 6, (int)cy + 16, G_CYAN);
 	}
-	float kx = 31 * PFD_CELL_W;  // key highlight: cell 15 of 16, a bar turned a quarter
-	c.rect((int)kx - 12, (int)cy - 2, (int)kx + 12, (int)cy + 2, G_CYAN);
+	// Key highlight: cell 15 of 16, a bar turned a quarter about the key row's height. It
+	// stands above that height, so the source name and the reference readout under it
+	// (their tops 2 units below the row) stay clear, and ends below the attitude's edge.
+	float kx = 31 * PFD_CELL_W;
+	c.rect((int)kx - 12, (int)cy - 2, (int)kx - 3, (int)cy + 2, G_CYAN);
 	return c;
 }
 
@@ -527,8 +552,10 @@ void primary_flight(const unsigned char bezel[4], ART_canvas& base, ART_canvas& 
 	l3.rect(0, 0, 1, 250, G_GREY), l3.rect(313, 0, 314, 250, G_GREY);
 	l3.rect(0, 120, 314, 121, G_GREY);
 	// Text bands: plain, source 1, labels and source 2, compass, highlighted, altitude bug.
+	// The readouts stand 5 units a character apart (the wind's direction, degree mark and
+	// speed one after another), so the glyphs are the 4-wide ones.
 	const unsigned char* const cols[6] = {G_WHITE, G_MAGENTA, G_CYAN, G_WHITE, G_YELLOW, G_CYAN};
-	l4 = text_rows(6, cols);
+	l4 = narrow_text_rows(6, cols);
 }
 
 // Readout elements: a label beside the digits, the digit strip with the rows the element reads.

@@ -131,6 +131,27 @@ ART_canvas hud_digits(int rows)
 	return c;
 }
 
+// The re-entry display's strip: cells 4 units wide, so that a tape's labels end a unit short of
+// its ticks at the columns the display gives them; the 3 x 5 glyphs stand 7 rows high (their
+// second and fourth rows doubled) to be read at that width. Cell 15 holds the ticks.
+ART_canvas narrow_digits(int rows)
+{
+	ART_canvas c(64, 12 * rows);
+	static const char cells[] = "0123456789._-:";
+	for (int r = 0; r < rows; r++) {
+		for (int i = 0; i < 14; i++) {
+			const char* g = ART_tiny_glyph(cells[i]);
+			if (!g) continue;
+			for (int row = 0, y = 12 * r + 8; row < 5; row++)
+				for (int n = (row == 1 || row == 3) ? 2 : 1; n > 0; n--, y--)
+					for (int k = 0; k < 3; k++)
+						if (g[row * 3 + k] == '#') c.put(4 * i + k, y, HUD);
+		}
+		c.rect(15 * 4, 12 * r + 5, 15 * 4 + (r == 0 ? 4 : 2), 12 * r + 7, HUD);
+	}
+	return c;
+}
+
 // A readout's background: a box round its digits and a label at its left.
 ART_canvas readout_box(const char* label, float x0, int places)
 {
@@ -223,6 +244,13 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		// The tapes keep their drawn layers, but each reads its labels from its own number of
 		// strip rows: three on the speed tape, five on the altitude tape.
 		l4 = hud_digits(k == 555 ? 3 : 5);
+		if (k == 555) {
+			// The speed tape's labels stand across its tick column, at the long ticks: the
+			// label marks those places, so the long tick is left blank instead of striking
+			// through the label's digits.
+			const unsigned char clear[4] = {0, 0, 0, 0};
+			l4.rect(15 * 8, 0, 16 * 8, 12, clear);
+		}
 		break;
 	case 569: case 570: case 571:
 		l1 = ART_canvas(20, 20);
@@ -254,7 +282,7 @@ bool ART_hud_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_ca
 		l1 = ART_canvas(8, 8);
 		l2 = ART_canvas(8, 8);
 		l3 = text_rows(4, WHITE);
-		l4 = hud_digits(4);  // tapes and readouts share it: every row holds the digits
+		l4 = narrow_digits(4);  // tapes and readouts share it: every row holds the digits
 		return true;
 	}
 	base = dark_face(250, 310, bezel);

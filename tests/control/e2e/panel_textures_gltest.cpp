@@ -147,8 +147,10 @@ void weather_in_child()
 	keep(read_frame(), "weather_rain");
 	weather_through_the_window(0);
 	ASSERT_TRUE(choose_runway_end("KLAX", "24R"));
-	// The clock and a few needles stand a little apart (under 1 % of the pixels).
-	expect_same_panel(fresh, final_start(602), "weather", 0.01);
+	// The clock, the needles and the map's symbols stand a little apart (about 1 % of the
+	// pixels with the airliner's map and engine page at full size); the broken foot copy
+	// changed over 40 %.
+	expect_same_panel(fresh, final_start(602), "weather", 0.02);
 }
 
 // The tanker start after a final, and a final again: needles move (1 to 3 % of the panel's

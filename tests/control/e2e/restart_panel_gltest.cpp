@@ -132,7 +132,11 @@ void expect_same_panel(const rgb_picture& fresh, const rgb_picture& after, const
 	ASSERT_EQ(fresh.w, after.w);
 	ASSERT_EQ(fresh.h, after.h);
 	picture_difference d = compare_pictures(panel_rows(fresh), panel_rows(after));
-	EXPECT_LE(d.share, 0.002) << d.share * 100 << " % of the panel's pixels differ";
+	// Needles and the map's symbols follow the flight state, which a start does not settle to
+	// the last bit: the airliner's engine columns, its engine page's eight gauges and its map
+	// move up to about 0.3 % of the rows; panel pictures broken by a restart change tens of
+	// per cent.
+	EXPECT_LE(d.share, 0.004) << d.share * 100 << " % of the panel's pixels differ";
 	EXPECT_LT(d.mean, 1.0) << "mean difference " << d.mean;
 }
 

@@ -33,8 +33,8 @@ const char* kPictures[] = {"glass_fuel_page", "glass_fail_page", "glass_map", "g
 // The map slot's part of a picture (rows from the top).
 rgb_picture map_part(const rgb_picture& p)
 {
-	int s = CHILD_slot_of(185);
-	return CHILD_part(p, (int)veh[0].ins_x[s] - 50, p.h - ((int)veh[0].ins_y[s] + 100), 100, 100);
+	int s = CHILD_slot_of(371);
+	return CHILD_part(p, (int)veh[0].ins_x[s] - 70, p.h - ((int)veh[0].ins_y[s] + 82), 140, 140);
 }
 
 void run_in_child()
@@ -42,7 +42,7 @@ void run_in_child()
 	CHILD_start();
 	ASSERT_NE(std::string(veh[0].path).find("B747-400.acf"), std::string::npos);
 	ASSERT_EQ(std::string(vec_apt[msc.loc_apt_wrl].apt_id), "KSBD");
-	for (int k : {185, 192, 194, 28}) ASSERT_GE(CHILD_slot_of(k), 0) << "no kind " << k;
+	for (int k : {371, 192, 194, 28}) ASSERT_GE(CHILD_slot_of(k), 0) << "no kind " << k;
 	stg.battery = stg.avionics = 1;
 	CHILD_pass(5);
 
