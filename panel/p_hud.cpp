@@ -80,22 +80,38 @@ void combiner()
 	PANEL_quad_win(tex, 0, x, y, s, t);
 }
 
+// The clear tape in two parts, above and below the drum box: the HUD is see-through, so a
+// label scrolling under the box would stand over the drum's digits. Each part is the tape's own
+// call with its window moved off the centre: moving the centre and the value together keeps every
+// mark where it was, so only the band of the box (`gap` either side of the centre) is left out.
+void tape_around_box(float lab, float tic, float half, float value, int cells, int t, float gap, int mode,
+                     int rows)
+{
+	float scale = scale_scroll[t];
+	if (!(scale > 0.0f) || !(gap < half)) gap = 0.0f;  // no scale to move the value by: one window
+	float c = 0.5f * (half + gap), h = 0.5f * (half - gap);
+	for (float side : {1.0f, -1.0f}) {
+		float ctr = gap > 0.0f ? side * c : 0.0f;
+		plot_clear_tape(lab, tic, ctr, gap > 0.0f ? h : half, value + ctr / (gap > 0.0f ? scale : 1.0f), cells,
+		                sma_tic_scroll[t], big_tic_scroll[t], num_mod_scroll[t], scale, mode, rows);
+		if (gap <= 0.0f) break;
+	}
+}
+
 void tape(bool speed)
 {
 	background(3);
 	int t3 = NUM_layer_tex(3);
 	float half = ren.tex_dx_tot[t3];
-	float k = ins_size, u = h_of(1) / 28.0f;
+	float k = ins_size, u = h_of(1) / 28.0f, gap = 0.5f * h_of(3);
 	if (speed) {
 		float v = flt[0].v_ind_kts * (veh[0].asi_is_kts ? 1.0f : con.nm_to_sm);
-		plot_clear_tape(-7, 5, 0, half, v, 4, sma_tic_scroll[13], big_tic_scroll[13], num_mod_scroll[13],
-		                scale_scroll[13], 1, 3);
+		tape_around_box(-7, 5, half, v, 4, 13, gap, 1, 3);
 		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
 		plot_solid_0_10_vert(24, 0, v, 3, -1, -1, 1);
 	} else {
 		float h = flt[0].h_ind_ft;
-		plot_clear_tape(-12, -19, 0, half, h, 6, sma_tic_scroll[12], big_tic_scroll[12], num_mod_scroll[12],
-		                scale_scroll[12], 2, 5);
+		tape_around_box(-12, -19, half, h, 6, 12, gap, 2, 5);
 		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
 		plot_solid_0_10_vert(-40, 0, h * 0.1f, 4, -1, -1, 1);
 	}

@@ -55,16 +55,18 @@ void read_row(const GR_image& pic, int y, int cells, int cw, int rh, const std::
 	}
 }
 
-// The strip rows each reader takes from its picture, where it is not one row per 12 pixels.
+// The strip rows each reader takes from its picture, where it is not one row per 12 pixels;
+// 0 for a picture of no such rows.
 int reader_rows(const std::string& rel, int h)
 {
 	struct { const char* pic; int rows; } readers[] = {
 	    {"cockpit/HUD/HUD_airspeed-4.png", 3},  // the speed tape's labels
 	    {"cockpit/HUD/HUD_altitude-4.png", 5},  // the altitude tape's labels
+	    {"cockpit/HUD/HUD_horizon-4.png", 2},   // the heading scale, 16-pixel rows
 	};
 	for (auto r : readers)
 		if (rel == r.pic) return r.rows;
-	return h / 12;
+	return h % 12 == 0 ? h / 12 : 0;
 }
 
 // A digit strip: 16 cells across, each row one digit place; a text strip: 53 cells across.
@@ -73,12 +75,13 @@ void read_strip(const fs::path& p, std::vector<std::string>* faults, int* strips
 	GR_image pic;
 	if (!GR_load(p.string(), &pic)) return;
 	std::string rel = fs::relative(p, bitmaps()).generic_string();
-	if (pic.w % 16 == 0 && pic.h % 12 == 0 && pic.w / 16 >= 5 && pic.w / 16 <= 10) {
-		int cw = pic.w / 16;
-		bool digits = !inked(GR_crop(pic, 14 * cw, 0, cw, 12));
-		for (int i = 0; digits && i < 10; i++) digits = inked(GR_crop(pic, i * cw, 0, cw, 12));
+	int rows = reader_rows(rel, pic.h);
+	if (pic.w % 16 == 0 && rows > 0 && pic.h % rows == 0 && pic.h / rows >= 12 && pic.w / 16 >= 5 &&
+	    pic.w / 16 <= 10) {
+		int cw = pic.w / 16, rh = pic.h / rows;
+		bool digits = !inked(GR_crop(pic, 14 * cw, 0, cw, rh));
+		for (int i = 0; digits && i < 10; i++) digits = inked(GR_crop(pic, i * cw, 0, cw, rh));
 		if (digits) {
-			int rows = reader_rows(rel, pic.h), rh = pic.h / rows;
 			for (int r = 0; r < rows; r++)
 				read_row(pic, r * rh, 16, cw, rh, DIGIT_CELLS, DIGITS + ".", DIGITS + ".",
 				         rel + " row " + std::to_string(r), faults);

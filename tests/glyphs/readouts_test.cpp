@@ -49,10 +49,35 @@ protected:
 		return true;
 	}
 	// The quads of layer `l` grouped in runs: each quad starting where the last one ended.
-	std::vector<drawn_run> runs(int l, const std::string& cells, int across)
+	std::vector<drawn_run> runs(int l, const std::string& cells, int across) { return runs_of(layer(l), cells, across); }
+	// A scissor box in window pixels.
+	struct clip_box {
+		float x0, y0, x1, y1;
+	};
+	// The quads of texture `tex` the recorded clips leave whole, and every one they leave any of,
+	// with the box it was cut to (the clips are slot units about the slot origin, scale 1 here).
+	void visible_quads(int tex, const std::vector<PANEL_clip_mark>& clips, std::vector<PANEL_quad>* whole,
+	                   std::vector<std::pair<PANEL_quad, clip_box>>* shown) const
+	{
+		for (size_t i = 0; i < quads.size(); i++) {
+			if (quads[i].tex != tex) continue;
+			clip_box b = {-1e9f, -1e9f, 1e9f, 1e9f};
+			for (const PANEL_clip_mark& m : clips)
+				if (m.at <= i) b = m.end ? clip_box{-1e9f, -1e9f, 1e9f, 1e9f}
+				                         : clip_box{mnw.win_x + m.x, mnw.win_y + m.y, mnw.win_x + m.x + m.dx,
+				                                    mnw.win_y + m.y + m.dy};
+			const PANEL_quad& q = quads[i];
+			float x0 = std::min(q.x[0], q.x[2]), x1 = std::max(q.x[0], q.x[2]);
+			float y0 = std::min(q.y[0], q.y[1]), y1 = std::max(q.y[0], q.y[1]);
+			if (x1 <= b.x0 || x0 >= b.x1 || y1 <= b.y0 || y0 >= b.y1) continue;
+			shown->push_back({q, b});
+			if (x0 >= b.x0 && x1 <= b.x1 && y0 >= b.y0 && y1 <= b.y1) whole->push_back(q);
+		}
+	}
+	std::vector<drawn_run> runs_of(const std::vector<PANEL_quad>& q, const std::string& cells, int across)
 	{
 		std::vector<drawn_run> out;
-		std::vector<PANEL_quad> q = layer(l), run;
+		std::vector<PANEL_quad> run;
 		auto flush = [&]() {
 			if (!run.empty()) out.push_back(picture(run, cells, across));
 			run.clear();
@@ -96,6 +121,24 @@ protected:
 				}
 		}
 		return r;
+	}
+	// Quads of the strip painted into a window box from (x0, y0), w x h pixels, as `picture` does.
+	GR_image paint(const std::vector<PANEL_quad>& qs, float x0, float y0, int w, int h) const
+	{
+		GR_image pic = GR_blank(w, h);
+		for (const PANEL_quad& g : qs) {
+			float tw = ren.tex_dx_tot[g.tex], th = ren.tex_dy_tot[g.tex];
+			float gw = g.x[2] - g.x[0], gh = g.y[1] - g.y[0];
+			for (int y = 0; y < h; y++)
+				for (int x = 0; x < w; x++) {
+					float px = x0 + x + 0.5f, py = y0 + y + 0.5f;
+					if (px < g.x[0] || px >= g.x[2] || py < g.y[0] || py >= g.y[1]) continue;
+					float s = g.s[0] + (px - g.x[0]) / gw * (g.s[2] - g.s[0]);
+					float t = g.t[0] + (py - g.y[0]) / gh * (g.t[1] - g.t[0]);
+					pic.px(x, y) = std::max(pic.at(x, y), texel(s * tw - 0.5f, t * th - 0.5f));
+				}
+		}
+		return pic;
 	}
 	float texel(float u, float v) const
 	{
@@ -213,17 +256,99 @@ TEST_F(Readouts, HudTapesShowTheirLabels)
 		// Deployed in one frame, then drawn.
 		float p = mnw.prd_FM;
 		mnw.prd_FM = 1.0f;
+		std::vector<PANEL_clip_mark> clips;
+		PANEL_clip_recorder = &clips;
 		for (int i = 0; i < 2; i++) {
 			quads.clear();
+			clips.clear();
 			mnw.totl_time += 1.0f;
 			HUD_reg_plot(3);
 		}
+		PANEL_clip_recorder = nullptr;
 		mnw.prd_FM = p;
-		std::vector<drawn_run> rs = runs(4, DIGIT_CELLS, 16);
+		// What the scissors let through: labels cut by a window's edge are not whole labels to
+		// read, but what shows of them must still keep out of the drum box.
+		std::vector<PANEL_quad> whole;
+		std::vector<std::pair<PANEL_quad, clip_box>> shown;
+		visible_quads(probe_tex(4), clips, &whole, &shown);
+		ASSERT_FALSE(layer(3).empty()) << c.pic;
+		const PANEL_quad& box = layer(3)[0];
+		for (const auto& q : shown) {
+			if (probe_cell(q.first, 16.0f) == 15) continue;  // the ticks pass behind the box
+			float x0 = std::max(q.first.x[0], q.second.x0), x1 = std::min(q.first.x[2], q.second.x1);
+			float y0 = std::max(q.first.y[0], q.second.y0), y1 = std::min(q.first.y[1], q.second.y1);
+			bool in_box = x0 < box.x[2] && x1 > box.x[0] && y0 < box.y[1] && y1 > box.y[0];
+			EXPECT_FALSE(in_box) << c.pic << ": a label's digit (" << x0 << ".." << x1 << ", " << y0 << ".." << y1
+			                     << ") stands in the drum box over the drum's digits";
+		}
+		std::vector<drawn_run> rs = runs_of(whole, DIGIT_CELLS, 16);
 		ASSERT_FALSE(rs.empty()) << c.pic;
 		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789.-", &meant);
 		EXPECT_FALSE(meant.empty()) << c.pic;
 		EXPECT_EQ(read, meant) << c.pic;
+	}
+}
+
+// The heading scale on the horizon: every mark's tick is drawn where its label stands, so the
+// tick's ink must keep a blank pixel between it and the label's digits ("-7" and a struck "1"
+// otherwise), and each label reads as its heading.
+TEST_F(Readouts, HudHeadingScaleTicksKeepClearOfTheirLabels)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	HUD_reset_memory();
+	ren.view_type_act = 1524;
+	ren.current_alpha = 1.0f;
+	ren.FOV = 90.0f;
+	ren.zoom_act = 1.0f;
+	mnw.x_off = 0.0f;
+	mnw.look_down_deg_act = 0.0f;
+	mnw.y_res_now = 768;
+	mnw.xy_scale = 1.0f;
+	veh[0].HUD_ctr_x = 512.0f;
+	for (int v = 0; v < 9; v++) veh[0].HUD_ctr_y[v] = 384.0f;
+	stg.HUD_on = 1;
+	for (int l = 1; l <= 3; l++) {
+		GR_image pic;
+		ASSERT_TRUE(GR_load(cockpit() + "HUD/HUD_horizon-" + std::to_string(l) + ".png", &pic));
+		size(l, (float)pic.w, (float)pic.h, (float)pow2(pic.w), (float)pow2(pic.h));
+	}
+	ASSERT_TRUE(use(4, "HUD/HUD_horizon-4.png"));
+	veh[0].ins_type[3] = 554;
+	veh[0].ins_x[3] = 512.0f, veh[0].ins_y[3] = 384.0f, veh[0].ins_size[3] = 1.0f;
+	flt[0].fail_stat[2] = 0;
+	for (float heading : {90.0f, 103.0f, 355.0f}) {
+		for (int g = 0; g < 2; g++) flt[0].the_ind[g] = 0, flt[0].psi_ind_mag[g] = heading, flt[0].phi_ind[g] = 0;
+		flt[0].cos_phi = 1, flt[0].sin_phi = 0;
+		quads.clear();
+		HUD_reg_plot(3);
+		// The marks inside the symbology's clip window (layer 3, 240 wide about the slot origin).
+		std::vector<PANEL_quad> labels, ticks, shown;
+		for (const PANEL_quad& q : layer(4))
+			if (q.x[2] > 512.0f - 120.0f && q.x[0] < 512.0f + 120.0f) shown.push_back(q);
+		for (const PANEL_quad& q : shown) (probe_cell(q, 16.0f) == 15 ? ticks : labels).push_back(q);
+		ASSERT_FALSE(labels.empty()) << heading;
+		ASSERT_FALSE(ticks.empty()) << heading;
+		float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+		for (const PANEL_quad& q : shown)
+			x0 = std::min(x0, q.x[0]), x1 = std::max(x1, q.x[2]), y0 = std::min(y0, q.y[0]), y1 = std::max(y1, q.y[1]);
+		int w = (int)std::lround(x1 - x0) + 2, h = (int)std::lround(y1 - y0) + 2;
+		GR_image digits = paint(labels, x0 - 1, y0 - 1, w, h), marks = paint(ticks, x0 - 1, y0 - 1, w, h);
+		int touching = 0, first_x = -1;
+		for (int y = 0; y < h; y++)
+			for (int x = 0; x < w; x++) {
+				if (marks.at(x, y) < 0.25f) continue;
+				bool near = false;
+				for (int dy = -1; dy <= 1; dy++)
+					for (int dx = -1; dx <= 1; dx++) near = near || digits.at(x + dx, y + dy) >= 0.25f;
+				if (near && first_x < 0) first_x = x;
+				touching += near;
+			}
+		EXPECT_EQ(touching, 0) << "heading " << heading << ": tick pixels touching a label, first at window x "
+		                       << x0 - 1 + first_x;
+		std::vector<drawn_run> rs = runs_of(labels, DIGIT_CELLS, 16);
+		ASSERT_FALSE(rs.empty());
+		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789", &meant);
+		EXPECT_EQ(read, meant) << "heading " << heading;
 	}
 }
 

@@ -131,6 +131,21 @@ ART_canvas hud_digits(int rows)
 	return c;
 }
 
+// The heading scale's strip: 2 rows of 16 cells of 8 x 16. The scale draws its tick at every
+// mark in the same place as the label, so the tick stands above the digits with two blank rows
+// between them, over the mark's own column, instead of across the label. The digits keep their
+// place a little above the horizon line.
+ART_canvas heading_digits()
+{
+	ART_canvas c(128, 32);
+	static const char cells[] = "0123456789._-:";
+	for (int r = 0; r < 2; r++) {
+		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 16 * r + 6, cells[i], 1, HUD);
+		c.rect(15 * 8, 16 * r + 1, 15 * 8 + 2, 16 * r + (r == 0 ? 4 : 3), HUD);
+	}
+	return c;
+}
+
 // The re-entry display's strip: cells 4 units wide, so that a tape's labels end a unit short of
 // its ticks at the columns the display gives them; the 3 x 5 glyphs stand 7 rows high (their
 // second and fourth rows doubled) to be read at that width. Cell 15 holds the ticks.
@@ -212,7 +227,7 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		l1 = ladder();
 		l2 = symbols();
 		l3 = symbology_frame();
-		l4 = hud_digits(2);
+		l4 = heading_digits();
 		return true;
 	case 559: needle_art(true, l1, l2); return true;
 	case 560: needle_art(false, l1, l2); return true;
@@ -250,6 +265,15 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 			// through the label's digits.
 			const unsigned char clear[4] = {0, 0, 0, 0};
 			l4.rect(15 * 8, 0, 16 * 8, 12, clear);
+		}
+		// The speed box is drawn about the slot origin from the tape's tick column over the
+		// whole drum (three 14-wide drums centred 24 right), so no drum digit stands on its edge.
+		// Its height (20) sets the drum window and the band the tape leaves blank under it; its
+		// picture stays within 128 wide, the texture width the tape takes its half-length from.
+		if (k == 555) {
+			l3 = ART_canvas(94, 20);
+			l3.rect(12, 0, 94, 20, HUD);
+			l3.rect(15, 3, 91, 17, NONE);
 		}
 		break;
 	case 569: case 570: case 571:
