@@ -317,7 +317,10 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 			e++;
 		}
 		int mant = text_round(m);
-		put('.', x0 + 0.5f * p + 2.0f, y - 1.0f);
+		// The point's dot (column 2 of its cell) stands in the blank columns after the first
+		// digit (columns 5 to pitch - 1): at pitch 6 the usual half cell and 2 more set it into
+		// the second digit, and 1.10x4 read as ".110x4".
+		put('.', x0 + std::fmin(0.5f * p + 2.0f, p - 3.0f), y - 1.0f);
 		put(digit_char((mant / 100) % 10), x0, y);
 		put(digit_char((mant / 10) % 10), x0 + p, y);
 		put(digit_char(mant % 10), x0 + 2.0f * p, y);
