@@ -299,9 +299,14 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 		if (inum > 9.0e18) inum = 9.0e18;  // beyond what the cells can show
 		if (dec > 0) put('.', x0 + ((float)(dig - dec) - 0.5f) * p, y);
 		int n = dig - dec;
-		if (n >= 4) put(',', x0 + ((float)n - 3.5f) * p, y);
-		if (n >= 7) put(',', x0 + ((float)n - 6.5f) * p, y);
-		if (n >= 10) put(',', x0 + ((float)n - 9.5f) * p, y);
+		// The thousands commas stand between two digits' cells. The narrow cells (pitch 6) leave
+		// one blank column there, and a comma's two columns of ink land on a digit ("0,0" read
+		// "Q0"): those numbers go without them.
+		if (p >= 8.0f) {
+			if (n >= 4) put(',', x0 + ((float)n - 3.5f) * p, y);
+			if (n >= 7) put(',', x0 + ((float)n - 6.5f) * p, y);
+			if (n >= 10) put(',', x0 + ((float)n - 9.5f) * p, y);
+		}
 		int cell = 0;
 		for (int k = 11; k >= 1; k--) {
 			if (dig < k) continue;

@@ -102,9 +102,15 @@ std::vector<tl_box> TL_ink_of(const glr_text& t)
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::string& where,
                                      const tl_allowed& allowed)
 {
-	std::vector<std::string> out;
 	std::vector<std::vector<tl_box>> ink;
 	for (const glr_text& t : texts) ink.push_back(TL_ink_of(t));
+	return TL_problems(texts, ink, where, allowed);
+}
+
+std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
+                                     const std::string& where, const tl_allowed& allowed)
+{
+	std::vector<std::string> out;
 	for (size_t i = 0; i < texts.size(); i++) {
 		const glr_text& t = texts[i];
 		// A number's digits and signs stand in cells of their own: a sign whose ink lands on a
