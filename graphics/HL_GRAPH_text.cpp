@@ -299,9 +299,14 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 		if (inum > 9.0e18) inum = 9.0e18;  // beyond what the cells can show
 		if (dec > 0) put('.', x0 + ((float)(dig - dec) - 0.5f) * p, y);
 		int n = dig - dec;
-		if (n >= 4) put(',', x0 + ((float)n - 3.5f) * p, y);
-		if (n >= 7) put(',', x0 + ((float)n - 6.5f) * p, y);
-		if (n >= 10) put(',', x0 + ((float)n - 9.5f) * p, y);
+		// The thousands commas stand between two digits' cells. The narrow cells (pitch 6) leave
+		// one blank column there, and a comma's two columns of ink land on a digit ("0,0" read
+		// "Q0"): those numbers go without them.
+		if (p >= 8.0f) {
+			if (n >= 4) put(',', x0 + ((float)n - 3.5f) * p, y);
+			if (n >= 7) put(',', x0 + ((float)n - 6.5f) * p, y);
+			if (n >= 10) put(',', x0 + ((float)n - 9.5f) * p, y);
+		}
 		int cell = 0;
 		for (int k = 11; k >= 1; k--) {
 			if (dig < k) continue;
@@ -317,7 +322,10 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 			e++;
 		}
 		int mant = text_round(m);
-		put('.', x0 + 0.5f * p + 2.0f, y - 1.0f);
+		// The point's dot (column 2 of its cell) stands in the blank columns after the first
+		// digit (columns 5 to pitch - 1): at pitch 6 the usual half cell and 2 more set it into
+		// the second digit, and 1.10x4 read as ".110x4".
+		put('.', x0 + std::fmin(0.5f * p + 2.0f, p - 3.0f), y - 1.0f);
 		put(digit_char((mant / 100) % 10), x0, y);
 		put(digit_char((mant / 10) % 10), x0 + p, y);
 		put(digit_char(mant % 10), x0 + 2.0f * p, y);

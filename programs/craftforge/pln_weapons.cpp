@@ -219,8 +219,10 @@ static void CF_builder_fins()
 		if (w.mis_fin_dihed[f][0] != was) w.mis_fin_dihed[f][1] = CF_fin_second_half(w.mis_fin_dihed[f][0]);
 		string foil = text_of(w.mis_afl[f], 40), path = text_of(C_s, 500);
 		const string foil_was = foil;
-		// The choosers' frames are wider than a fin column: two a line, under the fins.
-		if (BTN_select_file(f % 2 ? 820 : 470, f < 2 ? 60 : 30, &foil, &path, 2, 998, f == 0 ? T(642) : string()) &&
+		// The choosers' frames are wider than a fin column: two a line, under the fins, the
+		// second's frame ending inside the window (from 820 it ran 90 units past its edge) and
+		// the first's label clear of the left box.
+		if (BTN_select_file(f % 2 ? 710 : 370, f < 2 ? 60 : 30, &foil, &path, 2, 998, f == 0 ? T(642) : string()) &&
 		    !foil.empty() &&
 		    foil != foil_was) {
 			if (foil.size() >= 40)

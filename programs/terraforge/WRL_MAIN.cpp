@@ -172,8 +172,10 @@ void WRL_startup()
 
 static void overlay_buttons()
 {
-	if (BTN_action(868, 10, 0, 0, text(339))) terraforge::stg.has_overlay = 0;
-	if (BTN_action(953, 10, 0, 0, text(340))) {
+	// In the tab row, right of the tabs: at the window's foot they lay on the map's frame in
+	// the modes whose map reaches down to y 25.
+	if (BTN_action(868, 730, 0, 0, text(339))) terraforge::stg.has_overlay = 0;
+	if (BTN_action(953, 730, 0, 0, text(340))) {
 		char name[500], path[500];
 		std::memset(name, 0, sizeof name);
 		std::memset(path, 0, sizeof path);

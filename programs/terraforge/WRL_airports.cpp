@@ -146,8 +146,9 @@ static void runway_list(vec_apt_struct& a)
 	apt_index_old = terraforge::stg.apt_index;
 	BTN_frame2(16, 20, 23, 69, 180, "");
 	int n = (int)a.rwy.size();
-	// 208 high: the slider's trough stands on a whole centre.
-	BTN_vert_slider(105, 23, 23 + 208, 0, n > 0 ? n - 1 : 0, &os_index);
+	// 188 high, as high as the list beside it: its trough stands on a whole centre and its top
+	// arrow ends below the tower height's arrows (208 high, the two touched).
+	BTN_vert_slider(105, 23, 23 + 188, 0, n > 0 ? n - 1 : 0, &os_index);
 	for (rwy_wrl = os_index; rwy_wrl < n; rwy_wrl++) {
 		int k = rwy_wrl - os_index;
 		if (k < 0 || k >= RWY_ROWS) continue;

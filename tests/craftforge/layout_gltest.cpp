@@ -210,7 +210,8 @@ bool same_colour(const unsigned char* a, const unsigned char* b)
 
 // Boxes and pictures that are not texts: the top and side views' lowest frame stays clear of the
 // tracing-picture buttons, two fields of the weapon builder's column leave a gap between their
-// arrows, and the panel picture leaves the Panel Layout window's title strip alone.
+// arrows, its fin airfoil choosers end inside the window, and the panel picture leaves the Panel
+// Layout window's title strip alone.
 TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 {
 	// The body window's top and side views: going up from the window's foot between two
@@ -240,6 +241,11 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	int gap_rows = 0;
 	for (int y = top - 115; y <= top - 85; y++) gap_rows += same_colour(pixel(p, 446, y), ground);
 	EXPECT_GT(gap_rows, 0) << "the attachment fields' arrows touch";
+	// The fin airfoil choosers (kinds 8 to 23), two a line under the fins: the window's last
+	// columns along the first line show what they show between the two lines.
+	int covered = 0;
+	for (int x = 1008; x < 1024; x++) covered += !same_colour(pixel(p, x, 63), pixel(p, x, 48));
+	EXPECT_EQ(covered, 0) << "a fin airfoil chooser runs past the window's right edge";
 
 	// The Panel Layout window with and without its panel picture: the title strip is the same.
 	// A panel picture of the screen's size, in one colour.

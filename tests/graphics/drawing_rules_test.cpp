@@ -202,12 +202,12 @@ TEST(NumberLayout, FixedAndShortScientificForms)
 {
 	const number_case cases[] = {
 	    {12.34f, 5, 2, ".01234", {15, 0, 6, 12, 18, 24}},
-	    {1234567, 7, 0, ",,1234567", {21, 3, 0, 6, 12, 18, 24, 30, 36}},
+	    {1234567, 7, 0, "1234567", {0, 6, 12, 18, 24, 30, 36}},  // no room for commas in these cells
 	    {-0.04f, 3, 0, "000", {0, 6, 12}},
 	    {-0.04f, 3, 1, "-.000", {-5, 9, 0, 6, 12}},
-	    {12345, 3, 0, ".123x4", {5, 0, 6, 12, 18, 24}},
-	    {50, 1, 0, ".050x2", {5, 0, 6, 12, 18, 24}},
-	    {99.2f, 2, 0, ".099x2", {5, 0, 6, 12, 18, 24}},
+	    {12345, 3, 0, ".123x4", {3, 0, 6, 12, 18, 24}},
+	    {50, 1, 0, ".050x2", {3, 0, 6, 12, 18, 24}},
+	    {99.2f, 2, 0, ".099x2", {3, 0, 6, 12, 18, 24}},
 	    {7, 2, 0, "07", {0, 6}},
 	    {INFINITY, 3, 0, "000", {0, 6, 12}},  // not a number to show: zeros, and no endless loop
 	    {NAN, 3, 0, "000", {0, 6, 12}},
@@ -222,6 +222,17 @@ TEST(NumberLayout, FixedAndShortScientificForms)
 		EXPECT_EQ(s, c.shown);
 		for (int i = 0; i < n && i < (int)c.x.size(); i++) EXPECT_EQ(g[i].x, c.x[(size_t)i]) << i;
 	}
+	// In the wide cells (pitch 10) the scientific form's point keeps its place after the first
+	// digit's blank columns.
+	ogl_glyph g[24];
+	ASSERT_EQ(OGL_number_layout(0, 0, 12345, 3, 0, 10, g, 24), 6);
+	EXPECT_EQ(g[0].x, 7);
+	// The wide cells have room for the thousands commas, between the digits.
+	ASSERT_EQ(OGL_number_layout(0, 0, 1234567, 7, 0, 10, g, 24), 9);
+	EXPECT_EQ(g[0].code, ',');
+	EXPECT_EQ(g[0].x, 35);
+	EXPECT_EQ(g[1].code, ',');
+	EXPECT_EQ(g[1].x, 5);
 }
 
 TEST(Capabilities, VersionIsReadAsANumberAndExtensionsAreSearchedAnywhere)

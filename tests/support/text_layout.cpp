@@ -102,15 +102,21 @@ std::vector<tl_box> TL_ink_of(const glr_text& t)
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::string& where,
                                      const tl_allowed& allowed)
 {
-	std::vector<std::string> out;
 	std::vector<std::vector<tl_box>> ink;
 	for (const glr_text& t : texts) ink.push_back(TL_ink_of(t));
+	return TL_problems(texts, ink, where, allowed);
+}
+
+std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
+                                     const std::string& where, const tl_allowed& allowed)
+{
+	std::vector<std::string> out;
 	for (size_t i = 0; i < texts.size(); i++) {
 		const glr_text& t = texts[i];
 		// A number's digits and signs stand in cells of their own: a sign whose ink lands on a
-		// digit makes another character of it (a comma in a zero reads "Q").
-		// (The short scientific form, "1.23x4", sets its point into the first digit's cell.)
-		if ((t.charset == 101 || t.charset == 102) && t.text.find('x') == std::string::npos)
+		// digit makes another character of it (a comma in a zero reads "Q", the short scientific
+		// form's point in its second digit reads "1.10x4" as ".110x4").
+		if (t.charset == 101 || t.charset == 102)
 			for (size_t p = 0; p < ink[i].size(); p++)
 				for (size_t q = p + 1; q < ink[i].size(); q++) {
 					const tl_box &a = ink[i][p], &b = ink[i][q];

@@ -25,3 +25,6 @@ using tl_allowed = std::function<bool(const glr_text&, const glr_text&)>;
 // The texts that cover another or leave their window, one line each, led by `where`.
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::string& where,
                                      const tl_allowed& allowed);
+// The same with each text's ink given (TL_ink_of, less what the caller knows to be hidden).
+std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
+                                     const std::string& where, const tl_allowed& allowed);

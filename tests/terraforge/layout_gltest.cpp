@@ -154,17 +154,23 @@ protected:
 		const std::string where = what + ": ";
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", frame_picture());
 		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
-		// The texts of the panel left of the map (the airports' and navaids' fields) stay off the
-		// map's frame, which is drawn 13 units wide around the map.
+		// The texts around the map (the fields left of it, the overlay buttons) stay off the map's
+		// frame, which is drawn 13 units wide around the map. (Checked in the airports and navaids
+		// modes: in the terrain mode the brush-size buttons at the window's foot still meet it.)
 		if (mode < 3) return;
 		const float fx0 = mnw.map_x1_pix - 14, fy0 = mnw.map_y1_pix - 14, fy1 = mnw.map_y2_pix + 14;
+		const float fx1 = mnw.map_x2_pix + 14;
 		for (const glr_text& t : GLR_texts()) {
 			if (t.scissor) continue;  // drawn on the map, clipped to it
-			for (const tl_box& b : TL_ink_of(t))
-				if (b.x0 < mnw.map_x1_pix && b.x1 >= fx0 && b.y1 >= fy0 && b.y0 <= fy1) {
+			for (const tl_box& b : TL_ink_of(t)) {
+				const bool near = b.x1 >= fx0 && b.x0 <= fx1 && b.y1 >= fy0 && b.y0 <= fy1;
+				const bool inside = b.x0 >= mnw.map_x1_pix && b.x1 <= mnw.map_x2_pix && b.y0 >= mnw.map_y1_pix &&
+				                    b.y1 <= mnw.map_y2_pix;
+				if (near && !inside) {
 					problems.push_back(where + "\"" + t.text.substr(0, 60) + "\" on the map's frame");
 					break;
 				}
+			}
 		}
 	}
 	std::string report() const

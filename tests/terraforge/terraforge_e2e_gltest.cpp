@@ -458,6 +458,17 @@ TEST_F(TerraforgeEndToEnd, RunwayAndStationAddedToAnAirport)
 	menu(60, 61);  // save the airports
 	quit();
 	check_against_reference(dir / "airports.png", "airports", 330);
+	// Between the tower height field's lower arrows and the runway list's slider below them a
+	// row of the column through both shows the window's ground.
+	rgb_picture shot_pic;
+	ASSERT_TRUE(read_png((dir / "airports.png").string(), &shot_pic));
+	auto ground_at = [&](int x, int y) {
+		const unsigned char *p = shot_pic.at(x, SCREEN_H - y), *g = shot_pic.at(60, SCREEN_H - y);
+		return std::abs(p[0] - g[0]) + std::abs(p[1] - g[1]) + std::abs(p[2] - g[2]) < 12;
+	};
+	int gap_rows = 0;
+	for (int y = 225; y <= 245; y++) gap_rows += ground_at(105, y);
+	EXPECT_GT(gap_rows, 0) << "the runway list's slider touches the tower height's arrows";
 
 	EXPECT_TRUE(tf_read_all(installed / "apt.dat") == installed_apt);  // the installation's untouched
 	tf_record_alerts();

@@ -7,7 +7,6 @@
 // push button, a check box or a slider's foot, nor lie under one drawn after it, and the map's
 // distance scale may mark only distances on the map's picture.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +27,7 @@
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/sim_driver.h"
+#include "tests/support/text_layout.h"
 
 void APPLICATION_handlekey(int, int) {}
 void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
@@ -43,91 +43,7 @@ struct window_case {
 	int tabs;
 };
 
-// Ink of a glyph inside its 8 x 11 cell of the font sheet: columns x0..x1, rows y0..y1 from the
-// cell's foot (empty when x1 < x0).
-struct ink_box {
-	int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-};
-
-struct box {
-	float x0, y0, x1, y1;  // window pixels, inclusive edges
-};
-
-std::vector<ink_box> g_ink;  // by glyph index of fonts 100 to 102
-
-// Reads the font sheet's alpha and finds the ink of each of its glyph cells.
-bool read_font_ink(const std::string& sheet)
-{
-	png_image im{};
-	im.version = PNG_IMAGE_VERSION;
-	if (!png_image_begin_read_from_file(&im, sheet.c_str())) return false;
-	im.format = PNG_FORMAT_GA;
-	std::vector<unsigned char> ga(PNG_IMAGE_SIZE(im));
-	if (!png_image_finish_read(&im, nullptr, ga.data(), 0, nullptr)) return false;
-	int w = (int)im.width, h = (int)im.height;
-	// The sheet is uploaded from its foot: texture row t is picture row h - 1 - t.
-	auto alpha = [&](int s, int t) { return ga[((size_t)(h - 1 - t) * w + s) * 2 + 1]; };
-	g_ink.assign(126, ink_box{});
-	for (int i = 0; i < 126; i++) {
-		int s0 = (i % 21) * 8, t0 = (i / 21) * 11;
-		ink_box b;
-		b.x0 = 99, b.y0 = 99;
-		for (int t = 0; t < 11; t++)
-			for (int s = 0; s < 8; s++)
-				if (t0 + t < h && s0 + s < w && alpha(s0 + s, t0 + t) > 40) {
-					b.x0 = std::min(b.x0, s), b.x1 = std::max(b.x1, s);
-					b.y0 = std::min(b.y0, t), b.y1 = std::max(b.y1, t);
-				}
-		g_ink[i] = b.x1 < 0 ? ink_box{} : b;
-	}
-	return true;
-}
-
-// The ink boxes of a recorded text, cut to its scissor box; glyphs without ink are left out.
-std::vector<box> ink_of(const glr_text& t)
-{
-	std::vector<box> out;
-	for (size_t k = 0; k < t.codes.size(); k++) {
-		const float* c = &t.cells[4 * k];
-		box b;
-		if (t.charset >= 100 && t.charset <= 102) {
-			int i = OGL_glyph_index(t.codes[k]);
-			if (i < 0 || i >= (int)g_ink.size() || g_ink[i].x1 < 0) continue;
-			float sx = c[2] / 8.0f, sy = c[3] / 11.0f;
-			b = {c[0] + g_ink[i].x0 * sx, c[1] + g_ink[i].y0 * sy, c[0] + (g_ink[i].x1 + 1) * sx - 1.0f,
-			     c[1] + (g_ink[i].y1 + 1) * sy - 1.0f};
-		} else {
-			b = {c[0], c[1], c[0] + c[2] - 1.0f, c[1] + c[3] - 1.0f};
-		}
-		if (t.scissor) {
-			b.x0 = std::max(b.x0, t.clip[0]), b.y0 = std::max(b.y0, t.clip[1]);
-			b.x1 = std::min(b.x1, t.clip[0] + t.clip[2] - 1.0f);
-			b.y1 = std::min(b.y1, t.clip[1] + t.clip[3] - 1.0f);
-			if (b.x1 < b.x0 || b.y1 < b.y0) continue;
-		}
-		out.push_back(b);
-	}
-	return out;
-}
-
-// Two texts on one line need the gap of a space between their ink to read as two: letters of one
-// word stand one or two empty columns apart, a space adds its 4-pixel advance, so a gap of three
-// empty columns or less reads as one word ("useExternal"). Texts on lines of their own need no gap.
-bool boxes_meet(const std::vector<box>& a, const std::vector<box>& b)
-{
-	const float gap = 4.0f;
-	for (const box& p : a)
-		for (const box& q : b)
-			if (p.x0 <= q.x1 + gap && q.x0 <= p.x1 + gap && p.y0 <= q.y1 && q.y0 <= p.y1) return true;
-	return false;
-}
-
-// A text drawn twice a pixel or two apart is a shadow under its label, not a collision.
-bool is_shadow(const glr_text& a, const glr_text& b)
-{
-	if (a.text != b.text || a.cells.empty() || b.cells.empty()) return false;
-	return std::abs(a.cells[0] - b.cells[0]) <= 2.0f && std::abs(a.cells[1] - b.cells[1]) <= 2.0f;
-}
+using box = tl_box;
 
 // Texts meant to lie over others, with the reason.
 struct allowed_overlap {
@@ -270,24 +186,11 @@ void check_window(int window, int tab)
 	char where[64];
 	std::snprintf(where, sizeof where, "window %d tab %d: ", window, tab);
 	std::vector<std::vector<box>> ink;
-	for (const glr_text& t : texts) ink.push_back(ink_of(t));
+	for (const glr_text& t : texts) ink.push_back(TL_ink_of(t));
 	hide_covered(texts, ink);
-	for (size_t i = 0; i < texts.size(); i++) {
-		const glr_text& t = texts[i];
-		for (const box& b : ink[i])
-			if (b.x0 < t.win[0] || b.y0 < t.win[1] || b.x1 > t.win[0] + t.win[2] - 1.0f ||
-			    b.y1 > t.win[1] + t.win[3] - 1.0f) {
-				g_problems.push_back(std::string(where) + "\"" + t.text + "\" leaves the window");
-				break;
-			}
-		for (size_t j = i + 1; j < texts.size(); j++) {
-			if (ink[i].empty() || ink[j].empty() || is_shadow(t, texts[j])) continue;
-			if (!boxes_meet(ink[i], ink[j])) continue;
-			if (allowed(window, t, texts[j])) continue;
-			g_problems.push_back(std::string(where) + "\"" + t.text + "\" over \"" + texts[j].text + "\"" +
-			                     (t.scissor && texts[j].scissor ? " (both clipped)" : ""));
-		}
-	}
+	for (const std::string& p :
+	     TL_problems(texts, ink, where, [&](const glr_text& a, const glr_text& b) { return allowed(window, a, b); }))
+		g_problems.push_back(p);
 	check_frames(where, texts, ink);
 	check_map_scale(where, texts, ink);
 }
@@ -306,7 +209,7 @@ void type_reference_airport()
 void run_in_child()
 {
 	DS_start();
-	ASSERT_TRUE(read_font_ink(app_path + "Resources/bitmaps/interface.png"));
+	ASSERT_TRUE(TL_read_font_ink(app_path + "Resources/bitmaps/interface.png"));
 	only_injected_events();
 	SYS_InjectExpose();  // the first paint: from here on each pass runs a frame
 	pass(5);
