@@ -172,6 +172,21 @@ protected:
 	}
 };
 
+// The HUD drawn in the middle of a 1024 x 768 view, seen straight through at size 1.
+void hud_in_view()
+{
+	HUD_reset_memory();
+	ren.view_type_act = 1524;
+	ren.current_alpha = 1.0f;
+	ren.FOV = 90.0f;
+	ren.zoom_act = 1.0f;
+	mnw.y_res_now = 768;
+	mnw.xy_scale = 1.0f;
+	veh[0].HUD_ctr_x = 512.0f;
+	for (int v = 0; v < 9; v++) veh[0].HUD_ctr_y[v] = 384.0f;
+	stg.HUD_on = 1;
+}
+
 TEST_F(Readouts, DmeHeadShowsTheDistanceItWasGiven)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
@@ -217,16 +232,7 @@ TEST_F(Readouts, GpsHeadShowsItsCourseDistanceSpeedAndTime)
 TEST_F(Readouts, HudTapesShowTheirLabels)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
-	HUD_reset_memory();
-	ren.view_type_act = 1524;
-	ren.current_alpha = 1.0f;
-	ren.FOV = 90.0f;
-	ren.zoom_act = 1.0f;
-	mnw.y_res_now = 768;
-	mnw.xy_scale = 1.0f;
-	veh[0].HUD_ctr_x = 512.0f;
-	for (int v = 0; v < 9; v++) veh[0].HUD_ctr_y[v] = 384.0f;
-	stg.HUD_on = 1;
+	hud_in_view();
 	struct { int kind; const char* pic; float value; int tape; } cases[] = {
 	    {555, "HUD/HUD_airspeed-4.png", 143.0f, 13},
 	    {556, "HUD/HUD_altitude-4.png", 4480.0f, 12},
@@ -295,18 +301,9 @@ TEST_F(Readouts, HudTapesShowTheirLabels)
 TEST_F(Readouts, HudHeadingScaleTicksKeepClearOfTheirLabels)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
-	HUD_reset_memory();
-	ren.view_type_act = 1524;
-	ren.current_alpha = 1.0f;
-	ren.FOV = 90.0f;
-	ren.zoom_act = 1.0f;
+	hud_in_view();
 	mnw.x_off = 0.0f;
 	mnw.look_down_deg_act = 0.0f;
-	mnw.y_res_now = 768;
-	mnw.xy_scale = 1.0f;
-	veh[0].HUD_ctr_x = 512.0f;
-	for (int v = 0; v < 9; v++) veh[0].HUD_ctr_y[v] = 384.0f;
-	stg.HUD_on = 1;
 	for (int l = 1; l <= 3; l++) {
 		GR_image pic;
 		ASSERT_TRUE(GR_load(cockpit() + "HUD/HUD_horizon-" + std::to_string(l) + ".png", &pic));
