@@ -43,20 +43,6 @@ void pass() { MACIBM_event_proc(); }
 // No text of Craftforge's windows is meant to meet another.
 bool allowed(int, const glr_text&, const glr_text&) { return false; }
 
-// The whole window of the last frame as RGB rows, top first.
-rgb_picture frame_picture()
-{
-	rgb_picture p;
-	p.w = 1024, p.h = 768;
-	std::vector<unsigned char> rows((size_t)1024 * 768 * 3);
-	glReadBuffer(GL_BACK);
-	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-	p.rgb.resize(rows.size());
-	for (int r = 0; r < 768; r++) std::memcpy(&p.rgb[(size_t)r * 3072], &rows[(size_t)(767 - r) * 3072], 3072);
-	return p;
-}
-
 class CraftforgeLayout : public ::testing::Test {
 protected:
 	fs::path dir;
@@ -130,7 +116,7 @@ protected:
 			problems.push_back(p);
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
 			write_png(std::string(keep) + "/cf_layout_" + std::to_string(window) + "_" + std::to_string(tab) + ".png",
-			          frame_picture());
+			          TL_frame_picture());
 	}
 	std::string report() const
 	{
@@ -188,7 +174,7 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	MACIBM_alert_window(0, "I could not find an instrument!", "I need this instrument:", picture + ".png", "", 17);
 	GLR_text_record_stop();
 	g_done = 0;
-	if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/cf_layout_alert.png", frame_picture());
+	if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/cf_layout_alert.png", TL_frame_picture());
 	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
@@ -220,7 +206,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	APPLICATION_handlemenu(611);
 	pass();
 	pass();
-	rgb_picture p = frame_picture();
+	rgb_picture p = TL_frame_picture();
 	int edge = 0;
 	for (int y = 3; y < 80 && !edge; y++)
 		if (!same_colour(pixel(p, 200, y), pixel(p, 200, 2))) edge = y;
@@ -235,7 +221,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	APPLICATION_handlemenu(908);
 	pass();
 	pass();
-	p = frame_picture();
+	p = TL_frame_picture();
 	const int top = (int)mnw.win_dy - 62;  // the builder's rows hang from here
 	const unsigned char* ground = pixel(p, 560, top - 100);
 	int gap_rows = 0;
@@ -261,7 +247,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 		cs.show_panel = shown;
 		pass();
 		pass();
-		strips.push_back(frame_picture());
+		strips.push_back(TL_frame_picture());
 		strips.back().rgb.resize((size_t)1024 * 20 * 3);  // the top 20 rows
 	}
 	EXPECT_TRUE(strips[0].rgb == strips[1].rgb) << "the panel picture covers the window's title strip";

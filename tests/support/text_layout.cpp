@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
 
 namespace {
 
@@ -140,4 +142,18 @@ std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const s
 		}
 	}
 	return out;
+}
+
+rgb_picture TL_frame_picture(int w, int h)
+{
+	rgb_picture p;
+	p.w = w, p.h = h;
+	std::vector<unsigned char> rows((size_t)w * h * 3);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+	p.rgb.resize(rows.size());
+	const size_t row = (size_t)w * 3;
+	for (int r = 0; r < h; r++) std::memcpy(&p.rgb[(size_t)r * row], &rows[(size_t)(h - 1 - r) * row], row);
+	return p;
 }

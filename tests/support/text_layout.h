@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/HL_GLREC.h"
+#include "tests/support/rgb_png.h"
 
 // Reads the ink of each glyph cell of the font sheet (Resources/bitmaps/interface.png).
 bool TL_read_font_ink(const std::string& sheet);
@@ -28,3 +29,7 @@ std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const s
 // The same with each text's ink given (TL_ink_of, less what the caller knows to be hidden).
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
                                      const std::string& where, const tl_allowed& allowed);
+
+// The drawn screen (the back buffer's lower-left w x h pixels) as a picture, rows from the top:
+// the view the check read, kept for a person to look at.
+rgb_picture TL_frame_picture(int w = 1024, int h = 768);

@@ -40,19 +40,6 @@ double fake_clock() { return fake_now += 0.1; }
 // point at the wrong one. The user zooms in to part them.
 bool allowed(const glr_text& a, const glr_text& b) { return a.scissor && b.scissor; }
 
-rgb_picture frame_picture()
-{
-	rgb_picture p;
-	p.w = 1024, p.h = 768;
-	std::vector<unsigned char> rows((size_t)1024 * 768 * 3);
-	glReadBuffer(GL_BACK);
-	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-	p.rgb.resize(rows.size());
-	for (int r = 0; r < 768; r++) std::memcpy(&p.rgb[(size_t)r * 3072], &rows[(size_t)(767 - r) * 3072], 3072);
-	return p;
-}
-
 class TerraforgeLayout : public ::testing::Test {
 protected:
 	fs::path dir;
@@ -152,7 +139,7 @@ protected:
 		MACIBM_event_proc();
 		GLR_text_record_stop();
 		const std::string where = what + ": ";
-		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", frame_picture());
+		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", TL_frame_picture());
 		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
 		// The texts around the map (the fields left of it, the overlay buttons) stay off the map's
 		// frame, which is drawn 13 units wide around the map. (Checked in the airports and navaids
