@@ -229,21 +229,29 @@ TEST_F(Readouts, GpsHeadShowsItsCourseDistanceSpeedAndTime)
 	}
 }
 
-TEST_F(Readouts, HudTapesShowTheirLabels)
-{
-	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
-	hud_in_view();
-	struct { int kind; const char* pic; float value; int tape; } cases[] = {
-	    {555, "HUD/HUD_airspeed-4.png", 143.0f, 13},
-	    {556, "HUD/HUD_altitude-4.png", 4480.0f, 12},
-	};
-	for (auto c : cases) {
+// One HUD tape (555 speed, 556 altitude) drawn through the HUD's code at `value` with its
+// installed pictures and spec-file scale, in the slot at (x, 384) of size `size`: the quads of
+// its glyph strip the recorded clips leave whole, and every one they show any of.
+struct hud_tape_case {
+	int kind;
+	const char* pic;
+	float value;
+	int tape;
+	float x, size;
+};
+
+class HudTapes : public Readouts {
+protected:
+	void draw_tape(const hud_tape_case& c, std::vector<PANEL_quad>* whole,
+	               std::vector<std::pair<PANEL_quad, clip_box>>* shown)
+	{
+		hud_in_view();
 		// The tape's ticks and labels as its shipped spec file gives them: its last four lines.
-		std::string spec = cockpit() + std::string(c.pic).substr(0, std::string(c.pic).size() - 6) + ".txt";
-		std::ifstream in(spec);
+		std::string base = std::string(c.pic).substr(0, std::string(c.pic).size() - 6);
+		std::ifstream in(cockpit() + base + ".txt");
 		std::vector<std::string> lines;
 		for (std::string l; std::getline(in, l);) lines.push_back(l);
-		ASSERT_GE(lines.size(), 4u) << spec;
+		ASSERT_GE(lines.size(), 4u) << base;
 		size_t n = lines.size();
 		sma_tic_scroll[c.tape] = std::stof(lines[n - 4]);
 		big_tic_scroll[c.tape] = std::stoi(lines[n - 3]);
@@ -251,14 +259,13 @@ TEST_F(Readouts, HudTapesShowTheirLabels)
 		scale_scroll[c.tape] = std::stof(lines[n - 1]);
 		ASSERT_TRUE(use(4, c.pic)) << c.pic;
 		GR_image tape;
-		std::string base = std::string(c.pic).substr(0, std::string(c.pic).size() - 6);
 		ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &tape));
 		size(3, (float)tape.w, (float)tape.h, (float)pow2(tape.w), (float)pow2(tape.h));
 		flt[0].v_ind_kts = c.value;
 		veh[0].asi_is_kts = 1;
 		flt[0].h_ind_ft = c.value;
 		veh[0].ins_type[3] = c.kind;
-		veh[0].ins_x[3] = 512.0f, veh[0].ins_y[3] = 384.0f, veh[0].ins_size[3] = 1.0f;
+		veh[0].ins_x[3] = c.x, veh[0].ins_y[3] = 384.0f, veh[0].ins_size[3] = c.size;
 		// Deployed in one frame, then drawn.
 		float p = mnw.prd_FM;
 		mnw.prd_FM = 1.0f;
@@ -272,11 +279,23 @@ TEST_F(Readouts, HudTapesShowTheirLabels)
 		}
 		PANEL_clip_recorder = nullptr;
 		mnw.prd_FM = p;
+		visible_quads(probe_tex(4), clips, whole, shown);
+	}
+};
+
+TEST_F(HudTapes, HudTapesShowTheirLabels)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	hud_tape_case cases[] = {
+	    {555, "HUD/HUD_airspeed-4.png", 143.0f, 13, 512, 1},
+	    {556, "HUD/HUD_altitude-4.png", 4480.0f, 12, 512, 1},
+	};
+	for (auto c : cases) {
 		// What the scissors let through: labels cut by a window's edge are not whole labels to
 		// read, but what shows of them must still keep out of the drum box.
 		std::vector<PANEL_quad> whole;
 		std::vector<std::pair<PANEL_quad, clip_box>> shown;
-		visible_quads(probe_tex(4), clips, &whole, &shown);
+		ASSERT_NO_FATAL_FAILURE(draw_tape(c, &whole, &shown));
 		ASSERT_FALSE(layer(3).empty()) << c.pic;
 		const PANEL_quad& box = layer(3)[0];
 		for (const auto& q : shown) {
@@ -292,6 +311,47 @@ TEST_F(Readouts, HudTapesShowTheirLabels)
 		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789.-", &meant);
 		EXPECT_FALSE(meant.empty()) << c.pic;
 		EXPECT_EQ(read, meant) << c.pic;
+	}
+}
+
+// The airliner shows its tapes at 0.7 of their strips' size, where a glyph's one-pixel strokes
+// blur over two pixels: a stroke through the zero's middle became a bar, and "1500" read "1508".
+// Every zero of every label keeps its hole open: the pixels about the centre of its ink stay
+// dark, as the tape scrolls through the pixel grid.
+TEST_F(HudTapes, LabelZerosStayOpenAtTheAirlinersSize)
+{
+	std::vector<hud_tape_case> cases;
+	for (float v : {1200.0f, 1231.0f, 1267.0f, 4480.0f, 10515.0f})  // the reference view at 1,200 ft
+		cases.push_back({556, "HUD/HUD_altitude-4.png", v, 12, 612, 0.7f});
+	for (float v : {140.0f, 143.3f, 96.7f, 251.0f})
+		cases.push_back({555, "HUD/HUD_airspeed-4.png", v, 13, 412, 0.7f});
+	for (const hud_tape_case& c : cases) {
+		std::vector<PANEL_quad> whole;
+		std::vector<std::pair<PANEL_quad, clip_box>> shown;
+		ASSERT_NO_FATAL_FAILURE(draw_tape(c, &whole, &shown));
+		int zeros = 0;
+		for (const PANEL_quad& q : whole) {
+			if (probe_cell(q, 16.0f) != 0) continue;
+			zeros++;
+			float x0 = std::floor(q.x[0]) - 1, y0 = std::floor(q.y[0]) - 1;
+			int w = (int)std::ceil(q.x[2] - x0) + 2, h = (int)std::ceil(q.y[1] - y0) + 2;
+			GR_image z = paint({q}, x0, y0, w, h);
+			// The ink's box and its centre.
+			int bx0 = w, bx1 = -1, by0 = h, by1 = -1;
+			for (int y = 0; y < h; y++)
+				for (int x = 0; x < w; x++)
+					if (z.at(x, y) >= 0.25f)
+						bx0 = std::min(bx0, x), bx1 = std::max(bx1, x), by0 = std::min(by0, y), by1 = std::max(by1, y);
+			ASSERT_GE(bx1, bx0) << c.pic << " at " << c.value << ": a zero without ink";
+			float cx = 0.5f * (bx0 + bx1), cy = 0.5f * (by0 + by1);
+			float middle = 0;
+			for (int y = by0; y <= by1; y++)
+				for (int x = bx0; x <= bx1; x++)
+					if (std::fabs(x - cx) <= 0.5f && std::fabs(y - cy) <= 0.5f) middle = std::max(middle, z.at(x, y));
+			EXPECT_LT(middle, 0.3f) << c.pic << " at " << c.value << ": the zero at window (" << q.x[0] << ", "
+			                        << q.y[0] << ") has ink " << middle << " in its middle and reads as an eight";
+		}
+		EXPECT_GT(zeros, 0) << c.pic << " at " << c.value;
 	}
 }
 

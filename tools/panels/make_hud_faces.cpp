@@ -119,13 +119,16 @@ ART_canvas symbology_frame()
 	return c;
 }
 
-// A digit strip of `rows` rows of 16 cells of 8 x 12; the last cell a tick.
-ART_canvas hud_digits(int rows)
+// A digit strip of `rows` rows of 16 cells of 8 x 12; the last cell a tick. The tapes are drawn
+// at less than their strip's size, where the zero's slash blurs into a bar across the glyph's
+// middle and the zero reads as an eight: their strips take a zero without the slash.
+ART_canvas hud_digits(int rows, bool open_zero = false)
 {
 	ART_canvas c(128, 12 * rows);
 	static const char cells[] = "0123456789._-:";
 	for (int r = 0; r < rows; r++) {
-		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, HUD);
+		for (int i = 0; i < 14; i++)
+			ART_char(c, 8 * i + 1, 12 * r + 2, i == 0 && open_zero ? 'O' : cells[i], 1, HUD);
 		c.rect(15 * 8, 12 * r + 5, 15 * 8 + (r == 0 ? 8 : 4), 12 * r + 7, HUD);
 	}
 	return c;
@@ -258,7 +261,7 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 	case 555: case 556:
 		// The tapes keep their drawn layers, but each reads its labels from its own number of
 		// strip rows: three on the speed tape, five on the altitude tape.
-		l4 = hud_digits(k == 555 ? 3 : 5);
+		l4 = hud_digits(k == 555 ? 3 : 5, true);
 		if (k == 555) {
 			// The speed tape's labels stand across its tick column, at the long ticks: the
 			// label marks those places, so the long tick is left blank instead of striking
