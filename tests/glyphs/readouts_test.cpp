@@ -251,8 +251,13 @@ protected:
 		std::ifstream in(cockpit() + base + ".txt");
 		std::vector<std::string> lines;
 		for (std::string l; std::getline(in, l);) lines.push_back(l);
-		ASSERT_GE(lines.size(), 4u) << base;
+		ASSERT_GE(lines.size(), 7u) << base;
 		size_t n = lines.size();
+		// The drum's columns (left, right, bottom, top), the records between the heading and the ticks.
+		for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
+			std::istringstream rec(lines[r + 3]);
+			rec >> s_lft_scroll[c.tape][r] >> s_rgt_scroll[c.tape][r] >> t_bot_scroll[c.tape][r] >> t_top_scroll[c.tape][r];
+		}
 		sma_tic_scroll[c.tape] = std::stof(lines[n - 4]);
 		big_tic_scroll[c.tape] = std::stoi(lines[n - 3]);
 		num_mod_scroll[c.tape] = std::stoi(lines[n - 2]);
@@ -352,6 +357,46 @@ TEST_F(HudTapes, LabelZerosStayOpenAtTheAirlinersSize)
 			                        << q.y[0] << ") has ink " << middle << " in its middle and reads as an eight";
 		}
 		EXPECT_GT(zeros, 0) << c.pic << " at " << c.value;
+	}
+}
+
+// The rolling drum of each tape stands inside the box drawn round it: every drum column
+// between the box frame's inner edges, at the size of the test view and the airliner's.
+TEST_F(HudTapes, DrumsStandInsideTheirBoxes)
+{
+	hud_tape_case cases[] = {
+	    {555, "HUD/HUD_airspeed-4.png", 143.0f, 13, 512, 1},
+	    {556, "HUD/HUD_altitude-4.png", 4480.0f, 12, 512, 1},
+	    {555, "HUD/HUD_airspeed-4.png", 140.0f, 13, 412, 0.7f},
+	    {556, "HUD/HUD_altitude-4.png", 1200.0f, 12, 612, 0.7f},
+	};
+	for (auto c : cases) {
+		std::string base = std::string(c.pic).substr(0, std::string(c.pic).size() - 6);
+		GR_image drum, box;
+		ASSERT_TRUE(GR_load(cockpit() + base + "-1.png", &drum));
+		ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &box));
+		size(1, (float)drum.w, (float)drum.h, (float)pow2(drum.w), (float)pow2(drum.h));
+		std::vector<PANEL_quad> whole;
+		std::vector<std::pair<PANEL_quad, clip_box>> shown;
+		ASSERT_NO_FATAL_FAILURE(draw_tape(c, &whole, &shown));
+		ASSERT_FALSE(layer(3).empty()) << c.pic;
+		ASSERT_FALSE(layer(1).empty()) << c.pic;
+		// The frame's inner edges: the clear run between its two sides along the middle row.
+		int mid = box.h / 2, left = 0, right = box.w - 1;
+		while (left < box.w && box.at(left, mid) < 0.5f) left++;
+		while (left < box.w && box.at(left, mid) >= 0.5f) left++;
+		while (right >= 0 && box.at(right, mid) < 0.5f) right--;
+		while (right >= 0 && box.at(right, mid) >= 0.5f) right--;
+		ASSERT_LT(left, right) << c.pic << ": a box picture without two sides";
+		const PANEL_quad& b = layer(3)[0];
+		float px = (b.x[2] - b.x[0]) / (float)box.w;
+		float in0 = b.x[0] + (float)left * px, in1 = b.x[0] + (float)(right + 1) * px;
+		for (const PANEL_quad& q : layer(1)) {
+			float x0 = std::min(q.x[0], q.x[2]), x1 = std::max(q.x[0], q.x[2]);
+			EXPECT_TRUE(x0 >= in0 - 0.01f && x1 <= in1 + 0.01f)
+			    << c.pic << " at size " << c.size << ": a drum column at " << x0 << ".." << x1
+			    << " outside the box's window " << in0 << ".." << in1;
+		}
 	}
 }
 

@@ -45,8 +45,9 @@ inline GEO_column GEO_drum_column(int i, int k)
 		double x = 64.0 * (k / 4) + GEO_DRUM_W * (k % 4);
 		return {x, x + GEO_DRUM_W, 0, GEO_DRUM_H};
 	}
-	// The glass tapes' drums stand in their narrow readout boxes: columns of 8.
-	double w = (i == 10 || i == 11) ? 8.0 : (double)GEO_DRUM_W;
+	// The glass tapes' drums stand in their narrow readout boxes: columns of 8. The head-up
+	// altitude drum's four columns of 9 fit inside its box, which keeps to 128 wide.
+	double w = (i == 10 || i == 11) ? 8.0 : i == 12 ? 9.0 : (double)GEO_DRUM_W;
 	double x = w * k;
 	return {x, x + w, 0, GEO_DRUM_H};
 }

@@ -270,13 +270,21 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 			l4.rect(15 * 8, 0, 16 * 8, 12, clear);
 		}
 		// The speed box is drawn about the slot origin from the tape's tick column over the
-		// whole drum (three 14-wide drums centred 24 right), so no drum digit stands on its edge.
-		// Its height (20) sets the drum window and the band the tape leaves blank under it; its
-		// picture stays within 128 wide, the texture width the tape takes its half-length from.
+		// whole drum (three 14-wide drums centred 24 right, 3 to 45), so no drum column reaches
+		// its frame. Its height (20) sets the drum window and the band the tape leaves blank
+		// under it; its picture stays within 128 wide, the texture width the tape takes its
+		// half-length from.
 		if (k == 555) {
-			l3 = ART_canvas(94, 20);
-			l3.rect(12, 0, 94, 20, HUD);
-			l3.rect(15, 3, 91, 17, NONE);
+			l3 = ART_canvas(98, 20);
+			l3.rect(12, 0, 98, 20, HUD);
+			l3.rect(15, 3, 95, 17, NONE);
+		}
+		// The altitude box likewise runs from over its drum (four columns of 9 centred 40 left,
+		// -58 to -22) across the tick column to the labels' end (36), in a picture of 128.
+		if (k == 556) {
+			l3 = ART_canvas(128, 20);
+			l3.rect(1, 0, 100, 20, HUD);
+			l3.rect(4, 3, 97, 17, NONE);
 		}
 		break;
 	case 569: case 570: case 571:
