@@ -454,6 +454,75 @@ TEST_F(Readouts, HudHeadingScaleTicksKeepClearOfTheirLabels)
 	}
 }
 
+// The systems display's engine dials: each dial's scale numerals and its rolling counter, drawn
+// through the dial's code from the installed pictures. No numeral's ink may stand on the
+// counter's window, and every numeral reads as the value it marks.
+TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string dir = "ECAM/mode ENG/engine round/";
+	struct { int kind; const char* name; const char* spec; float value; const char* want, *counter; } cases[] = {
+	    {198, "ECAM_rnd_n1", "ECAM_rnd_n1", 19.0f, "0/20/40/60/80/100", "019"},
+	    {205, "ECAM_rnd_egt", "ECAM_rnd_EGT", 350.0f, "0/5/10/15", "0350"},
+	};
+	for (auto c : cases) {
+		for (int l : {1, 3}) {
+			GR_image pic;
+			ASSERT_TRUE(GR_load(cockpit() + dir + c.name + "-" + std::to_string(l) + ".png", &pic)) << c.name;
+			size(l, (float)pic.w, (float)pic.h, (float)pow2(pic.w), (float)pow2(pic.h));
+		}
+		ASSERT_TRUE(use(4, dir + c.name + "-4.png")) << c.name;
+		std::ifstream in(cockpit() + dir + c.spec + ".txt");
+		std::vector<std::string> lines;
+		for (std::string l; std::getline(in, l);) lines.push_back(l);
+		ASSERT_GE(lines.size(), 5u) << c.spec;
+		std::istringstream(lines[3]) >> cus_dat_1[c.kind] >> cus_dat_2[c.kind];
+		std::istringstream(lines[4]) >> cus_dat_3[c.kind] >> cus_dat_4[c.kind];
+		veh[0].max_EGT = 1500.0f;
+		flt[0].ENGN_N1_[0] = c.value;
+		flt[0].ENGN_EGT[0] = c.value;
+		nav.mode_ecam = 0;
+		draw(c.kind, [] { update_eng_asi(0, 0); });
+		ASSERT_FALSE(layer(3).empty()) << c.name << ": no counter window";
+		const PANEL_quad& w = layer(3)[0];
+		float wx0 = std::min(w.x[0], w.x[2]), wx1 = std::max(w.x[0], w.x[2]);
+		float wy0 = std::min(w.y[0], w.y[1]), wy1 = std::max(w.y[0], w.y[1]);
+		std::vector<PANEL_quad> numerals;
+		for (const PANEL_quad& q : layer(4))
+			if (probe_cell(q, 16.0f) != 15) numerals.push_back(q);
+		ASSERT_FALSE(numerals.empty()) << c.name;
+		for (const PANEL_quad& q : numerals) {
+			float x0 = std::floor(std::min(q.x[0], q.x[2])), y0 = std::floor(std::min(q.y[0], q.y[1]));
+			int pw = (int)std::ceil(std::fabs(q.x[2] - q.x[0])) + 2, ph = (int)std::ceil(std::fabs(q.y[1] - q.y[0])) + 2;
+			GR_image g = paint({q}, x0, y0, pw, ph);
+			for (int y = 0; y < ph; y++)
+				for (int x = 0; x < pw; x++) {
+					if (g.at(x, y) < 0.25f) continue;
+					float px = x0 + x + 0.5f, py = y0 + y + 0.5f;
+					bool on = px > wx0 && px < wx1 && py > wy0 && py < wy1;
+					EXPECT_FALSE(on) << c.name << ": numeral ink at (" << px - mnw.win_x << ", " << py - mnw.win_y
+					                 << ") on the counter's window " << wx0 - mnw.win_x << ".." << wx1 - mnw.win_x
+					                 << " x " << wy0 - mnw.win_y << ".." << wy1 - mnw.win_y;
+					if (on) goto next_numeral;
+				}
+		next_numeral:;
+		}
+		std::vector<drawn_run> rs = runs_of(numerals, DIGIT_CELLS, 16);
+		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789.", &meant);
+		EXPECT_EQ(meant, c.want) << c.name;
+		EXPECT_EQ(read, meant) << c.name;
+		// The counter's drums, one run of columns, each showing its digit whole in the window.
+		ASSERT_TRUE(use(1, dir + c.name + "-1.png"));
+		std::vector<drawn_run> drums = runs(1, "", 14);
+		ASSERT_EQ(drums.size(), 1u) << c.name;
+		GR_frame f;
+		int cw = strip.w / (int)std::string(c.counter).size();
+		ASSERT_TRUE(GR_frame_of_zero(GR_scaled(GR_crop(strip, 0, 16, cw, 16), drums[0].scale), &f));
+		f.base = 0.5f * (float)drums[0].pic.h - 4.0f * drums[0].scale;  // the glyph on row 4 of its cell
+		EXPECT_EQ(GR_read_line(drums[0].pic, f, "0123456789"), c.counter) << c.name;
+	}
+}
+
 // The drum altimeter: its altitude drums (hundreds of feet) and its inch window, each a row of
 // drum columns cut from the drum strip by the drum file's columns and the window's height.
 TEST_F(Readouts, AltimeterDrumsShowTheAltitudeAndSettingTheyWereGiven)

@@ -130,23 +130,24 @@ int counter_digits(int k)
 	return 0;
 }
 
-// A drum strip of equal columns: fourteen cells a column, cell k showing position k - 1.
-ART_canvas drum_columns(int n)
+// A drum strip of `n` equal columns `cw` wide, the glyph `lead` from each column's left:
+// fourteen cells a column, cell k showing position k - 1.
+ART_canvas drum_columns(int n, int cw = 14, int lead = 2)
 {
-	ART_canvas c(14 * n, 14 * 16);
+	ART_canvas c(cw * n, 14 * 16);
 	c.rect(0, 0, c.w, c.h, F_BLACK);
 	for (int k = 0; k < n; k++)
 		for (int cell = 0; cell < 14; cell++)
-			ART_char(c, 14 * k + 2, cell * 16 + 4, (char)('0' + ((cell - 1) % 10 + 10) % 10), 1, F_WHITE);
+			ART_char(c, cw * k + lead, cell * 16 + 4, (char)('0' + ((cell - 1) % 10 + 10) % 10), 1, F_WHITE);
 	return c;
 }
 
-// A frame about a clear window.
-ART_canvas window_frame(int w, int h, const unsigned char bezel[4])
+// A frame `edge` wide about a clear window.
+ART_canvas window_frame(int w, int h, const unsigned char bezel[4], int edge = 2)
 {
 	ART_canvas c(w, h);
 	c.rect(0, 0, w, h, bezel);
-	c.rect(2, 2, w - 2, h - 2, F_CLEAR);
+	c.rect(edge, edge, w - edge, h - edge, F_CLEAR);
 	return c;
 }
 
@@ -205,6 +206,14 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		if (int n = counter_digits(k)) {  // drums behind a window below the pivot
 			l1 = drum_columns(n);
 			l3 = window_frame(14 * n + 4, 20, bezel);
+			// The systems display's dials are small: their lowest numerals (at -135 and +135
+			// degrees, 13 below the pivot) stand just above a counter centred 23 below it. A
+			// compact counter, columns of 7 behind a window 10 high with a one-pixel frame (18
+			// to 28 below the pivot), leaves them clear; the window still shows a whole digit.
+			if (in(k, 196, 205)) {
+				l1 = drum_columns(n, 7, 1);
+				l3 = window_frame(7 * n + 2, 10, bezel, 1);
+			}
 		}
 		return true;
 	}
