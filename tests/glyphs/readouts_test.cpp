@@ -507,6 +507,20 @@ TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
 				}
 		next_numeral:;
 		}
+		// Nor may a tick touch a numeral's ink (a struck "100" reads "10" and a mark).
+		std::vector<PANEL_quad> ticks;
+		for (const PANEL_quad& q : layer(4))
+			if (probe_cell(q, 16.0f) == 15) ticks.push_back(q);
+		float ox = mnw.win_x - 40, oy = mnw.win_y - 40;
+		GR_image digits = paint(numerals, ox, oy, 80, 80), marks = paint(ticks, ox, oy, 80, 80);
+		for (int y = 0; y < 80; y++)
+			for (int x = 0; x < 80; x++) {
+				if (marks.at(x, y) < 0.25f) continue;
+				bool near = false;
+				for (int dy = -1; dy <= 1; dy++)
+					for (int dx = -1; dx <= 1; dx++) near = near || digits.at(x + dx, y + dy) >= 0.25f;
+				EXPECT_FALSE(near) << c.name << ": tick ink at (" << x - 40 << ", " << y - 40 << ") touches a numeral";
+			}
 		std::vector<drawn_run> rs = runs_of(numerals, DIGIT_CELLS, 16);
 		std::string meant, read = read_runs(rs, frame(0, strip.w / 16, rs[0].rh, rs[0].scale), "0123456789.", &meant);
 		EXPECT_EQ(meant, c.want) << c.name;

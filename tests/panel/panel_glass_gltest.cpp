@@ -1,5 +1,5 @@
 // The airliner's glass displays in a real window (Xvfb, software renderer), at a known state:
-// its glass elements, its systems display on the fuel and failure pages and its moving map at
+// its glass elements, its systems display on the engine, fuel and failure pages and its moving map at
 // 10 and 40 nm, each against its reviewed picture. Mouse events pushed through the window
 // system step the display's pages and switch the map's airports off; the joystick's page
 // command steps the pages too; the map draws nothing outside its box.
@@ -143,6 +143,8 @@ TEST_F(GlassAirliner, ElementsAndSystemsPages)
 	PWIN_expect_reviewed("airliner_fail_page", PWIN_grab_slot(194, 126, 88));
 	JOY_press_one(104);
 	EXPECT_EQ(nav.mode_ecam, 0);
+	PWIN_frame();
+	PWIN_expect_reviewed("airliner_eng_page", PWIN_grab_slot(194, 126, 88));
 	JOY_press_one(104);
 	EXPECT_EQ(nav.mode_ecam, 1);
 }

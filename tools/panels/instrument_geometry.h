@@ -98,7 +98,8 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind == 352 || kind == 353) return {{0, -56}};  // thermometer pivot, under the tube
 	if (kind == 453) return {{0, 90}};            // needle at flaps up, at fully down
 	if ((kind >= 324 && kind <= 328) || kind == 412 || kind == 585 || kind == 606) return {{0, -30}};
-	if (kind >= 196 && kind <= 205) return {{0, 0, 26, 18}};  // engine page dials
+	// The engine page dials: short ticks at the rim, numerals clear inside them.
+	if (kind >= 196 && kind <= 205) return {{0, 0, 29, 15}};
 	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)
 		return {{0, 0, 46, 36}};  // the large dials: centre, tick radius, numeral radius
 	// The small engine dials: ticks near the rim, numerals (6 x 12 digit cells) on a circle wide

@@ -60,12 +60,13 @@ ART_canvas needles(int cells, int len)
 // hundreds places); cell 10 the point, 12 the minus sign, 14 blank, 15 the tick (long in
 // row 0 for major ticks, short in the others), standing up from the cell's foot.
 // The small dials take cells 6 wide, so that their numerals keep apart on the small circle.
-ART_canvas scale_strip(int cw = 8)
+// `major` and `minor` are the ticks' lengths.
+ART_canvas scale_strip(int cw = 8, int major = 5, int minor = 3)
 {
 	ART_canvas c = ART_digit_strip(4, cw, F_WHITE);
 	for (int r = 0; r < 4; r++)
 		// The glyph quad starts 6 units below its anchor: the tick rises from there outward.
-		c.rect(15 * cw, 12 * r + 6, 15 * cw + 2, 12 * r + (r == 0 ? 11 : 9), F_WHITE);
+		c.rect(15 * cw, 12 * r + 6, 15 * cw + 2, 12 * r + 6 + (r == 0 ? major : minor), F_WHITE);
 	return c;
 }
 
@@ -203,6 +204,9 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		l3 = ART_canvas(size, size);
 		l3.ring(size * 0.5f, size * 0.5f, size * 0.5f - size / 32.0f, size * 0.5f, bezel);
 		l4 = scale_strip(big ? 8 : 6);
+		// The systems display's dials set their ticks near the rim and short, so that the
+		// numerals' circle, drawn in a little, stays clear of them at every angle.
+		if (in(k, 196, 205)) l4 = scale_strip(6, 4, 2);
 		if (int n = counter_digits(k)) {  // drums behind a window below the pivot
 			l1 = drum_columns(n);
 			l3 = window_frame(14 * n + 4, 20, bezel);
