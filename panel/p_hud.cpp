@@ -84,16 +84,22 @@ void combiner()
 // label scrolling under the box would stand over the drum's digits. Each part is the tape's own
 // call with its window moved off the centre: moving the centre and the value together keeps every
 // mark where it was, so only the band of the box (`gap` either side of the centre) is left out.
+// The altitude tape places its ground marker by the height above ground below the value it is
+// given, so that height moves with the value too: the marker stays at the ground's place.
 void tape_around_box(float lab, float tic, float half, float value, int cells, int t, float gap, int mode,
                      int rows)
 {
 	float scale = scale_scroll[t];
 	if (!(scale > 0.0f) || !(gap < half)) gap = 0.0f;  // no scale to move the value by: one window
 	float c = 0.5f * (half + gap), h = 0.5f * (half - gap);
+	float& agl = flt[0].y_agl_mtr;
+	const float kept_agl = agl;
 	for (float side : {1.0f, -1.0f}) {
-		float ctr = gap > 0.0f ? side * c : 0.0f;
-		plot_clear_tape(lab, tic, ctr, gap > 0.0f ? h : half, value + ctr / (gap > 0.0f ? scale : 1.0f), cells,
-		                sma_tic_scroll[t], big_tic_scroll[t], num_mod_scroll[t], scale, mode, rows);
+		float ctr = gap > 0.0f ? side * c : 0.0f, shift = gap > 0.0f ? ctr / scale : 0.0f;
+		if (con.mtrstoft > 0.0f) agl = kept_agl + shift / con.mtrstoft;
+		plot_clear_tape(lab, tic, ctr, gap > 0.0f ? h : half, value + shift, cells, sma_tic_scroll[t],
+		                big_tic_scroll[t], num_mod_scroll[t], scale, mode, rows);
+		agl = kept_agl;
 		if (gap <= 0.0f) break;
 	}
 }

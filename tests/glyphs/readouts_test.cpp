@@ -285,7 +285,9 @@ protected:
 		PANEL_clip_recorder = nullptr;
 		mnw.prd_FM = p;
 		visible_quads(probe_tex(4), clips, whole, shown);
+		clips_of_last_draw = clips;
 	}
+	std::vector<PANEL_clip_mark> clips_of_last_draw;
 };
 
 TEST_F(HudTapes, HudTapesShowTheirLabels)
@@ -357,6 +359,40 @@ TEST_F(HudTapes, LabelZerosStayOpenAtTheAirlinersSize)
 			                        << q.y[0] << ") has ink " << middle << " in its middle and reads as an eight";
 		}
 		EXPECT_GT(zeros, 0) << c.pic << " at " << c.value;
+	}
+}
+
+// The altitude tape's ground marker stands where the ground is on the tape, AGL below the
+// altitude, in whichever part of the tape shows that place, and nowhere else.
+TEST_F(HudTapes, GroundMarkerStandsAtTheGroundsPlace)
+{
+	GR_image bugs;
+	ASSERT_TRUE(GR_load(cockpit() + "HUD/HUD_altitude-2.png", &bugs));
+	size(2, (float)bugs.w, (float)bugs.h, (float)pow2(bugs.w), (float)pow2(bugs.h));
+	// On the ground (in the band the drum box leaves out), below the box, near the tape's foot, off it.
+	for (float agl : {0.0f, 200.0f, 500.0f, 2000.0f}) {
+		for (float size : {1.0f, 0.7f}) {
+			flt[0].y_agl_mtr = agl / con.mtrstoft;
+			nav.alt_hold_ft_dial = -1e6f;  // the altitude bug far off the tape
+			std::vector<PANEL_quad> whole;
+			std::vector<std::pair<PANEL_quad, clip_box>> shown;
+			ASSERT_NO_FATAL_FAILURE(draw_tape({556, "HUD/HUD_altitude-4.png", 1200.0f, 12, 612, size}, &whole, &shown));
+			// The marker quads of layer 2 (cell 3 of 6) with the part of them the scissors show.
+			std::vector<std::pair<PANEL_quad, clip_box>> marks;
+			whole.clear();
+			visible_quads(probe_tex(2), clips_of_last_draw, &whole, &marks);
+			float want = 384.0f - agl * scale_scroll[12] * size;  // the ground's place in the window
+			float half = ren.tex_dx_tot[probe_tex(3)] * size, gap = 0.5f * ren.tex_dy_vis[probe_tex(3)] * size;
+			bool on_tape = std::fabs(want - 384.0f) > gap && std::fabs(want - 384.0f) < half;
+			int seen = 0;
+			for (const auto& m : marks) {
+				if (probe_cell(m.first, 6.0f) != 3) continue;
+				float y = 0.5f * (m.first.y[0] + m.first.y[1]);
+				EXPECT_NEAR(y, want, 0.5f) << "AGL " << agl << " ft, size " << size << ": a ground marker at window y " << y;
+				seen++;
+			}
+			EXPECT_EQ(seen, on_tape ? 1 : 0) << "AGL " << agl << " ft, size " << size;
+		}
 	}
 }
 
