@@ -3,6 +3,7 @@
 // as one quad batch per call.
 #include "panel/old_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -329,6 +330,13 @@ void OLD_OGL_number(int colour, float x, float y, float value, int digits, int d
 	int n = OLD_OGL_number_layout(x, y, value, digits, decimals, sign, font, glyphs, 16);
 	if (!OLD_font_exists(font)) return fatal_font();
 	prepare(colour, font);
-	if (GLR_text_recording()) keep_text(glyphs, n < 16 ? n : 16, font);
+	if (GLR_text_recording()) {
+		// Kept left to right as it reads: the point is laid out before the digit it follows.
+		int m = n < 16 ? n : 16;
+		old_glyph shown[16];
+		std::copy(glyphs, glyphs + m, shown);
+		std::stable_sort(shown, shown + m, [](const old_glyph& a, const old_glyph& b) { return a.x < b.x; });
+		keep_text(shown, m, font);
+	}
 	emit(glyphs, n < 16 ? n : 16);
 }
