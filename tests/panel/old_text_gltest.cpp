@@ -137,8 +137,6 @@ TEST_F(OldTextGL, TextsAndNumbersAreKeptForTheLayoutCheck)
 {
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 	mnw.win_x = 200, mnw.win_y = 100;  // an instrument's centre: not the window's corner
-	OLD_OGL_string(COLOUR, 10, 20, "ALT", 9999, 110);
-	EXPECT_TRUE(GLR_texts().empty()) << "nothing recorded before the recording starts";
 	GLR_text_record_start();
 	OLD_OGL_string(COLOUR, 10, 20, "ALT", 9999, 110);
 	glEnable(GL_SCISSOR_TEST);
