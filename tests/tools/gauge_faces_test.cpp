@@ -131,8 +131,10 @@ TEST(GaugeFaces, TapesCountersAndEnginePageStrips)
 		EXPECT_EQ(face(t.kind, 3).h, 12 * t.places) << t.kind;
 		EXPECT_EQ(face(t.kind, 4).h, 48) << t.kind;
 	}
-	// Counters roll one drum column per digit; the engine page's dials read the scale strip.
-	EXPECT_EQ(face(301, 1).w, 4 * 14);
+	// Counters roll one drum column per digit (narrow ones on the small dials, under their
+	// numerals); the engine page's dials read the scale strip.
+	EXPECT_EQ(face(301, 1).w, 4 * 7);
+	EXPECT_EQ(face(198, 1).w, 3 * 7);
 	EXPECT_EQ(face(77, 1).w, 3 * 14);
 	EXPECT_EQ(face(198, 4).h, 48);
 	// The round flap indicator's needle (layer 1) ends on its up and down marks.

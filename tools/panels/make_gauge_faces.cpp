@@ -210,11 +210,12 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		if (int n = counter_digits(k)) {  // drums behind a window below the pivot
 			l1 = drum_columns(n);
 			l3 = window_frame(14 * n + 4, 20, bezel);
-			// The systems display's dials are small: their lowest numerals (at -135 and +135
-			// degrees, 13 below the pivot) stand just above a counter centred 23 below it. A
-			// compact counter, columns of 7 behind a window 10 high with a one-pixel frame (18
-			// to 28 below the pivot), leaves them clear; the window still shows a whole digit.
-			if (in(k, 196, 205)) {
+			// On the small dials (the systems display's and the engine dials with a counter) the
+			// lowest numerals (at -135 and +135 degrees, 11 to 13 below the pivot) stand just
+			// above a counter centred 23 below it. A compact counter, columns of 7 behind a
+			// window 10 high with a one-pixel frame (18 to 28 below the pivot), leaves them
+			// clear; the window still shows a whole digit.
+			if (!big) {
 				l1 = drum_columns(n, 7, 1);
 				l3 = window_frame(7 * n + 2, 10, bezel, 1);
 			}
