@@ -137,13 +137,13 @@ const float KT15_MS = 15.0f * 0.514444f;
 // The figures the trainer is held to, from its type. In calm air at full power with no rudder
 // it swings a little to the left: its propeller's pull (swirl on the fin, torque, the descending
 // blade's share) is greater at low speed than what its right-turned thrust line and offset fin
-// take away, and a pilot holds it with a touch of right rudder. Held to: turned left at lift-off,
-// never more than 10 degrees, on the runway all the way. 15 kt straight from the right is the
-// type's demonstrated crosswind, flown with full controls: hands off its fin weathercocks it into
-// the wind, to the right; with the pedals used it keeps within 3 degrees of the runway's heading
-// and on the runway. With the thrust line alone turned against the propeller's pull the trainer
-// turned 12 degrees right in calm air, 56 m off the centre line, and with the pedals used in
-// the crosswind its heading wandered 3.3 degrees.
+// take away, and a pilot holds it with a touch of right rudder. Held to: turned left at
+// lift-off, never more than 10 degrees, on the runway all the way. 15 kt straight from the
+// right is the type's demonstrated crosswind, flown with full controls: hands off its fin
+// weathercocks it into the wind, to the right; with the pedals used it keeps within 2.5 degrees
+// of the runway's heading and on the runway. With the thrust line alone turned against the
+// propeller's pull the trainer turned 12 degrees right in calm air, 56 m off the centre line,
+// and with the pedals used in the crosswind its heading wandered 3.3 degrees.
 TEST_F(TrainerTakeOffPower, RollFromBrakeReleaseToLiftOffIsTheTypes)
 {
 	const struct {
@@ -156,7 +156,7 @@ TEST_F(TrainerTakeOffPower, RollFromBrakeReleaseToLiftOffIsTheTypes)
 	} cases[] = {
 	    {"calm, hands off", 0.0f, false, -1, 10.0f, true},
 	    {"15 kt from the right, hands off", KT15_MS, false, 1, 180.0f, false},
-	    {"15 kt from the right, pedals used", KT15_MS, true, 0, 3.0f, true},
+	    {"15 kt from the right, pedals used", KT15_MS, true, 0, 2.5f, true},
 	};
 	for (auto c : cases) {
 		if (!ia::load_installed(TRAINER)) GTEST_SKIP() << "trainer not installed";
@@ -168,7 +168,8 @@ TEST_F(TrainerTakeOffPower, RollFromBrakeReleaseToLiftOffIsTheTypes)
 		}
 		EXPECT_LT(std::fabs(r.widest_turn), c.widest_turn) << c.what;
 		if (c.on_runway) {
-			EXPECT_LT(r.widest_off, HALF_RUNWAY_M) << c.what << ": " << r.off << " m right of the centre line at lift-off";
+			EXPECT_LT(r.widest_off, HALF_RUNWAY_M)
+			    << c.what << ": " << r.off << " m right of the centre line at lift-off";
 		}
 	}
 }
