@@ -27,9 +27,22 @@ struct TrainerGlide : ::testing::Test {
 		// couples the lightly damped pitch oscillation into yaw through its spin.
 		thrustpoints = veh[0].num_thrustpoints;
 		veh[0].num_thrustpoints = 0;
+		// Nor the fin's small offset against the propeller's pull, which without a propeller
+		// turns the airframe gently right: the airframe alone is symmetric.
+		for (int e = 0; e < 10; e++) {
+			fin_offset[e] = veh[0].incidence[18][e];
+			veh[0].incidence[18][e] = 0.0f;
+		}
 	}
 	void TearDown() override { ia::unload_installed(); }
+	// The trainer as loaded, propeller and fin rigging included.
+	void whole_trainer()
+	{
+		veh[0].num_thrustpoints = thrustpoints;
+		for (int e = 0; e < 10; e++) veh[0].incidence[18][e] = fin_offset[e];
+	}
 	int thrustpoints = 0;  // as loaded
+	float fin_offset[10] = {};  // the fin's incidence as loaded, degrees
 	// Flight-path angle of the aircraft (deg, negative descending).
 	float path_angle() const
 	{
@@ -67,10 +80,11 @@ TEST_F(TrainerGlide, GlidesAtItsLiftToDragAngle)
 // The whole trainer, its propeller windmilling, released hands-off near its gliding speed:
 // once the long-period pitch oscillation has died away it glides steadily at the angle its
 // lift-to-drag ratio gives, in every sample, and holds its bank instead of rolling off into a
-// spiral (the windmilling propeller's swirl leaves it in a gentle steady turn).
+// spiral (the windmilling propeller's swirl and the fin's offset against the propeller's pull
+// leave it in a gentle steady turn, about 11 degrees of bank to the right).
 TEST_F(TrainerGlide, SettlesIntoASteadyGlideHandsOff)
 {
-	veh[0].num_thrustpoints = thrustpoints;
+	whole_trainer();
 	ASSERT_GT(thrustpoints, 0);
 	fh::place(0, 0.0, 4000.0, 0.0, 0.0f, -1.0f, 0.0f, 44.0f, 1);
 	for (int e = 0; e < 8; e++) f.CONT_mixt[e] = f.CONT_thro_use[e] = 0.0f;
@@ -87,7 +101,7 @@ TEST_F(TrainerGlide, SettlesIntoASteadyGlideHandsOff)
 		v_hi = fmaxf(v_hi, f.V_msc);
 	}
 	EXPECT_GT(f.l_o_d, 8.0f);
-	EXPECT_LT(fmaxf(fabsf(bank_lo), fabsf(bank_hi)), 10.0f);
+	EXPECT_LT(fmaxf(fabsf(bank_lo), fabsf(bank_hi)), 15.0f);
 	EXPECT_LT(bank_hi - bank_lo, 1.0f) << "still rolling";
 	EXPECT_LT(v_hi - v_lo, 1.5f) << "speed still swinging";
 	EXPECT_GT(f.y_agl_mtr, 500.0f) << "the glide was judged in free air";

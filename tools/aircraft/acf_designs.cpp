@@ -467,18 +467,28 @@ static void fill_trainer()
 	// by about 180 N m. Ten elements make the step a tenth of the fin.
 	v.els[18] = 10;
 	flag(&veh_struct::rudd, 18, 0, 9);
+	// The fin is set 0.3 degrees with its trailing edge to the left, as the type's fin is offset
+	// against the propeller's pull to the left. Its moment grows with the air on the fin, where
+	// the thrust line's grows with power: on the take-off roll at full power and low speed the
+	// thrust line (whose side force the main wheels, aft of the centre of gravity, react) must
+	// leave the trainer its small swing to the left, and in the climb at 74 kt the two together
+	// hold the released trainer's bank.
+	for (int e = 0; e < 10; e++) v.incidence[18][e] = 0.3f;
 
 	v.num_engines = v.num_thrustpoints = 1;
 	v.engn_type[0] = 0;
 	v.prop_type[0] = 0;
 	engine_at(0, 0.0f, 0.0f, 0.0f);
-	// The engine's thrust line turns 3.3 degrees to the right, against the propeller's pull to
+	// The engine's thrust line turns 2 degrees to the right, against the propeller's pull to
 	// the left (its swirl on the fin, the descending blade's larger share at an angle of
-	// attack) that grows with power: at 74 kt the released trainer holds its bank within about
-	// 4 degrees at full and at 75 % power (3.1 degrees left it 12 degrees left at full power,
-	// 3.5 degrees 7 degrees right at 75 %). The swirl shrinks as the propeller's efficiency
-	// grows; at 0.65 efficient it took 3.9 degrees.
-	v.side_cant_init[0] = 3.3f;
+	// attack) that grows with power. With the fin's offset, the released trainer at 74 kt holds
+	// its bank within about 5 degrees at full power and 8 at 75 % power, and on a calm take-off
+	// roll at full power, no rudder, it swings about 3 degrees left and lifts off 1.5 degrees
+	// left of the runway's heading, 16 m left of the centre line. Both balances are narrow: 1.9
+	// degrees of cant carried the roll 73 ft left of the centre line and 2.1 degrees turned it
+	// right; a fin offset of 0.26 degrees banked the released climb 12 degrees left, and 0.34
+	// banked it 11 degrees right at 75 % power.
+	v.side_cant_init[0] = 2.0f;
 	v.power_max = 180.0f;
 	v.MP_max = 29.92f;
 	v.RSC_idlespeed_ENGN = 650.0f;
