@@ -338,10 +338,6 @@ TEST_F(LegacyPrimary, DecelerationTextsStandApartAndReadAsTheyShow)
 	}
 }
 
-}  // namespace
-
-namespace {
-
 // Every legacy atlas font that holds a point: a number with one decimal reads with its point
 // whichever digits stand beside it (their corners and sides meet the point's column differently).
 TEST_F(LegacyPrimary, NumbersReadWithTheirPointInEveryAtlasFont)
