@@ -130,10 +130,8 @@ protected:
 		mnw.win_x = mnw.win_y = 0;
 	}
 	// Paints every record into `all`; the text or number record `own` also alone into `mine`.
-	// Without `marks`, a number's point and sign are left out: the number layout squeezes a point
-	// into the one blank column between two digit cells, where it touches both, so a reader that
-	// cuts glyphs at blank columns reads the digits alone; the sign is looked at by its shape.
-	void paint(const GR_image& atlas, size_t own, GR_image* all, GR_image* mine, bool marks = true)
+	// Without `sign`, a number's sign cell is left out: the sign is looked at by its shape.
+	void paint(const GR_image& atlas, size_t own, GR_image* all, GR_image* mine, bool sign = true)
 	{
 		Painter every(atlas), alone(atlas);
 		for (size_t i = 0; i < recs.size(); i++) {
@@ -166,7 +164,7 @@ protected:
 			case OLD_TEXT:
 			case OLD_NUMBER:
 				for (const old_glyph& g : glyphs_of(r)) {
-					if (!marks && r.kind == OLD_NUMBER && (g.code == '.' || g.code == '-')) continue;
+					if (!sign && r.kind == OLD_NUMBER && g.code == '-') continue;
 					every.glyph(g.x, g.y, g.w, g.h, g.s, g.t, g.ds, g.dt);
 					if (i == own) alone.glyph(g.x, g.y, g.w, g.h, g.s, g.t, g.ds, g.dt);
 				}
@@ -186,6 +184,69 @@ std::string art(const GR_image& p)
 	for (int y = p.h - 1; y >= 0; y--) {
 		for (int x = 0; x < p.w; x++) s += p.at(x, y) > 0.25f ? '#' : '.';
 		s += '\n';
+	}
+	return s;
+}
+
+// A readout as a person reads it: each glyph is a patch of touching ink (a corner joins, as it
+// does in a diagonal stroke), patches over the same columns are one glyph.
+// A mark of at most 2 x 2 pixels at the foot of the line, no higher than the digits' lowest
+// row, is a point; every other glyph is read against the standard font on the digits' baseline.
+std::string read_readout(const GR_image& line, GR_frame f)
+{
+	const int w = line.w, h = line.h;
+	std::vector<int> part((size_t)w * h, -1);
+	struct patch {
+		int x0, x1, y0, y1;
+		std::vector<int> px;
+	};
+	std::vector<patch> patches;
+	for (int y = 0; y < h; y++)
+		for (int x = 0; x < w; x++) {
+			if (line.at(x, y) <= 0.25f || part[(size_t)y * w + x] >= 0) continue;
+			patch p{x, x, y, y, {}};
+			std::vector<int> todo{y * w + x};
+			part[(size_t)y * w + x] = (int)patches.size();
+			while (!todo.empty()) {
+				int i = todo.back();
+				todo.pop_back();
+				int px = i % w, py = i / w;
+				p.px.push_back(i);
+				p.x0 = std::min(p.x0, px), p.x1 = std::max(p.x1, px), p.y0 = std::min(p.y0, py), p.y1 = std::max(p.y1, py);
+				const int nx[8] = {px - 1, px + 1, px, px, px - 1, px - 1, px + 1, px + 1};
+				const int ny[8] = {py, py, py - 1, py + 1, py - 1, py + 1, py - 1, py + 1};
+				for (int k = 0; k < 8; k++) {
+					if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
+					size_t j = (size_t)ny[k] * w + nx[k];
+					if (line.v[j] > 0.25f && part[j] < 0) part[j] = (int)patches.size(), todo.push_back((int)j);
+				}
+			}
+			patches.push_back(p);
+		}
+	std::sort(patches.begin(), patches.end(), [](const patch& a, const patch& b) { return a.x0 < b.x0; });
+	std::vector<patch> glyphs;
+	for (const patch& p : patches) {
+		if (!glyphs.empty() && p.x0 <= glyphs.back().x1) {
+			patch& g = glyphs.back();
+			g.x1 = std::max(g.x1, p.x1), g.y0 = std::min(g.y0, p.y0), g.y1 = std::max(g.y1, p.y1);
+			g.px.insert(g.px.end(), p.px.begin(), p.px.end());
+		} else {
+			glyphs.push_back(p);
+		}
+	}
+	int base = h;
+	for (const patch& g : glyphs)
+		if (g.y1 - g.y0 >= 3) base = std::min(base, g.y0);
+	f.base = (float)base;
+	std::string s;
+	for (const patch& g : glyphs) {
+		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && g.y1 <= base) {
+			s += '.';
+			continue;
+		}
+		GR_image piece = GR_blank(g.x1 - g.x0 + 5, h);
+		for (int i : g.px) piece.px(i % w - g.x0 + 2, i / w) = line.v[(size_t)i];
+		s += GR_read(piece, f, "0123456789-");
 	}
 	return s;
 }
@@ -259,17 +320,50 @@ TEST_F(LegacyPrimary, DecelerationTextsStandApartAndReadAsTheyShow)
 					int run = 0;
 					for (int x = b.x0; x <= b.x0 + 3; x++) run += mine.at(x, y) > 0.25f;
 					rows += run > 0;
-					bar += run >= 3 && y == b.y0 + 3;
+					bar += run >= 3 && y == b.y1 - 3;  // the digits' middle row, counted from their top: the point hangs below them
 				}
 				EXPECT_EQ(bar == 1 && rows == 1, want[0] == '-') << "the sign cell of " << want << "\n" << art(mine);
+				// The digits and the point, read off the whole picture without the sign cell.
 				paint(atlas, k.rec, &all, &mine, false);
-				want.erase(std::remove(want.begin(), want.end(), '.'), want.end());
 				want.erase(std::remove(want.begin(), want.end(), '-'), want.end());
+				GR_image line = GR_crop(all, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
+				EXPECT_EQ(read_readout(line, f), want) << c.g_axil << " g\n" << art(line);
+				continue;
 			}
 			GR_image line = GR_crop(all, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
 			GR_frame lf = f;
 			lf.base = 2;
-			EXPECT_EQ(GR_read_line(line, lf, k.rec == readout ? "0123456789-" : "ACDEFS/"), want) << c.g_axil << " g\n" << art(line);
+			EXPECT_EQ(GR_read_line(line, lf, "ACDEFS/"), want) << c.g_axil << " g\n" << art(line);
+		}
+	}
+}
+
+// Every legacy atlas font that holds a point: a number with one decimal reads with its point
+// whichever digits stand beside it (their corners and sides meet the point's column differently).
+TEST_F(LegacyPrimary, NumbersReadWithTheirPointInEveryAtlasFont)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(kAtlas, &atlas)) << kAtlas;
+	const char* shown[] = {"0.1", "1.2", "2.3", "3.4", "4.5", "5.6", "6.7", "7.8", "8.9", "9.0", "22.2", "-20.0"};
+	for (int font : {109, 110, 111, 112, 113, 114}) {
+		float s, t, w, h;
+		ASSERT_TRUE(OLD_glyph_cell(font, '0', &s, &t, &w, &h)) << font;
+		GR_frame f;
+		ASSERT_TRUE(GR_frame_of_zero(GR_crop(atlas, (int)s, (int)t, (int)w, (int)h), &f)) << font;
+		for (const char* want : shown) {
+			std::string digits = want;
+			float value = std::stof(digits);
+			digits.erase(std::remove(digits.begin(), digits.end(), '-'), digits.end());
+			old_glyph g[16];
+			int n = OLD_OGL_number_layout(-40, 0, value, (int)digits.size() - 1, 1, 0, font, g, 16);
+			ASSERT_GT(n, 0);
+			Painter p(atlas);
+			for (int i = 0; i < n && i < 16; i++) p.glyph(g[i].x, g[i].y, g[i].w, g[i].h, g[i].s, g[i].t, g[i].ds, g[i].dt);
+			ink_box b = Painter::ink_of(p.pic);
+			ASSERT_FALSE(b.empty()) << font << " " << want;
+			GR_image line = GR_crop(p.pic, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
+			EXPECT_EQ(read_readout(line, f), digits) << "font " << font << "\n" << art(line);
 		}
 	}
 }

@@ -146,8 +146,16 @@ void draw_glyph(ART_canvas& c, const box& b, int charset, int k)
 {
 	char ch = cell_char(charset, k);
 	if (!ch) return;
-	int scale = charset == 118 ? 2 : 1;
-	ART_char(c, (int)std::floor(b.s1 + 0.5f), (int)b.t1 + 2 * scale, ch, scale, WHITE);
+	int scale = charset == 118 ? 2 : 1, x = (int)std::floor(b.s1 + 0.5f), t = (int)b.t1;
+	if (ch == '.') {
+		// A number sets its point half a cell into the next digit's cell, so the point's third
+		// column is the one blank column between two digits. One dot there, a blank row under
+		// the baseline, touches neither digit, not even at a corner (a corner joins pixels into
+		// a stroke).
+		c.rect(x + 2 * scale, t, x + 3 * scale, t + scale, WHITE);
+		return;
+	}
+	ART_char(c, x, t + 2 * scale, ch, scale, WHITE);
 }
 
 void draw_drum(ART_canvas& c, const box& b)
