@@ -3,7 +3,8 @@
 // 2 or 5, the roads, railways, rivers, pylons and wires and the traffic, against the same views
 // with all of these off. Frames with and without alternate in one run, so the machine's load
 // falls on both alike; the ratio of their mean frame times is printed beside its target of at
-// most 1.3 at level 2 (tracked, not a bar). Needs a display: run it under Xvfb
+// most 1.3 at level 2 (tracked, not a bar), with the trees, lights, forest patches and objects
+// passed over each frame as wholly outside the view. Needs a display: run it under Xvfb
 // (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer).
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
+#include "render/auto_scenery.h"
 #include "render/hl_scene.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
@@ -61,11 +63,12 @@ void BM_AutoScenery(benchmark::State& state)
 	DS_solar_time(hour);
 	DS_frames(10, 1.0f / 60.0f);
 	double on_s = 0.0, off_s = 0.0;
-	long frames = 0, cars = 0;
+	long frames = 0, cars = 0, culled = 0;
 	for (auto _ : state) {
 		scenery(level);
 		double on = DS_timed_frame();
 		cars += ren.car_size;
+		culled += AUTO_culled();
 		scenery(0);
 		double off = DS_timed_frame();
 		state.SetIterationTime(on);
@@ -80,6 +83,7 @@ void BM_AutoScenery(benchmark::State& state)
 	state.counters["target_ratio"] = 1.3;
 	state.counters["x_target"] = off_s > 0.0 ? on_s / off_s / 1.3 : 0.0;
 	state.counters["cars"] = frames ? (double)cars / (double)frames : 0.0;  // vehicles collected per frame
+	state.counters["culled"] = frames ? (double)culled / (double)frames : 0.0;
 }
 
 }  // namespace

@@ -13,11 +13,78 @@
 #include "platform/sys_gl.h"
 #include "render/terrain_layers.h"
 #include "render/tex_specs.h"
+#include "render/view_volume.h"
 #include "world/OBJ_BUILD.h"
+#include "world/OBJ_CMD.h"
 
 namespace {
 
 enum { AG_OBJ = 0, AG_TREE = 1, AG_FOREST = 2, AG_LIGHT = 3 };
+
+int cull_on = 1;  // scenery wholly outside the view is passed over
+long culled;      // passed over since the pass's window was taken
+
+// 1 when the sphere (x, y, z), radius r lies wholly outside one of the window's planes, so that
+// drawing what it holds could change no pixel; counted.
+int out_of_view(const auto_window& w, float x, float y, float z, float r)
+{
+	for (int k = 0; k < w.planes; k++) {
+		const float* q = w.plane[k];
+		if (q[0] * x + q[1] * y + q[2] * z + q[3] < -r * w.plane_len[k]) {
+			culled++;
+			return 1;
+		}
+	}
+	return 0;
+}
+
+// The pass's reach of each model about its origin: 0 not yet found, -1 never passed over.
+// Found again in each pass, as models may be read again between passes.
+std::vector<float> reach_of;
+
+// The farthest point from the origin among the commands' vertices, squared, into r2; 0 when
+// a command does more than draw (smoke it sends up, a roof the aircraft may stand on).
+int reach_of_commands(const std::vector<vec_act_struct>& v, float* r2)
+{
+	for (const vec_act_struct& a : v) {
+		const float* d = a.dat;
+		switch (a.act) {
+		case OBJ_smoke_black:
+		case OBJ_smoke_white:
+		case OBJ_quad_hard: return 0;
+		case OBJ_light_vertex:
+		case OBJ_line_vertex:
+		case OBJ_movie_vertex:
+		case OBJ_vertex: *r2 = std::max(*r2, d[0] * d[0] + d[1] * d[1] + d[2] * d[2]); break;
+		default: break;
+		}
+	}
+	return 1;
+}
+
+// How far from its origin model m draws; -1 when that is not known (a level drawn only from
+// its display list keeps no copy of its vertices) or its drawing does more than draw: such a
+// model is drawn wherever it stands.
+float model_reach(const vec_mod_struct& m)
+{
+	float r2 = 0.0f;
+	for (const vec_lod_struct& l : m.vec_lod) {
+		if (l.dis_use[0] == 0 && l.dis_use[1] == 0) return -1.0f;
+		if (!reach_of_commands(l.vec_act, &r2) || !reach_of_commands(l.vec_dis, &r2)) return -1.0f;
+	}
+	return std::sqrt(r2);
+}
+
+// Model M's reach, found once a pass.
+float reach(int M)
+{
+	if (M < 0 || M >= (int)vec_mod.size()) return -1.0f;
+	if (reach_of.size() != vec_mod.size()) reach_of.assign(vec_mod.size(), 0.0f);
+	float& r = reach_of[(size_t)M];
+	if (r == 0.0f) r = model_reach(vec_mod[(size_t)M]);
+	if (r == 0.0f) r = 1e-6f;  // a model of one point: found all the same
+	return r;
+}
 
 // The two crossed quads of a tree, 14 m wide and high, in table order.
 const float tree_shape[8][3] = {{-7, 0, 0}, {-7, 14, 0}, {7, 14, 0}, {7, 0, 0},
@@ -65,8 +132,33 @@ auto_window AUTO_window()
 	w.i2 = intlim(std::min(ren.i2_plot, ren.ic_plot + d), -1, REGION_IDIM - 2);
 	w.j1 = intlim(std::max(ren.j1_plot, ren.jc_plot - d), 0, REGION_JDIM - 2);
 	w.j2 = intlim(std::min(ren.j2_plot, ren.jc_plot + d), -1, REGION_JDIM - 2);
+	w.planes = 0;
+	if (cull_on) {
+		double m[16];
+		VV_clip_matrix(m);
+		AUTO_set_planes(&w, m);
+	}
+	culled = 0;
+	reach_of.assign(vec_mod.size(), 0.0f);
 	return w;
 }
+
+void AUTO_set_planes(auto_window* w, const double m[16])
+{
+	float p[6][4];
+	int n = VV_clip_planes(m, 3, p);
+	w->planes = 0;
+	for (int k = 0; k < n; k++) {
+		float len = std::sqrt(p[k][0] * p[k][0] + p[k][1] * p[k][1] + p[k][2] * p[k][2]);
+		if (!(len > 0.0f) || !std::isfinite(len) || !std::isfinite(p[k][3])) continue;  // no plane there
+		std::copy(p[k], p[k] + 4, w->plane[w->planes]);
+		w->plane_len[w->planes++] = len;
+	}
+}
+
+void AUTO_set_cull(int on) { cull_on = on; }
+
+long AUTO_culled() { return culled; }
 
 float hs_h(int i, int j, float x, float z)
 {
@@ -91,6 +183,19 @@ int AUTO_place(int i, int j, int kind, int k, float xyz[3], float* r)
 	return 1;
 }
 
+namespace {
+
+// What a light sprite at p may spread beyond its point: its size grows with distance (as
+// light_at and the objects' lights draw it), held generous for a zoomed view.
+float light_margin(const float p[3])
+{
+	float dx = p[0] - ren.view_xyz[0], dy = p[1] - ren.view_xyz[1], dz = p[2] - ren.view_xyz[2];
+	float zoom = ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f;
+	return 1.0f + 0.2f * powf(dx * dx + dy * dy + dz * dz, 0.35f) / std::min(zoom, 1.0f);
+}
+
+}  // namespace
+
 void AUTO_objects(const auto_window& w, int nite)
 {
 	for (int i = w.i1; i <= w.i2; i++)
@@ -101,6 +206,8 @@ void AUTO_objects(const auto_window& w, int nite)
 				float p[3], r;
 				if (!AUTO_place(i, j, AG_OBJ, k, p, &r)) continue;
 				int m = l[k].index1 + (int)((float)(l[k].index2 - l[k].index1 + 1) * r);
+				float e = reach(m);
+				if (e >= 0.0f && out_of_view(w, p[0], p[1], p[2], e + light_margin(p))) continue;
 				GLR_Mark(m, p[0], p[1], p[2]);
 				plot_build_obj(m, 0, p[0], p[1], p[2], l[k].psi, 0.0f, 0.0f, nite, 1, 1);
 			}
@@ -164,6 +271,7 @@ void AUTO_lights(const auto_window& w)
 				// The same lights come on first as night falls.
 				if (flt_seedrand(0.0f, 1.0f, i + j + k) > ren.lite_rat_on) continue;
 				p[1] += l[k].y + lift;
+				if (out_of_view(w, p[0], p[1], p[2], light_margin(p))) continue;
 				OGL_setcolorRGBA(l[k].r, l[k].g, l[k].b, flt_seedrand(0.35f, 1.0f, i + j + k), 1);
 				light_at(p);
 			}
@@ -197,6 +305,7 @@ void AUTO_trees(const auto_window& w)
 			for (int k = 0; k < (int)l.size(); k += w.step) {
 				float p[3], r;
 				if (!AUTO_place(i, j, AG_TREE, k, p, &r)) continue;
+				if (out_of_view(w, p[0], p[1] + 7.0f, p[2], 10.0f)) continue;  // 14 m crossed quads
 				if (shadows) {
 					float st[2];
 					ret_shadow_st(p, st);
@@ -215,6 +324,25 @@ void AUTO_trees(const auto_window& w)
 	GLR_End();
 	GLR_Cull(1);
 }
+
+namespace {
+
+// 1 when the patch of corners (cx, cy, cz), moved by the layer's offset, lies wholly outside
+// the view: the sphere about its corners' mean through the farthest corner.
+int patch_out_of_view(const auto_window& w, const float cx[4], const float cy[4], const float cz[4],
+                      const float off[3])
+{
+	float m[3] = {0.25f * (cx[0] + cx[1] + cx[2] + cx[3]), 0.25f * (cy[0] + cy[1] + cy[2] + cy[3]),
+	              0.25f * (cz[0] + cz[1] + cz[2] + cz[3])};
+	float r2 = 0.0f;
+	for (int v = 0; v < 4; v++) {
+		float dx = cx[v] - m[0], dy = cy[v] - m[1], dz = cz[v] - m[2];
+		r2 = std::max(r2, dx * dx + dy * dy + dz * dz);
+	}
+	return out_of_view(w, m[0] + off[0], m[1] + off[1], m[2] + off[2], std::sqrt(r2) + 1.0f);
+}
+
+}  // namespace
 
 void AUTO_forests(const auto_window& w)
 {
@@ -239,9 +367,12 @@ void AUTO_forests(const auto_window& w)
 					float s0 = (float)(l[k].tre_type % 2) * 0.5f, t0 = (float)(l[k].tre_type / 2) * 0.5f;
 					const float cx[4] = {x - 100, x - 100, x + 100, x + 100}, cz[4] = {z + 100, z - 100, z - 100, z + 100};
 					const float st[4][2] = {{s0, t0}, {s0, t0 + 0.5f}, {s0 + 0.5f, t0 + 0.5f}, {s0 + 0.5f, t0}};
+					float cy[4];
+					for (int v = 0; v < 4; v++) cy[v] = hs_h(i, j, cx[v], cz[v]);
+					if (patch_out_of_view(w, cx, cy, cz, off)) continue;
 					for (int v = 0; v < 4; v++) {
 						GLR_TexCoord2f(st[v][0], st[v][1]);
-						GLR_Vertex3f(cx[v], hs_h(i, j, cx[v], cz[v]), cz[v]);
+						GLR_Vertex3f(cx[v], cy[v], cz[v]);
 					}
 				}
 			}

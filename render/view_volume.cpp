@@ -187,7 +187,8 @@ void VV_compute()
 
 void VV_clip_matrix(double m[16])
 {
-	double pr[16], mv[16];
+	// Zeros where no context answers: no plane then, and nothing is taken as out of view.
+	double pr[16] = {}, mv[16] = {};
 	glGetDoublev(GL_PROJECTION_MATRIX, pr);
 	glGetDoublev(GL_MODELVIEW_MATRIX, mv);
 	for (int col = 0; col < 4; col++)

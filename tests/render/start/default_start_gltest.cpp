@@ -27,6 +27,7 @@
 #include "panel/p_crop.h"
 #include "panel/p_hold.h"
 #include "platform/sys_rand.h"
+#include "render/auto_scenery.h"
 #include "render/hl_scene.h"
 #include "render/hl_terrain.h"
 #include "render/sky.h"
@@ -226,7 +227,8 @@ TEST(DefaultStart, TrimmedInstrumentQuadsKeepThePicture)
 // of window pixels the opaque background covers (the pillars, the band above the foot), which
 // must really be written; the placed objects' small levels sent from copies of their display
 // commands rather than from their lists, which must really be sent so; the terrain's and the
-// pavement's vertices drawn from arrays rather than one by one, which must really be drawn so.
+// pavement's vertices drawn from arrays rather than one by one, which must really be drawn so;
+// the automatic trees, lights, forest patches and objects wholly outside the view passed over.
 TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 {
 	if (DS_is_child()) {
@@ -247,6 +249,8 @@ TEST(DefaultStart, FasterDrawingPathsKeepThePictureExactly)
 		     [] { return SCN_near_cover_boxes() > 0 ? 1 : 0; }},
 		    {"small object levels sent from their copies, not their lists", OBJ_set_direct,
 		     [] { return OBJ_direct_sent() > 0 ? 1 : 0; }},
+		    {"automatic scenery outside the view passed over", AUTO_set_cull,
+		     [] { return AUTO_culled() > 0 ? 1 : 0; }},
 		    {"balloons outside the view passed over (they fly by day only)", SCN_set_balloon_cull,
 		     [] { return SCN_balloons_culled() > 0 ? 1 : 0; }, 0},
 		    {"terrain and pavement vertices drawn from arrays", BATCH_set_arrays, [] {
