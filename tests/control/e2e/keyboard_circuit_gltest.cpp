@@ -1,0 +1,484 @@
+// End to end: a whole circuit in the shipped light trainer flown from the keyboard alone, as a
+// new user who reads the key list would fly it. From the start on the runway at "KSBD": full
+// power with F2, a notch of flaps with "f", the brakes off with "b", a take-off roll steered with
+// the keypad, a climb, a left-hand circuit (crosswind, downwind, base and final legs, each set
+// by its heading), a descent on a 3-degree path, a flare, and the landing roll braked with "b"
+// to a stop on the same runway. Flaps come up with "F" and down with "f", the power moves with
+// F1/F2 and the pitch is trimmed with "e"/"E", held down as a person holds them.
+//
+// Every key goes through the window system's queue into the shell and the simulator's own key
+// hooks. The pilot reads what the instruments show (speed, height, attitude, heading and its
+// place relative to the runway) ten times a second and presses a few keys at a time: each tap
+// of the keypad moves the keyboard yoke by a twentieth of its travel, held where it was left.
+//
+// The simulator runs in a copy of this program inside a private installation. A first copy
+// chooses the trainer and writes the preferences; the second starts from them and flies. The
+// frames run with a fixed period, the world drawn once a simulated second, so the flight of
+// some six minutes takes a fraction of that in wall time; every leg has a cap on its seconds,
+// and a flight that goes wrong ends at once with the state it reached.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "control/EVENT.h"
+#include "control/SIM_MENU.h"
+#include "flight/WORLD_CHECKS.h"
+#include "framework/hl_math_fun.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
+#include "platform/sys_events.h"
+#include "shell/hl_shell.h"
+#include "tests/render/start/default_start.h"
+
+// The simulator's own hooks (its key hook comes with the key layer).
+void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
+int APPLICATION_menu_check(int) { return -1; }
+int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
+
+namespace {
+
+const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
+const float kDt = 0.05f;  // seconds of flight per frame
+
+// The world is drawn once a simulated second: the flight needs no picture, but the drawing finds
+// the runway under the wheels, and the software renderer of a build machine takes up to seconds
+// a frame over the airport.
+const int kDrawEvery = 20;
+int frame_count = 0;
+void (*draw_world)() = nullptr;
+void thinned_drawing()
+{
+	if (frame_count++ % kDrawEvery == 0) draw_world();
+}
+// Past this many seconds of wall time the flight stops and reports the state it reached.
+const double kWallBudget = 240.0;
+
+const float kFt = 0.3048f;     // metres a foot
+const float kPattern = 800.0f * kFt;  // circuit height above the runway
+const float kDownwindOff = 1300.0f;   // metres from the centre line to the downwind leg
+const float kBaseOut = 1500.0f;       // metres before the threshold to the base leg
+const float kAim = 300.0f;            // metres past the threshold the final aims at
+
+// ---------------------------------------------------------------- keys through the queue
+
+const int VK_F1 = 0x70, VK_F2 = 0x71, VK_B = 0x42, VK_E = 0x45, VK_F = 0x46;
+const int VK_PAD1 = 0x61, VK_PAD2 = 0x62, VK_PAD3 = 0x63, VK_PAD4 = 0x64, VK_PAD6 = 0x66,
+          VK_PAD8 = 0x68;
+
+void pump() { MACIBM_pump_messages(); }
+
+void tap(int vk)
+{
+	SYS_InjectKey(vk, 1);
+	SYS_InjectKey(vk, 0);
+	pump();
+}
+
+void shifted(int vk)
+{
+	SYS_InjectKey(SYS_VK_SHIFT, 1);
+	tap(vk);
+	SYS_InjectKey(SYS_VK_SHIFT, 0);
+	pump();
+}
+
+// ---------------------------------------------------------------- the runway
+
+// The runway the trainer starts on, from the geometry the world work built: the centre of its
+// take-off end, its true heading towards the far end, its length and width (metres).
+struct Runway {
+	double x0 = 0.0, y0 = 0.0, z0 = 0.0;
+	float psi = 0.0f, length = 0.0f, width = 0.0f;
+
+	// Metres along the runway from the take-off end, and right of the centre line (x east,
+	// z south).
+	float along(double x, double z) const
+	{
+		float r = psi * (float)M_PI / 180.0f;
+		return (float)((x - x0) * std::sin(r) - (z - z0) * std::cos(r));
+	}
+	float right(double x, double z) const
+	{
+		float r = psi * (float)M_PI / 180.0f;
+		return (float)((x - x0) * std::cos(r) + (z - z0) * std::sin(r));
+	}
+};
+
+const vec_rwy_struct* start_runway()
+{
+	int ai = msc.loc_apt_wrl;
+	if (ai < 0 || ai >= (int)vec_apt.size()) return nullptr;
+	const vec_apt_struct& a = vec_apt[(size_t)ai];
+	if (env.rwy_wrl_over < 0 || env.rwy_wrl_over >= (int)a.rwy.size()) return nullptr;
+	const vec_rwy_struct& r = a.rwy[(size_t)env.rwy_wrl_over];
+	if (r.geo_ind < 0 || r.geo_ind >= (int)vec_rwy_geo.size()) return nullptr;
+	return vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.size() < 2 ? nullptr : &r;
+}
+
+// The runway under the trainer, its take-off end the one nearer the trainer; false when the
+// world work has not built it.
+bool find_runway(Runway* out)
+{
+	const vec_rwy_struct* r = start_runway();
+	if (!r) return false;
+	const std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[(size_t)r->geo_ind].vec_rwy_pol;
+	auto mid = [](const vec_rwy_pol_struct& s, int k) { return 0.5 * (s.xyz[0][k] + s.xyz[1][k]); };
+	double ax = mid(pol.front(), 0), az = mid(pol.front(), 2), bx = mid(pol.back(), 0), bz = mid(pol.back(), 2);
+	const flt_struct& f = flt[0];
+	if (std::hypot(f.dob_x - bx, f.dob_z - bz) < std::hypot(f.dob_x - ax, f.dob_z - az)) {
+		std::swap(ax, bx);
+		std::swap(az, bz);
+	}
+	out->x0 = ax;
+	out->z0 = az;
+	out->y0 = mid(pol.front(), 1);
+	out->psi = fltwrap((float)(std::atan2(bx - ax, -(bz - az)) * 180.0 / M_PI), 0.0f, 360.0f);
+	out->length = (float)std::hypot(bx - ax, bz - az);
+	out->width = std::hypot(pol.front().xyz[1][0] - pol.front().xyz[0][0], pol.front().xyz[1][2] - pol.front().xyz[0][2]);
+	return true;
+}
+
+// ---------------------------------------------------------------- the pilot
+
+enum Leg { ROLL, CLIMB, CROSSWIND, DOWNWIND, BASE, FINAL, FLARE, LANDING_ROLL };
+const char* const kLegName[] = {"take-off roll", "climb", "crosswind", "downwind", "base", "final", "flare", "landing roll"};
+
+// Taps the keys of one yoke axis (0.05 a tap), at most three taps, towards the wanted value.
+void move_axis(const float* axis, float want, int vk_down, int vk_up)
+{
+	for (int i = 0; i < 3 && std::fabs(*axis - want) > 0.03f; i++) tap(*axis < want ? vk_up : vk_down);
+}
+
+// Taps F1/F2 (0.05 a tap), at most two taps, towards the wanted throttle.
+void move_throttle(float want)
+{
+	const float* t = &flt[0].CONT_thro_ref[0];
+	for (int i = 0; i < 2 && std::fabs(*t - want) > 0.03f; i++) tap(*t < want ? VK_F2 : VK_F1);
+}
+
+struct Pilot {
+	Runway rwy;
+	Leg leg = ROLL;
+	float clock = 0.0f, leg_start = 0.0f, next_trace = 0.0f, next_trim = 0.0f;
+	float pitch_base = 0.0f;  // the attitude that holds the wanted climb or descent, learnt
+	float power_base = 0.0f;  // the throttle that holds the wanted speed, learnt
+	int trim_frames = 0, trim_key = 0;  // a trim key held down, and the frames it stays down
+	float touchdown_vy = 0.0f;
+	float on_ground_since = -1.0f;
+	bool braking = false, crashed = false, overstressed = false;
+	std::chrono::steady_clock::time_point wall_start = std::chrono::steady_clock::now();
+
+	float along() const { return rwy.along(flt[0].dob_x, flt[0].dob_z); }
+	float right() const { return rwy.right(flt[0].dob_x, flt[0].dob_z); }
+	float height() const { return (float)(flt[0].dob_y - rwy.y0); }  // above the runway, m
+	float heading_off(float want) const { return fltwrap(want - flt[0].psi, -180.0f, 180.0f); }
+
+	void begin(Leg l)
+	{
+		leg = l;
+		leg_start = clock;
+		pitch_base = flt[0].the;
+		power_base = flt[0].CONT_thro_ref[0];
+		trace(kLegName[l]);
+	}
+
+	// The heading that brings the trainer onto a line parallel to the runway, off metres to its
+	// right, flying in the runway's direction (or against it with back).
+	float heading_for_line(float off, bool back, float gain, float most) const
+	{
+		float err = right() - off;  // metres right of the line
+		float turn = fltlim(gain * err, -most, most);
+		return back ? rwy.psi + 180.0f + turn : rwy.psi - turn;
+	}
+
+	// In the air: bank towards the wanted heading, the rudder keeping the slip out.
+	void steer_air(float want_heading, float most_bank)
+	{
+		const flt_struct& f = flt[0];
+		float want_phi = fltlim(1.5f * heading_off(want_heading), -most_bank, most_bank);
+		move_axis(&mnw.YK_roll, fltlim(0.04f * (want_phi - f.phi) - 0.02f * f.P, -0.4f, 0.4f), VK_PAD4, VK_PAD6);
+		move_axis(&mnw.YK_hdng, fltlim(-0.05f * (f.beta + f.R), -0.5f, 0.5f), VK_PAD1, VK_PAD3);
+	}
+
+	// On the ground: the nose wheel (roll keys) and the rudder (rudder keys) towards the heading.
+	void steer_ground(float want_heading)
+	{
+		const flt_struct& f = flt[0];
+		float d = heading_off(want_heading);
+		move_axis(&mnw.YK_roll, fltlim(0.1f * d - 0.05f * f.R, -0.5f, 0.5f), VK_PAD4, VK_PAD6);
+		move_axis(&mnw.YK_hdng, fltlim(0.5f * (d - 0.1f * f.R), -1.0f, 1.0f), VK_PAD1, VK_PAD3);
+	}
+
+	void hold_pitch(float want_the)
+	{
+		const flt_struct& f = flt[0];
+		move_axis(&mnw.YK_ptch, fltlim(0.08f * (want_the - f.the) - 0.03f * f.Q, -0.5f, 0.8f), VK_PAD8, VK_PAD2);
+	}
+
+	// The climb or descent (m/s) by the attitude: a base attitude learnt slowly plus a share of
+	// the error, within lo..hi degrees.
+	void hold_climb(float want_vy, float lo, float hi)
+	{
+		float err = want_vy - flt[0].vy;
+		pitch_base = fltlim(pitch_base + 0.1f * 0.5f * err, lo, hi);
+		hold_pitch(fltlim(pitch_base + 1.5f * err, lo, hi));
+	}
+
+	// The indicated speed (kt) by the throttle.
+	void hold_speed(float want_kts)
+	{
+		float err = want_kts - flt[0].v_ind_kts;
+		power_base = fltlim(power_base + 0.1f * 0.004f * err, 0.0f, 1.0f);
+		move_throttle(fltlim(power_base + 0.03f * err, 0.0f, 1.0f));
+	}
+
+	// The climb speed (kt) by the attitude, at full power.
+	void climb_at(float want_kts) { hold_pitch(fltlim(8.0f + 0.3f * (flt[0].v_ind_kts - want_kts), 2.0f, 12.0f)); }
+
+	// A person trims the pressure off the yoke now and then: the trim key held as long as the
+	// yoke is out of the middle.
+	void trim()
+	{
+		if (trim_frames > 0) {
+			SYS_InjectKey(SYS_VK_SHIFT, trim_key == 'E');
+			SYS_InjectKey(VK_E, 1);  // the key's repeat while it is held
+			pump();
+			if (--trim_frames == 0) {
+				SYS_InjectKey(VK_E, 0);
+				SYS_InjectKey(SYS_VK_SHIFT, 0);
+				pump();
+			}
+			return;
+		}
+		if (clock < next_trim || flt[0].onground_any || leg >= FLARE) return;
+		next_trim = clock + 3.0f;
+		float y = mnw.YK_ptch;
+		if (std::fabs(y) < 0.1f) return;
+		trim_key = y > 0.0f ? 'E' : 'e';
+		trim_frames = std::min(20, (int)(0.5f * std::fabs(y) / (0.05f * kDt)));
+	}
+
+	// The next step of the flight, ten times a second.
+	void hand()
+	{
+		const flt_struct& f = flt[0];
+		float h_ft = height() / kFt;
+		switch (leg) {
+		case ROLL:
+			steer_ground(heading_for_line(0.0f, false, 1.0f, 10.0f));
+			if (f.v_ind_kts > 55.0f) hold_pitch(10.0f);
+			if (!f.onground_any && f.y_agl_mtr > 3.0f) begin(CLIMB);
+			break;
+		case CLIMB:
+			steer_air(heading_for_line(0.0f, false, 0.05f, 10.0f), 15.0f);
+			climb_at(70.0f);
+			if (h_ft > 300.0f && f.flap_rqst > 0.0f) shifted(VK_F);
+			if (h_ft > 500.0f) begin(CROSSWIND);
+			break;
+		case CROSSWIND:
+			steer_air(rwy.psi - 90.0f, 25.0f);
+			if (height() < kPattern - 10.0f) climb_at(75.0f);
+			else level(85.0f);
+			if (right() < -(kDownwindOff - 450.0f)) begin(DOWNWIND);
+			break;
+		case DOWNWIND:
+			steer_air(heading_for_line(-kDownwindOff, true, 0.1f, 30.0f), 25.0f);
+			if (height() < kPattern - 30.0f && clock - leg_start < 20.0f) climb_at(75.0f);
+			else level(along() < -200.0f ? 70.0f : 85.0f);
+			if (along() < -200.0f && f.flap_rqst == 0.0f) tap(VK_F);
+			if (along() < -(kBaseOut - 400.0f)) begin(BASE);
+			break;
+		case BASE:
+			steer_air(rwy.psi + 90.0f, 25.0f);
+			hold_climb(-2.5f, -6.0f, 6.0f);
+			hold_speed(70.0f);
+			if (f.flap_rqst < 0.6f && clock - leg_start > 10.0f) tap(VK_F);
+			if (right() > -350.0f) begin(FINAL);
+			break;
+		case FINAL: {
+			steer_air(heading_for_line(0.0f, false, 0.15f, 30.0f), 20.0f);
+			float path = (kAim - along()) * std::tan(3.0f * (float)M_PI / 180.0f);
+			float gs = std::hypot(f.vx, f.vz);
+			hold_climb(fltlim(-0.052f * gs + 0.15f * (path - height()), -5.0f, 1.0f), -8.0f, 6.0f);
+			hold_speed(65.0f);
+			if (f.flap_rqst < 0.99f && clock - leg_start > 5.0f) tap(VK_F);
+			if (f.y_agl_mtr < 6.0f) begin(FLARE);
+			break;
+		}
+		case FLARE:
+			steer_air(heading_for_line(0.0f, false, 0.15f, 5.0f), 5.0f);
+			hold_climb(-0.3f - 0.25f * f.y_agl_mtr, -2.0f, 10.0f);
+			move_throttle(0.0f);
+			if (f.onground_any) begin(LANDING_ROLL);
+			break;
+		case LANDING_ROLL:
+			move_throttle(0.0f);
+			steer_ground(heading_for_line(0.0f, false, 1.0f, 10.0f));
+			if (clock - leg_start > 2.0f) move_axis(&mnw.YK_ptch, 0.0f, VK_PAD8, VK_PAD2);
+			if (clock - leg_start > 2.0f && !braking) {
+				tap(VK_B);
+				braking = true;
+			}
+			break;
+		}
+	}
+
+	// Level at the circuit height, the speed by the throttle.
+	void level(float want_kts)
+	{
+		hold_climb(fltlim(0.1f * (kPattern - height()), -2.0f, 2.0f), -4.0f, 8.0f);
+		hold_speed(want_kts);
+	}
+
+	void watch()
+	{
+		const flt_struct& f = flt[0];
+		if (WORLD_crash_restart_pending()) crashed = true;
+		if (f.over_g || f.over_vne || f.over_vfe) overstressed = true;
+		if (f.onground_any && on_ground_since < 0.0f && leg >= FINAL) {
+			on_ground_since = clock;
+			touchdown_vy = f.vy;
+		}
+	}
+
+	void trace(const char* what = "")
+	{
+		const flt_struct& f = flt[0];
+		std::printf("  t %5.1f (%4.0f s) %-12s %5.1f kt %6.0f ft (agl %5.0f) vs %5.0f  pitch %5.1f roll %5.1f hdg %5.1f"
+		            "  along %6.0f right %6.0f m  yoke %5.2f %5.2f %5.2f trim %5.2f thr %.2f flaps %.2f gnd %d  %s\n",
+		            clock, wall(), kLegName[leg], f.v_ind_kts, height() / kFt, f.y_agl_mtr / kFt, f.vy / kFt * 60.0f, f.the,
+		            f.phi, fltwrap(f.psi - rwy.psi, -180.0f, 180.0f), along(), right(), mnw.YK_ptch, mnw.YK_roll,
+		            mnw.YK_hdng, f.elev_trim, f.CONT_thro_ref[0], f.flap_rqst, f.onground_any, what);
+		std::fflush(stdout);
+	}
+
+	double wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count(); }
+	bool out_of_time() const { return wall() > kWallBudget; }
+
+	void frame()
+	{
+		if (std::fmod(clock + 0.001f, 0.1f) < kDt && trim_frames == 0) hand();
+		trim();
+		if (clock >= next_trace) {
+			trace();
+			next_trace += 10.0f;
+		}
+		DS_frames(1, kDt);
+		watch();
+		clock += kDt;
+	}
+
+	// Flies until the condition holds, at most max_seconds; the state is printed either way.
+	template <class Until>
+	bool fly_until(const char* goal, float max_seconds, Until until)
+	{
+		float t0 = clock;
+		while (clock - t0 < max_seconds && !until() && !out_of_time() && !crashed) frame();
+		bool reached = until() && !crashed;
+		std::string note = reached ? goal : std::string("NOT REACHED: ") + goal;
+		if (crashed) note += " (crashed)";
+		if (out_of_time()) note += " (wall-time budget spent)";
+		trace(note.c_str());
+		return reached;
+	}
+};
+
+// ---------------------------------------------------------------- the two copies
+
+// First copy: the user picks the trainer and quits; the shell writes the preferences.
+void choose_trainer()
+{
+	DS_start();
+	C_to_C((app_path + kTrainer).c_str(), veh[0].path);
+	ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
+}
+
+#define CHECK(cond)                                                    \
+	do {                                                               \
+		if (!(cond)) {                                                 \
+			std::printf("failed: %s (line %d)\n", #cond, __LINE__); \
+			return 1;                                                  \
+		}                                                              \
+	} while (0)
+
+// Second copy: starts from the preferences and flies the circuit. Returns 0 when every step held.
+int fly_the_circuit()
+{
+	DS_start();
+	flt_struct& f = flt[0];
+	CHECK(std::string(veh[0].path).find("172SP.acf") != std::string::npos);
+	CHECK(std::string(msc.apt_id_str) == "KSBD");
+	DS_frames(80, kDt);  // settle on the gear; the first pass takes the world view
+	CHECK(mnw.top_win == 0);
+	CHECK(f.onground_any && f.parkbrake > 0.5f);
+	Pilot pilot;
+	CHECK(find_runway(&pilot.rwy));
+	std::printf("runway: heading %.1f, %.0f m long, %.0f m wide; the trainer %.0f m along, %.1f m right\n",
+	            pilot.rwy.psi, pilot.rwy.length, pilot.rwy.width, pilot.along(), pilot.right());
+	std::printf("wind %.1f kt from %.0f magnetic, turbulence %.2f, windiness %.2f\n", atm.set_wind_spd_kts[0], atm.set_wind_dir_mag[0], atm.set_turb_inc[0], atm.wind_tbl);
+
+	draw_world = event_calls.world_scene_all_cases;
+	event_calls.world_scene_all_cases = thinned_drawing;
+
+	for (int i = 0; i < 25 && f.CONT_thro_ref[0] < 0.999f; i++) tap(VK_F2);
+	CHECK(f.CONT_thro_ref[0] > 0.99f);
+	tap(VK_F);  // a notch of flaps for the take-off
+	tap(VK_B);
+	CHECK(f.parkbrake == 0.0f);
+	pilot.begin(ROLL);
+
+	CHECK(pilot.fly_until("lift-off", 60.0f, [&] { return pilot.leg >= CLIMB; }));
+	CHECK(pilot.fly_until("crosswind", 150.0f, [&] { return pilot.leg >= CROSSWIND; }));
+	CHECK(pilot.fly_until("downwind", 150.0f, [&] { return pilot.leg >= DOWNWIND; }));
+	CHECK(pilot.fly_until("base", 200.0f, [&] { return pilot.leg >= BASE; }));
+	CHECK(pilot.fly_until("final", 120.0f, [&] { return pilot.leg >= FINAL; }));
+	CHECK(pilot.fly_until("flare", 150.0f, [&] { return pilot.leg >= FLARE; }));
+	CHECK(pilot.fly_until("touchdown", 30.0f, [&] { return pilot.leg >= LANDING_ROLL; }));
+	CHECK(pilot.fly_until("stop", 90.0f, [&] { return f.V_msc < 0.3f; }));
+	pilot.fly_until("standing", 3.0f, [] { return false; });
+
+	event_calls.world_scene_all_cases = draw_world;
+	float along = pilot.along(), right = pilot.right();
+	std::printf("stopped %.0f m along the runway, %.1f m right of its centre line; touchdown at %.0f ft/min\n", along,
+	            right, pilot.touchdown_vy / kFt * 60.0f);
+	CHECK(!pilot.crashed);
+	CHECK(!pilot.overstressed);
+	CHECK(f.onground_all);
+	CHECK(f.V_msc < 0.5f);
+	CHECK(along > 0.0f && along < pilot.rwy.length);
+	CHECK(std::fabs(right) < 0.5f * pilot.rwy.width - 3.0f);
+	CHECK(pilot.touchdown_vy > -3.0f);  // m/s: a firm landing at most
+	return 0;
+}
+
+}  // namespace
+
+TEST(KeyboardCircuit, TrainerFliesACircuitAndLandsOnKeysAlone)
+{
+	if (DS_is_child()) {
+		const char* step = std::getenv("CIRCUIT_STEP");
+		if (step && std::string(step) == "choose") {
+			choose_trainer();
+			return;
+		}
+		EXPECT_EQ(fly_the_circuit(), 0);
+		return;
+	}
+	std::string dir = DS_make_installation("keyboard_circuit");
+	std::string args[] = {"self", "--gtest_filter=KeyboardCircuit.*"};
+	char* argv[] = {args[0].data(), args[1].data()};
+	setenv("CIRCUIT_STEP", "choose", 1);
+	int chosen = DS_run_copy(dir, 2, argv);
+	unsetenv("CIRCUIT_STEP");
+	EXPECT_EQ(chosen, 0) << "choosing the trainer in " << dir;
+	if (chosen == 0) {
+		EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the keyboard circuit in " << dir;
+	}
+	DS_remove_installation(dir);
+}
