@@ -26,6 +26,7 @@
 #include <string>
 
 #include "control/EVENT.h"
+#include "control/INITFLT.h"
 #include "control/SIM_MENU.h"
 #include "flight/WORLD_CHECKS.h"
 #include "framework/hl_math_fun.h"
@@ -46,23 +47,32 @@ namespace {
 const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 const float kDt = 0.05f;  // seconds of flight per frame
 
-// The world is drawn once a simulated second: the flight needs no picture, but the drawing finds
-// the runway under the wheels, and the software renderer of a build machine takes up to seconds
-// a frame over the airport.
+// The world is drawn once a simulated second in the air, and on the ground only until a drawing
+// has found the runway under the wheels: the flight needs no picture, but the drawing finds the
+// surface the wheels roll on, and the software renderer of a loaded build machine has taken over
+// a minute for one frame on the runway. The surface found stays while the trainer rolls on the
+// runway, which the test holds it to.
 const int kDrawEvery = 20;
 int frame_count = 0;
+bool draw_next = true;  // the next frame is drawn whatever the place
 void (*draw_world)() = nullptr;
 void thinned_drawing()
 {
-	if (frame_count++ % kDrawEvery == 0) draw_world();
+	bool on_runway = flt[0].onground_any && env.rwy_wrl_over >= 0;
+	if (draw_next || (frame_count % kDrawEvery == 0 && !on_runway)) {
+		draw_world();
+		draw_next = false;
+	}
+	frame_count++;
 }
 // Past this many seconds of wall time the flight stops and reports the state it reached.
-const double kWallBudget = 240.0;
+const double kWallBudget = 300.0;
 
 const float kFt = 0.3048f;     // metres a foot
 const float kPattern = 800.0f * kFt;  // circuit height above the runway
 const float kDownwindOff = 1300.0f;   // metres from the centre line to the downwind leg
-const float kBaseOut = 1500.0f;       // metres before the threshold to the base leg
+const float kBaseOut = 1800.0f;       // metres before the threshold to the base leg
+const float kLowKey = 550.0f * kFt;   // height the late downwind descends to
 const float kAim = 300.0f;            // metres past the threshold the final aims at
 
 // ---------------------------------------------------------------- keys through the queue
@@ -168,15 +178,25 @@ struct Pilot {
 	float clock = 0.0f, leg_start = 0.0f, next_trace = 0.0f, next_trim = 0.0f;
 	float pitch_base = 0.0f;  // the attitude that holds the wanted climb or descent, learnt
 	float power_base = 0.0f;  // the throttle that holds the wanted speed, learnt
+	float heading_bias = 0.0f;  // degrees added to the heading error, learnt
 	int trim_frames = 0, trim_key = 0;  // a trim key held down, and the frames it stays down
 	float touchdown_vy = 0.0f;
 	float on_ground_since = -1.0f;
 	bool braking = false, crashed = false, overstressed = false;
+	bool off_runway = false;  // a wheel on the ground beside or beyond the runway, at any time
 	std::chrono::steady_clock::time_point wall_start = std::chrono::steady_clock::now();
 
 	float along() const { return rwy.along(flt[0].dob_x, flt[0].dob_z); }
 	float right() const { return rwy.right(flt[0].dob_x, flt[0].dob_z); }
 	float height() const { return (float)(flt[0].dob_y - rwy.y0); }  // above the runway, m
+	// Metres a second to the right of the runway's direction.
+	float right_rate() const
+	{
+		float r = rwy.psi * (float)M_PI / 180.0f;
+		return flt[0].vx * std::cos(r) + flt[0].vz * std::sin(r);
+	}
+	// The 3-degree path to the aiming point, metres above the runway.
+	float path() const { return (kAim - along()) * std::tan(3.0f * (float)M_PI / 180.0f); }
 	float heading_off(float want) const { return fltwrap(want - flt[0].psi, -180.0f, 180.0f); }
 
 	void begin(Leg l)
@@ -186,33 +206,61 @@ struct Pilot {
 		pitch_base = flt[0].the;
 		power_base = flt[0].CONT_thro_ref[0];
 		trace(kLegName[l]);
+		if (l == LANDING_ROLL) next_trace = clock;
 	}
 
 	// The heading that brings the trainer onto a line parallel to the runway, off metres to its
-	// right, flying in the runway's direction (or against it with back).
-	float heading_for_line(float off, bool back, float gain, float most) const
+	// right, flying in the runway's direction (or against it with back): the turn grows with the
+	// distance off the line and with the speed towards or away from it.
+	float heading_for_line(float off, bool back, float gain, float most, float lead = 10.0f) const
 	{
-		float err = right() - off;  // metres right of the line
+		float err = right() - off + lead * right_rate();  // metres right of the line in lead s
 		float turn = fltlim(gain * err, -most, most);
 		return back ? rwy.psi + 180.0f + turn : rwy.psi - turn;
 	}
+	// The heading that makes good a track (degrees true): the drift the wind gives, held off.
+	float heading_for_track(float track) const
+	{
+		const flt_struct& f = flt[0];
+		float drift = std::hypot(f.vx, f.vz) > 10.0f ? fltwrap(f.psi - f.h_path, -180.0f, 180.0f) : 0.0f;
+		return track + fltlim(drift, -20.0f, 20.0f);
+	}
 
-	// In the air: bank towards the wanted heading, the rudder keeping the slip out.
+	// In the air: bank towards the wanted heading, the rudder keeping the slip out. Near the
+	// heading a slowly learnt share takes out what the trainer's own yaw leaves.
 	void steer_air(float want_heading, float most_bank)
 	{
 		const flt_struct& f = flt[0];
-		float want_phi = fltlim(1.5f * heading_off(want_heading), -most_bank, most_bank);
+		float d = heading_off(want_heading);
+		if (std::fabs(d) < 5.0f) heading_bias = fltlim(heading_bias + 0.01f * d, -5.0f, 5.0f);
+		float want_phi = fltlim(1.5f * (d + heading_bias), -most_bank, most_bank);
 		move_axis(&mnw.YK_roll, fltlim(0.04f * (want_phi - f.phi) - 0.02f * f.P, -0.4f, 0.4f), VK_PAD4, VK_PAD6);
 		move_axis(&mnw.YK_hdng, fltlim(-0.05f * (f.beta + f.R), -0.5f, 0.5f), VK_PAD1, VK_PAD3);
 	}
 
+	// Over the runway before touchdown: the rudder turns the nose along the runway out of the
+	// crab the wind needed, and the wing goes down into the wind so that the trainer does not
+	// drift off the centre line: a sideways touchdown would throw it over.
+	void align_with_runway()
+	{
+		const flt_struct& f = flt[0];
+		float want_phi = fltlim(-2.5f * right_rate() - 0.1f * right(), -12.0f, 12.0f);
+		move_axis(&mnw.YK_roll, fltlim(0.04f * (want_phi - f.phi) - 0.02f * f.P, -0.5f, 0.5f), VK_PAD4, VK_PAD6);
+		move_axis(&mnw.YK_hdng, fltlim(0.1f * heading_off(rwy.psi) - 0.05f * f.R, -1.0f, 1.0f), VK_PAD1, VK_PAD3);
+	}
+
 	// On the ground: the nose wheel (roll keys) and the rudder (rudder keys) towards the heading.
+	// Near flying speed the roll keys hold the wings level instead: the ailerons they move would
+	// bank the trainer as it lifts off.
 	void steer_ground(float want_heading)
 	{
 		const flt_struct& f = flt[0];
 		float d = heading_off(want_heading);
-		move_axis(&mnw.YK_roll, fltlim(0.1f * d - 0.05f * f.R, -0.5f, 0.5f), VK_PAD4, VK_PAD6);
-		move_axis(&mnw.YK_hdng, fltlim(0.5f * (d - 0.1f * f.R), -1.0f, 1.0f), VK_PAD1, VK_PAD3);
+		if (f.v_ind_kts > 45.0f)
+			move_axis(&mnw.YK_roll, fltlim(-0.04f * f.phi - 0.02f * f.P, -0.3f, 0.3f), VK_PAD4, VK_PAD6);
+		else
+			move_axis(&mnw.YK_roll, fltlim(0.05f * d - 0.05f * f.R, -0.5f, 0.5f), VK_PAD4, VK_PAD6);
+		move_axis(&mnw.YK_hdng, fltlim(0.2f * d - 0.1f * f.R, -1.0f, 1.0f), VK_PAD1, VK_PAD3);
 	}
 
 	void hold_pitch(float want_the)
@@ -223,11 +271,11 @@ struct Pilot {
 
 	// The climb or descent (m/s) by the attitude: a base attitude learnt slowly plus a share of
 	// the error, within lo..hi degrees.
-	void hold_climb(float want_vy, float lo, float hi)
+	void hold_climb(float want_vy, float lo, float hi, float gain = 1.0f)
 	{
 		float err = want_vy - flt[0].vy;
-		pitch_base = fltlim(pitch_base + 0.1f * 0.5f * err, lo, hi);
-		hold_pitch(fltlim(pitch_base + 1.5f * err, lo, hi));
+		pitch_base = fltlim(pitch_base + 0.1f * 0.5f * gain * err, lo, hi);
+		hold_pitch(fltlim(pitch_base + 1.5f * gain * err, lo, hi));
 	}
 
 	// The indicated speed (kt) by the throttle.
@@ -276,51 +324,52 @@ struct Pilot {
 			if (!f.onground_any && f.y_agl_mtr > 3.0f) begin(CLIMB);
 			break;
 		case CLIMB:
-			steer_air(heading_for_line(0.0f, false, 0.05f, 10.0f), 15.0f);
+			steer_air(heading_for_track(heading_for_line(0.0f, false, 0.05f, 10.0f)), 15.0f);
 			climb_at(70.0f);
 			if (h_ft > 300.0f && f.flap_rqst > 0.0f) shifted(VK_F);
 			if (h_ft > 500.0f) begin(CROSSWIND);
 			break;
 		case CROSSWIND:
-			steer_air(rwy.psi - 90.0f, 25.0f);
+			steer_air(heading_for_track(rwy.psi - 90.0f), 25.0f);
 			if (height() < kPattern - 10.0f) climb_at(75.0f);
-			else level(85.0f);
-			if (right() < -(kDownwindOff - 450.0f)) begin(DOWNWIND);
+			else level(kPattern, 85.0f);
+			if (right() + 12.0f * right_rate() < -kDownwindOff) begin(DOWNWIND);
 			break;
 		case DOWNWIND:
-			steer_air(heading_for_line(-kDownwindOff, true, 0.1f, 30.0f), 25.0f);
+			steer_air(heading_for_track(heading_for_line(-kDownwindOff, true, 0.1f, 30.0f)), 25.0f);
 			if (height() < kPattern - 30.0f && clock - leg_start < 20.0f) climb_at(75.0f);
-			else level(along() < -200.0f ? 70.0f : 85.0f);
-			if (along() < -200.0f && f.flap_rqst == 0.0f) tap(VK_F);
+			else if (along() > -150.0f) level(kPattern, 85.0f);
+			else level(kLowKey, 70.0f);  // abeam the threshold: power back, a notch of flaps
+			if (along() < -150.0f && f.flap_rqst == 0.0f) tap(VK_F);
 			if (along() < -(kBaseOut - 400.0f)) begin(BASE);
 			break;
 		case BASE:
-			steer_air(rwy.psi + 90.0f, 25.0f);
-			hold_climb(-2.5f, -6.0f, 6.0f);
+			steer_air(heading_for_track(rwy.psi + 90.0f), 25.0f);
+			hold_climb(fltlim(0.1f * (path() - height()), -3.0f, 0.0f), -6.0f, 6.0f);
 			hold_speed(70.0f);
 			if (f.flap_rqst < 0.6f && clock - leg_start > 10.0f) tap(VK_F);
-			if (right() > -350.0f) begin(FINAL);
+			if (right() + 15.0f * right_rate() > 0.0f) begin(FINAL);
 			break;
 		case FINAL: {
-			steer_air(heading_for_line(0.0f, false, 0.15f, 30.0f), 20.0f);
-			float path = (kAim - along()) * std::tan(3.0f * (float)M_PI / 180.0f);
+			steer_air(heading_for_track(heading_for_line(0.0f, false, 0.3f, 30.0f, 6.0f)), 25.0f);
 			float gs = std::hypot(f.vx, f.vz);
-			hold_climb(fltlim(-0.052f * gs + 0.15f * (path - height()), -5.0f, 1.0f), -8.0f, 6.0f);
+			hold_climb(fltlim(-0.052f * gs + 0.15f * (path() - height()), -5.0f, 1.0f), -8.0f, 6.0f);
 			hold_speed(65.0f);
 			if (f.flap_rqst < 0.99f && clock - leg_start > 5.0f) tap(VK_F);
-			if (f.y_agl_mtr < 6.0f) begin(FLARE);
+			if (f.y_agl_mtr < 7.5f) begin(FLARE);
 			break;
 		}
 		case FLARE:
-			steer_air(heading_for_line(0.0f, false, 0.15f, 5.0f), 5.0f);
-			hold_climb(-0.3f - 0.25f * f.y_agl_mtr, -2.0f, 10.0f);
+			if (f.y_agl_mtr < 3.0f) align_with_runway();
+			else steer_air(heading_for_track(heading_for_line(0.0f, false, 0.3f, 10.0f, 6.0f)), 10.0f);
+			hold_climb(-0.25f - 0.2f * f.y_agl_mtr, -2.0f, 10.0f, 2.0f);
 			move_throttle(0.0f);
 			if (f.onground_any) begin(LANDING_ROLL);
 			break;
 		case LANDING_ROLL:
 			move_throttle(0.0f);
-			steer_ground(heading_for_line(0.0f, false, 1.0f, 10.0f));
-			if (clock - leg_start > 2.0f) move_axis(&mnw.YK_ptch, 0.0f, VK_PAD8, VK_PAD2);
+			steer_ground(heading_for_line(0.0f, false, 0.3f, 5.0f));
+			move_axis(&mnw.YK_ptch, 0.0f, VK_PAD8, VK_PAD2);  // the nose wheel down
 			if (clock - leg_start > 2.0f && !braking) {
 				tap(VK_B);
 				braking = true;
@@ -329,10 +378,10 @@ struct Pilot {
 		}
 	}
 
-	// Level at the circuit height, the speed by the throttle.
-	void level(float want_kts)
+	// Level at a height above the runway (m), the speed by the throttle.
+	void level(float want_h, float want_kts)
 	{
-		hold_climb(fltlim(0.1f * (kPattern - height()), -2.0f, 2.0f), -4.0f, 8.0f);
+		hold_climb(fltlim(0.1f * (want_h - height()), -2.5f, 2.0f), -4.0f, 8.0f);
 		hold_speed(want_kts);
 	}
 
@@ -341,6 +390,11 @@ struct Pilot {
 		const flt_struct& f = flt[0];
 		if (WORLD_crash_restart_pending()) crashed = true;
 		if (f.over_g || f.over_vne || f.over_vfe) overstressed = true;
+		float a = along(), r = right();
+		if (f.onground_any && !(a > 0.0f && a < rwy.length && std::fabs(r) < 0.5f * rwy.width - 3.0f)) {
+			if (!off_runway) trace("off the runway");
+			off_runway = true;
+		}
 		if (f.onground_any && on_ground_since < 0.0f && leg >= FINAL) {
 			on_ground_since = clock;
 			touchdown_vy = f.vy;
@@ -367,7 +421,7 @@ struct Pilot {
 		trim();
 		if (clock >= next_trace) {
 			trace();
-			next_trace += 10.0f;
+			next_trace += leg == LANDING_ROLL ? 0.5f : 10.0f;
 		}
 		DS_frames(1, kDt);
 		watch();
@@ -399,62 +453,106 @@ void choose_trainer()
 	ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
 }
 
-#define CHECK(cond)                                                    \
-	do {                                                               \
-		if (!(cond)) {                                                 \
-			std::printf("failed: %s (line %d)\n", #cond, __LINE__); \
-			return 1;                                                  \
-		}                                                              \
+// The weather of one circuit: the start's own, or a wind set across the runway.
+struct weather_case {
+	const char* name;
+	bool as_drawn;       // the weather the first start drew, as a new user meets it
+	float kts;           // else a steady wind of this speed
+	float from_runway;   // blowing from this many degrees right of the runway's heading
+	float turbulence;    // 0 to 1
+};
+
+#define REQUIRE(cond)                                                                    \
+	do {                                                                                 \
+		if (!(cond)) return std::string(c.name) + ": " + #cond + " failed (line " + std::to_string(__LINE__) + ")\n"; \
 	} while (0)
 
-// Second copy: starts from the preferences and flies the circuit. Returns 0 when every step held.
-int fly_the_circuit()
+// The circuit from the start at the runway to a stop on it; the failure found, empty when the
+// flight held. The wall clock counts from the first circuit, so that the cases share one budget.
+std::string fly_circuit(const weather_case& c, std::chrono::steady_clock::time_point wall_start)
 {
-	DS_start();
 	flt_struct& f = flt[0];
-	CHECK(std::string(veh[0].path).find("172SP.acf") != std::string::npos);
-	CHECK(std::string(msc.apt_id_str) == "KSBD");
-	DS_frames(80, kDt);  // settle on the gear; the first pass takes the world view
-	CHECK(mnw.top_win == 0);
-	CHECK(f.onground_any && f.parkbrake > 0.5f);
 	Pilot pilot;
-	CHECK(find_runway(&pilot.rwy));
-	std::printf("runway: heading %.1f, %.0f m long, %.0f m wide; the trainer %.0f m along, %.1f m right\n",
-	            pilot.rwy.psi, pilot.rwy.length, pilot.rwy.width, pilot.along(), pilot.right());
-	std::printf("wind %.1f kt from %.0f magnetic, turbulence %.2f, windiness %.2f\n", atm.set_wind_spd_kts[0], atm.set_wind_dir_mag[0], atm.set_turb_inc[0], atm.wind_tbl);
-
-	draw_world = event_calls.world_scene_all_cases;
-	event_calls.world_scene_all_cases = thinned_drawing;
+	pilot.wall_start = wall_start;
+	REQUIRE(f.onground_any && f.parkbrake > 0.5f);
+	REQUIRE(find_runway(&pilot.rwy));
+	if (!c.as_drawn) {
+		for (int k = 0; k < 3; k++) {
+			atm.set_wind_spd_kts[k] = c.kts;
+			atm.set_wind_dir_mag[k] = fltwrap(pilot.rwy.psi + env.mag_var + c.from_runway, 0.0f, 360.0f);
+			atm.set_turb_inc[k] = c.turbulence;
+			atm.set_shear_spd_kts[k] = 0.0f;
+		}
+		DS_frames(20, kDt);
+	}
+	std::printf("%s: wind %.1f kt from %.0f magnetic (runway %.0f true, %.0f m by %.0f m), gusts %.1f kt, turbulence %.2f;"
+	            " the trainer %.0f m along, %.1f m right\n",
+	            c.name, atm.set_wind_spd_kts[0], atm.set_wind_dir_mag[0], pilot.rwy.psi, pilot.rwy.length,
+	            pilot.rwy.width, atm.set_shear_spd_kts[0], atm.set_turb_inc[0], pilot.along(), pilot.right());
 
 	for (int i = 0; i < 25 && f.CONT_thro_ref[0] < 0.999f; i++) tap(VK_F2);
-	CHECK(f.CONT_thro_ref[0] > 0.99f);
+	REQUIRE(f.CONT_thro_ref[0] > 0.99f);
+	for (int i = 0; i < 4 && f.flap_rqst > 0.0f; i++) shifted(VK_F);
 	tap(VK_F);  // a notch of flaps for the take-off
+	REQUIRE(f.flap_rqst > 0.1f && f.flap_rqst < 0.5f);
 	tap(VK_B);
-	CHECK(f.parkbrake == 0.0f);
+	REQUIRE(f.parkbrake == 0.0f);
 	pilot.begin(ROLL);
 
-	CHECK(pilot.fly_until("lift-off", 60.0f, [&] { return pilot.leg >= CLIMB; }));
-	CHECK(pilot.fly_until("crosswind", 150.0f, [&] { return pilot.leg >= CROSSWIND; }));
-	CHECK(pilot.fly_until("downwind", 150.0f, [&] { return pilot.leg >= DOWNWIND; }));
-	CHECK(pilot.fly_until("base", 200.0f, [&] { return pilot.leg >= BASE; }));
-	CHECK(pilot.fly_until("final", 120.0f, [&] { return pilot.leg >= FINAL; }));
-	CHECK(pilot.fly_until("flare", 150.0f, [&] { return pilot.leg >= FLARE; }));
-	CHECK(pilot.fly_until("touchdown", 30.0f, [&] { return pilot.leg >= LANDING_ROLL; }));
-	CHECK(pilot.fly_until("stop", 90.0f, [&] { return f.V_msc < 0.3f; }));
+	REQUIRE(pilot.fly_until("lift-off", 60.0f, [&] { return pilot.leg >= CLIMB; }));
+	REQUIRE(pilot.fly_until("crosswind", 150.0f, [&] { return pilot.leg >= CROSSWIND; }));
+	REQUIRE(pilot.fly_until("downwind", 150.0f, [&] { return pilot.leg >= DOWNWIND; }));
+	REQUIRE(pilot.fly_until("base", 200.0f, [&] { return pilot.leg >= BASE; }));
+	REQUIRE(pilot.fly_until("final", 120.0f, [&] { return pilot.leg >= FINAL; }));
+	REQUIRE(pilot.fly_until("flare", 150.0f, [&] { return pilot.leg >= FLARE; }));
+	REQUIRE(pilot.fly_until("touchdown", 30.0f, [&] { return pilot.leg >= LANDING_ROLL; }));
+	REQUIRE(pilot.fly_until("stop", 90.0f, [&] { return f.V_msc < 0.3f; }));
 	pilot.fly_until("standing", 3.0f, [] { return false; });
 
-	event_calls.world_scene_all_cases = draw_world;
 	float along = pilot.along(), right = pilot.right();
-	std::printf("stopped %.0f m along the runway, %.1f m right of its centre line; touchdown at %.0f ft/min\n", along,
-	            right, pilot.touchdown_vy / kFt * 60.0f);
-	CHECK(!pilot.crashed);
-	CHECK(!pilot.overstressed);
-	CHECK(f.onground_all);
-	CHECK(f.V_msc < 0.5f);
-	CHECK(along > 0.0f && along < pilot.rwy.length);
-	CHECK(std::fabs(right) < 0.5f * pilot.rwy.width - 3.0f);
-	CHECK(pilot.touchdown_vy > -3.0f);  // m/s: a firm landing at most
-	return 0;
+	std::printf("%s: stopped %.0f m along the runway, %.1f m right of its centre line; touchdown at %.0f ft/min\n",
+	            c.name, along, right, pilot.touchdown_vy / kFt * 60.0f);
+	REQUIRE(!pilot.crashed);
+	REQUIRE(!pilot.overstressed);
+	REQUIRE(!pilot.off_runway);
+	REQUIRE(f.onground_all);
+	REQUIRE(f.V_msc < 0.5f);
+	REQUIRE(along > 0.0f && along < pilot.rwy.length);
+	REQUIRE(std::fabs(right) < 0.5f * pilot.rwy.width - 3.0f);  // the main wheels on the runway
+	REQUIRE(pilot.touchdown_vy > -3.0f);                        // m/s: a firm landing at most
+	return "";
+}
+
+// Second copy: starts from the preferences and flies a circuit in each weather, the flight
+// restarted at the runway between them. Returns 0 when every circuit held.
+int fly_the_circuits()
+{
+	DS_start();
+	if (std::string(veh[0].path).find("172SP.acf") == std::string::npos || std::string(msc.apt_id_str) != "KSBD") {
+		std::printf("failed: the start is %s at %s, not the trainer at KSBD\n", veh[0].path, msc.apt_id_str);
+		return 1;
+	}
+	draw_world = event_calls.world_scene_all_cases;
+	event_calls.world_scene_all_cases = thinned_drawing;
+	DS_frames(80, kDt);  // settle on the gear
+	const weather_case cases[] = {
+	    {"the start's weather", true, 0.0f, 0.0f, 0.0f},
+	    {"calm air", false, 0.0f, 0.0f, 0.0f},
+	    {"15 kt from the right", false, 15.0f, 90.0f, 0.5f},
+	};
+	auto wall_start = std::chrono::steady_clock::now();
+	std::string failures;
+	for (const weather_case& c : cases) {
+		if (&c != cases) {
+			init_flt_0(608, 601);  // back on the runway, as Location > the runway does
+			draw_next = true;
+			DS_frames(80, kDt);
+		}
+		failures += fly_circuit(c, wall_start);
+	}
+	event_calls.world_scene_all_cases = draw_world;
+	if (!failures.empty()) std::printf("failed:\n%s", failures.c_str());
+	return failures.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -467,7 +565,7 @@ TEST(KeyboardCircuit, TrainerFliesACircuitAndLandsOnKeysAlone)
 			choose_trainer();
 			return;
 		}
-		EXPECT_EQ(fly_the_circuit(), 0);
+		EXPECT_EQ(fly_the_circuits(), 0);
 		return;
 	}
 	std::string dir = DS_make_installation("keyboard_circuit");
