@@ -180,7 +180,7 @@ struct Pilot {
 	float power_base = 0.0f;  // the throttle that holds the wanted speed, learnt
 	float heading_bias = 0.0f;  // degrees added to the heading error, learnt
 	int trim_frames = 0, trim_key = 0;  // a trim key held down, and the frames it stays down
-	float touchdown_vy = 0.0f;
+	float touchdown_vy = 0.0f, touchdown_along = 0.0f;
 	float on_ground_since = -1.0f;
 	bool braking = false, crashed = false, overstressed = false;
 	bool off_runway = false;  // a wheel on the ground beside or beyond the runway, at any time
@@ -398,6 +398,7 @@ struct Pilot {
 		if (f.onground_any && on_ground_since < 0.0f && leg >= FINAL) {
 			on_ground_since = clock;
 			touchdown_vy = f.vy;
+			touchdown_along = along();
 		}
 	}
 
@@ -510,16 +511,18 @@ std::string fly_circuit(const weather_case& c, std::chrono::steady_clock::time_p
 	pilot.fly_until("standing", 3.0f, [] { return false; });
 
 	float along = pilot.along(), right = pilot.right();
-	std::printf("%s: stopped %.0f m along the runway, %.1f m right of its centre line; touchdown at %.0f ft/min\n",
-	            c.name, along, right, pilot.touchdown_vy / kFt * 60.0f);
+	std::printf("%s: touchdown %.0f m along the runway at %.0f ft/min; stopped %.0f m along, %.1f m right of its centre line\n",
+	            c.name, pilot.touchdown_along, pilot.touchdown_vy / kFt * 60.0f, along, right);
 	REQUIRE(!pilot.crashed);
 	REQUIRE(!pilot.overstressed);
 	REQUIRE(!pilot.off_runway);
 	REQUIRE(f.onground_all);
+	REQUIRE(std::fabs(f.phi) < 5.0f && std::fabs(f.the) < 5.0f);  // upright on its wheels
 	REQUIRE(f.V_msc < 0.5f);
 	REQUIRE(along > 0.0f && along < pilot.rwy.length);
 	REQUIRE(std::fabs(right) < 0.5f * pilot.rwy.width - 3.0f);  // the main wheels on the runway
 	REQUIRE(pilot.touchdown_vy > -3.0f);                        // m/s: a firm landing at most
+	REQUIRE(along - pilot.touchdown_along < 400.0f);            // the brakes held
 	return "";
 }
 
@@ -528,6 +531,7 @@ std::string fly_circuit(const weather_case& c, std::chrono::steady_clock::time_p
 int fly_the_circuits()
 {
 	DS_start();
+	stg.reset_on_crash = 1;  // a crash shows as the restart it waits for
 	if (std::string(veh[0].path).find("172SP.acf") == std::string::npos || std::string(msc.apt_id_str) != "KSBD") {
 		std::printf("failed: the start is %s at %s, not the trainer at KSBD\n", veh[0].path, msc.apt_id_str);
 		return 1;
