@@ -11,11 +11,17 @@
 // place relative to the runway) ten times a second and presses a few keys at a time: each tap
 // of the keypad moves the keyboard yoke by a twentieth of its travel, held where it was left.
 //
+// The circuit is flown three times, the flight restarted on the runway in between: in the
+// weather the start drew, in calm air, and with a 15 kt wind straight across the runway from
+// the right, the wind in which a new user's trainer left the runway. Each must end upright and
+// stopped on the runway, its wheels never beside or beyond it, with no crash and no limit
+// broken.
+//
 // The simulator runs in a copy of this program inside a private installation. A first copy
 // chooses the trainer and writes the preferences; the second starts from them and flies. The
-// frames run with a fixed period, the world drawn once a simulated second, so the flight of
-// some six minutes takes a fraction of that in wall time; every leg has a cap on its seconds,
-// and a flight that goes wrong ends at once with the state it reached.
+// frames run with a fixed period and the world is drawn only where the flight needs it, so the
+// three flights of some five minutes each take well under a minute of wall time; every leg has
+// a cap on its seconds, and a flight that goes wrong ends at once with the state it reached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -422,7 +428,7 @@ struct Pilot {
 		trim();
 		if (clock >= next_trace) {
 			trace();
-			next_trace += leg == LANDING_ROLL ? 0.5f : 10.0f;
+			next_trace += leg == LANDING_ROLL ? 1.0f : 10.0f;
 		}
 		DS_frames(1, kDt);
 		watch();
