@@ -60,7 +60,11 @@ void OLD_update_orb_prim()
 		{-70, T, 61, 43, "KIAS", -12, L, "kt", -6, U, -9, R, 3, 0, 5.0f, 10, 2.0f, 1, 0},
 		{70, T, 61, 43, "VERT", -12, L, "ft/s", -12, U, -6, R, 3, 0, 1.0f, 5, 10.0f, 2, 0},
 		{100, T, 61, 43, "ALT", -9, L, "ft", -6, U, -12, R, 3, 0, 1.0f, 5, 10.0f, 1, 1},
-		{-100, B, 49, 66, "DEC", 14, 6, "f/s", 14, -12, 14, -3, 3, 1, 0.5f, 1, 20.0f, 2, 0},
+		// The deceleration column has no room to its right: its ticks reach 11 units past its
+		// centre and the heading indicator's side bar begins at 34, too close for a signed
+		// readout with a space on each side. Its readout stands over the column top as the top
+		// row's do (and on the Mach readout's line), under a "DEC f/s" heading.
+		{-100, B, 49, 66, "DEC", -12, 66, "f/s", 9, 66, -6, 55, 3, 1, 0.5f, 1, 20.0f, 2, 0},
 	};
 	const float values[5] = {
 		f.alpha * fltlim(f.V_msc, 0.0f, 1.0f),

@@ -3,12 +3,14 @@
 // as one quad batch per call.
 #include "panel/old_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 
@@ -286,6 +288,28 @@ void emit(const old_glyph* g, int n)
 	glEnd();
 }
 
+// Keeps the glyphs of a call for a text recording, as the interface's text routines do, so that
+// the layout checks see the legacy panel's texts too. The window is the viewport the panel is
+// drawn in: the drawing origin at that moment is the instrument's centre, not a window corner.
+void keep_text(const old_glyph* g, int n, int font)
+{
+	glr_text t;
+	t.charset = font;
+	for (int i = 0; i < n; i++) {
+		t.text += (char)(g[i].code > 0 && g[i].code < 128 ? g[i].code : '?');
+		t.codes.push_back(g[i].code);
+		t.cells.insert(t.cells.end(), {g[i].x, g[i].y, g[i].w, g[i].h});
+	}
+	int view[4] = {0, 0, 0, 0};
+	glGetIntegerv(GL_VIEWPORT, view);
+	for (int k = 0; k < 4; k++) t.win[k] = (float)view[k];
+	t.scissor = glIsEnabled(GL_SCISSOR_TEST) ? 1 : 0;
+	int box[4] = {0, 0, 0, 0};
+	if (t.scissor) glGetIntegerv(GL_SCISSOR_BOX, box);
+	for (int k = 0; k < 4; k++) t.clip[k] = (float)box[k];
+	GLR_text_keep(t);
+}
+
 }  // namespace
 
 void OLD_OGL_string(int colour, float x, float y, const char* text, float width, int font)
@@ -295,6 +319,7 @@ void OLD_OGL_string(int colour, float x, float y, const char* text, float width,
 	if (n == 0) return;
 	if (!OLD_font_exists(font)) return fatal_font();
 	prepare(colour, font);
+	if (GLR_text_recording()) keep_text(glyphs, n < 2048 ? n : 2048, font);
 	emit(glyphs, n < 2048 ? n : 2048);
 }
 
@@ -305,5 +330,13 @@ void OLD_OGL_number(int colour, float x, float y, float value, int digits, int d
 	int n = OLD_OGL_number_layout(x, y, value, digits, decimals, sign, font, glyphs, 16);
 	if (!OLD_font_exists(font)) return fatal_font();
 	prepare(colour, font);
+	if (GLR_text_recording()) {
+		// Kept left to right as it reads: the point is laid out before the digit it follows.
+		int m = n < 16 ? n : 16;
+		old_glyph shown[16];
+		std::copy(glyphs, glyphs + m, shown);
+		std::stable_sort(shown, shown + m, [](const old_glyph& a, const old_glyph& b) { return a.x < b.x; });
+		keep_text(shown, m, font);
+	}
 	emit(glyphs, n < 16 ? n : 16);
 }

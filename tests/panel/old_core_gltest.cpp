@@ -17,6 +17,7 @@
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture_core.h"
+#include "tests/panel/support/legacy_layout.h"
 #include "tests/panel/support/legacy_window.h"
 #include "tests/panel/support/panel_hooks.h"
 #include "tests/support/gl_picture.h"
@@ -106,4 +107,22 @@ TEST_F(LegacyCorePanel, AirlinerHeadingHoldBugAndEcamPageUnderTheMouse)
 	EXPECT_EQ(nav.mode_ecam, 3);
 	click_on(199, 0, 0);  // the ECAM face itself has no buttons
 	EXPECT_EQ(nav.mode_ecam, 3);
+}
+
+// Every text and number of the trainer's and the airliner's core panels: none covers another
+// or leaves the window.
+TEST_F(LegacyCorePanel, TrainerTextsStandApart)
+{
+	open(false);
+	if (IsSkipped() || HasFatalFailure()) return;
+	frame();
+	LEGACY_LAYOUT_expect_clear([&] { frame(); }, "trainer: ");
+}
+
+TEST_F(LegacyCorePanel, AirlinerTextsStandApart)
+{
+	open(true);
+	if (IsSkipped() || HasFatalFailure()) return;
+	frame();
+	LEGACY_LAYOUT_expect_clear([&] { frame(); }, "airliner: ");
 }

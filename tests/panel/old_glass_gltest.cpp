@@ -20,6 +20,7 @@
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture_core.h"
 #include "tests/panel/support/legacy_fixture_glass.h"
+#include "tests/panel/support/legacy_layout.h"
 #include "tests/panel/support/legacy_window.h"
 #include "tests/panel/support/panel_hooks.h"
 #include "tests/support/gl_picture.h"
@@ -125,4 +126,17 @@ TEST_F(LegacyGlassPanel, VorLayerButtonAndLampTestButtonUnderTheMouse)
 	held = stg.annunciator_test_timeout;
 	frame();
 	EXPECT_EQ(stg.annunciator_test_timeout, held);
+}
+
+// Every text and number of the glass airliner's panel, at both map ranges: none covers another
+// or leaves the window.
+TEST_F(LegacyGlassPanel, TextsStandApart)
+{
+	open();
+	if (IsSkipped() || HasFatalFailure()) return;
+	for (int range : {0, 2}) {
+		nav.map_range_sel = range;
+		frame();
+		LEGACY_LAYOUT_expect_clear([&] { frame(); }, "map range " + std::to_string(range) + ": ");
+	}
 }

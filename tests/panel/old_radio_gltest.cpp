@@ -18,6 +18,7 @@
 #include "platform/sys_gl.h"
 #include "tests/panel/support/legacy_fixture.h"
 #include "tests/panel/support/legacy_fixture_radio.h"
+#include "tests/panel/support/legacy_layout.h"
 #include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
@@ -121,4 +122,21 @@ TEST_F(LegacyRadioPanel, TuneSwapKeyAndPickUnderTheMouse)
 	EXPECT_EQ(nav.gps_type, 1);
 	EXPECT_STREQ(nav.nav_id[4], "KRAD");
 	EXPECT_TRUE(alerts().empty());
+}
+
+// Every text and number of each radio stack: none covers another or leaves the window.
+TEST_F(LegacyRadioPanel, TrainerStackTextsStandApart)
+{
+	open(LEGACY_FIX_TRAINER);
+	if (IsSkipped() || HasFatalFailure()) return;
+	frame();
+	LEGACY_LAYOUT_expect_clear([&] { frame(); }, "trainer stack: ");
+}
+
+TEST_F(LegacyRadioPanel, AirlinerStackTextsStandApart)
+{
+	open(LEGACY_FIX_AIRLINER);
+	if (IsSkipped() || HasFatalFailure()) return;
+	frame();
+	LEGACY_LAYOUT_expect_clear([&] { frame(); }, "airliner stack: ");
 }

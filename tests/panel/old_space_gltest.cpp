@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/old_panel.h"
 #include "panel/old_space.h"
@@ -23,6 +25,7 @@
 #include "platform/sys_window.h"
 #include "tests/panel/support/legacy_fixture_builder.h"
 #include "tests/panel/support/legacy_fixture_space.h"
+#include "tests/panel/support/legacy_layout.h"
 #include "tests/panel/support/legacy_window.h"
 #include "tests/support/gl_picture.h"
 #include "tests/support/reference_picture.h"
@@ -334,4 +337,32 @@ TEST_F(OrbiterFixturePanel, EntryPagesZeroThreeAndSix)
 		REF_expect_picture(LEGACY_WIN_reference(c.picture), GL_read_picture(0, 0, PANEL_W, PANEL_H));
 	}
 	EXPECT_TRUE(alerts().empty());
+}
+
+// Every text and number the space displays draw, at the three entry pages: none covers another
+// or leaves the window, and each one on a display's screen lies wholly on it.
+TEST_F(OrbiterFixturePanel, TextsStandApartAndKeepToTheirScreens)
+{
+	open();
+	if (IsSkipped() || HasFatalFailure()) return;
+	std::vector<legacy_screen> screens;
+	for (int n = 0; n < 4; n++) {
+		float x1, y1, x2, y2, k = veh[0].ins_size[n];
+		ASSERT_TRUE(LEGACY_FIX_space_screen(veh[0].ins_type[n], &x1, &y1, &x2, &y2));
+		float cx = veh[0].ins_x[n], cy = veh[0].ins_y[n] - mnw.look_up;
+		static const char* const names[4] = {"the primary display", "the horizontal situation display",
+		                                     "the entry display", "the globe"};
+		screens.push_back({names[n], {cx + x1 * k, cy + y1 * k, cx + x2 * k - 1, cy + y2 * k - 1}});
+	}
+	struct { double dis, from; float vel, alt; float g_axil; } cases[] = {
+		{3000, 300, 22000, 250000, -0.8f}, {250, 280, 7500, 140000, 0.3f}, {8, 330, 500, 4000, 0.0f},
+	};
+	for (auto c : cases) {
+		entry_state(c.dis, c.from, c.vel, c.alt);
+		flt[0].g_axil = c.g_axil;
+		frame();
+		char where[64];
+		std::snprintf(where, sizeof where, "at %.0f nm, page %d: ", c.dis, OLD_EFIS_mode);
+		LEGACY_LAYOUT_expect_clear([&] { frame(); }, where, screens);
+	}
 }

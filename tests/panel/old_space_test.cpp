@@ -333,9 +333,9 @@ TEST_F(OldSpace, PrimaryDisplayPlacesEveryBoxLabelUnitAndReadout)
 			EXPECT_EQ(col_boxes[i].color, boxes[i].col) << i;
 		}
 		struct { const char* s; float x, y; } texts[] = {
-			{"ALPH", -112, 140}, {"KIAS", -82, 140}, {"VERT", 58, 140}, {"ALT", 91, 140}, {"DEC", -86, -69},
+			{"ALPH", -112, 140}, {"KIAS", -82, 140}, {"VERT", 58, 140}, {"ALT", 91, 140}, {"DEC", -112, -9},
 			{"deg", -109, 5}, {"kt", -76, 5}, {"ft/s", 58, 5}, {"k", 106, 126}, {"ft", 94, 5},
-			{"f/s", -86, -87}, {"MACH", -82, -29}};
+			{"f/s", -91, -9}, {"MACH", -82, -29}};
 		for (auto t : texts) {
 			const OLD_rec* r = text(t.s);
 			ASSERT_TRUE(r) << t.s;
@@ -345,7 +345,7 @@ TEST_F(OldSpace, PrimaryDisplayPlacesEveryBoxLabelUnitAndReadout)
 		}
 		struct { float x, y, v; } readouts[] = {
 			{-109, 126, 12.5f}, {-79, 126, 250}, {64, 126, -20}, {88, 126, 45.3f},
-			{-86, -78, -0.5f * con.g * con.mtrstoft}, {-82, -20, 2.25f}};
+			{-106, -20, -0.5f * con.g * con.mtrstoft}, {-82, -20, 2.25f}};
 		auto nums = of(OLD_NUMBER);
 		ASSERT_GE(nums.size(), 6u);
 		std::vector<OLD_rec> mine(nums.end() - 6, nums.end());

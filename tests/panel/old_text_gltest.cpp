@@ -10,6 +10,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/old_text.h"
 #include "platform/sys_gl.h"
@@ -127,4 +128,59 @@ TEST_F(OldTextGL, TexturingTheTextTurnsOnIsTurnedOffByTheNextUntexturedDraw)
 		EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << units << " units";
 	}
 	ren.num_tex_units = units_were;
+}
+
+// While texts are recorded, a legacy string or number is kept as drawn: its characters, the cell
+// of each glyph where the layout put it, its font, the viewport as its window and the scissor
+// box it was cut to; nothing is kept with the recording off.
+TEST_F(OldTextGL, TextsAndNumbersAreKeptForTheLayoutCheck)
+{
+	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+	mnw.win_x = 200, mnw.win_y = 100;  // an instrument's centre: not the window's corner
+	GLR_text_record_start();
+	OLD_OGL_string(COLOUR, 10, 20, "ALT", 9999, 110);
+	glEnable(GL_SCISSOR_TEST);
+	glScissor(205, 100, 40, 30);
+	OLD_OGL_number(COLOUR, 12, 5, -25.7f, 3, 1, 1, 110);
+	glDisable(GL_SCISSOR_TEST);
+	ins_size = 2.0f;
+	OLD_OGL_string(COLOUR, 0, 0, "7", 9999, 118);
+	ins_size = 1.0f;
+	GLR_text_record_stop();
+	OLD_OGL_string(COLOUR, 10, 20, "late", 9999, 110);
+	const std::vector<glr_text>& t = GLR_texts();
+	ASSERT_EQ(t.size(), 3u);
+	struct { const char* text; float x, y; int font, glyphs; } want[] = {
+		{"ALT", 210, 118, 110, 3}, {"-25.7", 212, 103, 110, 5}, {"7", 200, 98, 118, 1}};
+	int view[4];
+	glGetIntegerv(GL_VIEWPORT, view);
+	for (int i = 0; i < 3; i++) {
+		old_glyph g[8];
+		int n = i == 1 ? OLD_OGL_number_layout(12, 5, -25.7f, 3, 1, 1, 110, g, 8) : 0;
+		EXPECT_EQ(t[i].charset, want[i].font) << i;
+		ASSERT_EQ((int)t[i].codes.size(), want[i].glyphs) << i;
+		ASSERT_EQ(t[i].cells.size(), 4u * want[i].glyphs) << i;
+		for (int k = 0; k < 4; k++) EXPECT_FLOAT_EQ(t[i].win[k], (float)view[k]) << i;
+		EXPECT_EQ(t[i].text, want[i].text);
+		if (i == 1) {
+			// The number left to right as it reads, each glyph where the layout put it.
+			for (int k = 0; k < n; k++)
+				for (int j = 0; j < (int)t[i].codes.size(); j++)
+					if (t[i].codes[j] == g[k].code) EXPECT_FLOAT_EQ(t[i].cells[4 * j], g[k].x) << k;
+			for (int j = 1; j < (int)t[i].codes.size(); j++) EXPECT_LT(t[i].cells[4 * j - 4], t[i].cells[4 * j]) << j;
+			EXPECT_EQ(t[i].scissor, 1);
+			EXPECT_FLOAT_EQ(t[i].clip[0], 205);
+			EXPECT_FLOAT_EQ(t[i].clip[2], 40);
+		} else {
+			EXPECT_EQ(t[i].scissor, 0);
+		}
+		EXPECT_FLOAT_EQ(t[i].cells[0], i == 1 ? g[0].x : want[i].x) << i;
+		EXPECT_FLOAT_EQ(t[i].cells[1], want[i].y) << i;
+	}
+	// Font 110's cells are 6 x 11; font 118's 12 x 22, drawn twice as large at size 2.
+	EXPECT_FLOAT_EQ(t[0].cells[2], 6);
+	EXPECT_FLOAT_EQ(t[0].cells[3], 11);
+	EXPECT_FLOAT_EQ(t[0].cells[4], 216);
+	EXPECT_FLOAT_EQ(t[2].cells[2], 24);
+	EXPECT_FLOAT_EQ(t[2].cells[3], 44);
 }

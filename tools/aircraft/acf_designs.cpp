@@ -461,17 +461,24 @@ static void fill_trainer()
 	flag(&veh_struct::ail1, 9, 3, 5);
 	stabiliser(0.0f, 0.1f, 7.3f, 1.7f, 1.15f, 0.8f, 5.0f, 0.0f, -2.0f, 0);
 	fin(0.0f, 0.45f, 7.4f, 1.5f, 1.35f, 0.75f, 35.0f);
+	// The fin stands in the propeller's slipstream, whose swirl is strongest near its edge; an
+	// element is either in the slipstream or out of it, so with four elements a few centimetres
+	// of the slipstream's path moved a quarter of the fin in or out and stepped the yaw moment
+	// by about 180 N m. Ten elements make the step a tenth of the fin.
+	v.els[18] = 10;
+	flag(&veh_struct::rudd, 18, 0, 9);
 
 	v.num_engines = v.num_thrustpoints = 1;
 	v.engn_type[0] = 0;
 	v.prop_type[0] = 0;
 	engine_at(0, 0.0f, 0.0f, 0.0f);
-	// The engine's thrust line turns 3.1 degrees to the right, against the propeller's pull to
+	// The engine's thrust line turns 3.3 degrees to the right, against the propeller's pull to
 	// the left (its swirl on the fin, the descending blade's larger share at an angle of
 	// attack) that grows with power: at 74 kt the released trainer holds its bank within about
-	// 7 degrees at full and at 75 % power. The swirl shrinks as the propeller's efficiency
+	// 4 degrees at full and at 75 % power (3.1 degrees left it 12 degrees left at full power,
+	// 3.5 degrees 7 degrees right at 75 %). The swirl shrinks as the propeller's efficiency
 	// grows; at 0.65 efficient it took 3.9 degrees.
-	v.side_cant_init[0] = 3.1f;
+	v.side_cant_init[0] = 3.3f;
 	v.power_max = 180.0f;
 	v.MP_max = 29.92f;
 	v.RSC_idlespeed_ENGN = 650.0f;

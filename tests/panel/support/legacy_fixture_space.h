@@ -22,7 +22,7 @@ inline bool LEGACY_FIX_space_screen(int kind, float* x1, float* y1, float* x2, f
 {
 	switch (kind) {
 	case 477: *x1 = -95, *y1 = -95, *x2 = 95, *y2 = 95; return true;     // the globe's box
-	case 188: *x1 = -115, *y1 = -135, *x2 = 115, *y2 = 145; return true;  // tapes and titles
+	case 188: *x1 = -115, *y1 = -135, *x2 = 115, *y2 = 149; return true;  // tapes and titles
 	case 189: *x1 = -115, *y1 = -115, *x2 = 115, *y2 = 142; return true;  // chart and title
 	case 190: *x1 = -115, *y1 = -115, *x2 = 115, *y2 = 142; return true;  // frame, tabs, title
 	default: return false;
