@@ -53,19 +53,22 @@ namespace {
 const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 const float kDt = 0.05f;  // seconds of flight per frame
 
-// The world is drawn once a simulated second in the air, and on the ground only until a drawing
-// has found the runway under the wheels: the flight needs no picture, but the drawing finds the
-// surface the wheels roll on, and the software renderer of a loaded build machine has taken over
-// a minute for one frame on the runway. The surface found stays while the trainer rolls on the
-// runway, which the test holds it to.
+// The world is drawn once a simulated second only where a touchdown may come: on the ground
+// until a drawing has found the runway under the wheels, and below 100 ft while sinking. The
+// flight needs no picture, but the drawing finds the surface the wheels roll on, and the
+// software renderer of a build machine has taken from a minute (on the runway) to nine minutes
+// (one frame on the downwind leg) for a single drawing. The surface found stays while the
+// trainer rolls on the runway, which the test holds it to, and in the circuit above 100 ft
+// nothing touches it.
 const int kDrawEvery = 20;
 int frame_count = 0;
 bool draw_next = true;  // the next frame is drawn whatever the place
 void (*draw_world)() = nullptr;
 void thinned_drawing()
 {
-	bool on_runway = flt[0].onground_any && env.rwy_wrl_over >= 0;
-	if (draw_next || (frame_count % kDrawEvery == 0 && !on_runway)) {
+	const flt_struct& f = flt[0];
+	bool wanted = f.onground_any ? env.rwy_wrl_over < 0 : f.y_agl_mtr < 30.0f && f.vy < 0.0f;
+	if (draw_next || (frame_count % kDrawEvery == 0 && wanted)) {
 		draw_world();
 		draw_next = false;
 	}
