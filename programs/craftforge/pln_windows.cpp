@@ -434,7 +434,9 @@ static void CF_element_table(int part, float t)
 	veh_struct& v = veh[0];
 	BTN_int_range(160, t, &v.els[part], 2, 2, 10, T(109));
 	for (int e = 0; e < v.els[part] && e < 10; e++) {
-		const float x = 150 + 46 * e;
+		// Ten columns 46 apart: the tenth field's box ends at 582, clear of the divider at 591
+		// between the table's panel and the aircraft's picture.
+		const float x = 128 + 46 * e;
 		BTN_flt(x, t - 40, &v.incidence[part][e], 3, 1, 1, col(T(110), e == 0, 0));
 		for (int r = 0; r < 16; r++) {
 			int* flag = &(v.*el_rows[r].flags)[part][e];

@@ -586,7 +586,7 @@ TEST_F(CraftforgeScreen, WingElementsShowWithThePartAndExcludeAileronsFromFlaps)
 	};
 	for (auto& c : cases) {
 		v.ail1[9][0] = c.ail1, v.ail2[9][0] = c.ail2, v.flap[9][0] = c.flap;
-		click(145, 385 - 70 - 20 * c.row + 4);
+		click(123, 385 - 70 - 20 * c.row + 4);  // the check boxes of column 0
 		pass();
 		EXPECT_EQ(v.ail1[9][0], c.want_ail1);
 		EXPECT_EQ(v.ail2[9][0], c.want_ail2);

@@ -4,6 +4,7 @@
 // are listed with their reason. The panel picture leaves the window's title strip alone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,6 +27,7 @@
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_panel.h"
 #include "programs/craftforge/pln_weapons.h"
+#include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
 #include "tests/support/rgb_png.h"
@@ -42,6 +44,42 @@ void pass() { MACIBM_event_proc(); }
 
 // No text of Craftforge's windows is meant to meet another.
 bool allowed(int, const glr_text&, const glr_text&) { return false; }
+
+bool meets(const tl_box& a, const tl_box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+bool within(const tl_box& a, const tl_box& in) { return a.x0 >= in.x0 && a.x1 <= in.x1 && a.y0 >= in.y0 && a.y1 <= in.y1; }
+
+// A window's panels stand side by side with their border lines as the dividers between them:
+// whatever meets a panel (a text's ink, a check box) must lie inside its border, or it runs
+// across the divider into its neighbour.
+std::vector<std::string> pane_problems(const std::string& where)
+{
+	std::vector<std::string> found;
+	const std::vector<glr_text>& texts = GLR_texts();
+	std::vector<std::vector<tl_box>> ink;
+	for (const glr_text& t : texts) ink.push_back(TL_ink_of(t));
+	for (const glr_frame& f : GLR_frames()) {
+		if (f.kind != GLR_FRAME_PANEL) continue;
+		const tl_box outer{f.box[0], f.box[1], f.box[0] + f.box[2] - 1.0f, f.box[1] + f.box[3] - 1.0f};
+		const tl_box inner{outer.x0 + f.edge, outer.y0 + f.edge, outer.x1 - f.edge, outer.y1 - f.edge};
+		char at[64];
+		std::snprintf(at, sizeof at, " the edge of the panel at (%.0f, %.0f)", f.box[0], f.box[1]);
+		for (size_t i = 0; i < texts.size(); i++) {
+			bool meet = false, inside = true;
+			for (const tl_box& g : ink[i])
+				if (meets(g, outer)) meet = true, inside = inside && within(g, inner);
+			if (meet && !inside) found.push_back(where + "\"" + texts[i].text + "\" crosses" + at);
+		}
+		for (const glr_frame& b : GLR_frames()) {
+			if (b.kind != GLR_FRAME_BUTTON) continue;
+			const tl_box box{b.box[0], b.box[1], b.box[0] + b.box[2] - 1.0f, b.box[1] + b.box[3] - 1.0f};
+			if (!meets(box, outer) || within(box, inner)) continue;
+			char what[64];
+			std::snprintf(what, sizeof what, "a button at (%.0f, %.0f) crosses", b.box[0], b.box[1]);
+			found.push_back(where + what + at);
+		}
+	}
+	return found;
+}
 
 class CraftforgeLayout : public ::testing::Test {
 protected:
@@ -252,4 +290,45 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	}
 	EXPECT_TRUE(strips[0].rgb == strips[1].rgb) << "the panel picture covers the window's title strip";
 	MACIBM_startwind(0, "test");
+}
+
+// The element table of the wings windows has one column per element, 46 units apart, up to
+// ten: at every count, on every tab that shows the table, the fields, their arrows and the
+// check boxes stand inside the table's panel with a clear gap before the divider to the
+// aircraft's picture.
+TEST_F(CraftforgeLayout, ElementColumnsStayInsideTheirPanel)
+{
+	struct wing_window {
+		int window;
+		int* tab;
+		int tabs;
+	};
+	const wing_window windows[] = {{607, &cs.wingW_tab, 7}, {608, &cs.addiW_tab, 8}};
+	for (const wing_window& w : windows)
+		for (int t = 0; t < w.tabs; t++)
+			for (int els = 1; els <= 10; els++) {
+				*w.tab = t;
+				const int part = CF_wing_part(w.window, t);
+				veh[0].semilen_SEG[part] = 10.0f;
+				veh[0].part_eq[part] = 1;
+				veh[0].els[part] = els;
+				APPLICATION_handlemenu(w.window);
+				pass();
+				GLR_text_record_start();
+				pass();
+				GLR_text_record_stop();
+				const std::string where = "window " + std::to_string(w.window) + " tab " + std::to_string(t) + ", " +
+				                          std::to_string(els) + " elements: ";
+				for (const std::string& p : pane_problems(where)) problems.push_back(p);
+				// The gap: the last columns of the table's panel before the divider show only the
+				// panel's ground, as the same columns of the geometry panel above it do.
+				const rgb_picture p = TL_frame_picture();
+				const unsigned char* ground = pixel(p, 586, 500);
+				int marked = 0;
+				for (int y = 24; y < 400; y++)  // above the panel's foot line
+					for (int x = 584; x <= 590; x++) marked += !same_colour(pixel(p, x, y), ground);
+				if (marked) problems.push_back(where + std::to_string(marked) + " pixels drawn in the gap before the divider");
+			}
+	MACIBM_startwind(0, "test");
+	EXPECT_TRUE(problems.empty()) << report();
 }

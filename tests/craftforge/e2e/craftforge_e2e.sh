@@ -95,7 +95,7 @@ click 186 510                        # the radius's tenths digit, upper arrow
 at 1010 700; shot window_engines_points
 click 18 10
 menu 211 220 73                      # Wings
-click 147 427                        # aileron 1 of element 0 (a flap element)
+click 125 427                        # aileron 1 of element 0 (a flap element)
 at 1010 700; shot window_wings
 click 18 31
 menu 290 300 23                      # Airfoils
