@@ -80,26 +80,74 @@ void combiner()
 	PANEL_quad_win(tex, 0, x, y, s, t);
 }
 
+// A window box in pixels.
+struct win_box {
+	float x0, y0, x1, y1;
+};
+
+// The window box of layer `layer`'s picture of the first slot of `kind`, as it stands in this
+// view. Placing that slot moves the drawing position, so the slot being drawn is placed again.
+bool box_of(int kind, int layer, win_box* b)
+{
+	int self = ins_index, found = -1;
+	for (int s = 0; s < 300 && found < 0; s++)
+		if (veh[0].ins_type[s] == kind) found = s;
+	if (found < 0) return false;
+	place(found);
+	float hw = 0.5f * w_of(layer) * ins_size, hh = 0.5f * h_of(layer) * ins_size;
+	*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
+	place(self);
+	return true;
+}
+
+// How far the tape may run from its centre downwards (side -1) or upwards (side 1), in slot
+// units: a readout box standing in the tape's column within its reach cuts the tape short a
+// pixel before the box, so no label scrolls over the readout's digits.
+float tape_reach(float half, float side)
+{
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	float x0 = mnw.win_x - 0.5f * w_of(3) * k, x1 = mnw.win_x + 0.5f * w_of(3) * k;
+	float reach = half;
+	for (int kind = 562; kind <= 568; kind++) {
+		win_box b;
+		if (!box_of(kind, 1, &b) || b.x1 <= x0 || b.x0 >= x1) continue;
+		float edge = side > 0.0f ? b.y0 - mnw.win_y : mnw.win_y - b.y1;  // centre to the box's near side
+		float r = edge / k - 1.0f;
+		if (r > 0.0f && r < reach) reach = r;
+	}
+	return reach;
+}
+
 // The clear tape in two parts, above and below the drum box: the HUD is see-through, so a
 // label scrolling under the box would stand over the drum's digits. Each part is the tape's own
 // call with its window moved off the centre: moving the centre and the value together keeps every
 // mark where it was, so only the band of the box (`gap` either side of the centre) is left out.
+// `below` and `above` are the tape's reach from its centre each way.
 // The altitude tape places its ground marker by the height above ground below the value it is
 // given, so that height moves with the value too: the marker stays at the ground's place.
-void tape_around_box(float lab, float tic, float half, float value, int cells, int t, float gap, int mode,
-                     int rows)
+void tape_around_box(float lab, float tic, float below, float above, float value, int cells, int t, float gap,
+                     int mode, int rows)
 {
 	float scale = scale_scroll[t];
-	if (!(scale > 0.0f) || !(gap < half)) gap = 0.0f;  // no scale to move the value by: one window
-	float c = 0.5f * (half + gap), h = 0.5f * (half - gap);
+	float half = fltmax2(below, above);
+	if (!(scale > 0.0f)) {  // no scale to move the value by: one window about the centre
+		below = above = half;
+		gap = 0.0f;
+	}
+	if (!(gap < half)) gap = 0.0f;
 	float& agl = flt[0].y_agl_mtr;
 	const float kept_agl = agl;
 	for (float side : {1.0f, -1.0f}) {
-		float ctr = gap > 0.0f ? side * c : 0.0f, shift = gap > 0.0f ? ctr / scale : 0.0f;
-		if (con.mtrstoft > 0.0f) agl = kept_agl + shift / con.mtrstoft;
-		plot_clear_tape(lab, tic, ctr, gap > 0.0f ? h : half, value + shift, cells, sma_tic_scroll[t],
-		                big_tic_scroll[t], num_mod_scroll[t], scale, mode, rows);
-		agl = kept_agl;
+		float end = side > 0.0f ? above : below;
+		float ctr = 0.5f * (above - below), h = 0.5f * (above + below);
+		if (gap > 0.0f) ctr = side * 0.5f * (end + gap), h = 0.5f * (end - gap);
+		if (h > 0.0f) {
+			float shift = scale > 0.0f ? ctr / scale : 0.0f;
+			if (con.mtrstoft > 0.0f) agl = kept_agl + shift / con.mtrstoft;
+			plot_clear_tape(lab, tic, ctr, h, value + shift, cells, sma_tic_scroll[t], big_tic_scroll[t],
+			                num_mod_scroll[t], scale, mode, rows);
+			agl = kept_agl;
+		}
 		if (gap <= 0.0f) break;
 	}
 }
@@ -109,19 +157,38 @@ void tape(bool speed)
 	background(3);
 	int t3 = NUM_layer_tex(3);
 	float half = ren.tex_dx_tot[t3];
+	float below = tape_reach(half, -1.0f), above = tape_reach(half, 1.0f);
 	float k = ins_size, u = h_of(1) / 28.0f, gap = 0.5f * h_of(3);
 	if (speed) {
 		float v = flt[0].v_ind_kts * (veh[0].asi_is_kts ? 1.0f : con.nm_to_sm);
-		tape_around_box(-7, 5, half, v, 4, 13, gap, 1, 3);
+		tape_around_box(-7, 5, below, above, v, 4, 13, gap, 1, 3);
 		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
 		plot_solid_0_10_vert(24, 0, v, 3, -1, -1, 1);
 	} else {
 		float h = flt[0].h_ind_ft;
-		tape_around_box(-12, -19, half, h, 6, 12, gap, 2, 5);
+		tape_around_box(-12, -19, below, above, h, 6, 12, gap, 2, 5);
 		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
 		plot_solid_0_10_vert(-40, 0, h * 0.1f, 4, -1, -1, 1);
 	}
 	(void)k;
+	PANEL_clip_end();
+}
+
+// The speed trend arc stands in the speed tape's column: it is drawn only outside the band of
+// the drum box, so it starts at the box's edge and never crosses the drum's digits.
+void trend()
+{
+	win_box b;
+	float k = ins_size > 0.0f ? ins_size : 1.0f, hw = 0.5f * w_of(1) * k;
+	if (!box_of(555, 3, &b) || mnw.win_x + hw <= b.x0 || mnw.win_x - hw >= b.x1) {
+		update_glass_ASI_trend();
+		return;
+	}
+	float top = (b.y1 - mnw.win_y) / k, bot = (b.y0 - mnw.win_y) / k;
+	PANEL_clip(-1024.0f, top, 2048.0f, 2048.0f);
+	update_glass_ASI_trend();
+	PANEL_clip(-1024.0f, bot - 2048.0f, 2048.0f, 2048.0f);
+	update_glass_ASI_trend();
 	PANEL_clip_end();
 }
 
@@ -234,7 +301,7 @@ void draw_kind(int kind)
 	case 558: update_glass_HSI(); return;
 	case 559: needle(true); return;
 	case 560: needle(false); return;
-	case 561: update_glass_ASI_trend(); return;
+	case 561: trend(); return;
 	case 569: if (nav.OM_lit) background(1); return;
 	case 570: if (nav.MM_lit) background(1); return;
 	case 571: if (nav.IM_lit) background(1); return;

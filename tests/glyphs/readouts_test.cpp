@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "panel/p_glass_hsi.h"
 #include "panel/p_hud.h"
 #include "panel/p_radios.h"
 #include "tests/glyphs/support/glyph_reader.h"
 #include "tests/panel/support/gauge_fixture.h"
+#include "tools/aircraft/acf_panels.h"
 
 namespace {
 
@@ -613,6 +616,220 @@ TEST_F(Readouts, AltimeterDrumsShowTheAltitudeAndSettingTheyWereGiven)
 		f.base = 0.5f * (float)rs[0].pic.h - 4.0f * rs[0].scale;
 		std::string read = GR_read_line(rs[0].pic, f, "0123456789") + "/" + GR_read_line(rs[2].pic, f, "0123456789");
 		EXPECT_EQ(read, c.want) << c.feet << " ft at " << c.inches << " in";
+	}
+}
+
+
+// The airliner's HUD as its panel lays it out, each slot drawn through the HUD with its shipped
+// pictures; the ink of every quad is found in window pixels, as far as the scissors let it show.
+class HudLayout : public Readouts {
+protected:
+	struct ink_px {
+		int x, y;
+	};
+	std::map<int, GR_image> pics;  // picture of each texture
+	void SetUp() override
+	{
+		Readouts::SetUp();
+		veh[0].cockpit_type = 1;
+		veh[0].num_engines = 4;
+		ACFGEN_panel();
+		hud_in_view();
+		ACFGEN_panel();  // the panel's own HUD centre; the view puts it in the window's middle
+		mnw.prd_FM = 0.1f;  // the trend filter takes the latest rate whole
+		flt[0].V_msc = 60.0f;
+		nav.alt_hold_ft_dial = -1e6f;  // bugs off the tapes
+		flt[0].y_agl_mtr = 1e5f;
+		veh[0].asi_is_kts = 1;
+	}
+	int slot_of(int kind) const
+	{
+		for (int s = 0; s < 300; s++)
+			if (veh[0].ins_type[s] == kind) return s;
+		return -1;
+	}
+	// Gives each layer of the slot its shipped picture; a tape also gets its ticks and labels.
+	void load(int slot, const std::string& base, int tape = -1)
+	{
+		for (int l = 1; l <= 4; l++) {
+			GR_image im;
+			if (!GR_load(cockpit() + "HUD/" + base + "-" + std::to_string(l) + ".png", &im)) continue;
+			int t = 7942 + 300 * (l - 1) + slot;
+			ren.tex_dx_vis[t] = (float)im.w, ren.tex_dy_vis[t] = (float)im.h;
+			ren.tex_dx_tot[t] = (float)pow2(im.w), ren.tex_dy_tot[t] = (float)pow2(im.h);
+			pics[t] = im;
+		}
+		if (tape < 0) return;
+		std::ifstream in(cockpit() + "HUD/" + base + ".txt");
+		std::vector<std::string> lines;
+		for (std::string l; std::getline(in, l);) lines.push_back(l);
+		ASSERT_GE(lines.size(), 7u) << base;
+		size_t n = lines.size();
+		for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
+			std::istringstream rec(lines[r + 3]);
+			rec >> s_lft_scroll[tape][r] >> s_rgt_scroll[tape][r] >> t_bot_scroll[tape][r] >> t_top_scroll[tape][r];
+		}
+		sma_tic_scroll[tape] = std::stof(lines[n - 4]);
+		big_tic_scroll[tape] = std::stoi(lines[n - 3]);
+		num_mod_scroll[tape] = std::stoi(lines[n - 2]);
+		scale_scroll[tape] = std::stof(lines[n - 1]);
+	}
+	// Draws the slot once and gives the ink pixels of its layer `l` (with `skip_cell` of `cells`
+	// left out), each kept only where the slot's scissors let it through.
+	std::vector<ink_px> ink(int slot, int l, float cells = 1, int skip_cell = -1)
+	{
+		std::vector<PANEL_clip_mark> clips;
+		quads.clear();
+		PANEL_clip_recorder = &clips;
+		mnw.totl_time += 1.0f;
+		HUD_reg_plot(slot);
+		PANEL_clip_recorder = nullptr;
+		float k = veh[0].ins_size[slot];
+		int tex = 7942 + 300 * (l - 1) + slot;
+		std::vector<ink_px> out;
+		if (!pics.count(tex)) return out;
+		const GR_image& im = pics[tex];
+		float tw = ren.tex_dx_tot[tex], th = ren.tex_dy_tot[tex];
+		for (size_t i = 0; i < quads.size(); i++) {
+			const PANEL_quad& q = quads[i];
+			if (q.tex != tex || (skip_cell >= 0 && probe_cell(q, cells) == skip_cell)) continue;
+			clip_box b = {-1e9f, -1e9f, 1e9f, 1e9f};
+			for (const PANEL_clip_mark& m : clips)
+				if (m.at <= i)
+					b = m.end ? clip_box{-1e9f, -1e9f, 1e9f, 1e9f}
+					          : clip_box{mnw.win_x + m.x * k, mnw.win_y + m.y * k, mnw.win_x + (m.x + m.dx) * k,
+					                     mnw.win_y + (m.y + m.dy) * k};
+			float gx0 = std::min(q.x[0], q.x[2]), gx1 = std::max(q.x[0], q.x[2]);
+			float gy0 = std::min(q.y[0], q.y[1]), gy1 = std::max(q.y[0], q.y[1]);
+			for (int y = (int)std::floor(gy0); y <= (int)std::ceil(gy1); y++)
+				for (int x = (int)std::floor(gx0); x <= (int)std::ceil(gx1); x++) {
+					float px = x + 0.5f, py = y + 0.5f;
+					if (px < gx0 || px >= gx1 || py < gy0 || py >= gy1) continue;
+					if (px < b.x0 || px >= b.x1 || py < b.y0 || py >= b.y1) continue;
+					float s = q.s[0] + (px - q.x[0]) / (q.x[2] - q.x[0]) * (q.s[2] - q.s[0]);
+					float t = q.t[0] + (py - q.y[0]) / (q.y[1] - q.y[0]) * (q.t[1] - q.t[0]);
+					float u = s * tw - 0.5f, v = t * th - 0.5f;
+					int iu = (int)std::floor(u), iv = (int)std::floor(v);
+					float fu = u - iu, fv = v - iv;
+					float a = (1 - fv) * ((1 - fu) * im.at(iu, iv) + fu * im.at(iu + 1, iv)) +
+					          fv * ((1 - fu) * im.at(iu, iv + 1) + fu * im.at(iu + 1, iv + 1));
+					if (a >= 0.3f) out.push_back({x, y});
+				}
+		}
+		return out;
+	}
+	// The box round the ink.
+	static clip_box bounds(const std::vector<ink_px>& px)
+	{
+		clip_box b = {1e9f, 1e9f, -1e9f, -1e9f};
+		for (const ink_px& p : px)
+			b = {std::min(b.x0, (float)p.x), std::min(b.y0, (float)p.y), std::max(b.x1, p.x + 1.0f),
+			     std::max(b.y1, p.y + 1.0f)};
+		return b;
+	}
+	static int inside(const std::vector<ink_px>& px, const clip_box& b)
+	{
+		int n = 0;
+		for (const ink_px& p : px) n += p.x + 0.5f > b.x0 && p.x + 0.5f < b.x1 && p.y + 0.5f > b.y0 && p.y + 0.5f < b.y1;
+		return n;
+	}
+};
+
+// The glide-slope scale and its needle, over the whole deflection, keep out of the altitude
+// drum's box and off the altitude tape's labels: centred on the glide path, the needle stood
+// across the drum's digits.
+TEST_F(HudLayout, GlideSlopeStaysClearOfTheAltitudeDrumAndLabels)
+{
+	int alt = slot_of(556), gs = slot_of(560);
+	ASSERT_GE(alt, 0);
+	ASSERT_GE(gs, 0);
+	ASSERT_NO_FATAL_FAILURE(load(alt, "HUD_altitude", 12));
+	ASSERT_NO_FATAL_FAILURE(load(gs, "HUD_VNAV_glideslope"));
+	nav.HSIsel = 0;
+	nav.nav_type[0] = 4;
+	for (float feet : {1200.0f, 1480.0f, 4480.0f}) {
+		flt[0].h_ind_ft = feet;
+		clip_box drum = bounds(ink(alt, 3));
+		std::vector<ink_px> labels = ink(alt, 4, 16, 15);
+		ASSERT_FALSE(labels.empty());
+		clip_box lab = bounds(labels);
+		for (float dots : {-2.5f, -1.0f, -0.2f, 0.0f, 0.2f, 1.0f, 2.5f}) {
+			nav.vdef_dots[0] = dots;
+			std::vector<ink_px> scale = ink(gs, 1), needle = ink(gs, 2);
+			ASSERT_FALSE(scale.empty());
+			ASSERT_FALSE(needle.empty());
+			clip_box sb = bounds(scale), nb = bounds(needle);
+			EXPECT_EQ(inside(scale, drum) + inside(needle, drum), 0)
+			    << dots << " dots: scale " << sb.x0 << ".." << sb.x1 << ", needle " << nb.x0 << ".." << nb.x1 << ", "
+			    << nb.y0 << ".." << nb.y1 << " against the drum box " << drum.x0 << ".." << drum.x1 << ", " << drum.y0
+			    << ".." << drum.y1;
+			EXPECT_EQ(inside(scale, lab) + inside(needle, lab), 0)
+			    << feet << " ft, " << dots << " dots: the glide slope on the labels " << lab.x0 << ".." << lab.x1;
+		}
+	}
+}
+
+// The speed trend arc stands in the speed tape's column: it is seen beyond the drum box,
+// starting at its edge, and never inside it, whichever way and however far it points.
+TEST_F(HudLayout, SpeedTrendStaysOutOfTheSpeedDrumBox)
+{
+	int spd = slot_of(555), tr = slot_of(561);
+	ASSERT_GE(spd, 0);
+	ASSERT_GE(tr, 0);
+	ASSERT_NO_FATAL_FAILURE(load(spd, "HUD_airspeed", 13));
+	ASSERT_NO_FATAL_FAILURE(load(tr, "HUD_asi_trend"));
+	for (float rate : {-12.0f, -8.0f, -1.6f, 1.6f, 8.0f, 12.0f}) {  // kt/s: the arc 5 x this long
+		HSI_trend_reset();
+		flt[0].v_ind_kts = 140.0f;
+		ink(tr, 1);
+		flt[0].v_ind_kts = 140.0f + rate;
+		flt[0].h_ind_ft = 0;
+		std::vector<ink_px> arc = ink(tr, 1);
+		clip_box box = bounds(ink(spd, 3));
+		EXPECT_EQ(inside(arc, box), 0) << rate << " kt/s: the trend arc inside the drum box " << box.x0 << ".."
+		                               << box.x1 << ", " << box.y0 << ".." << box.y1;
+		if (std::fabs(rate) >= 8.0f) {  // well beyond the box: still shown there
+			EXPECT_GT((int)arc.size(), 20) << rate << " kt/s: no trend arc beyond the box";
+		}
+	}
+}
+
+// Neither tape's ticks nor labels scroll into a readout box standing in its column, above or
+// below it (the vertical speed under the altitude tape's foot, the ground speed under the
+// speed tape's), at altitudes and speeds that bring a label to the tape's ends.
+TEST_F(HudLayout, TapesKeepClearOfTheReadoutBoxes)
+{
+	struct {
+		int kind;
+		const char* base;
+		int tape;
+		std::vector<float> values;
+	} tapes[] = {
+	    {556, "HUD_altitude", 12, {1200.0f, 1231.0f, 1267.0f, 1480.0f, 4480.0f, 10515.0f}},
+	    {555, "HUD_airspeed", 13, {96.7f, 140.0f, 143.3f, 251.0f}},
+	};
+	const char* readouts[] = {"HUD_groundspeed", "HUD_machnumber", "HUD_baro", "HUD_radioalt", "HUD_vvi_dig",
+	                          "HUD_wind", "HUD_mins"};
+	for (int k = 562; k <= 568; k++) {
+		int s = slot_of(k);
+		ASSERT_GE(s, 0) << k;
+		ASSERT_NO_FATAL_FAILURE(load(s, readouts[k - 562]));
+	}
+	for (auto& t : tapes) {
+		int s = slot_of(t.kind);
+		ASSERT_GE(s, 0);
+		ASSERT_NO_FATAL_FAILURE(load(s, t.base, t.tape));
+		for (float v : t.values) {
+			flt[0].h_ind_ft = v;
+			flt[0].v_ind_kts = v;
+			std::vector<ink_px> marks = ink(s, 4);
+			ASSERT_FALSE(marks.empty()) << t.base;
+			for (int k = 562; k <= 568; k++) {
+				clip_box box = bounds(ink(slot_of(k), 1));
+				EXPECT_EQ(inside(marks, box), 0) << t.base << " at " << v << ": tape ink inside readout " << k << "'s box "
+				                                 << box.x0 << ".." << box.x1 << ", " << box.y0 << ".." << box.y1;
+			}
+		}
 	}
 }
 

@@ -50,7 +50,7 @@ void head_up_display(float cx, float cy, int synthetic_vision)
 	put(561, cx - 78, cy, 0.7f);     // airspeed trend
 	put(558, cx, cy + 92, 0.7f);     // heading tape
 	put(559, cx, cy - 62, 0.8f);     // localizer needle
-	put(560, cx + 70, cy, 0.8f);     // glide-slope needle
+	put(560, cx + 44, cy, 0.8f);     // glide-slope needle, clear of the altitude drum box
 	put(562, cx - 85, cy - 88);      // ground speed
 	put(563, cx - 85, cy - 104);     // Mach
 	put(565, cx, cy - 88);           // radio altitude
