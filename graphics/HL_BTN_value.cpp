@@ -232,10 +232,13 @@ int BTN_horz_slider(float x, float y, float width, int draggable, float lo, floa
 	BTN_util_draw_label(x - 9.0f, y, 0, left);
 	BTN_util_draw_label(x + width + 11.0f, y, 2, right);
 	if (mouse_in(x, y - 7.0f, x + width, y + 7.0f)) stl.help_message = help;
+	// The value stands above the trough with a row of ground between: at y + 10 its glyphs'
+	// feet lay in the trough's top border and read as struck through.
+	const float value_y = y + 14.0f;
 	if (is_number_text(value_text))
-		OGL_string(37, x + width - str_dx(value_text), y + 10.0f, value_text, 9999.0f, 100);
+		OGL_string(37, x + width - str_dx(value_text), value_y, value_text, 9999.0f, 100);
 	else
-		OGL_string(37, x + width * 0.5f - str_dx(value_text) * 0.5f + 5.0f, y + 10.0f, value_text,
+		OGL_string(37, x + width * 0.5f - str_dx(value_text) * 0.5f + 5.0f, value_y, value_text,
 		           9999.0f, 100);
 
 	// Fill and handle show the value from before this frame's drag.

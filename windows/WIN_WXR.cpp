@@ -125,7 +125,9 @@ static void wind_layers()
 	for (int i = 0; i < 3; i++)
 		if (a[i] != shown[i]) atm.set_wind_alt_mtrs[i] = a[i] * con.fttomtrs;
 
-	const float base[3] = {582, 612, 642};
+	// The layers' sliders stand 34 apart: each writes its value above its trough, clear of the
+	// trough of the layer above.
+	const float base[3] = {582, 616, 650};
 	const int fill[3] = {44, 47, 59};
 	struct row {
 		float* field;

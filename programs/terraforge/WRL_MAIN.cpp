@@ -115,7 +115,10 @@ void setup_for_mode(int mode)
 {
 	terraforge::stg.mainW_tab = intlim(mode, 0, 4);
 	mnw.map_x1_pix = (terraforge::stg.mainW_tab == 3 || terraforge::stg.mainW_tab == 4) ? 336.0f : 256.0f;
-	mnw.map_y1_pix = terraforge::stg.mainW_tab == 3 ? 231.0f : 25.0f;
+	// The terrain, objects and roads modes keep a strip under the map for the terrain mode's
+	// brush sizes and the position readout, clear of the map's frame.
+	const int tab = terraforge::stg.mainW_tab;
+	mnw.map_y1_pix = tab == 3 ? 231.0f : (tab == 4 ? 25.0f : WRL_UNDER_MAP_Y1);
 	mnw.map_x2_pix = (float)mnw.x_res_now - 15.0f;
 	mnw.map_y2_pix = (float)mnw.y_res_now - 67.0f;
 	MACIBM_startwind(0, "APPLICATION_handlemenu");
@@ -202,18 +205,20 @@ static void tile_chooser()
 	if (mnw.map_zoom == zoom && mnw.map_os_z != os_z) mnw.map_os_z = os_z + (os_z - mnw.map_os_z);
 }
 
+// The mouse's latitude and longitude, in the strip under the map right of the brush sizes:
+// over the map the map's own labels ran into it.
 static void readout()
 {
 	float lat = ret_lat(mnw.my), lon = ret_lon(mnw.mx, mnw.my);
-	float x = mnw.map_x1_pix - 285.0f;
-	float rows[2] = {100.0f, 90.0f}, vals[2] = {lat, lon};
+	const float x = 440.0f;
+	float rows[2] = {16.0f, 6.0f}, vals[2] = {lat, lon};
 	for (int k = 0; k < 2; k++) {
 		int d, m, s;
 		WRL_dms(vals[k], &d, &m, &s);
-		OGL_number(40, x + 330.0f, rows[k], (float)d, 3, 0, 101);
-		OGL_number(40, x + 360.0f, rows[k], (float)m, 2, 0, 101);
-		OGL_number(40, x + 384.0f, rows[k], (float)s, 2, 0, 101);
-		OGL_number(40, x + 420.0f, rows[k], vals[k], 8, 5, 101);
+		OGL_number(40, x, rows[k], (float)d, 3, 0, 101);
+		OGL_number(40, x + 30.0f, rows[k], (float)m, 2, 0, 101);
+		OGL_number(40, x + 54.0f, rows[k], (float)s, 2, 0, 101);
+		OGL_number(40, x + 90.0f, rows[k], vals[k], 8, 5, 101);
 	}
 }
 

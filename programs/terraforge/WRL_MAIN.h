@@ -51,6 +51,8 @@ static_assert(offsetof(stg_struct, env_dirty) == 16 && offsetof(stg_struct, map_
 
 // The tile's vertex arrays beside the region grids: position, custom-texture patch, textures.
 #define WRL_IDIM 151
+// The map's lower edge in the terrain, objects and roads modes (interface units).
+#define WRL_UNDER_MAP_Y1 50.0f
 #define WRL_JDIM 201
 #define WRL_TEX_SLOTS 500
 extern float planelat[WRL_IDIM][WRL_JDIM], planelon[WRL_IDIM][WRL_JDIM];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "graphics/HL_GRAPH.h"
@@ -109,10 +110,36 @@ std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const s
 	return TL_problems(texts, ink, where, allowed);
 }
 
+std::vector<std::string> TL_slider_problems(const std::vector<glr_text>& texts,
+                                            const std::vector<std::vector<tl_box>>& ink, const std::string& where)
+{
+	std::vector<std::string> out;
+	for (const glr_frame& f : GLR_frames()) {
+		if (f.kind != GLR_FRAME_SLIDER) continue;
+		// A glyph on the border line reads as part of it (a digit's foot in it, a descender
+		// through it); one inside the well stands clear of it.
+		const tl_box near{f.box[0], f.box[1], f.box[0] + f.box[2] - 1.0f, f.box[1] + f.box[3] - 1.0f};
+		const tl_box well{f.box[0] + f.edge, f.box[1] + f.edge, f.box[0] + f.box[2] - 1.0f - f.edge,
+		                  f.box[1] + f.box[3] - 1.0f - f.edge};
+		for (size_t i = 0; i < texts.size() && i < ink.size(); i++) {
+			bool meets = false, inside = true;
+			for (const tl_box& b : ink[i]) {
+				meets = meets || (b.x0 <= near.x1 && near.x0 <= b.x1 && b.y0 <= near.y1 && near.y0 <= b.y1);
+				inside = inside && b.x0 >= well.x0 && b.x1 <= well.x1 && b.y0 >= well.y0 && b.y1 <= well.y1;
+			}
+			if (!meets || inside) continue;
+			char at[64];
+			std::snprintf(at, sizeof at, " at (%.0f, %.0f)", f.box[0], f.box[1]);
+			out.push_back(where + "\"" + shown(texts[i].text) + "\" crosses the edge of a slider's trough" + at);
+		}
+	}
+	return out;
+}
+
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
                                      const std::string& where, const tl_allowed& allowed)
 {
-	std::vector<std::string> out;
+	std::vector<std::string> out = TL_slider_problems(texts, ink, where);
 	for (size_t i = 0; i < texts.size(); i++) {
 		const glr_text& t = texts[i];
 		// A number's digits and signs stand in cells of their own: a sign whose ink lands on a

@@ -23,12 +23,18 @@ std::vector<tl_box> TL_ink_of(const glr_text& t);
 // 1 when the pair is meant to meet (a listed overlap with its reason).
 using tl_allowed = std::function<bool(const glr_text&, const glr_text&)>;
 
-// The texts that cover another or leave their window, one line each, led by `where`.
+// The texts that cover another or leave their window, one line each, led by `where`; also those
+// that cross the edge of a slider's trough kept by the same recording (TL_slider_problems).
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::string& where,
                                      const tl_allowed& allowed);
 // The same with each text's ink given (TL_ink_of, less what the caller knows to be hidden).
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
                                      const std::string& where, const tl_allowed& allowed);
+
+// The texts whose ink lies on the border of a slider's trough (GLR_frames of the last
+// recording): a value or a label written over the trough's edge is struck through by its line.
+std::vector<std::string> TL_slider_problems(const std::vector<glr_text>& texts,
+                                            const std::vector<std::vector<tl_box>>& ink, const std::string& where);
 
 // The drawn screen (the back buffer's lower-left w x h pixels) as a picture, rows from the top:
 // the view the check read, kept for a person to look at.

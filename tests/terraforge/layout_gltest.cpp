@@ -5,6 +5,7 @@
 // its list column.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -141,22 +142,36 @@ protected:
 		const std::string where = what + ": ";
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", TL_frame_picture());
 		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
-		// The texts around the map (the fields left of it, the overlay buttons) stay off the map's
-		// frame, which is drawn 13 units wide around the map. (Checked in the airports and navaids
-		// modes: in the terrain mode the brush-size buttons at the window's foot still meet it.)
-		if (mode < 3) return;
-		const float fx0 = mnw.map_x1_pix - 14, fy0 = mnw.map_y1_pix - 14, fy1 = mnw.map_y2_pix + 14;
+		// The texts and buttons around the map (the fields left of it, the overlay buttons, the
+		// terrain mode's brush sizes, the position readout) stay off the map's frame, drawn from 14
+		// units left and right of the map, 19 under it and 9 over it; and the texts the map does
+		// not clip stay off its picture, where its labels run into them.
+		const float fx0 = mnw.map_x1_pix - 14, fy0 = mnw.map_y1_pix - 19, fy1 = mnw.map_y2_pix + 9;
 		const float fx1 = mnw.map_x2_pix + 14;
+		auto near_frame = [&](const tl_box& b) { return b.x1 >= fx0 && b.x0 <= fx1 && b.y1 >= fy0 && b.y0 <= fy1; };
+		auto on_map = [&](const tl_box& b) {
+			return b.x1 >= mnw.map_x1_pix && b.x0 <= mnw.map_x2_pix && b.y1 >= mnw.map_y1_pix && b.y0 <= mnw.map_y2_pix;
+		};
+		auto inside_map = [&](const tl_box& b) {
+			return b.x0 >= mnw.map_x1_pix && b.x1 <= mnw.map_x2_pix && b.y0 >= mnw.map_y1_pix && b.y1 <= mnw.map_y2_pix;
+		};
 		for (const glr_text& t : GLR_texts()) {
 			if (t.scissor) continue;  // drawn on the map, clipped to it
 			for (const tl_box& b : TL_ink_of(t)) {
-				const bool near = b.x1 >= fx0 && b.x0 <= fx1 && b.y1 >= fy0 && b.y0 <= fy1;
-				const bool inside = b.x0 >= mnw.map_x1_pix && b.x1 <= mnw.map_x2_pix && b.y0 >= mnw.map_y1_pix &&
-				                    b.y1 <= mnw.map_y2_pix;
-				if (near && !inside) {
-					problems.push_back(where + "\"" + t.text.substr(0, 60) + "\" on the map's frame");
+				const char* problem = on_map(b) ? "over the map's picture" : (near_frame(b) ? "on the map's frame" : nullptr);
+				if (problem) {
+					problems.push_back(where + "\"" + t.text.substr(0, 60) + "\" " + problem);
 					break;
 				}
+			}
+		}
+		for (const glr_frame& f : GLR_frames()) {
+			if (f.kind != GLR_FRAME_BUTTON) continue;
+			const tl_box b{f.box[0], f.box[1], f.box[0] + f.box[2] - 1.0f, f.box[1] + f.box[3] - 1.0f};
+			if (near_frame(b) && !inside_map(b)) {
+				char at[64];
+				std::snprintf(at, sizeof at, "a button at (%.0f, %.0f) on the map's frame", f.box[0], f.box[1]);
+				problems.push_back(where + at);
 			}
 		}
 	}

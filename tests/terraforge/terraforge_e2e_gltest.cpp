@@ -180,7 +180,8 @@ void editor_view(int steps)
 	CON_set_conversions();
 	env.planet = 0, env.lat_sou = 34, env.lon_wes = -118;
 	env.lo_x = -118, env.hi_x = -117, env.lo_z = 34, env.hi_z = 35;
-	mnw.map_x1_pix = 256, mnw.map_y1_pix = 25, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
+	// The terrain modes keep a strip under the map (the brush sizes, the position readout).
+	mnw.map_x1_pix = 256, mnw.map_y1_pix = WRL_UNDER_MAP_Y1, mnw.map_x2_pix = 1009, mnw.map_y2_pix = 701;
 	mnw.map_zoom = 1, mnw.map_os_x = -118, mnw.map_os_z = 34, mnw.map_pix_per_meter = 0;
 	// At zoom 1 the whole tile fits the map.
 	mnw.map_pix_per_meter = fltmin2(mnw.map_y2_pix - mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix);

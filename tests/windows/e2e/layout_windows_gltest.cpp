@@ -4,7 +4,7 @@
 // labels whose cells merely touch pass, and a text clipped by a scissor box counts only where it
 // shows. The places where a text is meant to lie over another are listed with their reason.
 // The widgets also record the frames texts live in: no text may cross the edge of a panel, a
-// push button, a check box or a slider's foot, nor lie under one drawn after it, and the map's
+// push button, a check box or a slider's trough, nor lie under one drawn after it, and the map's
 // distance scale may mark only distances on the map's picture.
 #include <gtest/gtest.h>
 
@@ -104,29 +104,14 @@ box inner_of(const glr_frame& f)
 	return {o.x0 + f.edge, o.y0 + f.edge, o.x1 - f.edge, o.y1 - f.edge};
 }
 
-// A slider writes its value over its trough's top edge by design; a scale drawn under the
-// trough must clear the border line at its foot, or the line strikes its numbers through.
-void check_slider_foot(const char* where, const glr_frame& f, const std::vector<glr_text>& texts,
-                       const std::vector<std::vector<box>>& ink)
-{
-	box o = outer_of(f);
-	box foot{o.x0, o.y0, o.x1, o.y0 + f.edge - 1.0f};
-	for (size_t i = 0; i < texts.size(); i++)
-		if (any_meets(ink[i], foot))
-			g_problems.push_back(std::string(where) + "\"" + texts[i].text + "\" is struck by a slider's foot");
-}
-
 // A panel or a push button is opaque: a text on it must lie wholly inside its border and be
 // drawn after it; a text it was drawn over is hidden, and one across its border is cut by it.
 void check_frames(const char* where, const std::vector<glr_text>& texts,
                   const std::vector<std::vector<box>>& ink)
 {
 	for (const glr_frame& f : GLR_frames()) {
-		if (f.kind == GLR_FRAME_SLIDER) {
-			check_slider_foot(where, f, texts, ink);
-			continue;
-		}
-		if (f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER) continue;
+		// A slider's trough: TL_problems finds a text on its edge (its own value, a scale under it).
+		if (f.kind == GLR_FRAME_SLIDER || f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER) continue;
 		const char* what = f.kind == GLR_FRAME_PANEL ? "panel" : "button";
 		box o = outer_of(f), in = inner_of(f);
 		for (size_t i = 0; i < texts.size(); i++) {
