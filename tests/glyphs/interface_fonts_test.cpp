@@ -134,3 +134,25 @@ TEST(InterfaceFonts, TheReadingTellsAMisdrawnLetterFromItsMend)
 		else EXPECT_LT(reads, 0.0f) << c.name;
 	}
 }
+
+// In the proportional font each glyph's ink ends a column before its advance, so that
+// neighbours never touch: three full stops in a row, drawn across their whole advance of two,
+// once ran together into a bar that read as an underscore.
+TEST(InterfaceFonts, EachProportionalGlyphLeavesABlankColumnBeforeTheNext)
+{
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(atlas_path(), &atlas));
+	std::string faults;
+	for (int c = 33; c < 127; c++) {
+		if (OGL_glyph_index(c) < 0) continue;
+		GR_image glyph = glyph_of(atlas, 100, (char)c);
+		int last = -1;
+		for (int y = 0; y < glyph.h; y++)
+			for (int x = 0; x < glyph.w; x++)
+				if (glyph.at(x, y) > 0.25f && x > last) last = x;
+		if (last >= chr_dx((char)c) - 1)
+			faults += std::string("'") + (char)c + "' inks column " + std::to_string(last) + " of an advance of " +
+			          std::to_string(chr_dx((char)c)) + "\n";
+	}
+	EXPECT_TRUE(faults.empty()) << faults;
+}

@@ -307,14 +307,14 @@ void draw_pixels(const pixel_glyph& g, int s, int t)
 // Rasterises glyph i into the 8 x 11 cell at (s, t), px_wide pixels wide.
 void draw_glyph(int i, int s, int t, int px_wide)
 {
-	// The full stop is a dot of two rows on the baseline: one pixel alone vanished between
-	// the digits. In the proportional font it fills its own two columns; in the mono-spaced
-	// font the point stands half a cell between two digits, in the one blank column there,
-	// so it takes that column only, where it cannot run into either digit.
+	// The full stop is a dot of two rows on the baseline, one column wide: one pixel alone
+	// vanished between the digits. In the proportional font it takes the first of its two
+	// columns and leaves the second blank, so that points in a row ("...") stay apart; in the
+	// mono-spaced font the point stands half a cell between two digits, in the one blank
+	// column there, where it cannot run into either digit.
 	if (i == FULL_STOP) {
-		int c0 = px_wide > 1 ? s + 2 : s, cols = px_wide > 1 ? 1 : 2;
-		for (int dx = 0; dx < cols; dx++)
-			for (int dy = 2; dy <= 3; dy++) put(c0 + dx, t + dy, WHITE);
+		int c0 = px_wide > 1 ? s + 2 : s;
+		for (int dy = 2; dy <= 3; dy++) put(c0, t + dy, WHITE);
 		return;
 	}
 	const char* p = strokes[i];
