@@ -1,6 +1,7 @@
 // The standard font is DejaVu Sans Mono, or DejaVu Sans for a proportional font, rendered by
-// FreeType at a large size and sampled onto the glyph's own pixels. Both pictures are looked at four times finer than their pixels and
-// softened a little, so that a glyph one pixel off its place still reads as itself.
+// FreeType at a large size and sampled onto the glyph's own pixels. Both pictures are looked
+// at four times finer than their pixels and softened a little, so that a glyph one pixel off
+// its place still reads as itself.
 #include "tests/glyphs/support/glyph_reader.h"
 
 #include <ft2build.h>
