@@ -129,7 +129,7 @@ const char* const strokes[91] = {
     "0 7 1 8 3 8 4 7 4 6 0 2 4 2",                                   // 2
     "0 8 4 8 2 5 3 5 4 4 4 3 3 2 1 2 0 3",                           // 3
     "3 2 3 8 0 4 4 4",                                               // 4
-    "4 8 0 8 0 5 3 5 4 4 4 3 3 2 0 2",                               // 5
+    "4 8 0 8 0 6 3 6 4 5 4 3 3 2 1 2 0 3",                           // 5
     "3 8 1 8 0 7 0 3 1 2 3 2 4 3 4 4 3 5 0 5",                       // 6
     "0 8 4 8 4 7 1 2",                                               // 7
     "1 5 0 6 0 7 1 8 3 8 4 7 4 6 3 5 1 5 0 4 0 3 1 2 3 2 4 3 4 4 3 5", // 8
@@ -242,17 +242,79 @@ int proportional_width(int i)
 	return 6;
 }
 
+// Glyphs drawn pixel by pixel where the stroke grid, squeezed or stretched to the glyph's
+// width, gives a shape a reader takes for another character. Rows from `top` down ('/'
+// between rows, '#' ink; rows left out are blank); row 2 is the baseline, 8 the cap height.
+struct pixel_glyph {
+	int glyph, top;
+	const char* rows;
+};
+
+// Glyph indices of the characters redrawn below.
+const int GLYPH_A = 11, GLYPH_G = 23, GLYPH_I = 27, GLYPH_i = 28, GLYPH_l = 34, GLYPH_M = 35, GLYPH_O = 39, GLYPH_Q = 43,
+          GLYPH_V = 53, GLYPH_W = 55;
+
+// The proportional font. The I has two columns: serifs cut to one side read as a bracket, so
+// it is a plain stem, and the l, as narrow, rises a row above the capitals to stand apart
+// from it. The W's middle rises to near the cap height (a short middle reads as M), the M's
+// middle comes down below half height, the A's and V's sides slant to a centred point, and
+// the O and Q are round at every corner with the Q's tail crossing out of the bowl.
+const pixel_glyph proportional_pixels[] = {
+    {GLYPH_A, 8, "..#../.#.#./.#.#./#...#/#####/#...#/#...#"},
+    {GLYPH_I, 8, ".#/.#/.#/.#/.#/.#/.#"},
+    {GLYPH_l, 9, ".#/.#/.#/.#/.#/.#/.#/.#"},
+    {GLYPH_M, 8, "#.....#/##...##/#.#.#.#/#.#.#.#/#..#..#/#.....#/#.....#"},
+    {GLYPH_O, 8, ".#####./#.....#/#.....#/#.....#/#.....#/#.....#/.#####."},
+    {GLYPH_Q, 8, ".#####./#.....#/#.....#/#.....#/#.....#/#...#.#/.#####./.....##"},
+    {GLYPH_V, 8, "#....#/#....#/.#..#./.#..#./.#..#./..##../..##.."},
+    {GLYPH_W, 8, "#.....#/#..#..#/#..#..#/#..#..#/#.#.#.#/.#.#.#./.#...#."},
+    {0, 0, nullptr},
+};
+
+// The mono-spaced font, five columns: the W ends in two points at the baseline, the A's legs
+// spread from a pointed apex to a low bar, the G's bar stays clear of the middle where the
+// zero has its slash, and the i and l have a serif and a foot (a bare stem reads as the
+// exclamation mark or the bar).
+const pixel_glyph mono_pixels[] = {
+    {GLYPH_A, 8, "..#../.#.#./.#.#./#...#/#####/#...#/#...#"},
+    {GLYPH_G, 8, ".###./#...#/#..../#..../#.###/#...#/.####"},
+    {GLYPH_i, 8, "..#../...../.##../..#../..#../..#../.###."},
+    {GLYPH_l, 8, ".##../..#../..#../..#../..#../..#../...##"},
+    {GLYPH_W, 8, "#...#/#...#/#...#/#.#.#/#.#.#/.#.#./.#.#."},
+    {0, 0, nullptr},
+};
+
+const pixel_glyph* pixel_glyph_of(const pixel_glyph* table, int i)
+{
+	for (const pixel_glyph* g = table; g->rows; g++)
+		if (g->glyph == i) return g;
+	return nullptr;
+}
+
+void draw_pixels(const pixel_glyph& g, int s, int t)
+{
+	int row = g.top, col = 0;
+	for (const char* p = g.rows; *p && row >= 0; p++) {
+		if (*p == '/') {
+			row--, col = 0;
+			continue;
+		}
+		if (*p == '#') put(s + col, t + row, WHITE);
+		col++;
+	}
+}
+
 // Rasterises glyph i into the 8 x 11 cell at (s, t), px_wide pixels wide.
 void draw_glyph(int i, int s, int t, int px_wide)
 {
-	// The full stop is a dot of two rows on the baseline: one pixel alone vanished between
-	// the digits. In the proportional font it fills its own two columns; in the mono-spaced
-	// font the point stands half a cell between two digits, in the one blank column there,
-	// so it takes that column only, where it cannot run into either digit.
+	// The full stop is a dot of two rows on the baseline, one column wide: one pixel alone
+	// vanished between the digits. In the proportional font it takes the first of its two
+	// columns and leaves the second blank, so that points in a row ("...") stay apart; in the
+	// mono-spaced font the point stands half a cell between two digits, in the one blank
+	// column there, where it cannot run into either digit.
 	if (i == FULL_STOP) {
-		int c0 = px_wide > 1 ? s + 2 : s, cols = px_wide > 1 ? 1 : 2;
-		for (int dx = 0; dx < cols; dx++)
-			for (int dy = 2; dy <= 3; dy++) put(c0 + dx, t + dy, WHITE);
+		int c0 = px_wide > 1 ? s + 2 : s;
+		for (int dy = 2; dy <= 3; dy++) put(c0, t + dy, WHITE);
 		return;
 	}
 	const char* p = strokes[i];
@@ -269,6 +331,13 @@ void draw_glyph(int i, int s, int t, int px_wide)
 		for (size_t k = 2; k + 1 < pts.size(); k += 2)
 			line(px(pts[k - 2]), t + pts[k - 1], px(pts[k]), t + pts[k + 1], WHITE);
 	}
+}
+
+// Glyph i of the mono-spaced font, five pixels wide, into the cell at (s, t).
+void draw_mono_glyph(int i, int s, int t)
+{
+	if (const pixel_glyph* g = pixel_glyph_of(mono_pixels, i)) draw_pixels(*g, s, t);
+	else draw_glyph(i, s, t, 5);
 }
 
 // ---- Element table --------------------------------------------------------------------
@@ -671,8 +740,11 @@ void draw_element(const element& e)
 	const atlas_rect& r = e.r;
 	float cs = (r.s0 + r.s1) * 0.5f, ct = (r.t0 + r.t1) * 0.5f;
 	switch (e.kind) {
-	case E_GLYPH_PROP: draw_glyph(e.arg, r.s0, r.t0, proportional_width(e.arg) - 1 < 1 ? 1 : proportional_width(e.arg) - 1); break;
-	case E_GLYPH_MONO: draw_glyph(e.arg, r.s0, r.t0, 5); break;
+	case E_GLYPH_PROP:
+		if (const pixel_glyph* g = pixel_glyph_of(proportional_pixels, e.arg)) draw_pixels(*g, r.s0, r.t0);
+		else draw_glyph(e.arg, r.s0, r.t0, proportional_width(e.arg) - 1 < 1 ? 1 : proportional_width(e.arg) - 1);
+		break;
+	case E_GLYPH_MONO: draw_mono_glyph(e.arg, r.s0, r.t0); break;
 	case E_SWATCH: {
 		const unsigned char* c = ATLAS_palette(e.arg);
 		fill(r.s0, r.t0, r.s1, r.t1, {c[0], c[1], c[2], 255});
@@ -823,7 +895,7 @@ void ATLAS_draw_intro(unsigned char* rgb)
 	                       11 + 2 * ('R' - 'A'), 11 + 2 * ('I' - 'A'), 11 + 2 * ('N' - 'A')};
 	std::vector<unsigned char> cell((size_t)ATLAS_SIZE * ATLAS_SIZE * 4, 0);
 	cv = cell.data();
-	for (int i = 0; i < 7; i++) draw_glyph(glyphs[i], 8 * i, 0, 5);
+	for (int i = 0; i < 7; i++) draw_mono_glyph(glyphs[i], 8 * i, 0);
 	const int scale = 8, x0 = (N - 7 * 8 * scale) / 2, y0 = 420;
 	for (int t = 0; t < 11; t++)
 		for (int s = 0; s < 56; s++) {

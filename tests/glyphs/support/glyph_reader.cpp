@@ -1,6 +1,7 @@
-// The standard font is DejaVu Sans Mono, rendered by FreeType at a large size and sampled onto
-// the glyph's own pixels. Both pictures are looked at four times finer than their pixels and
-// softened a little, so that a glyph one pixel off its place still reads as itself.
+// The standard font is DejaVu Sans Mono, or DejaVu Sans for a proportional font, rendered by
+// FreeType at a large size and sampled onto the glyph's own pixels. Both pictures are looked
+// at four times finer than their pixels and softened a little, so that a glyph one pixel off
+// its place still reads as itself.
 #include "tests/glyphs/support/glyph_reader.h"
 
 #include <ft2build.h>
@@ -14,6 +15,7 @@
 namespace {
 
 const char* const FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const char* const PROPORTIONAL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const int EM = 96;  // rendering size of the standard font, pixels
 const int K = 4;    // finer samples per glyph pixel
 
@@ -35,13 +37,13 @@ struct ref_font {
 	float cap = 0, wid = 0;  // ink height and width of the zero
 };
 
-ref_font load_font()
+ref_font load_font(const char* path)
 {
 	ref_font f;
 	FT_Library lib;
 	if (FT_Init_FreeType(&lib)) return f;
 	FT_Face face;
-	if (FT_New_Face(lib, FONT, 0, &face)) {
+	if (FT_New_Face(lib, path, 0, &face)) {
 		FT_Done_FreeType(lib);
 		return f;
 	}
@@ -71,10 +73,10 @@ ref_font load_font()
 	return f;
 }
 
-const ref_font& font()
+const ref_font& font(bool proportional = false)
 {
-	static ref_font f = load_font();
-	return f;
+	static ref_font mono = load_font(FONT), prop = load_font(PROPORTIONAL_FONT);
+	return proportional ? prop : mono;
 }
 
 // The ink's extent across a picture; false when it has none.
@@ -194,10 +196,73 @@ bool GR_frame_of_zero(const GR_image& zero, GR_frame* f)
 	return true;
 }
 
+namespace {
+
+// The glyph's own columns and one blank column each side, K times finer, its pixels kept
+// sharp as drawn, then softened; c0 gets the first column and W, H the fine size.
+std::vector<float> fine_glyph(const GR_image& glyph, float gx0, float gx1, int* c0, int* W, int* H)
+{
+	*c0 = (int)gx0 - 1;
+	int cols = (int)(gx1 - gx0) + 2;
+	*W = cols * K, *H = glyph.h * K;
+	std::vector<float> g((size_t)*W * *H);
+	for (int y = 0; y < *H; y++)
+		for (int x = 0; x < *W; x++) g[(size_t)y * *W + x] = glyph.at(*c0 + x / K, y / K);
+	soften(g, *W, *H);
+	return g;
+}
+
+// A standard character on the same fine grid: its ink centre across on gc, stretched by sx
+// (standard pixels per glyph pixel) across and sy up, its baseline on the glyph's.
+std::vector<float> fine_ref(const ref_glyph& r, const GR_frame& f, int c0, int W, int H, float gc, float sx, float sy)
+{
+	float rc = 0.5f * (r.x0 + r.x1);
+	std::vector<float> s((size_t)W * H);
+	for (int y = 0; y < H; y++)
+		for (int x = 0; x < W; x++) {
+			float sum = 0;
+			for (int a = 0; a < 2; a++)
+				for (int b = 0; b < 2; b++) {
+					float px = c0 + (x + 0.25f + 0.5f * a) / K, py = (y + 0.25f + 0.5f * b) / K;
+					sum += r.at(rc + (px - gc) * sx, (py - f.base) * sy);
+				}
+			s[(size_t)y * W + x] = sum / 4.0f;
+		}
+	soften(s, W, H);
+	return s;
+}
+
+}  // namespace
+
+float GR_tell_apart(const GR_image& glyph, const GR_frame& f, char a, char b, float* differ)
+{
+	if (differ) *differ = 0.0f;
+	const ref_font& rf = font(f.proportional);
+	auto ia = rf.g.find(a), ib = rf.g.find(b);
+	float gx0, gx1;
+	if (!rf.ok || ia == rf.g.end() || ib == rf.g.end() || f.cap <= 0 || !ink_columns(glyph, &gx0, &gx1)) return 0.0f;
+	const ref_glyph &ra = ia->second, &rb = ib->second;
+	if (ra.x1 <= ra.x0 || rb.x1 <= rb.x0) return 0.0f;
+	int c0, W, H;
+	std::vector<float> g = fine_glyph(glyph, gx0, gx1, &c0, &W, &H);
+	float gc = 0.5f * (gx0 + gx1), sy = rf.cap / f.cap, w = gx1 - gx0;
+	std::vector<float> sa = fine_ref(ra, f, c0, W, H, gc, (ra.x1 - ra.x0) / w, sy);
+	std::vector<float> sb = fine_ref(rb, f, c0, W, H, gc, (rb.x1 - rb.x0) / w, sy);
+	// Where the two characters differ, the glyph is measured along the difference from their
+	// mean: +1 where it is ink for ink the first, -1 the second.
+	double along = 0, spread = 0, area = 0;
+	for (size_t i = 0; i < g.size(); i++) {
+		double d = sa[i] - sb[i];
+		along += (g[i] - 0.5 * (sa[i] + sb[i])) * d, spread += 0.5 * d * d, area += std::fabs(d);
+	}
+	if (differ) *differ = (float)(area / (K * K));
+	return spread > 0 ? (float)(along / spread) : 0.0f;
+}
+
 std::vector<float> GR_scores(const GR_image& glyph, const GR_frame& f, const std::string& candidates)
 {
 	std::vector<float> out(candidates.size(), -1.0f);
-	const ref_font& rf = font();
+	const ref_font& rf = font(f.proportional);
 	float gx0, gx1;
 	if (!rf.ok || f.cap <= 0 || f.wid <= 0 || !ink_columns(glyph, &gx0, &gx1)) return out;
 	// The glyph's own columns and one blank column each side, four times finer, its pixels
@@ -282,7 +347,7 @@ std::string GR_read_line(const GR_image& line, const GR_frame& f, const std::str
 
 float GR_ink_ratio(const GR_image& glyph, const GR_frame& f, char c)
 {
-	const ref_font& rf = font();
+	const ref_font& rf = font(f.proportional);
 	auto it = rf.g.find(c);
 	if (!rf.ok || it == rf.g.end() || f.cap <= 0 || f.wid <= 0) return 0.0f;
 	double ref = 0, own = 0;
@@ -302,7 +367,7 @@ float GR_ink_ratio(const GR_image& glyph, const GR_frame& f, char c)
 // a quarter of the cap height or more, is a stroke.
 bool GR_lacks_stroke(const GR_image& glyph, const GR_frame& f, char c, std::string* where)
 {
-	const ref_font& rf = font();
+	const ref_font& rf = font(f.proportional);
 	auto it = rf.g.find(c);
 	float gx0, gx1;
 	if (!rf.ok || it == rf.g.end() || f.cap <= 0 || f.wid <= 0 || !ink_columns(glyph, &gx0, &gx1)) return false;

@@ -24,6 +24,9 @@ GR_image GR_scaled(const GR_image& im, float scale);
 // of the digits' lowest ink row) and the ink height and width of its digit zero.
 struct GR_frame {
 	float base = 0, cap = 0, wid = 0;
+	// Compare with the standard font's proportional face (plain stems, narrow letters) rather
+	// than its mono-spaced one (serifed I, l and 1).
+	bool proportional = false;
 };
 // The frame of a picture holding the font's zero; false when it has no ink.
 bool GR_frame_of_zero(const GR_image& zero, GR_frame* f);
@@ -49,3 +52,11 @@ float GR_ink_ratio(const GR_image& glyph, const GR_frame& f, char c);
 // rows, one half of the glyph's width is blank where the character is inked. `where` tells
 // which side and up to which row (counted from the baseline, the first row 1).
 bool GR_lacks_stroke(const GR_image& glyph, const GR_frame& f, char c, std::string* where = nullptr);
+
+// How the glyph reads between two characters a person could take it for, judged where the
+// two characters of the standard font differ (each stretched across the glyph's ink, on its
+// baseline and cap height): about +1 when it is drawn as `a` there, -1 as `b`, 0 halfway.
+// `differ` gets the area, in glyph pixels, over which the two characters differ at this size:
+// below a pixel or two the standard font itself barely tells them apart and the reading is
+// not to be trusted.
+float GR_tell_apart(const GR_image& glyph, const GR_frame& f, char a, char b, float* differ = nullptr);
