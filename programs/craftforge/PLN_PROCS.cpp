@@ -159,7 +159,9 @@ static string CF_fit_end(const string& text, float width)
 static void CF_aircraft_view()
 {
 	const float x1 = 10.0f, y1 = 30.0f, x2 = mnw.win_dx - 10.0f, y2 = mnw.win_dy - 30.0f;
-	BTN_frame2(15, x1, y1, x2 - x1, y2 - y1, "");
+	// The frame's art reaches 14 units below the box it is given: raised by that much, its
+	// lower edge stands at y1 and the status line and picture buttons below it stay clear.
+	BTN_frame2(15, x1, y1 + 14.0f, x2 - x1, y2 - y1 - 14.0f, "");
 	string line;
 	stl_sprint(&line, stl.text[314], veh[0].the_eqlbm, veh[0].h_eqlbm);
 	OGL_string(38, 20.0f, 12.0f, line, 9999.0f, 100);

@@ -464,7 +464,7 @@ static void BODY_station_view(int part, int stations, int points)
 	if (part >= 61 && part <= 66) first = 61, count = 6;
 	if (!w908)
 		for (int i = 0; i < count; i++)
-			if (BTN_action(524.0f, 599.0f - 20.0f * (float)i, 0, 0, txt(301 + i))) {
+			if (BTN_action(530.0f, 599.0f - 20.0f * (float)i, 0, 0, txt(301 + i))) {
 				copy_body(first + i, part);
 				v.part_eq[part] = v.part_eq[first + i];
 			}
@@ -492,14 +492,16 @@ static void BODY_station_view(int part, int stations, int points)
 }
 
 // One panel of the outline views. Their frames end 16 units above the window's foot, so that
-// the frame's lower edge clears the tracing-picture buttons at y 18.
+// the frame's lower edge clears the tracing-picture buttons at y 18. A frame's art reaches 14
+// units below and 3 above its box: the three strips of the top and side views are 208 apart
+// with a height of 85 so that no frame runs across the title of the one below it.
 struct body_panel {
 	int tab, panel;
 	float centre, h, left, right;
 	int title;
 };
 static const body_panel panels[5] = {
-    {1, 1, 556, 91, 20, 1004, 415}, {1, 2, 354, 91, 20, 1004, 416}, {1, 3, 152, 91, 20, 1004, 417},
+    {1, 1, 562, 85, 20, 1004, 415}, {1, 2, 354, 85, 20, 1004, 416}, {1, 3, 146, 85, 20, 1004, 417},
     {2, 1, 354, 293, 20, 497, 361}, {2, 2, 354, 293, 527, 1004, 363}};
 
 static int BODY_shows(const body_panel& b, int s, int p, int stations, int n)

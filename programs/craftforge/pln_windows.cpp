@@ -124,7 +124,7 @@ static void CF_general()
 	                            "|view center Y of right side views, pixels"};
 	// Panel points four to a row, 170 apart; the seven view centres in a row of their own.
 	// The aft view's centre, fourth of the row, has its name and unit around it.
-	static const float centre_x[7] = {300, 380, 460, 590, 700, 785, 870};
+	static const float centre_x[7] = {324, 404, 484, 590, 694, 778, 862};
 	for (int k = 0; k < 13; k++)
 		BTN_flt(k < 6 ? 300 + 170 * (k % 4) : centre_x[k - 6], k < 4 ? 404 : (k < 6 ? 358 : 300), row[k], 3, 0, 0,
 		        row_lbl[k]);
