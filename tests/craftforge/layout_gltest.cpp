@@ -152,6 +152,7 @@ protected:
 		for (const std::string& p :
 		     TL_problems(GLR_texts(), where, [&](const glr_text& a, const glr_text& b) { return allowed(window, a, b); }))
 			problems.push_back(p);
+		for (const std::string& p : pane_problems(where)) problems.push_back(p);
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
 			write_png(std::string(keep) + "/cf_layout_" + std::to_string(window) + "_" + std::to_string(tab) + ".png",
 			          TL_frame_picture());
