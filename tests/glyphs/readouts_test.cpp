@@ -32,6 +32,26 @@ int pow2(int n)
 	return p;
 }
 
+// A HUD tape's ticks and labels from its shipped spec file (base is its path in the cockpit
+// folder, without ".txt"): the drum's columns (left, right, bottom, top) are the records
+// between the heading and the ticks, and the last four lines give the tick and label scale.
+void read_tape_spec(const std::string& base, int tape)
+{
+	std::ifstream in(cockpit() + base + ".txt");
+	std::vector<std::string> lines;
+	for (std::string l; std::getline(in, l);) lines.push_back(l);
+	ASSERT_GE(lines.size(), 7u) << base;
+	size_t n = lines.size();
+	for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
+		std::istringstream rec(lines[r + 3]);
+		rec >> s_lft_scroll[tape][r] >> s_rgt_scroll[tape][r] >> t_bot_scroll[tape][r] >> t_top_scroll[tape][r];
+	}
+	sma_tic_scroll[tape] = std::stof(lines[n - 4]);
+	big_tic_scroll[tape] = std::stoi(lines[n - 3]);
+	num_mod_scroll[tape] = std::stoi(lines[n - 2]);
+	scale_scroll[tape] = std::stof(lines[n - 1]);
+}
+
 // One run of glyphs drawn side by side: what the instrument meant (from the cells it chose)
 // and the picture the quads make.
 struct drawn_run {
@@ -249,22 +269,8 @@ protected:
 	               std::vector<std::pair<PANEL_quad, clip_box>>* shown)
 	{
 		hud_in_view();
-		// The tape's ticks and labels as its shipped spec file gives them: its last four lines.
 		std::string base = std::string(c.pic).substr(0, std::string(c.pic).size() - 6);
-		std::ifstream in(cockpit() + base + ".txt");
-		std::vector<std::string> lines;
-		for (std::string l; std::getline(in, l);) lines.push_back(l);
-		ASSERT_GE(lines.size(), 7u) << base;
-		size_t n = lines.size();
-		// The drum's columns (left, right, bottom, top), the records between the heading and the ticks.
-		for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
-			std::istringstream rec(lines[r + 3]);
-			rec >> s_lft_scroll[c.tape][r] >> s_rgt_scroll[c.tape][r] >> t_bot_scroll[c.tape][r] >> t_top_scroll[c.tape][r];
-		}
-		sma_tic_scroll[c.tape] = std::stof(lines[n - 4]);
-		big_tic_scroll[c.tape] = std::stoi(lines[n - 3]);
-		num_mod_scroll[c.tape] = std::stoi(lines[n - 2]);
-		scale_scroll[c.tape] = std::stof(lines[n - 1]);
+		ASSERT_NO_FATAL_FAILURE(read_tape_spec(base, c.tape));
 		ASSERT_TRUE(use(4, c.pic)) << c.pic;
 		GR_image tape;
 		ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &tape));
@@ -659,20 +665,7 @@ protected:
 			ren.tex_dx_tot[t] = (float)pow2(im.w), ren.tex_dy_tot[t] = (float)pow2(im.h);
 			pics[t] = im;
 		}
-		if (tape < 0) return;
-		std::ifstream in(cockpit() + "HUD/" + base + ".txt");
-		std::vector<std::string> lines;
-		for (std::string l; std::getline(in, l);) lines.push_back(l);
-		ASSERT_GE(lines.size(), 7u) << base;
-		size_t n = lines.size();
-		for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
-			std::istringstream rec(lines[r + 3]);
-			rec >> s_lft_scroll[tape][r] >> s_rgt_scroll[tape][r] >> t_bot_scroll[tape][r] >> t_top_scroll[tape][r];
-		}
-		sma_tic_scroll[tape] = std::stof(lines[n - 4]);
-		big_tic_scroll[tape] = std::stoi(lines[n - 3]);
-		num_mod_scroll[tape] = std::stoi(lines[n - 2]);
-		scale_scroll[tape] = std::stof(lines[n - 1]);
+		if (tape >= 0) read_tape_spec("HUD/" + base, tape);
 	}
 	// Finds the slot of the instrument of this kind and loads its pictures (as load does);
 	// fails when the panel has no such instrument.
