@@ -108,12 +108,7 @@ class LegacyPrimary : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		OGL_init_colors();
-		CON_set_conversions();
-		std::memset(&flt[0], 0, sizeof(flt_struct));
-		std::memset(&nav, 0, sizeof(nav));
-		std::memset(&stg, 0, sizeof(stg));
-		stg.battery = stg.avionics = 1;
+		LEGACY_REC_powered_state();
 		LEGACY_REC_start_window(kWinX, kWinY);
 		ins_type = 188;
 		flt[0].cos_psi = 1, flt[0].sin_psi = 0;

@@ -26,14 +26,9 @@ class OldSpace : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		OGL_init_colors();
-		CON_set_conversions();
-		std::memset(&flt[0], 0, sizeof(flt_struct));
-		std::memset(&nav, 0, sizeof(nav));
-		std::memset(&stg, 0, sizeof(stg));
+		LEGACY_REC_powered_state();
 		env.mag_var = 0, env.lat_sou = 0, env.lon_wes = 0, env.planet = 0;
 		con.planet_rad = 6378145.0f;
-		stg.battery = stg.avionics = 1;
 		LEGACY_REC_start_window(300, 200);
 		mnw.first_miss_cycle = 0;
 		ins_type = 189;
