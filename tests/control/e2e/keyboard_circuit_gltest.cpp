@@ -94,24 +94,14 @@ struct Runway {
 	}
 };
 
-const vec_rwy_struct* start_runway()
-{
-	int ai = msc.loc_apt_wrl;
-	if (ai < 0 || ai >= (int)vec_apt.size()) return nullptr;
-	const vec_apt_struct& a = vec_apt[(size_t)ai];
-	if (env.rwy_wrl_over < 0 || env.rwy_wrl_over >= (int)a.rwy.size()) return nullptr;
-	const vec_rwy_struct& r = a.rwy[(size_t)env.rwy_wrl_over];
-	if (r.geo_ind < 0 || r.geo_ind >= (int)vec_rwy_geo.size()) return nullptr;
-	return vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.size() < 2 ? nullptr : &r;
-}
-
 // The runway under the trainer, its take-off end the one nearer the trainer; false when the
 // world work has not built it.
 bool find_runway(Runway* out)
 {
-	const vec_rwy_struct* r = start_runway();
+	const vec_rwy_struct* r = DS_start_runway();
 	if (!r) return false;
 	const std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[(size_t)r->geo_ind].vec_rwy_pol;
+	if (pol.size() < 2) return false;
 	auto mid = [](const vec_rwy_pol_struct& s, int k) { return 0.5 * (s.xyz[0][k] + s.xyz[1][k]); };
 	double ax = mid(pol.front(), 0), az = mid(pol.front(), 2), bx = mid(pol.back(), 0), bz = mid(pol.back(), 2);
 	const flt_struct& f = flt[0];
