@@ -32,19 +32,12 @@
 
 #include "control/EVENT.h"
 #include "control/INITFLT.h"
-#include "control/SIM_MENU.h"
 #include "flight/WORLD_CHECKS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
 #include "platform/sys_events.h"
 #include "tests/control/e2e/support/key_flight.h"
 #include "tests/render/start/default_start.h"
-
-// The simulator's own hooks (its key hook comes with the key layer).
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 

@@ -13,8 +13,6 @@
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 
-int handle_prefs(int type, int mode, std::string path);
-
 namespace {
 
 const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
