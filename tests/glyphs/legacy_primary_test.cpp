@@ -19,6 +19,7 @@
 #include "panel/old_space.h"
 #include "panel/old_text.h"
 #include "tests/glyphs/support/glyph_reader.h"
+#include "tests/panel/support/legacy_recording.h"
 
 namespace {
 
@@ -107,16 +108,9 @@ class LegacyPrimary : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		OGL_init_colors();
-		CON_set_conversions();
-		std::memset(&flt[0], 0, sizeof(flt_struct));
-		std::memset(&nav, 0, sizeof(nav));
-		std::memset(&stg, 0, sizeof(stg));
-		stg.battery = stg.avionics = 1;
-		mnw.win_x = kWinX, mnw.win_y = kWinY, mnw.look_up = 0;
-		mnw.prd_FM = 0.05f, mnw.totl_time = 100, mnw.tex_res = 1;
-		ren.cockpit_lite_on = 0, ren.trans_panel = 0;
-		ins_type = 188, ins_size = 1.0f, ins_index = 0;
+		LEGACY_REC_powered_state();
+		LEGACY_REC_start_window(kWinX, kWinY);
+		ins_type = 188;
 		flt[0].cos_psi = 1, flt[0].sin_psi = 0;
 		flt[0].V_msc = 100, flt[0].alpha = 12.5f, flt[0].v_ind_kts = 250, flt[0].vvi_ind_fpm = -1200;
 		flt[0].h_ind_ft = 45300, flt[0].Mach = 2.25f;
@@ -125,9 +119,8 @@ protected:
 	}
 	void TearDown() override
 	{
-		OLD_recorder = nullptr;
+		LEGACY_REC_stop();
 		OLD_space_reset();
-		mnw.win_x = mnw.win_y = 0;
 	}
 	// Paints every record into `all`; the text or number record `own` also alone into `mine`.
 	// Without `sign`, a number's sign cell is left out: the sign is looked at by its shape.

@@ -32,6 +32,26 @@ int pow2(int n)
 	return p;
 }
 
+// A HUD tape's ticks and labels from its shipped spec file (base is its path in the cockpit
+// folder, without ".txt"): the drum's columns (left, right, bottom, top) are the records
+// between the heading and the ticks, and the last four lines give the tick and label scale.
+void read_tape_spec(const std::string& base, int tape)
+{
+	std::ifstream in(cockpit() + base + ".txt");
+	std::vector<std::string> lines;
+	for (std::string l; std::getline(in, l);) lines.push_back(l);
+	ASSERT_GE(lines.size(), 7u) << base;
+	size_t n = lines.size();
+	for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
+		std::istringstream rec(lines[r + 3]);
+		rec >> s_lft_scroll[tape][r] >> s_rgt_scroll[tape][r] >> t_bot_scroll[tape][r] >> t_top_scroll[tape][r];
+	}
+	sma_tic_scroll[tape] = std::stof(lines[n - 4]);
+	big_tic_scroll[tape] = std::stoi(lines[n - 3]);
+	num_mod_scroll[tape] = std::stoi(lines[n - 2]);
+	scale_scroll[tape] = std::stof(lines[n - 1]);
+}
+
 // One run of glyphs drawn side by side: what the instrument meant (from the cells it chose)
 // and the picture the quads make.
 struct drawn_run {
@@ -249,22 +269,8 @@ protected:
 	               std::vector<std::pair<PANEL_quad, clip_box>>* shown)
 	{
 		hud_in_view();
-		// The tape's ticks and labels as its shipped spec file gives them: its last four lines.
 		std::string base = std::string(c.pic).substr(0, std::string(c.pic).size() - 6);
-		std::ifstream in(cockpit() + base + ".txt");
-		std::vector<std::string> lines;
-		for (std::string l; std::getline(in, l);) lines.push_back(l);
-		ASSERT_GE(lines.size(), 7u) << base;
-		size_t n = lines.size();
-		// The drum's columns (left, right, bottom, top), the records between the heading and the ticks.
-		for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
-			std::istringstream rec(lines[r + 3]);
-			rec >> s_lft_scroll[c.tape][r] >> s_rgt_scroll[c.tape][r] >> t_bot_scroll[c.tape][r] >> t_top_scroll[c.tape][r];
-		}
-		sma_tic_scroll[c.tape] = std::stof(lines[n - 4]);
-		big_tic_scroll[c.tape] = std::stoi(lines[n - 3]);
-		num_mod_scroll[c.tape] = std::stoi(lines[n - 2]);
-		scale_scroll[c.tape] = std::stof(lines[n - 1]);
+		ASSERT_NO_FATAL_FAILURE(read_tape_spec(base, c.tape));
 		ASSERT_TRUE(use(4, c.pic)) << c.pic;
 		GR_image tape;
 		ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &tape));
@@ -659,20 +665,15 @@ protected:
 			ren.tex_dx_tot[t] = (float)pow2(im.w), ren.tex_dy_tot[t] = (float)pow2(im.h);
 			pics[t] = im;
 		}
-		if (tape < 0) return;
-		std::ifstream in(cockpit() + "HUD/" + base + ".txt");
-		std::vector<std::string> lines;
-		for (std::string l; std::getline(in, l);) lines.push_back(l);
-		ASSERT_GE(lines.size(), 7u) << base;
-		size_t n = lines.size();
-		for (size_t r = 0; r + 3 < n - 4 && r < 13; r++) {
-			std::istringstream rec(lines[r + 3]);
-			rec >> s_lft_scroll[tape][r] >> s_rgt_scroll[tape][r] >> t_bot_scroll[tape][r] >> t_top_scroll[tape][r];
-		}
-		sma_tic_scroll[tape] = std::stof(lines[n - 4]);
-		big_tic_scroll[tape] = std::stoi(lines[n - 3]);
-		num_mod_scroll[tape] = std::stoi(lines[n - 2]);
-		scale_scroll[tape] = std::stof(lines[n - 1]);
+		if (tape >= 0) read_tape_spec("HUD/" + base, tape);
+	}
+	// Finds the slot of the instrument of this kind and loads its pictures (as load does);
+	// fails when the panel has no such instrument.
+	void load_kind(int kind, const std::string& base, int* slot, int tape = -1)
+	{
+		*slot = slot_of(kind);
+		ASSERT_GE(*slot, 0) << kind;
+		load(*slot, base, tape);
 	}
 	// Draws the slot once and gives the ink pixels of its layer `l` (with `skip_cell` of `cells`
 	// left out), each kept only where the slot's scissors let it through.
@@ -740,11 +741,9 @@ protected:
 // across the drum's digits.
 TEST_F(HudLayout, GlideSlopeStaysClearOfTheAltitudeDrumAndLabels)
 {
-	int alt = slot_of(556), gs = slot_of(560);
-	ASSERT_GE(alt, 0);
-	ASSERT_GE(gs, 0);
-	ASSERT_NO_FATAL_FAILURE(load(alt, "HUD_altitude", 12));
-	ASSERT_NO_FATAL_FAILURE(load(gs, "HUD_VNAV_glideslope"));
+	int alt, gs;
+	ASSERT_NO_FATAL_FAILURE(load_kind(556, "HUD_altitude", &alt, 12));
+	ASSERT_NO_FATAL_FAILURE(load_kind(560, "HUD_VNAV_glideslope", &gs));
 	nav.HSIsel = 0;
 	nav.nav_type[0] = 4;
 	for (float feet : {1200.0f, 1480.0f, 4480.0f}) {
@@ -773,11 +772,9 @@ TEST_F(HudLayout, GlideSlopeStaysClearOfTheAltitudeDrumAndLabels)
 // starting at its edge, and never inside it, whichever way and however far it points.
 TEST_F(HudLayout, SpeedTrendStaysOutOfTheSpeedDrumBox)
 {
-	int spd = slot_of(555), tr = slot_of(561);
-	ASSERT_GE(spd, 0);
-	ASSERT_GE(tr, 0);
-	ASSERT_NO_FATAL_FAILURE(load(spd, "HUD_airspeed", 13));
-	ASSERT_NO_FATAL_FAILURE(load(tr, "HUD_asi_trend"));
+	int spd, tr;
+	ASSERT_NO_FATAL_FAILURE(load_kind(555, "HUD_airspeed", &spd, 13));
+	ASSERT_NO_FATAL_FAILURE(load_kind(561, "HUD_asi_trend", &tr));
 	for (float rate : {-12.0f, -8.0f, -1.6f, 1.6f, 8.0f, 12.0f}) {  // kt/s: the arc 5 x this long
 		HSI_trend_reset();
 		flt[0].v_ind_kts = 140.0f;
@@ -811,14 +808,12 @@ TEST_F(HudLayout, TapesKeepClearOfTheReadoutBoxes)
 	const char* readouts[] = {"HUD_groundspeed", "HUD_machnumber", "HUD_baro", "HUD_radioalt", "HUD_vvi_dig",
 	                          "HUD_wind", "HUD_mins"};
 	for (int k = 562; k <= 568; k++) {
-		int s = slot_of(k);
-		ASSERT_GE(s, 0) << k;
-		ASSERT_NO_FATAL_FAILURE(load(s, readouts[k - 562]));
+		int s;
+		ASSERT_NO_FATAL_FAILURE(load_kind(k, readouts[k - 562], &s));
 	}
 	for (auto& t : tapes) {
-		int s = slot_of(t.kind);
-		ASSERT_GE(s, 0);
-		ASSERT_NO_FATAL_FAILURE(load(s, t.base, t.tape));
+		int s;
+		ASSERT_NO_FATAL_FAILURE(load_kind(t.kind, t.base, &s, t.tape));
 		for (float v : t.values) {
 			flt[0].h_ind_ft = v;
 			flt[0].v_ind_kts = v;

@@ -26,18 +26,12 @@ class OldSpace : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		OGL_init_colors();
-		CON_set_conversions();
-		std::memset(&flt[0], 0, sizeof(flt_struct));
-		std::memset(&nav, 0, sizeof(nav));
-		std::memset(&stg, 0, sizeof(stg));
+		LEGACY_REC_powered_state();
 		env.mag_var = 0, env.lat_sou = 0, env.lon_wes = 0, env.planet = 0;
 		con.planet_rad = 6378145.0f;
-		stg.battery = stg.avionics = 1;
-		mnw.win_x = 300, mnw.win_y = 200, mnw.look_up = 0;
-		mnw.prd_FM = 0.05f, mnw.totl_time = 100, mnw.first_miss_cycle = 0, mnw.tex_res = 1;
-		ren.cockpit_lite_on = 0, ren.trans_panel = 0;
-		ins_type = 189, ins_size = 1.0f, ins_index = 0;
+		LEGACY_REC_start_window(300, 200);
+		mnw.first_miss_cycle = 0;
+		ins_type = 189;
 		flt[0].cos_psi = 1, flt[0].sin_psi = 0;
 		saved_apt = vec_apt, saved_nav = vec_nav, saved_fix = vec_fix;
 		vec_apt.clear(), vec_nav.clear(), vec_fix.clear();

@@ -18,51 +18,31 @@
 #include "render/tex_specs.h"
 #include "world/OBJ_CMD.h"
 #include "tests/render/support/render_support.h"
+#include "tests/terrain/support/auto_grid.h"
 
 namespace {
 
-const int LU = 3, TEX = 7;  // the land use of the grid and its texture with rules
+const int TEX = AG_TEX;  // the texture of the grid's land use, which has the rules
 // The view: x, y and z ranges; its floor cuts the slope, so that trees, masts and patches rise into it.
 const float BOX[3][2] = {{14300.0f, 15700.0f}, {450.0f, 1e5f}, {-15700.0f, -14300.0f}};
 
-// 1 km cells, i eastward and j northward, height growing east and north; cells 10 to 19 each way.
+// The test grid with the night lights on and long shadows, the camera 2 km up over cell (15, 15).
 class AutoCull : public ::testing::Test {
 protected:
 	size_t models_before = 0;
 	void SetUp() override
 	{
-		RT_reset_records();
-		init_tex_specs();
-		for (int n = 0; n < 10000; n++) randrat[n] = fmodf(0.6180339f * (float)n, 1.0f);
-		memset(ter_inrange, 0, sizeof(ter_inrange));
-		memset(is_apt, 0, sizeof(is_apt));
-		memset(PLOT_planetex, 0, sizeof(PLOT_planetex));
-		for (int i = 0; i < 40; i++)
-			for (int j = 0; j < 40; j++) {
-				planexyz[i][j][0] = 1000.0f * (float)i;
-				planexyz[i][j][1] = 10.0f * (float)i + 20.0f * (float)j;
-				planexyz[i][j][2] = -1000.0f * (float)j;
-				landuse[i][j] = LU;
-			}
-		for (int i = 10; i < 20; i++)
-			for (int j = 10; j < 20; j++) ter_inrange[i][j] = 1;
-		ren.tex_of_use[LU] = TEX;
-		ren.i1_plot = ren.j1_plot = 10, ren.i2_plot = ren.j2_plot = 19;
-		ren.ic_plot = ren.jc_plot = 14;
-		ren.aglevel = 5, ren.agdist = 20;
+		AG_set_up_grid();
 		ren.lite_rat_on = 1.0f;
 		ren.view_xyz[0] = 15000.0f, ren.view_xyz[1] = 2000.0f, ren.view_xyz[2] = -15000.0f;
 		ren.zoom_act = 1.0f;
 		ren.lgt_dx_by_dy = 12.0f, ren.lgt_dz_by_dy = 0.0f;  // a low sun: the crowns' shadows 180 m east
-		stg.drawtexlites = 0;
 		models_before = vec_mod.size();
 	}
 	void TearDown() override
 	{
-		GLR_record_stop();
-		init_tex_specs();
+		AG_tear_down_grid();
 		vec_mod.resize(models_before);
-		memset(randrat, 0, sizeof(randrat));
 		ren.lgt_dx_by_dy = 0.0f;
 	}
 	// Rules of list kind at a spread of places in every cell, each for model m (objects).

@@ -15,47 +15,25 @@
 #include "render/hl_cus_spec.h"
 #include "render/tex_specs.h"
 #include "tests/render/support/render_support.h"
+#include "tests/terrain/support/auto_grid.h"
 
 namespace {
 
-const int LU = 3, TEX = 7;  // the land use of the grid and its texture with rules
+const int TEX = AG_TEX;  // the texture of the grid's land use, which has the rules
 
-// A 1 km grid, i eastward and j northward, whose height grows east and north; cells 10 to 19
-// each way are drawn and the camera stands over cell (14, 14).
+// The test grid by day, in clear air, with no airport near.
 class AutoScenery : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		RT_reset_records();
-		init_tex_specs();
-		// A fixed, well spread table of draws in place of the random start-up one.
-		for (int n = 0; n < 10000; n++) randrat[n] = fmodf(0.6180339f * (float)n, 1.0f);
-		memset(ter_inrange, 0, sizeof(ter_inrange));
-		memset(is_apt, 0, sizeof(is_apt));
-		memset(PLOT_planetex, 0, sizeof(PLOT_planetex));
-		for (int i = 0; i < 40; i++)
-			for (int j = 0; j < 40; j++) {
-				planexyz[i][j][0] = 1000.0f * (float)i;
-				planexyz[i][j][1] = 10.0f * (float)i + 20.0f * (float)j;
-				planexyz[i][j][2] = -1000.0f * (float)j;
-				landuse[i][j] = LU;
-			}
-		for (int i = 10; i < 20; i++)
-			for (int j = 10; j < 20; j++) ter_inrange[i][j] = 1;
-		ren.tex_of_use[LU] = TEX;
-		ren.i1_plot = ren.j1_plot = 10, ren.i2_plot = ren.j2_plot = 19;
-		ren.ic_plot = ren.jc_plot = 14;
-		ren.aglevel = 5, ren.agdist = 20;
+		AG_set_up_grid();
 		ren.lite_rat_on = 0.0f;
 		atm.vis_rep = 1e6f;
 		msc.loc_apt_wrl = -1;
-		stg.drawtexlites = 0;
 	}
 	void TearDown() override
 	{
-		GLR_record_stop();
-		init_tex_specs();
-		memset(randrat, 0, sizeof(randrat));
+		AG_tear_down_grid();
 	}
 	// Adds n rules to list kind, rule k with tree kind k.
 	static void rules(int kind, int n, float chance = 1.0f)

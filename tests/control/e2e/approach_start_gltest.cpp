@@ -14,18 +14,11 @@
 #include "aircraft/INITPLN.h"
 #include "control/EVENT.h"
 #include "control/INITFLT.h"
-#include "control/SIM_MENU.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/private_install.h"
-
-// The simulator's own hooks (its key hook comes with the key layer).
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 

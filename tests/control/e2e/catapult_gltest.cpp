@@ -15,17 +15,11 @@
 
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT.h"
-#include "control/SIM_MENU.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "tests/render/start/default_start.h"
 #include "windows/DATA_IO.h"
-
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 

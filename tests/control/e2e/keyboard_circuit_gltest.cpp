@@ -28,29 +28,19 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "control/EVENT.h"
 #include "control/INITFLT.h"
-#include "control/SIM_MENU.h"
 #include "flight/WORLD_CHECKS.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
-#include "framework/io_utils.h"
 #include "platform/sys_events.h"
-#include "shell/hl_shell.h"
+#include "tests/control/e2e/support/key_flight.h"
 #include "tests/render/start/default_start.h"
-
-// The simulator's own hooks (its key hook comes with the key layer).
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 
-const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 const float kDt = 0.05f;  // seconds of flight per frame
 
 // The world is drawn once a simulated second only where a touchdown may come: on the ground
@@ -60,19 +50,10 @@ const float kDt = 0.05f;  // seconds of flight per frame
 // (one frame on the downwind leg) for a single drawing. The surface found stays while the
 // trainer rolls on the runway, which the test holds it to, and in the circuit above 100 ft
 // nothing touches it.
-const int kDrawEvery = 20;
-int frame_count = 0;
-bool draw_next = true;  // the next frame is drawn whatever the place
-void (*draw_world)() = nullptr;
-void thinned_drawing()
+bool drawing_wanted()
 {
 	const flt_struct& f = flt[0];
-	bool wanted = f.onground_any ? env.rwy_wrl_over < 0 : f.y_agl_mtr < 30.0f && f.vy < 0.0f;
-	if (draw_next || (frame_count % kDrawEvery == 0 && wanted)) {
-		draw_world();
-		draw_next = false;
-	}
-	frame_count++;
+	return f.onground_any ? env.rwy_wrl_over < 0 : f.y_agl_mtr < 30.0f && f.vy < 0.0f;
 }
 // Past this many seconds of wall time the flight stops and reports the state it reached.
 const double kWallBudget = 300.0;
@@ -83,29 +64,6 @@ const float kDownwindOff = 1300.0f;   // metres from the centre line to the down
 const float kBaseOut = 1800.0f;       // metres before the threshold to the base leg
 const float kLowKey = 550.0f * kFt;   // height the late downwind descends to
 const float kAim = 300.0f;            // metres past the threshold the final aims at
-
-// ---------------------------------------------------------------- keys through the queue
-
-const int VK_F1 = 0x70, VK_F2 = 0x71, VK_B = 0x42, VK_E = 0x45, VK_F = 0x46;
-const int VK_PAD1 = 0x61, VK_PAD2 = 0x62, VK_PAD3 = 0x63, VK_PAD4 = 0x64, VK_PAD6 = 0x66,
-          VK_PAD8 = 0x68;
-
-void pump() { MACIBM_pump_messages(); }
-
-void tap(int vk)
-{
-	SYS_InjectKey(vk, 1);
-	SYS_InjectKey(vk, 0);
-	pump();
-}
-
-void shifted(int vk)
-{
-	SYS_InjectKey(SYS_VK_SHIFT, 1);
-	tap(vk);
-	SYS_InjectKey(SYS_VK_SHIFT, 0);
-	pump();
-}
 
 // ---------------------------------------------------------------- the runway
 
@@ -129,24 +87,14 @@ struct Runway {
 	}
 };
 
-const vec_rwy_struct* start_runway()
-{
-	int ai = msc.loc_apt_wrl;
-	if (ai < 0 || ai >= (int)vec_apt.size()) return nullptr;
-	const vec_apt_struct& a = vec_apt[(size_t)ai];
-	if (env.rwy_wrl_over < 0 || env.rwy_wrl_over >= (int)a.rwy.size()) return nullptr;
-	const vec_rwy_struct& r = a.rwy[(size_t)env.rwy_wrl_over];
-	if (r.geo_ind < 0 || r.geo_ind >= (int)vec_rwy_geo.size()) return nullptr;
-	return vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.size() < 2 ? nullptr : &r;
-}
-
 // The runway under the trainer, its take-off end the one nearer the trainer; false when the
 // world work has not built it.
 bool find_runway(Runway* out)
 {
-	const vec_rwy_struct* r = start_runway();
+	const vec_rwy_struct* r = DS_start_runway();
 	if (!r) return false;
 	const std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[(size_t)r->geo_ind].vec_rwy_pol;
+	if (pol.size() < 2) return false;
 	auto mid = [](const vec_rwy_pol_struct& s, int k) { return 0.5 * (s.xyz[0][k] + s.xyz[1][k]); };
 	double ax = mid(pol.front(), 0), az = mid(pol.front(), 2), bx = mid(pol.back(), 0), bz = mid(pol.back(), 2);
 	const flt_struct& f = flt[0];
@@ -168,17 +116,17 @@ bool find_runway(Runway* out)
 enum Leg { ROLL, CLIMB, CROSSWIND, DOWNWIND, BASE, FINAL, FLARE, LANDING_ROLL };
 const char* const kLegName[] = {"take-off roll", "climb", "crosswind", "downwind", "base", "final", "flare", "landing roll"};
 
-// Taps the keys of one yoke axis (0.05 a tap), at most three taps, towards the wanted value.
+// Taps the keys of one yoke axis, at most three taps, towards the wanted value.
 void move_axis(const float* axis, float want, int vk_down, int vk_up)
 {
-	for (int i = 0; i < 3 && std::fabs(*axis - want) > 0.03f; i++) tap(*axis < want ? vk_up : vk_down);
+	KF_move_axis(axis, want, vk_down, vk_up, 3);
 }
 
 // Taps F1/F2 (0.05 a tap), at most two taps, towards the wanted throttle.
 void move_throttle(float want)
 {
 	const float* t = &flt[0].CONT_thro_ref[0];
-	for (int i = 0; i < 2 && std::fabs(*t - want) > 0.03f; i++) tap(*t < want ? VK_F2 : VK_F1);
+	for (int i = 0; i < 2 && std::fabs(*t - want) > 0.03f; i++) KF_tap(*t < want ? VK_F2 : VK_F1);
 }
 
 struct Pilot {
@@ -305,11 +253,11 @@ struct Pilot {
 		if (trim_frames > 0) {
 			SYS_InjectKey(SYS_VK_SHIFT, trim_key == 'E');
 			SYS_InjectKey(VK_E, 1);  // the key's repeat while it is held
-			pump();
+			KF_pump();
 			if (--trim_frames == 0) {
 				SYS_InjectKey(VK_E, 0);
 				SYS_InjectKey(SYS_VK_SHIFT, 0);
-				pump();
+				KF_pump();
 			}
 			return;
 		}
@@ -335,7 +283,7 @@ struct Pilot {
 		case CLIMB:
 			steer_air(heading_for_track(heading_for_line(0.0f, false, 0.05f, 10.0f)), 15.0f);
 			climb_at(70.0f);
-			if (h_ft > 300.0f && f.flap_rqst > 0.0f) shifted(VK_F);
+			if (h_ft > 300.0f && f.flap_rqst > 0.0f) KF_with(SYS_VK_SHIFT, VK_F);
 			if (h_ft > 500.0f) begin(CROSSWIND);
 			break;
 		case CROSSWIND:
@@ -349,14 +297,14 @@ struct Pilot {
 			if (height() < kPattern - 30.0f && clock - leg_start < 20.0f) climb_at(75.0f);
 			else if (along() > -150.0f) level(kPattern, 85.0f);
 			else level(kLowKey, 70.0f);  // abeam the threshold: power back, a notch of flaps
-			if (along() < -150.0f && f.flap_rqst == 0.0f) tap(VK_F);
+			if (along() < -150.0f && f.flap_rqst == 0.0f) KF_tap(VK_F);
 			if (along() < -(kBaseOut - 400.0f)) begin(BASE);
 			break;
 		case BASE:
 			steer_air(heading_for_track(rwy.psi + 90.0f), 25.0f);
 			hold_climb(fltlim(0.1f * (path() - height()), -3.0f, 0.0f), -6.0f, 6.0f);
 			hold_speed(70.0f);
-			if (f.flap_rqst < 0.6f && clock - leg_start > 10.0f) tap(VK_F);
+			if (f.flap_rqst < 0.6f && clock - leg_start > 10.0f) KF_tap(VK_F);
 			if (right() + 15.0f * right_rate() > 0.0f) begin(FINAL);
 			break;
 		case FINAL: {
@@ -364,7 +312,7 @@ struct Pilot {
 			float gs = std::hypot(f.vx, f.vz);
 			hold_climb(fltlim(-0.052f * gs + 0.15f * (path() - height()), -5.0f, 1.0f), -8.0f, 6.0f);
 			hold_speed(65.0f);
-			if (f.flap_rqst < 0.99f && clock - leg_start > 5.0f) tap(VK_F);
+			if (f.flap_rqst < 0.99f && clock - leg_start > 5.0f) KF_tap(VK_F);
 			if (f.y_agl_mtr < 7.5f) begin(FLARE);
 			break;
 		}
@@ -380,7 +328,7 @@ struct Pilot {
 			steer_ground(heading_for_line(0.0f, false, 0.3f, 5.0f));
 			move_axis(&mnw.YK_ptch, 0.0f, VK_PAD8, VK_PAD2);  // the nose wheel down
 			if (clock - leg_start > 2.0f && !braking) {
-				tap(VK_B);
+				KF_tap(VK_B);
 				braking = true;
 			}
 			break;
@@ -453,15 +401,7 @@ struct Pilot {
 	}
 };
 
-// ---------------------------------------------------------------- the two copies
-
-// First copy: the user picks the trainer and quits; the shell writes the preferences.
-void choose_trainer()
-{
-	DS_start();
-	C_to_C((app_path + kTrainer).c_str(), veh[0].path);
-	ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
-}
+// ---------------------------------------------------------------- the flying copy
 
 // The weather of one circuit: the start's own, or a wind set across the runway.
 struct weather_case {
@@ -500,12 +440,12 @@ std::string fly_circuit(const weather_case& c, std::chrono::steady_clock::time_p
 	            c.name, atm.set_wind_spd_kts[0], atm.set_wind_dir_mag[0], pilot.rwy.psi, pilot.rwy.length,
 	            pilot.rwy.width, atm.set_shear_spd_kts[0], atm.set_turb_inc[0], pilot.along(), pilot.right());
 
-	for (int i = 0; i < 25 && f.CONT_thro_ref[0] < 0.999f; i++) tap(VK_F2);
+	for (int i = 0; i < 25 && f.CONT_thro_ref[0] < 0.999f; i++) KF_tap(VK_F2);
 	REQUIRE(f.CONT_thro_ref[0] > 0.99f);
-	for (int i = 0; i < 4 && f.flap_rqst > 0.0f; i++) shifted(VK_F);
-	tap(VK_F);  // a notch of flaps for the take-off
+	for (int i = 0; i < 4 && f.flap_rqst > 0.0f; i++) KF_with(SYS_VK_SHIFT, VK_F);
+	KF_tap(VK_F);  // a notch of flaps for the take-off
 	REQUIRE(f.flap_rqst > 0.1f && f.flap_rqst < 0.5f);
-	tap(VK_B);
+	KF_tap(VK_B);
 	REQUIRE(f.parkbrake == 0.0f);
 	pilot.begin(ROLL);
 
@@ -545,8 +485,7 @@ int fly_the_circuits()
 		std::printf("failed: the start is %s at %s, not the trainer at KSBD\n", veh[0].path, msc.apt_id_str);
 		return 1;
 	}
-	draw_world = event_calls.world_scene_all_cases;
-	event_calls.world_scene_all_cases = thinned_drawing;
+	KF_thin_drawing(drawing_wanted);
 	DS_frames(80, kDt);  // settle on the gear
 	const weather_case cases[] = {
 	    {"the start's weather", true, 0.0f, 0.0f, 0.0f},
@@ -558,12 +497,12 @@ int fly_the_circuits()
 	for (const weather_case& c : cases) {
 		if (&c != cases) {
 			init_flt_0(608, 601);  // back on the runway, as Location > the runway does
-			draw_next = true;
+			KF_draw_next();
 			DS_frames(80, kDt);
 		}
 		failures += fly_circuit(c, wall_start);
 	}
-	event_calls.world_scene_all_cases = draw_world;
+	KF_whole_drawing();
 	if (!failures.empty()) std::printf("failed:\n%s", failures.c_str());
 	return failures.empty() ? 0 : 1;
 }
@@ -572,24 +511,5 @@ int fly_the_circuits()
 
 TEST(KeyboardCircuit, TrainerFliesACircuitAndLandsOnKeysAlone)
 {
-	if (DS_is_child()) {
-		const char* step = std::getenv("CIRCUIT_STEP");
-		if (step && std::string(step) == "choose") {
-			choose_trainer();
-			return;
-		}
-		EXPECT_EQ(fly_the_circuits(), 0);
-		return;
-	}
-	std::string dir = DS_make_installation("keyboard_circuit");
-	std::string args[] = {"self", "--gtest_filter=KeyboardCircuit.*"};
-	char* argv[] = {args[0].data(), args[1].data()};
-	setenv("CIRCUIT_STEP", "choose", 1);
-	int chosen = DS_run_copy(dir, 2, argv);
-	unsetenv("CIRCUIT_STEP");
-	EXPECT_EQ(chosen, 0) << "choosing the trainer in " << dir;
-	if (chosen == 0) {
-		EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the keyboard circuit in " << dir;
-	}
-	DS_remove_installation(dir);
+	KF_choose_then_fly("keyboard_circuit", "KeyboardCircuit.*", "the keyboard circuit", fly_the_circuits);
 }

@@ -14,76 +14,36 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "control/EVENT.h"
-#include "control/SIM_MENU.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
-#include "framework/io_utils.h"
 #include "platform/sys_events.h"
-#include "shell/hl_shell.h"
+#include "tests/control/e2e/support/key_flight.h"
 #include "tests/render/start/default_start.h"
-
-// The simulator's own hooks (its key hook comes with the key layer).
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 
-const char* kTrainer = "Aircraft:General Aviation:172SP:172SP.acf";
 const float kDt = 0.05f;  // seconds of flight per frame
 
 // The world is drawn on every 20th frame of the flight (once a simulated second): under the
 // software renderer of a loaded build machine the airports at "KSBD" cost between 0.1 and 4 s a
-// frame, and the flight takes some 2,000 frames. The frames in between run the whole frame work
-// but the drawing; the runway under the wheels stays the one the last drawing found.
-const int kDrawEvery = 20;
-int frame_count = 0;
-void (*draw_world)() = nullptr;
-void thinned_drawing()
-{
-	if (frame_count++ % kDrawEvery == 0) draw_world();
-}
+// frame, and the flight takes some 2,000 frames. The runway under the wheels stays the one the
+// last drawing found.
 // The whole keyboard flight must end within this many seconds of wall time; past it the flight
 // stops and reports the state it reached (and the cost of its frames) instead of running on.
 const double kWallBudget = 200.0;
 
-// ---------------------------------------------------------------- keys through the queue
-
-void pump() { MACIBM_pump_messages(); }
-
-void tap(int vk)
-{
-	SYS_InjectKey(vk, 1);
-	SYS_InjectKey(vk, 0);
-	pump();
-}
-
-void with(int modifier, int vk)
-{
-	SYS_InjectKey(modifier, 1);
-	tap(vk);
-	SYS_InjectKey(modifier, 0);
-	pump();
-}
-
-const int VK_F2 = 0x71, VK_B = 0x42, VK_F = 0x46, VK_PERIOD = 0xBE;
-const int VK_PAD1 = 0x61, VK_PAD2 = 0x62, VK_PAD3 = 0x63, VK_PAD4 = 0x64, VK_PAD6 = 0x66,
-          VK_PAD8 = 0x68;
-
 // ---------------------------------------------------------------- the pilot
 
-// Taps the keys of one yoke axis (0.05 a tap) until it is within a tap of the wanted value.
+// Taps the keys of one yoke axis, at most ten taps, towards the wanted value.
 void move_axis(const float* axis, float want, int vk_down, int vk_up)
 {
-	for (int i = 0; i < 10 && std::fabs(*axis - want) > 0.03f; i++) tap(*axis < want ? vk_up : vk_down);
+	KF_move_axis(axis, want, vk_down, vk_up, 10);
 }
 
 // Flies with the keypad alone, ten times a second. It steers for the runway's centre line:
@@ -163,21 +123,13 @@ struct Pilot {
 		bool reached = until();
 		std::string note = reached ? goal : std::string("NOT REACHED: ") + goal;
 		if (!reached && out_of_time())
-			note += " (wall-time budget spent: " + std::to_string(wall() / (frame_count + 1)) + " s a frame)";
+			note += " (wall-time budget spent: " + std::to_string(wall() / (KF_frame_count() + 1)) + " s a frame)";
 		trace(note.c_str());
 		return reached;
 	}
 };
 
-// ---------------------------------------------------------------- the two copies
-
-// First copy: the user picks the trainer and quits; the shell writes the preferences.
-void choose_trainer()
-{
-	DS_start();
-	C_to_C((app_path + kTrainer).c_str(), veh[0].path);
-	ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
-}
+// ---------------------------------------------------------------- the flying copy
 
 #define CHECK(cond)                                                    \
 	do {                                                               \
@@ -211,37 +163,36 @@ int fly_the_trainer()
 	CHECK(mnw.top_win == 0);
 	CHECK(f.onground_any && f.parkbrake > 0.5f);
 
-	draw_world = event_calls.world_scene_all_cases;
-	event_calls.world_scene_all_cases = thinned_drawing;
+	KF_thin_drawing(nullptr);
 	Pilot pilot;
 	pilot.heading = f.psi;
 	pilot.x0 = f.dob_x;
 	pilot.z0 = f.dob_z;
 
-	for (int i = 0; i < 25 && f.CONT_thro_ref[0] < 0.999f; i++) tap(VK_F2);
+	for (int i = 0; i < 25 && f.CONT_thro_ref[0] < 0.999f; i++) KF_tap(VK_F2);
 	CHECK(f.CONT_thro_ref[0] > 0.99f);
-	tap(VK_F);  // flaps one notch down for the take-off
+	KF_tap(VK_F);  // flaps one notch down for the take-off
 	float flaps_set = f.flap_rqst;
 	CHECK(flaps_set > 0.1f && flaps_set < 0.5f);
-	tap(VK_B);
+	KF_tap(VK_B);
 	CHECK(f.parkbrake == 0.0f);
 
 	CHECK(pilot.fly_until("rotation speed", 45.0f, [&] { return f.v_ind_kts > 55.0f; }));
-	for (int i = 0; i < 6; i++) tap(VK_PAD2);  // rotate
+	for (int i = 0; i < 6; i++) KF_tap(VK_PAD2);  // rotate
 	CHECK(mnw.YK_ptch > 0.25f);
 	pilot.climbing = true;
 	CHECK(pilot.fly_until("lift-off", 20.0f, [&] { return !f.onground_any && f.y_agl_mtr > 3.0f; }));
 	CHECK(pilot.fly_until("550 ft", 90.0f, [&] { return f.y_agl_mtr * con.mtrstoft > 550.0f; }));
 	CHECK(!f.onground_any);
 
-	with(SYS_VK_SHIFT, VK_F);  // flaps up
+	KF_with(SYS_VK_SHIFT, VK_F);  // flaps up
 	CHECK(f.flap_rqst == 0.0f);
 	pilot.fly(5.0f);
 	CHECK(f.y_agl_mtr * con.mtrstoft > 500.0f);
 
-	event_calls.world_scene_all_cases = draw_world;
+	KF_whole_drawing();
 	DS_frames(1, kDt);  // a whole frame for the picture
-	with(SYS_VK_CONTROL, VK_PERIOD);
+	KF_with(SYS_VK_CONTROL, VK_PERIOD);
 	CHECK(screenshot_written());
 	return 0;
 }
@@ -250,24 +201,5 @@ int fly_the_trainer()
 
 TEST(KeyboardFlight, TrainerTakesOffAndClimbsOnKeysAlone)
 {
-	if (DS_is_child()) {
-		const char* step = std::getenv("KEYS_STEP");
-		if (step && std::string(step) == "choose") {
-			choose_trainer();
-			return;
-		}
-		EXPECT_EQ(fly_the_trainer(), 0);
-		return;
-	}
-	std::string dir = DS_make_installation("keys_flight");
-	std::string args[] = {"self", "--gtest_filter=KeyboardFlight.*"};
-	char* argv[] = {args[0].data(), args[1].data()};
-	setenv("KEYS_STEP", "choose", 1);
-	int chosen = DS_run_copy(dir, 2, argv);
-	unsetenv("KEYS_STEP");
-	EXPECT_EQ(chosen, 0) << "choosing the trainer in " << dir;
-	if (chosen == 0) {
-		EXPECT_EQ(DS_run_copy(dir, 2, argv), 0) << "the keyboard flight in " << dir;
-	}
-	DS_remove_installation(dir);
+	KF_choose_then_fly("keys_flight", "KeyboardFlight.*", "the keyboard flight", fly_the_trainer);
 }

@@ -11,19 +11,13 @@
 
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT.h"
-#include "control/SIM_MENU.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 #include "windows/WIN_APT.h"
-
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 

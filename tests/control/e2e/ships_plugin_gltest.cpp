@@ -11,18 +11,12 @@
 #include <string>
 
 #include "control/INITFLT.h"
-#include "control/SIM_MENU.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
 #include "host/VLPHost.h"
 #include "plugins/VLPluginGlue.h"
 #include "tests/render/start/default_start.h"
 
 namespace fs = std::filesystem;
-
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 

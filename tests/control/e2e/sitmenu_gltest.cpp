@@ -10,22 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "control/SIM_MENU.h"
 #include "flight/SNAP.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
-#include "framework/io_prf.h"
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 
 namespace fs = std::filesystem;
 
-// The simulator's own hooks: every menu code goes to its handler.
+// No key hook: the test picks its menu items by code (the menu and preference hooks are the
+// simulator's own).
 void APPLICATION_handlekey(int, int) {}
-void APPLICATION_handlemenu(int code) { SIM_handlemenu(code); }
-int APPLICATION_menu_check(int) { return -1; }
-int handle_prefs(int type, int mode, std::string path) { return PRF_sim_prefs(type, mode, path); }
 
 namespace {
 

@@ -265,14 +265,8 @@ std::vector<float> GR_scores(const GR_image& glyph, const GR_frame& f, const std
 	const ref_font& rf = font(f.proportional);
 	float gx0, gx1;
 	if (!rf.ok || f.cap <= 0 || f.wid <= 0 || !ink_columns(glyph, &gx0, &gx1)) return out;
-	// The glyph's own columns and one blank column each side, four times finer, its pixels
-	// kept sharp as drawn.
-	int c0 = (int)gx0 - 1, cols = (int)(gx1 - gx0) + 2;
-	int W = cols * K, H = glyph.h * K;
-	std::vector<float> g((size_t)W * H);
-	for (int y = 0; y < H; y++)
-		for (int x = 0; x < W; x++) g[(size_t)y * W + x] = glyph.at(c0 + x / K, y / K);
-	soften(g, W, H);
+	int c0, W, H;
+	std::vector<float> g = fine_glyph(glyph, gx0, gx1, &c0, &W, &H);
 	float sy = rf.cap / f.cap;
 	for (size_t i = 0; i < candidates.size(); i++) {
 		auto it = rf.g.find(candidates[i]);
@@ -282,24 +276,10 @@ std::vector<float> GR_scores(const GR_image& glyph, const GR_frame& f, const std
 		// zero. Across, it is looked at two ways and the two likenesses averaged: at the
 		// width the zeros give, centred on the glyph, and stretched so that its ink spans
 		// the glyph's ink (the standard font's letters need not share our widths).
-		float rc = 0.5f * (r.x0 + r.x1), gc = 0.5f * (gx0 + gx1);
+		float gc = 0.5f * (gx0 + gx1);
 		const float sxs[2] = {rf.wid / f.wid, (r.x1 - r.x0) / (gx1 - gx0)};
 		float score = 0;
-		for (float sx : sxs) {
-			std::vector<float> s((size_t)W * H);
-			for (int y = 0; y < H; y++)
-				for (int x = 0; x < W; x++) {
-					float sum = 0;
-					for (int a = 0; a < 2; a++)
-						for (int b = 0; b < 2; b++) {
-							float px = c0 + (x + 0.25f + 0.5f * a) / K, py = (y + 0.25f + 0.5f * b) / K;
-							sum += r.at(rc + (px - gc) * sx, (py - f.base) * sy);
-						}
-					s[(size_t)y * W + x] = sum / 4.0f;
-				}
-			soften(s, W, H);
-			score += 0.5f * correlation(g, s);
-		}
+		for (float sx : sxs) score += 0.5f * correlation(g, fine_ref(r, f, c0, W, H, gc, sx, sy));
 		out[i] = score;
 	}
 	return out;

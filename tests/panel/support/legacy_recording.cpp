@@ -1,8 +1,11 @@
 #include "tests/panel/support/legacy_recording.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "framework/con_struct.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
 #include "panel/old_atlas.h"
 
 std::vector<OLD_rec> LEGACY_REC_of(const std::vector<OLD_rec>& recs, int kind)
@@ -82,6 +85,16 @@ std::vector<legacy_handle> LEGACY_REC_handles(const std::vector<OLD_rec>& recs, 
 		}
 	}
 	return out;
+}
+
+void LEGACY_REC_powered_state()
+{
+	OGL_init_colors();
+	CON_set_conversions();
+	std::memset(&flt[0], 0, sizeof(flt_struct));
+	std::memset(&nav, 0, sizeof(nav));
+	std::memset(&stg, 0, sizeof(stg));
+	stg.battery = stg.avionics = 1;
 }
 
 void LEGACY_REC_start_window(float win_x, float win_y)

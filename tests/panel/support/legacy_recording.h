@@ -35,6 +35,9 @@ std::vector<legacy_needle> LEGACY_REC_needles_of(const std::vector<OLD_rec>& rec
                                                  int hi = 68);
 // Kind k's handle sprites drawn, each the first state of the same art and colour.
 std::vector<legacy_handle> LEGACY_REC_handles(const std::vector<OLD_rec>& recs, int k);
+// The displays' colours and the unit conversions set, the user's flight, the navigation and
+// the settings cleared, with the battery and avionics on.
+void LEGACY_REC_powered_state();
 // The window as a recording test starts: origin (win_x, win_y), mouse off, 20 Hz at 100 s.
 void LEGACY_REC_start_window(float win_x, float win_y);
 // Stops the recording and puts the drawing origin and the slot size back for the next test.

@@ -69,11 +69,7 @@ std::vector<unsigned char> DS_read_rgb(int* w, int* h)
 	return out;
 }
 
-namespace {
-
-// The runway the aircraft stands on, once the world work has built its geometry; null until
-// then (the region is built beside the frames, so the first frames may not have it yet).
-const vec_rwy_struct* start_runway()
+const vec_rwy_struct* DS_start_runway()
 {
 	int ai = msc.loc_apt_wrl;
 	if (ai < 0 || ai >= (int)vec_apt.size()) return nullptr;
@@ -84,14 +80,12 @@ const vec_rwy_struct* start_runway()
 	return vec_rwy_geo[(size_t)r.geo_ind].vec_rwy_pol.empty() ? nullptr : &r;
 }
 
-}  // namespace
-
 bool DS_final_of_start_runway(DS_place* at)
 {
-	const vec_rwy_struct* found = start_runway();
+	const vec_rwy_struct* found = DS_start_runway();
 	for (int f = 0; f < 200 && !found; f++) {
 		DS_frames(1, 0.05f);
-		found = start_runway();
+		found = DS_start_runway();
 	}
 	if (!found) return false;
 	const vec_rwy_struct& r = *found;

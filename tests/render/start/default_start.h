@@ -20,6 +20,10 @@ double DS_timed_frame();
 // Reads the drawn frame (back buffer) as RGB rows from the top; sets w and h.
 std::vector<unsigned char> DS_read_rgb(int* w, int* h);
 
+struct vec_rwy_struct;
+// The runway the aircraft stands on, once the world work has built its geometry; null until
+// then (the region is built beside the frames, so the first frames may not have it yet).
+const vec_rwy_struct* DS_start_runway();
 // A place and heading of the user's aircraft.
 struct DS_place {
 	double x, y, z;
