@@ -57,8 +57,12 @@ void head_up_display(float cx, float cy, int synthetic_vision)
 	put(566, cx + 95, cy - 88);      // vertical speed
 	put(564, cx + 95, cy - 104);     // altimeter setting
 	put(567, cx - 95, cy + 78);      // wind
-	put(568, cx + 95, cy + 78);      // decision height
-	for (int i = 0; i < 3; i++) put(569 + i, cx + 45 + 22.0f * i, cy - 60);  // marker lamps
+	put(568, cx + 95, cy + 76);      // decision height, a row clear below the marker lamps
+	// The marker lamps in a strip at the top right, between the ladder's bars and the frame's
+	// corner, above the decision height: no scale, tape or readout reaches there, and no rung
+	// crosses a lit lamp's letter at any pitch. Drawn whole, as a smaller lamp's M reads as N;
+	// neighbours share their frame's side (only one beacon is heard at a time).
+	for (int i = 0; i < 3; i++) put(569 + i, cx + 71 + 18.0f * i, cy + 97);  // marker lamps
 	put(572, cx - 70, cy - 60);      // navigation source
 }
 
