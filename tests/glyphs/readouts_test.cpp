@@ -930,4 +930,33 @@ TEST_F(HudClearance, MarkerLampsStandClearOfTheScalesTapesAndReadouts)
 	}
 }
 
+// The source annunciator's text keeps clear of the localizer scale's dots and of its needle at
+// any deflection: the left dot stood on the "S" of "ILS1", which read "IL61".
+TEST_F(HudClearance, SourceAnnunciatorKeepsClearOfTheLocalizerScale)
+{
+	ASSERT_NO_FATAL_FAILURE(load_kind(559, "HUD_LNAV_localizer"));
+	ASSERT_NO_FATAL_FAILURE(load_kind(572, "HUD_HSI_source_ann"));
+	struct {
+		int sel, type;
+		const char* shows;
+	} sources[] = {{0, 3, "NAV1"}, {1, 3, "NAV2"}, {0, 4, "ILS1"}, {1, 4, "ILS2"}, {2, 0, "GPS"}};
+	for (auto src : sources) {
+		nav.HSIsel = src.sel;
+		nav.nav_type[0] = nav.nav_type[1] = src.type;
+		std::vector<ink_px> text = ink(slot_of(572), 1);
+		ASSERT_FALSE(text.empty()) << src.shows;
+		clip_box tb = bounds(text);
+		tb = {tb.x0 - 1, tb.y0 - 1, tb.x1 + 1, tb.y1 + 1};  // a pixel of dark round the letters
+		for (float dots : {-2.5f, -2.0f, -1.0f, 0.0f, 2.5f}) {
+			nav.hdef_dots[src.sel == 2 ? 4 : src.sel] = dots;
+			std::vector<ink_px> scale = ink(slot_of(559), 1), needle = ink(slot_of(559), 2);
+			ASSERT_FALSE(scale.empty()) << src.shows;
+			EXPECT_EQ(inside(scale, tb), 0) << src.shows << " (" << where(tb) << "): scale dots on it, "
+			                                << where(bounds(scale));
+			EXPECT_EQ(inside(needle, tb), 0) << src.shows << " (" << where(tb) << "): the needle at " << dots
+			                                 << " dots on it, " << where(bounds(needle));
+		}
+	}
+}
+
 }  // namespace

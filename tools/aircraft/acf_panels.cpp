@@ -61,9 +61,10 @@ void head_up_display(float cx, float cy, int synthetic_vision)
 	// The marker lamps in a strip at the top right, between the ladder's bars and the frame's
 	// corner, above the decision height: no scale, tape or readout reaches there, and no rung
 	// crosses a lit lamp's letter at any pitch. Drawn whole, as a smaller lamp's M reads as N;
-	// neighbours share their frame's side (only one beacon is heard at a time).
+	// neighbours share their frame's side (only one beacon is heard at a time). The source
+	// annunciator above the localizer scale's left end, clear of its dots and of its needle.
 	for (int i = 0; i < 3; i++) put(569 + i, cx + 71 + 18.0f * i, cy + 97);  // marker lamps
-	put(572, cx - 70, cy - 60);      // navigation source
+	put(572, cx - 50, cy - 45);      // navigation source
 }
 
 // The trainer: the basic six in two rows with the navigation indicators at their right, clock,
