@@ -959,4 +959,34 @@ TEST_F(HudClearance, SourceAnnunciatorKeepsClearOfTheLocalizerScale)
 	}
 }
 
+// The speed trend, shaft and the curved mark at its end, stays off the speed tape's labels
+// however far it points and wherever the labels have scrolled: its mark crossed the "40"
+// above the drum box.
+TEST_F(HudClearance, SpeedTrendKeepsOffTheTapeLabels)
+{
+	int spd = slot_of(555), tr = slot_of(561);
+	ASSERT_GE(spd, 0);
+	ASSERT_GE(tr, 0);
+	ASSERT_NO_FATAL_FAILURE(load(spd, "HUD_airspeed", 13));
+	ASSERT_NO_FATAL_FAILURE(load(tr, "HUD_asi_trend"));
+	for (float speed : {17.0f, 43.0f, 96.7f, 140.0f, 143.3f}) {
+		for (float rate : {-12.0f, -6.0f, -3.0f, 3.0f, 6.0f, 12.0f}) {
+			HSI_trend_reset();
+			flt[0].v_ind_kts = speed;
+			ink(tr, 1);
+			flt[0].v_ind_kts = speed + rate;
+			std::vector<ink_px> arc = ink(tr, 1, 1, -1, 0.1f);  // the thin arc, however faint
+			std::vector<ink_px> labels = ink(spd, 4, 16, 15, 0.1f);
+			ASSERT_FALSE(labels.empty());
+			clip_box lab = bounds(labels);
+			lab = {lab.x0 - 1, lab.y0, lab.x1 + 1, lab.y1};  // a pixel of dark beside the digits
+			EXPECT_EQ(inside(arc, lab), 0) << speed << " kt, " << rate << " kt/s: trend " << where(bounds(arc))
+			                               << " on the labels' column " << where(lab);
+			if (std::fabs(rate) >= 6.0f) {  // well beyond the box: still shown
+				EXPECT_GT((int)arc.size(), 20) << speed << " kt, " << rate << " kt/s";
+			}
+		}
+	}
+}
+
 }  // namespace

@@ -47,7 +47,7 @@ void head_up_display(float cx, float cy, int synthetic_vision)
 	put(554, cx, cy);                // ladder, heading scale and markers
 	put(555, cx - 100, cy, 0.7f);    // airspeed tape
 	put(556, cx + 100, cy, 0.7f);    // altitude tape
-	put(561, cx - 78, cy, 0.7f);     // airspeed trend
+	put(561, cx - 75, cy, 0.7f);     // airspeed trend, its end mark a gap right of the tape labels
 	put(558, cx, cy + 92, 0.7f);     // heading tape
 	put(559, cx, cy - 62, 0.8f);     // localizer needle
 	put(560, cx + 44, cy, 0.8f);     // glide-slope needle, clear of the altitude drum box
