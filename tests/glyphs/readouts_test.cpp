@@ -677,7 +677,7 @@ protected:
 	}
 	// Draws the slot once and gives the ink pixels of its layer `l` (with `skip_cell` of `cells`
 	// left out), each kept only where the slot's scissors let it through.
-	std::vector<ink_px> ink(int slot, int l, float cells = 1, int skip_cell = -1)
+	std::vector<ink_px> ink(int slot, int l, float cells = 1, int skip_cell = -1, float faint = 0.3f)
 	{
 		std::vector<PANEL_clip_mark> clips;
 		quads.clear();
@@ -700,21 +700,28 @@ protected:
 					b = m.end ? clip_box{-1e9f, -1e9f, 1e9f, 1e9f}
 					          : clip_box{mnw.win_x + m.x * k, mnw.win_y + m.y * k, mnw.win_x + (m.x + m.dx) * k,
 					                     mnw.win_y + (m.y + m.dy) * k};
-			float gx0 = std::min(q.x[0], q.x[2]), gx1 = std::max(q.x[0], q.x[2]);
-			float gy0 = std::min(q.y[0], q.y[1]), gy1 = std::max(q.y[0], q.y[1]);
+			// The quad is a parallelogram on its corners 0, 1 and 3, turned or not (the ladder's
+			// rungs are drawn turned): each pixel's place along its two sides gives its texel.
+			float ax = q.x[1] - q.x[0], ay = q.y[1] - q.y[0], bx = q.x[3] - q.x[0], by = q.y[3] - q.y[0];
+			float det = ax * by - ay * bx;
+			if (std::fabs(det) < 1e-6f) continue;
+			float gx0 = std::min({q.x[0], q.x[1], q.x[2], q.x[3]}), gx1 = std::max({q.x[0], q.x[1], q.x[2], q.x[3]});
+			float gy0 = std::min({q.y[0], q.y[1], q.y[2], q.y[3]}), gy1 = std::max({q.y[0], q.y[1], q.y[2], q.y[3]});
 			for (int y = (int)std::floor(gy0); y <= (int)std::ceil(gy1); y++)
 				for (int x = (int)std::floor(gx0); x <= (int)std::ceil(gx1); x++) {
 					float px = x + 0.5f, py = y + 0.5f;
-					if (px < gx0 || px >= gx1 || py < gy0 || py >= gy1) continue;
+					float dx = px - q.x[0], dy = py - q.y[0];
+					float u1 = (dx * by - dy * bx) / det, u3 = (ax * dy - ay * dx) / det;
+					if (u1 < 0 || u1 >= 1 || u3 < 0 || u3 >= 1) continue;
 					if (px < b.x0 || px >= b.x1 || py < b.y0 || py >= b.y1) continue;
-					float s = q.s[0] + (px - q.x[0]) / (q.x[2] - q.x[0]) * (q.s[2] - q.s[0]);
-					float t = q.t[0] + (py - q.y[0]) / (q.y[1] - q.y[0]) * (q.t[1] - q.t[0]);
+					float s = q.s[0] + u1 * (q.s[1] - q.s[0]) + u3 * (q.s[3] - q.s[0]);
+					float t = q.t[0] + u1 * (q.t[1] - q.t[0]) + u3 * (q.t[3] - q.t[0]);
 					float u = s * tw - 0.5f, v = t * th - 0.5f;
 					int iu = (int)std::floor(u), iv = (int)std::floor(v);
 					float fu = u - iu, fv = v - iv;
 					float a = (1 - fv) * ((1 - fu) * im.at(iu, iv) + fu * im.at(iu + 1, iv)) +
 					          fv * ((1 - fu) * im.at(iu, iv + 1) + fu * im.at(iu + 1, iv + 1));
-					if (a >= 0.3f) out.push_back({x, y});
+					if (a >= faint) out.push_back({x, y});
 				}
 		}
 		return out;
@@ -823,6 +830,155 @@ TEST_F(HudLayout, TapesKeepClearOfTheReadoutBoxes)
 				clip_box box = bounds(ink(slot_of(k), 1));
 				EXPECT_EQ(inside(marks, box), 0) << t.base << " at " << v << ": tape ink inside readout " << k << "'s box "
 				                                 << box.x0 << ".." << box.x1 << ", " << box.y0 << ".." << box.y1;
+			}
+		}
+	}
+}
+
+}  // namespace
+
+namespace {
+
+// Every ink pixel of `slot` over all its layers, drawn once as things stand.
+class HudClearance : public HudLayout {
+protected:
+	std::vector<ink_px> all_ink(int kind)
+	{
+		std::vector<ink_px> out;
+		int s = slot_of(kind);
+		for (int l = 1; l <= 4; l++) {
+			std::vector<ink_px> px = ink(s, l);
+			out.insert(out.end(), px.begin(), px.end());
+		}
+		return out;
+	}
+	void load_kind(int kind, const char* base, int tape = -1)
+	{
+		int s = slot_of(kind);
+		ASSERT_GE(s, 0) << kind;
+		ASSERT_NO_FATAL_FAILURE(load(s, base, tape));
+	}
+	static std::string where(const clip_box& b)
+	{
+		std::ostringstream o;
+		o << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
+		return o.str();
+	}
+};
+
+// Lit, the three marker lamps stand clear of every fixed symbol of the combiner: the deviation
+// scales and their needles over the whole deflection, both tapes with their boxes and labels,
+// the readouts and the source annunciator. Inside a lamp's frame no other ink may show (a scale
+// dot inside the outer marker's frame made its "O" read "8").
+TEST_F(HudClearance, MarkerLampsStandClearOfTheScalesTapesAndReadouts)
+{
+	struct {
+		int kind;
+		const char* base;
+		int tape;
+	} others[] = {
+	    {555, "HUD_airspeed", 13}, {556, "HUD_altitude", 12}, {558, "HUD_hsi_tape", -1}, {559, "HUD_LNAV_localizer", -1},
+	    {560, "HUD_VNAV_glideslope", -1}, {562, "HUD_groundspeed", -1}, {563, "HUD_machnumber", -1},
+	    {564, "HUD_baro", -1}, {565, "HUD_radioalt", -1}, {566, "HUD_vvi_dig", -1},
+	    {567, "HUD_wind", -1}, {568, "HUD_mins", -1}, {572, "HUD_HSI_source_ann", -1},
+	};
+	for (auto& o : others) ASSERT_NO_FATAL_FAILURE(load_kind(o.kind, o.base, o.tape));
+	const char* lamps[] = {"HUD_marker_O", "HUD_marker_M", "HUD_marker_I"};
+	for (int i = 0; i < 3; i++) ASSERT_NO_FATAL_FAILURE(load_kind(569 + i, lamps[i]));
+	ASSERT_NO_FATAL_FAILURE(load_kind(554, "HUD_horizon"));
+	nav.OM_lit = nav.MM_lit = nav.IM_lit = 1;
+	nav.HSIsel = 0;
+	nav.nav_type[0] = 4;
+	flt[0].y_agl_mtr = 300.0f;
+	std::vector<clip_box> frames;
+	for (int i = 0; i < 3; i++) {
+		std::vector<ink_px> lamp = all_ink(569 + i);
+		ASSERT_GT((int)lamp.size(), 40) << lamps[i] << " lit";
+		frames.push_back(bounds(lamp));
+	}
+	// The pitch ladder, its heading scale and the frame's corners, from five degrees nose down
+	// (the horizon below the lamps) to twenty up: no rung runs through a lamp.
+	ren.FOV = 60.0f;
+	ren.zoom_act = 1.0f;
+	for (float pitch = -5.0f; pitch <= 20.0f; pitch += 0.75f) {
+		flt[0].the_ind[1] = pitch;
+		std::vector<ink_px> px = all_ink(554);
+		ASSERT_GT((int)px.size(), 200) << "the ladder at " << pitch << " degrees";
+		for (int i = 0; i < 3; i++)
+			EXPECT_EQ(inside(px, frames[i]), 0) << lamps[i] << " (" << where(frames[i]) << ") holds ladder ink at "
+			                                    << pitch << " degrees pitch";
+	}
+	for (float feet : {1200.0f, 1480.0f, 4480.0f}) {
+		flt[0].h_ind_ft = feet;
+		flt[0].v_ind_kts = feet / 10.0f;
+		for (float dots : {-2.5f, -1.0f, 0.0f, 1.0f, 2.5f}) {
+			nav.hdef_dots[0] = nav.vdef_dots[0] = dots;
+			for (auto& o : others) {
+				std::vector<ink_px> px = all_ink(o.kind);
+				ASSERT_FALSE(px.empty()) << o.base;
+				for (int i = 0; i < 3; i++)
+					EXPECT_EQ(inside(px, frames[i]), 0) << lamps[i] << " (" << where(frames[i]) << ") holds ink of "
+					                                    << o.base << " (" << where(bounds(px)) << ") at " << feet
+					                                    << " ft, " << dots << " dots";
+			}
+		}
+	}
+}
+
+// The source annunciator's text keeps clear of the localizer scale's dots and of its needle at
+// any deflection: the left dot stood on the "S" of "ILS1", which read "IL61".
+TEST_F(HudClearance, SourceAnnunciatorKeepsClearOfTheLocalizerScale)
+{
+	ASSERT_NO_FATAL_FAILURE(load_kind(559, "HUD_LNAV_localizer"));
+	ASSERT_NO_FATAL_FAILURE(load_kind(572, "HUD_HSI_source_ann"));
+	struct {
+		int sel, type;
+		const char* shows;
+	} sources[] = {{0, 3, "NAV1"}, {1, 3, "NAV2"}, {0, 4, "ILS1"}, {1, 4, "ILS2"}, {2, 0, "GPS"}};
+	for (auto src : sources) {
+		nav.HSIsel = src.sel;
+		nav.nav_type[0] = nav.nav_type[1] = src.type;
+		std::vector<ink_px> text = ink(slot_of(572), 1);
+		ASSERT_FALSE(text.empty()) << src.shows;
+		clip_box tb = bounds(text);
+		tb = {tb.x0 - 1, tb.y0 - 1, tb.x1 + 1, tb.y1 + 1};  // a pixel of dark round the letters
+		for (float dots : {-2.5f, -2.0f, -1.0f, 0.0f, 2.5f}) {
+			nav.hdef_dots[src.sel == 2 ? 4 : src.sel] = dots;
+			std::vector<ink_px> scale = ink(slot_of(559), 1), needle = ink(slot_of(559), 2);
+			ASSERT_FALSE(scale.empty()) << src.shows;
+			EXPECT_EQ(inside(scale, tb), 0) << src.shows << " (" << where(tb) << "): scale dots on it, "
+			                                << where(bounds(scale));
+			EXPECT_EQ(inside(needle, tb), 0) << src.shows << " (" << where(tb) << "): the needle at " << dots
+			                                 << " dots on it, " << where(bounds(needle));
+		}
+	}
+}
+
+// The speed trend, shaft and the curved mark at its end, stays off the speed tape's labels
+// however far it points and wherever the labels have scrolled: its mark crossed the "40"
+// above the drum box.
+TEST_F(HudClearance, SpeedTrendKeepsOffTheTapeLabels)
+{
+	int spd = slot_of(555), tr = slot_of(561);
+	ASSERT_GE(spd, 0);
+	ASSERT_GE(tr, 0);
+	ASSERT_NO_FATAL_FAILURE(load(spd, "HUD_airspeed", 13));
+	ASSERT_NO_FATAL_FAILURE(load(tr, "HUD_asi_trend"));
+	for (float speed : {17.0f, 43.0f, 96.7f, 140.0f, 143.3f}) {
+		for (float rate : {-12.0f, -6.0f, -3.0f, 3.0f, 6.0f, 12.0f}) {
+			HSI_trend_reset();
+			flt[0].v_ind_kts = speed;
+			ink(tr, 1);
+			flt[0].v_ind_kts = speed + rate;
+			std::vector<ink_px> arc = ink(tr, 1, 1, -1, 0.1f);  // the thin arc, however faint
+			std::vector<ink_px> labels = ink(spd, 4, 16, 15, 0.1f);
+			ASSERT_FALSE(labels.empty());
+			clip_box lab = bounds(labels);
+			lab = {lab.x0 - 1, lab.y0, lab.x1 + 1, lab.y1};  // a pixel of dark beside the digits
+			EXPECT_EQ(inside(arc, lab), 0) << speed << " kt, " << rate << " kt/s: trend " << where(bounds(arc))
+			                               << " on the labels' column " << where(lab);
+			if (std::fabs(rate) >= 6.0f) {  // well beyond the box: still shown
+				EXPECT_GT((int)arc.size(), 20) << speed << " kt, " << rate << " kt/s";
 			}
 		}
 	}

@@ -47,7 +47,7 @@ void head_up_display(float cx, float cy, int synthetic_vision)
 	put(554, cx, cy);                // ladder, heading scale and markers
 	put(555, cx - 100, cy, 0.7f);    // airspeed tape
 	put(556, cx + 100, cy, 0.7f);    // altitude tape
-	put(561, cx - 78, cy, 0.7f);     // airspeed trend
+	put(561, cx - 75, cy, 0.7f);     // airspeed trend, its end mark a gap right of the tape labels
 	put(558, cx, cy + 92, 0.7f);     // heading tape
 	put(559, cx, cy - 62, 0.8f);     // localizer needle
 	put(560, cx + 44, cy, 0.8f);     // glide-slope needle, clear of the altitude drum box
@@ -57,9 +57,14 @@ void head_up_display(float cx, float cy, int synthetic_vision)
 	put(566, cx + 95, cy - 88);      // vertical speed
 	put(564, cx + 95, cy - 104);     // altimeter setting
 	put(567, cx - 95, cy + 78);      // wind
-	put(568, cx + 95, cy + 78);      // decision height
-	for (int i = 0; i < 3; i++) put(569 + i, cx + 45 + 22.0f * i, cy - 60);  // marker lamps
-	put(572, cx - 70, cy - 60);      // navigation source
+	put(568, cx + 95, cy + 76);      // decision height, a row clear below the marker lamps
+	// The marker lamps in a strip at the top right, between the ladder's bars and the frame's
+	// corner, above the decision height: no scale, tape or readout reaches there, and no rung
+	// crosses a lit lamp's letter at any pitch. Drawn whole, as a smaller lamp's M reads as N;
+	// neighbours share their frame's side (only one beacon is heard at a time). The source
+	// annunciator above the localizer scale's left end, clear of its dots and of its needle.
+	for (int i = 0; i < 3; i++) put(569 + i, cx + 71 + 18.0f * i, cy + 97);  // marker lamps
+	put(572, cx - 50, cy - 45);      // navigation source
 }
 
 // The trainer: the basic six in two rows with the navigation indicators at their right, clock,
