@@ -1,10 +1,10 @@
 // Drawing speed of the weather at the default start ("KSBD") at 1024 x 768: broken cumulus at
-// 1,500 m and cirrus at 9,000 m, from the runway and from above the puffs, against the same
-// views without clouds (x_clear is the frame time with clouds over the time without, from the
-// same run; the target of 30 frames per second on 2 cores is tracked, not a bar). Also the
-// rebuild of the cloud field, one shading stage, the whole shading of a rebuild and 10,000
-// smoke puffs. Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
-// software renderer).
+// 1,500 m and cirrus at 9,000 m, from the runway, from inside the puffs and from above them,
+// against the same views without clouds (x_clear is the frame time with clouds over the time
+// without, from the same run; the target of 30 frames per second on 2 cores is tracked, not a
+// bar). Also the rebuild of the cloud field, one shading stage, the whole shading of a rebuild
+// and 10,000 smoke puffs. Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for
+// Mesa's software renderer).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,14 +44,15 @@ void set_clouds(int on)
 // Frame milliseconds by view, without clouds, for the ratio of the run with clouds.
 std::map<int, double> clear_ms;
 
-// range(0): 0 without clouds, 1 with; range(1): 0 on the runway, 1 held above the puffs.
+// range(0): 0 without clouds, 1 with; range(1): 0 on the runway, 1 held above the puffs, 2
+// held inside the broken layer, halfway between its base and its tops.
 void BM_WeatherFrame(benchmark::State& state)
 {
 	start_once();
 	int clouds = (int)state.range(0), above = (int)state.range(1);
 	set_clouds(clouds);
-	double lift = above ? 4000.0 : 0.0;
-	mnw.paused = above;
+	double lift = above == 1 ? 4000.0 : above == 2 ? 2250.0 - flt[0].dob_y : 0.0;
+	mnw.paused = above != 0;
 	flt[0].dob_y += lift;
 	ren.view_menu_TYPE = 1525;
 	DS_frames(5, 1.0f / 30.0f);
@@ -164,7 +165,7 @@ void BM_FramesThroughARebuild(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_WeatherFrame)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeatherFrame)->ArgsProduct({{0, 1}, {0, 1, 2}})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudResetGeo)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudShadingStage)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudShadingFull)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,7 @@ struct plot_vals {
 	int strike_on;
 	float strike_r2;        // squared radius the strike lights
 	int near_layer, far_layer;
+	int inside;  // the broken or overcast layer the eye is in, -1 when none
 	// The view as the window shows it, when it is known (sized 0 without a drawing context):
 	// pixels per metre at a metre's distance, and the planes that bound what is seen in the
 	// world's frame (the sides, and the lowest row the scissor leaves open above the panel).
@@ -51,6 +52,10 @@ const float MIN_PX = 0.5f;
 // A puff hides what lies behind its core from this size on, and while it is this opaque.
 const float CORE_PX = 8.0f;
 const float CORE_ALPHA = 0.9f;
+
+// Inside a broken or overcast layer the puffs round the eye hide the layer's far side: its
+// puffs beyond this distance (m) are left out.
+const float INSIDE_FAR = 10000.0f;
 
 const float corner_xy[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 const float corner_st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -79,6 +84,23 @@ void billboard(plot_vals& v)
 }
 
 float layer_mid(int l) { return (atm.base_h_MSL[l] + atm.tops_h_MSL[l]) * 0.5f; }
+
+// The broken or overcast layer whose base and tops hold elevation e, -1 when none.
+int dense_layer_at(float e)
+{
+	for (int l = 0; l < 2; l++) {
+		int t = CLD_layer_type(l);
+		if ((t == 4 || t == 5) && atm.base_h_MSL[l] <= e && e <= atm.tops_h_MSL[l]) return l;
+	}
+	return -1;
+}
+
+// 1 when puff p, d2 from the eye, lies on the far side of the layer the eye is in.
+int far_side(const puff_struct& p, float d2, const plot_vals& v)
+{
+	if (v.inside < 0 || !(d2 > INSIDE_FAR * INSIDE_FAR)) return 0;
+	return atm.base_h_MSL[v.inside] <= p.xyzr[1] && p.xyzr[1] <= atm.tops_h_MSL[v.inside];
+}
 
 // Draws flat layer l's sheet over the bucket at corner (x, z) lowered by yc.
 void flat_sheet(int l, float x, float yc, float z, const plot_vals& v)
@@ -145,7 +167,7 @@ void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float 
 		float dx = p.xyzr[0] - vx, dy = p.xyzr[1] - vy, dz = p.xyzr[2] - vz;
 		float d2 = dx * dx + dy * dy + dz * dz;
 		p.dis_sqr_view = d2;
-		if (!(d2 < v.vis2)) continue;
+		if (!(d2 < v.vis2) || far_side(p, d2, v)) continue;
 		float px = puff_px(p, p.xyzr[0] + x, p.xyzr[1] + yc, p.xyzr[2] + z, d2, v);
 		if (v.cull && px < MIN_PX) continue;
 		p.rgba[3] = 1.0f - d2 / v.vis2;
@@ -178,7 +200,7 @@ void puff_cores(puff_buck_struct& b, float x, float yc, float z, const plot_vals
 	for (puff_struct& p : b.puff) {
 		float dx = p.xyzr[0] - vx, dy = p.xyzr[1] - vy, dz = p.xyzr[2] - vz;
 		float d2 = dx * dx + dy * dy + dz * dz;
-		if (!(1.0f - d2 / v.vis2 >= CORE_ALPHA)) continue;
+		if (!(1.0f - d2 / v.vis2 >= CORE_ALPHA) || far_side(p, d2, v)) continue;
 		if (puff_px(p, p.xyzr[0] + x, p.xyzr[1] + yc, p.xyzr[2] + z, d2, v) < CORE_PX) continue;
 		// Moved half its radius away from the viewer: a far puff's depth is too finely spaced for
 		// the core drawn in its plane to lie behind the puff's own fragments everywhere.
@@ -315,6 +337,7 @@ void cloud_plot()
 	float d0 = ren.view_ele - layer_mid(0), d1 = ren.view_ele - layer_mid(1);
 	v.near_layer = std::fabs(d0) < std::fabs(d1) ? 0 : 1;
 	v.far_layer = 1 - v.near_layer;
+	v.inside = dense_layer_at(ren.view_ele);
 	v.r = 0.5f * sqrtf(ren.cld_buc_dx * ren.cld_buc_dx + ren.cld_buc_dh * ren.cld_buc_dh + ren.cld_buc_dz * ren.cld_buc_dz);
 	v.hx = ren.cld_buc_dx * 0.5f, v.hh = ren.cld_buc_dh * 0.5f, v.hz = ren.cld_buc_dz * 0.5f;
 	v.vis2 = atm.vis_sky * atm.vis_sky;

@@ -412,6 +412,38 @@ TEST_F(Drawing, PuffsFadeToTheVisibilityAndTheStrikeLightsThoseNearIt)
 	EXPECT_FLOAT_EQ(GLR_vertices()[0].rgba[0], 0.5f) << "beyond the strike's radius";
 }
 
+TEST_F(Drawing, InsideABrokenOrOvercastLayerItsFarSideIsLeftOut)
+{
+	// Layer 0 from 1,500 to 3,000 m; one puff straight east of the eye in bucket (0, 0).
+	struct c {
+		int type;
+		float eye, y, x;  // the eye's and the puff's height, the puff's distance east
+		bool drawn;
+	} cases[] = {
+	    {4, 2250.0f, 2250.0f, 12000.0f, false},  // inside broken: beyond 10 km
+	    {5, 2250.0f, 2250.0f, 12000.0f, false},  // inside overcast
+	    {4, 2250.0f, 2250.0f, 9900.0f, true},    // inside, nearer than 10 km
+	    {4, 1000.0f, 2250.0f, 12000.0f, true},   // below the layer
+	    {4, 4000.0f, 2250.0f, 12000.0f, true},   // above it
+	    {3, 2250.0f, 2250.0f, 12000.0f, true},   // inside scattered cumulus: far puffs show through
+	    {4, 2250.0f, 3400.0f, 12000.0f, true},   // a puff above the layer the eye is in
+	};
+	for (auto& k : cases) {
+		for (auto& row : puff_buck)
+			for (puff_buck_struct& b : row) b = puff_buck_struct();
+		atm.cld_type[0] = k.type;
+		atm.base_h_MSL[0] = 1500.0f, atm.tops_h_MSL[0] = 3000.0f;
+		ren.view_ele = k.eye;
+		ren.view_xyz[0] = 0.0f, ren.view_xyz[1] = k.eye, ren.view_xyz[2] = 0.0f;
+		add_puff(0, 0, k.x, k.y, 0.0f, 10.0f);
+		for (int a = 0; a < 3; a++) ren.xyz_lo_cone_sky[a] = -13000.0f, ren.xyz_hi_cone_sky[a] = 13000.0f;
+		GLR_record_start();
+		cloud_plot();
+		GLR_record_stop();
+		EXPECT_EQ(GLR_vertices().size(), k.drawn ? 4u : 0u) << k.type << " eye " << k.eye << " puff " << k.y << " at " << k.x;
+	}
+}
+
 TEST_F(Drawing, NightVisionGreensTheSheetsNotThePuffs)
 {
 	atm.cld_type[0] = 1;  // a cirrus sheet
