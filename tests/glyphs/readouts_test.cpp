@@ -445,6 +445,36 @@ TEST_F(HudTapes, DrumsStandInsideTheirBoxes)
 	}
 }
 
+// The altitude drums count tens of feet (1,200 ft rolls "0120"): the box prints the units'
+// zero after the last drum, so the readout reads as feet. It must stand right of the drums
+// and read as a zero at full size and at the airliner's 0.7, where a slashed zero reads 8.
+TEST_F(HudTapes, AltitudeBoxPrintsTheUnitsZeroAfterItsDrums)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	GR_image box;
+	ASSERT_TRUE(GR_load(cockpit() + "HUD/HUD_altitude-3.png", &box));
+	// The frame's inner window, as in the drum test: 3 px of frame on every side.
+	const int x0 = 4, y0 = 3, w = 97 - 4, h = 17 - 3;
+	GR_image inner = GR_crop(box, x0, y0, w, h);
+	int first = -1;
+	for (int x = 0; x < inner.w && first < 0; x++)
+		for (int y = 0; y < inner.h; y++)
+			if (inner.at(x, y) >= 0.5f) {
+				first = x;
+				break;
+			}
+	ASSERT_GE(first, 0) << "the altitude box prints no units digit";
+	// The box picture is centred on the slot; the drums (four columns of 9 centred 40 left)
+	// end 22 left of it, at picture column 64 - 22.
+	EXPECT_GE(x0 + first, 64 - 22) << "the printed zero stands over the drums";
+	for (float scale : {1.0f, 0.7f}) {
+		GR_image glyph = GR_scaled(inner, scale);
+		GR_frame f;
+		ASSERT_TRUE(GR_frame_of_zero(glyph, &f)) << scale;
+		EXPECT_EQ(GR_read_line(glyph, f, "0123456789"), "0") << "at size " << scale;
+	}
+}
+
 // The heading scale on the horizon: every mark's tick is drawn where its label stands, so the
 // tick's ink must keep a blank pixel between it and the label's digits ("-7" and a struck "1"
 // otherwise), and each label reads as its heading.

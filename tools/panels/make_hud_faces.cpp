@@ -281,10 +281,13 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		}
 		// The altitude box likewise runs from over its drum (four columns of 9 centred 40 left,
 		// -58 to -22) across the tick column to the labels' end (36), in a picture of 128.
+		// Its drums count tens of feet, so the box carries the units' zero printed after the
+		// last drum: 1,200 ft reads "01200", where the drums alone read "0120".
 		if (k == 556) {
 			l3 = ART_canvas(128, 20);
 			l3.rect(1, 0, 100, 20, HUD);
 			l3.rect(4, 3, 97, 17, NONE);
+			ART_char(l3, 44, 6, 'O', 1, HUD);  // open, as the tapes' zeros: at size 0.7 a slashed one reads 8
 		}
 		break;
 	case 569: case 570: case 571:
