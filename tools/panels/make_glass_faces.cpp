@@ -310,6 +310,35 @@ void page_select_button(int k, const unsigned char bezel[4], ART_canvas& base, A
 	}
 }
 
+// Short capitals for labels that have only five rows to stand in, 5 x 5, top row first.
+const char* short_glyph(char ch)
+{
+	switch (ch) {
+	case 'A': return "..#...#.#.#...#######...#";
+	case 'G': return ".#####....#..###...#.####";
+	case 'S': return ".#####.....###.....#####.";
+	case 'T': return "#####..#....#....#....#..";
+	}
+	return nullptr;
+}
+
+// A word of short capitals, its lower-left corner at (x, y), a column between letters.
+void short_label(ART_canvas& c, int x, int y, const std::string& s, const unsigned char col[4])
+{
+	for (char ch : s) {
+		glyph_pixels(short_glyph(ch), 5, 5, [&](int u, int v) { c.put(x + u, y + v, col); });
+		x += 6;
+	}
+}
+
+// A degree mark: a ring of 3 x 3 with its lower-left corner at (x, y).
+void degree_mark(ART_canvas& c, int x, int y, const unsigned char col[4])
+{
+	for (int v = 0; v < 3; v++)
+		for (int u = 0; u < 3; u++)
+			if (u != 1 || v != 1) c.put(x + u, y + v, col);
+}
+
 // A small black element face with a label along its top.
 ART_canvas element_face(int w, int h, const std::string& label, const unsigned char bezel[4])
 {
@@ -351,9 +380,15 @@ void glass_elements(int k, const unsigned char bezel[4], ART_canvas& base, ART_c
 		break;
 	}
 	case 175: {  // ground speed, true airspeed, wind direction and speed with its arrow
-		base = element_face(84, 52, "", bezel);
-		l1 = ART_canvas(80, 48);
-		ART_text(l1, 2, 2, "GS", 1, G_GREY), ART_text(l1, 46, 2, "TAS", 1, G_GREY);
+		// The speeds stand 15 units above the centre with the wind's row just under them and
+		// the arrow below that, so each speed's name heads its own figures (short letters, to
+		// keep clear of what stands above the element) and the wind's direction carries a
+		// degree mark between its figures and the wind's speed.
+		base = element_face(84, 56, "", bezel);
+		l1 = ART_canvas(80, 52);  // centred: x + 40, y + 26 in slot units
+		short_label(l1, 40 - 4, 26 + 20, "GS", G_GREY);    // over the ground speed's last three places
+		short_label(l1, 40 + 22, 26 + 20, "TAS", G_GREY);  // over the true airspeed's
+		degree_mark(l1, 40 - 4, 26 + 5, G_GREY);           // after the wind direction's last place
 		l2 = ART_canvas(12, 20);
 		l2.line(6, 2, 6, 17, 1.0f, G_CYAN), l2.line(6, 2, 2, 8, 1.0f, G_CYAN), l2.line(6, 2, 10, 8, 1.0f, G_CYAN);
 		l4 = ART_digit_strip(9, 7, G_GREEN);
