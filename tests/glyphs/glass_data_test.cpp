@@ -1,12 +1,13 @@
 // The airliner's small glass data elements (speeds and wind, DME lines, waypoint, the speed and
 // wind readouts) drawn through the panel code with their installed pictures, painted into one
 // picture of the slot and read back: every value reads as the value drawn, each named value
-// has its own label as the nearest label (and that label has it as its nearest value, sharing
-// its columns or its rows), the wind's figures stand with a wind mark rather than a speed's
-// label, and no two inks (labels, values, the wind arrow) touch.
+// has its own name as the nearest name (and that name has it as its nearest value, sharing
+// its columns or its rows), the wind's figures have a wind mark nearer than a speed's name,
+// and no two inks (names, marks, values, the wind arrow) touch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -55,6 +56,8 @@ struct item {
 	int order = 0;     // values: the order they were drawn in
 	GR_image ink;      // the whole picture's size, this item's ink alone
 	box b;
+	GR_image glyphs;   // values: the run's glyphs from the quads' foot, in the strip's frame
+	GR_frame frame;
 };
 
 box ink_box(const GR_image& im)
@@ -138,7 +141,9 @@ protected:
 	// Everything drawn for element `k`: the label picture split in words, each value (a run of
 	// glyph quads, each one starting where the last ended) and the arrow. `zero` gives the
 	// glyph strip's zero as (cells across, cell, rows).
-	std::vector<item> see(int k, int cells, int zero, int rows)
+	// `places` splits the digit quads into the values drawn, in order (figures drawn side by
+	// side run on from one value into the next); without it a value is a run of quads.
+	std::vector<item> see(int k, int cells, int zero, int rows, const std::vector<int>& places = {})
 	{
 		draw(k, [] { update_EFIS_element(); });
 		std::vector<item> out;
@@ -148,10 +153,17 @@ protected:
 		int cw = strip.w / cells, rh = strip.h / rows;
 		EXPECT_TRUE(GR_frame_of_zero(GR_crop(strip, zero * cw, 0, cw, rh), &f));
 		std::vector<std::vector<PANEL_quad>> runs;
+		size_t place = 0, left = 0;
 		for (const PANEL_quad& q : layer(4)) {
-			if (runs.empty() || std::fabs(q.x[0] - runs.back().back().x[3]) > 0.5f || std::fabs(q.y[0] - runs.back().back().y[0]) > 0.5f)
+			bool next = places.empty() ? runs.empty() || std::fabs(q.x[0] - runs.back().back().x[3]) > 0.5f ||
+			                                 std::fabs(q.y[0] - runs.back().back().y[0]) > 0.5f
+			                           : left == 0;
+			if (next) {
 				runs.push_back({});
+				if (!places.empty()) left = place < places.size() ? (size_t)places[place++] : 1u << 20;
+			}
 			runs.back().push_back(q);
+			if (left > 0) left--;
 		}
 		for (size_t r = 0; r < runs.size(); r++) {
 			item v;
@@ -160,7 +172,7 @@ protected:
 			v.b = ink_box(v.ink);
 			// Read from the quads' foot, where the strip's frame stands.
 			int foot = (int)std::lround(runs[r][0].y[0] - (mnw.win_y - HALF_H));
-			if (!v.b.empty()) v.text = GR_read_line(GR_crop(v.ink, v.b.x0 - 3, foot, v.b.x1 - v.b.x0 + 6, rh), f, "0123456789.-");
+			if (!v.b.empty()) v.glyphs = GR_crop(v.ink, v.b.x0 - 3, foot, v.b.x1 - v.b.x0 + 6, rh), v.frame = f;
 			out.push_back(v);
 		}
 		// Label words: inked pieces side by side on shared rows, at most 3 blank columns apart.
@@ -209,7 +221,9 @@ protected:
 				for (int x = 0; x < labels.w; x++)
 					for (int m : members[w])
 						if (mark[(size_t)y * labels.w + x] == m) l.ink.px(x, y) = labels.at(x, y);
-			l.text = read_word(l.ink, l.b);
+			// Ink lower than the shortest letters is a mark (a degree sign), not a name.
+			if (l.b.y1 - l.b.y0 < 5) l.what = "mark";
+			else l.text = read_word(l.ink, l.b);
 			out.push_back(l);
 		}
 		if (pics.count(2)) {
@@ -221,11 +235,12 @@ protected:
 	}
 };
 
+// The item of a kind in `what` (names separated by '|') nearest `from`.
 const item* nearest(const std::vector<item>& items, const item& from, const std::string& what)
 {
 	const item* best = nullptr;
 	for (const item& i : items)
-		if (i.what == what && &i != &from && !i.b.empty() && (!best || gap(i.b, from.b) < gap(best->b, from.b))) best = &i;
+		if (("|" + what + "|").find("|" + i.what + "|") != std::string::npos && &i != &from && !i.b.empty() && (!best || gap(i.b, from.b) < gap(best->b, from.b))) best = &i;
 	return best;
 }
 
@@ -238,32 +253,44 @@ std::string describe(const std::vector<item>& items)
 	return s;
 }
 
-// A named value: the label word that names it and the value's place in the drawing order.
+// A named value: the label word that names it and the value's place in the drawing order;
+// `aligned` when the label stands above, below or beside the value (sharing its columns or rows).
 struct named {
 	const char* label;
 	int value;
+	bool aligned = true;
 };
 
 // What a person reads off the element: the values in their drawing order, each named one with
 // its label, the wind's values with no speed's label nearer than a mark of their own, and no
 // two inks touching.
-void check_reading(const std::vector<item>& items, const std::vector<std::string>& want, const std::vector<named>& names,
+void check_reading(std::vector<item>& items, const std::vector<std::string>& want, const std::vector<named>& names,
                    const std::vector<int>& wind, const std::string& what)
 {
-	std::string all = what + "\n" + describe(items);
 	std::vector<const item*> values;
-	for (const item& i : items)
-		if (i.what == "value") values.push_back(&i);
+	for (item& i : items)
+		if (i.what == "value") {
+			// Each value is read among the characters it could be taken for: figures among
+			// figures, an identifier among letters and figures.
+			size_t n = values.size();
+			bool letters = n < want.size() && std::any_of(want[n].begin(), want[n].end(), [](char c) { return std::isalpha((unsigned char)c); });
+			if (!i.b.empty()) i.text = GR_read_line(i.glyphs, i.frame, letters ? "ABCDEFGHIJKLMNPQRSTUVWXYZ0123456789" : "0123456789.-");
+			values.push_back(&i);
+		}
+	std::string all = what + "\n" + describe(items);
 	ASSERT_EQ(values.size(), want.size()) << all;
 	for (size_t v = 0; v < want.size(); v++) EXPECT_EQ(values[v]->text, want[v]) << "value " << v << " of " << all;
 	for (const named& n : names) {
 		const item* label = nullptr;
 		for (const item& i : items)
 			if (i.what == "label" && i.text == n.label) label = &i;
-		ASSERT_NE(label, nullptr) << "no label reads \"" << n.label << "\": " << all;
+		if (!label) {
+			ADD_FAILURE() << "no label reads \"" << n.label << "\": " << all;
+			continue;
+		}
 		const item& value = *values[(size_t)n.value];
 		if (value.b.empty()) continue;  // a blank value: nothing to read with the label
-		EXPECT_TRUE(label->b.shares_columns(value.b) || label->b.shares_rows(value.b))
+		EXPECT_TRUE(!n.aligned || label->b.shares_columns(value.b) || label->b.shares_rows(value.b))
 		    << "\"" << n.label << "\" stands neither above, below nor beside its value \"" << value.text << "\": " << all;
 		const item* near_value = nearest(items, *label, "value");
 		EXPECT_EQ(near_value, &value) << "the value nearest \"" << n.label << "\" reads \"" << (near_value ? near_value->text : "")
@@ -275,8 +302,11 @@ void check_reading(const std::vector<item>& items, const std::vector<std::string
 	for (int w : wind) {
 		const item& value = *values[(size_t)w];
 		if (value.b.empty()) continue;
-		const item* near_label = nearest(items, value, "label");
-		ASSERT_NE(near_label, nullptr) << "the wind's \"" << value.text << "\" has no mark: " << all;
+		const item* near_label = nearest(items, value, "label|mark");
+		if (!near_label) {
+			ADD_FAILURE() << "the wind's \"" << value.text << "\" has no mark: " << all;
+			continue;
+		}
 		for (const named& n : names)
 			EXPECT_NE(near_label->text, n.label) << "the wind's \"" << value.text << "\" reads as the " << n.label << ": " << all;
 	}
@@ -317,10 +347,71 @@ TEST_F(GlassData, SpeedsAndWindStandWithTheirLabels)
 	};
 	for (const auto& c : cases) {
 		set_speeds(c.gs, c.tas, c.dir, c.wind);
-		std::vector<item> items = see(175, 16, 0, 9);
-		ASSERT_NO_FATAL_FAILURE(check_reading(items, c.want, {{"GS", 0}, {"TAS", 1}}, {2, 3},
-		                                      "GS " + std::to_string((int)c.gs) + " TAS " + std::to_string((int)c.tas) +
-		                                          " wind " + std::to_string((int)c.dir) + "/" + std::to_string((int)c.wind)));
+		std::vector<item> items = see(175, 16, 0, 9, {4, 4, 3, 2});
+		check_reading(items, c.want, {{"GS", 0}, {"TAS", 1}}, {2, 3},
+		              "GS " + std::to_string((int)c.gs) + " TAS " + std::to_string((int)c.tas) + " wind " +
+		                  std::to_string((int)c.dir) + "/" + std::to_string((int)c.wind));
+	}
+}
+
+// The station lines, the waypoint line and the stacked speeds and wind readouts, each at a
+// known state: every value reads as drawn and stands with its name.
+struct element_case {
+	int kind;
+	const char* pic;  // the installed pictures' name
+	void (*set)();
+	std::vector<std::string> want;
+	std::vector<named> names;
+	std::vector<int> wind;
+	int cells, zero, rows;  // the glyph strip: cells across, the zero's cell, rows
+	std::vector<int> places = {};
+};
+
+TEST_F(GlassData, StationWaypointAndReadoutLinesStandWithTheirLabels)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const element_case cases[] = {
+	    {176, "el_DME_voradf1",
+	     [] {
+		     nav.EFIS_1_sel = 2, nav.nav_type[0] = 3, nav.has_dme[0] = 1, nav.dme_dist_nm[0] = 5.37f;
+		     std::strcpy(nav.nav_id[0], "PDZ");
+	     },
+	     {"PDZ", "005.3"}, {{"VOR1", 0}}, {}, 53, 1, 3},
+	    // No station tuned: the name stands with the dashes of the missing distance.
+	    {176, "el_DME_voradf1", [] { nav.EFIS_1_sel = 2, nav.nav_type[0] = 0, nav.has_dme[0] = 0, nav.nav_id[0][0] = 0; }, {"---"}, {{"DME1", 0, false}}, {}, 53, 1, 3},
+	    {177, "el_DME_voradf2",
+	     [] {
+		     nav.EFIS_2_sel = 0, nav.has_dme[3] = 0;
+		     std::strcpy(nav.nav_id[3], "RAL");
+	     },
+	     {"RAL", "---"}, {{"ADF2", 0}}, {}, 53, 1, 3},
+	    // Arrival at 07:00 (the minutes drawn on from the hours: one time), 83.5 nm on.
+	    {178, "el_DME_waypoint",
+	     [] {
+		     std::strcpy(nav.nav_id[4], "KSBD"), nav.dme_dist_nm[4] = 83.5f;
+		     flt[0].V_msc = 167.0f / con.msctokts;
+		     mnw.zulu_time = 6.5f * 3600 + 30;
+	     },
+	     {"KSBD", "0700", "083.5"}, {{"WPT", 0}}, {}, 53, 1, 3},
+	    {587, "el_TAS_GS", [] { set_speeds(139, 152, 270, 15); }, {"152", "139"}, {{"TAS", 0}, {"GS", 1}}, {}, 16, 0, 9, {4, 4}},
+	    {587, "el_TAS_GS", [] { set_speeds(1139, 1152, 270, 15); }, {"1152", "1139"}, {{"TAS", 0}, {"GS", 1}}, {}, 16, 0, 9, {4, 4}},
+	    {588, "el_wind", [] { set_speeds(139, 152, 270, 15); }, {"270", "15"}, {}, {0, 1}, 16, 0, 9, {3, 2}},
+	    {588, "el_wind", [] { set_speeds(0, 4, 39, 5); }, {"39", "5"}, {}, {0, 1}, 16, 0, 9, {3, 2}},
+	    {588, "el_wind", [] { set_speeds(139, 152, 90, 85); }, {"90", "85"}, {}, {0, 1}, 16, 0, 9, {3, 2}},
+	    {588, "el_wind", [] { set_speeds(139, 152, 135, 15); }, {"135", "15"}, {}, {0, 1}, 16, 0, 9, {3, 2}},
+	    {588, "el_wind", [] { set_speeds(139, 152, 345, 15); }, {"345", "15"}, {}, {0, 1}, 16, 0, 9, {3, 2}},
+	};
+	for (const element_case& c : cases) {
+		pics.clear();
+		std::string pic = c.pic;
+		ASSERT_TRUE(use(1, pic + "-1.png")) << pic;
+		ASSERT_TRUE(use(4, pic + "-4.png")) << pic;
+		if (c.kind == 588) {
+			ASSERT_TRUE(use(2, pic + "-2.png")) << pic;
+		}
+		c.set();
+		std::vector<item> items = see(c.kind, c.cells, c.zero, c.rows, c.places);
+		check_reading(items, c.want, c.names, c.wind, pic + " " + std::to_string(c.kind));  // each case reports
 	}
 }
 
