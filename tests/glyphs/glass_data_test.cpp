@@ -278,8 +278,9 @@ void check_reading(std::vector<item>& items, const std::vector<std::string>& wan
 			values.push_back(&i);
 		}
 	std::string all = what + "\n" + describe(items);
-	ASSERT_EQ(values.size(), want.size()) << all;
-	for (size_t v = 0; v < want.size(); v++) EXPECT_EQ(values[v]->text, want[v]) << "value " << v << " of " << all;
+	// Values run together read as one: the count tells, and the inks' check below says where.
+	EXPECT_EQ(values.size(), want.size()) << "values drawn apart: " << all;
+	for (size_t v = 0; v < want.size() && v < values.size(); v++) EXPECT_EQ(values[v]->text, want[v]) << "value " << v << " of " << all;
 	for (const named& n : names) {
 		const item* label = nullptr;
 		for (const item& i : items)
@@ -288,6 +289,7 @@ void check_reading(std::vector<item>& items, const std::vector<std::string>& wan
 			ADD_FAILURE() << "no label reads \"" << n.label << "\": " << all;
 			continue;
 		}
+		if ((size_t)n.value >= values.size()) continue;
 		const item& value = *values[(size_t)n.value];
 		if (value.b.empty()) continue;  // a blank value: nothing to read with the label
 		EXPECT_TRUE(!n.aligned || label->b.shares_columns(value.b) || label->b.shares_rows(value.b))
@@ -300,6 +302,7 @@ void check_reading(std::vector<item>& items, const std::vector<std::string>& wan
 		                             << "\", not \"" << n.label << "\": " << all;
 	}
 	for (int w : wind) {
+		if ((size_t)w >= values.size()) continue;
 		const item& value = *values[(size_t)w];
 		if (value.b.empty()) continue;
 		const item* near_label = nearest(items, value, "label|mark");
