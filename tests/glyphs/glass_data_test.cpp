@@ -52,7 +52,7 @@ float gap(const box& a, const box& b)
 // One thing a person sees: a label word, a value or the arrow, with its ink.
 struct item {
 	std::string text;  // as read
-	std::string what;  // "label", "value" or "arrow"
+	std::string what;  // "label" (a name), "mark" (a degree sign), "value" or "arrow"
 	int order = 0;     // values: the order they were drawn in
 	GR_image ink;      // the whole picture's size, this item's ink alone
 	box b;
@@ -94,6 +94,20 @@ std::string read_word(const GR_image& pic, const box& b)
 
 class GlassData : public GaugeTest {
 protected:
+	// The air, the place and the clock these tests set are given back for the tests after them.
+	void SetUp() override
+	{
+		GaugeTest::SetUp();
+		kept_atm = atm, kept_env = env, kept_zulu = mnw.zulu_time;
+	}
+	void TearDown() override
+	{
+		atm = kept_atm, env = kept_env, mnw.zulu_time = kept_zulu;
+		GaugeTest::TearDown();
+	}
+	atm_struct kept_atm{};
+	env_struct kept_env{};
+	float kept_zulu = 0;
 	std::map<int, GR_image> pics;
 	// Gives layer `l` of the slot the element's installed picture (its ink brought to 0..1, so a
 	// grey label reads as plainly as a lit digit).
