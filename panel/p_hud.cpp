@@ -2,7 +2,9 @@
 // placement of the slots for each view, and the tapes, needles, readouts and lamps it shows.
 #include "panel/p_hud.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "flight/ELEC_bus.h"
 #include "framework/hl_alert.h"
@@ -80,6 +82,9 @@ void combiner()
 	PANEL_quad_win(tex, 0, x, y, s, t);
 }
 
+// The course source, or -1 when nav.HSIsel (which situations and datagrams set) is none.
+int source() { return nav.HSIsel >= 0 && nav.HSIsel <= 2 ? nav.HSIsel : -1; }
+
 // A window box in pixels.
 struct win_box {
 	float x0, y0, x1, y1;
@@ -98,6 +103,79 @@ bool box_of(int kind, int layer, win_box* b)
 	*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
 	place(self);
 	return true;
+}
+
+// The window box of the marks a tape (555 speed, 556 altitude) scrolls: the column of its ticks
+// and labels, over the tape's length. False when the panel has no such tape.
+bool marks_of(int kind, win_box* b);
+
+// The boxes moving symbols keep clear of, a pixel of margin round each, as they stand in this
+// view: every readout box with its caption, each lit marker lamp, the source annunciator's
+// text and the speed tape's drum box; with `tapes`, also the altitude drum box and both tapes'
+// scrolling marks (the ladder and its heading scale stay out of the tapes' columns).
+std::vector<win_box> keep_clear(bool tapes)
+{
+	std::vector<win_box> out;
+	auto add = [&](win_box b) { out.push_back({b.x0 - 1.0f, b.y0 - 1.0f, b.x1 + 1.0f, b.y1 + 1.0f}); };
+	win_box b;
+	for (int kind = 562; kind <= 568; kind++)
+		if (box_of(kind, 1, &b)) add(b);
+	const int lit[3] = {nav.OM_lit, nav.MM_lit, nav.IM_lit};
+	for (int i = 0; i < 3; i++)
+		if (lit[i] && box_of(569 + i, 1, &b)) add(b);
+	if (source() >= 0 && box_of(572, 1, &b)) {  // one of its five cells, side by side
+		float c = 0.5f * (b.x0 + b.x1), hw = 0.1f * (b.x1 - b.x0);
+		add({c - hw, b.y0, c + hw, b.y1});
+	}
+	if (box_of(555, 3, &b)) add(b);
+	if (tapes) {
+		if (box_of(556, 3, &b)) add(b);
+		for (int kind : {555, 556})
+			if (marks_of(kind, &b)) add(b);
+	}
+	return out;
+}
+
+// The parts of `area` (slot units about the slot's origin) that no box of `keep` (window
+// pixels) covers, as boxes in slot units: bands between the boxes' top and bottom edges, each
+// cut into the runs between the boxes that cross it; bands that match are joined.
+std::vector<HUD_rect> open_parts(const HUD_rect& area, const std::vector<win_box>& keep)
+{
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	std::vector<HUD_rect> boxes;
+	for (const win_box& w : keep) {
+		HUD_rect r = {(w.x0 - mnw.win_x) / k, (w.y0 - mnw.win_y) / k, (w.x1 - mnw.win_x) / k, (w.y1 - mnw.win_y) / k};
+		r = {fltmax2(r.x0, area.x0), fltmax2(r.y0, area.y0), fltmin2(r.x1, area.x1), fltmin2(r.y1, area.y1)};
+		if (r.x1 > r.x0 && r.y1 > r.y0) boxes.push_back(r);
+	}
+	std::vector<float> ys = {area.y0, area.y1};
+	for (const HUD_rect& r : boxes) ys.push_back(r.y0), ys.push_back(r.y1);
+	std::sort(ys.begin(), ys.end());
+	ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+	std::vector<HUD_rect> out, last;
+	for (size_t i = 0; i + 1 < ys.size(); i++) {
+		float y0 = ys[i], y1 = ys[i + 1], mid = 0.5f * (y0 + y1);
+		std::vector<std::pair<float, float>> cut;
+		for (const HUD_rect& r : boxes)
+			if (r.y0 < mid && r.y1 > mid) cut.push_back({r.x0, r.x1});
+		std::sort(cut.begin(), cut.end());
+		std::vector<HUD_rect> band;
+		float x = area.x0;
+		for (const auto& c : cut) {
+			if (c.first > x) band.push_back({x, y0, c.first, y1});
+			x = fltmax2(x, c.second);
+		}
+		if (x < area.x1) band.push_back({x, y0, area.x1, y1});
+		bool same = band.size() == last.size();
+		for (size_t j = 0; same && j < band.size(); j++) same = band[j].x0 == last[j].x0 && band[j].x1 == last[j].x1;
+		if (same && !band.empty()) {  // the band below runs on: make it taller
+			for (size_t j = 0; j < band.size(); j++) out[out.size() - band.size() + j].y1 = y1;
+		} else {
+			out.insert(out.end(), band.begin(), band.end());
+		}
+		last = band;
+	}
+	return out;
 }
 
 // How far the tape may run from its centre downwards (side -1) or upwards (side 1), in slot
@@ -152,48 +230,110 @@ void tape_around_box(float lab, float tic, float below, float above, float value
 	}
 }
 
+// Where a tape's marks stand in slot units: label and tick columns, label digits, glyph rows.
+struct tape_form {
+	float lab, tic;
+	int cells, t, mode, rows;
+};
+const tape_form SPEED_TAPE = {-7, 5, 4, 13, 1, 3}, ALTITUDE_TAPE = {-12, -19, 6, 12, 2, 5};
+
+// The tape's reach below and above its centre, in slot units.
+void tape_ends(float* below, float* above)
+{
+	float half = ren.tex_dx_tot[NUM_layer_tex(3)];
+	*below = tape_reach(half, -1.0f), *above = tape_reach(half, 1.0f);
+}
+
+bool marks_of(int kind, win_box* b)
+{
+	int self = ins_index, found = -1;
+	for (int s = 0; s < 300 && found < 0; s++)
+		if (veh[0].ins_type[s] == kind) found = s;
+	if (found < 0) return false;
+	place(found);
+	const tape_form& f = kind == 555 ? SPEED_TAPE : ALTITUDE_TAPE;
+	float k = ins_size > 0.0f ? ins_size : 1.0f, cw = w_of(4) / 16.0f, below, above;
+	tape_ends(&below, &above);
+	float x0 = fltmin2(f.tic, f.lab - cw), x1 = fltmax2(f.tic + cw, f.lab + (float)(f.cells - 1) * cw);
+	*b = {mnw.win_x + x0 * k, mnw.win_y - below * k, mnw.win_x + x1 * k, mnw.win_y + above * k};
+	place(self);
+	return true;
+}
+
 void tape(bool speed)
 {
 	background(3);
-	int t3 = NUM_layer_tex(3);
-	float half = ren.tex_dx_tot[t3];
-	float below = tape_reach(half, -1.0f), above = tape_reach(half, 1.0f);
-	float k = ins_size, u = h_of(1) / 28.0f, gap = 0.5f * h_of(3);
-	if (speed) {
-		float v = flt[0].v_ind_kts * (veh[0].asi_is_kts ? 1.0f : con.nm_to_sm);
-		tape_around_box(-7, 5, below, above, v, 4, 13, gap, 1, 3);
-		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
-		plot_solid_0_10_vert(24, 0, v, 3, -1, -1, 1);
-	} else {
-		float h = flt[0].h_ind_ft;
-		tape_around_box(-12, -19, below, above, h, 6, 12, gap, 2, 5);
-		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
-		plot_solid_0_10_vert(-40, 0, h * 0.1f, 4, -1, -1, 1);
-	}
-	(void)k;
+	float below, above;
+	tape_ends(&below, &above);
+	float u = h_of(1) / 28.0f, gap = 0.5f * h_of(3);
+	const tape_form& f = speed ? SPEED_TAPE : ALTITUDE_TAPE;
+	float v = speed ? flt[0].v_ind_kts * (veh[0].asi_is_kts ? 1.0f : con.nm_to_sm) : flt[0].h_ind_ft;
+	tape_around_box(f.lab, f.tic, below, above, v, f.cells, f.t, gap, f.mode, f.rows);
+	PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
+	if (speed) plot_solid_0_10_vert(24, 0, v, 3, -1, -1, 1);
+	else plot_solid_0_10_vert(-40, 0, v * 0.1f, 4, -1, -1, 1);
 	PANEL_clip_end();
 }
 
-// The speed trend arc stands in the speed tape's column: it is drawn only outside the band of
-// the drum box, so it starts at the box's edge and never crosses the drum's digits.
+// The speed trend arc stands in the speed tape's column: it is drawn only where no box it must
+// keep clear of stands (the drum box, so it starts at the box's edge; the readouts, the lit
+// lamps and the source annunciator, which a long arc would otherwise run through).
 void trend()
 {
-	win_box b;
 	float k = ins_size > 0.0f ? ins_size : 1.0f, hw = 0.5f * w_of(1) * k;
-	if (!box_of(555, 3, &b) || mnw.win_x + hw <= b.x0 || mnw.win_x - hw >= b.x1) {
+	std::vector<win_box> keep;
+	for (const win_box& b : keep_clear(false))
+		if (b.x1 > mnw.win_x - hw && b.x0 < mnw.win_x + hw) keep.push_back(b);
+	if (keep.empty()) {
 		update_glass_ASI_trend();
 		return;
 	}
-	float top = (b.y1 - mnw.win_y) / k, bot = (b.y0 - mnw.win_y) / k;
-	PANEL_clip(-1024.0f, top, 2048.0f, 2048.0f);
-	update_glass_ASI_trend();
-	PANEL_clip(-1024.0f, bot - 2048.0f, 2048.0f, 2048.0f);
-	update_glass_ASI_trend();
+	for (const HUD_rect& r : open_parts({-1024.0f, -1024.0f, 1024.0f, 1024.0f}, keep)) {
+		PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		update_glass_ASI_trend();
+	}
 	PANEL_clip_end();
 }
 
-// The course source, or -1 when nav.HSIsel (which situations and datagrams set) is none.
-int source() { return nav.HSIsel >= 0 && nav.HSIsel <= 2 ? nav.HSIsel : -1; }
+// Where the deviation scale `kind` (559 localizer, 560 glide slope) and its needle can stand,
+// while it shows: the scale's picture widened to the needle's, lengthened by half the needle.
+bool deviation_of(int kind, win_box* b)
+{
+	int sel = source();
+	if (sel < 0 || (kind == 559 && sel != 2 && nav.nav_type[sel] == 0) ||
+	    (kind == 560 && (sel == 2 || nav.nav_type[sel] != 4)))
+		return false;
+	int self = ins_index, found = -1;
+	for (int s = 0; s < 300 && found < 0; s++)
+		if (veh[0].ins_type[s] == kind) found = s;
+	if (found < 0) return false;
+	place(found);
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	float hw = 0.5f * fltmax2(w_of(1), w_of(2)) * k, hh = 0.5f * fltmax2(h_of(1), h_of(2)) * k;
+	if (kind == 559) hw += 0.5f * w_of(2) * k;
+	else hh += 0.5f * h_of(2) * k;
+	*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
+	place(self);
+	return true;
+}
+
+// The ladder, its heading scale and the markers, left out of every box they must keep clear of;
+// the heading scale's labels also stay off the deviation scales they would cross.
+void symbology()
+{
+	int t3 = NUM_layer_tex(3);
+	float hw = std::trunc(0.5f * ren.tex_dx_vis[t3]), hh = std::trunc(0.5f * ren.tex_dy_vis[t3]);
+	std::vector<win_box> keep = keep_clear(true);
+	std::vector<HUD_rect> open = open_parts({-hw, -hh, hw, hh}, keep);
+	win_box b;
+	for (int kind : {559, 560})
+		if (deviation_of(kind, &b)) keep.push_back({b.x0 - 1.0f, b.y0 - 1.0f, b.x1 + 1.0f, b.y1 + 1.0f});
+	std::vector<HUD_rect> marks = open_parts({-hw, -hh, hw, hh}, keep);
+	const HUD_rect none = {0.0f, 0.0f, 0.0f, 0.0f};  // all covered: nothing shows
+	if (open.empty()) open.push_back(none);
+	if (marks.empty()) marks.push_back(none);
+	HUD_symbology(open.data(), (int)open.size(), marks.data(), (int)marks.size());
+}
 
 void needle(bool lateral)
 {
@@ -294,7 +434,7 @@ void draw_kind(int kind)
 	}
 	switch (kind) {
 	case 553: combiner(); return;
-	case 554: HUD_symbology(); return;
+	case 554: symbology(); return;
 	case 555: tape(true); return;
 	case 556: tape(false); return;
 	case 557:

@@ -136,7 +136,21 @@ float HUD_proj_scale()
 	return (512.0f + mnw.x_off) * zoom * 90.0f / fov;
 }
 
-void HUD_symbology()
+namespace {
+
+// The window's part of each open box, as a clip; false when nothing of it is left.
+bool clip_to(const HUD_rect& r, float hw, float hh)
+{
+	float x0 = fltmax2(r.x0, -hw), x1 = fltmin2(r.x1, hw);
+	float y0 = fltmax2(r.y0, -hh), y1 = fltmin2(r.y1, hh);
+	if (!(x1 > x0 && y1 > y0)) return false;
+	PANEL_clip(x0, y0, x1 - x0, y1 - y0);
+	return true;
+}
+
+}  // namespace
+
+void HUD_symbology(const HUD_rect* open, int n, const HUD_rect* marks_open, int m)
 {
 	if (flt[0].fail_stat[2] == 6) {
 		plot_ins_overlay(0, 0, 0, 8, 9, 1, 0, 2);
@@ -146,10 +160,19 @@ void HUD_symbology()
 	view_angles v = angles();
 	int t3 = NUM_layer_tex(3);
 	float hw = std::trunc(0.5f * ren.tex_dx_vis[t3]), hh = std::trunc(0.5f * ren.tex_dy_vis[t3]);
-	PANEL_clip(-hw, -hh, 2.0f * hw, 2.0f * hh);
-	ladder(v);
-	heading_scale(v);
-	plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
-	markers(v);
-	PANEL_clip_end();
+	HUD_rect whole = {-hw, -hh, hw, hh};
+	if (!open || n <= 0) open = &whole, n = 1;
+	if (!marks_open || m <= 0) marks_open = open, m = n;
+	for (int i = 0; i < n; i++) {
+		if (!clip_to(open[i], hw, hh)) continue;
+		ladder(v);
+		plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
+		markers(v);
+		PANEL_clip_end();
+	}
+	for (int i = 0; i < m; i++) {
+		if (!clip_to(marks_open[i], hw, hh)) continue;
+		heading_scale(v);
+		PANEL_clip_end();
+	}
 }
