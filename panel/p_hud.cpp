@@ -85,6 +85,18 @@ void combiner()
 // The course source, or -1 when nav.HSIsel (which situations and datagrams set) is none.
 int source() { return nav.HSIsel >= 0 && nav.HSIsel <= 2 ? nav.HSIsel : -1; }
 
+struct readout_form {
+	int kind, decimals;
+	float X, Y;
+	int rows;
+	int top;  // weight of the leftmost position (10^top)
+};
+
+const readout_form FORMS[] = {
+    {562, 0, -10, -4, 4, 3}, {563, 3, -20, 1, 5, 4}, {564, 0, -16, -1, 4, 3}, {565, 0, -16, 0, 4, 3},
+    {566, 0, -14, -1, 4, 3}, {567, 0, -5, -8, 2, 1}, {568, 0, -12, -4, 4, 3},
+};
+
 // A window box in pixels.
 struct win_box {
 	float x0, y0, x1, y1;
@@ -109,6 +121,39 @@ bool box_of(int kind, int layer, win_box* b)
 // and labels, over the tape's length. False when the panel has no such tape.
 bool marks_of(int kind, win_box* b);
 
+// Where the ink of a picture stands within it, across: from `left` to `right` picture pixels.
+struct ink_span {
+	int kind, layer;
+	float left, right;
+};
+// The tapes' drum boxes: the speed box from the tick column over the drums, the altitude box
+// from over its drums to the labels' end.
+const ink_span DRUM_INK[] = {{555, 3, 12, 98}, {556, 3, 1, 100}};
+
+// The box round the ink of layer `layer` of the first slot of `kind`: a readout's picture is
+// its caption (two letters at most, 15 pixels) and the frame round its digits (3 pixels out
+// from the digits it shows), both far inside the picture's width.
+bool ink_of(int kind, int layer, win_box* b)
+{
+	if (!box_of(kind, layer, b)) return false;
+	int self = ins_index, found = -1;
+	for (int s = 0; s < 300 && found < 0; s++)
+		if (veh[0].ins_type[s] == kind) found = s;
+	place(found);
+	float k = ins_size > 0.0f ? ins_size : 1.0f, cx = mnw.win_x, pic_left = cx - 0.5f * w_of(layer) * k;
+	float cw = w_of(4) / 16.0f;
+	place(self);
+	if (kind >= 562 && kind <= 568 && layer == 1) {
+		const readout_form& f = FORMS[kind - 562];
+		float places = (float)(f.top + 1 + (kind == 563 ? 1 : 0));
+		b->x0 = cx + (f.X - 3.0f - 15.0f) * k;
+		b->x1 = cx + (f.X + 3.0f + places * cw) * k;
+	}
+	for (const ink_span& i : DRUM_INK)
+		if (i.kind == kind && i.layer == layer) b->x0 = pic_left + i.left * k, b->x1 = pic_left + i.right * k;
+	return true;
+}
+
 // The boxes moving symbols keep clear of, a pixel of margin round each, as they stand in this
 // view: every readout box with its caption, each lit marker lamp, the source annunciator's
 // text and the speed tape's drum box; with `tapes`, also the altitude drum box and both tapes'
@@ -119,7 +164,7 @@ std::vector<win_box> keep_clear(bool tapes)
 	auto add = [&](win_box b) { out.push_back({b.x0 - 1.0f, b.y0 - 1.0f, b.x1 + 1.0f, b.y1 + 1.0f}); };
 	win_box b;
 	for (int kind = 562; kind <= 568; kind++)
-		if (box_of(kind, 1, &b)) add(b);
+		if (ink_of(kind, 1, &b)) add(b);
 	const int lit[3] = {nav.OM_lit, nav.MM_lit, nav.IM_lit};
 	for (int i = 0; i < 3; i++)
 		if (lit[i] && box_of(569 + i, 1, &b)) add(b);
@@ -127,9 +172,9 @@ std::vector<win_box> keep_clear(bool tapes)
 		float c = 0.5f * (b.x0 + b.x1), hw = 0.1f * (b.x1 - b.x0);
 		add({c - hw, b.y0, c + hw, b.y1});
 	}
-	if (box_of(555, 3, &b)) add(b);
+	if (ink_of(555, 3, &b)) add(b);
 	if (tapes) {
-		if (box_of(556, 3, &b)) add(b);
+		if (ink_of(556, 3, &b)) add(b);
 		for (int kind : {555, 556})
 			if (marks_of(kind, &b)) add(b);
 	}
@@ -141,14 +186,20 @@ std::vector<win_box> keep_clear(bool tapes)
 // cut into the runs between the boxes that cross it; bands that match are joined.
 std::vector<HUD_rect> open_parts(const HUD_rect& area, const std::vector<win_box>& keep)
 {
+	// Every edge on a whole window pixel: the scissors drop a clip's fractions, which would leave
+	// a row or column undrawn between neighbouring parts.
 	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	auto sx = [&](float w) { return (w - mnw.win_x) / k; };
+	auto sy = [&](float w) { return (w - mnw.win_y) / k; };
+	HUD_rect a = {sx(std::round(mnw.win_x + area.x0 * k)), sy(std::round(mnw.win_y + area.y0 * k)),
+	              sx(std::round(mnw.win_x + area.x1 * k)), sy(std::round(mnw.win_y + area.y1 * k))};
 	std::vector<HUD_rect> boxes;
 	for (const win_box& w : keep) {
-		HUD_rect r = {(w.x0 - mnw.win_x) / k, (w.y0 - mnw.win_y) / k, (w.x1 - mnw.win_x) / k, (w.y1 - mnw.win_y) / k};
-		r = {fltmax2(r.x0, area.x0), fltmax2(r.y0, area.y0), fltmin2(r.x1, area.x1), fltmin2(r.y1, area.y1)};
+		HUD_rect r = {sx(std::floor(w.x0)), sy(std::floor(w.y0)), sx(std::ceil(w.x1)), sy(std::ceil(w.y1))};
+		r = {fltmax2(r.x0, a.x0), fltmax2(r.y0, a.y0), fltmin2(r.x1, a.x1), fltmin2(r.y1, a.y1)};
 		if (r.x1 > r.x0 && r.y1 > r.y0) boxes.push_back(r);
 	}
-	std::vector<float> ys = {area.y0, area.y1};
+	std::vector<float> ys = {a.y0, a.y1};
 	for (const HUD_rect& r : boxes) ys.push_back(r.y0), ys.push_back(r.y1);
 	std::sort(ys.begin(), ys.end());
 	ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
@@ -160,12 +211,12 @@ std::vector<HUD_rect> open_parts(const HUD_rect& area, const std::vector<win_box
 			if (r.y0 < mid && r.y1 > mid) cut.push_back({r.x0, r.x1});
 		std::sort(cut.begin(), cut.end());
 		std::vector<HUD_rect> band;
-		float x = area.x0;
+		float x = a.x0;
 		for (const auto& c : cut) {
 			if (c.first > x) band.push_back({x, y0, c.first, y1});
 			x = fltmax2(x, c.second);
 		}
-		if (x < area.x1) band.push_back({x, y0, area.x1, y1});
+		if (x < a.x1) band.push_back({x, y0, a.x1, y1});
 		bool same = band.size() == last.size();
 		for (size_t j = 0; same && j < band.size(); j++) same = band[j].x0 == last[j].x0 && band[j].x1 == last[j].x1;
 		if (same && !band.empty()) {  // the band below runs on: make it taller
@@ -317,22 +368,24 @@ bool deviation_of(int kind, win_box* b)
 	return true;
 }
 
-// The ladder, its heading scale and the markers, left out of every box they must keep clear of;
-// the heading scale's labels also stay off the deviation scales they would cross.
+// The ladder, its heading scale and the markers, left out of every box they must keep clear of.
+// The heading scale's marks are shown whole or not at all: a mark that would touch a box, or
+// the deviation scales it would cross, is left out (a label cut at a box's edge misreads).
 void symbology()
 {
 	int t3 = NUM_layer_tex(3);
 	float hw = std::trunc(0.5f * ren.tex_dx_vis[t3]), hh = std::trunc(0.5f * ren.tex_dy_vis[t3]);
 	std::vector<win_box> keep = keep_clear(true);
 	std::vector<HUD_rect> open = open_parts({-hw, -hh, hw, hh}, keep);
+	if (open.empty()) open.push_back({0.0f, 0.0f, 0.0f, 0.0f});  // all covered: nothing shows
 	win_box b;
 	for (int kind : {559, 560})
 		if (deviation_of(kind, &b)) keep.push_back({b.x0 - 1.0f, b.y0 - 1.0f, b.x1 + 1.0f, b.y1 + 1.0f});
-	std::vector<HUD_rect> marks = open_parts({-hw, -hh, hw, hh}, keep);
-	const HUD_rect none = {0.0f, 0.0f, 0.0f, 0.0f};  // all covered: nothing shows
-	if (open.empty()) open.push_back(none);
-	if (marks.empty()) marks.push_back(none);
-	HUD_symbology(open.data(), (int)open.size(), marks.data(), (int)marks.size());
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	std::vector<HUD_rect> shut;
+	for (const win_box& w : keep)
+		shut.push_back({(w.x0 - mnw.win_x) / k, (w.y0 - mnw.win_y) / k, (w.x1 - mnw.win_x) / k, (w.y1 - mnw.win_y) / k});
+	HUD_symbology(open.data(), (int)open.size(), shut.data(), (int)shut.size());
 }
 
 void needle(bool lateral)
@@ -350,18 +403,6 @@ void needle(bool lateral)
 		plot_ins_overlay(0, -nav.vdef_dots[sel] * h_of(1) * 0.52f / 2.5f, 0, 0, 1, 1, 1, 2);
 	}
 }
-
-struct readout_form {
-	int kind, decimals;
-	float X, Y;
-	int rows;
-	int top;  // weight of the leftmost position (10^top)
-};
-
-const readout_form FORMS[] = {
-    {562, 0, -10, -4, 4, 3}, {563, 3, -20, 1, 5, 4}, {564, 0, -16, -1, 4, 3}, {565, 0, -16, 0, 4, 3},
-    {566, 0, -14, -1, 4, 3}, {567, 0, -5, -8, 2, 1}, {568, 0, -12, -4, 4, 3},
-};
 
 float readout_value(int kind)
 {

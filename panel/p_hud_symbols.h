@@ -8,6 +8,6 @@ struct HUD_rect {
 
 // Draws the ladder, heading scale and markers of the current slot; origin and scale already set.
 // With `n` open boxes, they are drawn inside each box (within the symbology's own window) and
-// nowhere else: the caller leaves out the places other symbols keep clear. The heading scale's
-// marks are drawn in the `m` boxes of `marks_open` instead, when given.
-void HUD_symbology(const HUD_rect* open = nullptr, int n = 0, const HUD_rect* marks_open = nullptr, int m = 0);
+// nowhere else: the caller leaves out the places other symbols keep clear. A heading-scale mark
+// (label or tick) touching any of the `m` boxes of `shut` is left out whole.
+void HUD_symbology(const HUD_rect* open = nullptr, int n = 0, const HUD_rect* shut = nullptr, int m = 0);

@@ -120,7 +120,7 @@ TEST_F(HudMargin, HeadingLabelsHaveNoForeignInkWithinAPixel)
 			for (int g = 0; g < 2; g++) flt[0].psi_ind_mag[g] = heading;
 			pitch(deg);
 			std::vector<ink_px> labels = ink(hor, 4, 16, 15);  // the scale's digits, its ticks left out
-			if (labels.empty()) continue;  // hidden where a scale crosses them
+			if (labels.empty()) continue;  // left out where they would cross a scale
 			shown++;
 			std::set<std::pair<int, int>> near;
 			for (const ink_px& p : labels)
@@ -136,7 +136,9 @@ TEST_F(HudMargin, HeadingLabelsHaveNoForeignInkWithinAPixel)
 			}
 		}
 	}
-	EXPECT_GE(shown, 7 * 7) << "the heading labels are hidden too often";
+	// Only at 4 and 5 degrees nose up, where they would run along the localizer scale's row, are
+	// all the labels left out.
+	EXPECT_GE(shown, 7 * 6) << "the heading labels are hidden too often";
 }
 
 // Nose down, the horizon and its heading scale climb past the lamps' row and the readouts at
