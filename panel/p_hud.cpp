@@ -156,8 +156,9 @@ bool ink_of(int kind, int layer, win_box* b)
 
 // The boxes moving symbols keep clear of, a pixel of margin round each, as they stand in this
 // view: every readout box with its caption, each lit marker lamp, the source annunciator's
-// text and the speed tape's drum box; with `tapes`, also the altitude drum box and both tapes'
-// scrolling marks (the ladder and its heading scale stay out of the tapes' columns).
+// text, the speed tape's drum box and the heading tape's frame; with `tapes`, also the altitude
+// drum box and both tapes' scrolling marks (the ladder and its heading scale stay out of the
+// tapes' columns).
 std::vector<win_box> keep_clear(bool tapes)
 {
 	std::vector<win_box> out;
@@ -173,6 +174,7 @@ std::vector<win_box> keep_clear(bool tapes)
 		add({c - hw, b.y0, c + hw, b.y1});
 	}
 	if (ink_of(555, 3, &b)) add(b);
+	if (box_of(558, 3, &b)) add(b);  // the heading tape's frame
 	if (tapes) {
 		if (ink_of(556, 3, &b)) add(b);
 		for (int kind : {555, 556})

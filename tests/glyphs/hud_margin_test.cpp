@@ -143,15 +143,15 @@ TEST_F(HudMargin, HeadingLabelsHaveNoForeignInkWithinAPixel)
 
 // Nose down, the horizon and its heading scale climb past the lamps' row and the readouts at
 // the top; nose up they sink to the ones at the foot. No ladder, horizon, heading-scale or
-// marker ink may show inside a lit lamp's frame, a readout's box, a drum box or the source
-// annunciator's text at any pitch in between.
+// marker ink may show inside a lit lamp's frame, a readout's box, a drum box, the heading
+// tape's frame or the source annunciator's text at any pitch in between.
 TEST_F(HudMargin, HorizonAndLadderStayOutOfLampsAndReadouts)
 {
 	nav.OM_lit = nav.MM_lit = nav.IM_lit = 1;
 	struct {
 		int kind, layer;
 	} boxes[] = {{569, 1}, {570, 1}, {571, 1}, {562, 1}, {563, 1}, {564, 1}, {565, 1},
-	             {566, 1}, {567, 1}, {568, 1}, {555, 3}, {556, 3}, {572, 1}};
+	             {566, 1}, {567, 1}, {568, 1}, {555, 3}, {556, 3}, {558, 3}, {572, 1}};
 	std::vector<clip_box> frames;
 	for (auto b : boxes) {
 		std::vector<ink_px> px = ink(slot_of(b.kind), b.layer);
