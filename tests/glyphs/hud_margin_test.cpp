@@ -170,8 +170,7 @@ TEST_F(HudMargin, HorizonAndLadderStayOutOfLampsAndReadouts)
 }
 
 // A strong deceleration draws the speed trend far down the tape's column, past the source
-// annunciator: the arc stops short of the annunciator's text, a pixel clear of it, however
-// strong, and still shows beyond it.
+// annunciator: the arc stops short of the annunciator's text, clear of it, however strong.
 TEST_F(HudMargin, SpeedTrendKeepsOffTheSourceAnnunciator)
 {
 	int tr = slot_of(561), ann = slot_of(572);
@@ -185,7 +184,9 @@ TEST_F(HudMargin, SpeedTrendKeepsOffTheSourceAnnunciator)
 		std::vector<ink_px> text = ink(ann, 1);
 		ASSERT_FALSE(text.empty()) << src.shows;
 		clip_box tb = bounds(text);
-		tb = {tb.x0 - 1, tb.y0 - 1, tb.x1 + 1, tb.y1 + 1};
+		// Three pixels of dark round the free-standing letters, as a frame's margin would give:
+		// from 6 kt/s the arc's end mark ran down one blank column beside "NAV1".
+		tb = {tb.x0 - 3, tb.y0 - 3, tb.x1 + 3, tb.y1 + 3};
 		for (float speed : {120.0f, 140.0f, 250.0f}) {
 			for (float rate : {-3.0f, -4.5f, -6.0f, -8.0f, -10.0f, -12.0f}) {
 				HSI_trend_reset();
