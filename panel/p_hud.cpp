@@ -195,8 +195,12 @@ std::vector<HUD_rect> open_parts(const HUD_rect& area, const std::vector<win_box
 	auto sy = [&](float w) { return (w - mnw.win_y) / k; };
 	HUD_rect a = {sx(std::round(mnw.win_x + area.x0 * k)), sy(std::round(mnw.win_y + area.y0 * k)),
 	              sx(std::round(mnw.win_x + area.x1 * k)), sy(std::round(mnw.win_y + area.y1 * k))};
+	// A place that is no number (a slot or view gone wrong) leaves nothing to sort by: the area
+	// is drawn whole, as without boxes.
+	if (!(std::isfinite(a.x0) && std::isfinite(a.y0) && std::isfinite(a.x1) && std::isfinite(a.y1))) return {area};
 	std::vector<HUD_rect> boxes;
 	for (const win_box& w : keep) {
+		if (!(std::isfinite(w.x0) && std::isfinite(w.y0) && std::isfinite(w.x1) && std::isfinite(w.y1))) continue;
 		HUD_rect r = {sx(std::floor(w.x0)), sy(std::floor(w.y0)), sx(std::ceil(w.x1)), sy(std::ceil(w.y1))};
 		r = {fltmax2(r.x0, a.x0), fltmax2(r.y0, a.y0), fltmin2(r.x1, a.x1), fltmin2(r.y1, a.y1)};
 		if (r.x1 > r.x0 && r.y1 > r.y0) boxes.push_back(r);

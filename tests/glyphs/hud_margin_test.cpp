@@ -3,6 +3,8 @@
 // trend, tape marks) are left out of a margin round the boxes and labels they would cross.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <sstream>
 #include <string>
@@ -200,6 +202,35 @@ TEST_F(HudMargin, SpeedTrendKeepsOffTheSourceAnnunciator)
 				                              << at(arc, tb);
 			}
 		}
+	}
+}
+
+// A readout placed at no number (a damaged panel file) gives the boxes to keep clear of no
+// place: the ladder and the trend still draw, the others' boxes still kept clear.
+TEST_F(HudMargin, ABoxAtNoPlaceLeavesTheSymbolsDrawn)
+{
+	std::vector<ink_px> whole = all_ink(554);
+	ASSERT_GT((int)whole.size(), 100);
+	clip_box ra = bounds(all_ink(565));
+	for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+		veh[0].ins_x[slot_of(563)] = bad;
+		veh[0].ins_y[slot_of(568)] = bad;
+		for (float deg : {0.0f, 9.0f}) {
+			pitch(deg);
+			std::vector<ink_px> px = all_ink(554);
+			EXPECT_GT((int)px.size(), 100) << bad << ", pitch " << deg;
+			EXPECT_EQ(inside(px, ra), 0) << bad << ", pitch " << deg << ": " << at(px, ra);
+		}
+		HSI_trend_reset();
+		flt[0].v_ind_kts = 140.0f;
+		ink(slot_of(561), 1);
+		flt[0].v_ind_kts = 130.0f;
+		EXPECT_GT((int)ink(slot_of(561), 1).size(), 10) << bad;
+		// The symbology's own slot at no place: drawn without a fault, whatever lands on the screen.
+		float x = veh[0].ins_x[slot_of(554)];
+		veh[0].ins_x[slot_of(554)] = bad;
+		all_ink(554);
+		veh[0].ins_x[slot_of(554)] = x;
 	}
 }
 
