@@ -130,9 +130,10 @@ struct ink_span {
 // from over its drums to the labels' end.
 const ink_span DRUM_INK[] = {{555, 3, 12, 98}, {556, 3, 1, 100}};
 
-// The box round the ink of layer `layer` of the first slot of `kind`: a readout's picture is
+// The box round the ink of layer `layer` of the first slot of `kind`. A readout's picture holds
 // its caption (two letters at most, 15 pixels) and the frame round its digits (3 pixels out
-// from the digits it shows), both far inside the picture's width.
+// from the digits, 7 rows above and below their origin; the vertical speed's frame also holds
+// its sign), far inside the picture's size.
 bool ink_of(int kind, int layer, win_box* b)
 {
 	if (!box_of(kind, layer, b)) return false;
@@ -140,14 +141,17 @@ bool ink_of(int kind, int layer, win_box* b)
 	for (int s = 0; s < 300 && found < 0; s++)
 		if (veh[0].ins_type[s] == kind) found = s;
 	place(found);
-	float k = ins_size > 0.0f ? ins_size : 1.0f, cx = mnw.win_x, pic_left = cx - 0.5f * w_of(layer) * k;
+	float k = ins_size > 0.0f ? ins_size : 1.0f, cx = mnw.win_x, cy = mnw.win_y;
+	float pic_left = cx - 0.5f * w_of(layer) * k;
 	float cw = w_of(4) / 16.0f;
 	place(self);
 	if (kind >= 562 && kind <= 568 && layer == 1) {
 		const readout_form& f = FORMS[kind - 562];
-		float places = (float)(f.top + 1 + (kind == 563 ? 1 : 0));
-		b->x0 = cx + (f.X - 3.0f - 15.0f) * k;
+		float places = (float)(f.top + 1 + (kind == 563 ? 1 : 0)), sign = kind == 566 ? cw : 0.0f;
+		b->x0 = cx + (f.X - sign - 3.0f - 15.0f) * k;
 		b->x1 = cx + (f.X + 3.0f + places * cw) * k;
+		b->y0 = cy + (f.Y - 7.0f) * k;
+		b->y1 = cy + (f.Y + 7.0f) * k;
 	}
 	for (const ink_span& i : DRUM_INK)
 		if (i.kind == kind && i.layer == layer) b->x0 = pic_left + i.left * k, b->x1 = pic_left + i.right * k;
@@ -443,8 +447,11 @@ void readout(const readout_form& f)
 	for (int p = f.top; p >= 0; p--, pw /= 10) {
 		int d = (int)((n / pw) % 10);
 		int cell = d;
-		if (p >= 1 && d == 0 && n < pw * 10) cell = (int)NUM_lead_zero;
-		if (p == 0 && n == 0) cell = (int)NUM_lead_zero;
+		// Leading zeros are left blank, but never right of the Mach point: blanked there,
+		// Mach 0.05 would read ".5" and 0.007 ".7".
+		bool after_point = f.kind == 563 && p < 3;
+		if (!after_point && p >= 1 && d == 0 && n < pw * 10) cell = (int)NUM_lead_zero;
+		if (!after_point && p == 0 && n == 0) cell = (int)NUM_lead_zero;
 		NUM_plot_dig_INLOOP(x, y0, cell, p, tex, (float)f.rows);
 		x += w;
 		if (f.kind == 563 && p == 3) {

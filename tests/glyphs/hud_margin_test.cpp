@@ -1,6 +1,6 @@
 // The airliner's HUD keeps every readout's text and every lit lamp's letter clear of other ink:
-// fixed boxes do not overlap, and the moving symbols (horizon, ladder, heading scale, speed
-// trend, tape marks) are left out of a margin round the boxes and labels they would cross.
+// the moving symbols (horizon, ladder, heading scale, speed trend) are left out of a margin round
+// the boxes and labels they would cross.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,31 +85,6 @@ protected:
 		for (int g = 0; g < 2; g++) flt[0].the_ind[g] = deg;
 	}
 };
-
-// The readouts stand in two rows at the combiner's foot; each box with its caption is drawn
-// whole, and no other readout's box, digits or the frame's corner marks reach into it (the Mach
-// box's top edge ran over the ground speed's digits).
-TEST_F(HudMargin, ReadoutBoxesDoNotOverlap)
-{
-	std::vector<std::vector<ink_px>> box;
-	for (int k = 562; k <= 568; k++) {
-		box.push_back(all_ink(k));
-		ASSERT_GT((int)box.back().size(), 30) << k;
-	}
-	std::vector<ink_px> corners = ink(slot_of(554), 3);
-	ASSERT_GT((int)corners.size(), 40);
-	for (int a = 0; a < 7; a++) {
-		clip_box b = bounds(box[a]);
-		for (int o = 0; o < 7; o++) {
-			if (o == a) continue;
-			EXPECT_EQ(inside(box[o], b), 0) << "readout " << 562 + o << " (" << where(bounds(box[o]))
-			                                 << ") inside readout " << 562 + a << " (" << where(b) << "), "
-			                                 << at(box[o], b);
-		}
-		EXPECT_EQ(inside(corners, b), 0) << "the frame's corner marks inside readout " << 562 + a << " (" << where(b)
-		                                 << "), " << at(corners, b);
-	}
-}
 
 // The heading scale's labels ride the horizon across the tapes' columns: within a pixel of a
 // label's digits no ink of any other part may stand (an altitude tick just before "11" read

@@ -854,4 +854,74 @@ TEST_F(HudClearance, SpeedTrendKeepsOffTheTapeLabels)
 	}
 }
 
+// Each readout's digits, a negative value's dash included, stand inside their box, clear of its
+// frame and label by a pixel: the wind's digits stood across the box's lower edge ("4" read as a
+// bar under the arrow) and the vertical speed's dash lay on the box's left side. The wind arrow,
+// turned to any direction, keeps off the box and the digits.
+TEST_F(HudClearance, ReadoutDigitsStandInsideTheirBoxes)
+{
+	const char* bases[] = {"HUD_groundspeed", "HUD_machnumber", "HUD_baro", "HUD_radioalt", "HUD_vvi_dig",
+	                       "HUD_wind", "HUD_mins"};
+	for (int k = 562; k <= 568; k++) ASSERT_NO_FATAL_FAILURE(load_kind(k, bases[k - 562]));
+	struct {
+		int kind;
+		float value;
+	} cases[] = {
+	    {562, 8888.0f}, {562, 7.0f}, {563, 0.888f}, {563, 1.25f}, {564, 29.92f}, {565, 1888.0f},
+	    {566, 1888.0f}, {566, -1888.0f}, {566, -700.0f}, {567, 88.0f}, {567, 4.0f}, {568, 1888.0f},
+	};
+	// Any ink pixel of `a` on or beside one of `b`.
+	auto touching = [](const std::vector<ink_px>& a, const std::vector<ink_px>& b) {
+		int n = 0;
+		for (const ink_px& p : a)
+			for (const ink_px& q : b)
+				if (std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1) {
+					n++;
+					break;
+				}
+		return n;
+	};
+	// The boxes and labels keep a pixel of dark between each other and from the frame's corners
+	// (the Mach box's top edge ran along the ground-speed box, and the frame's corner through the
+	// altimeter setting's last digit).
+	ASSERT_NO_FATAL_FAILURE(load_kind(554, "HUD_horizon"));
+	std::vector<ink_px> frame = ink(slot_of(554), 3);
+	ASSERT_FALSE(frame.empty());
+	for (int a = 562; a <= 568; a++) {
+		std::vector<ink_px> box = ink(slot_of(a), 1);
+		EXPECT_EQ(touching(box, frame), 0) << a << "'s box " << where(bounds(box)) << " on the frame's corner";
+		for (int b = a + 1; b <= 568; b++)
+			EXPECT_EQ(touching(box, ink(slot_of(b), 1)), 0) << a << "'s box " << where(bounds(box)) << " on " << b
+			                                                << "'s " << where(bounds(ink(slot_of(b), 1)));
+	}
+	for (auto c : cases) {
+		flt[0].vx = c.value / con.msctokts, flt[0].vz = 0.0f;
+		flt[0].Mach = c.value;
+		nav.baro_setting_HG = c.value;
+		flt[0].y_agl_mtr = c.value / con.mtrstoft;
+		flt[0].vvi_ind_fpm = c.value;
+		atm.wind_spd_msc = c.value / con.msctokts;
+		nav.radalt_bug_ft = c.value;
+		int s = slot_of(c.kind);
+		std::vector<ink_px> box = ink(s, 1), digits = ink(s, 4);
+		ASSERT_FALSE(box.empty()) << c.kind;
+		ASSERT_FALSE(digits.empty()) << c.kind << " at " << c.value;
+		clip_box fb = bounds(box), db = bounds(digits);
+		EXPECT_EQ(touching(digits, box), 0) << c.kind << " at " << c.value << ": digits " << where(db)
+		                                    << " touch the box or label " << where(fb);
+		EXPECT_TRUE(db.y0 > fb.y0 && db.y1 < fb.y1)
+		    << c.kind << " at " << c.value << ": digits " << where(db) << " outside the box " << where(fb);
+		if (c.kind == 567) {
+			flt[0].AV_msc = 60.0f;
+			for (float dir = 0.0f; dir < 360.0f; dir += 15.0f) {
+				atm.wind_dir_true = dir;
+				std::vector<ink_px> arrow = ink(s, 2);
+				ASSERT_FALSE(arrow.empty()) << dir;
+				EXPECT_EQ(touching(arrow, box), 0) << "the wind arrow at " << dir << " degrees on the box";
+				EXPECT_EQ(touching(arrow, ink(s, 4)), 0) << "the wind arrow at " << dir << " degrees on the digits";
+			}
+		}
+	}
+}
+
 }  // namespace

@@ -188,6 +188,8 @@ TEST_F(Hud, Readouts)
 	} cases[] = {
 	    {566, -700.0f, "-z700"}, {566, 0.0f, "zzzz"}, {562, 12345.4f, "2345"}, {563, 0.85f, "zz.850"},
 	    {565, 2499.5f, "2499"},  {565, 2501.0f, ""},   {568, 200.0f, "z200"}, {567, 7.9f, "z7"},
+	    // Right of the Mach point every place is shown: blanked, 0.05 read as ".5" and 0.007 as ".7".
+	    {563, 0.05f, "zz.050"},  {563, 0.0072f, "zz.007"}, {563, 0.0f, "zz.000"}, {563, 1.25f, "z1.250"},
 	};
 	for (auto c : cases) {
 		flt[0].vvi_ind_fpm = c.value;

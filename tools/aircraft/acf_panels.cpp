@@ -51,11 +51,12 @@ void head_up_display(float cx, float cy, int synthetic_vision)
 	put(558, cx, cy + 92, 0.7f);     // heading tape
 	put(559, cx, cy - 62, 0.8f);     // localizer needle
 	put(560, cx + 44, cy, 0.8f);     // glide-slope needle, clear of the altitude drum box
-	put(562, cx - 85, cy - 88);      // ground speed
-	put(563, cx - 73, cy - 107);     // Mach, a row below the ground speed, clear of the frame's corner
+	// The readouts of the lower rows stand inside the frame's lower corners, a row apart.
+	put(562, cx - 73, cy - 83);      // ground speed
+	put(563, cx - 73, cy - 104);     // Mach
 	put(565, cx, cy - 88);           // radio altitude
-	put(566, cx + 95, cy - 88);      // vertical speed
-	put(564, cx + 84, cy - 107);     // altimeter setting, a row below the vertical speed, clear of the corner
+	put(566, cx + 85, cy - 88);      // vertical speed
+	put(564, cx + 85, cy - 104);     // altimeter setting
 	put(567, cx - 95, cy + 78);      // wind
 	put(568, cx + 95, cy + 76);      // decision height, a row clear below the marker lamps
 	// The marker lamps in a strip at the top right, between the ladder's bars and the frame's

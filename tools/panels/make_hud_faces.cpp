@@ -1,5 +1,6 @@
 // The head-up display's pictures, in HUD green on transparent (the combiner glass a faint green
 // pane), and the re-entry craft's three dark screens with their text and symbol strips.
+#include <cmath>
 #include <string>
 
 #include "tools/panels/instrument_art.h"
@@ -170,17 +171,21 @@ ART_canvas narrow_digits(int rows)
 	return c;
 }
 
-// A readout's background: a box round its digits and a label at its left.
-ART_canvas readout_box(const char* label, float x0, int places)
+// A readout's background: a box round its digits and a label at its left. The digits stand
+// with their origin (x0, y0) from the slot's centre and their ink 4 rows below to 4 rows above
+// it; the box keeps two blank rows and columns round that ink, whatever row the readout's
+// digits take, and the picture stays centred on the slot, so it grows to hold the box.
+ART_canvas readout_box(const char* label, float x0, float y0, int places)
 {
-	int w = 120, h = 18;
+	int w = 120, mid = 7 + (int)std::fabs(y0), h = 2 * mid;
 	ART_canvas c(w, h);
+	int bot = mid + (int)y0 - 7, top = bot + 14;
 	int left = (int)(w * 0.5f + x0) - 3, right = left + 8 * places + 6;
-	c.rect(left, 0, right, 1, HUD);
-	c.rect(left, h - 1, right, h, HUD);
-	c.rect(left, 0, left + 1, h, HUD);
-	c.rect(right - 1, 0, right, h, HUD);
-	ART_text(c, left - 6 * (int)std::string(label).size() - 3, 5, label, 1, HUD);
+	c.rect(left, bot, right, bot + 1, HUD);
+	c.rect(left, top - 1, right, top, HUD);
+	c.rect(left, bot, left + 1, top, HUD);
+	c.rect(right - 1, bot, right, top, HUD);
+	ART_text(c, left - 6 * (int)std::string(label).size() - 3, bot + 3, label, 1, HUD);
 	return c;
 }
 
@@ -234,10 +239,10 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		return true;
 	case 559: needle_art(true, l1, l2); return true;
 	case 560: needle_art(false, l1, l2); return true;
-	case 562: l1 = readout_box("GS", -10, 4); l4 = hud_digits(4); return true;
-	case 563: l1 = readout_box("M", -20, 6); l4 = hud_digits(5); return true;
+	case 562: l1 = readout_box("GS", -10, -4, 4); l4 = hud_digits(4); return true;
+	case 563: l1 = readout_box("M", -20, 1, 6); l4 = hud_digits(5); return true;
 	case 564: {
-		ART_canvas a = readout_box("IN", -16, 4), b = readout_box("MB", -16, 4);
+		ART_canvas a = readout_box("IN", -16, -1, 4), b = readout_box("MB", -16, -1, 4);
 		l1 = ART_canvas(a.w * 2, a.h);
 		for (int y = 0; y < a.h; y++)
 			for (int x = 0; x < a.w; x++) {
@@ -247,17 +252,20 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		l4 = hud_digits(4);
 		return true;
 	}
-	case 565: l1 = readout_box("RA", -16, 4); l4 = hud_digits(4); return true;
-	case 566: l1 = readout_box("VS", -14, 4); l4 = hud_digits(4); return true;
+	case 565: l1 = readout_box("RA", -16, 0, 4); l4 = hud_digits(4); return true;
+	case 566: l1 = readout_box("VS", -22, -1, 5); l4 = hud_digits(4); return true;
 	case 567:
-		l1 = readout_box("KT", -5, 2);
+		l1 = readout_box("KT", -5, -8, 2);
 		l4 = hud_digits(2);
-		l2 = ART_canvas(10, 28);  // the wind arrow, pointing down the page as the wind blows
-		l2.line(5, 26, 5, 2, 0.8f, HUD);
-		l2.line(5, 2, 1, 9, 0.8f, HUD);
-		l2.line(5, 2, 9, 9, 0.8f, HUD);
+		// The wind arrow, pointing down the page as the wind blows. It turns about its centre,
+		// 8 above the digits' row, so it is kept short enough to clear the box below it at any
+		// direction.
+		l2 = ART_canvas(10, 28);
+		l2.line(5, 21, 5, 7, 0.8f, HUD);
+		l2.line(5, 7, 2, 11, 0.8f, HUD);
+		l2.line(5, 7, 8, 11, 0.8f, HUD);
 		return true;
-	case 568: l1 = readout_box("DH", -12, 4); l4 = hud_digits(4); return true;
+	case 568: l1 = readout_box("DH", -12, -4, 4); l4 = hud_digits(4); return true;
 	case 555: case 556:
 		// The tapes keep their drawn layers, but each reads its labels from its own number of
 		// strip rows: three on the speed tape, five on the altitude tape.
