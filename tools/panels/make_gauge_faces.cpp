@@ -90,8 +90,10 @@ const char* narrow_glyph(char ch)
 }
 
 // The small dials' strip: the layout of `scale_strip` in cells 5 wide, with narrow digits and
-// short ticks (`major`, `minor` long) near the top of their cells, which the dials set at the rim.
-ART_canvas narrow_scale_strip(int major, int minor)
+// short ticks (`major`, `minor` long) at the tick radius, which the dials set at the rim. On a
+// face the ticks reach in from that radius, so that they stay on the face; on the systems
+// display, whose dials have no face of their own, they stand out from it, clear of the numerals.
+ART_canvas narrow_scale_strip(int major, int minor, bool inward)
 {
 	const int cw = 5;
 	ART_canvas c(16 * cw, 12 * 4);
@@ -104,8 +106,10 @@ ART_canvas narrow_scale_strip(int major, int minor)
 					if (g[row * 4 + k] == '#') c.put(cw * i + k, 12 * r + 2 + 6 - row, F_WHITE);
 		}
 		int len = r == 0 ? major : minor;
-		// A blank row above keeps the next row's foot, which the quads' filtering reads, clean.
-		c.rect(15 * cw, 12 * r + 11 - len, 15 * cw + 2, 12 * r + 11, F_WHITE);
+		// The quad's middle row stands on the tick radius; the rows at the cell's edges stay
+		// blank, so that the filtering reads no other row.
+		int from = inward ? 6 - len : 6;
+		c.rect(15 * cw, 12 * r + from, 15 * cw + 2, 12 * r + from + len, F_WHITE);
 	}
 	return c;
 }
@@ -246,7 +250,7 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		l4 = scale_strip(big ? 8 : 6);
 		// The engine page's and the small engine dials set short ticks at the rim and narrow
 		// numerals on a circle between them and the counter (the geometry's radii 29 and 17).
-		if (!big && g.v[2] >= 29) l4 = narrow_scale_strip(4, 2);
+		if (!big && g.v[2] >= 29) l4 = in(k, 196, 205) ? narrow_scale_strip(4, 2, false) : narrow_scale_strip(3, 2, true);
 		if (int n = counter_digits(k)) {  // drums behind a window below the pivot
 			l1 = drum_columns(n);
 			l3 = window_frame(14 * n + 4, 20, bezel);
