@@ -556,8 +556,7 @@ TEST_F(Readouts, HudHeadingScaleTicksKeepClearOfTheirLabels)
 TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
-	// The systems display's dials also keep their ticks off the numerals; the engine dials with a
-	// counter share the small dials' scale, whose long ticks still reach "80" (not checked here).
+	// Their ticks also keep off the numerals (a tick after "100" reads as a point).
 	struct { int kind; const char* dir, *name, *spec; float value; const char* want, *counter; bool ticks; } cases[] = {
 	    {198, "ECAM/mode ENG/engine round/", "ECAM_rnd_n1", "ECAM_rnd_n1", 19.0f, "0/20/40/60/80/100", "019", true},
 	    {205, "ECAM/mode ENG/engine round/", "ECAM_rnd_egt", "ECAM_rnd_EGT", 350.0f, "0/5/10/15", "0350", true},
