@@ -106,9 +106,8 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 		return {{0, 0, 29, 17}};
 	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)
 		return {{0, 0, 46, 36}};  // the large dials: centre, tick radius, numeral radius
-	// The small engine dials: ticks near the rim, numerals (6 x 12 digit cells) on a circle wide
-	// enough that two-digit labels 54 degrees apart keep clear of each other, and small enough
-	// that the scale keeps to a label every fifth of its range.
+	// The other small dials: ticks near the rim, numerals (6 x 12 digit cells) inside them on a
+	// circle small enough that the scale keeps to a label every fifth of its range.
 	return {{0, 0, 26, 16}};
 }
 
