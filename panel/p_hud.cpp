@@ -2,7 +2,9 @@
 // placement of the slots for each view, and the tapes, needles, readouts and lamps it shows.
 #include "panel/p_hud.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "flight/ELEC_bus.h"
 #include "framework/hl_alert.h"
@@ -80,6 +82,21 @@ void combiner()
 	PANEL_quad_win(tex, 0, x, y, s, t);
 }
 
+// The course source, or -1 when nav.HSIsel (which situations and datagrams set) is none.
+int source() { return nav.HSIsel >= 0 && nav.HSIsel <= 2 ? nav.HSIsel : -1; }
+
+struct readout_form {
+	int kind, decimals;
+	float X, Y;
+	int rows;
+	int top;  // weight of the leftmost position (10^top)
+};
+
+const readout_form FORMS[] = {
+    {562, 0, -10, -4, 4, 3}, {563, 3, -20, 1, 5, 4}, {564, 0, -16, -1, 4, 3}, {565, 0, -16, 0, 4, 3},
+    {566, 0, -14, -1, 4, 3}, {567, 0, -5, -8, 2, 1}, {568, 0, -12, -4, 4, 3},
+};
+
 // A window box in pixels.
 struct win_box {
 	float x0, y0, x1, y1;
@@ -98,6 +115,128 @@ bool box_of(int kind, int layer, win_box* b)
 	*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
 	place(self);
 	return true;
+}
+
+// The window box of the marks a tape (555 speed, 556 altitude) scrolls: the column of its ticks
+// and labels, over the tape's length. False when the panel has no such tape.
+bool marks_of(int kind, win_box* b);
+
+// Where the ink of a picture stands within it, across: from `left` to `right` picture pixels.
+struct ink_span {
+	int kind, layer;
+	float left, right;
+};
+// The tapes' drum boxes: the speed box from the tick column over the drums, the altitude box
+// from over its drums to the labels' end.
+const ink_span DRUM_INK[] = {{555, 3, 12, 98}, {556, 3, 1, 100}};
+
+// The box round the ink of layer `layer` of the first slot of `kind`. A readout's picture holds
+// its caption (two letters at most, 15 pixels) and the frame round its digits (3 pixels out
+// from the digits, 7 rows above and below their origin; the vertical speed's frame also holds
+// its sign), far inside the picture's size.
+bool ink_of(int kind, int layer, win_box* b)
+{
+	if (!box_of(kind, layer, b)) return false;
+	int self = ins_index, found = -1;
+	for (int s = 0; s < 300 && found < 0; s++)
+		if (veh[0].ins_type[s] == kind) found = s;
+	place(found);
+	float k = ins_size > 0.0f ? ins_size : 1.0f, cx = mnw.win_x, cy = mnw.win_y;
+	float pic_left = cx - 0.5f * w_of(layer) * k;
+	float cw = w_of(4) / 16.0f;
+	place(self);
+	if (kind >= 562 && kind <= 568 && layer == 1) {
+		const readout_form& f = FORMS[kind - 562];
+		float places = (float)(f.top + 1 + (kind == 563 ? 1 : 0)), sign = kind == 566 ? cw : 0.0f;
+		b->x0 = cx + (f.X - sign - 3.0f - 15.0f) * k;
+		b->x1 = cx + (f.X + 3.0f + places * cw) * k;
+		b->y0 = cy + (f.Y - 7.0f) * k;
+		b->y1 = cy + (f.Y + 7.0f) * k;
+	}
+	for (const ink_span& i : DRUM_INK)
+		if (i.kind == kind && i.layer == layer) b->x0 = pic_left + i.left * k, b->x1 = pic_left + i.right * k;
+	return true;
+}
+
+// The boxes moving symbols keep clear of, a pixel of margin round each, as they stand in this
+// view: every readout box with its caption, each lit marker lamp, the source annunciator's
+// text, the speed tape's drum box and the heading tape's frame; with `tapes`, also the altitude
+// drum box and both tapes' scrolling marks (the ladder and its heading scale stay out of the
+// tapes' columns).
+std::vector<win_box> keep_clear(bool tapes)
+{
+	std::vector<win_box> out;
+	auto add = [&](win_box b) { out.push_back({b.x0 - 1.0f, b.y0 - 1.0f, b.x1 + 1.0f, b.y1 + 1.0f}); };
+	win_box b;
+	for (int kind = 562; kind <= 568; kind++)
+		if (ink_of(kind, 1, &b)) add(b);
+	const int lit[3] = {nav.OM_lit, nav.MM_lit, nav.IM_lit};
+	for (int i = 0; i < 3; i++)
+		if (lit[i] && box_of(569 + i, 1, &b)) add(b);
+	if (source() >= 0 && box_of(572, 1, &b)) {  // one of its five cells, side by side
+		float c = 0.5f * (b.x0 + b.x1), hw = 0.1f * (b.x1 - b.x0);
+		add({c - hw, b.y0, c + hw, b.y1});
+	}
+	if (ink_of(555, 3, &b)) add(b);
+	if (box_of(558, 3, &b)) add(b);  // the heading tape's frame
+	if (tapes) {
+		if (ink_of(556, 3, &b)) add(b);
+		for (int kind : {555, 556})
+			if (marks_of(kind, &b)) add(b);
+	}
+	return out;
+}
+
+// The parts of `area` (slot units about the slot's origin) that no box of `keep` (window
+// pixels) covers, as boxes in slot units: bands between the boxes' top and bottom edges, each
+// cut into the runs between the boxes that cross it; bands that match are joined.
+std::vector<HUD_rect> open_parts(const HUD_rect& area, const std::vector<win_box>& keep)
+{
+	// Every edge on a whole window pixel: the scissors drop a clip's fractions, which would leave
+	// a row or column undrawn between neighbouring parts.
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	auto sx = [&](float w) { return (w - mnw.win_x) / k; };
+	auto sy = [&](float w) { return (w - mnw.win_y) / k; };
+	HUD_rect a = {sx(std::round(mnw.win_x + area.x0 * k)), sy(std::round(mnw.win_y + area.y0 * k)),
+	              sx(std::round(mnw.win_x + area.x1 * k)), sy(std::round(mnw.win_y + area.y1 * k))};
+	// A place that is no number (a slot or view gone wrong) leaves nothing to sort by: the area
+	// is drawn whole, as without boxes.
+	if (!(std::isfinite(a.x0) && std::isfinite(a.y0) && std::isfinite(a.x1) && std::isfinite(a.y1))) return {area};
+	std::vector<HUD_rect> boxes;
+	for (const win_box& w : keep) {
+		if (!(std::isfinite(w.x0) && std::isfinite(w.y0) && std::isfinite(w.x1) && std::isfinite(w.y1))) continue;
+		HUD_rect r = {sx(std::floor(w.x0)), sy(std::floor(w.y0)), sx(std::ceil(w.x1)), sy(std::ceil(w.y1))};
+		r = {fltmax2(r.x0, a.x0), fltmax2(r.y0, a.y0), fltmin2(r.x1, a.x1), fltmin2(r.y1, a.y1)};
+		if (r.x1 > r.x0 && r.y1 > r.y0) boxes.push_back(r);
+	}
+	std::vector<float> ys = {a.y0, a.y1};
+	for (const HUD_rect& r : boxes) ys.push_back(r.y0), ys.push_back(r.y1);
+	std::sort(ys.begin(), ys.end());
+	ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+	std::vector<HUD_rect> out, last;
+	for (size_t i = 0; i + 1 < ys.size(); i++) {
+		float y0 = ys[i], y1 = ys[i + 1], mid = 0.5f * (y0 + y1);
+		std::vector<std::pair<float, float>> cut;
+		for (const HUD_rect& r : boxes)
+			if (r.y0 < mid && r.y1 > mid) cut.push_back({r.x0, r.x1});
+		std::sort(cut.begin(), cut.end());
+		std::vector<HUD_rect> band;
+		float x = a.x0;
+		for (const auto& c : cut) {
+			if (c.first > x) band.push_back({x, y0, c.first, y1});
+			x = fltmax2(x, c.second);
+		}
+		if (x < a.x1) band.push_back({x, y0, a.x1, y1});
+		bool same = band.size() == last.size();
+		for (size_t j = 0; same && j < band.size(); j++) same = band[j].x0 == last[j].x0 && band[j].x1 == last[j].x1;
+		if (same && !band.empty()) {  // the band below runs on: make it taller
+			for (size_t j = 0; j < band.size(); j++) out[out.size() - band.size() + j].y1 = y1;
+		} else {
+			out.insert(out.end(), band.begin(), band.end());
+		}
+		last = band;
+	}
+	return out;
 }
 
 // How far the tape may run from its centre downwards (side -1) or upwards (side 1), in slot
@@ -152,48 +291,112 @@ void tape_around_box(float lab, float tic, float below, float above, float value
 	}
 }
 
+// Where a tape's marks stand in slot units: label and tick columns, label digits, glyph rows.
+struct tape_form {
+	float lab, tic;
+	int cells, t, mode, rows;
+};
+const tape_form SPEED_TAPE = {-7, 5, 4, 13, 1, 3}, ALTITUDE_TAPE = {-12, -19, 6, 12, 2, 5};
+
+// The tape's reach below and above its centre, in slot units.
+void tape_ends(float* below, float* above)
+{
+	float half = ren.tex_dx_tot[NUM_layer_tex(3)];
+	*below = tape_reach(half, -1.0f), *above = tape_reach(half, 1.0f);
+}
+
+bool marks_of(int kind, win_box* b)
+{
+	int self = ins_index, found = -1;
+	for (int s = 0; s < 300 && found < 0; s++)
+		if (veh[0].ins_type[s] == kind) found = s;
+	if (found < 0) return false;
+	place(found);
+	const tape_form& f = kind == 555 ? SPEED_TAPE : ALTITUDE_TAPE;
+	float k = ins_size > 0.0f ? ins_size : 1.0f, cw = w_of(4) / 16.0f, below, above;
+	tape_ends(&below, &above);
+	float x0 = fltmin2(f.tic, f.lab - cw), x1 = fltmax2(f.tic + cw, f.lab + (float)(f.cells - 1) * cw);
+	*b = {mnw.win_x + x0 * k, mnw.win_y - below * k, mnw.win_x + x1 * k, mnw.win_y + above * k};
+	place(self);
+	return true;
+}
+
 void tape(bool speed)
 {
 	background(3);
-	int t3 = NUM_layer_tex(3);
-	float half = ren.tex_dx_tot[t3];
-	float below = tape_reach(half, -1.0f), above = tape_reach(half, 1.0f);
-	float k = ins_size, u = h_of(1) / 28.0f, gap = 0.5f * h_of(3);
-	if (speed) {
-		float v = flt[0].v_ind_kts * (veh[0].asi_is_kts ? 1.0f : con.nm_to_sm);
-		tape_around_box(-7, 5, below, above, v, 4, 13, gap, 1, 3);
-		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
-		plot_solid_0_10_vert(24, 0, v, 3, -1, -1, 1);
-	} else {
-		float h = flt[0].h_ind_ft;
-		tape_around_box(-12, -19, below, above, h, 6, 12, gap, 2, 5);
-		PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
-		plot_solid_0_10_vert(-40, 0, h * 0.1f, 4, -1, -1, 1);
-	}
-	(void)k;
+	float below, above;
+	tape_ends(&below, &above);
+	float u = h_of(1) / 28.0f, gap = 0.5f * h_of(3);
+	const tape_form& f = speed ? SPEED_TAPE : ALTITUDE_TAPE;
+	float v = speed ? flt[0].v_ind_kts * (veh[0].asi_is_kts ? 1.0f : con.nm_to_sm) : flt[0].h_ind_ft;
+	tape_around_box(f.lab, f.tic, below, above, v, f.cells, f.t, gap, f.mode, f.rows);
+	PANEL_clip(-1024.0f, -u, 2048.0f, 2.0f * u);
+	if (speed) plot_solid_0_10_vert(24, 0, v, 3, -1, -1, 1);
+	else plot_solid_0_10_vert(-40, 0, v * 0.1f, 4, -1, -1, 1);
 	PANEL_clip_end();
 }
 
-// The speed trend arc stands in the speed tape's column: it is drawn only outside the band of
-// the drum box, so it starts at the box's edge and never crosses the drum's digits.
+// The speed trend arc stands in the speed tape's column: it is drawn only where no box it must
+// keep clear of stands (the drum box, so it starts at the box's edge; the readouts, the lit
+// lamps and the source annunciator, which a long arc would otherwise run through).
 void trend()
 {
-	win_box b;
 	float k = ins_size > 0.0f ? ins_size : 1.0f, hw = 0.5f * w_of(1) * k;
-	if (!box_of(555, 3, &b) || mnw.win_x + hw <= b.x0 || mnw.win_x - hw >= b.x1) {
+	std::vector<win_box> keep;
+	for (const win_box& b : keep_clear(false))
+		if (b.x1 > mnw.win_x - hw && b.x0 < mnw.win_x + hw) keep.push_back(b);
+	if (keep.empty()) {
 		update_glass_ASI_trend();
 		return;
 	}
-	float top = (b.y1 - mnw.win_y) / k, bot = (b.y0 - mnw.win_y) / k;
-	PANEL_clip(-1024.0f, top, 2048.0f, 2048.0f);
-	update_glass_ASI_trend();
-	PANEL_clip(-1024.0f, bot - 2048.0f, 2048.0f, 2048.0f);
-	update_glass_ASI_trend();
+	for (const HUD_rect& r : open_parts({-1024.0f, -1024.0f, 1024.0f, 1024.0f}, keep)) {
+		PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		update_glass_ASI_trend();
+	}
 	PANEL_clip_end();
 }
 
-// The course source, or -1 when nav.HSIsel (which situations and datagrams set) is none.
-int source() { return nav.HSIsel >= 0 && nav.HSIsel <= 2 ? nav.HSIsel : -1; }
+// Where the deviation scale `kind` (559 localizer, 560 glide slope) and its needle can stand,
+// while it shows: the scale's picture widened to the needle's, lengthened by half the needle.
+bool deviation_of(int kind, win_box* b)
+{
+	int sel = source();
+	if (sel < 0 || (kind == 559 && sel != 2 && nav.nav_type[sel] == 0) ||
+	    (kind == 560 && (sel == 2 || nav.nav_type[sel] != 4)))
+		return false;
+	int self = ins_index, found = -1;
+	for (int s = 0; s < 300 && found < 0; s++)
+		if (veh[0].ins_type[s] == kind) found = s;
+	if (found < 0) return false;
+	place(found);
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	float hw = 0.5f * fltmax2(w_of(1), w_of(2)) * k, hh = 0.5f * fltmax2(h_of(1), h_of(2)) * k;
+	if (kind == 559) hw += 0.5f * w_of(2) * k;
+	else hh += 0.5f * h_of(2) * k;
+	*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
+	place(self);
+	return true;
+}
+
+// The ladder, its heading scale and the markers, left out of every box they must keep clear of.
+// The heading scale's marks are shown whole or not at all: a mark that would touch a box, or
+// the deviation scales it would cross, is left out (a label cut at a box's edge misreads).
+void symbology()
+{
+	int t3 = NUM_layer_tex(3);
+	float hw = std::trunc(0.5f * ren.tex_dx_vis[t3]), hh = std::trunc(0.5f * ren.tex_dy_vis[t3]);
+	std::vector<win_box> keep = keep_clear(true);
+	std::vector<HUD_rect> open = open_parts({-hw, -hh, hw, hh}, keep);
+	if (open.empty()) open.push_back({0.0f, 0.0f, 0.0f, 0.0f});  // all covered: nothing shows
+	win_box b;
+	for (int kind : {559, 560})
+		if (deviation_of(kind, &b)) keep.push_back({b.x0 - 1.0f, b.y0 - 1.0f, b.x1 + 1.0f, b.y1 + 1.0f});
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	std::vector<HUD_rect> shut;
+	for (const win_box& w : keep)
+		shut.push_back({(w.x0 - mnw.win_x) / k, (w.y0 - mnw.win_y) / k, (w.x1 - mnw.win_x) / k, (w.y1 - mnw.win_y) / k});
+	HUD_symbology(open.data(), (int)open.size(), shut.data(), (int)shut.size());
+}
 
 void needle(bool lateral)
 {
@@ -210,18 +413,6 @@ void needle(bool lateral)
 		plot_ins_overlay(0, -nav.vdef_dots[sel] * h_of(1) * 0.52f / 2.5f, 0, 0, 1, 1, 1, 2);
 	}
 }
-
-struct readout_form {
-	int kind, decimals;
-	float X, Y;
-	int rows;
-	int top;  // weight of the leftmost position (10^top)
-};
-
-const readout_form FORMS[] = {
-    {562, 0, -10, -4, 4, 3}, {563, 3, -20, 1, 5, 4}, {564, 0, -16, -1, 4, 3}, {565, 0, -16, 0, 4, 3},
-    {566, 0, -14, -1, 4, 3}, {567, 0, -5, -8, 2, 1}, {568, 0, -12, -4, 4, 3},
-};
 
 float readout_value(int kind)
 {
@@ -297,7 +488,7 @@ void draw_kind(int kind)
 	}
 	switch (kind) {
 	case 553: combiner(); return;
-	case 554: HUD_symbology(); return;
+	case 554: symbology(); return;
 	case 555: tape(true); return;
 	case 556: tape(false); return;
 	case 557:

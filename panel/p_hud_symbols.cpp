@@ -51,8 +51,10 @@ view_angles angles()
 	return v;
 }
 
-// One digit-strip glyph at (gx, gy) of a frame turned counterclockwise by r about (ox, oy).
-void turned_glyph(int tex, float ox, float oy, float gx, float gy, int cell, int row, const view_angles& v)
+// The window corners of a digit-strip glyph at (gx, gy) of a frame turned counterclockwise by r
+// about (ox, oy), and its texture corners for `cell` of `row`.
+void glyph_corners(int tex, float ox, float oy, float gx, float gy, int cell, int row, const view_angles& v,
+                   float x[4], float y[4], float s[4], float t[4])
 {
 	float k = ins_size;
 	float tw = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;
@@ -62,12 +64,25 @@ void turned_glyph(int tex, float ox, float oy, float gx, float gy, int cell, int
 	gy -= 6.0f * k;
 	float lx[4] = {gx, gx, gx + w, gx + w}, ly[4] = {gy, gy + h, gy + h, gy};
 	float s1 = cell * dx / tw, s2 = s1 + dx / tw, t1 = row * dy / th, t2 = t1 + dy / th;
-	float x[4], y[4], s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
+	const float S4[4] = {s1, s1, s2, s2}, T4[4] = {t1, t2, t2, t1};
 	for (int c = 0; c < 4; c++) {
 		x[c] = ox + lx[c] * v.cr - ly[c] * v.sr;
 		y[c] = oy + lx[c] * v.sr + ly[c] * v.cr;
+		s[c] = S4[c], t[c] = T4[c];
 	}
-	PANEL_quad_win(tex, 42, x, y, s, t);
+}
+
+// True when the glyph's box, a pixel round it, touches one of the `m` shut boxes (slot units).
+bool touches(const float x[4], const float y[4], const HUD_rect* shut, int m)
+{
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	float x0 = fltmin2(fltmin2(x[0], x[1]), fltmin2(x[2], x[3])), x1 = fltmax2(fltmax2(x[0], x[1]), fltmax2(x[2], x[3]));
+	float y0 = fltmin2(fltmin2(y[0], y[1]), fltmin2(y[2], y[3])), y1 = fltmax2(fltmax2(y[0], y[1]), fltmax2(y[2], y[3]));
+	x0 = (x0 - mnw.win_x) / k - 1.0f, x1 = (x1 - mnw.win_x) / k + 1.0f;
+	y0 = (y0 - mnw.win_y) / k - 1.0f, y1 = (y1 - mnw.win_y) / k + 1.0f;
+	for (int i = 0; i < m; i++)
+		if (x1 > shut[i].x0 && x0 < shut[i].x1 && y1 > shut[i].y0 && y0 < shut[i].y1) return true;
+	return false;
 }
 
 void ladder(const view_angles& v)
@@ -78,7 +93,9 @@ void ladder(const view_angles& v)
 	}
 }
 
-void heading_scale(const view_angles& v)
+// The heading marks along the horizon, each label (both its digits) or tick drawn whole unless
+// it touches a shut box.
+void heading_scale(const view_angles& v, const HUD_rect* shut, int m)
 {
 	int tex = NUM_layer_tex(4);
 	float k = ins_size;
@@ -90,14 +107,21 @@ void heading_scale(const view_angles& v)
 		float X = A * v.cr - B * v.sr, Y = A * v.sr + B * v.cr;
 		float ox = mnw.win_x + X * k, oy = mnw.win_y + Y * k;
 		int n = (int)e;
+		float x[3][4], y[3][4], s[3][4], t[3][4];
+		int glyphs = 0;
 		if (n % 10 == 0) {
 			int label = n / 10;
 			int tens = label / 10 % 10, units = label % 10;
 			float lx = (float)intround(-3.0f * k);
-			turned_glyph(tex, ox, oy, lx, 0.0f, tens == 0 ? (int)NUM_lead_zero : tens, 1, v);
-			turned_glyph(tex, ox, oy, lx + w, 0.0f, units, 0, v);
+			glyph_corners(tex, ox, oy, lx, 0.0f, tens == 0 ? (int)NUM_lead_zero : tens, 1, v, x[0], y[0], s[0], t[0]);
+			glyph_corners(tex, ox, oy, lx + w, 0.0f, units, 0, v, x[1], y[1], s[1], t[1]);
+			glyphs = 2;
+			if (touches(x[0], y[0], shut, m) || touches(x[1], y[1], shut, m)) glyphs = 0;
 		}
-		turned_glyph(tex, ox, oy, (float)intround(-1.0f * k), 0.0f, (int)NUM_tick, 0, v);
+		glyph_corners(tex, ox, oy, (float)intround(-1.0f * k), 0.0f, (int)NUM_tick, 0, v, x[glyphs], y[glyphs],
+		              s[glyphs], t[glyphs]);
+		int all = glyphs + (touches(x[glyphs], y[glyphs], shut, m) ? 0 : 1);
+		for (int g = 0; g < all; g++) PANEL_quad_win(tex, 42, x[g], y[g], s[g], t[g]);
 	}
 	PANEL_batch_end();
 }
@@ -136,7 +160,21 @@ float HUD_proj_scale()
 	return (512.0f + mnw.x_off) * zoom * 90.0f / fov;
 }
 
-void HUD_symbology()
+namespace {
+
+// The window's part of each open box, as a clip; false when nothing of it is left.
+bool clip_to(const HUD_rect& r, float hw, float hh)
+{
+	float x0 = fltmax2(r.x0, -hw), x1 = fltmin2(r.x1, hw);
+	float y0 = fltmax2(r.y0, -hh), y1 = fltmin2(r.y1, hh);
+	if (!(x1 > x0 && y1 > y0)) return false;
+	PANEL_clip(x0, y0, x1 - x0, y1 - y0);
+	return true;
+}
+
+}  // namespace
+
+void HUD_symbology(const HUD_rect* open, int n, const HUD_rect* shut, int m)
 {
 	if (flt[0].fail_stat[2] == 6) {
 		plot_ins_overlay(0, 0, 0, 8, 9, 1, 0, 2);
@@ -146,10 +184,17 @@ void HUD_symbology()
 	view_angles v = angles();
 	int t3 = NUM_layer_tex(3);
 	float hw = std::trunc(0.5f * ren.tex_dx_vis[t3]), hh = std::trunc(0.5f * ren.tex_dy_vis[t3]);
-	PANEL_clip(-hw, -hh, 2.0f * hw, 2.0f * hh);
-	ladder(v);
-	heading_scale(v);
-	plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
-	markers(v);
+	HUD_rect whole = {-hw, -hh, hw, hh};
+	if (!open || n <= 0) open = &whole, n = 1;
+	if (!shut) m = 0;
+	for (int i = 0; i < n; i++) {
+		if (!clip_to(open[i], hw, hh)) continue;
+		ladder(v);
+		plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
+		markers(v);
+		PANEL_clip_end();
+	}
+	clip_to(whole, hw, hh);
+	heading_scale(v, shut, m);
 	PANEL_clip_end();
 }

@@ -114,7 +114,10 @@ TEST_F(HudScreen, HudViewMatchesTheReviewedPicture)
 
 TEST_F(HudScreen, HorizonRungOnTheHorizonRow)
 {
-	for (float pitch : {0.0f, 10.0f}) {
+	// Nose up short of the readouts' row: at 10 degrees the horizon runs behind the ground speed,
+	// radio altitude and vertical speed boxes, which it leaves gaps in, and the boxes' edges
+	// make the longest rows there.
+	for (float pitch : {0.0f, 8.0f}) {
 		known_state(pitch);
 		frame();
 		rgb_picture shot = grab();
