@@ -394,8 +394,8 @@ void glass_elements(int k, const unsigned char bezel[4], ART_canvas& base, ART_c
 		// The speeds stand 15 units above the centre with the wind's row just under them and
 		// the arrow below that, so each speed's name heads its own figures (short letters, to
 		// keep clear of what stands above the element) and the wind's direction carries a
-		// degree mark between its figures and the wind's speed.
-		// The wind's figures are drawn in the arrow's colour, apart from the speeds' green.
+		// degree mark between its figures and the wind's speed; the wind's figures are drawn
+		// in the arrow's colour, apart from the speeds' green.
 		base = element_face(84, 56, "", bezel);
 		l1 = ART_canvas(80, 52);  // centred: x + 40, y + 26 in slot units
 		short_label(l1, 40 - 4, 26 + 20, "GS", G_LIGHT);    // over the ground speed's last three places
@@ -645,8 +645,8 @@ bool readout_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_ca
 			l4 = wind_rows_cyan(l4, 8);
 			// The direction's last place ends 3 units before the speed's first, too close for a
 			// mark between them: the degree mark stands raised over that gap (centred: x + 28,
-			// y + 14, the figures' top row 8 units above the centre).
-			// The speed's unit after it, so the pair reads as a wind.
+			// y + 14, the figures' top row 8 units above the centre), and the speed's unit
+			// after it, so the pair reads as a wind.
 			degree_mark(l1, 28 - 3, 14 + 10, G_CYAN);
 			ART_text(l1, 28 + 16, 14 + 2, "KT", 1, G_GREY);
 			// The wind arrow.
