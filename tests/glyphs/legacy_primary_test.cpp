@@ -35,7 +35,7 @@ struct ink_box {
 // A picture of the slot in window pixels: pixel (0, 0) is window unit (kWinX - kHalf, kWinY - kHalf).
 class Painter {
 public:
-	explicit Painter(const GR_image& atlas) : atlas_(atlas), pic(GR_blank(2 * kHalf, 2 * kHalf)) {}
+	explicit Painter(const GR_image& atlas) : pic(GR_blank(2 * kHalf, 2 * kHalf)), atlas_(atlas) {}
 	GR_image pic;
 	void clip(float x0, float y0, float x1, float y1) { clip_ = {x0, y0, x1, y1}, clipped_ = true; }
 	void unclip() { clipped_ = false; }
@@ -181,69 +181,6 @@ std::string art(const GR_image& p)
 	return s;
 }
 
-// A readout as a person reads it: each glyph is a patch of touching ink (a corner joins, as it
-// does in a diagonal stroke), patches over the same columns are one glyph.
-// A mark of at most 2 x 2 pixels at the foot of the line, no higher than the digits' lowest
-// row, is a point; every other glyph is read against the standard font on the digits' baseline.
-std::string read_readout(const GR_image& line, GR_frame f)
-{
-	const int w = line.w, h = line.h;
-	std::vector<int> part((size_t)w * h, -1);
-	struct patch {
-		int x0, x1, y0, y1;
-		std::vector<int> px;
-	};
-	std::vector<patch> patches;
-	for (int y = 0; y < h; y++)
-		for (int x = 0; x < w; x++) {
-			if (line.at(x, y) <= 0.25f || part[(size_t)y * w + x] >= 0) continue;
-			patch p{x, x, y, y, {}};
-			std::vector<int> todo{y * w + x};
-			part[(size_t)y * w + x] = (int)patches.size();
-			while (!todo.empty()) {
-				int i = todo.back();
-				todo.pop_back();
-				int px = i % w, py = i / w;
-				p.px.push_back(i);
-				p.x0 = std::min(p.x0, px), p.x1 = std::max(p.x1, px), p.y0 = std::min(p.y0, py), p.y1 = std::max(p.y1, py);
-				const int nx[8] = {px - 1, px + 1, px, px, px - 1, px - 1, px + 1, px + 1};
-				const int ny[8] = {py, py, py - 1, py + 1, py - 1, py + 1, py - 1, py + 1};
-				for (int k = 0; k < 8; k++) {
-					if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
-					size_t j = (size_t)ny[k] * w + nx[k];
-					if (line.v[j] > 0.25f && part[j] < 0) part[j] = (int)patches.size(), todo.push_back((int)j);
-				}
-			}
-			patches.push_back(p);
-		}
-	std::sort(patches.begin(), patches.end(), [](const patch& a, const patch& b) { return a.x0 < b.x0; });
-	std::vector<patch> glyphs;
-	for (const patch& p : patches) {
-		if (!glyphs.empty() && p.x0 <= glyphs.back().x1) {
-			patch& g = glyphs.back();
-			g.x1 = std::max(g.x1, p.x1), g.y0 = std::min(g.y0, p.y0), g.y1 = std::max(g.y1, p.y1);
-			g.px.insert(g.px.end(), p.px.begin(), p.px.end());
-		} else {
-			glyphs.push_back(p);
-		}
-	}
-	int base = h;
-	for (const patch& g : glyphs)
-		if (g.y1 - g.y0 >= 3) base = std::min(base, g.y0);
-	f.base = (float)base;
-	std::string s;
-	for (const patch& g : glyphs) {
-		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && g.y1 <= base) {
-			s += '.';
-			continue;
-		}
-		GR_image piece = GR_blank(g.x1 - g.x0 + 5, h);
-		for (int i : g.px) piece.px(i % w - g.x0 + 2, i / w) = line.v[(size_t)i];
-		s += GR_read(piece, f, "0123456789-");
-	}
-	return s;
-}
-
 // A number's shown characters: what the readout means.
 std::string printed(const OLD_rec& r)
 {
@@ -320,7 +257,7 @@ TEST_F(LegacyPrimary, DecelerationTextsStandApartAndReadAsTheyShow)
 				paint(atlas, k.rec, &all, &mine, false);
 				want.erase(std::remove(want.begin(), want.end(), '-'), want.end());
 				GR_image line = GR_crop(all, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
-				EXPECT_EQ(read_readout(line, f), want) << c.g_axil << " g\n" << art(line);
+				EXPECT_EQ(GR_read_number(line, f, "0123456789-"), want) << c.g_axil << " g\n" << art(line);
 				continue;
 			}
 			GR_image line = GR_crop(all, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
@@ -356,7 +293,7 @@ TEST_F(LegacyPrimary, NumbersReadWithTheirPointInEveryAtlasFont)
 			ink_box b = Painter::ink_of(p.pic);
 			ASSERT_FALSE(b.empty()) << font << " " << want;
 			GR_image line = GR_crop(p.pic, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
-			EXPECT_EQ(read_readout(line, f), digits) << "font " << font << "\n" << art(line);
+			EXPECT_EQ(GR_read_number(line, f, "0123456789-"), digits) << "font " << font << "\n" << art(line);
 		}
 	}
 }

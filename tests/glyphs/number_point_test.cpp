@@ -60,80 +60,20 @@ std::string art(const GR_image& pic)
 	return s;
 }
 
-struct patch {
-	int x0, x1, y0, y1;
-	std::vector<int> px;
-};
-
-// Patches of touching ink: a pixel joins its 8 neighbours, sides and corners alike.
-std::vector<patch> patches_of(const GR_image& pic)
-{
-	const int w = pic.w, h = pic.h;
-	std::vector<int> part((size_t)w * h, -1);
-	std::vector<patch> out;
-	for (int y = 0; y < h; y++)
-		for (int x = 0; x < w; x++) {
-			if (pic.at(x, y) <= 0.25f || part[(size_t)y * w + x] >= 0) continue;
-			patch p{x, x, y, y, {}};
-			std::vector<int> todo{y * w + x};
-			part[(size_t)y * w + x] = (int)out.size();
-			while (!todo.empty()) {
-				int i = todo.back();
-				todo.pop_back();
-				int px = i % w, py = i / w;
-				p.px.push_back(i);
-				p.x0 = std::min(p.x0, px), p.x1 = std::max(p.x1, px), p.y0 = std::min(p.y0, py), p.y1 = std::max(p.y1, py);
-				for (int dy = -1; dy <= 1; dy++)
-					for (int dx = -1; dx <= 1; dx++) {
-						int nx = px + dx, ny = py + dy;
-						if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-						size_t j = (size_t)ny * w + nx;
-						if (pic.v[j] > 0.25f && part[j] < 0) part[j] = (int)out.size(), todo.push_back((int)j);
-					}
-			}
-			out.push_back(p);
-		}
-	return out;
-}
-
-// The line as a person reads it: patches over the same columns are one glyph; a mark of at most
-// 2 x 2 pixels that stays below the digits' middle is a point; every other glyph is read against
-// the standard font on the digits' baseline.
-std::string read_number(const GR_image& pic, GR_frame f, const std::string& candidates)
-{
-	std::vector<patch> parts = patches_of(pic);
-	std::sort(parts.begin(), parts.end(), [](const patch& a, const patch& b) { return a.x0 < b.x0; });
-	std::vector<patch> glyphs;
-	for (const patch& p : parts) {
-		if (!glyphs.empty() && p.x0 <= glyphs.back().x1) {
-			patch& g = glyphs.back();
-			g.x1 = std::max(g.x1, p.x1), g.y0 = std::min(g.y0, p.y0), g.y1 = std::max(g.y1, p.y1);
-			g.px.insert(g.px.end(), p.px.begin(), p.px.end());
-		} else {
-			glyphs.push_back(p);
-		}
-	}
-	int base = pic.h, top = 0;
-	for (const patch& g : glyphs)
-		if (g.y1 - g.y0 >= 3) base = std::min(base, g.y0), top = std::max(top, g.y1);
-	f.base = (float)base;
-	std::string s;
-	for (const patch& g : glyphs) {
-		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && 2 * g.y1 < base + top) {
-			s += '.';
-			continue;
-		}
-		GR_image piece = GR_blank(g.x1 - g.x0 + 5, pic.h);
-		for (int i : g.px) piece.px(i % pic.w - g.x0 + 2, i / pic.w) = pic.v[(size_t)i];
-		s += GR_read(piece, f, candidates);
-	}
-	return s;
-}
-
 const struct {
 	const char* name;
 	int charset;
 } FONTS[] = {{"narrow cells", 101}, {"wide cells", 102}};
+
+// The reading frame of a charset's digits, taken from its zero's cell in the sheet.
+bool frame_of(const GR_image& atlas, int charset, GR_frame* f)
+{
+	int tex = 0, pitch = 0;
+	float s = 0, t = 0, ds = 0, dt = 0;
+	if (!OGL_font_cell(charset, &tex, &s, &t, &ds, &dt, &pitch)) return false;
+	int zero = OGL_glyph_index('0');
+	return GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), f);
+}
 
 // Every digit before the point and every digit after it, and a run of digits on both sides as
 // the scenery editor's position strip shows them.
@@ -153,15 +93,11 @@ TEST(NumberPoint, EveryDigitBesideThePointReadsWithAPointOfItsOwn)
 	    {34.90783f, 8, 5, "034.90783"}, {22.2f, 3, 1, "22.2"},
 	};
 	for (const auto& font : FONTS) {
-		int tex = 0, pitch = 0;
-		float s = 0, t = 0, ds = 0, dt = 0;
-		ASSERT_TRUE(OGL_font_cell(font.charset, &tex, &s, &t, &ds, &dt, &pitch));
 		GR_frame f;
-		int zero = OGL_glyph_index('0');
-		ASSERT_TRUE(GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), &f));
+		ASSERT_TRUE(frame_of(atlas, font.charset, &f)) << font.name;
 		for (const auto& c : cases) {
 			GR_image pic = painted(atlas, font.charset, c.value, c.dig, c.dec);
-			EXPECT_EQ(read_number(pic, f, "0123456789"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
+			EXPECT_EQ(GR_read_number(pic, f, "0123456789"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
 		}
 	}
 }
@@ -182,15 +118,11 @@ TEST(NumberPoint, TheShortFormKeepsItsPointApartFromItsDigits)
 	    {7060, 1, "7.06x3"}, {5300, 2, "5.30x3"},
 	};
 	for (const auto& font : FONTS) {
-		int tex = 0, pitch = 0;
-		float s = 0, t = 0, ds = 0, dt = 0;
-		ASSERT_TRUE(OGL_font_cell(font.charset, &tex, &s, &t, &ds, &dt, &pitch));
 		GR_frame f;
-		int zero = OGL_glyph_index('0');
-		ASSERT_TRUE(GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), &f));
+		ASSERT_TRUE(frame_of(atlas, font.charset, &f)) << font.name;
 		for (const auto& c : cases) {
 			GR_image pic = painted(atlas, font.charset, c.value, c.dig, 0);
-			EXPECT_EQ(read_number(pic, f, "0123456789x"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
+			EXPECT_EQ(GR_read_number(pic, f, "0123456789x"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
 		}
 	}
 }
@@ -221,7 +153,7 @@ TEST(NumberPoint, ThePointStaysClearOfTheTableRowBelow)
 				paint(under, atlas, font.charset, b, 7, 0, 14);
 				paint(both, atlas, font.charset, r.value, r.dig, r.dec, 24);
 				paint(both, atlas, font.charset, b, 7, 0, 14);
-				EXPECT_EQ(patches_of(both).size(), patches_of(top).size() + patches_of(under).size())
+				EXPECT_EQ(GR_patches(both).size(), GR_patches(top).size() + GR_patches(under).size())
 				    << font.name << ": " << r.name << " over " << (long)b << "\n" << art(both);
 			}
 }

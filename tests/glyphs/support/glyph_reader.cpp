@@ -325,6 +325,67 @@ std::string GR_read_line(const GR_image& line, const GR_frame& f, const std::str
 	return s;
 }
 
+std::vector<GR_patch> GR_patches(const GR_image& im)
+{
+	const int w = im.w, h = im.h;
+	std::vector<int> part((size_t)w * h, -1);
+	std::vector<GR_patch> out;
+	for (int y = 0; y < h; y++)
+		for (int x = 0; x < w; x++) {
+			if (im.at(x, y) <= 0.25f || part[(size_t)y * w + x] >= 0) continue;
+			GR_patch p{x, x, y, y, {}};
+			std::vector<int> todo{y * w + x};
+			part[(size_t)y * w + x] = (int)out.size();
+			while (!todo.empty()) {
+				int i = todo.back();
+				todo.pop_back();
+				int px = i % w, py = i / w;
+				p.px.push_back(i);
+				p.x0 = std::min(p.x0, px), p.x1 = std::max(p.x1, px), p.y0 = std::min(p.y0, py), p.y1 = std::max(p.y1, py);
+				for (int dy = -1; dy <= 1; dy++)
+					for (int dx = -1; dx <= 1; dx++) {
+						int nx = px + dx, ny = py + dy;
+						if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+						size_t j = (size_t)ny * w + nx;
+						if (im.v[j] > 0.25f && part[j] < 0) part[j] = (int)out.size(), todo.push_back((int)j);
+					}
+			}
+			out.push_back(p);
+		}
+	return out;
+}
+
+std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates)
+{
+	std::vector<GR_patch> parts = GR_patches(line);
+	std::sort(parts.begin(), parts.end(), [](const GR_patch& a, const GR_patch& b) { return a.x0 < b.x0; });
+	std::vector<GR_patch> glyphs;
+	for (const GR_patch& p : parts) {
+		if (!glyphs.empty() && p.x0 <= glyphs.back().x1) {
+			GR_patch& g = glyphs.back();
+			g.x1 = std::max(g.x1, p.x1), g.y0 = std::min(g.y0, p.y0), g.y1 = std::max(g.y1, p.y1);
+			g.px.insert(g.px.end(), p.px.begin(), p.px.end());
+		} else {
+			glyphs.push_back(p);
+		}
+	}
+	int base = line.h;
+	for (const GR_patch& g : glyphs)
+		if (g.y1 - g.y0 >= 3) base = std::min(base, g.y0);
+	f.base = (float)base;
+	std::string s;
+	for (const GR_patch& g : glyphs) {
+		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && g.y1 <= base) {
+			s += '.';
+			continue;
+		}
+		GR_image piece = GR_blank(g.x1 - g.x0 + 5, line.h);
+		for (int i : g.px) piece.px(i % line.w - g.x0 + 2, i / line.w) = line.v[(size_t)i];
+		s += GR_read(piece, f, candidates);
+	}
+	return s;
+}
+
 float GR_ink_ratio(const GR_image& glyph, const GR_frame& f, char c)
 {
 	const ref_font& rf = font(f.proportional);

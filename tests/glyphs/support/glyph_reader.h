@@ -41,6 +41,20 @@ char GR_read(const GR_image& glyph, const GR_frame& f, const std::string& candid
 // A line of glyphs read left to right: cut where no column has ink, each piece read.
 std::string GR_read_line(const GR_image& line, const GR_frame& f, const std::string& candidates);
 
+// A patch of touching ink (above a quarter): a pixel joins its 8 neighbours, sides and corners
+// alike. `px` holds the pixels' indices in the picture.
+struct GR_patch {
+	int x0, x1, y0, y1;
+	std::vector<int> px;
+};
+std::vector<GR_patch> GR_patches(const GR_image& im);
+
+// A number as a person reads it, the point included: patches over the same columns are one
+// glyph; a mark of at most 2 x 2 pixels no higher than the digits' lowest row is a point; every
+// other glyph is read against the standard font on the digits' baseline. The picture's rows
+// count upwards from its foot.
+std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates);
+
 // Whether the standard font could be opened (its package is installed).
 bool GR_font_ready();
 
