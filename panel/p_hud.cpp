@@ -468,6 +468,37 @@ void wind_arrow()
 	plot_ins_overlay(0, 8, ang, 0, 1, 1, 1, 2);
 }
 
+// The heading tape's strip holds a label every 30 degrees below its ticks; scrolled behind the
+// frame, a label cut at the frame's edge misreads ("9" half hidden reads "5", "12" shows "1").
+// The ticks are drawn across the whole window, each label only when it stands whole inside the
+// frame's clear window (3 pixels of bezel each side), else not at all.
+void heading_tape()
+{
+	const float BEZEL = 3.0f, LABEL_TOP = 15.0f;  // the labels fill the strip's lower half
+	float Wp = w_of(1), Hp = h_of(1), hdg = flt[0].psi_ind_mag[1];
+	float hw = std::trunc(0.5f * w_of(3)), hh = std::trunc(0.5f * Hp);
+	float frame_hh = 0.5f * fltmax2(h_of(3), Hp) + 1.0f;
+	// The frame and the ticks above the label band, then the frame's part below it.
+	PANEL_clip(-hw - 1.0f, -hh + LABEL_TOP, 2.0f * hw + 2.0f, frame_hh + hh - LABEL_TOP);
+	update_glass_HSI();
+	PANEL_clip(-hw - 1.0f, -frame_hh, 2.0f * hw + 2.0f, frame_hh - hh + LABEL_TOP);
+	background(3);
+	PANEL_clip_end();
+	if (!std::isfinite(hdg) || !(Wp > 0.0f)) return;
+	// Where the heading stands on the strip, as the strip is scrolled.
+	float s = fltlim(Wp + (hdg - 395.0f) * Wp / 430.0f, 0.0f, Wp);
+	for (int h = -30; h <= 390; h += 30) {
+		int v = ((h % 360) + 360) % 360 / 10;
+		int chars = (v == 0 || v == 9 || v == 18 || v == 27 || v < 10) ? 1 : 2;  // N, E, S, W or digits
+		float at = std::round(Wp + (float)(h - 395) * Wp / 430.0f) - s;
+		float x0 = at - 3.0f * (float)chars, x1 = at + 3.0f * (float)chars;
+		if (x0 < -hw + BEZEL || x1 > hw - BEZEL) continue;
+		PANEL_clip(x0 - 1.0f, -hh, x1 - x0 + 2.0f, LABEL_TOP);
+		plot_solid_tape_horz(0, 0, hdg, -1, 1, 1);
+	}
+	PANEL_clip_end();
+}
+
 void annunciator()
 {
 	int sel = source();
@@ -491,8 +522,8 @@ void draw_kind(int kind)
 	case 554: symbology(); return;
 	case 555: tape(true); return;
 	case 556: tape(false); return;
-	case 557:
-	case 558: update_glass_HSI(); return;
+	case 557: update_glass_HSI(); return;
+	case 558: heading_tape(); return;
 	case 559: needle(true); return;
 	case 560: needle(false); return;
 	case 561: trend(); return;

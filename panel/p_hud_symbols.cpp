@@ -2,6 +2,7 @@
 // with the 3-D view's scale, so that at slot scale 1 it lies over what it marks outside.
 #include "panel/p_hud_symbols.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/hl_math_fun.h"
@@ -85,11 +86,117 @@ bool touches(const float x[4], const float y[4], const HUD_rect* shut, int m)
 	return false;
 }
 
-void ladder(const view_angles& v)
+// A straight stroke of a rung, from (a, p) to (b, q): along the rung and across it, in picture
+// pixels from the rung's middle.
+struct stroke {
+	float a, p, b, q;
+};
+
+// The strokes of rung `deg` (either side of the middle gap, ends bent towards the horizon,
+// dashed below it), as the ladder's picture draws them.
+int rung_strokes(int deg, stroke out[12])
 {
+	if (deg == 0) {
+		out[0] = {-78.0f, 0.0f, 78.0f, 0.0f};
+		return 1;
+	}
+	int n = 0;
+	float tip = deg > 0 ? -5.0f : 5.0f;
+	for (float side : {-1.0f, 1.0f}) {
+		float a = 20.0f * side, b = 60.0f * side;
+		if (deg > 0) {
+			out[n++] = {a, 0.0f, b, 0.0f};
+		} else {
+			for (float f = 0.0f; f < 1.0f; f += 0.25f) out[n++] = {a + (b - a) * f, 0.0f, a + (b - a) * (f + 0.15f), 0.0f};
+		}
+		out[n++] = {b, 0.0f, b, tip};
+	}
+	return n;
+}
+
+// The part of the segment (x0, y0)-(x1, y1) inside box r, as fractions t0..t1 of its way;
+// false when none of it is inside.
+bool seg_in_box(float x0, float y0, float x1, float y1, const HUD_rect& r, float* t0, float* t1)
+{
+	float lo = 0.0f, hi = 1.0f;
+	const float d[2] = {x1 - x0, y1 - y0}, o[2] = {x0, y0}, mn[2] = {r.x0, r.y0}, mx[2] = {r.x1, r.y1};
+	for (int k = 0; k < 2; k++) {
+		if (std::fabs(d[k]) < 1e-6f) {
+			if (o[k] < mn[k] || o[k] > mx[k]) return false;
+			continue;
+		}
+		float a = (mn[k] - o[k]) / d[k], b = (mx[k] - o[k]) / d[k];
+		if (a > b) std::swap(a, b);
+		lo = fltmax2(lo, a), hi = fltmin2(hi, b);
+	}
+	*t0 = lo, *t1 = hi;
+	return hi > lo;
+}
+
+// The clip box shrunk so that no stroke of the rung centred at (cx, cy) is left as a stub at
+// its edge: a piece shorter than `least` (slot units) where the box cuts a stroke would read as
+// a point or a tick beside a readout, so the edge is moved past it.
+HUD_rect without_stubs(HUD_rect r, int deg, float cx, float cy, const view_angles& v, float least)
+{
+	stroke st[12];
+	int n = rung_strokes(deg, st);
+	for (int pass = 0; pass < 3; pass++) {
+		bool moved = false;
+		for (int i = 0; i < n * 3; i++) {
+			// The stroke's ink runs past its ends by its half width and the filter's blur, and
+			// along either side of its middle line: each of the three lines is looked at.
+			const stroke& sk = st[i / 3];
+			float da = sk.b - sk.a, dp = sk.q - sk.p, dl = std::hypot(da, dp);
+			if (dl <= 0.0f) continue;
+			const float CAP = 1.5f, SIDE = 1.0f;
+			float off = SIDE * (float)(i % 3 - 1), na = -dp / dl * off, np = da / dl * off;
+			float a0 = sk.a - da / dl * CAP + na, p0 = sk.p - dp / dl * CAP + np;
+			float a1 = sk.b + da / dl * CAP + na, p1 = sk.q + dp / dl * CAP + np;
+			float x0 = cx + a0 * v.cr - p0 * v.sr, y0 = cy + a0 * v.sr + p0 * v.cr;
+			float x1 = cx + a1 * v.cr - p1 * v.sr, y1 = cy + a1 * v.sr + p1 * v.cr;
+			float t0, t1;
+			if (!seg_in_box(x0, y0, x1, y1, r, &t0, &t1)) continue;
+			float len = std::hypot(x1 - x0, y1 - y0);
+			if (t0 <= 0.0f && t1 >= 1.0f) continue;  // whole
+			if ((t1 - t0) * len >= least) continue;
+			// The piece's ends; the box edge it was cut at moves just past its far end.
+			float ax = x0 + (x1 - x0) * t0, ay = y0 + (y1 - y0) * t0;
+			float bx = x0 + (x1 - x0) * t1, by = y0 + (y1 - y0) * t1;
+			const float e = 0.01f;
+			if (std::fabs(ax - r.x0) < e || std::fabs(bx - r.x0) < e) r.x0 = fltmax2(ax, bx) + 1.0f;
+			else if (std::fabs(ax - r.x1) < e || std::fabs(bx - r.x1) < e) r.x1 = fltmin2(ax, bx) - 1.0f;
+			else if (std::fabs(ay - r.y0) < e || std::fabs(by - r.y0) < e) r.y0 = fltmax2(ay, by) + 1.0f;
+			else if (std::fabs(ay - r.y1) < e || std::fabs(by - r.y1) < e) r.y1 = fltmin2(ay, by) - 1.0f;
+			else continue;
+			moved = true;
+		}
+		if (!moved) break;
+	}
+	return r;
+}
+
+// The rungs within the open box `part` (slot units, already held to the window), each clipped
+// on its own so that a stroke the box cuts leaves no stub shorter than 3 pixels.
+void ladder(const view_angles& v, const HUD_rect& part)
+{
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
 	for (int i = 0; i < 25; i++) {
 		float R = T((60.0f - 5.0f * i) - v.P);
-		plot_ins_overlay(-R * v.sr, R * v.cr, 90.0f - v.r, i, 25, 1, 1, 1);
+		float cx = -R * v.sr, cy = R * v.cr;
+		// A rung wholly outside the box is not drawn in it.
+		stroke st[12];
+		int n = rung_strokes(60 - 5 * i, st), in = 0;
+		for (int j = 0; j < n && in == 0; j++) {
+			float t0, t1;
+			in += seg_in_box(cx + st[j].a * v.cr - st[j].p * v.sr - 2.0f, cy + st[j].a * v.sr + st[j].p * v.cr - 2.0f,
+			                 cx + st[j].b * v.cr - st[j].q * v.sr + 2.0f, cy + st[j].b * v.sr + st[j].q * v.cr + 2.0f,
+			                 part, &t0, &t1);
+		}
+		if (in == 0) continue;
+		HUD_rect r = without_stubs(part, 60 - 5 * i, cx, cy, v, 3.0f / k);
+		if (!(r.x1 > r.x0 && r.y1 > r.y0)) continue;
+		PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		plot_ins_overlay(cx, cy, 90.0f - v.r, i, 25, 1, 1, 1);
 	}
 }
 
@@ -189,7 +296,10 @@ void HUD_symbology(const HUD_rect* open, int n, const HUD_rect* shut, int m)
 	if (!shut) m = 0;
 	for (int i = 0; i < n; i++) {
 		if (!clip_to(open[i], hw, hh)) continue;
-		ladder(v);
+		HUD_rect part = {fltmax2(open[i].x0, -hw), fltmax2(open[i].y0, -hh), fltmin2(open[i].x1, hw),
+		                 fltmin2(open[i].y1, hh)};
+		ladder(v, part);
+		clip_to(open[i], hw, hh);
 		plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
 		markers(v);
 		PANEL_clip_end();
