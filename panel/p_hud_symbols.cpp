@@ -175,28 +175,23 @@ HUD_rect without_stubs(HUD_rect r, int deg, float cx, float cy, const view_angle
 	return r;
 }
 
-// The rungs within the open box `part` (slot units, already held to the window), each clipped
-// on its own so that a stroke the box cuts leaves no stub shorter than 3 pixels.
+// The rungs within the open box `part` (slot units, already held to the window, its clip set):
+// a rung that the box cuts leaving a stub shorter than 3 pixels is drawn under a clip of its
+// own, shrunk past the stub.
 void ladder(const view_angles& v, const HUD_rect& part)
 {
 	float k = ins_size > 0.0f ? ins_size : 1.0f;
 	for (int i = 0; i < 25; i++) {
 		float R = T((60.0f - 5.0f * i) - v.P);
 		float cx = -R * v.sr, cy = R * v.cr;
-		// A rung wholly outside the box is not drawn in it.
-		stroke st[12];
-		int n = rung_strokes(60 - 5 * i, st), in = 0;
-		for (int j = 0; j < n && in == 0; j++) {
-			float t0, t1;
-			in += seg_in_box(cx + st[j].a * v.cr - st[j].p * v.sr - 2.0f, cy + st[j].a * v.sr + st[j].p * v.cr - 2.0f,
-			                 cx + st[j].b * v.cr - st[j].q * v.sr + 2.0f, cy + st[j].b * v.sr + st[j].q * v.cr + 2.0f,
-			                 part, &t0, &t1);
-		}
-		if (in == 0) continue;
 		HUD_rect r = without_stubs(part, 60 - 5 * i, cx, cy, v, 3.0f / k);
-		if (!(r.x1 > r.x0 && r.y1 > r.y0)) continue;
-		PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		bool own = r.x0 != part.x0 || r.y0 != part.y0 || r.x1 != part.x1 || r.y1 != part.y1;
+		if (own) {
+			if (!(r.x1 > r.x0 && r.y1 > r.y0)) continue;
+			PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		}
 		plot_ins_overlay(cx, cy, 90.0f - v.r, i, 25, 1, 1, 1);
+		if (own) PANEL_clip(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
 	}
 }
 
@@ -299,7 +294,6 @@ void HUD_symbology(const HUD_rect* open, int n, const HUD_rect* shut, int m)
 		HUD_rect part = {fltmax2(open[i].x0, -hw), fltmax2(open[i].y0, -hh), fltmin2(open[i].x1, hw),
 		                 fltmin2(open[i].y1, hh)};
 		ladder(v, part);
-		clip_to(open[i], hw, hh);
 		plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
 		markers(v);
 		PANEL_clip_end();
