@@ -471,18 +471,29 @@ void wind_arrow()
 // The heading tape's strip holds a label every 30 degrees below its ticks; scrolled behind the
 // frame, a label cut at the frame's edge misreads ("9" half hidden reads "5", "12" shows "1").
 // The ticks are drawn across the whole window, each label only when it stands whole inside the
-// frame's clear window (3 pixels of bezel each side), else not at all.
+// frame's clear window a pixel off its 3-pixel bezel, else not at all. The frame's lubber line
+// points down at the ticks and stops above the labels' band, where it struck through the label
+// of the heading flown ("E" read "E|").
 void heading_tape()
 {
-	const float BEZEL = 3.0f, LABEL_TOP = 15.0f;  // the labels fill the strip's lower half
+	const float BEZEL = 4.0f, LABEL_TOP = 15.0f, LABEL_FOOT = 1.0f, LUBBER = 2.0f;  // bezel and a pixel
 	float Wp = w_of(1), Hp = h_of(1), hdg = flt[0].psi_ind_mag[1];
 	float hw = std::trunc(0.5f * w_of(3)), hh = std::trunc(0.5f * Hp);
-	float frame_hh = 0.5f * fltmax2(h_of(3), Hp) + 1.0f;
-	// The frame and the ticks above the label band, then the frame's part below it.
-	PANEL_clip(-hw - 1.0f, -hh + LABEL_TOP, 2.0f * hw + 2.0f, frame_hh + hh - LABEL_TOP);
+	float fh = 0.5f * fltmax2(h_of(3), Hp) + 1.0f, L = -hw - 1.0f, R = hw + 1.0f;
+	// Clip edges on whole window pixels, so that parts side by side leave no row between them.
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	auto px = [&](float x) { return (std::round(mnw.win_x + x * k) - mnw.win_x) / k; };
+	auto py = [&](float y) { return (std::round(mnw.win_y + y * k) - mnw.win_y) / k; };
+	float top = py(-hh + LABEL_TOP), foot = py(-hh + LABEL_FOOT), bot = py(-fh), up = py(fh);
+	float lub0 = px(-LUBBER), lub1 = px(LUBBER);
+	// The frame and the ticks above the labels' band; below it the frame's sides and foot.
+	PANEL_clip(L, top, R - L, up - top);
 	update_glass_HSI();
-	PANEL_clip(-hw - 1.0f, -frame_hh, 2.0f * hw + 2.0f, frame_hh - hh + LABEL_TOP);
-	background(3);
+	const HUD_rect below[3] = {{L, bot, R, foot}, {L, foot, lub0, top}, {lub1, foot, R, top}};
+	for (const HUD_rect& r : below) {
+		PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		background(3);
+	}
 	PANEL_clip_end();
 	if (!std::isfinite(hdg) || !(Wp > 0.0f)) return;
 	// Where the heading stands on the strip, as the strip is scrolled.
@@ -493,7 +504,7 @@ void heading_tape()
 		float at = std::round(Wp + (float)(h - 395) * Wp / 430.0f) - s;
 		float x0 = at - 3.0f * (float)chars, x1 = at + 3.0f * (float)chars;
 		if (x0 < -hw + BEZEL || x1 > hw - BEZEL) continue;
-		PANEL_clip(x0 - 1.0f, -hh, x1 - x0 + 2.0f, LABEL_TOP);
+		PANEL_clip(x0 - 1.0f, bot, x1 - x0 + 2.0f, top - bot);
 		plot_solid_tape_horz(0, 0, hdg, -1, 1, 1);
 	}
 	PANEL_clip_end();

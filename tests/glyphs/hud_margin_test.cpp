@@ -274,6 +274,11 @@ TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
 	float inner0 = frame.x0 + 3.0f * k - 0.5f, inner1 = frame.x1 - 3.0f * k + 0.5f;
 	for (int heading = 0; heading < 360; heading += 7) {
 		for (int g = 0; g < 2; g++) flt[0].psi_ind_mag[g] = (float)heading;
+		// The frame's ink, its lubber line with it, a pixel round each.
+		std::set<std::pair<int, int>> frame_near;
+		for (const ink_px& p : ink(slot, 3))
+			for (int dy = -1; dy <= 1; dy++)
+				for (int dx = -1; dx <= 1; dx++) frame_near.insert({p.x + dx, p.y + dy});
 		std::vector<ink_texel> px = ink_texels(slot, 1);
 		int whole = 0;
 		for (int h = -30; h <= 390; h += 30) {
@@ -295,7 +300,7 @@ TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
 				shown++;
 				seen.insert({p.x, p.y});
 				slo = std::min(slo, p.u), shi = std::max(shi, p.u);
-				outside += p.x < inner0 || p.x + 1 > inner1;
+				outside += p.x < inner0 || p.x + 1 > inner1 || frame_near.count({p.x, p.y});
 			}
 			for (const ink_texel& p : px)
 				if (!(p.v >= 15.0f || p.u < lo - 1.0f || p.u > hi + 1.0f || p.shown)) cut += !seen.count({p.x, p.y});
@@ -305,7 +310,7 @@ TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
 			EXPECT_TRUE(slo <= lo + 1.5f && shi >= hi - 1.5f)
 			    << "label " << h << " cut at the strip's end at heading " << heading << ": texels " << slo << ".." << shi
 			    << " of " << lo << ".." << hi;
-			EXPECT_EQ(outside, 0) << "label " << h << " under the frame's bezel at heading " << heading;
+			EXPECT_EQ(outside, 0) << "label " << h << " on or beside the frame's ink at heading " << heading;
 		}
 		EXPECT_GE(whole, 1) << "no label at heading " << heading;
 	}
