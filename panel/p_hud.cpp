@@ -476,7 +476,7 @@ void wind_arrow()
 // of the heading flown ("E" read "E|").
 void heading_tape()
 {
-	const float BEZEL = 4.0f, LABEL_TOP = 15.0f, LABEL_FOOT = 1.0f, LUBBER = 2.0f;  // bezel and a pixel
+	const float BEZEL = 4.0f, LABEL_TOP = 19.0f, LABEL_FOOT = 1.0f, LUBBER = 2.0f;  // bezel and a pixel
 	float Wp = w_of(1), Hp = h_of(1), hdg = flt[0].psi_ind_mag[1];
 	float hw = std::trunc(0.5f * w_of(3)), hh = std::trunc(0.5f * Hp);
 	float fh = 0.5f * fltmax2(h_of(3), Hp) + 1.0f, L = -hw - 1.0f, R = hw + 1.0f;
@@ -502,7 +502,7 @@ void heading_tape()
 		int v = ((h % 360) + 360) % 360 / 10;
 		int chars = (v == 0 || v == 9 || v == 18 || v == 27 || v < 10) ? 1 : 2;  // N, E, S, W or digits
 		float at = std::round(Wp + (float)(h - 395) * Wp / 430.0f) - s;
-		float x0 = at - 3.0f * (float)chars, x1 = at + 3.0f * (float)chars;
+		float x0 = at - 6.0f * (float)chars, x1 = at + 6.0f * (float)chars;  // 12 pixels a letter
 		if (x0 < -hw + BEZEL || x1 > hw - BEZEL) continue;
 		PANEL_clip(x0 - 1.0f, bot, x1 - x0 + 2.0f, top - bot);
 		plot_solid_tape_horz(0, 0, hdg, -1, 1, 1);

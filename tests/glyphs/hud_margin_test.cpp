@@ -272,6 +272,13 @@ TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
 	float k = veh[0].ins_size[slot];
 	clip_box frame = bounds(ink(slot, 3));
 	float inner0 = frame.x0 + 3.0f * k - 0.5f, inner1 = frame.x1 - 3.0f * k + 0.5f;
+	const int ROWS = 19;  // the labels' rows, below the ticks
+	// The frame of the labels' font at the drawn size, from the zero of "30".
+	GR_frame zero;
+	float c30 = std::round(strip.w + (30.0f - 395.0f) * strip.w / 430.0f);
+	ASSERT_TRUE(GR_frame_of_zero(GR_scaled(GR_crop(strip, (int)c30, 0, 12, ROWS), k), &zero));
+	int read = 0, misreads = 0;
+	std::string misread;
 	for (int heading = 0; heading < 360; heading += 7) {
 		for (int g = 0; g < 2; g++) flt[0].psi_ind_mag[g] = (float)heading;
 		// The frame's ink, its lubber line with it, a pixel round each.
@@ -283,10 +290,10 @@ TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
 		int whole = 0;
 		for (int h = -30; h <= 390; h += 30) {
 			int v = ((h % 360) + 360) % 360 / 10;
-			float c = std::round(strip.w + (h - 395.0f) * strip.w / 430.0f), half = v < 10 || v % 9 == 0 ? 3.0f : 6.0f;
-			// The label's ink in the picture (the strip's lower half) and as drawn.
+			float c = std::round(strip.w + (h - 395.0f) * strip.w / 430.0f), half = v < 10 || v % 9 == 0 ? 6.0f : 12.0f;
+			// The label's ink in the picture (the strip's rows below the ticks) and as drawn.
 			float lo = 1e9f, hi = -1e9f;
-			for (int y = 0; y < 15; y++)
+			for (int y = 0; y < ROWS; y++)
 				for (int x = (int)(c - half) - 1; x <= (int)(c + half) + 1; x++)
 					if (strip.at(x, y) >= 0.3f) lo = std::min(lo, x + 0.5f), hi = std::max(hi, x + 0.5f);
 			ASSERT_LT(lo, hi) << "no label at " << h;
@@ -296,16 +303,31 @@ TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
 			int shown = 0, cut = 0, outside = 0;
 			std::set<std::pair<int, int>> seen;
 			for (const ink_texel& p : px) {
-				if (p.v >= 15.0f || p.u < lo - 1.0f || p.u > hi + 1.0f || !p.shown) continue;
+				if (p.v >= ROWS || p.u < lo - 1.0f || p.u > hi + 1.0f || !p.shown) continue;
 				shown++;
 				seen.insert({p.x, p.y});
 				slo = std::min(slo, p.u), shi = std::max(shi, p.u);
 				outside += p.x < inner0 || p.x + 1 > inner1 || frame_near.count({p.x, p.y});
 			}
 			for (const ink_texel& p : px)
-				if (!(p.v >= 15.0f || p.u < lo - 1.0f || p.u > hi + 1.0f || p.shown)) cut += !seen.count({p.x, p.y});
+				if (!(p.v >= ROWS || p.u < lo - 1.0f || p.u > hi + 1.0f || p.shown)) cut += !seen.count({p.x, p.y});
 			if (shown == 0) continue;
 			whole++;
+			if (GR_font_ready()) {  // the label as drawn reads as its own heading
+				int x0 = 1 << 30, y0 = 1 << 30, x1 = -x0, y1 = -y0;
+				for (const ink_texel& p : px)
+					if (p.shown && p.v < ROWS && p.u >= lo - 1.0f && p.u <= hi + 1.0f)
+						x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+				GR_image pic = GR_blank(x1 - x0 + 5, y1 - y0 + 5);
+				for (const ink_texel& p : px)
+					if (p.shown && p.v < ROWS && p.u >= lo - 1.0f && p.u <= hi + 1.0f)
+						pic.px(p.x - x0 + 2, p.y - y0 + 2) = std::max(pic.at(p.x - x0 + 2, p.y - y0 + 2), p.a);
+				std::string meant = v == 0 ? "N" : v == 9 ? "E" : v == 18 ? "S" : v == 27 ? "W" : std::to_string(v);
+				read++;
+				std::string got = GR_read_line(pic, zero, "0123456789NESW");
+				if (got != meant) misread += " " + meant + " as " + got + " at " + std::to_string(heading) + ";";
+				misreads += got != meant;
+			}
 			EXPECT_EQ(cut, 0) << "label " << h << " cut by the scissors at heading " << heading;
 			EXPECT_TRUE(slo <= lo + 1.5f && shi >= hi - 1.5f)
 			    << "label " << h << " cut at the strip's end at heading " << heading << ": texels " << slo << ".." << shi
@@ -314,6 +336,11 @@ TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
 		}
 		EXPECT_GE(whole, 1) << "no label at heading " << heading;
 	}
+	// Drawn at 0.7 of the strip, a label's strokes fall on the pixel grid differently at each
+	// heading: at two of the 66 labels shown the reader takes the "6" for "8" (or none), where a
+	// person still reads "6". Letters of the standard size misread at one label in two ("30"
+	// read "W", "12" read "E3").
+	EXPECT_LE(misreads * 20, read) << read << " labels read, misread:" << misread;
 }
 
 // The speed and altitude tapes are cut short before the readouts in their column and around

@@ -124,6 +124,7 @@ protected:
 		size_t quad;
 		float u, v;
 		bool shown;
+		float a;  // the ink, 0 to 1
 	};
 	// Draws the slot once and gives every ink pixel of its layer `l` that the quads cover (with
 	// `skip_cell` of `cells` left out), shown or cut away by the scissors.
@@ -171,7 +172,7 @@ protected:
 					float fu = u - iu, fv = v - iv;
 					float a = (1 - fv) * ((1 - fu) * im.at(iu, iv) + fu * im.at(iu + 1, iv)) +
 					          fv * ((1 - fu) * im.at(iu, iv + 1) + fu * im.at(iu + 1, iv + 1));
-					if (a >= faint) out.push_back({x, y, i, u + 0.5f, v + 0.5f, shown});
+					if (a >= faint) out.push_back({x, y, i, u + 0.5f, v + 0.5f, shown, a});
 				}
 		}
 		return out;
