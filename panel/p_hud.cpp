@@ -491,8 +491,11 @@ void heading_tape()
 	update_glass_HSI();
 	const HUD_rect below[3] = {{L, bot, R, foot}, {L, foot, lub0, top}, {lub1, foot, R, top}};
 	for (const HUD_rect& r : below) {
+		// As the tape draws it above, lit and then unlit over it: over the bright sky a frame
+		// drawn once is fainter.
 		PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
 		background(3);
+		plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 3);
 	}
 	PANEL_clip_end();
 	if (!std::isfinite(hdg) || !(Wp > 0.0f)) return;
