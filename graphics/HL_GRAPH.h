@@ -120,7 +120,14 @@ struct ogl_glyph {
 int chr_dx(char c);
 // Sum of chr_dx over the string.
 float str_dx(const string& str);
-// Glyph cell index of a character in fonts 100 to 102; -1 when it has none.
+// The code the number routine places for its decimal point. It has a cell of its own in the
+// mono-spaced sheet: a single pixel one row under the digits' baseline, in the blank column
+// between two digits' cells, clear of both digits and of a table row 10 pixels below. The
+// text '.' keeps its own glyph. The code lies outside the byte range, so no character of a
+// string maps to it; its low byte is still the point.
+const int OGL_NUMBER_POINT = 0x100 + '.';
+// Glyph cell index of a character (or of OGL_NUMBER_POINT) in fonts 100 to 102; -1 when it
+// has none.
 int OGL_glyph_index(int c);
 // Pitch, sheet origin and cell of a font; 0 (no sheet) for an unknown charset.
 int OGL_font_cell(int charset, int* tex, float* s1_pix, float* t1_pix, float* ds_pix,

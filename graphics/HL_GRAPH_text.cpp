@@ -105,6 +105,7 @@ int OGL_glyph_index(int c)
 {
 	static const char punct[] = "!@#$%^&*()-_+=[]|\\':;<.>,?/`";
 	if (c == ' ') return 0;
+	if (c == OGL_NUMBER_POINT) return 91;  // the first spare cell after the 91 glyphs
 	if (c >= '0' && c <= '9') return 1 + (c - '0');
 	if (c >= 'A' && c <= 'Z') return 11 + 2 * (c - 'A');
 	if (c >= 'a' && c <= 'z') return 12 + 2 * (c - 'a');
@@ -224,7 +225,8 @@ static void keep_text(const ogl_glyph* g, int count, float ds, float dt, int cha
 		h *= ins_size;
 	}
 	for (int i = 0; i < count; i++) {
-		t.text += (char)(g[i].code > 0 && g[i].code < 128 ? g[i].code : '?');
+		const int c = g[i].code == OGL_NUMBER_POINT ? '.' : g[i].code;
+		t.text += (char)(c > 0 && c < 128 ? c : '?');
 		t.codes.push_back(g[i].code);
 		t.cells.insert(t.cells.end(), {g[i].x, g[i].y, w, h});
 	}
@@ -297,7 +299,7 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 	if (need <= dig) {
 		double inum = (double)fnum + 0.5;
 		if (inum > 9.0e18) inum = 9.0e18;  // beyond what the cells can show
-		if (dec > 0) put('.', x0 + ((float)(dig - dec) - 0.5f) * p, y);
+		if (dec > 0) put(OGL_NUMBER_POINT, x0 + ((float)(dig - dec) - 0.5f) * p, y);
 		int n = dig - dec;
 		// The thousands commas stand between two digits' cells. The narrow cells (pitch 6) leave
 		// one blank column there, and a comma's two columns of ink land on a digit ("0,0" read
@@ -322,10 +324,11 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 			e++;
 		}
 		int mant = text_round(m);
-		// The point's dot (column 2 of its cell) stands in the blank columns after the first
-		// digit (columns 5 to pitch - 1): at pitch 6 the usual half cell and 2 more set it into
-		// the second digit, and 1.10x4 read as ".110x4".
-		put('.', x0 + std::fmin(0.5f * p + 2.0f, p - 3.0f), y - 1.0f);
+		// The point stands half a cell after the first digit, as in the fixed form: its dot
+		// (column 2 of its cell) then falls in the middle of the blank columns between the
+		// first and second digits, on the digits' own row so that it stays clear of a table
+		// row below.
+		put(OGL_NUMBER_POINT, x0 + 0.5f * p, y);
 		put(digit_char((mant / 100) % 10), x0, y);
 		put(digit_char((mant / 10) % 10), x0 + p, y);
 		put(digit_char(mant % 10), x0 + 2.0f * p, y);

@@ -135,6 +135,27 @@ protected:
 		}
 		return pic;
 	}
+	// As `paint`, for quads turned about their anchor as a dial's ticks are: corner 0 is the
+	// quad's origin, corner 3 lies along its texture's s and corner 1 along its t.
+	GR_image paint_turned(const std::vector<PANEL_quad>& qs, float x0, float y0, int w, int h) const
+	{
+		GR_image pic = GR_blank(w, h);
+		for (const PANEL_quad& g : qs) {
+			float tw = ren.tex_dx_tot[g.tex], th = ren.tex_dy_tot[g.tex];
+			float ax = g.x[3] - g.x[0], ay = g.y[3] - g.y[0], bx = g.x[1] - g.x[0], by = g.y[1] - g.y[0];
+			float det = ax * by - ay * bx;
+			if (std::fabs(det) < 1e-6f) continue;
+			for (int y = 0; y < h; y++)
+				for (int x = 0; x < w; x++) {
+					float dx = x0 + x + 0.5f - g.x[0], dy = y0 + y + 0.5f - g.y[0];
+					float a = (dx * by - dy * bx) / det, b = (ax * dy - ay * dx) / det;
+					if (a < 0 || a >= 1 || b < 0 || b >= 1) continue;
+					float s = g.s[0] + a * (g.s[3] - g.s[0]), t = g.t[0] + b * (g.t[1] - g.t[0]);
+					pic.px(x, y) = std::max(pic.at(x, y), texel(s * tw - 0.5f, t * th - 0.5f));
+				}
+		}
+		return pic;
+	}
 	float texel(float u, float v) const
 	{
 		int i = (int)std::floor(u), j = (int)std::floor(v);
@@ -492,13 +513,12 @@ TEST_F(Readouts, HudHeadingScaleTicksKeepClearOfTheirLabels)
 TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
-	// The systems display's dials also keep their ticks off the numerals; the engine dials with a
-	// counter share the small dials' scale, whose long ticks still reach "80" (not checked here).
+	// Their ticks also keep off the numerals (a tick after "100" reads as a point).
 	struct { int kind; const char* dir, *name, *spec; float value; const char* want, *counter; bool ticks; } cases[] = {
 	    {198, "ECAM/mode ENG/engine round/", "ECAM_rnd_n1", "ECAM_rnd_n1", 19.0f, "0/20/40/60/80/100", "019", true},
 	    {205, "ECAM/mode ENG/engine round/", "ECAM_rnd_egt", "ECAM_rnd_EGT", 350.0f, "0/5/10/15", "0350", true},
-	    {302, "engine/engine round dig/", "engine_dig_N1", "engine_dig_n1", 19.0f, "0/20/40/60/80/100", "019", false},
-	    {540, "engine/engine round dig/", "engine_dig_EGT", "engine_dig_EGT", 350.0f, "0/5/10/15", "0350", false},
+	    {302, "engine/engine round dig/", "engine_dig_N1", "engine_dig_n1", 19.0f, "0/20/40/60/80/100", "019", true},
+	    {540, "engine/engine round dig/", "engine_dig_EGT", "engine_dig_EGT", 350.0f, "0/5/10/15", "0350", true},
 	};
 	for (auto c : cases) {
 		const std::string dir = c.dir;
@@ -548,7 +568,7 @@ TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
 		for (const PANEL_quad& q : layer(4))
 			if (probe_cell(q, 16.0f) == 15) ticks.push_back(q);
 		float ox = mnw.win_x - 40, oy = mnw.win_y - 40;
-		GR_image digits = paint(numerals, ox, oy, 80, 80), marks = paint(ticks, ox, oy, 80, 80);
+		GR_image digits = paint(numerals, ox, oy, 80, 80), marks = paint_turned(ticks, ox, oy, 80, 80);
 		for (int y = 0; y < 80; y++)
 			for (int x = 0; x < 80; x++) {
 				if (marks.at(x, y) < 0.25f) continue;
@@ -571,6 +591,145 @@ TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
 		f.base = 0.5f * (float)drums[0].pic.h - 4.0f * drums[0].scale;  // the glyph on row 4 of its cell
 		EXPECT_EQ(GR_read_line(drums[0].pic, f, "0123456789"), c.counter) << c.name;
 	}
+}
+
+// The scale of an engine dial drawn through `update_eng_asi` at `size` with its installed
+// glyph strip and spec file: the box of each numeral's ink (pixels above a quarter ink, window
+// pixels, y up) and the widest blank run of columns between the digits inside a numeral.
+struct ink_box {
+	int x0, y0, x1, y1;  // first and one past the last inked column and row
+	std::string text;
+};
+
+class DialScales : public Readouts {
+protected:
+	bool draw_dial(int kind, const std::string& dir, const std::string& pic, const std::string& spec, float sz,
+	               std::vector<ink_box>* boxes, int* letter_gap)
+	{
+		if (!use(4, dir + pic + "-4.png")) return false;
+		std::ifstream in(cockpit() + dir + spec + ".txt");
+		std::vector<std::string> lines;
+		for (std::string l; std::getline(in, l);) lines.push_back(l);
+		if (lines.size() < 5) return false;
+		std::istringstream(lines[3]) >> cus_dat_1[kind] >> cus_dat_2[kind];
+		std::istringstream(lines[4]) >> cus_dat_3[kind] >> cus_dat_4[kind];
+		ins_size = sz;
+		nav.mode_ecam = 0;
+		draw(kind, [] { update_eng_asi(0, 0); });
+		ins_size = 1.0f;
+		// The numerals' quads in drawn order, cut into numerals where a quad does not continue
+		// the last one's line; a lone point belongs to the numeral before it.
+		std::vector<std::vector<PANEL_quad>> nums;
+		for (const PANEL_quad& q : layer(4)) {
+			int cell = probe_cell(q, 16.0f);
+			if (cell == 15) continue;
+			bool joins = false;
+			if (!nums.empty()) {
+				const PANEL_quad& p = nums.back().back();
+				joins = cell == 10 || (std::fabs(q.x[0] - p.x[2]) < 0.5f && std::fabs(q.y[0] - p.y[0]) < 0.5f);
+			}
+			if (!joins) nums.emplace_back();
+			nums.back().push_back(q);
+		}
+		const int R = 96;
+		float ox = mnw.win_x - R / 2, oy = mnw.win_y - R / 2;
+		*letter_gap = 0;
+		boxes->clear();
+		for (const std::vector<PANEL_quad>& n : nums) {
+			GR_image g = paint(n, ox, oy, R, R);
+			ink_box b = {R, R, -1, -1, ""};
+			for (const PANEL_quad& q : n) {
+				int c = probe_cell(q, 16.0f);
+				b.text += c <= 9 ? (char)('0' + c) : c == 10 ? '.' : '?';
+			}
+			std::vector<bool> col(R, false);
+			for (int y = 0; y < R; y++)
+				for (int x = 0; x < R; x++)
+					if (g.at(x, y) > 0.25f) {
+						b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x + 1);
+						b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y + 1);
+						col[(size_t)x] = true;
+					}
+			if (b.x1 < 0) continue;
+			for (int x = b.x0, run = 0; x < b.x1; x++) {
+				run = col[(size_t)x] ? 0 : run + 1;
+				*letter_gap = std::max(*letter_gap, run);
+			}
+			b.x0 -= R / 2, b.x1 -= R / 2, b.y0 -= R / 2, b.y1 -= R / 2;
+			boxes->push_back(b);
+		}
+		return true;
+	}
+};
+
+// Two numerals of a dial must stand apart by a gap a reader takes for a word break, at the
+// size the panels draw the dial: three blank pixels more than the gap between the digits of a
+// numeral. At a narrower gap the N1 dial's "40" and "60" read as "4060".
+TEST_F(DialScales, NeighbouringNumeralsStandApartAtThePanelsSize)
+{
+	const int WORD = 3;  // blank pixels a word break needs beyond the gap inside a numeral
+	struct { int kind; const char* dir, *pic, *spec; } dials[] = {
+	    // The systems display's engine page.
+	    {196, "ECAM/mode ENG/engine round/", "ECAM_rnd_RPM_prop", "ECAM_rnd_RPM_prop"},
+	    {197, "ECAM/mode ENG/engine round/", "ECAM_rnd_RPM_engine", "ECAM_rnd_RPM_engine"},
+	    {198, "ECAM/mode ENG/engine round/", "ECAM_rnd_n1", "ECAM_rnd_n1"},
+	    {199, "ECAM/mode ENG/engine round/", "ECAM_rnd_n2", "ECAM_rnd_n2"},
+	    {200, "ECAM/mode ENG/engine round/", "ECAM_rnd_mp", "ECAM_rnd_mp"},
+	    {201, "ECAM/mode ENG/engine round/", "ECAM_rnd_epr", "ECAM_rnd_epr"},
+	    {202, "ECAM/mode ENG/engine round/", "ECAM_rnd_trq", "ECAM_rnd_trq"},
+	    {204, "ECAM/mode ENG/engine round/", "ECAM_rnd_itt", "ECAM_rnd_itt"},
+	    {205, "ECAM/mode ENG/engine round/", "ECAM_rnd_egt", "ECAM_rnd_EGT"},
+	    // The engine dials with a counter.
+	    {301, "engine/engine round dig/", "engine_dig_RPM_prop", "engine_dig_RPM_prop"},
+	    {302, "engine/engine round dig/", "engine_dig_N1", "engine_dig_n1"},
+	    {303, "engine/engine round dig/", "engine_dig_MP", "engine_dig_mp"},
+	    {304, "engine/engine round dig/", "engine_dig_EPR", "engine_dig_epr"},
+	    {305, "engine/engine round dig/", "engine_dig_TRQ", "engine_dig_trq"},
+	    {307, "engine/engine round dig/", "engine_dig_ITT", "engine_dig_itt"},
+	    {462, "engine/engine round dig/", "engine_dig_RPM_engine", "engine_dig_RPM_engine"},
+	    {540, "engine/engine round dig/", "engine_dig_EGT", "engine_dig_EGT"},
+	    {541, "engine/engine round dig/", "engine_dig_N2", "engine_dig_n2"},
+	    {542, "engine/engine round dig/", "engine_dig_CHT", "engine_dig_CHT"},
+	    // The engine dials without one, as the trainer and the airliner's engine columns use.
+	    {294, "engine/engine round/", "engine_RPM_prop", "engine_RPM_prop"},
+	    {295, "engine/engine round/", "engine_N1", "engine_n1"},
+	    {296, "engine/engine round/", "engine_MP", "engine_mp"},
+	    {297, "engine/engine round/", "engine_EPR", "engine_epr"},
+	    {298, "engine/engine round/", "engine_TRQ", "engine_trq"},
+	    {300, "engine/engine round/", "engine_ITT", "engine_itt"},
+	    {310, "engine/engine round/", "engine_CHT", "engine_CHT"},
+	    {461, "engine/engine round/", "engine_RPM_engine", "engine_RPM_engine"},
+	    {538, "engine/engine round/", "engine_EGT", "engine_EGT"},
+	    {539, "engine/engine round/", "engine_N2", "engine_n2"},
+	    {598, "engine/engine round/", "engine_oilP", "engine_OILP"},
+	    {599, "engine/engine round/", "engine_oilT", "engine_OILT"},
+	};
+	// Ranges like the shipped aircraft's engines: a piston trainer's 2,700 rpm redline and 30 in
+	// of manifold pressure, a jet's pressure ratio and temperatures. (The fuel flow dials take
+	// their range from the engines' thrust and burn, and are not among these.)
+	veh_struct& v = veh[0];
+	v.RSC_redline_ENGN = v.RSC_redline_PROP = 2700.0f / con.rsctorpm;
+	v.MP_max = 29.92f;
+	v.EPR_max = 1.6f;
+	v.max_EGT = 1500.0f, v.max_ITT = 900.0f, v.max_CHT = 500.0f, v.max_OILP = 100.0f, v.max_OILT = 250.0f;
+	for (const auto& d : dials)
+		for (float sz : {0.7f, 0.9f, 1.0f}) {
+			std::vector<ink_box> boxes;
+			int letter = 0;
+			ASSERT_TRUE(draw_dial(d.kind, d.dir, d.pic, d.spec, sz, &boxes, &letter)) << d.pic;
+			ASSERT_GE(boxes.size(), 3u) << d.pic << ": the scale has too few numerals to test";
+			int need = std::max(letter, 1) + WORD;
+			for (size_t i = 0; i < boxes.size(); i++)
+				for (size_t j = i + 1; j < boxes.size(); j++) {
+					const ink_box &a = boxes[i], &b = boxes[j];
+					// Blank pixels between the boxes: across or up, or the diagonal between corners.
+					int across = std::max(b.x0 - a.x1, a.x0 - b.x1), up = std::max(b.y0 - a.y1, a.y0 - b.y1);
+					float gap = across > 0 && up > 0 ? std::hypot((float)across, (float)up) : (float)std::max(across, up);
+					EXPECT_GE(gap, (float)need)
+					    << d.pic << " at size " << sz << ": \"" << a.text << "\" and \"" << b.text << "\" stand "
+					    << gap << " px apart (digits inside a numeral " << letter << ")";
+				}
+		}
 }
 
 // The drum altimeter: its altitude drums (hundreds of feet) and its inch window, each a row of

@@ -222,11 +222,11 @@ TEST(NumberLayout, FixedAndShortScientificForms)
 		EXPECT_EQ(s, c.shown);
 		for (int i = 0; i < n && i < (int)c.x.size(); i++) EXPECT_EQ(g[i].x, c.x[(size_t)i]) << i;
 	}
-	// In the wide cells (pitch 10) the scientific form's point keeps its place after the first
-	// digit's blank columns.
+	// In the wide cells (pitch 10) the scientific form's point stands half a cell after the
+	// first digit, as in the fixed form: its dot in the middle of the blank columns.
 	ogl_glyph g[24];
 	ASSERT_EQ(OGL_number_layout(0, 0, 12345, 3, 0, 10, g, 24), 6);
-	EXPECT_EQ(g[0].x, 7);
+	EXPECT_EQ(g[0].x, 5);
 	// The wide cells have room for the thousands commas, between the digits.
 	ASSERT_EQ(OGL_number_layout(0, 0, 1234567, 7, 0, 10, g, 24), 9);
 	EXPECT_EQ(g[0].code, ',');

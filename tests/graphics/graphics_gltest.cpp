@@ -36,7 +36,9 @@ protected:
 	{
 		tmp = GFXT_reset_drawing_state("gl");
 		app_path = tmp;
-		if (!xer.is_open()) xer.open("Error.out", std::ios::trunc);
+		// The error file in this test's own folder, which each test starts afresh.
+		if (xer.is_open()) xer.close();
+		xer.open(tmp + "Error.out", std::ios::trunc);
 		MNW_geometry(1024, 768);
 		mnw.col_res_now = 32;
 		mnw.set_res_now = 0;
@@ -44,7 +46,11 @@ protected:
 		OGL_probe_and_report();
 		start_frame();
 	}
-	void TearDown() override { MACIBM_releasecontext(); }
+	void TearDown() override
+	{
+		MACIBM_releasecontext();
+		xer.close();
+	}
 
 	// The interface geometry of a display of this size (the window stays 1024 x 768).
 	void MNW_geometry(int w, int h)
@@ -94,7 +100,7 @@ TEST_F(GL, WindowOpensAndTheProbeWritesItsReport)
 	EXPECT_NE(glActiveTextureARB_ptr, nullptr);
 	EXPECT_NE(glMultiTexCoord2fARB_ptr, nullptr);
 	xer.flush();
-	std::string rep = read_text("Error.out");
+	std::string rep = read_text(tmp + "Error.out");
 	const char* labels[] = {"OpenGL Situation:\n", "OpenGL Vendor    :", "OpenGL Render    :", "OpenGL Version   :",
 	                        "OpenGL Extensions:", "found_opengl_12  :1\n", "found_clamp_SGI  :", "found_clamp_ARB  :",
 	                        "found_mul_tex    :1\n", "found_env_add    :", "found_dis_fog    :", "num_tex_units    :",

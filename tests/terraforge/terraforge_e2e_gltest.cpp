@@ -211,8 +211,6 @@ void check_against_reference(const fs::path& shot_file, const std::string& name,
 	rgb_picture got, ref;
 	ASSERT_TRUE(read_png(shot_file.string(), &got)) << shot_file;
 	if (width > 0) got = left_part(got, width);
-	// The pictures for review go beside the test's build folder.
-	fs::copy_file(shot_file, fs::current_path() / ("terraforge_" + name + ".png"), fs::copy_options::overwrite_existing);
 	const fs::path ref_file = fs::path(VL_SOURCE_DIR) / "tests" / "fixtures" / "terraforge" / ("terraforge_" + name + ".png");
 	ASSERT_TRUE(read_png(ref_file.string(), &ref)) << "no reference " << ref_file;
 	if (width > 0) ref = left_part(ref, width);
@@ -221,6 +219,10 @@ void check_against_reference(const fs::path& shot_file, const std::string& name,
 	picture_difference d = compare_pictures(half_size(ref), half_size(got));
 	EXPECT_LT(d.share, 0.02) << name;
 	EXPECT_LT(d.mean, 3.0) << name;
+	// A picture that differs is kept beside the test's build folder for review; a matching one
+	// leaves nothing behind.
+	if (!(d.share < 0.02 && d.mean < 3.0))
+		fs::copy_file(shot_file, fs::current_path() / ("terraforge_" + name + ".png"), fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

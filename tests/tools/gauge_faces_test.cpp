@@ -113,8 +113,11 @@ TEST(GaugeFaces, SelfScaledFacesAreBlankWithAFourRowStrip)
 		EXPECT_EQ(strip.w % 16, 0);  // 16 cells, narrower on the small dials
 		EXPECT_EQ(strip.h, 48);  // units, tens and hundreds rows, and the minor ticks' row
 		int cw = strip.w / 16;
-		EXPECT_TRUE(ink(strip, 15 * cw + 1, 10));   // the major tick, row 0
-		EXPECT_FALSE(ink(strip, 15 * cw + 1, 22));  // the minor tick is shorter
+		// The major tick (row 0) is longer than the minor one (row 1).
+		int major = 0, minor = 0;
+		for (int y = 0; y < 12; y++) major += ink(strip, 15 * cw + 1, y), minor += ink(strip, 15 * cw + 1, 12 + y);
+		EXPECT_GT(minor, 0) << kind;
+		EXPECT_GT(major, minor) << kind;
 	}
 	// Engine needles are one cell; the airspeed family's three.
 	EXPECT_EQ(face(294, 2).w, 8);

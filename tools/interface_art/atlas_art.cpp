@@ -218,6 +218,8 @@ const char* const strokes[91] = {
 
 // Glyph index of the full stop.
 const int FULL_STOP = 85;
+// Cell of the number routine's own point in the mono-spaced sheet, the first after the glyphs.
+const int NUMBER_POINT = 91;
 
 // Width in the proportional font of glyph index i (the same table the text code keeps).
 int proportional_width(int i)
@@ -336,6 +338,14 @@ void draw_glyph(int i, int s, int t, int px_wide)
 // Glyph i of the mono-spaced font, five pixels wide, into the cell at (s, t).
 void draw_mono_glyph(int i, int s, int t)
 {
+	// The number point: one pixel in column 2, which the number routine sets in the one blank
+	// column between two narrow digit cells (the middle of the blank columns of wide ones),
+	// on row 0. The blank row 1 keeps it off the digits' baseline and the blank row -1 off the
+	// tops of a table row 10 pixels below; any more ink would touch one or the other.
+	if (i == NUMBER_POINT) {
+		put(s + 2, t, WHITE);
+		return;
+	}
 	if (const pixel_glyph* g = pixel_glyph_of(mono_pixels, i)) draw_pixels(*g, s, t);
 	else draw_glyph(i, s, t, 5);
 }
@@ -391,6 +401,8 @@ void build_table()
 		add("font100 glyph " + std::to_string(i), s, s + 8, t, t + 11, E_GLYPH_PROP, i);
 		add("font101 glyph " + std::to_string(i), 168 + s, 168 + s + 8, t, t + 11, E_GLYPH_MONO, i);
 	}
+	add("font101 number point", 168 + (NUMBER_POINT % 21) * 8, 168 + (NUMBER_POINT % 21) * 8 + 8, (NUMBER_POINT / 21) * 11,
+	    (NUMBER_POINT / 21) * 11 + 11, E_GLYPH_MONO, NUMBER_POINT);
 	// Interface colour swatches around the sampled pixels.
 	static const int col319[12] = {28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40};
 	static const int row319[12] = {155, 147, 139, 131, 123, 115, 107, 99, 91, 83, 75, 67};

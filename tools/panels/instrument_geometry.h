@@ -98,13 +98,16 @@ inline GEO_gauge GEO_gauge_numbers(int kind)
 	if (kind == 352 || kind == 353) return {{0, -56}};  // thermometer pivot, under the tube
 	if (kind == 453) return {{0, 90}};            // needle at flaps up, at fully down
 	if ((kind >= 324 && kind <= 328) || kind == 412 || kind == 585 || kind == 606) return {{0, -30}};
-	// The engine page dials: short ticks at the rim, numerals clear inside them.
-	if (kind >= 196 && kind <= 205) return {{0, 0, 29, 15}};
+	// The engine page dials and the small engine dials: short ticks at the rim, and numerals of
+	// narrow digits on a circle wide enough that two-digit labels 54 degrees apart stand a
+	// word's gap apart, yet clear of the ticks and above the counter.
+	if ((kind >= 196 && kind <= 205) || (kind >= 294 && kind <= 307) || kind == 310 || kind == 461 ||
+	    kind == 462 || (kind >= 538 && kind <= 542) || kind == 598 || kind == 599)
+		return {{0, 0, 29, 17}};
 	if ((kind >= 80 && kind <= 86) || kind == 440 || kind == 584 || kind == 322 || kind == 323)
 		return {{0, 0, 46, 36}};  // the large dials: centre, tick radius, numeral radius
-	// The small engine dials: ticks near the rim, numerals (6 x 12 digit cells) on a circle wide
-	// enough that two-digit labels 54 degrees apart keep clear of each other, and small enough
-	// that the scale keeps to a label every fifth of its range.
+	// The other small dials: ticks near the rim, numerals (6 x 12 digit cells) inside them on a
+	// circle small enough that the scale keeps to a label every fifth of its range.
 	return {{0, 0, 26, 16}};
 }
 

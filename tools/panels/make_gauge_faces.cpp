@@ -70,6 +70,50 @@ ART_canvas scale_strip(int cw = 8, int major = 5, int minor = 3)
 	return c;
 }
 
+// Narrow digits, 4 x 7, top row first ('#' is ink), for the small dials' numerals: in cells 5
+// wide two-digit labels stay a word's gap apart on the small circle, where the 5-wide digits
+// of the shared strip run together ("40" and "60" read "4060").
+const char* narrow_glyph(char ch)
+{
+	static const struct { char c; const char* rows; } font[] = {
+	    {'0', ".##.#..##..##..##..##..#.##."}, {'1', "..#..##...#...#...#...#..###"},
+	    {'2', ".##.#..#...#..#..#..#...####"}, {'3', "###....#...#.##....#...####."},
+	    {'4', "..#..##.#.#.#.#.####..#...#."}, {'5', "#####...###....#...##..#.##."},
+	    {'6', ".##.#...#...###.#..##..#.##."}, {'7', "####...#..#...#..#...#...#.."},
+	    {'8', ".##.#..##..#.##.#..##..#.##."}, {'9', ".##.#..##..#.###...#...#.##."},
+	    {'.', ".....................##..##."}, {'_', "........................####"},
+	    {'-', "............####............"}, {':', ".....##..........##........."},
+	};
+	for (const auto& g : font)
+		if (g.c == ch) return g.rows;
+	return nullptr;
+}
+
+// The small dials' strip: the layout of `scale_strip` in cells 5 wide, with narrow digits and
+// short ticks (`major`, `minor` long) at the tick radius, which the dials set at the rim. On a
+// face the ticks reach in from that radius, so that they stay on the face; on the systems
+// display, whose dials have no face of their own, they stand out from it, clear of the numerals.
+ART_canvas narrow_scale_strip(int major, int minor, bool inward)
+{
+	const int cw = 5;
+	ART_canvas c(16 * cw, 12 * 4);
+	static const char cells[] = "0123456789._-:";
+	for (int r = 0; r < 4; r++) {
+		for (int i = 0; i < 14; i++) {
+			const char* g = narrow_glyph(cells[i]);
+			for (int row = 0; g && row < 7; row++)
+				for (int k = 0; k < 4; k++)
+					if (g[row * 4 + k] == '#') c.put(cw * i + k, 12 * r + 2 + 6 - row, F_WHITE);
+		}
+		int len = r == 0 ? major : minor;
+		// The quad's middle row stands on the tick radius; the rows at the cell's edges stay
+		// blank, so that the filtering reads no other row.
+		int from = inward ? 6 - len : 6;
+		c.rect(15 * cw, 12 * r + from, 15 * cw + 2, 12 * r + from + len, F_WHITE);
+	}
+	return c;
+}
+
 // Marks and labels of a preset airspeed dial along its own curve, every 10 speed units.
 void preset_marks(ART_canvas& c, int k, float tick)
 {
@@ -204,9 +248,9 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 		l3 = ART_canvas(size, size);
 		l3.ring(size * 0.5f, size * 0.5f, size * 0.5f - size / 32.0f, size * 0.5f, bezel);
 		l4 = scale_strip(big ? 8 : 6);
-		// The systems display's dials set their ticks near the rim and short, so that the
-		// numerals' circle, drawn in a little, stays clear of them at every angle.
-		if (in(k, 196, 205)) l4 = scale_strip(6, 4, 2);
+		// The engine page's and the small engine dials set short ticks at the rim and narrow
+		// numerals on a circle between them and the counter (the geometry's radii 29 and 17).
+		if (!big && g.v[2] >= 29) l4 = in(k, 196, 205) ? narrow_scale_strip(4, 2, false) : narrow_scale_strip(3, 2, true);
 		if (int n = counter_digits(k)) {  // drums behind a window below the pivot
 			l1 = drum_columns(n);
 			l3 = window_frame(14 * n + 4, 20, bezel);

@@ -14,7 +14,8 @@ const unsigned char G_WHITE[4] = {240, 240, 236, 255}, G_BLACK[4] = {6, 8, 12, 2
                     G_GREEN[4] = {90, 255, 110, 255}, G_CYAN[4] = {80, 210, 240, 255},
                     G_MAGENTA[4] = {240, 90, 230, 255}, G_AMBER[4] = {255, 176, 40, 255},
                     G_YELLOW[4] = {250, 230, 60, 255}, G_GREY[4] = {120, 122, 126, 255},
-                    G_DARK[4] = {36, 38, 42, 255}, G_RED[4] = {230, 40, 30, 255};
+                    G_DARK[4] = {36, 38, 42, 255}, G_RED[4] = {230, 40, 30, 255},
+                    G_LIGHT[4] = {176, 178, 182, 255};  // labels of short letters, lighter to be read
 
 const int MAP_CELL = 140;    // the standard maps' box: one frame cell, at size 1 on the panels
 const int ROSE_CELL = 128;   // rose cells of the multi-function display
@@ -310,6 +311,45 @@ void page_select_button(int k, const unsigned char bezel[4], ART_canvas& base, A
 	}
 }
 
+// Short capitals for labels that have only five rows to stand in, 5 x 5, top row first.
+const char* short_glyph(char ch)
+{
+	switch (ch) {
+	case 'A': return "..#...#.#.#...#######...#";
+	case 'G': return ".#####....#..###...#.####";
+	case 'S': return ".#####.....###.....#####.";
+	case 'T': return "#####..#....#....#....#..";
+	}
+	return nullptr;
+}
+
+// A word of short capitals, its lower-left corner at (x, y), a column between letters.
+void short_label(ART_canvas& c, int x, int y, const std::string& s, const unsigned char col[4])
+{
+	for (char ch : s) {
+		glyph_pixels(short_glyph(ch), 5, 5, [&](int u, int v) { c.put(x + u, y + v, col); });
+		x += 6;
+	}
+}
+
+// A degree mark: a ring of 3 x 3 with its lower-left corner at (x, y).
+void degree_mark(ART_canvas& c, int x, int y, const unsigned char col[4])
+{
+	for (int v = 0; v < 3; v++)
+		for (int u = 0; u < 3; u++)
+			if (u != 1 || v != 1) c.put(x + u, y + v, col);
+}
+
+// A digit strip of cells `cw` wide whose rows 0-4 (the wind's direction and speed places)
+// are redrawn in cyan.
+ART_canvas wind_rows_cyan(ART_canvas strip, int cw)
+{
+	ART_canvas cyan = ART_digit_strip(5, cw, G_CYAN);
+	for (int y = 0; y < cyan.h; y++)
+		for (int x = 0; x < cyan.w; x++) strip.put(x, y, &cyan.px[((size_t)y * cyan.w + x) * 4]);
+	return strip;
+}
+
 // A small black element face with a label along its top.
 ART_canvas element_face(int w, int h, const std::string& label, const unsigned char bezel[4])
 {
@@ -351,28 +391,43 @@ void glass_elements(int k, const unsigned char bezel[4], ART_canvas& base, ART_c
 		break;
 	}
 	case 175: {  // ground speed, true airspeed, wind direction and speed with its arrow
-		base = element_face(84, 52, "", bezel);
-		l1 = ART_canvas(80, 48);
-		ART_text(l1, 2, 2, "GS", 1, G_GREY), ART_text(l1, 46, 2, "TAS", 1, G_GREY);
+		// The speeds stand 15 units above the centre with the wind's row just under them and
+		// the arrow below that, so each speed's name heads its own figures (short letters, to
+		// keep clear of what stands above the element) and the wind's direction carries a
+		// degree mark between its figures and the wind's speed; the wind's figures are drawn
+		// in the arrow's colour, apart from the speeds' green.
+		base = element_face(84, 56, "", bezel);
+		l1 = ART_canvas(80, 52);  // centred: x + 40, y + 26 in slot units
+		short_label(l1, 40 - 4, 26 + 20, "GS", G_LIGHT);    // over the ground speed's last three places
+		short_label(l1, 40 + 22, 26 + 20, "TAS", G_LIGHT);  // over the true airspeed's
+		degree_mark(l1, 40 - 3, 26 + 6, G_CYAN);            // after the wind direction's last place
 		l2 = ART_canvas(12, 20);
 		l2.line(6, 2, 6, 17, 1.0f, G_CYAN), l2.line(6, 2, 2, 8, 1.0f, G_CYAN), l2.line(6, 2, 10, 8, 1.0f, G_CYAN);
-		l4 = ART_digit_strip(9, 7, G_GREEN);
+		l4 = wind_rows_cyan(ART_digit_strip(9, 7, G_GREEN), 7);
 		break;
 	}
 	case 176: case 177: {  // DME line: VOR, ADF or other station, identifier and distance
 		base = element_face(64, 40, "", bezel);
 		l1 = ART_canvas(180, 34);
+		// The station's name on its identifier's row (7 units under the centre, the
+		// distance under that), left of it: centred, x + 30 and y + 17 in slot units.
 		const char* const names[3] = {"VOR", "ADF", "DME"};
-		for (int i = 0; i < 3; i++) ART_text(l1, 60 * i + 2, 24, std::string(names[i]) + (k == 176 ? "1" : "2"), 1, dme_cols[i]);
+		for (int i = 0; i < 3; i++) ART_text(l1, 60 * i + 2, 17 - 6, std::string(names[i]) + (k == 176 ? "1" : "2"), 1, dme_cols[i]);
 		l4 = text_rows(3, dme_cols);
 		break;
 	}
 	case 178: {  // waypoint: identifier, arrival time, distance
 		base = element_face(64, 40, "", bezel);
+		// Rows 8 units apart: identifier, arrival time (hours, then minutes 10 units on),
+		// distance. The name stands left of the identifier on its row (centred: x + 30 and
+		// y + 18 in slot units); a unit after the time or the distance would stand as near
+		// the row above it as its own, the rows being a unit apart.
 		l1 = ART_canvas(120, 36);
-		for (int i = 0; i < 2; i++) ART_text(l1, 60 * i + 2, 26, "WPT", 1, G_MAGENTA);
+		for (int i = 0; i < 2; i++) ART_text(l1, 60 * i + 30 - 25, 18 + 3, "WPT", 1, G_MAGENTA);
+		// The characters stand 5 units apart (the minutes 10 units after the hours), so the
+		// glyphs are the 4-wide ones: 5-wide ones ran the hours into the minutes.
 		const unsigned char* const cols[3] = {G_MAGENTA, G_CYAN, G_WHITE};
-		l4 = text_rows(3, cols);
+		l4 = narrow_text_rows(3, cols);
 		break;
 	}
 	}
@@ -574,11 +629,27 @@ bool readout_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_ca
 {
 	for (const readout_element& r : READOUTS) {
 		if (r.kind != k) continue;
-		base = element_face(60, 28, "", bezel);
-		l1 = ART_canvas(56 * r.cells, 24);
-		for (int c = 0; c < r.cells; c++) ART_text(l1, 56 * c + 2, 16, r.labels[c], 1, G_GREY);
+		// The wind's picture is a little taller, for the raised degree mark over its row.
+		int tall = k == 588 ? 4 : 0;
+		base = element_face(60, 28 + tall, "", bezel);
+		l1 = ART_canvas(56 * r.cells, 24 + tall);
+		if (k == 587) {
+			// Each speed's name left of its figures, on its row: the true airspeed 4 units
+			// above the centre, the ground speed 4 under it (centred: x + 28, y + 12).
+			ART_text(l1, 28 - 19, 12 + 0, "TAS", 1, G_GREY), ART_text(l1, 28 - 13, 12 - 8, "GS", 1, G_GREY);
+		} else {
+			for (int c = 0; c < r.cells; c++) ART_text(l1, 56 * c + 2, 16, r.labels[c], 1, G_GREY);
+		}
 		l4 = ART_digit_strip(r.rows, 8, G_GREEN);
-		if (k == 588) {  // the wind arrow
+		if (k == 588) {
+			l4 = wind_rows_cyan(l4, 8);
+			// The direction's last place ends 3 units before the speed's first, too close for a
+			// mark between them: the degree mark stands raised over that gap (centred: x + 28,
+			// y + 14, the figures' top row 8 units above the centre), and the speed's unit
+			// after it, so the pair reads as a wind.
+			degree_mark(l1, 28 - 3, 14 + 10, G_CYAN);
+			ART_text(l1, 28 + 16, 14 + 2, "KT", 1, G_GREY);
+			// The wind arrow.
 			l2 = ART_canvas(12, 20);
 			l2.line(6, 2, 6, 17, 1.0f, G_CYAN), l2.line(6, 2, 2, 8, 1.0f, G_CYAN), l2.line(6, 2, 10, 8, 1.0f, G_CYAN);
 		}

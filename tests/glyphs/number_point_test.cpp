@@ -1,0 +1,229 @@
+// The numbers of the graph legends, the recorder's table, the logbook and the scenery editor's
+// position strip are drawn by the number routine from the interface atlas. Its point stands in
+// the gap between two digits' cells: it must show there as a dot of its own, touching neither
+// digit (not even at a corner, which at 1:1 reads as part of the stroke), whichever digits
+// stand beside it, in the narrow cells and in the wide ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "tests/glyphs/support/glyph_reader.h"
+
+namespace {
+
+std::string atlas_path() { return std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"; }
+
+// A number laid out by the number routine with its origin at (20, y_at), painted 1:1 into pic
+// from the atlas as the text quads sample it. Rows count upward, as the atlas's own rows do
+// (row 2 of a cell is the digits' baseline).
+void paint(GR_image& pic, const GR_image& atlas, int charset, float value, int dig, int dec, int y_at)
+{
+	int tex = 0, pitch = 0;
+	float s1 = 0, t1 = 0, ds = 0, dt = 0;
+	EXPECT_TRUE(OGL_font_cell(charset, &tex, &s1, &t1, &ds, &dt, &pitch));
+	mnw.win_x = mnw.win_y = 0;
+	ogl_glyph g[24];
+	int n = std::min(OGL_number_layout(20.0f, (float)y_at, value, dig, dec, pitch, g, 24), 24);
+	for (int k = 0; k < n; k++) {
+		int i = OGL_glyph_index(g[k].code);
+		if (i < 0) continue;
+		int s = (int)s1 + (i % 21) * (int)ds, t = (int)t1 + (i / 21) * (int)dt;
+		for (int r = 0; r < (int)dt; r++)
+			for (int c = 0; c < (int)ds; c++) {
+				int px = (int)g[k].x + c, py = (int)g[k].y + r;
+				if (px < 0 || py < 0 || px >= pic.w || py >= pic.h) continue;
+				pic.px(px, py) = std::max(pic.at(px, py), atlas.at(s + c, t + r));
+			}
+	}
+}
+
+// One number alone on a picture wide enough for twelve cells.
+GR_image painted(const GR_image& atlas, int charset, float value, int dig, int dec)
+{
+	GR_image pic = GR_blank(20 + 12 * 10 + 20, 32);
+	paint(pic, atlas, charset, value, dig, dec, 10);
+	return pic;
+}
+
+// The picture as rows of '#' (ink) and '.', its top row first, to show with a failure.
+std::string art(const GR_image& pic)
+{
+	std::string s;
+	for (int y = pic.h - 1; y >= 0; y--) {
+		for (int x = 0; x < pic.w; x++) s += pic.at(x, y) > 0.25f ? '#' : '.';
+		s += '\n';
+	}
+	return s;
+}
+
+struct patch {
+	int x0, x1, y0, y1;
+	std::vector<int> px;
+};
+
+// Patches of touching ink: a pixel joins its 8 neighbours, sides and corners alike.
+std::vector<patch> patches_of(const GR_image& pic)
+{
+	const int w = pic.w, h = pic.h;
+	std::vector<int> part((size_t)w * h, -1);
+	std::vector<patch> out;
+	for (int y = 0; y < h; y++)
+		for (int x = 0; x < w; x++) {
+			if (pic.at(x, y) <= 0.25f || part[(size_t)y * w + x] >= 0) continue;
+			patch p{x, x, y, y, {}};
+			std::vector<int> todo{y * w + x};
+			part[(size_t)y * w + x] = (int)out.size();
+			while (!todo.empty()) {
+				int i = todo.back();
+				todo.pop_back();
+				int px = i % w, py = i / w;
+				p.px.push_back(i);
+				p.x0 = std::min(p.x0, px), p.x1 = std::max(p.x1, px), p.y0 = std::min(p.y0, py), p.y1 = std::max(p.y1, py);
+				for (int dy = -1; dy <= 1; dy++)
+					for (int dx = -1; dx <= 1; dx++) {
+						int nx = px + dx, ny = py + dy;
+						if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+						size_t j = (size_t)ny * w + nx;
+						if (pic.v[j] > 0.25f && part[j] < 0) part[j] = (int)out.size(), todo.push_back((int)j);
+					}
+			}
+			out.push_back(p);
+		}
+	return out;
+}
+
+// The line as a person reads it: patches over the same columns are one glyph; a mark of at most
+// 2 x 2 pixels that stays below the digits' middle is a point; every other glyph is read against
+// the standard font on the digits' baseline.
+std::string read_number(const GR_image& pic, GR_frame f, const std::string& candidates)
+{
+	std::vector<patch> parts = patches_of(pic);
+	std::sort(parts.begin(), parts.end(), [](const patch& a, const patch& b) { return a.x0 < b.x0; });
+	std::vector<patch> glyphs;
+	for (const patch& p : parts) {
+		if (!glyphs.empty() && p.x0 <= glyphs.back().x1) {
+			patch& g = glyphs.back();
+			g.x1 = std::max(g.x1, p.x1), g.y0 = std::min(g.y0, p.y0), g.y1 = std::max(g.y1, p.y1);
+			g.px.insert(g.px.end(), p.px.begin(), p.px.end());
+		} else {
+			glyphs.push_back(p);
+		}
+	}
+	int base = pic.h, top = 0;
+	for (const patch& g : glyphs)
+		if (g.y1 - g.y0 >= 3) base = std::min(base, g.y0), top = std::max(top, g.y1);
+	f.base = (float)base;
+	std::string s;
+	for (const patch& g : glyphs) {
+		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && 2 * g.y1 < base + top) {
+			s += '.';
+			continue;
+		}
+		GR_image piece = GR_blank(g.x1 - g.x0 + 5, pic.h);
+		for (int i : g.px) piece.px(i % pic.w - g.x0 + 2, i / pic.w) = pic.v[(size_t)i];
+		s += GR_read(piece, f, candidates);
+	}
+	return s;
+}
+
+const struct {
+	const char* name;
+	int charset;
+} FONTS[] = {{"narrow cells", 101}, {"wide cells", 102}};
+
+// Every digit before the point and every digit after it, and a run of digits on both sides as
+// the scenery editor's position strip shows them.
+TEST(NumberPoint, EveryDigitBesideThePointReadsWithAPointOfItsOwn)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(atlas_path(), &atlas));
+	const struct {
+		float value;
+		int dig, dec;
+		const char* shown;
+	} cases[] = {
+	    {0.1f, 2, 1, "0.1"}, {1.2f, 2, 1, "1.2"}, {2.3f, 2, 1, "2.3"}, {3.4f, 2, 1, "3.4"},
+	    {4.5f, 2, 1, "4.5"}, {5.6f, 2, 1, "5.6"}, {6.7f, 2, 1, "6.7"}, {7.8f, 2, 1, "7.8"},
+	    {8.9f, 2, 1, "8.9"}, {9.0f, 2, 1, "9.0"}, {97.631f, 5, 3, "97.631"},
+	    {34.90783f, 8, 5, "034.90783"}, {22.2f, 3, 1, "22.2"},
+	};
+	for (const auto& font : FONTS) {
+		int tex = 0, pitch = 0;
+		float s = 0, t = 0, ds = 0, dt = 0;
+		ASSERT_TRUE(OGL_font_cell(font.charset, &tex, &s, &t, &ds, &dt, &pitch));
+		GR_frame f;
+		int zero = OGL_glyph_index('0');
+		ASSERT_TRUE(GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), &f));
+		for (const auto& c : cases) {
+			GR_image pic = painted(atlas, font.charset, c.value, c.dig, c.dec);
+			EXPECT_EQ(read_number(pic, f, "0123456789"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
+		}
+	}
+}
+
+// The short form of a number too long for its cells: three digits, the point after the
+// first, 'x' and the power of ten.
+TEST(NumberPoint, TheShortFormKeepsItsPointApartFromItsDigits)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(atlas_path(), &atlas));
+	const struct {
+		float value;
+		int dig;
+		const char* shown;
+	} cases[] = {
+	    {11000, 3, "1.10x4"}, {12345, 3, "1.23x4"}, {98765, 3, "9.88x4"}, {45000, 2, "4.50x4"},
+	    {7060, 1, "7.06x3"}, {5300, 2, "5.30x3"},
+	};
+	for (const auto& font : FONTS) {
+		int tex = 0, pitch = 0;
+		float s = 0, t = 0, ds = 0, dt = 0;
+		ASSERT_TRUE(OGL_font_cell(font.charset, &tex, &s, &t, &ds, &dt, &pitch));
+		GR_frame f;
+		int zero = OGL_glyph_index('0');
+		ASSERT_TRUE(GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), &f));
+		for (const auto& c : cases) {
+			GR_image pic = painted(atlas, font.charset, c.value, c.dig, 0);
+			EXPECT_EQ(read_number(pic, f, "0123456789x"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
+		}
+	}
+}
+
+// The logbook and the recorder stack their numbers in rows 10 pixels apart. A point must stay
+// clear of the digits of the row below as well: drawn together, the two rows show exactly the
+// patches of ink that each row shows alone, none joined into a mark that belongs to neither.
+TEST(NumberPoint, ThePointStaysClearOfTheTableRowBelow)
+{
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(atlas_path(), &atlas));
+	const struct {
+		const char* name;
+		float value;
+		int dig, dec;
+	} rows[] = {
+	    {"97.631", 97.631f, 5, 3}, {"034.90783", 34.90783f, 8, 5}, {"0.1", 0.1f, 2, 1},
+	    {"1.23x4", 12345, 3, 0},   {"9.88x4", 98765, 3, 0},
+	};
+	// Rows below whose digits reach the cell's top row across its width (7), at its middle
+	// (0, 8) and at its sides (4).
+	const float below[] = {7777777, 8888888, 4040404};
+	for (const auto& font : FONTS)
+		for (const auto& r : rows)
+			for (float b : below) {
+				GR_image top = GR_blank(160, 40), under = GR_blank(160, 40), both = GR_blank(160, 40);
+				paint(top, atlas, font.charset, r.value, r.dig, r.dec, 24);
+				paint(under, atlas, font.charset, b, 7, 0, 14);
+				paint(both, atlas, font.charset, r.value, r.dig, r.dec, 24);
+				paint(both, atlas, font.charset, b, 7, 0, 14);
+				EXPECT_EQ(patches_of(both).size(), patches_of(top).size() + patches_of(under).size())
+				    << font.name << ": " << r.name << " over " << (long)b << "\n" << art(both);
+			}
+}
+
+}  // namespace
