@@ -468,6 +468,51 @@ void wind_arrow()
 	plot_ins_overlay(0, 8, ang, 0, 1, 1, 1, 2);
 }
 
+// The heading tape's strip holds a label every 30 degrees below its ticks; scrolled behind the
+// frame, a label cut at the frame's edge misreads ("9" half hidden reads "5", "12" shows "1").
+// The ticks are drawn across the whole window, each label only when it stands whole inside the
+// frame's clear window a pixel off its 3-pixel bezel, else not at all. The frame's lubber line
+// points down at the ticks and stops above the labels' band, where it struck through the label
+// of the heading flown ("E" read "E|").
+void heading_tape()
+{
+	const float BEZEL = 4.0f, LABEL_TOP = 19.0f, LABEL_FOOT = 1.0f, LUBBER = 2.0f;  // bezel and a pixel
+	float Wp = w_of(1), Hp = h_of(1), hdg = flt[0].psi_ind_mag[1];
+	float hw = std::trunc(0.5f * w_of(3)), hh = std::trunc(0.5f * Hp);
+	float fh = 0.5f * fltmax2(h_of(3), Hp) + 1.0f, L = -hw - 1.0f, R = hw + 1.0f;
+	// Clip edges on whole window pixels, so that parts side by side leave no row between them.
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	auto px = [&](float x) { return (std::round(mnw.win_x + x * k) - mnw.win_x) / k; };
+	auto py = [&](float y) { return (std::round(mnw.win_y + y * k) - mnw.win_y) / k; };
+	float top = py(-hh + LABEL_TOP), foot = py(-hh + LABEL_FOOT), bot = py(-fh), up = py(fh);
+	float lub0 = px(-LUBBER), lub1 = px(LUBBER);
+	// The frame and the ticks above the labels' band; below it the frame's sides and foot.
+	PANEL_clip(L, top, R - L, up - top);
+	update_glass_HSI();
+	const HUD_rect below[3] = {{L, bot, R, foot}, {L, foot, lub0, top}, {lub1, foot, R, top}};
+	for (const HUD_rect& r : below) {
+		// As the tape draws it above, lit and then unlit over it: over the bright sky a frame
+		// drawn once is fainter.
+		PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		background(3);
+		plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 3);
+	}
+	PANEL_clip_end();
+	if (!std::isfinite(hdg) || !(Wp > 0.0f)) return;
+	// Where the heading stands on the strip, as the strip is scrolled.
+	float s = fltlim(Wp + (hdg - 395.0f) * Wp / 430.0f, 0.0f, Wp);
+	for (int h = -30; h <= 390; h += 30) {
+		int v = ((h % 360) + 360) % 360 / 10;
+		int chars = (v == 0 || v == 9 || v == 18 || v == 27 || v < 10) ? 1 : 2;  // N, E, S, W or digits
+		float at = std::round(Wp + (float)(h - 395) * Wp / 430.0f) - s;
+		float x0 = at - 6.0f * (float)chars, x1 = at + 6.0f * (float)chars;  // 12 pixels a letter
+		if (x0 < -hw + BEZEL || x1 > hw - BEZEL) continue;
+		PANEL_clip(x0 - 1.0f, bot, x1 - x0 + 2.0f, top - bot);
+		plot_solid_tape_horz(0, 0, hdg, -1, 1, 1);
+	}
+	PANEL_clip_end();
+}
+
 void annunciator()
 {
 	int sel = source();
@@ -491,8 +536,8 @@ void draw_kind(int kind)
 	case 554: symbology(); return;
 	case 555: tape(true); return;
 	case 556: tape(false); return;
-	case 557:
-	case 558: update_glass_HSI(); return;
+	case 557: update_glass_HSI(); return;
+	case 558: heading_tape(); return;
 	case 559: needle(true); return;
 	case 560: needle(false); return;
 	case 561: trend(); return;

@@ -2,7 +2,9 @@
 // with the 3-D view's scale, so that at slot scale 1 it lies over what it marks outside.
 #include "panel/p_hud_symbols.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -85,11 +87,140 @@ bool touches(const float x[4], const float y[4], const HUD_rect* shut, int m)
 	return false;
 }
 
-void ladder(const view_angles& v)
+// A straight stroke of a rung, from (a, p) to (b, q): along the rung and across it, in picture
+// pixels from the rung's middle.
+struct stroke {
+	float a, p, b, q;
+};
+
+// The strokes of rung `deg` (either side of the middle gap, ends bent towards the horizon,
+// dashed below it), as the ladder's picture draws them.
+int rung_strokes(int deg, stroke out[12])
 {
+	if (deg == 0) {
+		out[0] = {-78.0f, 0.0f, 78.0f, 0.0f};
+		return 1;
+	}
+	int n = 0;
+	float tip = deg > 0 ? -5.0f : 5.0f;
+	for (float side : {-1.0f, 1.0f}) {
+		float a = 20.0f * side, b = 60.0f * side;
+		if (deg > 0) {
+			out[n++] = {a, 0.0f, b, 0.0f};
+		} else {
+			for (float f = 0.0f; f < 1.0f; f += 0.25f) out[n++] = {a + (b - a) * f, 0.0f, a + (b - a) * (f + 0.15f), 0.0f};
+		}
+		out[n++] = {b, 0.0f, b, tip};
+	}
+	return n;
+}
+
+// The part of the segment (x0, y0)-(x1, y1) inside box r, as fractions t0..t1 of its way;
+// false when none of it is inside.
+bool seg_in_box(float x0, float y0, float x1, float y1, const HUD_rect& r, float* t0, float* t1)
+{
+	float lo = 0.0f, hi = 1.0f;
+	const float d[2] = {x1 - x0, y1 - y0}, o[2] = {x0, y0}, mn[2] = {r.x0, r.y0}, mx[2] = {r.x1, r.y1};
+	for (int k = 0; k < 2; k++) {
+		if (std::fabs(d[k]) < 1e-6f) {
+			if (o[k] < mn[k] || o[k] > mx[k]) return false;
+			continue;
+		}
+		float a = (mn[k] - o[k]) / d[k], b = (mx[k] - o[k]) / d[k];
+		if (a > b) std::swap(a, b);
+		lo = fltmax2(lo, a), hi = fltmin2(hi, b);
+	}
+	*t0 = lo, *t1 = hi;
+	return hi > lo;
+}
+
+// The clip box shrunk so that no stroke of the rung centred at (cx, cy) is left as a stub at
+// its edge: a piece shorter than `least` (slot units) where the box cuts a stroke would read as
+// a point or a tick beside a readout, so the edge is moved past it.
+HUD_rect without_stubs(HUD_rect r, int deg, float cx, float cy, const view_angles& v, float least,
+                       const HUD_rect* open, int n_open)
+{
+	stroke st[12];
+	int n = rung_strokes(deg, st);
+	// Each stroke's ink runs past its ends by its half width and the filter's blur, and along
+	// either side of its middle line: three lines a stroke, in slot units.
+	struct line {
+		float x0, y0, x1, y1;
+	};
+	line ln[36];
+	int nl = 0;
+	for (int i = 0; i < n; i++) {
+		float da = st[i].b - st[i].a, dp = st[i].q - st[i].p, dl = std::hypot(da, dp);
+		if (dl <= 0.0f) continue;
+		const float CAP = 1.5f, SIDE = 1.0f;
+		for (int side = -1; side <= 1; side++) {
+			float na = -dp / dl * SIDE * side, np = da / dl * SIDE * side;
+			float a0 = st[i].a - da / dl * CAP + na, p0 = st[i].p - dp / dl * CAP + np;
+			float a1 = st[i].b + da / dl * CAP + na, p1 = st[i].q + dp / dl * CAP + np;
+			ln[nl++] = {cx + a0 * v.cr - p0 * v.sr, cy + a0 * v.sr + p0 * v.cr, cx + a1 * v.cr - p1 * v.sr,
+			            cy + a1 * v.sr + p1 * v.cr};
+		}
+	}
+	// Whether the piece of line `l` inside box `b` is a stub: shorter than `least` over the run
+	// it makes with the open boxes it goes on into (they draw the rest of it), and not whole.
+	auto stub = [&](const line& l, const HUD_rect& b, float* t0, float* t1) {
+		if (!seg_in_box(l.x0, l.y0, l.x1, l.y1, b, t0, t1)) return false;
+		if (*t0 <= 0.0f && *t1 >= 1.0f) return false;
+		float T0 = *t0, T1 = *t1;
+		for (bool grew = true; grew;) {
+			grew = false;
+			for (int j = 0; j < n_open; j++) {
+				float u0, u1;
+				if (!seg_in_box(l.x0, l.y0, l.x1, l.y1, open[j], &u0, &u1)) continue;
+				if (u0 <= T1 + 1e-4f && u1 >= T0 - 1e-4f && (u0 < T0 - 1e-6f || u1 > T1 + 1e-6f)) {
+					T0 = fltmin2(T0, u0), T1 = fltmax2(T1, u1);
+					grew = true;
+				}
+			}
+		}
+		return !(T0 <= 0.0f && T1 >= 1.0f) && (T1 - T0) * std::hypot(l.x1 - l.x0, l.y1 - l.y0) < least;
+	};
+	for (int pass = 0; pass < 3; pass++) {
+		bool moved = false;
+		for (int i = 0; i < nl; i++) {
+			float t0, t1;
+			if (!stub(ln[i], r, &t0, &t1)) continue;
+			const line& l = ln[i];
+			// The piece's ends; the box edge it was cut at moves just past its far end.
+			float ax = l.x0 + (l.x1 - l.x0) * t0, ay = l.y0 + (l.y1 - l.y0) * t0;
+			float bx = l.x0 + (l.x1 - l.x0) * t1, by = l.y0 + (l.y1 - l.y0) * t1;
+			const float e = 0.01f;
+			HUD_rect to = r;
+			if (std::fabs(ax - r.x0) < e || std::fabs(bx - r.x0) < e) to.x0 = fltmax2(ax, bx) + 1.0f;
+			else if (std::fabs(ax - r.x1) < e || std::fabs(bx - r.x1) < e) to.x1 = fltmin2(ax, bx) - 1.0f;
+			else if (std::fabs(ay - r.y0) < e || std::fabs(by - r.y0) < e) to.y0 = fltmax2(ay, by) + 1.0f;
+			else if (std::fabs(ay - r.y1) < e || std::fabs(by - r.y1) < e) to.y1 = fltmin2(ay, by) - 1.0f;
+			else continue;
+			r = to;
+			moved = true;
+		}
+		if (!moved) break;
+	}
+	return r;
+}
+
+// The rungs within the open box `part` (slot units, already held to the window, its clip set):
+// a rung that the box cuts leaving a stub shorter than 3 pixels is drawn under a clip of its
+// own, shrunk past the stub.
+void ladder(const view_angles& v, const HUD_rect& part, const HUD_rect* open, int n_open)
+{
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
 	for (int i = 0; i < 25; i++) {
 		float R = T((60.0f - 5.0f * i) - v.P);
-		plot_ins_overlay(-R * v.sr, R * v.cr, 90.0f - v.r, i, 25, 1, 1, 1);
+		float cx = -R * v.sr, cy = R * v.cr;
+		HUD_rect r = without_stubs(part, 60 - 5 * i, cx, cy, v, 3.0f / k, open, n_open);
+		bool own = r.x0 != part.x0 || r.y0 != part.y0 || r.x1 != part.x1 || r.y1 != part.y1;
+		if (own) {
+			if (!(r.x1 > r.x0 && r.y1 > r.y0)) continue;
+			PANEL_clip(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+		}
+		plot_ins_overlay(cx, cy, 90.0f - v.r, i, 25, 1, 1, 1);
+		if (own) PANEL_clip(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
 	}
 }
 
@@ -187,9 +318,15 @@ void HUD_symbology(const HUD_rect* open, int n, const HUD_rect* shut, int m)
 	HUD_rect whole = {-hw, -hh, hw, hh};
 	if (!open || n <= 0) open = &whole, n = 1;
 	if (!shut) m = 0;
+	// The open boxes held to the window: where a rung cut at one box's edge goes on in another.
+	std::vector<HUD_rect> parts;
+	for (int i = 0; i < n; i++)
+		parts.push_back({fltmax2(open[i].x0, -hw), fltmax2(open[i].y0, -hh), fltmin2(open[i].x1, hw), fltmin2(open[i].y1, hh)});
 	for (int i = 0; i < n; i++) {
 		if (!clip_to(open[i], hw, hh)) continue;
-		ladder(v);
+		HUD_rect part = {fltmax2(open[i].x0, -hw), fltmax2(open[i].y0, -hh), fltmin2(open[i].x1, hw),
+		                 fltmin2(open[i].y1, hh)};
+		ladder(v, part, parts.data(), (int)parts.size());
 		plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
 		markers(v);
 		PANEL_clip_end();

@@ -196,6 +196,10 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		pix_quad(tex, 42, gx, gy, gx + cw, gy + rh, cw * column, rh * row, cw * (column + 1),
 		         rh * (row + 1));
 	};
+	// The head-up display's tapes are cut short before its readouts: a label cut at the window's
+	// end misreads ("60" half hidden reads "6U"), so there a label shows whole or not at all.
+	bool whole_labels = ins_type == 555 || ins_type == 556;
+	float win_lo = ctr - half_len + 1.0f, win_hi = ctr + half_len - 1.0f;
 	int drawn = 0;
 	PANEL_batch_begin();  // ticks and numerals are quads of the slot's glyph strip
 	for (float v = lo; v <= hi && drawn < 4000; v += step, drawn++) {
@@ -214,6 +218,7 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		int N = (int)round_out(num);
 		float pen = horz ? pos - cw : lab_pos - cw;
 		float base = horz ? lab_pos - 6.0f : pos - 6.0f;
+		if (whole_labels && !horz && (base < win_lo || base + rh > win_hi)) continue;
 		static const int place[6] = {100000, 10000, 1000, 100, 10, 1};
 		for (int p = 0; p < 6; p++) {
 			int row = 5 - p;
@@ -232,6 +237,10 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		const veh_struct& a = veh[0];
 		int et = a.engn_type[0];
 		bool prop = et == 0 || et == 1 || et == 2 || et == 3 || et == 8;
+		// The head-up display's labels stand across the middle of its tape, where a marker's
+		// filled block hid a label's first digit ("120" read "#20"): there the markers stand
+		// right of the labels' last digit, half a marker cell clear of it.
+		float mx = kind == 555 ? lab_pos - cw + (float)cells * cw + 0.1f * W(2) : 0.0f;
 		if (kind == 170 && prop) {
 			float al = ren.ins_brt;
 			PANEL_fill(51, al, 9, Y(20), 6, Y(a.Vso_kts) - Y(20));
@@ -240,10 +249,10 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 			PANEL_fill(43, al, 9, Y(a.Vso_kts), 3, Y(a.Vfe_kts) - Y(a.Vso_kts));
 			PANEL_fill(51, al, 9, Y(a.Vne_kts), 6, Y(999) - Y(a.Vne_kts));
 		} else {
-			plot_ins_overlay(0, Y(a.Vso_kts) - H(2) / 2.0f, 0, 4, 5, 1, 1, 2);
-			plot_ins_overlay(0, Y(a.Vne_kts) + H(2) / 2.0f, 0, 3, 5, 1, 1, 2);
+			plot_ins_overlay(mx, Y(a.Vso_kts) - H(2) / 2.0f, 0, 4, 5, 1, 1, 2);
+			plot_ins_overlay(mx, Y(a.Vne_kts) + H(2) / 2.0f, 0, 3, 5, 1, 1, 2);
 		}
-		plot_ins_overlay(0, Y(bug), 0, 2, 5, 1, 1, 2);
+		plot_ins_overlay(mx, Y(bug), 0, 2, 5, 1, 1, 2);
 	}
 	if (kind == 171 || kind == 556) {
 		float agl = flt[0].y_agl_mtr * con.mtrstoft;

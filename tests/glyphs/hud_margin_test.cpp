@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -210,3 +212,222 @@ TEST_F(HudMargin, ABoxAtNoPlaceLeavesTheSymbolsDrawn)
 }
 
 }  // namespace
+
+namespace {
+
+// The ink of one drawn quad: pixels the scissors let through and pixels they cut away.
+struct quad_ink {
+	int shown = 0, cut = 0;
+};
+
+template <class texel>
+std::map<size_t, quad_ink> by_quad(const std::vector<texel>& px)
+{
+	std::map<size_t, quad_ink> out;
+	for (const auto& p : px) (p.shown ? out[p.quad].shown : out[p.quad].cut)++;
+	return out;
+}
+
+// A piece of ink: its lower left pixel, width and height.
+struct patch {
+	int x, y, w, h;
+};
+
+// The pieces of ink, touching pixels (diagonals too) joined.
+std::vector<patch> patches(const std::vector<std::pair<int, int>>& px)
+{
+	std::set<std::pair<int, int>> left(px.begin(), px.end());
+	std::vector<patch> out;
+	while (!left.empty()) {
+		std::vector<std::pair<int, int>> stack = {*left.begin()};
+		left.erase(left.begin());
+		int x0 = stack[0].first, x1 = x0, y0 = stack[0].second, y1 = y0;
+		while (!stack.empty()) {
+			auto p = stack.back();
+			stack.pop_back();
+			x0 = std::min(x0, p.first), x1 = std::max(x1, p.first), y0 = std::min(y0, p.second), y1 = std::max(y1, p.second);
+			for (int dy = -1; dy <= 1; dy++)
+				for (int dx = -1; dx <= 1; dx++) {
+					auto it = left.find({p.first + dx, p.second + dy});
+					if (it == left.end()) continue;
+					stack.push_back(*it);
+					left.erase(it);
+				}
+		}
+		out.push_back({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+	}
+	return out;
+}
+
+}  // namespace
+
+// The heading tape scrolls a strip with a label every 30 degrees behind its frame: a label cut
+// at the frame's edge misread ("9" half hidden read "5", "12" showed "1"). At every heading
+// each label shows whole, inside the frame's clear window, or not at all; one always shows.
+TEST_F(HudMargin, HeadingTapeLabelsShowWholeOrNotAtAll)
+{
+	int slot = slot_of(558);
+	const GR_image& strip = pics[7942 + slot];
+	ASSERT_GT(strip.w, 100);
+	float k = veh[0].ins_size[slot];
+	clip_box frame = bounds(ink(slot, 3));
+	float inner0 = frame.x0 + 3.0f * k - 0.5f, inner1 = frame.x1 - 3.0f * k + 0.5f;
+	const int ROWS = 19;  // the labels' rows, below the ticks
+	// The frame of the labels' font at the drawn size, from the zero of "30".
+	GR_frame zero;
+	float c30 = std::round(strip.w + (30.0f - 395.0f) * strip.w / 430.0f);
+	ASSERT_TRUE(GR_frame_of_zero(GR_scaled(GR_crop(strip, (int)c30, 0, 12, ROWS), k), &zero));
+	int read = 0, misreads = 0;
+	std::string misread;
+	for (int heading = 0; heading < 360; heading += 7) {
+		for (int g = 0; g < 2; g++) flt[0].psi_ind_mag[g] = (float)heading;
+		// The frame's ink, its lubber line with it, a pixel round each.
+		std::set<std::pair<int, int>> frame_near;
+		for (const ink_px& p : ink(slot, 3))
+			for (int dy = -1; dy <= 1; dy++)
+				for (int dx = -1; dx <= 1; dx++) frame_near.insert({p.x + dx, p.y + dy});
+		std::vector<ink_texel> px = ink_texels(slot, 1);
+		int whole = 0;
+		for (int h = -30; h <= 390; h += 30) {
+			int v = ((h % 360) + 360) % 360 / 10;
+			float c = std::round(strip.w + (h - 395.0f) * strip.w / 430.0f), half = v < 10 || v % 9 == 0 ? 6.0f : 12.0f;
+			// The label's ink in the picture (the strip's rows below the ticks) and as drawn.
+			float lo = 1e9f, hi = -1e9f;
+			for (int y = 0; y < ROWS; y++)
+				for (int x = (int)(c - half) - 1; x <= (int)(c + half) + 1; x++)
+					if (strip.at(x, y) >= 0.3f) lo = std::min(lo, x + 0.5f), hi = std::max(hi, x + 0.5f);
+			ASSERT_LT(lo, hi) << "no label at " << h;
+			float slo = 1e9f, shi = -1e9f;
+			// The strip may be drawn in parts, each under its own scissors: a pixel is cut when
+			// no part shows it.
+			int shown = 0, cut = 0, outside = 0;
+			std::set<std::pair<int, int>> seen;
+			for (const ink_texel& p : px) {
+				if (p.v >= ROWS || p.u < lo - 1.0f || p.u > hi + 1.0f || !p.shown) continue;
+				shown++;
+				seen.insert({p.x, p.y});
+				slo = std::min(slo, p.u), shi = std::max(shi, p.u);
+				outside += p.x < inner0 || p.x + 1 > inner1 || frame_near.count({p.x, p.y});
+			}
+			for (const ink_texel& p : px)
+				if (!(p.v >= ROWS || p.u < lo - 1.0f || p.u > hi + 1.0f || p.shown)) cut += !seen.count({p.x, p.y});
+			if (shown == 0) continue;
+			whole++;
+			if (GR_font_ready()) {  // the label as drawn reads as its own heading
+				int x0 = 1 << 30, y0 = 1 << 30, x1 = -x0, y1 = -y0;
+				for (const ink_texel& p : px)
+					if (p.shown && p.v < ROWS && p.u >= lo - 1.0f && p.u <= hi + 1.0f)
+						x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+				GR_image pic = GR_blank(x1 - x0 + 5, y1 - y0 + 5);
+				for (const ink_texel& p : px)
+					if (p.shown && p.v < ROWS && p.u >= lo - 1.0f && p.u <= hi + 1.0f)
+						pic.px(p.x - x0 + 2, p.y - y0 + 2) = std::max(pic.at(p.x - x0 + 2, p.y - y0 + 2), p.a);
+				std::string meant = v == 0 ? "N" : v == 9 ? "E" : v == 18 ? "S" : v == 27 ? "W" : std::to_string(v);
+				read++;
+				std::string got = GR_read_line(pic, zero, "0123456789NESW");
+				if (got != meant) misread += " " + meant + " as " + got + " at " + std::to_string(heading) + ";";
+				misreads += got != meant;
+			}
+			EXPECT_EQ(cut, 0) << "label " << h << " cut by the scissors at heading " << heading;
+			EXPECT_TRUE(slo <= lo + 1.5f && shi >= hi - 1.5f)
+			    << "label " << h << " cut at the strip's end at heading " << heading << ": texels " << slo << ".." << shi
+			    << " of " << lo << ".." << hi;
+			EXPECT_EQ(outside, 0) << "label " << h << " on or beside the frame's ink at heading " << heading;
+		}
+		EXPECT_GE(whole, 1) << "no label at heading " << heading;
+	}
+	// Drawn at 0.7 of the strip, a label's strokes fall on the pixel grid differently at each
+	// heading: at two of the 66 labels shown the reader takes the "6" for "8" (or none), where a
+	// person still reads "6". Letters of the standard size misread at one label in two ("30"
+	// read "W", "12" read "E3").
+	EXPECT_LE(misreads * 20, read) << read << " labels read, misread:" << misread;
+}
+
+// The speed and altitude tapes are cut short before the readouts in their column and around
+// their drum boxes: a label cut at such an end misread ("60" read "6U" under the wind box,
+// "4000" half hidden under the altitude box). As the tapes scroll, every label digit shows
+// whole or not at all.
+TEST_F(HudMargin, TapeLabelsAtTheCutEndsShowWholeOrNotAtAll)
+{
+	struct {
+		int kind;
+		float from, to, step;
+	} tapes[] = {{555, 40.0f, 80.0f, 0.5f}, {555, 120.0f, 160.0f, 0.5f}, {556, 3800.0f, 4200.0f, 5.0f},
+	             {556, 1000.0f, 1400.0f, 5.0f}};
+	for (auto t : tapes) {
+		int slot = slot_of(t.kind), labels = 0;
+		for (float v = t.from; v <= t.to; v += t.step) {
+			flt[0].v_ind_kts = v;
+			flt[0].h_ind_ft = v;
+			std::vector<ink_texel> px = ink_texels(slot, 4, 16, 15);  // the labels, ticks left out
+			for (const auto& q : by_quad(px)) {
+				labels += q.second.shown > 0;
+				EXPECT_TRUE(q.second.shown == 0 || q.second.cut == 0)
+				    << t.kind << " at " << v << ": a label digit shows " << q.second.shown << " ink pixels, "
+				    << q.second.cut << " cut away";
+			}
+		}
+		EXPECT_GT(labels, 0) << t.kind;
+	}
+}
+
+// Dashed rungs below the horizon are cut at the edges of the boxes they keep clear of: a piece
+// of a dash left there, a pixel or two long, read as a decimal point beside ".210" at -9 degrees.
+// No piece of a rung's dashes or lines is shorter than 3 pixels both ways. The bends at the
+// rungs' ends still leave a 2-pixel piece where 1-pixel bands of the open area meet at a few
+// pitches: those are counted apart and held to the few known.
+TEST_F(HudMargin, LadderLeavesNoStubsAtTheBoxEdges)
+{
+	nav.OM_lit = nav.MM_lit = nav.IM_lit = 1;
+	int slot = slot_of(554);
+	float k = veh[0].ins_size[slot];
+	int bends = 0;
+	for (float deg = -15.0f; deg <= 0.0f; deg += 0.25f) {
+		pitch(deg);
+		std::vector<std::pair<int, int>> px;
+		for (const ink_px& p : ink(slot, 1)) px.push_back({p.x, p.y});
+		std::sort(px.begin(), px.end());
+		px.erase(std::unique(px.begin(), px.end()), px.end());
+		// The rungs' middle, from the ladder's quads (upright at no roll).
+		float mid = 0;
+		for (const PANEL_quad& q : quads)
+			if (q.tex == 7942 + slot) mid = 0.25f * (q.x[0] + q.x[1] + q.x[2] + q.x[3]);
+		for (const patch& p : patches(px)) {
+			if (std::max(p.w, p.h) >= 3) continue;
+			float x = p.x + 0.5f * p.w;
+			if (std::fabs(std::fabs(x - mid) - 60.0f * k) <= 2.0f) {
+				bends++;
+				continue;
+			}
+			ADD_FAILURE() << "a " << p.w << " x " << p.h << " piece of the ladder at " << p.x << "," << p.y
+			              << ", pitch " << deg;
+		}
+	}
+	EXPECT_LE(bends, 5) << "pieces of the rungs' end bends";
+}
+
+// The speed tape's bug and limit markers are filled blocks: one standing over a label's first
+// digit made "120" read "■20". The markers keep off the labels' digits, at every place along
+// the tape, and still show.
+TEST_F(HudMargin, SpeedMarkersKeepOffTheTapeLabels)
+{
+	int slot = slot_of(555);
+	for (float speed : {120.0f, 140.0f, 163.0f}) {
+		flt[0].v_ind_kts = speed;
+		for (float at = speed - 30.0f; at <= speed + 30.0f; at += 2.5f) {
+			nav.asi_hold_kts_mac = at;
+			nav.km_is_mach = 0;
+			veh[0].Vso_kts = at - 4.0f;
+			veh[0].Vne_kts = at + 4.0f;
+			std::set<std::pair<int, int>> digits;
+			for (const ink_px& p : ink(slot, 4, 16, 15))
+				for (int dy = -1; dy <= 1; dy++)
+					for (int dx = -1; dx <= 1; dx++) digits.insert({p.x + dx, p.y + dy});
+			std::vector<ink_px> marks = ink(slot, 2);
+			int over = 0;
+			for (const ink_px& p : marks) over += digits.count({p.x, p.y}) > 0;
+			EXPECT_EQ(over, 0) << "markers over the labels at " << speed << " kt, bug at " << at;
+			EXPECT_GT((int)marks.size(), 0) << speed << ", " << at;
+		}
+	}
+}

@@ -135,6 +135,27 @@ ART_canvas hud_digits(int rows, bool open_zero = false)
 	return c;
 }
 
+// The heading tape's strip, 2 pixels a degree from -35 to 395: a tick every 5 degrees (long at
+// every 10) along the top, a label every 30 degrees below them (N, E, S and W at the cardinal
+// points, tens of degrees elsewhere) in letters of twice the standard size: at the HUD's size
+// the standard letters were 3 pixels wide, and the two digits ran together.
+ART_canvas heading_tape_strip()
+{
+	const int W = 860;
+	ART_canvas c(W, 30);
+	for (int h = -35; h <= 395; h += 5) {
+		int s = (int)std::lround(W + (h - 395.0) * W / 430.0);
+		int len = h % 10 == 0 ? 10 : 5;
+		c.rect(s, 30 - len, s + 1, 30, WHITE);
+		if (h % 30 == 0) {
+			int v = ((h % 360) + 360) % 360 / 10;
+			std::string t = v == 0 ? "N" : v == 9 ? "E" : v == 18 ? "S" : v == 27 ? "W" : std::to_string(v);
+			ART_text(c, s - 6 * (int)t.size(), 4, t, 2, WHITE);
+		}
+	}
+	return c;
+}
+
 // The heading scale's strip: 2 rows of 16 cells of 8 x 16. The scale draws its tick at every
 // mark in the same place as the label, so the tick stands above the digits with two blank rows
 // between them, over the mark's own column, instead of across the label. The digits keep their
@@ -266,6 +287,7 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		l2.line(5, 7, 8, 11, 0.8f, HUD);
 		return true;
 	case 568: l1 = readout_box("DH", -12, -4, 4); l4 = hud_digits(4); return true;
+	case 558: l1 = heading_tape_strip(); break;
 	case 555: case 556:
 		// The tapes keep their drawn layers, but each reads its labels from its own number of
 		// strip rows: three on the speed tape, five on the altitude tape.

@@ -117,9 +117,18 @@ protected:
 		ASSERT_GE(*slot, 0) << kind;
 		load(*slot, base, tape);
 	}
-	// Draws the slot once and gives the ink pixels of its layer `l` (with `skip_cell` of `cells`
-	// left out), each kept only where the slot's scissors let it through.
-	std::vector<ink_px> ink(int slot, int l, float cells = 1, int skip_cell = -1, float faint = 0.3f)
+	// An ink pixel of a drawn quad: where it stands in the window, which quad (in drawing order)
+	// and which texel of the picture it shows, and whether the scissors let it through.
+	struct ink_texel {
+		int x, y;
+		size_t quad;
+		float u, v;
+		bool shown;
+		float a;  // the ink, 0 to 1
+	};
+	// Draws the slot once and gives every ink pixel of its layer `l` that the quads cover (with
+	// `skip_cell` of `cells` left out), shown or cut away by the scissors.
+	std::vector<ink_texel> ink_texels(int slot, int l, float cells = 1, int skip_cell = -1, float faint = 0.3f)
 	{
 		std::vector<PANEL_clip_mark> clips;
 		quads.clear();
@@ -129,7 +138,7 @@ protected:
 		PANEL_clip_recorder = nullptr;
 		float k = veh[0].ins_size[slot];
 		int tex = 7942 + 300 * (l - 1) + slot;
-		std::vector<ink_px> out;
+		std::vector<ink_texel> out;
 		if (!pics.count(tex)) return out;
 		const GR_image& im = pics[tex];
 		float tw = ren.tex_dx_tot[tex], th = ren.tex_dy_tot[tex];
@@ -155,7 +164,7 @@ protected:
 					float dx = px - q.x[0], dy = py - q.y[0];
 					float u1 = (dx * by - dy * bx) / det, u3 = (ax * dy - ay * dx) / det;
 					if (u1 < 0 || u1 >= 1 || u3 < 0 || u3 >= 1) continue;
-					if (px < b.x0 || px >= b.x1 || py < b.y0 || py >= b.y1) continue;
+					bool shown = !(px < b.x0 || px >= b.x1 || py < b.y0 || py >= b.y1);
 					float s = q.s[0] + u1 * (q.s[1] - q.s[0]) + u3 * (q.s[3] - q.s[0]);
 					float t = q.t[0] + u1 * (q.t[1] - q.t[0]) + u3 * (q.t[3] - q.t[0]);
 					float u = s * tw - 0.5f, v = t * th - 0.5f;
@@ -163,9 +172,18 @@ protected:
 					float fu = u - iu, fv = v - iv;
 					float a = (1 - fv) * ((1 - fu) * im.at(iu, iv) + fu * im.at(iu + 1, iv)) +
 					          fv * ((1 - fu) * im.at(iu, iv + 1) + fu * im.at(iu + 1, iv + 1));
-					if (a >= faint) out.push_back({x, y});
+					if (a >= faint) out.push_back({x, y, i, u + 0.5f, v + 0.5f, shown, a});
 				}
 		}
+		return out;
+	}
+	// Draws the slot once and gives the ink pixels of its layer `l` (with `skip_cell` of `cells`
+	// left out), each kept only where the slot's scissors let it through.
+	std::vector<ink_px> ink(int slot, int l, float cells = 1, int skip_cell = -1, float faint = 0.3f)
+	{
+		std::vector<ink_px> out;
+		for (const ink_texel& p : ink_texels(slot, l, cells, skip_cell, faint))
+			if (p.shown) out.push_back({p.x, p.y});
 		return out;
 	}
 	// The box round the ink.
