@@ -56,22 +56,6 @@ protected:
 		for (int g = 0; g < 2; g++) flt[0].psi_ind_mag[g] = 95.0f, flt[0].the_ind[g] = 0.0f, flt[0].phi_ind[g] = 0.0f;
 		flt[0].cos_phi = 1, flt[0].sin_phi = 0;
 	}
-	std::vector<ink_px> all_ink(int kind)
-	{
-		std::vector<ink_px> out;
-		int s = slot_of(kind);
-		for (int l = 1; l <= 4; l++) {
-			std::vector<ink_px> px = ink(s, l);
-			out.insert(out.end(), px.begin(), px.end());
-		}
-		return out;
-	}
-	static std::string where(const clip_box& b)
-	{
-		std::ostringstream o;
-		o << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
-		return o.str();
-	}
 	static std::string at(const std::vector<ink_px>& px, const clip_box& b)
 	{
 		for (const ink_px& p : px)

@@ -868,30 +868,14 @@ TEST_F(HudLayout, TapesKeepClearOfTheReadoutBoxes)
 
 namespace {
 
-// Every ink pixel of `slot` over all its layers, drawn once as things stand.
+// The HUD's layout with each instrument loaded by its kind alone.
 class HudClearance : public HudLayout {
 protected:
-	std::vector<ink_px> all_ink(int kind)
-	{
-		std::vector<ink_px> out;
-		int s = slot_of(kind);
-		for (int l = 1; l <= 4; l++) {
-			std::vector<ink_px> px = ink(s, l);
-			out.insert(out.end(), px.begin(), px.end());
-		}
-		return out;
-	}
 	void load_kind(int kind, const char* base, int tape = -1)
 	{
 		int s = slot_of(kind);
 		ASSERT_GE(s, 0) << kind;
 		ASSERT_NO_FATAL_FAILURE(load(s, base, tape));
-	}
-	static std::string where(const clip_box& b)
-	{
-		std::ostringstream o;
-		o << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
-		return o.str();
 	}
 };
 

@@ -75,18 +75,12 @@ ART_canvas scale_strip(int cw = 8, int major = 5, int minor = 3)
 // of the shared strip run together ("40" and "60" read "4060").
 const char* narrow_glyph(char ch)
 {
-	static const struct { char c; const char* rows; } font[] = {
-	    {'0', ".##.#..##..##..##..##..#.##."}, {'1', "..#..##...#...#...#...#..###"},
-	    {'2', ".##.#..#...#..#..#..#...####"}, {'3', "###....#...#.##....#...####."},
-	    {'4', "..#..##.#.#.#.#.####..#...#."}, {'5', "#####...###....#...##..#.##."},
-	    {'6', ".##.#...#...###.#..##..#.##."}, {'7', "####...#..#...#..#...#...#.."},
-	    {'8', ".##.#..##..#.##.#..##..#.##."}, {'9', ".##.#..##..#.###...#...#.##."},
-	    {'.', ".....................##..##."}, {'_', "........................####"},
-	    {'-', "............####............"}, {':', ".....##..........##........."},
-	};
-	for (const auto& g : font)
-		if (g.c == ch) return g.rows;
-	return nullptr;
+	// The zero without a slash, which blurs into an 8 this small; the point a column in, clear
+	// of the cell's edge, and the colon of single dots.
+	if (ch == '0') return ART_narrow_glyph('O');
+	if (ch == '.') return ".....................##..##.";
+	if (ch == ':') return ".....##..........##.........";
+	return ART_narrow_glyph(ch);
 }
 
 // The small dials' strip: the layout of `scale_strip` in cells 5 wide, with narrow digits and

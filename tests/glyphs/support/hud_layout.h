@@ -201,6 +201,23 @@ protected:
 		for (const ink_px& p : px) n += p.x + 0.5f > b.x0 && p.x + 0.5f < b.x1 && p.y + 0.5f > b.y0 && p.y + 0.5f < b.y1;
 		return n;
 	}
+	// Every ink pixel of the first slot of `kind` over all its layers, drawn once as things stand.
+	std::vector<ink_px> all_ink(int kind)
+	{
+		std::vector<ink_px> out;
+		int s = slot_of(kind);
+		for (int l = 1; l <= 4; l++) {
+			std::vector<ink_px> px = ink(s, l);
+			out.insert(out.end(), px.begin(), px.end());
+		}
+		return out;
+	}
+	static std::string where(const clip_box& b)
+	{
+		std::ostringstream o;
+		o << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
+		return o.str();
+	}
 };
 
 }  // namespace
