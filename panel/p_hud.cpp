@@ -440,7 +440,9 @@ void readout(const readout_form& f)
 	// Held far below the long-long range; digits above the leftmost position are not shown.
 	long long n = (long long)std::trunc(fltmin2(std::fabs(value) * std::pow(10.0f, (float)f.decimals), 1e15f));
 	PANEL_digits_begin(tex, 42);
-	if (value < 0.0f) NUM_plot_dig_INLOOP(x0 - w, y0, (int)NUM_dash, 0, tex, (float)f.rows);
+	// The sign only before a number that shows: a lone dash beside blank places (-0.4 ft/min)
+	// reads as a reading of its own.
+	if (value < 0.0f && n > 0) NUM_plot_dig_INLOOP(x0 - w, y0, (int)NUM_dash, 0, tex, (float)f.rows);
 	float x = x0;
 	long long pw = 1;
 	for (int p = 0; p < f.top; p++) pw *= 10;
