@@ -102,19 +102,30 @@ struct win_box {
 	float x0, y0, x1, y1;
 };
 
-// The window box of layer `layer`'s picture of the first slot of `kind`, as it stands in this
-// view. Placing that slot moves the drawing position, so the slot being drawn is placed again.
-bool box_of(int kind, int layer, win_box* b)
+// Runs `measure` with the first slot of `kind` placed as it stands in this view, then places
+// the slot being drawn again (placing a slot moves the drawing position). False when the panel
+// has no such slot.
+template <class F>
+bool at_first_slot(int kind, F measure)
 {
 	int self = ins_index, found = -1;
 	for (int s = 0; s < 300 && found < 0; s++)
 		if (veh[0].ins_type[s] == kind) found = s;
 	if (found < 0) return false;
 	place(found);
-	float hw = 0.5f * w_of(layer) * ins_size, hh = 0.5f * h_of(layer) * ins_size;
-	*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
+	measure();
 	place(self);
 	return true;
+}
+
+// The window box of layer `layer`'s picture of the first slot of `kind`, as it stands in this
+// view.
+bool box_of(int kind, int layer, win_box* b)
+{
+	return at_first_slot(kind, [&] {
+		float hw = 0.5f * w_of(layer) * ins_size, hh = 0.5f * h_of(layer) * ins_size;
+		*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
+	});
 }
 
 // The window box of the marks a tape (555 speed, 556 altitude) scrolls: the column of its ticks
@@ -136,15 +147,14 @@ const ink_span DRUM_INK[] = {{555, 3, 12, 98}, {556, 3, 1, 100}};
 // its sign), far inside the picture's size.
 bool ink_of(int kind, int layer, win_box* b)
 {
-	if (!box_of(kind, layer, b)) return false;
-	int self = ins_index, found = -1;
-	for (int s = 0; s < 300 && found < 0; s++)
-		if (veh[0].ins_type[s] == kind) found = s;
-	place(found);
-	float k = ins_size > 0.0f ? ins_size : 1.0f, cx = mnw.win_x, cy = mnw.win_y;
-	float pic_left = cx - 0.5f * w_of(layer) * k;
-	float cw = w_of(4) / 16.0f;
-	place(self);
+	float k = 1.0f, cx = 0.0f, cy = 0.0f, cw = 0.0f;
+	if (!at_first_slot(kind, [&] {
+		    k = ins_size > 0.0f ? ins_size : 1.0f, cx = mnw.win_x, cy = mnw.win_y, cw = w_of(4) / 16.0f;
+		    float hw = 0.5f * w_of(layer) * k, hh = 0.5f * h_of(layer) * k;
+		    *b = {cx - hw, cy - hh, cx + hw, cy + hh};
+	    }))
+		return false;
+	float pic_left = b->x0;
 	if (kind >= 562 && kind <= 568 && layer == 1) {
 		const readout_form& f = FORMS[kind - 562];
 		float places = (float)(f.top + 1 + (kind == 563 ? 1 : 0)), sign = kind == 566 ? cw : 0.0f;
@@ -307,18 +317,13 @@ void tape_ends(float* below, float* above)
 
 bool marks_of(int kind, win_box* b)
 {
-	int self = ins_index, found = -1;
-	for (int s = 0; s < 300 && found < 0; s++)
-		if (veh[0].ins_type[s] == kind) found = s;
-	if (found < 0) return false;
-	place(found);
-	const tape_form& f = kind == 555 ? SPEED_TAPE : ALTITUDE_TAPE;
-	float k = ins_size > 0.0f ? ins_size : 1.0f, cw = w_of(4) / 16.0f, below, above;
-	tape_ends(&below, &above);
-	float x0 = fltmin2(f.tic, f.lab - cw), x1 = fltmax2(f.tic + cw, f.lab + (float)(f.cells - 1) * cw);
-	*b = {mnw.win_x + x0 * k, mnw.win_y - below * k, mnw.win_x + x1 * k, mnw.win_y + above * k};
-	place(self);
-	return true;
+	return at_first_slot(kind, [&] {
+		const tape_form& f = kind == 555 ? SPEED_TAPE : ALTITUDE_TAPE;
+		float k = ins_size > 0.0f ? ins_size : 1.0f, cw = w_of(4) / 16.0f, below, above;
+		tape_ends(&below, &above);
+		float x0 = fltmin2(f.tic, f.lab - cw), x1 = fltmax2(f.tic + cw, f.lab + (float)(f.cells - 1) * cw);
+		*b = {mnw.win_x + x0 * k, mnw.win_y - below * k, mnw.win_x + x1 * k, mnw.win_y + above * k};
+	});
 }
 
 void tape(bool speed)
@@ -364,18 +369,13 @@ bool deviation_of(int kind, win_box* b)
 	if (sel < 0 || (kind == 559 && sel != 2 && nav.nav_type[sel] == 0) ||
 	    (kind == 560 && (sel == 2 || nav.nav_type[sel] != 4)))
 		return false;
-	int self = ins_index, found = -1;
-	for (int s = 0; s < 300 && found < 0; s++)
-		if (veh[0].ins_type[s] == kind) found = s;
-	if (found < 0) return false;
-	place(found);
-	float k = ins_size > 0.0f ? ins_size : 1.0f;
-	float hw = 0.5f * fltmax2(w_of(1), w_of(2)) * k, hh = 0.5f * fltmax2(h_of(1), h_of(2)) * k;
-	if (kind == 559) hw += 0.5f * w_of(2) * k;
-	else hh += 0.5f * h_of(2) * k;
-	*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
-	place(self);
-	return true;
+	return at_first_slot(kind, [&] {
+		float k = ins_size > 0.0f ? ins_size : 1.0f;
+		float hw = 0.5f * fltmax2(w_of(1), w_of(2)) * k, hh = 0.5f * fltmax2(h_of(1), h_of(2)) * k;
+		if (kind == 559) hw += 0.5f * w_of(2) * k;
+		else hh += 0.5f * h_of(2) * k;
+		*b = {mnw.win_x - hw, mnw.win_y - hh, mnw.win_x + hw, mnw.win_y + hh};
+	});
 }
 
 // The ladder, its heading scale and the markers, left out of every box they must keep clear of.
