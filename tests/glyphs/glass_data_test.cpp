@@ -23,13 +23,6 @@ namespace {
 
 std::string supplement() { return std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/cockpit/EFIS/EFIS elements supplement/"; }
 
-int pow2(int n)
-{
-	int p = 1;
-	while (p < n) p *= 2;
-	return p;
-}
-
 const int HALF_W = 90, HALF_H = 60;  // the painted picture: the slot's centre +-these units
 
 // A box of ink in picture pixels, ends exclusive.
@@ -120,7 +113,7 @@ protected:
 		if (top > 0)
 			for (float& v : im.v) v /= top;
 		pics[l] = im;
-		size(l, (float)im.w, (float)im.h, (float)pow2(im.w), (float)pow2(im.h));
+		size(l, (float)im.w, (float)im.h, (float)GR_texture_side(im.w), (float)GR_texture_side(im.h));
 		return true;
 	}
 	float texel(int l, float u, float v) const

@@ -170,17 +170,6 @@ protected:
 	std::vector<OLD_rec> recs;
 };
 
-// A picture as rows of characters, top row first, for a failure's message.
-std::string art(const GR_image& p)
-{
-	std::string s;
-	for (int y = p.h - 1; y >= 0; y--) {
-		for (int x = 0; x < p.w; x++) s += p.at(x, y) > 0.25f ? '#' : '.';
-		s += '\n';
-	}
-	return s;
-}
-
 // A number's shown characters: what the readout means.
 std::string printed(const OLD_rec& r)
 {
@@ -252,18 +241,18 @@ TEST_F(LegacyPrimary, DecelerationTextsStandApartAndReadAsTheyShow)
 					rows += run > 0;
 					bar += run >= 3 && y == b.y1 - 3;  // the digits' middle row, counted from their top: the point hangs below them
 				}
-				EXPECT_EQ(bar == 1 && rows == 1, want[0] == '-') << "the sign cell of " << want << "\n" << art(mine);
+				EXPECT_EQ(bar == 1 && rows == 1, want[0] == '-') << "the sign cell of " << want << "\n" << GR_art(mine);
 				// The digits and the point, read off the whole picture without the sign cell.
 				paint(atlas, k.rec, &all, &mine, false);
 				want.erase(std::remove(want.begin(), want.end(), '-'), want.end());
 				GR_image line = GR_crop(all, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
-				EXPECT_EQ(GR_read_number(line, f, "0123456789-"), want) << c.g_axil << " g\n" << art(line);
+				EXPECT_EQ(GR_read_number(line, f, "0123456789-"), want) << c.g_axil << " g\n" << GR_art(line);
 				continue;
 			}
 			GR_image line = GR_crop(all, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
 			GR_frame lf = f;
 			lf.base = 2;
-			EXPECT_EQ(GR_read_line(line, lf, "ACDEFS/"), want) << c.g_axil << " g\n" << art(line);
+			EXPECT_EQ(GR_read_line(line, lf, "ACDEFS/"), want) << c.g_axil << " g\n" << GR_art(line);
 		}
 	}
 }
@@ -293,7 +282,7 @@ TEST_F(LegacyPrimary, NumbersReadWithTheirPointInEveryAtlasFont)
 			ink_box b = Painter::ink_of(p.pic);
 			ASSERT_FALSE(b.empty()) << font << " " << want;
 			GR_image line = GR_crop(p.pic, b.x0 - 3, b.y0 - 2, b.x1 - b.x0 + 7, b.y1 - b.y0 + 5);
-			EXPECT_EQ(GR_read_number(line, f, "0123456789-"), digits) << "font " << font << "\n" << art(line);
+			EXPECT_EQ(GR_read_number(line, f, "0123456789-"), digits) << "font " << font << "\n" << GR_art(line);
 		}
 	}
 }

@@ -49,17 +49,6 @@ GR_image painted(const GR_image& atlas, int charset, float value, int dig, int d
 	return pic;
 }
 
-// The picture as rows of '#' (ink) and '.', its top row first, to show with a failure.
-std::string art(const GR_image& pic)
-{
-	std::string s;
-	for (int y = pic.h - 1; y >= 0; y--) {
-		for (int x = 0; x < pic.w; x++) s += pic.at(x, y) > 0.25f ? '#' : '.';
-		s += '\n';
-	}
-	return s;
-}
-
 const struct {
 	const char* name;
 	int charset;
@@ -97,7 +86,7 @@ TEST(NumberPoint, EveryDigitBesideThePointReadsWithAPointOfItsOwn)
 		ASSERT_TRUE(frame_of(atlas, font.charset, &f)) << font.name;
 		for (const auto& c : cases) {
 			GR_image pic = painted(atlas, font.charset, c.value, c.dig, c.dec);
-			EXPECT_EQ(GR_read_number(pic, f, "0123456789"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
+			EXPECT_EQ(GR_read_number(pic, f, "0123456789"), c.shown) << font.name << ": " << c.shown << "\n" << GR_art(pic);
 		}
 	}
 }
@@ -122,7 +111,7 @@ TEST(NumberPoint, TheShortFormKeepsItsPointApartFromItsDigits)
 		ASSERT_TRUE(frame_of(atlas, font.charset, &f)) << font.name;
 		for (const auto& c : cases) {
 			GR_image pic = painted(atlas, font.charset, c.value, c.dig, 0);
-			EXPECT_EQ(GR_read_number(pic, f, "0123456789x"), c.shown) << font.name << ": " << c.shown << "\n" << art(pic);
+			EXPECT_EQ(GR_read_number(pic, f, "0123456789x"), c.shown) << font.name << ": " << c.shown << "\n" << GR_art(pic);
 		}
 	}
 }
@@ -154,7 +143,7 @@ TEST(NumberPoint, ThePointStaysClearOfTheTableRowBelow)
 				paint(both, atlas, font.charset, r.value, r.dig, r.dec, 24);
 				paint(both, atlas, font.charset, b, 7, 0, 14);
 				EXPECT_EQ(GR_patches(both).size(), GR_patches(top).size() + GR_patches(under).size())
-				    << font.name << ": " << r.name << " over " << (long)b << "\n" << art(both);
+				    << font.name << ": " << r.name << " over " << (long)b << "\n" << GR_art(both);
 			}
 }
 

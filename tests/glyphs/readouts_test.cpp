@@ -40,7 +40,7 @@ protected:
 	bool use(int l, const std::string& rel)
 	{
 		if (!GR_load(cockpit() + rel, &strip)) return false;
-		size(l, (float)strip.w, (float)strip.h, (float)pow2(strip.w), (float)pow2(strip.h));
+		size(l, (float)strip.w, (float)strip.h, (float)GR_texture_side(strip.w), (float)GR_texture_side(strip.h));
 		return true;
 	}
 	// The quads of layer `l` grouped in runs: each quad starting where the last one ended.
@@ -252,7 +252,7 @@ protected:
 		ASSERT_TRUE(use(4, c.pic)) << c.pic;
 		GR_image tape;
 		ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &tape));
-		size(3, (float)tape.w, (float)tape.h, (float)pow2(tape.w), (float)pow2(tape.h));
+		size(3, (float)tape.w, (float)tape.h, (float)GR_texture_side(tape.w), (float)GR_texture_side(tape.h));
 		flt[0].v_ind_kts = c.value;
 		veh[0].asi_is_kts = 1;
 		flt[0].h_ind_ft = c.value;
@@ -355,7 +355,7 @@ TEST_F(HudTapes, GroundMarkerStandsAtTheGroundsPlace)
 {
 	GR_image bugs;
 	ASSERT_TRUE(GR_load(cockpit() + "HUD/HUD_altitude-2.png", &bugs));
-	size(2, (float)bugs.w, (float)bugs.h, (float)pow2(bugs.w), (float)pow2(bugs.h));
+	size(2, (float)bugs.w, (float)bugs.h, (float)GR_texture_side(bugs.w), (float)GR_texture_side(bugs.h));
 	// On the ground (in the band the drum box leaves out), below the box, near the tape's foot, off it.
 	for (float agl : {0.0f, 200.0f, 500.0f, 2000.0f}) {
 		for (float size : {1.0f, 0.7f}) {
@@ -398,7 +398,7 @@ TEST_F(HudTapes, DrumsStandInsideTheirBoxes)
 		GR_image drum, box;
 		ASSERT_TRUE(GR_load(cockpit() + base + "-1.png", &drum));
 		ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &box));
-		size(1, (float)drum.w, (float)drum.h, (float)pow2(drum.w), (float)pow2(drum.h));
+		size(1, (float)drum.w, (float)drum.h, (float)GR_texture_side(drum.w), (float)GR_texture_side(drum.h));
 		std::vector<PANEL_quad> whole;
 		std::vector<std::pair<PANEL_quad, clip_box>> shown;
 		ASSERT_NO_FATAL_FAILURE(draw_tape(c, &whole, &shown));
@@ -465,7 +465,7 @@ TEST_F(Readouts, HudHeadingScaleTicksKeepClearOfTheirLabels)
 	for (int l = 1; l <= 3; l++) {
 		GR_image pic;
 		ASSERT_TRUE(GR_load(cockpit() + "HUD/HUD_horizon-" + std::to_string(l) + ".png", &pic));
-		size(l, (float)pic.w, (float)pic.h, (float)pow2(pic.w), (float)pow2(pic.h));
+		size(l, (float)pic.w, (float)pic.h, (float)GR_texture_side(pic.w), (float)GR_texture_side(pic.h));
 	}
 	ASSERT_TRUE(use(4, "HUD/HUD_horizon-4.png"));
 	veh[0].ins_type[3] = 554;
@@ -525,7 +525,7 @@ TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
 		for (int l : {1, 3}) {
 			GR_image pic;
 			ASSERT_TRUE(GR_load(cockpit() + dir + c.name + "-" + std::to_string(l) + ".png", &pic)) << c.name;
-			size(l, (float)pic.w, (float)pic.h, (float)pow2(pic.w), (float)pow2(pic.h));
+			size(l, (float)pic.w, (float)pic.h, (float)GR_texture_side(pic.w), (float)GR_texture_side(pic.h));
 		}
 		ASSERT_TRUE(use(4, dir + c.name + "-4.png")) << c.name;
 		std::ifstream in(cockpit() + dir + c.spec + ".txt");
@@ -741,7 +741,7 @@ TEST_F(Readouts, AltimeterDrumsShowTheAltitudeAndSettingTheyWereGiven)
 	ASSERT_TRUE(use(1, base + "-1.png"));
 	GR_image window;
 	ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &window));
-	size(3, (float)window.w, (float)window.h, (float)pow2(window.w), (float)pow2(window.h));
+	size(3, (float)window.w, (float)window.h, (float)GR_texture_side(window.w), (float)GR_texture_side(window.h));
 	// The drum file's columns (record r: left, right, bottom, top), as the spec loader reads them.
 	std::ifstream in(cockpit() + base + ".txt");
 	std::vector<std::string> lines;

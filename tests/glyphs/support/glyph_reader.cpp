@@ -325,6 +325,23 @@ std::string GR_read_line(const GR_image& line, const GR_frame& f, const std::str
 	return s;
 }
 
+std::string GR_art(const GR_image& pic)
+{
+	std::string s;
+	for (int y = pic.h - 1; y >= 0; y--) {
+		for (int x = 0; x < pic.w; x++) s += pic.at(x, y) > 0.25f ? '#' : '.';
+		s += '\n';
+	}
+	return s;
+}
+
+int GR_texture_side(int n)
+{
+	int p = 1;
+	while (p < n) p *= 2;
+	return p;
+}
+
 std::vector<GR_patch> GR_patches(const GR_image& im)
 {
 	const int w = im.w, h = im.h;

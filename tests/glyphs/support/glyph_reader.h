@@ -55,6 +55,12 @@ std::vector<GR_patch> GR_patches(const GR_image& im);
 // count upwards from its foot.
 std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates);
 
+// The picture as rows of '#' (ink) and '.', its top row first, to show with a failure.
+std::string GR_art(const GR_image& pic);
+
+// The side of the texture a picture side of `n` pixels is loaded into: the next power of two.
+int GR_texture_side(int n);
+
 // Whether the standard font could be opened (its package is installed).
 bool GR_font_ready();
 

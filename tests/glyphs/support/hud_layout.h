@@ -22,13 +22,6 @@ namespace {
 
 std::string cockpit() { return std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/cockpit/"; }
 
-int pow2(int n)
-{
-	int p = 1;
-	while (p < n) p *= 2;
-	return p;
-}
-
 // A HUD tape's ticks and labels from its shipped spec file (base is its path in the cockpit
 // folder, without ".txt"): the drum's columns (left, right, bottom, top) are the records
 // between the heading and the ticks, and the last four lines give the tick and label scale.
@@ -104,7 +97,7 @@ protected:
 			if (!GR_load(cockpit() + "HUD/" + base + "-" + std::to_string(l) + ".png", &im)) continue;
 			int t = 7942 + 300 * (l - 1) + slot;
 			ren.tex_dx_vis[t] = (float)im.w, ren.tex_dy_vis[t] = (float)im.h;
-			ren.tex_dx_tot[t] = (float)pow2(im.w), ren.tex_dy_tot[t] = (float)pow2(im.h);
+			ren.tex_dx_tot[t] = (float)GR_texture_side(im.w), ren.tex_dy_tot[t] = (float)GR_texture_side(im.h);
 			pics[t] = im;
 		}
 		if (tape >= 0) read_tape_spec("HUD/" + base, tape);
