@@ -6,6 +6,7 @@
 // zoomed in with labels are kept for review and compared with reference pictures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -212,6 +213,9 @@ void check_against_reference(const fs::path& shot_file, const std::string& name,
 	ASSERT_TRUE(read_png(shot_file.string(), &got)) << shot_file;
 	if (width > 0) got = left_part(got, width);
 	const fs::path ref_file = fs::path(VL_SOURCE_DIR) / "tests" / "fixtures" / "terraforge" / ("terraforge_" + name + ".png");
+	// A reviewed change of the picture is written over its reference, as the other picture
+	// tests do.
+	if (getenv("VL_WRITE_REFERENCES")) fs::copy_file(shot_file, ref_file, fs::copy_options::overwrite_existing);
 	ASSERT_TRUE(read_png(ref_file.string(), &ref)) << "no reference " << ref_file;
 	if (width > 0) ref = left_part(ref, width);
 	ASSERT_EQ(got.w, ref.w);
