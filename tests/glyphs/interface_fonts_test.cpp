@@ -156,3 +156,23 @@ TEST(InterfaceFonts, EachProportionalGlyphLeavesABlankColumnBeforeTheNext)
 	}
 	EXPECT_TRUE(faults.empty()) << faults;
 }
+
+// A capital's ink reaches the column before its advance: one ending two columns short left a
+// gap inside the word that read as a space ("W ind", "A ltimeter").
+TEST(InterfaceFonts, EachProportionalCapitalFillsItsAdvance)
+{
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(atlas_path(), &atlas));
+	std::string faults;
+	for (char c = 'A'; c <= 'Z'; c++) {
+		GR_image glyph = glyph_of(atlas, 100, c);
+		int last = -1;
+		for (int y = 0; y < glyph.h; y++)
+			for (int x = 0; x < glyph.w; x++)
+				if (glyph.at(x, y) > 0.25f && x > last) last = x;
+		if (last < chr_dx(c) - 2)
+			faults += std::string("'") + c + "' ends at column " + std::to_string(last) + " of an advance of " +
+			          std::to_string(chr_dx(c)) + "\n";
+	}
+	EXPECT_TRUE(faults.empty()) << faults;
+}

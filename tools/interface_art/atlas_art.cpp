@@ -256,20 +256,22 @@ struct pixel_glyph {
 const int GLYPH_A = 11, GLYPH_G = 23, GLYPH_I = 27, GLYPH_i = 28, GLYPH_l = 34, GLYPH_M = 35, GLYPH_O = 39, GLYPH_Q = 43,
           GLYPH_V = 53, GLYPH_W = 55;
 
-// The proportional font. The I has two columns: serifs cut to one side read as a bracket, so
+// The proportional font; each redrawn glyph stands across its advance with one blank column
+// after it (the A, an odd width in an even cell, one before it too), so that no gap opens inside
+// a word ("W ind"). The I has two columns: serifs cut to one side read as a bracket, so
 // it is a plain stem, and the l, as narrow, rises a row above the capitals to stand apart
 // from it. The W's middle rises to near the cap height (a short middle reads as M), the M's
 // middle comes down below half height, the A's and V's sides slant to a centred point, and
 // the O and Q are round at every corner with the Q's tail crossing out of the bowl.
 const pixel_glyph proportional_pixels[] = {
-    {GLYPH_A, 8, "..#../.#.#./.#.#./#...#/#####/#...#/#...#"},
+    {GLYPH_A, 8, "...#../..#.#./..#.#./.#...#/.#####/.#...#/.#...#"},
     {GLYPH_I, 8, ".#/.#/.#/.#/.#/.#/.#"},
     {GLYPH_l, 9, ".#/.#/.#/.#/.#/.#/.#/.#"},
-    {GLYPH_M, 8, "#.....#/##...##/#.#.#.#/#.#.#.#/#..#..#/#.....#/#.....#"},
+    {GLYPH_M, 8, "#......#/##....##/#.#..#.#/#..##..#/#..##..#/#......#/#......#"},
     {GLYPH_O, 8, ".#####./#.....#/#.....#/#.....#/#.....#/#.....#/.#####."},
     {GLYPH_Q, 8, ".#####./#.....#/#.....#/#.....#/#.....#/#...#.#/.#####./.....##"},
     {GLYPH_V, 8, "#....#/#....#/.#..#./.#..#./.#..#./..##../..##.."},
-    {GLYPH_W, 8, "#.....#/#..#..#/#..#..#/#..#..#/#.#.#.#/.#.#.#./.#...#."},
+    {GLYPH_W, 8, "#......#/#..##..#/#..##..#/#..##..#/#.#..#.#/.#....#./.#....#."},
     {0, 0, nullptr},
 };
 
