@@ -15,6 +15,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/hl_user_path.h"
 #include "platform/sys_files.h"
 
 int (*acf_old_reader)(char* path, int p);
@@ -130,10 +131,14 @@ void ACF_refuse_file(int p, const string& path, const string& line1, const strin
 {
 	acf_refused = 1;
 	memset(&veh[p], 0, sizeof(veh_struct));
-	__MACIBM_alert(0, line1, path, why,
-	               "The file may be damaged or cut short. Open and save it again in Craftforge, "
-	               "or throw it away.",
-	               16, "IO_ACF", __LINE__);
+	// The path as the user finds it in the folder, and advice that can be followed where the
+	// notice shows: the program that refused the file cannot repair it by opening it again.
+	const char* advice = app_kind == APP_CRAFTFORGE
+	                         ? "The file may be damaged or cut short. Open a copy you kept of it, or start "
+	                           "again with File > New Aircraft."
+	                         : "The file may be damaged or cut short. Choose another aircraft, or put back a "
+	                           "copy you kept of this one.";
+	__MACIBM_alert(0, line1, path_for_user(path), why, advice, 16, "IO_ACF", __LINE__);
 }
 
 // ---------------------------------------------------------------- reading

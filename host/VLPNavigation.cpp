@@ -99,14 +99,13 @@ int VLGetFirstNavAid() noexcept { return 0; }
 
 int VLGetNextNavAid(int ref) noexcept
 {
-	if (ref == -1) return -1;
+	// A reference that names no entry (negative, past its list, or of no list) has no next
+	// one: "none", never a neighbouring number a plug-in would take for a navaid.
+	if (ref < 0) return -1;
 	int list = list_of(ref), i = index_of(ref);
-	// The largest reference has no next one: -1, as after the last fix, not a wrap to the
-	// most negative number.
-	if (ref == INT_MAX) return -1;
-	if (list > 2 || ref < 0) return ref + 1;
-	if (list == 0) return i + 1 < (int)vec_nav.size() ? ref + 1 : kAirportBase;
-	if (list == 1) return i + 1 < (int)vec_apt.size() ? ref + 1 : kFixBase;
+	if (list > 2) return -1;
+	if (list == 0) return i + 1 < (int)vec_nav.size() ? ref + 1 : (i < (int)vec_nav.size() ? kAirportBase : -1);
+	if (list == 1) return i + 1 < (int)vec_apt.size() ? ref + 1 : (i < (int)vec_apt.size() ? kFixBase : -1);
 	return i + 1 < (int)vec_fix.size() ? ref + 1 : -1;
 }
 

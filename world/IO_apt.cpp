@@ -337,10 +337,14 @@ static int apt_read_runway(apt_reader* r, const TXT_MAP_line* line)
 	memset(rw.num_str, 0, sizeof(rw.num_str));
 	if (n > 0) memcpy(rw.num_str, r->buf + s, n);
 	rw.psi_true = apt_wrap_360(apt_field_flt(&f));
-	rw.len = apt_hold(apt_field_flt(&f), 0.0f, 100000.0f, 0.0f);
+	// A length or width that overflows a float (forty 9s) has no value to hold: it is refused
+	// as out of range, not taken for a runway under a foot.
+	float len_read = apt_field_flt(&f);
+	rw.len = apt_hold(len_read, 0.0f, 100000.0f, 0.0f);
 	rw.disp = apt_hold(apt_field_flt(&f), -100000.0f, 100000.0f, 0.0f);
 	rw.blast = apt_hold(apt_field_flt(&f), -100000.0f, 100000.0f, 0.0f);
-	rw.width = apt_hold(apt_field_flt(&f), 0.0f, 10000.0f, 0.0f);
+	float width_read = apt_field_flt(&f);
+	rw.width = apt_hold(width_read, 0.0f, 10000.0f, 0.0f);
 	rw.code = apt_field_int(&f);
 	if (r->version == 701) rw.shoulder = apt_clamp(apt_field_int(&f), 0, 2);
 	if (r->version >= 702) {
@@ -370,6 +374,12 @@ static int apt_read_runway(apt_reader* r, const TXT_MAP_line* line)
 		rw.dis_left = rw.num_str[0] == 'x' ? 0 : 1;
 	}
 	if (r->sim) {
+		if (!std::isfinite(width_read))
+			return apt_fatal(r, "The apt data file has a runway width that is out of range!", "NOT ACCEPTABLE!",
+			                 "Fix this airport!", apt->apt_name, __LINE__);
+		if (!std::isfinite(len_read))
+			return apt_fatal(r, "The apt data file has a runway length that is out of range!", "NOT ACCEPTABLE!",
+			                 "Fix this airport!", apt->apt_name, __LINE__);
 		if (rw.width < 1.0f)
 			return apt_fatal(r, "The apt data file has a runway width  of less than 1 foot!", "NOT ACCEPTABLE!",
 			                 "Fix this airport!", apt->apt_name, __LINE__);

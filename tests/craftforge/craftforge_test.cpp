@@ -1105,6 +1105,11 @@ TEST_F(Craftforge, RefusedFilesKeepTheOpenAircraftAndAreNeverWritten)
 		EXPECT_EQ(cf_alerts[0].lines[0], c.first_line);
 		const std::string all = cf_alerts[0].lines[1] + cf_alerts[0].lines[2];
 		EXPECT_NE(all.find(c.named), std::string::npos) << all;
+		// The path as the user finds it, and advice Craftforge itself can follow.
+		EXPECT_EQ(cf_alerts[0].lines[1].find(':'), std::string::npos) << cf_alerts[0].lines[1];
+		EXPECT_NE(cf_alerts[0].lines[1].find(std::string("Aircraft/Bad/") + c.file), std::string::npos)
+		    << cf_alerts[0].lines[1];
+		EXPECT_EQ(cf_alerts[0].lines[3].find("in Craftforge"), std::string::npos) << cf_alerts[0].lines[3];
 		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
 		EXPECT_EQ(cf_read_all(bad), c.bytes);
 	}

@@ -3,6 +3,7 @@
 // information, plan entries and the GPS destination, and refused plan indices.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -85,8 +86,9 @@ TEST_F(Navigation, ReferencesRunThroughNavaidsAirportsAndFixes)
 	EXPECT_EQ(order, "0 1 2 3 " + std::to_string(kApt) + " " + std::to_string(kApt + 1) + " " +
 	                     std::to_string(kApt + 2) + " " + std::to_string(kFix) + " " +
 	                     std::to_string(kFix + 1) + " ");
-	EXPECT_EQ(VLGetNextNavAid(-1), -1);
-	EXPECT_EQ(VLGetNextNavAid((3 << 24) + 5), (3 << 24) + 6);
+	// A reference that names no entry answers "none", whatever number lies beside it.
+	for (int ref : {-1, -5, INT_MIN, (3 << 24) + 5, 4, kApt + 3, kApt + 500, kFix + 2, 0x7FFFFFFE, 0x7FFFFFFF})
+		EXPECT_EQ(VLGetNextNavAid(ref), -1) << ref;
 
 	struct {
 		int type, first, last;
@@ -211,12 +213,10 @@ TEST_F(Navigation, PlanEntriesAndTheGpsDestination)
 	}
 }
 
-// The largest reference has no next one, and a plan entry never takes a place off the earth:
+// A plan entry never takes a place off the earth:
 // the entry keeps what it held, and the refusal is logged once.
 TEST_F(Navigation, ExtremeReferencesAndPlacesOffTheEarthAreRefused)
 {
-	EXPECT_EQ(VLGetNextNavAid(0x7FFFFFFF), -1);
-	EXPECT_EQ(VLGetNextNavAid(0x7FFFFFFE), 0x7FFFFFFF);
 	VLSetFMSEntryLatLon(4, 47.25f, -122.5f, 3000);
 	const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
 	const float bad[][2] = {{nan, 0}, {0, nan}, {inf, 0}, {0, -inf}, {90.5f, 0}, {0, 500}, {-1e30f, 0}, {0, 3e38f}};

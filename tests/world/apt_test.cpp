@@ -172,7 +172,7 @@ TEST_F(AptTest, DuplicateIdsKeepTheFirstInTheHash)
 
 struct FatalCase {
 	const char* name;
-	const char* body;
+	std::string body;
 	const char* line1;
 };
 
@@ -264,6 +264,10 @@ TEST_F(AptTest, ABrokenCustomPackageIsLeftOutWithANotice)
 	     "The apt data file has a runway width  of less than 1 foot!"},
 	    {"length", "1 0 0 0 CCCC C\n10 34 -117 09L 90 0.2 0 0 75 0 1 0 0 0.25 1\n",
 	     "The apt data file has a runway length of less than 1 foot!"},
+	    {"overflowing length", "1 0 0 0 CCCC C\n10 34 -117 09L 90 " + std::string(40, '9') + " 0 0 75 0 1 0 0 0.25 1\n",
+	     "The apt data file has a runway length that is out of range!"},
+	    {"overflowing width", "1 0 0 0 CCCC C\n10 34 -117 09L 90 3000 0 0 -" + std::string(40, '9') + " 0 1 0 0 0.25 1\n",
+	     "The apt data file has a runway width that is out of range!"},
 	};
 	for (const FatalCase& c : cases) {
 		SCOPED_TRACE(c.name);
