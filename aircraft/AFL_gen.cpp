@@ -173,10 +173,12 @@ void gen_cl_cd_cm(airfoil_struct* foil, int i, int j)
 		foil->cm[i][j][k] = cm;
 		if (check_nan(cl) || check_nan(cd) || check_nan(cm)) nan_found = 1;
 	}
+	// A notice in every program: the parameters may come from a user's file, which the
+	// simulator's loader then refuses with its aircraft.
 	if (nan_found)
 		MACIBM_alert(0, "I have generated a NAN value for this aifoil:",
 		             "You have entered some parameter that has caused a div by zero!", "", "",
-		             app_kind == APP_VOLARIN ? 17 : 16);
+		             16);
 }
 
 void AFL_set_ga_shape(airfoil_struct* f, int i, int j)

@@ -10,6 +10,7 @@
 #include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "framework/hl_user_path.h"
 #include "framework/hl_world_fun.h"
 
 #define AFL_KIND 2      // file kind of airfoil files
@@ -27,9 +28,10 @@ float ret_alpha(int k)
 	return (float)d / 10.0f;
 }
 
-// The alert kind of a damaged file or slot in the running program: the simulator cannot fly
-// without the airfoil and stops; the editors tell the user and go on with what they held.
-static int AFL_slot_alert_kind() { return app_kind == APP_VOLARIN ? 17 : 16; }
+// A damaged airfoil file is outside input (it comes with an aircraft a user brings): every
+// program tells it with a notice. The editors go on with what the slot held; the simulator
+// refuses the aircraft and keeps the one it flew.
+static const int AFL_ALERT_KIND = 16;
 
 static int AFL_slot_ok(const airfoil_struct* foil, int i, int j)
 {
@@ -163,8 +165,9 @@ static int AFL_read_table(airfoil_struct* f, int i, int j)
 static int AFL_damaged(const string& path)
 {
 	inf[inf_use].setstate(std::ios::failbit);
-	if (AFL_slot_alert_kind() == 17) check_scan(path);
-	else MACIBM_alert(0, "File-scanning error!", "", "file:", path, 16);
+	MACIBM_alert(0, "File-scanning error!",
+	             app_kind == APP_VOLARIN ? "This airfoil file is damaged, so the aircraft is not loaded:" : "",
+	             "file:", path_for_user(path), AFL_ALERT_KIND);
 	return AFL_DAMAGED;
 }
 
@@ -201,8 +204,8 @@ static int AFL_read_body(airfoil_struct* f, int i, int j, int version, const str
 	int code = 0;
 	if (!AFL_int(&code)) return AFL_damaged(path);
 	if (code != AFL_CODE) {
-		MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingshaper!", "", "", "",
-		             AFL_slot_alert_kind());
+		MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingshaper!", "", "file:",
+		             path_for_user(path), AFL_ALERT_KIND);
 		return AFL_DAMAGED;
 	}
 	if (!AFL_skip_line()) return AFL_damaged(path);
@@ -279,8 +282,8 @@ static int AFL_bare_name(const string& name)
 	return name.find_first_of(":/\\") == string::npos ? 1 : 0;
 }
 
-// Checks slot [i][j] after a load; the not-a-number check comes first.
-static void AFL_check_slot(const airfoil_struct* foil, const string& name, int i, int j)
+// Checks slot [i][j] after a load; the not-a-number check comes first. 0 when it was told.
+static int AFL_check_slot(const airfoil_struct* foil, const string& name, int i, int j)
 {
 	int is_nan = 0, is_neg = 0;
 	for (int k = 0; k < AFL_TAB; k++) {
@@ -291,10 +294,11 @@ static void AFL_check_slot(const airfoil_struct* foil, const string& name, int i
 	}
 	if (is_nan)
 		MACIBM_alert(0, "I have found a NAN value for this aifoil:", name, "It is corrupt!",
-		             "Throw it away or fix it in Wingshaper!", AFL_slot_alert_kind());
+		             "Throw it away or fix it in Wingshaper!", AFL_ALERT_KIND);
 	else if (is_neg)
 		MACIBM_alert(0, "I have found a NEGATIVE DRAG for this aifoil:", name, "It is corrupt!",
-		             "Throw it away or fix it in Wingshaper!", AFL_slot_alert_kind());
+		             "Throw it away or fix it in Wingshaper!", AFL_ALERT_KIND);
+	return !is_nan && !is_neg;
 }
 
 int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
@@ -310,7 +314,8 @@ int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_fi
 		result = AFL_read(foil, i, j, own_path);
 		if (result == AFL_NOT_OPENED) result = AFL_read(foil, i, j, default_path);
 	}
-	if (result == AFL_DAMAGED) return 1;  // reported; the slot is as it was
+	// Told; the slot is as it was. The editors go on, the simulator refuses the aircraft.
+	if (result == AFL_DAMAGED) return app_kind == APP_VOLARIN ? 0 : 1;
 	if (result == AFL_NOT_OPENED) {
 		if (app_kind != APP_VOLARIN) return 1;  // the editors go on; the slot keeps what it held
 		// A notice: the simulator refuses the aircraft and keeps the one it flew.
@@ -318,7 +323,7 @@ int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_fi
 		             own_path, default_path, acf_name + " " + part_name, 16);
 		return 0;
 	}
-	AFL_check_slot(foil, name, i, j);
+	if (!AFL_check_slot(foil, name, i, j) && app_kind == APP_VOLARIN) return 0;
 	return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "flight/atm_struct.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_http.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -41,6 +42,7 @@ enum wxr_failure {
 	wxr_not_reports,
 	wxr_failure_kinds
 };
+static bool wxr_unreadable_told = false;  // the file with no readable report was told
 static bool wxr_logged[wxr_failure_kinds];
 
 void WORLD_wxr_reset()
@@ -49,6 +51,7 @@ void WORLD_wxr_reset()
 	atm.wxd_download_object = nullptr;
 	o_lat = o_lon = 0;
 	wxr_taken = false;
+	wxr_unreadable_told = false;
 	for (bool& l : wxr_logged) l = false;
 }
 
@@ -194,6 +197,19 @@ static bool poll_transfer()
 	return ok;
 }
 
+// A report file in which nothing reads as a report (damaged, or cut to noise) is told once,
+// and again only after it has once read well: the flight keeps the weather set by hand.
+static void tell_unreadable_reports()
+{
+	bool& told = wxr_unreadable_told;
+	int state = WXD_file_state();
+	if (state > 0) told = false;
+	if (state >= 0 || told) return;
+	told = true;
+	MACIBM_alert(0, "I found a weather report file, but", "no weather reports could be read from METAR.wxd",
+	             "It may be damaged. The weather stays as it is set in the weather window.", "", 16);
+}
+
 static void read_report()
 {
 	// Items a report leaves out keep what the record holds; no precipitation, the present pressure.
@@ -203,6 +219,7 @@ static void read_report()
 	                        wxr_topsMSL, &wxr_vis, &obsvis, &obsden, &con.sl_T_cel, &atm.dewp_sea_C,
 	                        &atm.set_wind_dir_mag[0], &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0],
 	                        &baro) >= 0;
+	if (!atm.has_wxd) tell_unreadable_reports();
 	wxr_vis = fltlim(wxr_vis, 0.0f, atm.wxd_max_vis_nm * con.nmtomtrs);
 	con.sl_P_pas = baro * con.hg_topas;
 	atm.rate_change = 0.0f;

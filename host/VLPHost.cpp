@@ -36,13 +36,15 @@ static std::string library_path(const char* folder, const char* name)
 }
 
 // Loads a library only from an absolute path; a file that is there but does not load is
-// named in "Error.out" with the loader's message. A missing file is silent.
-static void* load_beside_program(const std::string& path)
+// named in "Error.out" with the loader's message. A missing file is silent. Each library is
+// first loaded in a child process, once for each size and time of its file (the outcomes kept
+// in checks), so a damaged copy that would crash the loader is refused instead.
+static void* load_beside_program(const std::string& path, const std::string& checks)
 {
 	if (path.empty() || path[0] != '/') return nullptr;
 	if (SYS_PathKind(path) == 0) return nullptr;
 	std::string err;
-	void* h = VLLoadDLL(path.c_str(), &err);
+	void* h = VLLoadDLLChecked(path.c_str(), checks, &err);
 	if (!h) xer << "Plug-in library " << path << " could not be loaded: " << err << std::endl;
 	return h;
 }
@@ -89,10 +91,11 @@ void VLHOST_start(char* folder)
 	write_build_stamp();
 	if (!folder) return;
 	std::string path = library_path(folder, "Resources:plugins:VLHM.so");
-	vlhmDLL = load_beside_program(path);
+	std::string checks = library_path(folder, "Resources:plugins:library checks.txt");
+	vlhmDLL = load_beside_program(path, checks);
 	if (vlhmDLL) {
 		bind_entries(path);
-		widgetDLL = load_beside_program(library_path(folder, "Resources:plugins:VLWidgets.so"));
+		widgetDLL = load_beside_program(library_path(folder, "Resources:plugins:VLWidgets.so"), checks);
 	}
 	if (!vlp_entries.initialize) return;
 	VLHOST_fill_table(&vlhmHooks);

@@ -4,10 +4,17 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -70,7 +77,123 @@ const char* library_problem(const char* path)
 	return why;
 }
 
+// What a child's load of a library showed.
+enum probe_outcome { probe_loads, probe_crashes, probe_unknown };
+
+int checks_run = 0;
+
+// Loads the library in a child process and reports how that went. The child does nothing but
+// load it and leave; a child that has not left after a long wait is ended, and the outcome is
+// unknown (the caller then loads as it did before checks existed).
+probe_outcome probe_in_child(const char* path, int* signal_number)
+{
+	checks_run++;
+	pid_t pid = fork();
+	if (pid < 0) return probe_unknown;
+	if (pid == 0) {
+		void* h = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+		_exit(h ? 0 : 3);
+	}
+	int status = 0;
+	const int wait_ms = 30000;
+	for (int waited = 0;; waited += 5) {
+		pid_t r = waitpid(pid, &status, WNOHANG);
+		if (r == pid) break;
+		if (r < 0) return probe_unknown;
+		if (waited >= wait_ms) {
+			kill(pid, SIGKILL);
+			waitpid(pid, &status, 0);
+			return probe_unknown;
+		}
+		struct timespec nap = {0, 5 * 1000 * 1000};
+		nanosleep(&nap, nullptr);
+	}
+	if (WIFSIGNALED(status)) {
+		*signal_number = WTERMSIG(status);
+		return probe_crashes;
+	}
+	return probe_loads;  // loaded, or refused cleanly by the loader: safe to ask it here
+}
+
+// One kept outcome: the library's path, size and time, and what its check showed.
+struct kept_check {
+	std::string path;
+	long long size = 0, sec = 0, nsec = 0;
+	int crashes = 0, signal_number = 0;
+};
+
+std::vector<kept_check> read_checks(const std::string& file)
+{
+	std::vector<kept_check> all;
+	std::ifstream in(file);
+	std::string line;
+	while (std::getline(in, line)) {
+		std::istringstream w(line);
+		kept_check k;
+		if (!(w >> k.size >> k.sec >> k.nsec >> k.crashes >> k.signal_number)) continue;
+		w.get();  // the blank before the path, which may hold blanks itself
+		if (!std::getline(w, k.path) || k.path.empty()) continue;
+		all.push_back(k);
+	}
+	return all;
+}
+
+void write_checks(const std::string& file, const std::vector<kept_check>& all)
+{
+	std::string part = file + ".part";
+	{
+		std::ofstream out(part, std::ios::trunc);
+		for (const kept_check& k : all)
+			out << k.size << ' ' << k.sec << ' ' << k.nsec << ' ' << k.crashes << ' ' << k.signal_number << ' '
+			    << k.path << '\n';
+		if (!out) return;
+	}
+	std::rename(part.c_str(), file.c_str());
+}
+
 }  // namespace
+
+void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, std::string* err)
+{
+	if (!path || !*path) return SYS_LoadLibrary(path, err);
+	if (const char* why = library_problem(path)) {
+		if (err) *err = why;
+		return nullptr;
+	}
+	struct stat st;
+	if (stat(path, &st) != 0) return SYS_LoadLibrary(path, err);
+	kept_check now;
+	now.path = path;
+	now.size = (long long)st.st_size;
+	now.sec = (long long)st.st_mtim.tv_sec;
+	now.nsec = (long long)st.st_mtim.tv_nsec;
+	std::vector<kept_check> all = checks_path.empty() ? std::vector<kept_check>() : read_checks(checks_path);
+	const kept_check* known = nullptr;
+	for (const kept_check& k : all)
+		if (k.path == now.path && k.size == now.size && k.sec == now.sec && k.nsec == now.nsec) known = &k;
+	if (!known) {
+		probe_outcome o = probe_in_child(path, &now.signal_number);
+		if (o == probe_unknown) return SYS_LoadLibrary(path, err);
+		now.crashes = o == probe_crashes;
+		if (!checks_path.empty()) {
+			std::vector<kept_check> kept;
+			for (const kept_check& k : all)
+				if (k.path != now.path) kept.push_back(k);
+			kept.push_back(now);
+			write_checks(checks_path, kept);
+		}
+		known = &now;
+	}
+	if (known->crashes) {
+		if (err)
+			*err = "a damaged library (loading it ended a test process with signal " +
+			       std::to_string(known->signal_number) + ")";
+		return nullptr;
+	}
+	return SYS_LoadLibrary(path, err);
+}
+
+int SYS_LibraryChecksRun() { return checks_run; }
 
 void* SYS_LoadLibrary(const char* path, std::string* err)
 {

@@ -5,6 +5,16 @@
 // Loads the library at a full path with every symbol resolved now and kept private; null on
 // failure, with the loader's message in *err when err is given.
 void* SYS_LoadLibrary(const char* path, std::string* err);
+// The same, for a library that outside hands may have damaged in ways no header check sees
+// (a copy whose tail is zeros crashes the system's loader itself): the first time a file is
+// met it is loaded in a child process, and a file that ends the child is refused, with the
+// reason in *err. The outcome is kept in the text file checks_path under the library's path,
+// size and modification time, so a later call (a later start) on the same file loads it
+// without a child. An empty checks_path keeps nothing.
+void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, std::string* err);
+// How many libraries this process has loaded in a child to check them.
+int SYS_LibraryChecksRun();
+
 // Address of an exported symbol, or null; a null handle or name finds nothing.
 void* SYS_FindSymbol(void* handle, const char* name);
 // Unloads a library; 0 for a null handle, else 1 when the loader succeeded.

@@ -99,17 +99,23 @@ bool WXD_reads_as_reports(const unsigned char* d, size_t n)
 	return report;
 }
 
-// Reads the whole file and picks the line of the nearest station; -1 when none. The file is
-// read through the mapping layer, which takes regular files only.
-static int wxd_choose_station(float lat_des, float lon_des, std::string* chosen, float* h_report)
+// The report file's text; false when no file opens. Read through the mapping layer, which
+// takes regular files only.
+static bool wxd_read_file(std::string* text)
 {
 	std::string path = SYS_ResolvePath(app_path + "metar.wxd");
 	unsigned char* first = nullptr;
 	XMappedFile file(path.c_str(), &first);
-	if (!file.ok()) return -1;
-	std::string text((const char*)file.begin(), file.size());
-	int apt_used = -1;
-	float min_sqr_dis = 99999.0f;
+	if (!file.ok()) return false;
+	text->assign((const char*)file.begin(), file.size());
+	return true;
+}
+
+// Calls take(airport, line start, line length) for each line of a report's shape whose station
+// is an airport of the database with a runway: the reports that can be read.
+template <class F>
+static void wxd_each_known_report(const std::string& text, F take)
+{
 	size_t start = 0;
 	for (size_t i = 0; i < text.size(); i++) {
 		if (text[i] != 13 && text[i] != 10) continue;
@@ -124,10 +130,31 @@ static int wxd_choose_station(float lat_des, float lon_des, std::string* chosen,
 		if (hit == apt_hash.end()) continue;
 		int a = hit->second;
 		if (a < 0 || a >= (int)vec_apt.size() || vec_apt[a].rwy.empty()) continue;
+		take(a, line_start, len);
+	}
+}
+
+int WXD_file_state()
+{
+	std::string text;
+	if (!wxd_read_file(&text)) return 0;
+	bool any = false;
+	wxd_each_known_report(text, [&](int, size_t, size_t) { any = true; });
+	return any ? 1 : -1;
+}
+
+// Reads the whole file and picks the line of the nearest station; -1 when none.
+static int wxd_choose_station(float lat_des, float lon_des, std::string* chosen, float* h_report)
+{
+	std::string text;
+	if (!wxd_read_file(&text)) return -1;
+	int apt_used = -1;
+	float min_sqr_dis = 99999.0f;
+	wxd_each_known_report(text, [&](int a, size_t line_start, size_t len) {
 		float d_lat = lat_des - vec_apt[a].rwy[0].lat;
-		if (!(d_lat > -1.0f && d_lat < 1.0f)) continue;
+		if (!(d_lat > -1.0f && d_lat < 1.0f)) return;
 		float d_lon = lon_des - vec_apt[a].rwy[0].lon;
-		if (!(d_lon > -1.0f && d_lon < 1.0f)) continue;
+		if (!(d_lon > -1.0f && d_lon < 1.0f)) return;
 		float s = d_lon * d_lon + d_lat * d_lat;
 		if (s < min_sqr_dis) {
 			min_sqr_dis = s;
@@ -135,7 +162,7 @@ static int wxd_choose_station(float lat_des, float lon_des, std::string* chosen,
 			*h_report = vec_apt[a].h;
 			chosen->assign(text, line_start, len);
 		}
-	}
+	});
 	return apt_used;
 }
 

@@ -13,6 +13,10 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
               float* dewp_SL, float* wnd_dir_mag, float* wnd_spd_kts, float* wnd_gus,
               float* baro_inhg);
 
+// How the report file stands: 0 no file, 1 it holds at least one report of an airport of the
+// database, -1 a file with no report that can be read (damaged, or of stations not known).
+int WXD_file_state();
+
 // True when a downloaded body can stand as the report file: text without control bytes (tabs
 // and line ends aside) holding at least one line of a report's shape.
 bool WXD_reads_as_reports(const unsigned char* d, size_t n);

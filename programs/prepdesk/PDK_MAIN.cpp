@@ -20,6 +20,7 @@
 #include "platform/sys_files.h"
 #include "shell/hl_shell.h"
 #include "world/IO_apt.h"
+#include "world/IO_wxd.h"
 
 namespace prepdesk {
 stg_struct stg;
@@ -194,7 +195,13 @@ void PDK_start_briefing()
 	IO_apt(0, apt_file);
 	std::snprintf(veh[0].name, sizeof veh[0].name, "untitled.acf");
 	prep_plane();
-	if (weather_file_there()) return;
+	if (weather_file_there()) {
+		if (WXD_file_state() < 0)
+			MACIBM_alert(0, "I found a weather report file, but",
+			             "no weather reports could be read from METAR.wxd",
+			             "It may be damaged. The briefing will say that the weather is not known.", "", 16);
+		return;
+	}
 	if (!handle_prefs(1, IO_READ, gen_path))
 		MACIBM_alert(0, "I could not find an Volarin prefs file or a Metar.wxd weather file!",
 		             "In other words, I have no weather to give you a briefing with!",

@@ -150,6 +150,12 @@ void spit_a_field(float lat, float lon, string* out, int flag)
 	const vec_apt_struct* a = chosen_airport(prepdesk::stg.arr_sel);
 	string name;
 	float base[2] = {atm.base_h_MSL[0], atm.base_h_MSL[1]};
+	// A report file with nothing in it that reads as a report is no weather: the paragraph
+	// says so rather than brief clear skies from values no report gave.
+	if (k < 0 && WXD_file_state() < 0) {
+		*out += "the weather is not known: no weather reports could be read from METAR.wxd. ";
+		return;
+	}
 	if (k < 0) {
 		const vec_apt_struct* place = flag == 0 ? d : a;
 		if (place) name = place->apt_name;

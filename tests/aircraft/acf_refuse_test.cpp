@@ -1,5 +1,5 @@
 // Aircraft files the simulator refuses when they are chosen: another version, values that are
-// no numbers, a design that fails its checks, a missing airfoil. Each is a notice; the slot
+// no numbers, a design that fails its checks, a missing or damaged airfoil. Each is a notice; the slot
 // keeps the aircraft it flew, and a slot that flew none yet takes the default aircraft.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ std::vector<bad_file> bad_files()
 	     "You have entered an empty weight of zero!", ""},
 	    {"missing airfoil", [](veh_struct& v) { strcpy(v.Tafl1[9], "gone.afl"); }, nullptr,
 	     "An airfoil file could not be found! The airfoil paths I checked are:", "gone.afl"},
+	    // Written beside the aircraft by the test: a copy cut off inside its numbers.
+	    {"damaged airfoil", [](veh_struct& v) { strcpy(v.Tafl1[9], "torn.afl"); }, nullptr,
+	     "File-scanning error!", "Aircraft/airfoils/torn.afl"},
 	};
 }
 
@@ -100,6 +104,9 @@ TEST_F(AircraftRefused, TheSlotKeepsTheAircraftItFlew)
 	const float m_empty = veh[1].m_empty, vne = veh[1].Vne_kts;
 	ASSERT_GT(m_empty, 0.0f);
 	flt[1].fail_stat[20] = 6;  // a failure the flight had: it stays too
+	fs::create_directories(folder + "Aircraft/airfoils");
+	std::ofstream(folder + "Aircraft/airfoils/torn.afl", std::ios::binary)
+	    << "I\n700 version\n1234 device type code\n3.0 0.12 0.7";
 
 	for (const bad_file& c : bad_files()) {
 		SCOPED_TRACE(c.what);

@@ -227,9 +227,10 @@ TEST_F(AirfoilTest, GenerationTouchesOnlyItsSlot)
 	EXPECT_TRUE(g_alerts.empty());
 }
 
-TEST_F(AirfoilTest, DivisionByZeroRaisesOneAlertWhoseKindDependsOnTheProgram)
+// Airfoil parameters come from users' files: a division by zero is a notice in every program.
+TEST_F(AirfoilTest, DivisionByZeroRaisesOneNotice)
 {
-	struct { int program, kind; } cases[] = {{APP_VOLARIN, 17}, {APP_CRAFTFORGE, 16}, {APP_WINGSHAPER, 16}};
+	struct { int program, kind; } cases[] = {{APP_VOLARIN, 16}, {APP_CRAFTFORGE, 16}, {APP_WINGSHAPER, 16}};
 	for (auto c : cases) {
 		g_alerts.clear();
 		app_kind = c.program;
@@ -540,7 +541,8 @@ TEST_F(AirfoilTest, DamagedFilesGetTheirAlertAndLeaveTheSlotAsItWas)
 		EXPECT_EQ(IO_afl(0, foil.get(), 0, 1, file(c.name)), 0);
 		ASSERT_EQ(g_alerts.size(), 1u);
 		EXPECT_EQ(g_alerts[0].lines[0], c.alert);
-		EXPECT_EQ(g_alerts[0].type, 17);
+		EXPECT_EQ(g_alerts[0].type, 16) << "a notice, never the end of the simulator";
+		EXPECT_NE(g_alerts[0].lines[3].find(c.name), std::string::npos) << g_alerts[0].lines[3];
 		EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct)));
 	}
 }
@@ -674,13 +676,15 @@ TEST_F(AirfoilLoadTest, CorruptTablesAreReportedNotANumberFirst)
 			if (c.negative_at >= 0) bad->cd[0][0][c.negative_at] = -0.01f;
 			ASSERT_EQ(IO_afl(1, bad.get(), 0, 0, (dir / "Airfoils" / c.name).string()), 700);
 			g_alerts.clear();
-			load(c.name);
+			// The simulator refuses the aircraft; the editor goes on with the slot.
+			EXPECT_EQ(AFL_load_slot(foil.get(), c.name, acf_file, "Glider.acf", "Wing 1", 0, 0),
+			          program == APP_VOLARIN ? 0 : 1);
 			ASSERT_EQ(g_alerts.size(), 1u);
 			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
 			EXPECT_EQ(g_alerts[0].lines[1], c.name);
 			EXPECT_EQ(g_alerts[0].lines[2], "It is corrupt!");
 			EXPECT_EQ(g_alerts[0].lines[3], "Throw it away or fix it in Wingshaper!");
-			EXPECT_EQ(g_alerts[0].type, program == APP_VOLARIN ? 17 : 16);
+			EXPECT_EQ(g_alerts[0].type, 16);
 		}
 	}
 }
@@ -690,9 +694,11 @@ TEST_F(AirfoilLoadTest, DamagedOwnFileIsNotReplacedByTheDefaultOne)
 	std::ofstream(dir / "Aircraft" / "Glider" / "airfoils" / "wing.afl") << "I\n700 version\n99 x\n";
 	put(dir / "Airfoils" / "wing.afl", 0.1f);
 	foil->clB[0][0] = 0.55f;
-	load("wing.afl");
+	EXPECT_EQ(AFL_load_slot(foil.get(), "wing.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 0)
+	    << "the simulator refuses the aircraft";
 	ASSERT_EQ(g_alerts.size(), 1u);
 	EXPECT_EQ(g_alerts[0].lines[0], "This does not appear to be a valid Airfoil for Wingshaper!");
+	EXPECT_EQ(g_alerts[0].type, 16);
 	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.55f);
 }
 

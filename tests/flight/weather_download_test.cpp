@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "flight/WORLD_WXR.h"
 #include "flight/atm_struct.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_http.h"
 #include "framework/hl_types.h"
 #include "tests/support/loop_http_server.h"
@@ -218,6 +221,42 @@ TEST_F(WeatherDownload, WithoutDownloadingTheFileIsReReadAtEachCheck)
 	write("metar.wxd", kOldReport);
 	frame(0.05f);
 	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+}
+
+static std::vector<std::string> g_wxr_alerts;
+static void wxr_alert_hook(int, const string lines[4], int type, const char*, int)
+{
+	g_wxr_alerts.push_back(std::to_string(type) + " " + lines[1]);
+}
+
+// A report file of random bytes is told once, the weather set by hand stays, and a file that
+// reads again is taken and told again when it is damaged again.
+TEST_F(WeatherDownload, AFileWithNoReadableReportIsToldOnceAndTheSetWeatherStays)
+{
+	atm.download_wxd = 0;
+	atm.set_wind_spd_kts[0] = 7.0f;
+	std::string noise(20000, 0);
+	unsigned v = 12345;
+	for (char& c : noise) c = (char)((v = v * 1103515245u + 12345u) >> 16);
+	write("METAR.wxd", noise);
+	g_wxr_alerts.clear();
+	ALERT_SetTestHook(wxr_alert_hook);
+	frame(0.05f);
+	mnw.real_time += 600.0f;
+	frame(0.05f);
+	EXPECT_EQ(atm.has_wxd, 0);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 7.0f);
+	ASSERT_EQ(g_wxr_alerts.size(), 1u) << "told once, not at every check";
+	EXPECT_EQ(g_wxr_alerts[0], "16 no weather reports could be read from METAR.wxd");
+	write("METAR.wxd", kOldReport);
+	mnw.real_time += 600.0f;
+	frame(0.05f);
+	EXPECT_EQ(atm.has_wxd, 1);
+	write("METAR.wxd", noise);
+	mnw.real_time += 600.0f;
+	frame(0.05f);
+	EXPECT_EQ(g_wxr_alerts.size(), 2u);
+	ALERT_SetTestHook(nullptr);
 }
 
 TEST_F(WeatherDownload, RepliesNamingTheirFieldsInLowerCaseAreUnderstood)

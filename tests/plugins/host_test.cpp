@@ -15,6 +15,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "host/VLPHost.h"
+#include "platform/sys_dll.h"
 #include "plugins/VLPluginGlue.h"
 #include "tests/plugins/support/error_output.h"
 
@@ -310,4 +311,52 @@ TEST_F(PluginHost, ACutManagerLibraryIsRefusedWithOneLine)
 	inst.put_manager("full");
 	start(inst.folder());
 	EXPECT_NE(VLHOST_manager_handle(), nullptr);
+}
+
+// A manager of the right size whose tail is zeros (an interrupted copy) passes every header
+// check and crashes the system's loader: it is loaded first in a child process and refused with
+// one "Error.out" line; the outcome is kept, so the next start refuses it without a child. A
+// good library is checked once too, and loads.
+TEST_F(PluginHost, AZeroTailedManagerIsRefusedAndTheSecondStartRunsNoCheck)
+{
+	std::ifstream in(std::string(VLHM_TEST_DIR) + "/vlhm_full.so", std::ios::binary);
+	std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	ASSERT_GT(whole.size(), 16000u);
+	for (size_t from : {1000u, 8000u, 15000u}) {
+		SCOPED_TRACE(from);
+		Install inst("zeros" + std::to_string(from));
+		std::string torn = whole;
+		std::fill(torn.begin() + (long)from, torn.end(), '\0');
+		std::ofstream(inst.root / "Resources" / "plugins" / "VLHM.so", std::ios::binary) << torn;
+		for (int run = 0; run < 2; run++) {
+			SCOPED_TRACE(run ? "second start" : "first start");
+			xer.close();
+			xer.open(errfile);
+			const int checks = SYS_LibraryChecksRun();
+			start(inst.folder());
+			EXPECT_EQ(SYS_LibraryChecksRun() - checks, run ? 0 : 1);
+			EXPECT_EQ(VLHOST_manager_handle(), nullptr);
+			EXPECT_EQ(VLPKeyPressHook(256, 65, 1), 1) << "the key goes on to the simulator";
+			std::string err = error_out();
+			EXPECT_NE(err.find("Resources/plugins/VLHM.so could not be loaded"), std::string::npos) << err;
+			EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+			VLPShutdownPlugins();
+		}
+	}
+	Install inst("checked whole");
+	inst.put_manager("full");
+	for (int run = 0; run < 2; run++) {
+		const int checks = SYS_LibraryChecksRun();
+		start(inst.folder());
+		EXPECT_EQ(SYS_LibraryChecksRun() - checks, run ? 0 : 1);
+		EXPECT_NE(VLHOST_manager_handle(), nullptr);
+		VLPShutdownPlugins();
+	}
+	// A new copy at another time is checked again.
+	fs::last_write_time(inst.root / "Resources" / "plugins" / "VLHM.so",
+	                    fs::last_write_time(inst.root / "Resources" / "plugins" / "VLHM.so") + std::chrono::seconds(5));
+	const int checks = SYS_LibraryChecksRun();
+	start(inst.folder());
+	EXPECT_EQ(SYS_LibraryChecksRun() - checks, 1);
+	VLPShutdownPlugins();
 }

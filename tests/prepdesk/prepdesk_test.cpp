@@ -425,6 +425,49 @@ TEST_F(Prepdesk, StartUpWithEitherWeatherSourceRaisesNoAlertAndBriefsWithoutAnAi
 	}
 }
 
+// A weather file in which nothing reads as a report (random bytes, as a damaged copy leaves,
+// plain text, or reports of stations the database does not hold) is told at the start, and
+// every paragraph says the weather is not known; one readable report among noise is enough.
+TEST_F(Prepdesk, AWeatherFileWithNoReadableReportIsToldAndBriefsNoWeather)
+{
+	write_airports(dir);
+	std::string noise(20000, 0);
+	SYS_rand_restore(7);
+	for (char& c : noise) c = (char)(SYS_rand() & 0xFF);
+	const struct {
+		const char* name;
+		std::string body;
+		bool readable;
+	} cases[] = {
+	    {"random bytes", noise, false},
+	    {"plain text", "This file holds no weather at all.\nNot one report.\n", false},
+	    {"unknown stations", "ZZZZ 151853Z 28012KT 10SM SCT025 15/09 A2992\n", false},
+	    {"one report in noise", noise + "\nKSBD 151853Z 28012KT 10SM SCT025 15/09 A2992\n" + noise, true},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		pd_alerts.clear();
+		pd_write_weather(dir, c.body);
+		PDK_start_briefing();
+		pd::stg.arr_sel = 1;
+		PDK_brief();
+		if (c.readable) {
+			EXPECT_TRUE(pd_alerts.empty());
+			EXPECT_NE(pd::dep.find("Wind 280 at 12"), std::string::npos) << pd::dep;
+			continue;
+		}
+		ASSERT_EQ(pd_alerts.size(), 1u);
+		EXPECT_EQ(pd_alerts[0].type, 16) << "a notice: Prepdesk goes on";
+		EXPECT_EQ(pd_alerts[0].lines[1], "no weather reports could be read from METAR.wxd");
+		for (const std::string* p : {&pd::dep, &pd::enr, &pd::arr}) {
+			EXPECT_NE(p->find("the weather is not known"), std::string::npos) << *p;
+			EXPECT_EQ(p->find("clear"), std::string::npos) << *p;
+			EXPECT_EQ(p->find("Temperature"), std::string::npos) << *p;
+			EXPECT_EQ(p->find("Wind"), std::string::npos) << *p;
+		}
+	}
+}
+
 TEST_F(Prepdesk, PathJoinRefusesTextsOf500Characters)
 {
 	char out[500];
