@@ -220,6 +220,7 @@ static void read_report()
 	                        &atm.set_wind_dir_mag[0], &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0],
 	                        &baro) >= 0;
 	if (!atm.has_wxd) tell_unreadable_reports();
+	else wxr_unreadable_told = false;
 	wxr_vis = fltlim(wxr_vis, 0.0f, atm.wxd_max_vis_nm * con.nmtomtrs);
 	con.sl_P_pas = baro * con.hg_topas;
 	atm.rate_change = 0.0f;

@@ -35,6 +35,18 @@ static std::string library_path(const char* folder, const char* name)
 	return joined;
 }
 
+// Where the outcomes of the libraries' checks are kept, beside the libraries; empty (nothing
+// kept) when the path would not fit, which is no reason to stop.
+static std::string checks_path(const char* folder)
+{
+	char buf[500];
+	C_to_C(folder, buf);
+	std::string joined = std::string(buf) + "Resources:plugins:library checks.txt";
+	if (joined.size() >= 500) return "";
+	set_dir_chars(&joined);
+	return joined;
+}
+
 // Loads a library only from an absolute path; a file that is there but does not load is
 // named in "Error.out" with the loader's message. A missing file is silent. Each library is
 // first loaded in a child process, once for each size and time of its file (the outcomes kept
@@ -91,7 +103,7 @@ void VLHOST_start(char* folder)
 	write_build_stamp();
 	if (!folder) return;
 	std::string path = library_path(folder, "Resources:plugins:VLHM.so");
-	std::string checks = library_path(folder, "Resources:plugins:library checks.txt");
+	std::string checks = checks_path(folder);
 	vlhmDLL = load_beside_program(path, checks);
 	if (vlhmDLL) {
 		bind_entries(path);

@@ -108,11 +108,12 @@ probe_outcome probe_in_child(const char* path, int* signal_number)
 		struct timespec nap = {0, 5 * 1000 * 1000};
 		nanosleep(&nap, nullptr);
 	}
-	if (WIFSIGNALED(status)) {
-		*signal_number = WTERMSIG(status);
-		return probe_crashes;
-	}
-	return probe_loads;  // loaded, or refused cleanly by the loader: safe to ask it here
+	// Loaded (0), or refused cleanly by the loader (3): safe to ask the loader here. Anything
+	// else ended the child: a signal, or the loader's own exit on a library it cannot make
+	// sense of (it leaves with another status).
+	if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3)) return probe_loads;
+	*signal_number = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+	return probe_crashes;
 }
 
 // One kept outcome: the library's path, size and time, and what its check showed.
@@ -186,8 +187,10 @@ void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, s
 	}
 	if (known->crashes) {
 		if (err)
-			*err = "a damaged library (loading it ended a test process with signal " +
-			       std::to_string(known->signal_number) + ")";
+			*err = known->signal_number
+			           ? "a damaged library (loading it ended a test process with signal " +
+			                 std::to_string(known->signal_number) + ")"
+			           : std::string("a damaged library (the system's loader gave up on it in a test process)");
 		return nullptr;
 	}
 	return SYS_LoadLibrary(path, err);
