@@ -35,7 +35,10 @@ def sim_seconds(seconds, each=None):
     while seen < seconds:
         if time.time() > wall_end:
             fail("the simulator's clock stood still: %.1f of %.1f s" % (seen, seconds))
-        r = rows(next_data(10))
+        try:
+            r = rows(next_data(10))
+        except socket.timeout:
+            continue  # a held frame; the wall-clock limit above still holds
         if 1 in r:
             t = r[1][0]
             if t_last is not None and t > t_last:
@@ -61,7 +64,19 @@ weights, power = watch(8.0)
 print("current file: weights", weights, "power", power)
 path = b"Aircraft:General Aviation:172SP:172SP_626.acf"
 send(b"VEHN", struct.pack(">i", 0) + path.ljust(152, b"\x00"))
-sim_seconds(4.0)  # taken in the next frame; the flight restarts with the older file
+# The load takes effect in a later frame and restarts the flight with the older file, its
+# engine from the start's setting: wait for that restart in the rows (the engine's power falls
+# far below what full throttle gave), however long a loaded machine takes to get there.
+wall_end = time.time() + 180.0
+while True:
+    if time.time() > wall_end:
+        fail("the older file never restarted the flight: no fall of the engine's power seen")
+    try:
+        r = rows(next_data(10))
+    except socket.timeout:
+        continue  # a frame held long on a loaded machine; the wall-clock limit above still holds
+    if 30 in r and r[30][0] < 0.5 * power:
+        break
 weights2, power2 = watch(8.0)
 print("version 626: weights", weights2, "power", power2)
 for a, b in zip(weights, weights2):
