@@ -46,17 +46,26 @@ me.settimeout(90)
 def picture(name):
     screenshot(folder + name + ".png")
 
+# Rows until done() holds: what a datagram asks for is taken in a later frame, and a loaded
+# machine may take many seconds of wall time to get there.
+def rows_until(done, what, wall=150.0):
+    end = time.time() + wall
+    while not done():
+        if time.time() > end:
+            fail("never seen: " + what)
+        read_rows(1)
+
 try:
     read_rows(20)
     plain = last[56][1]
     send(b"VEHN", struct.pack(">i", 0) + b"Aircraft:General Aviation:172SP:armed_e2e.acf".ljust(152, b"\x00"))
-    time.sleep(2.0)
+    rows_until(lambda: abs(last[56][1] - plain) > 100.0, "the armed aircraft's weight")
     read_rows(20)
     armed = last[56][1]
     print("weight plain %.1f armed %.1f lb" % (plain, armed))
     # Three miles out on the final of the first runway, in the air.
     send(b"PAPT", b"KSBD".ljust(8, b"\x00") + struct.pack(">iii", 602, 0, 0))
-    time.sleep(1.0)
+    rows_until(lambda: last[18][3] > 300.0, "the aircraft on its final, in the air")
     read_rows(20)
     print("height %.0f ft above the ground" % last[18][3])
     subprocess.call(["xdotool", "mousemove", str(sx), str(sy)])

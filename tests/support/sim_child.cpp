@@ -107,6 +107,12 @@ void CHILD_click_slot(int kind, float dx, float dy)
 	CHILD_pass(3);
 }
 
+void CHILD_click_slot_until(int kind, float dx, float dy, const std::function<bool()>& done)
+{
+	CHILD_click_slot(kind, dx, dy);
+	for (int i = 0; i < 400 && !done(); i++) CHILD_pass(1);
+}
+
 rgb_picture CHILD_frame_picture()
 {
 	DS_frames(1, 0.05f);

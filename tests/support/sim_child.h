@@ -6,6 +6,7 @@
 // pictures kept beside the installation. The source also defines the simulator's own hooks
 // (every menu code to its menu, the preferences to its reader) for the tests that link it.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "tests/support/rgb_png.h"
@@ -33,6 +34,9 @@ int CHILD_slot_of(int kind);
 // A left click at (dx, dy) from the centre of the slot of this kind, in units of the slot's
 // size, through the window system's queue; then three frames. Fails the test when no slot.
 void CHILD_click_slot(int kind, float dx, float dy);
+// The same click, then frames until done() holds (at most 400 frames): on a loaded machine a
+// click may be taken a few frames after it was queued, so a test waits for what it sets.
+void CHILD_click_slot_until(int kind, float dx, float dy, const std::function<bool()>& done);
 // One more frame drawn (no buffer swap) and read back.
 rgb_picture CHILD_frame_picture();
 // A picture kept beside the installation as name + ".png".

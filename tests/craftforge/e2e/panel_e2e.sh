@@ -90,19 +90,60 @@ done | sort | tr '\n' ' ')
 
 # The simulator on the same installation flies the edited trainer, chosen with its open dialog
 # (its first start flies the airliner): the panel shows the instruments at their new places.
+# A loaded machine may take long to start it and to take each click: every step waits for
+# the screen to show what the click did (a region of the picture changing), clicking again
+# while it has not, within a generous time.
 (cd "$DIR" && exec ./volarin) &
 PID=$!
-sleep 20
-click 76 5
-click 99 23   # Open Aircraft...
-sleep 1
-click 410 425  # "General Aviation", the first of four
-sleep 1
-click 410 445  # "172SP"
-sleep 1
-click 410 445  # the aircraft file
-sleep 10
+region() { import -window root -crop "$1" "$WORK/region_$2.png" 2>/dev/null; }
+# Clicks at X Y until the region W x H + RX + RY shows a change, for at most LIMIT seconds.
+click_until_changed() {
+	local x=$1 y=$2 crop=$3 limit=$4 end=$((SECONDS + $4))
+	region "$crop" before
+	while [ $SECONDS -lt $end ]; do
+		click "$x" "$y"
+		for _ in $(seq 1 25); do
+			region "$crop" now
+			[ "$(compare -metric AE "$WORK/region_before.png" "$WORK/region_now.png" null: 2>&1)" != 0 ] && return 0
+			sleep 0.2
+		done
+	done
+	fail "the click at $x,$y changed nothing at $crop in $limit s"
+	return 1
+}
+for _ in $(seq 1 600); do
+	xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
+	sleep 0.2
+done
+# File > Open Aircraft...: the chooser opens once the start is over; until it does, the menu
+# is closed again and asked anew.
+end=$((SECONDS + 240))
+while :; do
+	region 300x120+360+400 before
+	click 76 5
+	click 99 23
+	opened=0
+	for _ in $(seq 1 25); do
+		region 300x120+360+400 now
+		[ "$(compare -metric AE "$WORK/region_before.png" "$WORK/region_now.png" null: 2>&1)" != 0 ] && opened=1 && break
+		sleep 0.2
+	done
+	[ $opened = 1 ] && break
+	[ $SECONDS -ge $end ] && { fail "the simulator's aircraft chooser never opened"; break; }
+	key Escape
+done
+click_until_changed 410 425 300x60+360+420 60  # "General Aviation", the first of four
+click_until_changed 410 445 300x60+360+420 60  # "172SP"
+click 410 445  # the aircraft file: the simulator loads it and shows its panel
+end=$((SECONDS + 180))
 at 512 700
+shot sim_panel
+while [ $SECONDS -lt $end ]; do
+	region 40x40+130+130 vsi
+	[ "$(convert "$WORK/region_vsi.png" -colorspace gray -format "%[fx:mean<0.3]" info:)" = 1 ] && break
+	sleep 1
+done
+sleep 1
 shot sim_panel
 kill "$PID" 2>/dev/null
 sleep 2

@@ -47,10 +47,10 @@ void run_in_child()
 	CHILD_pass(5);
 
 	// The systems display's page buttons: fuel, then failures.
-	CHILD_click_slot(194, -30, -72);
+	CHILD_click_slot_until(194, -30, -72, [] { return nav.mode_ecam == 1; });
 	EXPECT_EQ(nav.mode_ecam, 1);
 	CHILD_keep(kPictures[0], CHILD_frame_picture());
-	CHILD_click_slot(194, 54, -72);
+	CHILD_click_slot_until(194, 54, -72, [] { return nav.mode_ecam == 4; });
 	EXPECT_EQ(nav.mode_ecam, 4);
 	CHILD_keep(kPictures[1], CHILD_frame_picture());
 
@@ -58,14 +58,14 @@ void run_in_child()
 	ASSERT_EQ(nav.EFIS_apt, 1);
 	rgb_picture with = CHILD_frame_picture();
 	CHILD_keep(kPictures[2], with);
-	CHILD_click_slot(192, -10, -1);
+	CHILD_click_slot_until(192, -10, -1, [] { return nav.EFIS_apt == 0; });
 	EXPECT_EQ(nav.EFIS_apt, 0);
 	rgb_picture without = CHILD_frame_picture();
 	CHILD_keep(kPictures[3], without);
 	EXPECT_GT(compare_pictures(map_part(with), map_part(without)).share, 0.0);
 	// The range selector's increasing half: one range step out.
 	int range = nav.map_range_sel;
-	CHILD_click_slot(28, 6, 6);
+	CHILD_click_slot_until(28, 6, 6, [range] { return nav.map_range_sel == range + 1; });
 	EXPECT_EQ(nav.map_range_sel, range + 1);
 	rgb_picture wider = CHILD_frame_picture();
 	CHILD_keep(kPictures[4], wider);
@@ -102,7 +102,8 @@ void run_pfd_in_child()
 	CHILD_pass(5);
 	CHILD_keep(kPfdPictures[0], CHILD_frame_picture());
 	float bug = nav.hdg_hold_mag;
-	CHILD_click_slot(611, 145, -137);  // the right knob's upper half: the heading bug a degree on
+	// The right knob's upper half: the heading bug a degree on.
+	CHILD_click_slot_until(611, 145, -137, [bug] { return std::fabs(nav.hdg_hold_mag - bug) > 0.5f; });
 	EXPECT_NEAR(nav.hdg_hold_mag, std::fmod(bug + 1.0f, 360.0f), 1e-3f);
 	CHILD_keep(kPfdPictures[1], CHILD_frame_picture());
 }
