@@ -246,7 +246,7 @@ void plot_atc_options(int select)
 		float w = 340.0f;
 		for (int r = 0; r < 30; r++)
 			if (stat[r] > 0) last = r, w = std::max(w, str_dx(rows[r]) + 2.0f);
-		backing(w + 2.0f, last);
+		backing(w + 2.0f, std::max(last, atc.sel_j));  // the selection's frame stands on it too
 		for (int r = 0; r < 30; r++)
 			if (stat[r] > 0) OGL_string(stat[r] == 2 ? 69 : 40, x1_text, y2_text - atc_size_y * r, rows[r], 9999, 100);
 		OGL_framerect(stat[atc.sel_j] == 2 ? 69 : 40, 1, 3, y2_text - 2 - atc_size_y * atc.sel_j, 340, atc_size_y);
@@ -259,7 +259,7 @@ void plot_atc_options(int select)
 		return;
 	}
 	int n = (int)entries.size(), cols = std::clamp((n + 29) / 30, 1, 6);
-	backing(atc_size_x * (float)cols, std::clamp(n, 1, 30) - 1);
+	backing(atc_size_x * (float)std::max(cols, atc.sel_i + 1), std::max(std::clamp(n, 1, 30) - 1, atc.sel_j));
 	OGL_framerect(40, 1, 3 + atc_size_x * atc.sel_i, y2_text - 2 - atc_size_y * atc.sel_j, 168, atc_size_y);
 	for (size_t k = 0; k < entries.size(); k++)
 		OGL_string(40, x1_text + atc_size_x * (float)(k / 30), y2_text - atc_size_y * (float)(k % 30),
