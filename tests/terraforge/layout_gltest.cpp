@@ -125,6 +125,7 @@ protected:
 	{
 		vec_nav_struct v{};
 		v.type = type, v.lat = lat, v.lon = lon, v.frq = 11030;
+		v.inreg = 1;  // on the tile, as the tile's loading marks it
 		std::snprintf(v.nav_id, sizeof v.nav_id, "%s", id);
 		v.nav_name = name;
 		vec_nav.push_back(v);
