@@ -502,9 +502,9 @@ TEST_F(Widgets, APopUpListChoosesAnItemAndReportsItOnce)
 	EXPECT_EQ(mnw.menu_up, MENU_POPUP);
 }
 
-// An open list or menu lies over the screen and hides it: the solid panel menus are drawn with
-// reads the same over a white screen as over a black one, though the panel art's insides are a
-// little translucent (made to lie on a window), as the plain panel shows.
+// An open list or menu lies over the screen and hides it: the solid panel it is drawn on reads
+// the same over a white screen as over a black one, though the panel art's insides are a little
+// translucent (made to lie on a window), as the plain panel shows.
 TEST_F(Widgets, ASolidPanelHidesWhatIsUnderIt)
 {
 	std::vector<unsigned char> art((size_t)512 * 512 * 4);
