@@ -10,6 +10,7 @@
 #include "atc/DO_ATC.h"
 #include "devices/HL_SPEECH.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "shell/hl_shell.h"
 
@@ -212,6 +213,16 @@ static void pick_list_entry(const std::vector<int>& entries)
 	else controller_respond(keys[atc.menu_level] + vec_nav[e].nav_name);
 }
 
+// The menu's own dark box, solid, from the left edge to width w and down to row `last`: the
+// view, the panel and the HUD under it would stand across its rows.
+static void backing(float w, int last)
+{
+	float x1 = 2.0f, x2 = std::min(3.0f + w + 2.0f, 1022.0f);
+	float y1 = y2_text - 4.0f - atc_size_y * (float)last, y2 = y2_text + 10.0f;
+	OGL_fillrect(15, 1.0f, x1, y1, x2 - x1, y2 - y1);
+	GLR_frame_keep(GLR_FRAME_COVER, x1, y1, x2 - x1, y2 - y1, 0.0f);
+}
+
 void plot_atc_options(int select)
 {
 	if (!y2_set) {
@@ -231,6 +242,11 @@ void plot_atc_options(int select)
 			return;
 		}
 		ATC_menu_layout();
+		int last = 0;
+		float w = 340.0f;
+		for (int r = 0; r < 30; r++)
+			if (stat[r] > 0) last = r, w = std::max(w, str_dx(rows[r]) + 2.0f);
+		backing(w + 2.0f, std::max(last, atc.sel_j));  // the selection's frame stands on it too
 		for (int r = 0; r < 30; r++)
 			if (stat[r] > 0) OGL_string(stat[r] == 2 ? 69 : 40, x1_text, y2_text - atc_size_y * r, rows[r], 9999, 100);
 		OGL_framerect(stat[atc.sel_j] == 2 ? 69 : 40, 1, 3, y2_text - 2 - atc_size_y * atc.sel_j, 340, atc_size_y);
@@ -242,6 +258,8 @@ void plot_atc_options(int select)
 		pick_list_entry(entries);
 		return;
 	}
+	int n = (int)entries.size(), cols = std::clamp((n + 29) / 30, 1, 6);
+	backing(atc_size_x * (float)std::max(cols, atc.sel_i + 1), std::max(std::clamp(n, 1, 30) - 1, atc.sel_j));
 	OGL_framerect(40, 1, 3 + atc_size_x * atc.sel_i, y2_text - 2 - atc_size_y * atc.sel_j, 168, atc_size_y);
 	for (size_t k = 0; k < entries.size(); k++)
 		OGL_string(40, x1_text + atc_size_x * (float)(k / 30), y2_text - atc_size_y * (float)(k % 30),

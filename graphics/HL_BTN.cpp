@@ -12,6 +12,8 @@
 #include "graphics/HL_GRAPH.h"
 
 static const float ATLAS = 512.0f;
+// Alpha code of the atlas quads: blended (5), or alpha-tested only (6) for a panel laid solid.
+static int atlas_alpha = 5;
 
 // One atlas rectangle (texels) onto one screen rectangle (units).
 static void atlas_quad(int colour, float x1, float y1, float x2, float y2, float s1, float t1,
@@ -22,7 +24,7 @@ static void atlas_quad(int colour, float x1, float y1, float x2, float y2, float
 	t1 /= ATLAS;
 	t2 /= ATLAS;
 	OGL_2dquad(468, colour, 1.0f, x1, y1, s1, t1, x1, y2, s1, t2, x2, y2, s2, t2, x2, y1, s2, t1,
-	           1, 5);
+	           1, atlas_alpha);
 }
 
 void BTN_util_element(float x, float y, float s, float t, float dx, float dy, int colour)
@@ -152,6 +154,35 @@ template <typename F> static void nine_slice_run(float L, float P, F emit)
 	emit(L - c, L, P - c, P);
 }
 
+// The panel's art around the rectangle; gives its outer box.
+static void panel_art(const panel_kind& k, float x, float y, float dx, float dy, float* X1, float* Y1,
+                      float* W, float* H)
+{
+	*X1 = x - k.m, *Y1 = y - k.b;
+	*W = dx + 2.0f * k.m, *H = dy + k.b + k.a;
+	nine_slice_run(*H, k.P, [&](float ya, float yb, float ta, float tb) {
+		nine_slice_run(*W, k.P, [&](float xa, float xb, float sa, float sb) {
+			atlas_quad(0, *X1 + xa, *Y1 + ya, *X1 + xb, *Y1 + yb, k.s0 + sa, k.t0 + ta, k.s0 + sb,
+			           k.t0 + tb);
+		});
+	});
+}
+
+void BTN_frame2_solid(int kind, float x, float y, float dx, float dy)
+{
+	if (kind < 11 || kind > 18) {
+		MACIBM_alert(0, "Bad BTN_frame2 call!", "", "", "", 17);
+		return;
+	}
+	// The art's insides are a little translucent, made to lie on a window: laid once untouched
+	// by blending, then as usual, the panel keeps its colour and hides what is under it.
+	float X1, Y1, W, H;
+	atlas_alpha = 6;
+	panel_art(panel_kinds[kind - 11], x, y, dx, dy, &X1, &Y1, &W, &H);
+	atlas_alpha = 5;
+	BTN_frame2(kind, x, y, dx, dy, "");
+}
+
 void BTN_frame2(int kind, float x, float y, float dx, float dy, string title)
 {
 	if (kind < 11 || kind > 18) {
@@ -159,14 +190,8 @@ void BTN_frame2(int kind, float x, float y, float dx, float dy, string title)
 		return;
 	}
 	const panel_kind& k = panel_kinds[kind - 11];
-	float X1 = x - k.m, Y1 = y - k.b;
-	float W = dx + 2.0f * k.m, H = dy + k.b + k.a;
-	nine_slice_run(H, k.P, [&](float ya, float yb, float ta, float tb) {
-		nine_slice_run(W, k.P, [&](float xa, float xb, float sa, float sb) {
-			atlas_quad(0, X1 + xa, Y1 + ya, X1 + xb, Y1 + yb, k.s0 + sa, k.t0 + ta, k.s0 + sb,
-			           k.t0 + tb);
-		});
-	});
+	float X1, Y1, W, H;
+	panel_art(k, x, y, dx, dy, &X1, &Y1, &W, &H);
 	// Panels inside a window hold texts (the window's own frame is its bounds): their art has a
 	// border line of 4 texels in the large pieces, 3 in the small ones.
 	if (kind >= 13) GLR_frame_keep(GLR_FRAME_PANEL, X1, Y1, W, H, k.P >= 100.0f ? 4.0f : 3.0f);

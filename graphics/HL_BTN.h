@@ -29,6 +29,9 @@ void BTN_frame1(int kind, float x_center, float y_center, float length, int colo
 void BTN_frame1_height(int kind, float x_center, float y_center, float length, float height);
 // Framed panel of the given kind (11 to 18) around the rectangle, with a centred title.
 void BTN_frame2(int kind, float x, float y, float dx, float dy, string title);
+// The same panel without a title, solid: nothing under it shows through its insides (a menu
+// or a list laid over the scene).
+void BTN_frame2_solid(int kind, float x, float y, float dx, float dy);
 // The frame of the whole current window (11 with a title style, else 12) and its inner area.
 void BTN_fillwin(int title_style, int inner_kind);
 // A framed sub-panel; negative place and sizes take defaults; stores the point beside it.

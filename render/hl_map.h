@@ -1,5 +1,7 @@
 // The flat map of the map windows and the airport picture.
 #pragma once
+#include <functional>
+#include <vector>
 
 // Draws the whole map view (terrain in the map tab's style, airports, navaids, airways, objects,
 // lines, ships, fire, radar, flight path, aircraft, distance scale) into the map rectangle of
@@ -27,6 +29,29 @@ void plot_path(int slot, float x, float y);
 // else its runway outlines when `draw` is set, and its name when `label` is set; nothing for an
 // airport without runways.
 void plot_build_apt(float x, float y, int colour, int airport, int draw, int label);
+
+// ---- Labels that give way ----------------------------------------------------------------
+// Between MAP_labels_begin and MAP_labels_end the map's labels are held; at the end they are
+// placed in order of rank (airports, VORs, NDBs, other stations, localizers, fixes, airways)
+// and, of one rank, the nearer to the reference point (the aircraft) first, each at the first of
+// its places that lies inside the area and meets no label placed before it nor a symbol kept
+// clear; a label with no such place is left out. Outside that span a label is drawn at once at
+// its first place.
+struct map_box {
+	float x0, y0, x1, y1;  // map units, inclusive
+};
+enum { MAP_RANK_AIRPORT, MAP_RANK_VOR, MAP_RANK_NDB, MAP_RANK_STATION, MAP_RANK_LOCALIZER, MAP_RANK_FIX, MAP_RANK_AIRWAY };
+void MAP_labels_begin(const map_box& area, float ref_x, float ref_y);
+int MAP_labels_holding();
+// A symbol no label may cover (the own aircraft, the range rings' legends).
+void MAP_label_keep_clear(const map_box& b);
+// Holds a label of station rank `rank` at map point (x, y) that may take any of `places`
+// (preferred first); draw(k) draws it at place k.
+void MAP_label_hold(int rank, float x, float y, std::vector<map_box> places, std::function<void(int)> draw);
+void MAP_labels_end();
+// The rule of one label: the index of the first place inside `area` that meets none of `used`
+// (added to it), or -1.
+int MAP_label_choose(const std::vector<map_box>& places, const map_box& area, std::vector<map_box>& used);
 
 // Sets the colour of index `index` at `alpha` (tint, global alpha, night vision), recorded.
 void MAP_colour(int index, float alpha);

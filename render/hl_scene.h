@@ -20,6 +20,9 @@ struct scn_stage_calls {
 };
 extern scn_stage_calls scn_calls;
 
+// The panel-lighting factors left for what is drawn after the scene (windows, menus): the
+// interface's own light by day and by night.
+constexpr float SCN_INTERFACE_LIGHT = 0.75f;
 // Draws the world, the cockpit panel and the 2-D overlay of one frame (ren.elum_renders renders).
 void WORLD_scene_all_cases();
 // One complete render of the view, in the fixed stage order.

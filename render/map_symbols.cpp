@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -135,6 +136,7 @@ static void range_rings(float x, float y)
 	OGL_string(61, x + 2, y + R + 2, "20 nm", 9999, 100);
 	OGL_framecircle(61, x, y, R * 0.5f);
 	OGL_string(61, x + 2, y + R * 0.5f + 2, "10 nm", 9999, 100);
+	for (float ry : {y + R + 2, y + R * 0.5f + 2}) MAP_label_keep_clear({x + 2, ry, x + 2 + str_dx("20 nm"), ry + 10});
 	for (int a = 0; a < 360; a += 30)
 		MAP_line(61, 1.0f, x, y, x + R * lookup_sin[a], y - R * lookup_cos[a]);
 }
@@ -155,7 +157,16 @@ void plot_icon(float x, float y, int colour, int kind, int p)
 	MAP_aircraft_half(p, &w, &h);
 	const float whole[4] = {0, ATLAS_TEXELS, 0, ATLAS_TEXELS};
 	sprite(ACF_TOP_TEX + p, x, y, colour, whole, w, h, flt[p].psi);
-	if (p == 0 && mnw.top_win == 19) range_rings(x, y);
+	if (p != 0) return;
+	// No label may cover the own aircraft, however it is turned.
+	float e = std::ceil(std::sqrt(w * w + h * h));
+	MAP_label_keep_clear({x - e, y - e, x + e, y + e});
+	if (MAP_labels_holding()) {
+		float x0 = fltmax2(x - e, mnw.map_x1_pix), y0 = fltmax2(y - e, mnw.map_y1_pix);
+		float x1 = fltmin2(x + e, mnw.map_x2_pix), y1 = fltmin2(y + e, mnw.map_y2_pix);
+		if (x1 > x0 && y1 > y0) GLR_frame_keep(GLR_FRAME_SYMBOL, x0, y0, x1 - x0, y1 - y0, 0.0f);
+	}
+	if (mnw.top_win == 19) range_rings(x, y);
 }
 
 void MAP_feather(float x, float y, float heading, int window, float pts[3][2])
@@ -176,20 +187,42 @@ float MAP_nav_freq(int type, int frq)
 	return type == 2 ? (float)frq : (float)frq / 100.0f;
 }
 
+static int nav_rank(int type)
+{
+	if (type == 3) return MAP_RANK_VOR;
+	if (type == 2) return MAP_RANK_NDB;
+	if (type == 4 || type == 5) return MAP_RANK_LOCALIZER;
+	return MAP_RANK_STATION;
+}
+
+// The label box (63 by 20) beside its station, on a diagonal from it: below and right by
+// preference, else in one of the other three corners.
 static void nav_label(float x, float y, int colour, int type, const vec_nav_struct& n)
 {
 	int w23 = mnw.top_win == 23, loc = type == 4 || type == 5;
 	if (!(type == 2 || type == 3 || type == 12 || (w23 && loc))) return;
 	float r = 8.0f, u = type == 2 ? 20.0f : 40.0f;
 	if (w23) r = loc ? 0.0f : 8.0f, u = 30.0f;
-	if (w23) MAP_line(colour, 1.0f, x + r, y - r, x + u, y - u);
-	float bx = x + u - 13, by = y - u - 10;
-	if (stg.mapW_tab == 0 || stg.mapW_tab == 1 || w23) OGL_fillrect(49, 0.5f, bx, by, 63, 20);
-	OGL_framerect(colour, 1.0f, bx, by, 63, 20);
-	OGL_string(colour, x + u - 11, y - u + 1, n.nav_name.substr(0, 10), 9999, 100);
-	OGL_string(colour, x + u - 11, y - u - 8, n.nav_id, 9999, 100);
-	if (type == 2) OGL_number(colour, x + u + 19, y - u - 8, MAP_nav_freq(type, n.frq), 3, 0, 101);
-	else OGL_number(colour, x + u + 19, y - u - 8, MAP_nav_freq(type, n.frq), 5, 2, 101);
+	static const float side[4][2] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
+	std::vector<map_box> places;
+	for (const auto& sd : side) {
+		float cx = x + sd[0] * (u + 18.5f), cy = y + sd[1] * u;
+		places.push_back({cx - 31.5f, cy - 10.0f, cx + 31.5f, cy + 10.0f});
+	}
+	std::string name = n.nav_name.substr(0, 10), id = n.nav_id;
+	float freq = MAP_nav_freq(type, n.frq);
+	int tab = stg.mapW_tab;
+	MAP_label_hold(nav_rank(type), x, y, places, [=](int k) {
+		float sx = side[k][0], sy = side[k][1];
+		if (w23) MAP_line(colour, 1.0f, x + sx * r, y + sy * r, x + sx * u, y + sy * u);
+		float bx = x + sx * (u + 18.5f) - 31.5f, by = y + sy * u - 10.0f;
+		if (tab == 0 || tab == 1 || w23) OGL_fillrect(49, 0.5f, bx, by, 63, 20);
+		OGL_framerect(colour, 1.0f, bx, by, 63, 20);
+		OGL_string(colour, bx + 2, by + 11, name, 9999, 100);
+		OGL_string(colour, bx + 2, by + 2, id, 9999, 100);
+		if (type == 2) OGL_number(colour, bx + 32, by + 2, freq, 3, 0, 101);
+		else OGL_number(colour, bx + 32, by + 2, freq, 5, 2, 101);
+	});
 }
 
 void plot_nav(float x, float y, int colour, int type, int nav)
@@ -256,7 +289,17 @@ void plot_build_apt(float x, float y, int colour, int airport, int draw, int lab
 	if (label && mnw.map_zoom > 4.0f) {
 		float ymin, xsum, vrts;
 		plot_rwy_anchor(&ymin, &xsum, &vrts);
-		float n = (float)a.apt_name.size();
-		OGL_string(colour, xsum / vrts - 1.5f * n, ymin - 10.0f, a.apt_name, 3.0f * n, 100);
+		// The name on one line, centred under the airport, else a line lower, above it, or
+		// beside it on the right or the left.
+		std::string name = a.apt_name;
+		float w = str_dx(name), cx = xsum / vrts, x0 = cx - 0.5f * w, up = y + (y - ymin), side = y - ymin;
+		std::vector<map_box> places;
+		for (float ty : {ymin - 10.0f, ymin - 20.0f, up}) places.push_back({x0, ty, x0 + w, ty + 10.0f});
+		places.push_back({x + side, y - 5.0f, x + side + w, y + 5.0f});
+		places.push_back({x - side - w, y - 5.0f, x - side, y + 5.0f});
+		MAP_label_hold(MAP_RANK_AIRPORT, x, y, places, [=](int k) {
+			const map_box& b = places[(size_t)k];
+			OGL_string(colour, b.x0, b.y0, name, 9999, 100);
+		});
 	}
 }

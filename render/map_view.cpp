@@ -306,8 +306,11 @@ static void map_airways(int tab)
 		MAP_line(64, 0.2f, x1, y1, x2, y2);
 		if (!(mnw.map_zoom > 2.0f)) continue;
 		float mx = 0.5f * (x1 + x2), my = 0.5f * (y1 + y2), G = 3.0f * s.awy_name.size();
-		OGL_fillrect(64, 0.3f, mx - G - 1, my - 4, 2 * G + 2, 9);
-		OGL_string(43, mx - G, my - 3, s.awy_name, 9999, 100);
+		std::string name = s.awy_name;
+		MAP_label_hold(MAP_RANK_AIRWAY, mx, my, {{mx - G - 1, my - 4, mx + G + 1, my + 5}}, [=](int) {
+			OGL_fillrect(64, 0.3f, mx - G - 1, my - 4, 2 * G + 2, 9);
+			OGL_string(43, mx - G, my - 3, name, 9999, 100);
+		});
 	}
 }
 
@@ -319,7 +322,12 @@ static void map_fixes(int nav_col)
 		map_point_ll(f.lat, f.lon, 0, &x, &y);
 		x = truncf(x), y = truncf(y);
 		plot_icon(x, y, nav_col, 97, 0);
-		OGL_string(nav_col, x - 14, y - 13, f.fix_name, 9999, 100);
+		std::string name = f.fix_name;
+		float w = str_dx(name);
+		std::vector<map_box> places;
+		for (float ty : {y - 13, y + 6}) places.push_back({x - 14, ty, x - 14 + w, ty + 10});
+		MAP_label_hold(MAP_RANK_FIX, x, y, places,
+		               [=](int k) { OGL_string(nav_col, x - 14, places[(size_t)k].y0, name, 9999, 100); });
 	}
 }
 
@@ -432,7 +440,12 @@ static void editor_map(int borders)
 	map_light();
 	if (MAP_editor.textured && MAP_editor.textured()) textured_terrain(borders, w);
 	else flat_terrain(0, w);
-	if (MAP_editor.draw_over) MAP_editor.draw_over();
+	if (MAP_editor.draw_over) {
+		float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix, x2 = mnw.map_x2_pix, y2 = mnw.map_y2_pix;
+		MAP_labels_begin({x1 + 1, y1 + 1, x2 - 1, y2 - 1}, 0.5f * (x1 + x2), 0.5f * (y1 + y2));
+		MAP_editor.draw_over();
+		MAP_labels_end();
+	}
 	OGL_scissors_end();
 }
 
@@ -462,6 +475,9 @@ void plot_2d_map(int borders)
 	MAP_project(&w.i1, &w.j1, &w.i2, &w.j2, &w.lo, &w.hi);
 	map_scissors();
 	map_light();
+	// The labels stand clear of the distance scale along the bottom and left edges.
+	MAP_labels_begin({mnw.map_x1_pix + 32, mnw.map_y1_pix + 23, mnw.map_x2_pix - 1, mnw.map_y2_pix - 1},
+	                 map_x(flt[0].dob_x), map_y(flt[0].dob_z));
 	if (tab == 4) textured_terrain(borders, w);
 	else flat_terrain(tab, w);
 	map_airports(apt_col);
@@ -474,6 +490,7 @@ void plot_2d_map(int borders)
 	if (tab == 3) map_radar();
 	map_path();
 	map_aircraft();
+	MAP_labels_end();
 	map_scale();
 	OGL_scissors_end();
 }

@@ -310,7 +310,7 @@ void WORLD_scene_2d_overlay()
 			OGL_string(40, 25, yo + 725, stl.verbal_string, 974, 100);
 		}
 		if (atc.menu_up) {
-			OGL_grayrect(gray_x1, yo + 444, gray_x2, yo + 747, 0.5f);
+			// The menu lays its own solid box under its rows.
 			if (scn_calls.atc_options) scn_calls.atc_options(0);
 			box = 1;
 		}

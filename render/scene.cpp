@@ -284,6 +284,9 @@ static void panel_stages()
 	int v = ren.view_type_act;
 	if (ren.wpn_to_track >= 0) return;
 	int bg = SCN_background_applies(v), pan = SCN_panel_applies(v);
+	// The cockpit's flood light falls on the panel alone: what is drawn over the scene later
+	// (the overlay, windows, menus) is not lit by it.
+	const float scene_light[3] = {r_manual_lighting, g_manual_lighting, b_manual_lighting};
 	if (ren.cockpit_lite_on) {
 		float p = ren.pan_brt;
 		if (ren.view_bmp_avail[8]) {
@@ -306,6 +309,9 @@ static void panel_stages()
 		VLPDoDrawingHook(16);
 	}
 	ren.current_alpha = 1.0f;
+	r_manual_lighting = scene_light[0];
+	g_manual_lighting = scene_light[1];
+	b_manual_lighting = scene_light[2];
 }
 
 void WORLD_scene_per_dome()
@@ -341,8 +347,8 @@ void WORLD_scene_all_cases()
 	FX_frame_begin();  // the puffs, rain and hail advance once in the frame, not once per render
 	int n = intlim(ren.elum_renders, 1, 9);
 	for (int i = 0; i < n; i++) WORLD_scene_per_dome();
-	r_manual_lighting = fltmin2(r_manual_lighting, 0.75f);
-	g_manual_lighting = fltmin2(g_manual_lighting, 0.75f);
-	b_manual_lighting = fltmin2(b_manual_lighting, 0.75f);
+	// Windows and menus drawn after the scene keep their day colours whatever the hour: the
+	// interface's fixed light, the one the scene's light is held to by day.
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = SCN_INTERFACE_LIGHT;
 	if (mnw.track_cpu) profile_chart("scene_frame", 0);
 }

@@ -293,7 +293,7 @@ static void draw_open_menu()
 	}
 	if (!any) m_x1 = m_y1 = m_x2 = m_y2 = 0.0f;
 
-	BTN_frame2(17, m_x1, m_y1, m_x2 - m_x1, m_y2 - m_y1, "");
+	BTN_frame2_solid(17, m_x1, m_y1, m_x2 - m_x1, m_y2 - m_y1);
 	if (is_top_menu(m))
 		OGL_fillrect(30, 0.25f, mnw.menux1[m], mnw.menuy1[m], mnw.menux2[m] - mnw.menux1[m],
 		             mnw.menuy2[m] - mnw.menuy1[m]);

@@ -349,9 +349,12 @@ static void height_lines(float y0)
 		float y = y0 + h * con.fttomtrs * 0.15f;
 		if (!(y < 205.0f)) break;
 		int digits = h < 1000 ? 3 : (h < 10000 ? 4 : 5);
-		OGL_number(40, mnw.map_x1_pix + 3 + 5.0f * (5 - digits), y - 3, (float)h, digits, 0, 101);
-		OGL_string(40, mnw.map_x1_pix + 33, y - 3, "AGL", 9999, 100);
-		OGL_line(40, 1.0f, mnw.map_x1_pix + 51, y, mnw.map_x2_pix, y);
+		// The height right-aligned in five cells, "AGL" a space after the last cell's glyph, the
+		// line after that.
+		OGL_number(40, mnw.map_x1_pix + 3 + 6.0f * (5 - digits), y - 3, (float)h, digits, 0, 101);
+		float ax = mnw.map_x1_pix + 3 + 6.0f * 4 + 8 + 3;
+		OGL_string(40, ax, y - 3, "AGL", 9999, 100);
+		OGL_line(40, 1.0f, ax + str_dx("AGL") + 3, y, mnw.map_x2_pix, y);
 	}
 }
 

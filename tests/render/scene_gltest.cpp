@@ -659,6 +659,8 @@ std::vector<int> phases;
 int phase_answer[19];
 int terrain_calls = 0, rain_calls = 0, panel_calls = 0, cloud_calls = 0, cover_calls = 0;
 float panel_alpha = 0.0f;
+// The panel-lighting factors the panel stage and the overlay's last phase were drawn with.
+float panel_light[3], overlay_light[3];
 int windshield_w = -1;
 
 }  // namespace
@@ -667,6 +669,7 @@ int windshield_w = -1;
 int scripted_phase(int phase)
 {
 	phases.push_back(phase);
+	if (phase == 18) overlay_light[0] = r_manual_lighting, overlay_light[1] = g_manual_lighting, overlay_light[2] = b_manual_lighting;
 	return phase >= 0 && phase < 19 ? phase_answer[phase] : 1;
 }
 void terrain_grid_2d_3d(float[REGION_IDIM][REGION_JDIM][3], int, int, int)
@@ -679,6 +682,7 @@ void APPLICATION_update_panel()
 {
 	panel_calls++;
 	panel_alpha = ren.current_alpha;
+	panel_light[0] = r_manual_lighting, panel_light[1] = g_manual_lighting, panel_light[2] = b_manual_lighting;
 }
 void cloud_update_vars() { cloud_calls++; }
 void APPLICATION_cover_terrain() { cover_calls++; }
@@ -796,6 +800,38 @@ TEST_F(Driver, BackgroundAndPanelStagesByView)
 		EXPECT_EQ(panel_calls, k.panel) << k.view;
 		EXPECT_EQ(windshield_w, k.w) << k.view;
 	}
+}
+
+// At night the cockpit's red flood light falls on the panel alone: the overlay is drawn in the
+// scene's own light, and what the frame draws after the scene (windows, menus) takes the same
+// light as by day, not a dark red.
+TEST_F(Driver, TheFloodLightsThePanelAloneWindowsKeepTheirDayColours)
+{
+	view(1500);
+	ren.view_bmp_avail[8] = 0;  // no lit panel picture: the red flood
+	ren.pan_brt = 1.0f;
+	stg.battery = 1;
+	flt[0].ENGN_bat_volt[0] = 1.0f;
+	fill_tables(row_colour, 0.5f, 0.8f);
+	frame();
+	ASSERT_EQ(ren.cockpit_lite_on, 0) << "by day the cockpit light is off";
+	const float day[3] = {r_manual_lighting, g_manual_lighting, b_manual_lighting};
+
+	fill_tables(black, 0.02f, 0.02f);  // a dark night
+	frame();
+	ASSERT_EQ(ren.cockpit_lite_on, 1) << "at night the cockpit light is on";
+	EXPECT_FLOAT_EQ(panel_light[0], 0.8f);
+	EXPECT_FLOAT_EQ(panel_light[1], 0.2f);
+	EXPECT_FLOAT_EQ(panel_light[2], 0.2f);
+	const float night[3] = {r_manual_lighting, g_manual_lighting, b_manual_lighting};
+	for (int c = 0; c < 3; c++) {
+		EXPECT_FLOAT_EQ(overlay_light[c], 0.02f) << "channel " << c << ": the overlay in the scene's light";
+		EXPECT_FLOAT_EQ(night[c], day[c]) << "channel " << c << ": windows and menus as by day";
+		EXPECT_FLOAT_EQ(day[c], SCN_INTERFACE_LIGHT) << "channel " << c;
+	}
+	stg.battery = 0;
+	flt[0].ENGN_bat_volt[0] = 0.0f;
+	ren.pan_brt = 0.0f;
 }
 
 TEST_F(Driver, SeeThroughPanelAndRainOrSnow)

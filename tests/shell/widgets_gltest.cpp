@@ -502,6 +502,40 @@ TEST_F(Widgets, APopUpListChoosesAnItemAndReportsItOnce)
 	EXPECT_EQ(mnw.menu_up, MENU_POPUP);
 }
 
+// An open list or menu lies over the screen and hides it: the solid panel it is drawn on reads
+// the same over a white screen as over a black one, though the panel art's insides are a little
+// translucent (made to lie on a window), as the plain panel shows.
+TEST_F(Widgets, ASolidPanelHidesWhatIsUnderIt)
+{
+	std::vector<unsigned char> art((size_t)512 * 512 * 4);
+	for (size_t i = 0; i < art.size(); i += 4) art[i] = 58, art[i + 1] = 66, art[i + 2] = 80, art[i + 3] = 235;
+	glBindTexture(GL_TEXTURE_2D, 468);  // the interface atlas's number
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 512, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE, art.data());
+	OGL_reset_bind_cache();
+	OGL_assigncolor(0, 1.0f, 1.0f, 1.0f);
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // as the programs draw
+	glAlphaFunc(GL_GREATER, 0.0f);
+	auto shown = [&](float under, bool solid) {
+		glClearColor(under, under, under, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		if (solid) BTN_frame2_solid(17, 200, 300, 120, 60);
+		else BTN_frame2(17, 200, 300, 120, 60, "");
+		unsigned char p[4] = {};
+		glReadBuffer(GL_BACK);
+		glReadPixels(px(260), mnw.y_res_now - py(330), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+		return std::vector<int>{p[0], p[1], p[2]};
+	};
+	EXPECT_NE(shown(1.0f, false), shown(0.0f, false)) << "the plain panel lets the screen show through";
+	std::vector<int> on_black = shown(0.0f, true), on_white = shown(1.0f, true);
+	EXPECT_EQ(on_white, on_black);
+	EXPECT_EQ(on_black, (std::vector<int>{58, 66, 80})) << "the panel's own colour";
+	const GLuint atlas = 468;
+	glDeleteTextures(1, &atlas);
+	OGL_reset_bind_cache();
+}
+
 // ---------------------------------------------------------------- name list
 
 class NameList : public Widgets {

@@ -36,10 +36,8 @@ namespace {
 double fake_now;
 double fake_clock() { return fake_now += 0.1; }
 
-// The map writes each airport's and navaid's name at its place, inside the map's clip box:
-// where they crowd at the chosen scale their names meet, and moving a name off its place would
-// point at the wrong one. The user zooms in to part them.
-bool allowed(const glr_text& a, const glr_text& b) { return a.scissor && b.scissor; }
+// No text is meant to lie on another: where stations crowd, their labels give way.
+bool allowed(const glr_text&, const glr_text&) { return false; }
 
 class TerraforgeLayout : public ::testing::Test {
 protected:
@@ -127,6 +125,7 @@ protected:
 	{
 		vec_nav_struct v{};
 		v.type = type, v.lat = lat, v.lon = lon, v.frq = 11030;
+		v.inreg = 1;  // on the tile, as the tile's loading marks it
 		std::snprintf(v.nav_id, sizeof v.nav_id, "%s", id);
 		v.nav_name = name;
 		vec_nav.push_back(v);
@@ -190,6 +189,8 @@ TEST_F(TerraforgeLayout, TheAirportsAndNavaidsModesKeepTheirTextsApart)
 	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
 	add_nav(2, 33.4f, -118.4f, "SB", "San Bernardino");
 	add_nav(3, 33.3f, -118.3f, "PDZ", "Paradise");
+	// Stations crowded closer than their labels are wide.
+	for (int k = 0; k < 6; k++) add_nav(k % 2 ? 2 : 3, 33.2f + 0.004f * k, -118.2f + 0.004f * k, "CRW", "Crowded");
 	add_nav(6, 33.5f, -118.5f, "ISBD", "San Bernardino glide slope");
 	vec_nav.back().psi_true = 3.0f * 100000 + 62;
 	// The light lists at their longest entries, side by side.

@@ -54,12 +54,6 @@ struct allowed_overlap {
 	const char* why;
 };
 const allowed_overlap kAllowed[] = {
-    // The map windows write each station's name and frequency at the station itself, inside the
-    // map's clip box: where stations crowd at the chosen scale their labels cover each other, and
-    // moving a label off its station would point at the wrong place. The pilot zooms in to part them.
-    {16, "", "", 1, "station labels stand at their stations"},
-    {19, "", "", 1, "station labels stand at their stations"},
-    {23, "", "", 1, "station labels stand at their stations"},
     // The logbook writes a date as three two-digit numbers with dashes set letter to letter, so
     // that it reads as one word ("26-12-16").
     {20, "-", "", 0, "a date's dashes stand between its numbers"},
@@ -112,6 +106,13 @@ void check_frames(const char* where, const std::vector<glr_text>& texts,
 	for (const glr_frame& f : GLR_frames()) {
 		// A slider's trough: TL_problems finds a text on its edge (its own value, a scale under it).
 		if (f.kind == GLR_FRAME_SLIDER || f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER) continue;
+		if (f.kind == GLR_FRAME_SYMBOL) {
+			// A map's own-aircraft symbol: no label may stand on it, drawn before or after it.
+			for (size_t i = 0; i < texts.size(); i++)
+				if (any_meets(ink[i], outer_of(f)))
+					g_problems.push_back(std::string(where) + "\"" + texts[i].text + "\" lies on the aircraft's symbol");
+			continue;
+		}
 		const char* what = f.kind == GLR_FRAME_PANEL ? "panel" : "button";
 		box o = outer_of(f), in = inner_of(f);
 		for (size_t i = 0; i < texts.size(); i++) {
@@ -217,6 +218,25 @@ void run_in_child()
 			if (getenv("VL_KEEP_PICTURES")) {
 				char name[64];
 				std::snprintf(name, sizeof name, "layout_%d_%d.png", w.window, t);
+				write_png(app_path + name, frame_picture());
+			}
+		}
+	}
+	// The map windows again at night, when the panel's flood light is on.
+	DS_solar_time(0.0f);
+	MACIBM_startwind(0, "from the layout test");
+	pass(5);  // frames of the scene at night: the cockpit light comes on
+	for (const window_case& w : windows) {
+		if (w.window != 16 && w.window != 19 && w.window != 23) continue;
+		for (int t = 0; t < w.tabs; t++) {
+			if (w.tab) *w.tab = t;
+			MACIBM_startwind(w.window, "from the layout test");
+			pass(2);
+			if (w.tab) *w.tab = t;
+			check_window(w.window, 100 + t);
+			if (getenv("VL_KEEP_PICTURES")) {
+				char name[64];
+				std::snprintf(name, sizeof name, "layout_%d_%d_night.png", w.window, t);
 				write_png(app_path + name, frame_picture());
 			}
 		}
