@@ -48,6 +48,64 @@ void label(ART_canvas& c, float a, float r, const std::string& t, const unsigned
 	text_at(c, m + r * std::sin(a * PI_F / 180.0f), m + r * std::cos(a * PI_F / 180.0f), t, 1, col);
 }
 
+// The clock's hour numerals in glyphs of twice the size, two pixels a stroke: the clocks are
+// drawn at 0.7 of their picture, where the standard glyphs blurred into other characters (12
+// read "13", 1 "L", 10 ".0", 9 "S"). The narrow digits, with a one that is a stem and its flag
+// only, keep the two-digit hours apart on the circle.
+const char* clock_glyph(char ch, int* cols)
+{
+	*cols = ch == '1' ? 2 : 4;
+	return ch == '1' ? ".###.#.#.#.#.#" : ART_narrow_glyph(ch);
+}
+
+int clock_text_width(const std::string& t)
+{
+	int w = 0, cols;
+	for (char ch : t) clock_glyph(ch, &cols), w += 2 * cols + 2;
+	return w - 2;
+}
+
+// Each numeral as far out as its box keeps within radius `inside` (clear of the minute ticks)
+// at its hour's angle; neighbours that come within four pixels of each other are moved apart
+// along the circle.
+void clock_numerals(ART_canvas& c, float inside)
+{
+	const float m = c.w * 0.5f, hh = 7.0f, apart = 4.0f;
+	float ang[13], hw[13], x[13], y[13];
+	auto place = [&](int h) {
+		float sa = std::sin(ang[h] * PI_F / 180.0f), ca = std::cos(ang[h] * PI_F / 180.0f), r = inside;
+		while (r > 10.0f && std::hypot(std::fabs(r * sa) + hw[h], std::fabs(r * ca) + hh) > inside) r -= 0.25f;
+		x[h] = m + r * sa, y[h] = m + r * ca;
+	};
+	auto gap = [&](int a, int b) {
+		float across = std::fabs(x[a] - x[b]) - hw[a] - hw[b], up = std::fabs(y[a] - y[b]) - 2 * hh;
+		return across > 0 && up > 0 ? std::hypot(across, up) : std::fmax(across, up);
+	};
+	for (int h = 1; h <= 12; h++) {
+		ang[h] = h * 30.0f;
+		hw[h] = clock_text_width(std::to_string(h)) * 0.5f;
+		place(h);
+	}
+	for (int pass = 0; pass < 40; pass++)
+		for (int h = 1; h <= 12; h++) {
+			int n = h % 12 + 1;  // the next hour clockwise
+			if (gap(h, n) >= apart) continue;
+			ang[h] -= 0.5f, ang[n] += 0.5f;
+			place(h), place(n);
+		}
+	for (int h = 1; h <= 12; h++) {
+		std::string t = std::to_string(h);
+		int px = (int)std::lround(x[h] - hw[h]), py = (int)std::lround(y[h] - hh), cols;
+		for (char ch : t) {
+			const char* g = clock_glyph(ch, &cols);
+			for (int row = 0; row < 7; row++)
+				for (int k = 0; k < cols; k++)
+					if (g[row * cols + k] == '#') c.rect(px + 2 * k, py + 2 * (6 - row), px + 2 * k + 2, py + 2 * (7 - row), W_);
+			px += 2 * cols + 2;
+		}
+	}
+}
+
 // Needles side by side, cell i of `lens.size()`, pivot at each cell's centre, pointing up.
 ART_canvas needles(int h, const float* len, const float* half, const unsigned char* const* col, int n)
 {
@@ -106,6 +164,25 @@ ART_canvas digits(int rows)
 	static const char cells[] = "0123456789._-:";
 	for (int r = 0; r < rows; r++)
 		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, G_);
+	return c;
+}
+
+// The timers' strip: 16 cells of 5 x 12 in two rows, narrow digits. The timers set their two
+// number pairs and the colon between them 2 and 5 units apart (hours at -14, the colon at -2,
+// minutes at 3), where 8-unit cells ran the colon into the digits ("8= 1"). The colon stands in
+// its cell's left columns, three blank columns from the digits on either side; the leading-zero
+// cell (14) shows a zero, so a time reads "08:01", not "8: 1".
+ART_canvas timer_digits()
+{
+	const int cw = 5;
+	ART_canvas c(16 * cw, 24);
+	static const char cells[] = "0123456789._-";
+	for (int r = 0; r < 2; r++) {
+		for (int i = 0; i < 13; i++) ART_narrow_char(c, cw * i, 12 * r + 2, cells[i], G_);
+		ART_narrow_char(c, cw * 14, 12 * r + 2, '0', G_);
+		c.rect(cw * 13, 12 * r + 2, cw * 13 + 2, 12 * r + 4, G_);  // the colon's dots, 2 x 2
+		c.rect(cw * 13, 12 * r + 6, cw * 13 + 2, 12 * r + 8, G_);
+	}
 	return c;
 }
 
@@ -210,8 +287,8 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 	}
 	if (k == 340 || k == 341) {  // clock: 30 degrees an hour, 6 a minute
 		base = round_face(128, bezel);
-		for (int m = 0; m < 60; m++) mark(base, m * 6.0f, 50, m % 5 == 0 ? 58 : 55, m % 5 == 0 ? 1.6f : 0.6f, W_);
-		for (int h = 1; h <= 12; h++) label(base, h * 30.0f, 40, std::to_string(h), W_);
+		for (int m = 0; m < 60; m++) mark(base, m * 6.0f, 51, m % 5 == 0 ? 58 : 55, m % 5 == 0 ? 1.6f : 0.6f, W_);
+		clock_numerals(base, 49.0f);
 		float len[3] = {54, 50, 32}, half[3] = {0.7f, 1.4f, 2.2f};
 		const unsigned char* col[3] = {R_, W_, W_};
 		l2 = needles(112, len, half, col, 3);  // cells: second, minute, hour
@@ -247,7 +324,7 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 			l3 = ART_canvas(16 * n, 10);
 			for (int i = 0; i < n; i++) text_at(l3, 16 * i + 8, 5, modes[first + i], 1, A_);
 		}
-		l4 = digits(2);
+		l4 = timer_digits();
 		return true;
 	}
 	if (has(path, "autopilot engage:")) {
