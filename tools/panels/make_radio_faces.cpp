@@ -241,7 +241,10 @@ bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 		});
 	} else {
 		p.knob(64, -5);
-		p.window(-76, -4, 5), p.window(-76, 10, 5), p.window(-22, 10, 3);
+		// Each window holds its figures and the unit the head writes after them (the distance's
+		// "NM" 40 units on, the speed's "KT" 22, the time's "MIN" 24), up to the mode buttons.
+		p.window(-76, -4, 8), p.window(-76, 10, 8);
+		p.box(-24, 3, 12, 17, R_BLACK);
 		// Cells 0-2 the mode buttons with one pressed, 3-4 the NAV select with one pressed.
 		l1 = cells(5, 36, [](ART_canvas& c, float x, float y, int i) {
 			if (i < 3)
