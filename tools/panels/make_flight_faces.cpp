@@ -48,33 +48,20 @@ void label(ART_canvas& c, float a, float r, const std::string& t, const unsigned
 	text_at(c, m + r * std::sin(a * PI_F / 180.0f), m + r * std::cos(a * PI_F / 180.0f), t, 1, col);
 }
 
-// The clock's hour numerals in glyphs of twice the size, two pixels a stroke: the clocks are
-// drawn at 0.7 of their picture, where the standard glyphs blurred into other characters (12
-// read "13", 1 "L", 10 ".0", 9 "S"). The narrow digits, with a one that is a stem and its flag
-// only, keep the two-digit hours apart on the circle.
-const char* clock_glyph(char ch, int* cols)
+// The clock's hour numerals, laid out for the size the panels show the clock (0.7, the
+// trainer's and the airliners'): drawn there in our glyphs pixel for pixel (ART_put_design),
+// where glyphs drawn at full size lost rows and columns to the panel's nearest-pixel scaling
+// (12 read "13", 1 "L", 10 ".0", 9 "S"). Each numeral stands as far out as its box keeps within
+// radius `inside` (full-picture pixels, clear of the minute ticks) at its hour's angle;
+// neighbours that come within five shown pixels (a word's gap) are moved apart along the circle.
+void clock_numerals(ART_canvas& c, float inside, float sz)
 {
-	*cols = ch == '1' ? 2 : 4;
-	return ch == '1' ? ".###.#.#.#.#.#" : ART_narrow_glyph(ch);
-}
-
-int clock_text_width(const std::string& t)
-{
-	int w = 0, cols;
-	for (char ch : t) clock_glyph(ch, &cols), w += 2 * cols + 2;
-	return w - 2;
-}
-
-// Each numeral as far out as its box keeps within radius `inside` (clear of the minute ticks)
-// at its hour's angle; neighbours that come within four pixels of each other are moved apart
-// along the circle.
-void clock_numerals(ART_canvas& c, float inside)
-{
-	const float m = c.w * 0.5f, hh = 7.0f, apart = 4.0f;
+	ART_canvas d((int)(c.w * sz), (int)(c.h * sz));
+	const float m = c.w * 0.5f * sz, in = inside * sz, hh = 3.5f, apart = 5.0f;
 	float ang[13], hw[13], x[13], y[13];
 	auto place = [&](int h) {
-		float sa = std::sin(ang[h] * PI_F / 180.0f), ca = std::cos(ang[h] * PI_F / 180.0f), r = inside;
-		while (r > 10.0f && std::hypot(std::fabs(r * sa) + hw[h], std::fabs(r * ca) + hh) > inside) r -= 0.25f;
+		float sa = std::sin(ang[h] * PI_F / 180.0f), ca = std::cos(ang[h] * PI_F / 180.0f), r = in;
+		while (r > 5.0f && std::hypot(std::fabs(r * sa) + hw[h], std::fabs(r * ca) + hh) > in) r -= 0.25f;
 		x[h] = m + r * sa, y[h] = m + r * ca;
 	};
 	auto gap = [&](int a, int b) {
@@ -83,7 +70,7 @@ void clock_numerals(ART_canvas& c, float inside)
 	};
 	for (int h = 1; h <= 12; h++) {
 		ang[h] = h * 30.0f;
-		hw[h] = clock_text_width(std::to_string(h)) * 0.5f;
+		hw[h] = (6.0f * std::to_string(h).size() - 1.0f) * 0.5f;
 		place(h);
 	}
 	for (int pass = 0; pass < 40; pass++)
@@ -93,17 +80,9 @@ void clock_numerals(ART_canvas& c, float inside)
 			ang[h] -= 0.5f, ang[n] += 0.5f;
 			place(h), place(n);
 		}
-	for (int h = 1; h <= 12; h++) {
-		std::string t = std::to_string(h);
-		int px = (int)std::lround(x[h] - hw[h]), py = (int)std::lround(y[h] - hh), cols;
-		for (char ch : t) {
-			const char* g = clock_glyph(ch, &cols);
-			for (int row = 0; row < 7; row++)
-				for (int k = 0; k < cols; k++)
-					if (g[row * cols + k] == '#') c.rect(px + 2 * k, py + 2 * (6 - row), px + 2 * k + 2, py + 2 * (7 - row), W_);
-			px += 2 * cols + 2;
-		}
-	}
+	for (int h = 1; h <= 12; h++)
+		ART_text(d, (int)std::lround(x[h] - hw[h]), (int)std::lround(y[h] - hh), std::to_string(h), 1, W_);
+	ART_put_design(c, d, sz);
 }
 
 // Needles side by side, cell i of `lens.size()`, pivot at each cell's centre, pointing up.
@@ -287,8 +266,8 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 	}
 	if (k == 340 || k == 341) {  // clock: 30 degrees an hour, 6 a minute
 		base = round_face(128, bezel);
-		for (int m = 0; m < 60; m++) mark(base, m * 6.0f, 51, m % 5 == 0 ? 58 : 55, m % 5 == 0 ? 1.6f : 0.6f, W_);
-		clock_numerals(base, 49.0f);
+		for (int m = 0; m < 60; m++) mark(base, m * 6.0f, 53, m % 5 == 0 ? 59 : 56, m % 5 == 0 ? 1.6f : 0.6f, W_);
+		clock_numerals(base, 48.0f, 0.7f);  // clear of the hour ticks' round ends
 		float len[3] = {54, 50, 32}, half[3] = {0.7f, 1.4f, 2.2f};
 		const unsigned char* col[3] = {R_, W_, W_};
 		l2 = needles(112, len, half, col, 3);  // cells: second, minute, hour

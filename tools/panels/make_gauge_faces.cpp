@@ -134,7 +134,7 @@ void preset_marks(ART_canvas& c, int k, float tick)
 	GAUGE_preset_asi_ang(k, 1e9f, &top);
 	int hi = k == 74 ? 200 : k == 75 ? 300 : (k == 76 || k == 77) ? 400 : 450;
 	int lab = hi <= 200 ? 20 : (hi <= 300 ? 40 : 50);
-	const float inner = tick - 6.0f, clear = 1.0f + 3.0f / sz, apart = 4.0f / sz;  // the tick's round end, then shown pixels
+	const float inner = tick - 6.0f, clear = 1.0f + 3.0f / sz, apart = 5.0f / sz;  // the tick's round end, then shown pixels
 	for (int u = 0; u <= hi; u += 10) {
 		float a = 0;
 		GAUGE_preset_asi_ang(k, (float)u, &a);
