@@ -204,8 +204,12 @@ bool combined_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_ca
 // The label strip: cells 2 KT, 3 NM, 4 MIN, 5 MHZ (0 and 1 unused but not empty).
 ART_canvas dme_labels()
 {
+	// "KT" and "MIN" stand two units right of their cells' middle: the heads set them close
+	// after the figures, which they touched ("120KT", "6MIN").
 	static const char* t[6] = {"-", "-", "KT", "NM", "MIN", "MHZ"};
-	return cells(6, 20, [](ART_canvas& c, float x, float y, int i) { ART_centred(c, x, y, t[i], R_AMBER); });
+	return cells(6, 20, [](ART_canvas& c, float x, float y, int i) {
+		ART_centred(c, x + (i == 2 || i == 4 ? 2.0f : 0.0f), y, t[i], R_AMBER);
+	});
 }
 
 bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canvas& l4)
