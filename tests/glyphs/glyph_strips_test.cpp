@@ -183,3 +183,59 @@ TEST(GlyphReader, AGlyphThatLacksAStrokeOfItsCharacterDoesNotReadAsIt)
 		EXPECT_EQ(GR_lacks_stroke(glyph(c.rows), f, c.c), !c.reads) << c.name;
 	}
 }
+
+// The glyphs of the strips a person misread, each judged against the character it was taken for
+// where the two differ in the standard font: the re-entry display's digits (a square zero read as
+// a 6, the 2 as a Z, the 6 as an E, the 9 as a 5) and the R of the label strips of the systems
+// display and the re-entry situation display, whose legs both stood upright (an A).
+TEST(GlyphStrips, StripGlyphsReadAsThemselvesRatherThanTheCharactersTheyWereTakenFor)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const float MARGIN = 0.1f, MIN_DIFFERENCE = 1.5f;
+	struct strip_case {
+		std::string pic;
+		int cw, rh, rows;
+		std::string cells;
+		const char* pairs;  // pairs of (glyph, character it was taken for)
+	};
+	std::vector<strip_case> cases = {
+	    {"cockpit/EFIS/orbiter/ORBITER_prim-4.png", 4, 12, 4, DIGIT_CELLS, "062Z6E9538"},
+	    {"cockpit/EFIS/orbiter/ORBITER_horz-4.png", 6, 8, 1, TEXT_CELLS, "RAR8"},
+	};
+	// The systems display's label strips, each of the text strips of its folder.
+	for (const auto& e : fs::recursive_directory_iterator(bitmaps() + "cockpit/ECAM")) {
+		GR_image pic;
+		std::string n = e.path().filename().string();
+		if (n.size() < 6 || n.compare(n.size() - 6, 6, "-4.png") != 0 || !GR_load(e.path().string(), &pic)) continue;
+		if (pic.w == 318 && pic.h == 8) cases.push_back({fs::relative(e.path(), bitmaps()).generic_string(), 6, 8, 1, TEXT_CELLS, "RAR8"});
+	}
+	EXPECT_GE(cases.size(), 3u) << "the systems display's label strips were not found";
+	std::vector<std::string> faults;
+	for (const strip_case& c : cases) {
+		GR_image pic;
+		ASSERT_TRUE(GR_load(bitmaps() + c.pic, &pic)) << c.pic;
+		for (int r = 0; r < c.rows; r++) {
+			auto cell = [&](char ch) { return GR_crop(pic, (int)c.cells.find(ch) * c.cw, r * c.rh, c.cw, c.rh); };
+			GR_frame f;
+			ASSERT_TRUE(GR_frame_of_zero(cell('0'), &f)) << c.pic;
+			std::string name = c.pic + " row " + std::to_string(r);
+			// Against both faces of the standard font: plain stems and serifed ones.
+			for (bool prop : {false, true})
+				for (const char* p = c.pairs; p[0] && p[1]; p += 2) {
+					f.proportional = prop;
+					float differ = 0, reads = GR_tell_apart(cell(p[0]), f, p[0], p[1], &differ);
+					if (differ >= MIN_DIFFERENCE && reads < MARGIN)
+						faults.push_back(name + (prop ? " (proportional)" : " (mono-spaced)") + ": '" + p[0] +
+						                 "' reads toward '" + p[1] + "' (" + std::to_string(reads) + ")\n" + GR_art(cell(p[0])));
+				}
+			f.proportional = false;
+			// A point to be seen: two strokes' width each way, not a single pixel.
+			if (c.cells == DIGIT_CELLS) {
+				int inked = 0;
+				for (float v : cell('.').v) inked += v > 0.5f;
+				if (inked < 4) faults.push_back(name + ": the point is too small to see\n" + GR_art(cell('.')));
+			}
+		}
+	}
+	EXPECT_TRUE(faults.empty()) << listed(faults);
+}

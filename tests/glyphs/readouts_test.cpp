@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/p_clocks.h"
 #include "panel/p_glass_hsi.h"
 #include "panel/p_hud.h"
 #include "panel/p_radios.h"
@@ -1065,6 +1066,179 @@ TEST_F(HudClearance, ReadoutDigitsStandInsideTheirBoxes)
 			}
 		}
 	}
+}
+
+}  // namespace
+
+namespace {
+
+// Readouts drawn inside their windows: each digit's ink stands where the window behind it is
+// black, or where the frame over it leaves it clear, at the size the shipped panels draw it.
+class ReadoutWindows : public Readouts {
+protected:
+	// Ink pixels of the quads (as drawn from the loaded strip) over which `cover`, drawn centred
+	// on the slot at size `s`, is not black: at or beyond the window's edge.
+	int ink_off_black(const std::vector<PANEL_quad>& qs, const GR_image& cover, float s, std::string* where)
+	{
+		const int R = 160;
+		float ox = mnw.win_x - R / 2, oy = mnw.win_y - R / 2;
+		GR_image ink = paint(qs, ox, oy, R, R);
+		int n = 0;
+		for (int y = 0; y < R; y++)
+			for (int x = 0; x < R; x++) {
+				if (ink.at(x, y) < 0.25f) continue;
+				float bx = (x - R / 2 + 0.5f) / s + cover.w * 0.5f, by = (y - R / 2 + 0.5f) / s + cover.h * 0.5f;
+				if (cover.at((int)std::floor(bx), (int)std::floor(by)) >= 0.1f) {
+					if (n++ == 0 && where)
+						*where = "(" + std::to_string(x - R / 2) + ", " + std::to_string(y - R / 2) + ")";
+				}
+			}
+		return n;
+	}
+};
+
+// The transponder's four code digits stand inside its window at the trainer's size and at the
+// airliner's: the fourth stood on the panel beside a window three digits wide.
+TEST_F(ReadoutWindows, TransponderCodeStandsInsideItsWindow)
+{
+	struct { int kind; const char* pic; float size; } heads[] = {
+	    {241, "radios/transponder/transponder_HM", 1.0f}, {240, "radios/transponder/transponder_BC", 0.7f},
+	};
+	for (auto h : heads) {
+		GR_image base;
+		ASSERT_TRUE(GR_load(cockpit() + h.pic + ".png", &base)) << h.pic;
+		ASSERT_TRUE(use(4, std::string(h.pic) + "-4.png")) << h.pic;
+		stg.avionics = 1;
+		for (int& p : nav.power) p = 1;
+		nav.transponder = 7531;
+		stg.tran_mode = 2;
+		ins_size = h.size;
+		draw(h.kind, [] { update_XPNDR(0); });
+		ins_size = 1.0f;
+		std::vector<PANEL_quad> digits;
+		for (const PANEL_quad& q : layer(4))
+			if (probe_cell(q, 16.0f) <= 9 || probe_cell(q, 16.0f) == 14) digits.push_back(q);
+		ASSERT_EQ(digits.size(), 4u) << h.pic;
+		std::string where;
+		EXPECT_EQ(ink_off_black(digits, base, h.size, &where), 0) << h.pic << ": digit ink off the window at " << where;
+	}
+}
+
+// The DME head of three modes at the airliner's size: each figure and the unit after it ("NM",
+// "KT", "MIN") stand inside the head's black windows ("MIN" stood half outside its window and
+// "NM" beside it, on the plate).
+TEST_F(ReadoutWindows, DmeUnitsStandInsideTheirWindows)
+{
+	const std::string pic = "radios/DME/DME_all_GA";
+	GR_image base;
+	ASSERT_TRUE(GR_load(cockpit() + pic + ".png", &base));
+	RADIO_reset_memory();
+	for (int& p : nav.power) p = 1;
+	for (int mode : {0, 2}) {
+		nav.has_dme[0] = 1, nav.dme_dist_nm[0] = 88.8f, nav.dme_sped[0] = 888, nav.dme_time[0] = 88;
+		nav.DME_mode = mode, nav.DME_01 = 0;
+		ins_size = 0.7f;
+		ASSERT_TRUE(use(2, pic + "-2.png"));
+		draw(454, [] { update_NAV_COM_ADF(0, 0, 0, 0, 1, 0); });
+		std::vector<PANEL_quad> labels = layer(2);
+		ASSERT_EQ(labels.size(), 3u) << "mode " << mode;
+		std::string where;
+		EXPECT_EQ(ink_off_black(labels, base, 0.7f, &where), 0) << "mode " << mode << ": a unit's ink off its window at " << where;
+		ASSERT_TRUE(use(4, pic + "-4.png"));
+		draw(454, [] { update_NAV_COM_ADF(0, 0, 0, 0, 1, 0); });
+		ins_size = 1.0f;
+		EXPECT_EQ(ink_off_black(layer(4), base, 0.7f, &where), 0) << "mode " << mode << ": a figure's ink off its window at " << where;
+	}
+}
+
+// The airliner's drum altimeter at its size: the millibar and the inch settings each read in a
+// window of their own, their digits inside its frame and apart from the other's ("1012992" ran
+// the two settings together, three digits outside the frames).
+TEST_F(ReadoutWindows, AltimeterSettingsStandInTheirOwnWindows)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string base = "standard six/altimeters/alt_BC_dig";
+	GR_image frames;
+	ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &frames));
+	size(3, (float)frames.w, (float)frames.h, (float)GR_texture_side(frames.w), (float)GR_texture_side(frames.h));
+	std::ifstream in(cockpit() + base + ".txt");
+	std::vector<std::string> lines;
+	for (std::string l; std::getline(in, l);) lines.push_back(l);
+	ASSERT_GE(lines.size(), 16u);
+	for (int r = 0; r < 13; r++) {
+		std::istringstream rec(lines[(size_t)r + 3]);
+		rec >> s_lft_scroll[2][r] >> s_rgt_scroll[2][r] >> t_bot_scroll[2][r] >> t_top_scroll[2][r];
+	}
+	// Settings whose millibars stand near a whole number, so that no drum is between digits.
+	struct { float inches; const char* want; } cases[] = {{29.53f, "1000/2953"}, {28.91f, "0979/2891"}, {30.18f, "1022/3018"}};
+	// Read at full size; laid out at the airliner's size (0.85) and the orbiter's (0.8).
+	for (auto c : cases)
+		for (float sz : {1.0f, 0.85f, 0.8f}) {
+		ASSERT_TRUE(use(1, base + "-1.png"));
+		flt[0].h_ind_ft = 4400;
+		nav.baro_setting_HG = c.inches;
+		con.metric_press = 0;
+		ins_size = sz;
+		draw(98, [] { update_altitude(); });
+		std::vector<drawn_run> rs = runs(1, "", 14);
+		ASSERT_EQ(rs.size(), 3u) << "the altitude, millibar and inch drums";
+		GR_frame f;
+		ASSERT_TRUE(GR_frame_of_zero(GR_scaled(GR_crop(strip, 64, 16, 8, 16), rs[1].scale), &f));
+		f.base = 0.5f * (float)rs[1].pic.h - 4.0f * rs[1].scale;
+		if (sz == 1.0f)
+			EXPECT_EQ(GR_read_line(rs[1].pic, f, "0123456789") + "/" + GR_read_line(rs[2].pic, f, "0123456789"), c.want)
+			    << c.inches << " in\n" << GR_art(rs[1].pic) << "\n" << GR_art(rs[2].pic);
+		// The drums' quads: the millibar columns left of the inch columns, a gap between them.
+		std::vector<PANEL_quad> drums = layer(1);
+		ASSERT_EQ(drums.size(), 11u);
+		float mb_right = -1e9f, in_left = 1e9f;
+		for (size_t i = 3; i < 7; i++) mb_right = std::max(mb_right, std::max(drums[i].x[0], drums[i].x[2]));
+		for (size_t i = 7; i < 11; i++) in_left = std::min(in_left, std::min(drums[i].x[0], drums[i].x[2]));
+		EXPECT_GE(in_left - mb_right, 2.0f) << c.inches << " in at size " << sz << ": the two settings' drums run together";
+		// Each digit's ink where the frames leave the face clear.
+		std::vector<PANEL_quad> pressure(drums.begin() + 3, drums.end());
+		GR_image ink = paint(pressure, mnw.win_x - 80, mnw.win_y - 80, 160, 160);
+		strip = frames;
+		GR_image cover = paint(layer(3), mnw.win_x - 80, mnw.win_y - 80, 160, 160);
+		ins_size = 1.0f;
+		int off = 0;
+		for (size_t i = 0; i < ink.v.size(); i++) off += ink.v[i] >= 0.25f && cover.v[i] >= 0.1f;
+		EXPECT_EQ(off, 0) << c.inches << " in at size " << sz << ": setting digits' ink under the windows' frames";
+	}
+}
+
+// The timer's two number pairs and the colon between them stand apart, and the pairs show their
+// zeros: "8= 1" was read for 08:01.
+TEST_F(ReadoutWindows, TimerShowsItsTwoPairsAndTheColonApart)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	ASSERT_TRUE(use(4, "clocks/timer_GA-4.png"));
+	CLOCK_reset();
+	mnw.locl_time = 8 * 3600.0f + 60.0f;  // 08:01
+	draw(343, [] { update_timer(); });
+	std::vector<PANEL_quad> q = layer(4);
+	ASSERT_EQ(q.size(), 5u);
+	GR_image pic = paint(q, mnw.win_x - 40, mnw.win_y - 20, 80, 40);
+	// The inked columns, cut into glyphs where a column is blank.
+	std::vector<std::pair<int, int>> glyphs;
+	for (int x = 0, start = -1; x <= pic.w; x++) {
+		bool ink = false;
+		for (int y = 0; x < pic.w && y < pic.h; y++) ink = ink || pic.at(x, y) >= 0.25f;
+		if (ink && start < 0) start = x;
+		if (!ink && start >= 0) glyphs.push_back({start, x}), start = -1;
+	}
+	ASSERT_EQ(glyphs.size(), 5u) << "two digits, the colon, two digits:\n" << GR_art(pic);
+	// Digits of a pair a column apart, as the strip's cells set them; the colon a word's gap
+	// (three columns) from the digits on either side.
+	for (size_t i = 1; i < glyphs.size(); i++)
+		EXPECT_GE(glyphs[i].first - glyphs[i - 1].second, i == 2 || i == 3 ? 3 : 1)
+		    << "glyphs " << i - 1 << " and " << i << " too close:\n" << GR_art(pic);
+	auto glyph = [&](size_t i) { return GR_crop(pic, glyphs[i].first - 1, 0, glyphs[i].second - glyphs[i].first + 2, pic.h); };
+	GR_frame f;
+	ASSERT_TRUE(GR_frame_of_zero(glyph(0), &f));  // the hours' leading zero
+	std::string read;
+	for (size_t i : {0u, 1u, 3u, 4u}) read += GR_read(glyph(i), f, "0123456789");
+	EXPECT_EQ(read, "0801");
 }
 
 }  // namespace

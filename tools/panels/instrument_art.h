@@ -1,6 +1,7 @@
 // Drawing helpers of the instrument picture generator: an RGBA canvas (rows bottom-up, as the
 // textures are read), discs, rings, lines, rectangles and our own 5 x 7 glyphs.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -47,6 +48,34 @@ struct ART_canvas {
 	}
 };
 
+// Lays a picture drawn at the size `s` the panel shows it (design.w = (int)(full.w * s)) over
+// the full-size canvas, so that the panel's nearest-pixel scaling of the full picture to s
+// (pixel i of the shown picture takes pixel (int)(i * (1 / s)) of the full one, rows from the
+// bottom) gives back the design pixel for pixel: one-pixel strokes drawn at full size lose a
+// row or a column in six there ("300" read "3E0"). Full pixels that no shown pixel takes get
+// the design pixel they fall in, so the picture also reads at full size. Clear design pixels
+// leave the canvas as it is.
+inline void ART_put_design(ART_canvas& full, const ART_canvas& design, float s)
+{
+	float is = 1.0f / s;
+	std::vector<int> col(full.w, -1), row(full.h, -1);
+	for (int i = 0; i < design.w; i++) {
+		int si = (int)((float)i * is);
+		if (si >= 0 && si < full.w) col[si] = i;
+	}
+	for (int j = 0; j < design.h; j++) {
+		int sj = (int)((float)j * is);
+		if (sj >= 0 && sj < full.h) row[sj] = j;
+	}
+	for (int y = 0; y < full.h; y++)
+		for (int x = 0; x < full.w; x++) {
+			int dx = col[x] >= 0 ? col[x] : std::min((int)(x * s), design.w - 1);
+			int dy = row[y] >= 0 ? row[y] : std::min((int)(y * s), design.h - 1);
+			const unsigned char* p = &design.px[((size_t)dy * design.w + dx) * 4];
+			if (p[3] > 0) full.put(x, y, p);
+		}
+}
+
 // Our 5 x 7 glyphs, top row first; '#' is ink. A glyph with an eighth row (the tail of the Q)
 // takes the row below the baseline.
 inline const char* ART_glyph(char ch)
@@ -65,7 +94,7 @@ inline const char* ART_glyph(char ch)
 	    {'K', "#...##..#.#.#..##...#.#..#..#.#...#"}, {'L', "#....#....#....#....#....#....#####"},
 	    {'M', "#...###.###.#.##...##...##...##...#"}, {'N', "#...###..###..##.#.##..###..###...#"},
 	    {'O', ".###.#...##...##...##...##...#.###."}, {'P', "####.#...##...#####.#....#....#...."},
-	    {'Q', ".###.#...##...##...##...##..#..###.....##"}, {'R', "####.#...##...#####.#..#.#...##...#"},
+	    {'Q', ".###.#...##...##...##...##..#..###.....##"}, {'R', "####.#...##...#####.#.#..#..#.#...#"},
 	    {'S', ".#####....#.....###.....#....#####."}, {'T', "#####..#....#....#....#....#....#.."},
 	    {'U', "#...##...##...##...##...##...#.###."}, {'V', "#...##...#.#.#..#.#..#.#...#....#.."},
 	    {'W', "#...##...##.#.##.#.##.#.#.#.#..#.#."}, {'X', "#...##...#.#.#...#...#.#.#...##...#"},

@@ -36,14 +36,20 @@ constexpr int GEO_DRUM_W = 14;        // width of one digit column
 constexpr int GEO_DRUM_CELL = 16;     // height of one of the fourteen cells
 constexpr int GEO_DRUM_H = 14 * GEO_DRUM_CELL;
 
+// The altimeters' pressure drums: four columns of 8 each, so that the millibar and the inch
+// windows, 40 units apart on the dial, each hold their four digits apart from the other's.
+constexpr int GEO_PRESS_W = 8;
+
 // Column k of drum file i. The altimeter drums hold three groups of four columns side by side
-// (64 pixels apart) and, in record 12, the columns of the combined altimeter's airspeed tape.
+// (64 pixels apart: the altitude, then the millibar and the inch columns) and, in record 12,
+// the columns of the combined altimeter's airspeed tape.
 inline GEO_column GEO_drum_column(int i, int k)
 {
 	if (i <= 5) {
 		if (k == 12) return {192, 232, 0, GEO_DRUM_H};
-		double x = 64.0 * (k / 4) + GEO_DRUM_W * (k % 4);
-		return {x, x + GEO_DRUM_W, 0, GEO_DRUM_H};
+		double w = k < 4 ? GEO_DRUM_W : GEO_PRESS_W;
+		double x = 64.0 * (k / 4) + w * (k % 4);
+		return {x, x + w, 0, GEO_DRUM_H};
 	}
 	// The glass tapes' drums stand in their narrow readout boxes: columns of 8. The head-up
 	// altitude drum's four columns of 9 fit inside its box, which keeps to 128 wide.

@@ -48,6 +48,43 @@ void label(ART_canvas& c, float a, float r, const std::string& t, const unsigned
 	text_at(c, m + r * std::sin(a * PI_F / 180.0f), m + r * std::cos(a * PI_F / 180.0f), t, 1, col);
 }
 
+// The clock's hour numerals, laid out for the size the panels show the clock (0.7, the
+// trainer's and the airliners'): drawn there in our glyphs pixel for pixel (ART_put_design),
+// where glyphs drawn at full size lost rows and columns to the panel's nearest-pixel scaling
+// (12 read "13", 1 "L", 10 ".0", 9 "S"). Each numeral stands as far out as its box keeps within
+// radius `inside` (full-picture pixels, clear of the minute ticks) at its hour's angle;
+// neighbours that come within five shown pixels (a word's gap) are moved apart along the circle.
+void clock_numerals(ART_canvas& c, float inside, float sz)
+{
+	ART_canvas d((int)(c.w * sz), (int)(c.h * sz));
+	const float m = c.w * 0.5f * sz, in = inside * sz, hh = 3.5f, apart = 5.0f;
+	float ang[13], hw[13], x[13], y[13];
+	auto place = [&](int h) {
+		float sa = std::sin(ang[h] * PI_F / 180.0f), ca = std::cos(ang[h] * PI_F / 180.0f), r = in;
+		while (r > 5.0f && std::hypot(std::fabs(r * sa) + hw[h], std::fabs(r * ca) + hh) > in) r -= 0.25f;
+		x[h] = m + r * sa, y[h] = m + r * ca;
+	};
+	auto gap = [&](int a, int b) {
+		float across = std::fabs(x[a] - x[b]) - hw[a] - hw[b], up = std::fabs(y[a] - y[b]) - 2 * hh;
+		return across > 0 && up > 0 ? std::hypot(across, up) : std::fmax(across, up);
+	};
+	for (int h = 1; h <= 12; h++) {
+		ang[h] = h * 30.0f;
+		hw[h] = (6.0f * std::to_string(h).size() - 1.0f) * 0.5f;
+		place(h);
+	}
+	for (int pass = 0; pass < 40; pass++)
+		for (int h = 1; h <= 12; h++) {
+			int n = h % 12 + 1;  // the next hour clockwise
+			if (gap(h, n) >= apart) continue;
+			ang[h] -= 0.5f, ang[n] += 0.5f;
+			place(h), place(n);
+		}
+	for (int h = 1; h <= 12; h++)
+		ART_text(d, (int)std::lround(x[h] - hw[h]), (int)std::lround(y[h] - hh), std::to_string(h), 1, W_);
+	ART_put_design(c, d, sz);
+}
+
 // Needles side by side, cell i of `lens.size()`, pivot at each cell's centre, pointing up.
 ART_canvas needles(int h, const float* len, const float* half, const unsigned char* const* col, int n)
 {
@@ -106,6 +143,25 @@ ART_canvas digits(int rows)
 	static const char cells[] = "0123456789._-:";
 	for (int r = 0; r < rows; r++)
 		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, G_);
+	return c;
+}
+
+// The timers' strip: 16 cells of 5 x 12 in two rows, narrow digits. The timers set their two
+// number pairs and the colon between them 2 and 5 units apart (hours at -14, the colon at -2,
+// minutes at 3), where 8-unit cells ran the colon into the digits ("8= 1"). The colon stands in
+// its cell's left columns, three blank columns from the digits on either side; the leading-zero
+// cell (14) shows a zero, so a time reads "08:01", not "8: 1".
+ART_canvas timer_digits()
+{
+	const int cw = 5;
+	ART_canvas c(16 * cw, 24);
+	static const char cells[] = "0123456789._-";
+	for (int r = 0; r < 2; r++) {
+		for (int i = 0; i < 13; i++) ART_narrow_char(c, cw * i, 12 * r + 2, cells[i], G_);
+		ART_narrow_char(c, cw * 14, 12 * r + 2, '0', G_);
+		c.rect(cw * 13, 12 * r + 2, cw * 13 + 2, 12 * r + 4, G_);  // the colon's dots, 2 x 2
+		c.rect(cw * 13, 12 * r + 6, cw * 13 + 2, 12 * r + 8, G_);
+	}
 	return c;
 }
 
@@ -210,8 +266,8 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 	}
 	if (k == 340 || k == 341) {  // clock: 30 degrees an hour, 6 a minute
 		base = round_face(128, bezel);
-		for (int m = 0; m < 60; m++) mark(base, m * 6.0f, 50, m % 5 == 0 ? 58 : 55, m % 5 == 0 ? 1.6f : 0.6f, W_);
-		for (int h = 1; h <= 12; h++) label(base, h * 30.0f, 40, std::to_string(h), W_);
+		for (int m = 0; m < 60; m++) mark(base, m * 6.0f, 53, m % 5 == 0 ? 59 : 56, m % 5 == 0 ? 1.6f : 0.6f, W_);
+		clock_numerals(base, 48.0f, 0.7f);  // clear of the hour ticks' round ends
 		float len[3] = {54, 50, 32}, half[3] = {0.7f, 1.4f, 2.2f};
 		const unsigned char* col[3] = {R_, W_, W_};
 		l2 = needles(112, len, half, col, 3);  // cells: second, minute, hour
@@ -247,7 +303,7 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 			l3 = ART_canvas(16 * n, 10);
 			for (int i = 0; i < n; i++) text_at(l3, 16 * i + 8, 5, modes[first + i], 1, A_);
 		}
-		l4 = digits(2);
+		l4 = timer_digits();
 		return true;
 	}
 	if (has(path, "autopilot engage:")) {

@@ -69,6 +69,22 @@ void twin_fuel(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l2, A
 	l3 = glass(64, 64, bezel);
 }
 
+// Text in the narrow glyphs at twice their size (8 x 14, two pixels a stroke, two between
+// characters, a space 6 wide), centred on (x, y).
+void big_text(ART_canvas& c, float x, float y, const std::string& t)
+{
+	int w = 0;
+	for (char ch : t) w += ch == ' ' ? 6 : 10;
+	int px = (int)std::lround(x - (w - 2) * 0.5f), py = (int)std::lround(y - 7.0f);
+	for (char ch : t) {
+		const char* g = ART_narrow_glyph(ch);
+		for (int row = 0; g && row < 7; row++)
+			for (int k = 0; k < 4; k++)
+				if (g[row * 4 + k] == '#') c.rect(px + 2 * k, py + 2 * (6 - row), px + 2 * k + 2, py + 2 * (7 - row), T_WHITE);
+		px += ch == ' ' ? 6 : 10;
+	}
+}
+
 // Linear thermometer: a shallow curved tube far above the pivot, the scale from -40 to 80 in
 // the gauge's unit along its inner side, and a red pointer sliding in the tube.
 const float THERMO_R = 78.0f;  // the tube's centre line about the pivot
@@ -86,12 +102,15 @@ void thermometer(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 		float a = GAUGE_line_ang(-40, -30, 80, 30, (float)t);
 		bool big = t % 40 == 0;
 		ART_radial(base, px, py, a, THERMO_R - (big ? 11.0f : 8.0f), THERMO_R - 3.5f, big ? 0.9f : 0.7f, T_WHITE);
-		if (big) {
-			float r = THERMO_R - 16.0f;
-			ART_centred(base, px + r * std::sin(a * T_D2R), py + r * std::cos(a * T_D2R), std::to_string(t), T_WHITE);
+		// The middle numerals only, in glyphs twice the size: the panels draw the thermometer at
+		// 0.6, where the standard glyphs blurred ("3J"), and four large numerals do not fit
+		// along the arc beside the legend.
+		if (t == 0 || t == 40) {
+			float r = THERMO_R - 21.0f;
+			big_text(base, px + r * std::sin(a * T_D2R), py + r * std::cos(a * T_D2R), std::to_string(t));
 		}
 	}
-	ART_centred(base, THERMO_W * 0.5f, 14.0f, k == 352 ? "TEMP C" : "TEMP F", T_WHITE);
+	big_text(base, THERMO_W * 0.5f, 12.0f, k == 352 ? "TEMP C" : "TEMP F");
 	// The pointer: only its head, across the tube, shows; the rest of the image is clear.
 	int nh = 2 * (int)THERMO_R + 10;
 	l2 = ART_canvas(8, nh);

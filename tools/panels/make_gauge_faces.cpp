@@ -4,6 +4,7 @@
 // numeral strip for the gauges that draw their own scale.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "panel/p_gauge_law.h"
 #include "tools/panels/instrument_art.h"
@@ -108,23 +109,54 @@ ART_canvas narrow_scale_strip(int major, int minor, bool inward)
 	return c;
 }
 
-// Marks and labels of a preset airspeed dial along its own curve, every 10 speed units.
+// Marks and labels of a preset airspeed dial along its own curve, every 10 speed units. Each
+// label stands as far out as it can with its whole box two units inside the ticks' inner end
+// (a three-digit label at the dial's side reached into the ticks: "300" read "3E0"); a label
+// that would come within four units of one already placed, or of the counter's window, is left
+// out ("20" beside "40" read "2040"; "150" and "200" stood behind the drums).
+// The size the shipped panels draw a preset dial at (the airliners' six at 0.85, the orbiter's
+// round instruments at 0.8): its labels are laid out for that size (ART_put_design).
+float preset_size(int k) { return (k == 76 || k == 77) ? 0.85f : (k == 79 ? 0.8f : 1.0f); }
+
 void preset_marks(ART_canvas& c, int k, float tick)
 {
+	const float sz = preset_size(k);
+	ART_canvas labels((int)(c.w * sz), (int)(c.h * sz));
+	struct box {
+		float x0, y0, x1, y1;
+	};
+	std::vector<box> taken;
 	float m = c.w * 0.5f, top = 0;
+	if (k == 77 || k == 79) {  // the counter's window: three drums of 14 and its frame
+		float cy = m + (k == 77 ? -23.0f : -20.0f);
+		taken.push_back({m - 23.0f, cy - 10.0f, m + 23.0f, cy + 10.0f});
+	}
 	GAUGE_preset_asi_ang(k, 1e9f, &top);
 	int hi = k == 74 ? 200 : k == 75 ? 300 : (k == 76 || k == 77) ? 400 : 450;
 	int lab = hi <= 200 ? 20 : (hi <= 300 ? 40 : 50);
+	const float inner = tick - 6.0f, clear = 1.0f + 3.0f / sz, apart = 5.0f / sz;  // the tick's round end, then shown pixels
 	for (int u = 0; u <= hi; u += 10) {
 		float a = 0;
 		GAUGE_preset_asi_ang(k, (float)u, &a);
 		bool big = u % lab == 0;
 		ART_radial(c, m, m, a, tick - (big ? 6.0f : 3.0f), tick + 6.0f, big ? 1.0f : 0.6f, F_WHITE);
-		if (big && u > 0) {
-			float r = tick - 14.0f;
-			ART_centred(c, m + r * std::sin(a * D2R), m + r * std::cos(a * D2R), std::to_string(u), F_WHITE);
-		}
+		if (!big || u == 0) continue;
+		std::string t = std::to_string(u);
+		// The label's half-size on the full picture: its glyphs are drawn at the shown size.
+		float hw = (6.0f * t.size() - 1.0f) * 0.5f / sz, hh = 3.5f / sz, sa = std::sin(a * D2R), ca = std::cos(a * D2R);
+		float r = tick - 14.0f;
+		// Inward until the box's farthest corner keeps clear of the ticks.
+		while (r > 12.0f && std::hypot(std::fabs(r * sa) + hw, std::fabs(r * ca) + hh) > inner - clear) r -= 0.5f;
+		float x = m + r * sa, y = m + r * ca;
+		box b = {x - hw, y - hh, x + hw, y + hh};
+		bool free = true;
+		for (const box& o : taken)
+			if (b.x0 < o.x1 + apart && o.x0 < b.x1 + apart && b.y0 < o.y1 + apart && o.y0 < b.y1 + apart) free = false;
+		if (!free) continue;
+		taken.push_back(b);
+		ART_centred(labels, x * sz, y * sz, t, F_WHITE);
 	}
+	ART_put_design(c, labels, sz);
 }
 
 // A square gauge: the needle turns about a pivot 30 units below the centre, from -30 degrees

@@ -171,21 +171,38 @@ ART_canvas heading_digits()
 	return c;
 }
 
+// The re-entry display's 3 x 7 digits, top row first ('#' is ink). Drawn for three columns
+// rather than stretched from the 3 x 5 glyphs: a stretched box zero read as a 6, the square 2
+// as a Z, the 6 as an E and the 9 as a 5. Round tops and bottoms keep the 0, 6, 8 and 9 apart
+// from the square letters, and the point is two by two, as heavy as a stroke.
+const char* reentry_digit(char ch)
+{
+	static const struct { char c; const char* rows; } font[] = {
+	    {'0', ".#.#.##.##.##.##.#.#."}, {'1', ".#.##..#..#..#..#.###"}, {'2', ".#.#.#..#..#.#.#..###"},
+	    {'3', "##...#..#.##..#..###."}, {'4', "#.##.##.####..#..#..#"}, {'5', "####..##...#..#..###."},
+	    {'6', ".###..#..##.#.##.#.#."}, {'7', "###..#..#.#..#.#..#.."}, {'8', ".#.#.##.#.#.#.##.#.#."},
+	    {'9', ".#.#.##.#.##..#..###."}, {'.', "...............##.##."}, {'-', ".........###........."},
+	    {':', "...##.......##......."},
+	};
+	for (const auto& g : font)
+		if (g.c == ch) return g.rows;
+	return nullptr;
+}
+
 // The re-entry display's strip: cells 4 units wide, so that a tape's labels end a unit short of
-// its ticks at the columns the display gives them; the 3 x 5 glyphs stand 7 rows high (their
-// second and fourth rows doubled) to be read at that width. Cell 15 holds the ticks.
+// its ticks at the columns the display gives them, with the 3 x 7 digits above. Cell 15 holds
+// the ticks.
 ART_canvas narrow_digits(int rows)
 {
 	ART_canvas c(64, 12 * rows);
 	static const char cells[] = "0123456789._-:";
 	for (int r = 0; r < rows; r++) {
 		for (int i = 0; i < 14; i++) {
-			const char* g = ART_tiny_glyph(cells[i]);
+			const char* g = reentry_digit(cells[i]);
 			if (!g) continue;
-			for (int row = 0, y = 12 * r + 8; row < 5; row++)
-				for (int n = (row == 1 || row == 3) ? 2 : 1; n > 0; n--, y--)
-					for (int k = 0; k < 3; k++)
-						if (g[row * 3 + k] == '#') c.put(4 * i + k, y, HUD);
+			for (int row = 0; row < 7; row++)
+				for (int k = 0; k < 3; k++)
+					if (g[row * 3 + k] == '#') c.put(4 * i + k, 12 * r + 8 - row, HUD);
 		}
 		c.rect(15 * 4, 12 * r + 5, 15 * 4 + (r == 0 ? 4 : 2), 12 * r + 7, HUD);
 	}

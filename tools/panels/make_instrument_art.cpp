@@ -187,7 +187,8 @@ ART_canvas drum_strip(int drum, int equal)
 		GEO_column col = GEO_drum_column(drum < 0 ? 6 : drum, k);
 		for (int cell = 0; cell < 14; cell++) {
 			int digit = ((cell - 1) % 10 + 10) % 10;
-			ART_char(c, (int)col.left + 2, cell * GEO_DRUM_CELL + 4, (char)('0' + digit), 1, WHITE);
+			int lead = col.right - col.left < GEO_DRUM_W ? 1 : 2;  // narrow columns: the glyph centred
+			ART_char(c, (int)col.left + lead, cell * GEO_DRUM_CELL + 4, (char)('0' + digit), 1, WHITE);
 		}
 	}
 	return c;

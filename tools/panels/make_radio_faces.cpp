@@ -34,9 +34,11 @@ struct plate {
 		c.ring(cx + x, cy + y, 0, 1.5f, R_DARK);
 	}
 	// A readout window of `cells` digit cells of 6 from its left edge x, centred on y.
-	void window(float x, float y, int cells)
+	// A black window about `cells` digits of 6 units whose left edges stand `pitch` apart.
+	void window(float x, float y, int cells, int pitch = 6)
 	{
-		c.rect((int)(cx + x) - 2, (int)(cy + y) - 7, (int)(cx + x) + 6 * cells + 2, (int)(cy + y) + 7, R_BLACK);
+		c.rect((int)(cx + x) - 2, (int)(cy + y) - 7, (int)(cx + x) + pitch * (cells - 1) + 6 + 2, (int)(cy + y) + 7,
+		       R_BLACK);
 	}
 	void box(float x1, float y1, float x2, float y2, const unsigned char col[4])
 	{
@@ -202,8 +204,12 @@ bool combined_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_ca
 // The label strip: cells 2 KT, 3 NM, 4 MIN, 5 MHZ (0 and 1 unused but not empty).
 ART_canvas dme_labels()
 {
+	// "KT" and "MIN" stand two units right of their cells' middle: the heads set them close
+	// after the figures, which they touched ("120KT", "6MIN").
 	static const char* t[6] = {"-", "-", "KT", "NM", "MIN", "MHZ"};
-	return cells(6, 20, [](ART_canvas& c, float x, float y, int i) { ART_centred(c, x, y, t[i], R_AMBER); });
+	return cells(6, 20, [](ART_canvas& c, float x, float y, int i) {
+		ART_centred(c, x + (i == 2 || i == 4 ? 2.0f : 0.0f), y, t[i], R_AMBER);
+	});
 }
 
 bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canvas& l4)
@@ -239,7 +245,10 @@ bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 		});
 	} else {
 		p.knob(64, -5);
-		p.window(-76, -4, 5), p.window(-76, 10, 5), p.window(-22, 10, 3);
+		// Each window holds its figures and the unit the head writes after them (the distance's
+		// "NM" 40 units on, the speed's "KT" 22, the time's "MIN" 24), up to the mode buttons.
+		p.window(-76, -4, 8), p.window(-76, 10, 8);
+		p.box(-24, 3, 12, 17, R_BLACK);
 		// Cells 0-2 the mode buttons with one pressed, 3-4 the NAV select with one pressed.
 		l1 = cells(5, 36, [](ART_canvas& c, float x, float y, int i) {
 			if (i < 3)
@@ -294,7 +303,7 @@ bool transponder(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 	} else if (k == 240) {
 		plate p(100, 80, bezel);
 		p.knob(16, -21, 8.5f);  // the IDENT and TEST buttons stand inside its outer square
-		p.window(-25, 17, 4);
+		p.window(-25, 17, 4, 10);  // the code's digits 10 apart, as the head sets them
 		p.legend(28, 33, "1 2", R_GREY);
 		base = p.c;
 	} else {
@@ -304,7 +313,7 @@ bool transponder(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 		plate p(big ? 130 : 100, big ? 64 : 40, bezel);
 		static const char* keys[9] = {"1", "2", "3", "4", "5", "6", "7", "0", "C"};
 		for (int i = 0; i < 9; i++) button(p.c, p.cx + xs[i % 3], p.cy + ys[i / 3], s, false, keys[i]);
-		p.window(big ? 27 : 12, big ? 12 : 8, 4);
+		p.window(big ? 27 : 12, big ? 12 : 8, 4, 8);  // the code's digits 8 apart, as the keypad sets them
 		float ix = big ? 17 : 4, iy = big ? -15 : -9;
 		button(p.c, p.cx + ix, p.cy + iy, big ? 7 : 5, false, big ? "ID" : "I");
 		base = p.c;

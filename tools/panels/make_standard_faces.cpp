@@ -7,6 +7,7 @@
 
 #include "panel/p_std_laws.h"
 #include "tools/panels/instrument_art.h"
+#include "tools/panels/instrument_geometry.h"
 #include "tools/world_tex/world_tex.h"
 
 namespace {
@@ -233,21 +234,50 @@ ART_canvas globe_texture()
 
 bool is_round_altimeter(int k) { return (k >= 94 && k <= 99) || k == 525 || k == 526; }
 
-// Numerals 0 to 9 where the long needle points at each hundred feet, ticks every 20 ft.
-ART_canvas altimeter_face(const unsigned char bezel[4])
+// The dials with digit windows: an altitude window above the pivot and the millibar and inch
+// windows below it, 40 units apart.
+bool has_drums(int k) { return (k >= 97 && k <= 99) || k == 526; }
+
+// Numerals 0 to 9 where the long needle points at each hundred feet, ticks every 20 ft. On the
+// dials with digit windows the numerals stand further out (43), so that the 3, 4, 6 and 7 keep
+// clear of the pressure windows' frames, and the "ALT" the altitude window would cover is left
+// out.
+ART_canvas altimeter_face(int k, const unsigned char bezel[4])
 {
 	ART_canvas c = face(bezel);
+	float r = has_drums(k) ? 43.0f : 40.0f;
 	for (int ft = 0; ft < 1000; ft += 20) {
 		float a = ALT_default_angle((float)ft, 0);
 		bool hundred = ft % 100 == 0;
 		tick(c, hundred ? 49 : 53, 59, a, hundred ? 1.2f : 0.6f, WHITE);
 		if (hundred) {
 			float x, y;
-			polar(c, 40, a, &x, &y);
+			polar(c, r, a, &x, &y);
 			centred(c, x, y, std::to_string(ft / 100), 1, WHITE);
 		}
 	}
-	centred(c, 64, 88, "ALT", 1, WHITE);
+	if (!has_drums(k)) centred(c, 64, 88, "ALT", 1, WHITE);
+	return c;
+}
+
+// The frames of the digit windows, one cell each, 60 wide: cell 0 about the altitude drums
+// (`digits` columns of 14, a 2-unit frame), cells 1 and 2 about the four pressure columns of
+// 8 (a 1-unit frame), each centred in its cell and clear outside its frame. The picture's
+// height (16) sets the rows of the drums the windows show: the glyph's seven rows and a
+// blank row above and below.
+ART_canvas altimeter_windows(int digits, const unsigned char bezel[4])
+{
+	const int CW = 60, H = 16;
+	ART_canvas c(3 * CW, H);
+	auto window = [&](int cell, int inner_w, int edge) {
+		int x0 = CW * cell + (CW - inner_w) / 2 - edge, x1 = x0 + inner_w + 2 * edge;
+		int y0 = edge == 2 ? 0 : 1, y1 = H - y0;
+		c.rect(x0, y0, x1, y1, bezel);
+		c.rect(x0 + edge, y0 + edge, x1 - edge, y1 - edge, CLEAR);
+	};
+	window(0, 14 * digits, 2);
+	window(1, 4 * GEO_PRESS_W, 1);
+	window(2, 4 * GEO_PRESS_W, 1);
 	return c;
 }
 
@@ -478,8 +508,9 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
 		return true;
 	}
 	if (is_round_altimeter(k)) {
-		base = altimeter_face(bezel);
+		base = altimeter_face(k, bezel);
 		l2 = altimeter_needles();
+		if (has_drums(k)) l3 = altimeter_windows(k == 99 ? 4 : 3, bezel);
 		if (k == 94) {  // the setting windows: a thin slit for each tape
 			l3 = ART_canvas(80, 20);
 			l3.rect(0, 0, 80, 20, bezel);
