@@ -142,8 +142,8 @@ void OGL_probe_and_report()
 	xer << "max_iso_filtering:" << ren.max_iso << "\n";
 	xer.flags(f);
 	if (ren.iso_cap > 0.0f && ren.iso_cap < ren.max_iso)
-		xer << "Software renderer: runways, roads and rails filtered at anisotropy " << ren.iso_cap
-		    << ", not the driver's " << ren.max_iso << "\n";
+		xer << "Software renderer: runways, roads and rails filtered at anisotropy " << (int)ren.iso_cap
+		    << ", not the driver's " << (int)ren.max_iso << "\n";
 	xer.precision(prec);
 	xer << "max texture size :" << max_size << "\n";
 	xer.flush();
