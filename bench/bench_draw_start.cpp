@@ -3,7 +3,8 @@
 // swap, the airports and placed objects alone and the map view of the map windows per tab at
 // zoom 1 and 10, in a private installation (see tests/render/start/default_start.h). Frames per second
 // are printed beside the target of 60 as a ratio from the same run, the noon frame and panel
-// beside the same with the windscreen-corner displays off (x_insets_off), with the processor
+// beside the same with the windscreen-corner displays off (x_insets_off) and with the roads and
+// their traffic off (x_roads_off), with the processor
 // time of all threads per frame (cpu_ms). Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1
 // for Mesa's software renderer).
 #include <benchmark/benchmark.h>
@@ -115,11 +116,25 @@ void BM_DefaultStartNoonInsetsOff(benchmark::State& state)
 	set_reference(state, "noon_insets_off", "frame_ms");
 }
 
+// The same with roads, railways, power lines, rivers and their traffic off, as the start was
+// before they were drawn from the start: their cost is the noon frame over it (x_roads_off).
+void BM_DefaultStartNoonRoadsOff(benchmark::State& state)
+{
+	start_once();
+	int vectors = stg.drawvectors, cars = stg.drawcars;
+	stg.drawvectors = stg.drawcars = 0;
+	draw_at(state, 12.0f);
+	stg.drawvectors = vectors, stg.drawcars = cars;
+	state.counters["frame_ms"] = state.counters["fps"] > 0.0 ? 1000.0 / state.counters["fps"] : 0.0;
+	set_reference(state, "noon_roads_off", "frame_ms");
+}
+
 void BM_DefaultStartNoon(benchmark::State& state)
 {
 	draw_at(state, 12.0f);
 	state.counters["frame_ms"] = state.counters["fps"] > 0.0 ? 1000.0 / state.counters["fps"] : 0.0;
 	print_ratio(state, "noon_insets_off", "frame_ms", "x_insets_off");
+	print_ratio(state, "noon_roads_off", "frame_ms", "x_roads_off");
 }
 void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
@@ -303,6 +318,7 @@ void BM_MapView(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_DefaultStartNoonInsetsOff)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultStartNoonRoadsOff)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearCoverNoon)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);

@@ -104,5 +104,6 @@ void OGL_box_reduce(unsigned char* a, int w, int h, int bytes, int* nw, int* nh)
 int OGL_tex_repeats(int id);
 // Minifying and magnifying filters of a texture id and filter code.
 void OGL_tex_filters(int id, int filter_type, int* min_filter, int* mag_filter);
-// Anisotropy of a texture id.
+// Anisotropy of a texture id: the driver's largest (ren.max_iso) for runways, roads and rails,
+// held to ren.iso_cap when that is set and smaller; 1 for every other id.
 float OGL_tex_aniso(int id);

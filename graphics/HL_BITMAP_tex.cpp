@@ -69,7 +69,8 @@ int OGL_tex_repeats(int id)
 
 float OGL_tex_aniso(int id)
 {
-	return (in_range(id, 50, 176) || in_range(id, 364, 376)) ? ren.max_iso : 1.0f;
+	if (!in_range(id, 50, 176) && !in_range(id, 364, 376)) return 1.0f;
+	return ren.iso_cap > 0.0f && ren.iso_cap < ren.max_iso ? ren.iso_cap : ren.max_iso;
 }
 
 void OGL_tex_filters(int id, int filter_type, int* min_filter, int* mag_filter)

@@ -1,6 +1,7 @@
 // The OpenGL capability probe, its report and the fixed state.
 #include "graphics/HL_GLCAPS.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "framework/hl_alert.h"
@@ -48,6 +49,17 @@ ogl_caps OGL_scan_caps(const string& version, const string& ext)
 	                   OGL_has_extension(ext, "GL_EXT_texture_compression_s3tc");
 	return c;
 }
+
+int OGL_is_software_renderer(const string& renderer)
+{
+	string low(renderer);
+	for (char& ch : low) ch = (char)std::tolower((unsigned char)ch);
+	for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+		if (low.find(name) != string::npos) return 1;
+	return 0;
+}
+
+float OGL_iso_cap_of_renderer(const string& renderer) { return OGL_is_software_renderer(renderer) ? 1.0f : 0.0f; }
 
 // A driver text kept within the 500-character buffers of the report.
 static string driver_text(GLenum which)
@@ -107,6 +119,7 @@ void OGL_probe_and_report()
 		glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &iso);
 		ren.max_iso = iso;
 	}
+	ren.iso_cap = OGL_iso_cap_of_renderer(renderer);
 	GLint max_size = 0;
 	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
 
@@ -128,6 +141,9 @@ void OGL_probe_and_report()
 	xer.precision(6);
 	xer << "max_iso_filtering:" << ren.max_iso << "\n";
 	xer.flags(f);
+	if (ren.iso_cap > 0.0f && ren.iso_cap < ren.max_iso)
+		xer << "Software renderer: runways, roads and rails filtered at anisotropy " << (int)ren.iso_cap
+		    << ", not the driver's " << (int)ren.max_iso << "\n";
 	xer.precision(prec);
 	xer << "max texture size :" << max_size << "\n";
 	xer.flush();

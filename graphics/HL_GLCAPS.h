@@ -16,6 +16,13 @@ int OGL_has_extension(const string& extensions, const char* name);
 int OGL_version_at_least_12(const string& version);
 // The probe flags from the driver's version and extension texts.
 ogl_caps OGL_scan_caps(const string& version, const string& extensions);
+// 1 when the renderer text names one of the software renderers (llvmpipe, softpipe, swrast, the
+// "Software Rasterizer"), in any case: they draw on the processor's cores.
+int OGL_is_software_renderer(const string& renderer);
+// The anisotropy the runway, road and rail textures are held to on that renderer: 1 on a
+// software renderer, where filtering them at the driver's largest degree holds frames for
+// seconds when they fill the view; 0 (no hold: the driver's largest) on every other.
+float OGL_iso_cap_of_renderer(const string& renderer);
 // Probes the driver, sets the capability globals, writes the report to xer, sets the fixed
 // state and fetches the multitexture entry points.
 void OGL_probe_and_report();

@@ -7,6 +7,7 @@ struct ren_struct {
 	int night_vision_on;  // non-zero turns every interface colour green
 	int num_tex_units;    // texture units the driver offers, 0 when it cannot say
 	float max_iso;        // largest anisotropic filtering degree the driver offers
+	float iso_cap;        // degree the runway, road and rail textures are held to (0: max_iso)
 	int view_type_act;    // the view being drawn (1500 the forward panel view ...)
 	int trans_panel;      // the cockpit panel is drawn see-through
 	int sunglasses_on;    // the sunglasses view filter is on

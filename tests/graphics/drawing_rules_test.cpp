@@ -306,6 +306,40 @@ TEST(TextureParameters, WrapFilterAndAnisotropyByIdAndCode)
 	EXPECT_EQ(mn, GL_LINEAR);
 }
 
+// A renderer that names itself a software one holds the runway, road and rail textures at
+// anisotropy 1; every other keeps the driver's largest degree, and the other ids stay at 1.
+TEST(TextureParameters, SoftwareRendererHoldsTheFilteredTexturesAtAnisotropyOne)
+{
+	const struct {
+		const char* renderer;
+		int software;
+	} cases[] = {
+	    {"llvmpipe (LLVM 15.0.7, 256 bits)", 1},
+	    {"softpipe", 1},
+	    {"Mesa DRI swrast", 1},
+	    {"Software Rasterizer", 1},
+	    {"LLVMPIPE", 1},
+	    {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0},
+	    {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.7, DRM 3.49, 6.1.0-18-amd64)", 0},
+	    {"NVIDIA GeForce GTX 1080/PCIe/SSE2", 0},
+	    {"Apple M1", 0},
+	    {"", 0},
+	};
+	float keep_max = ren.max_iso, keep_cap = ren.iso_cap;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.renderer);
+		EXPECT_EQ(OGL_is_software_renderer(c.renderer), c.software);
+		ren.max_iso = 16.0f;
+		ren.iso_cap = OGL_iso_cap_of_renderer(c.renderer);
+		for (int id : {50, 100, 176, 364, 376}) EXPECT_EQ(OGL_tex_aniso(id), c.software ? 1.0f : 16.0f) << id;
+		for (int id : {49, 177, 230, 377}) EXPECT_EQ(OGL_tex_aniso(id), 1.0f) << id;
+		// A driver without anisotropic filtering reports 0: nothing is set then.
+		ren.max_iso = 0.0f;
+		EXPECT_EQ(OGL_tex_aniso(100), 0.0f);
+	}
+	ren.max_iso = keep_max, ren.iso_cap = keep_cap;
+}
+
 // The generated atlas as the loader reads it: every element's centre texel holds that element.
 TEST(InterfaceAtlas, EveryRectangleHoldsItsOwnElement)
 {

@@ -114,6 +114,13 @@ TEST_F(GL, WindowOpensAndTheProbeWritesItsReport)
 	size_t iso = rep.find("max_iso_filtering:");
 	std::string iso_line = rep.substr(iso, rep.find('\n', iso) - iso);
 	EXPECT_EQ(iso_line.size() - iso_line.find('.') - 1, 6u) << iso_line;  // six decimals
+	// On a software renderer one line says that the filtered textures are held at anisotropy 1.
+	const char* r = (const char*)glGetString(GL_RENDERER);
+	bool held = r && OGL_is_software_renderer(r) && ren.max_iso > 1.0f;
+	EXPECT_EQ(rep.find("Software renderer: runways, roads and rails filtered at anisotropy 1, not the driver's") !=
+	              std::string::npos,
+	          held)
+	    << rep;
 	// The fixed state.
 	EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
 	EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
@@ -536,7 +543,9 @@ TEST_F(GL, TextureParametersMipLevelsAndMemoryById)
 		GLfloat iso = 0;
 		OGL_bind(100, 0);
 		glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &iso);
-		EXPECT_EQ(iso, ren.max_iso);
+		// The driver's largest degree, or 1 on a software renderer.
+		const char* r = (const char*)glGetString(GL_RENDERER);
+		EXPECT_EQ(iso, OGL_is_software_renderer(r ? r : "") ? 1.0f : ren.max_iso) << (r ? r : "");
 		OGL_bind(230, 0);
 		glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &iso);
 		EXPECT_EQ(iso, 1.0f);
