@@ -173,7 +173,7 @@ bool ink_of(int kind, int layer, win_box* b)
 // the horizon line, the ground or the synthetic terrain's wireframe, its digits were lost.
 void backing(int layer)
 {
-	const float DARK = 0.8f;
+	const float DARK = 0.9f;
 	win_box b;
 	if (!ink_of(ins_type, layer, &b)) return;
 	float k = ins_size > 0.0f ? ins_size : 1.0f;
