@@ -61,16 +61,17 @@ int drum_index(int kind)
 
 // The counters of the head-up display (its speed and altitude drums) and of the systems
 // display's engine page stand for electronic readouts: each drum rests on its nearest whole
-// digit and rolls to the next only over the middle fifth of the way between them. Left to roll
+// digit and rolls to the next only over the middle tenth of the way between them. Left to roll
 // with the value's fraction, a drum held a part glyph for as long as the value stayed there
 // ("035." for seconds).
 bool stepping_counter(int kind) { return kind == 555 || kind == 556 || (kind >= 196 && kind <= 205); }
 
 // The ones drum's position on a stepping counter: the whole digit nearest the value, rolling to
-// the next over the middle fifth.
+// the next over the middle tenth (a value held there, as an altitude on the ground, shows the
+// roll: the narrower the band, the rarer that is).
 float stepped(float d)
 {
-	const float ROLL = 0.2f;
+	const float ROLL = 0.1f;
 	float lo = std::floor(d), f = d - lo;
 	return lo + lim((f - 0.5f + 0.5f * ROLL) / ROLL, 0.0f, 1.0f);
 }

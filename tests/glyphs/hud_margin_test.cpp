@@ -426,7 +426,7 @@ struct hud_moment {
 	bool ils;  // an ILS selected and received
 };
 // On the ground at the start, in a climb (radio altitude beyond its readout's reach) and on an
-// ILS final. No value lies where a drum is rolling (the middle fifth between two digits).
+// ILS final. No value lies where a drum is rolling (the middle tenth between two digits).
 const hud_moment MOMENTS[] = {
     {"at rest on the ground", 0.0f, 36.0f, 0.0f, 0.0f, 0.0f, 0.0f, 4.4f, 0.0f, false},
     {"climbing", 181.8f, 3482.0f, 3100.0f, 193.4f, 0.297f, 1850.0f, 23.4f, 10.0f, false},
@@ -606,7 +606,7 @@ TEST_F(HudReadback, SpeedDrumRestsOnWholeDigitsAndRollsWithBothNeighbours)
 			EXPECT_LE(std::fabs(off), 1.0f) << kts << " kt: a lone digit " << off << " px off its place\n" << art;
 		}
 		float f = kts - std::floor(kts);
-		if (f < 0.38f || f > 0.62f) EXPECT_EQ(runs.size(), 1u) << kts << " kt: not resting on a whole digit\n" << art;
+		if (f < 0.44f || f > 0.56f) EXPECT_EQ(runs.size(), 1u) << kts << " kt: not resting on a whole digit\n" << art;
 	}
 }
 

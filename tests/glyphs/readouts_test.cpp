@@ -816,7 +816,7 @@ TEST_F(Readouts, SystemsDisplayCountersRestOnWholeDigitsAndRollWithBothNeighbour
 			EXPECT_LE(std::fabs(off), 1.0f) << v << ": a lone digit " << off << " px off its place\n" << GR_art(col);
 		}
 		float fr = v - std::floor(v);
-		if (fr < 0.38f || fr > 0.62f) {
+		if (fr < 0.44f || fr > 0.56f) {
 			EXPECT_EQ(runs.size(), 1u) << v << ": not resting on a whole digit\n" << GR_art(col);
 			float x0 = 1e9f;
 			for (const PANEL_quad& q : all) x0 = std::min(x0, q.x[0]);
