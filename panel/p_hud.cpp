@@ -168,6 +168,20 @@ bool ink_of(int kind, int layer, win_box* b)
 	return true;
 }
 
+// A dark backing under the box round the ink of layer `layer` of the slot being drawn (a pixel
+// beyond it each way), drawn before the box and its digits: the HUD's green over the green of
+// the horizon line, the ground or the synthetic terrain's wireframe, its digits were lost.
+void backing(int layer)
+{
+	const float DARK = 0.9f;
+	win_box b;
+	if (!ink_of(ins_type, layer, &b)) return;
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	float x0 = std::floor(b.x0) - 1.0f, y0 = std::floor(b.y0) - 1.0f, x1 = std::ceil(b.x1) + 1.0f, y1 = std::ceil(b.y1) + 1.0f;
+	if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return;
+	PANEL_fill(15, DARK, (x0 - mnw.win_x) / k, (y0 - mnw.win_y) / k, (x1 - x0) / k, (y1 - y0) / k);
+}
+
 // The boxes moving symbols keep clear of, a pixel of margin round each, as they stand in this
 // view: every readout box with its caption, each lit marker lamp, the source annunciator's
 // text, the speed tape's drum box and the heading tape's frame; with `tapes`, also the altitude
@@ -328,6 +342,7 @@ bool marks_of(int kind, win_box* b)
 
 void tape(bool speed)
 {
+	backing(3);
 	background(3);
 	float below, above;
 	tape_ends(&below, &above);
@@ -429,6 +444,7 @@ float readout_value(int kind)
 
 void readout(const readout_form& f)
 {
+	backing(1);
 	background(1, f.kind == 564 ? (con.metric_press ? 1 : 0) : 0, f.kind == 564 ? 2 : 1);
 	float value = readout_value(f.kind);
 	if (f.kind == 565 && !(value < 2500.0f)) return;

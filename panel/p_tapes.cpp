@@ -59,6 +59,23 @@ int drum_index(int kind)
 	return -1;
 }
 
+// The counters of the head-up display (its speed and altitude drums) and of the systems
+// display's engine page stand for electronic readouts: each drum rests on its nearest whole
+// digit and rolls to the next only over the middle tenth of the way between them. Left to roll
+// with the value's fraction, a drum held a part glyph for as long as the value stayed there
+// ("035." for seconds).
+bool stepping_counter(int kind) { return kind == 555 || kind == 556 || (kind >= 196 && kind <= 205); }
+
+// The ones drum's position on a stepping counter: the whole digit nearest the value, rolling to
+// the next over the middle tenth (a value held there, as an altitude on the ground, shows the
+// roll: the narrower the band, the rarer that is).
+float stepped(float d)
+{
+	const float ROLL = 0.1f;
+	float lo = std::floor(d), f = d - lo;
+	return lo + lim((f - 0.5f + 0.5f * ROLL) / ROLL, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 void plot_solid_tape_vert(float x, float y, float value, int col, int cells)
@@ -105,6 +122,38 @@ void plot_solid_tape_horz(float x, float y, float value, int cell, int cells, in
 	if (cell >= 0) plot_ins_overlay(x, y, 0, cell, (float)cells, 0, 0, 3);
 }
 
+namespace {
+
+// One column of a stepping counter at drum position D: the strip's cells hold their digits far
+// apart (a glyph in the middle of a cell twice its height), so a window of one cell showed the
+// glyph leaving with none coming in ("1" half a cell up over a blank). The column is drawn as a
+// drum of close-set digits instead: a window of `pitch` strip rows (a little more than a glyph,
+// and no more than the counter's window) shows the digit it rests on whole, and while it rolls
+// the part of that digit still in the window and the part of the next come in at the other edge,
+// each cut from its own cell. Rows count up the strip, as the window's y does.
+void stepping_column(int tex, int col, float X0, float Y0, float lft, float rgt, float bot, float top, float hh, float D)
+{
+	float cell = (top - bot) / 14.0f;
+	float pitch = lo_of(2.0f * hh, 0.75f * cell);
+	if (!(pitch > 0.0f)) return;
+	float lo = std::floor(D), f = D - lo;
+	float centre = bot + (lo + 1.5f) * cell;  // the middle of the cell of digit `lo`
+	float k = ins_size, half = 0.5f * pitch, cut = half - f * pitch;  // where the two digits meet
+	auto part = [&](float y0, float y1, float r0) {  // window rows y0..y1 from strip row r0 up
+		if (!(y1 > y0)) return;
+		float px[4] = {X0 + lft * k, X0 + lft * k, X0 + rgt * k, X0 + rgt * k};
+		float py[4] = {Y0 + y0 * k, Y0 + y1 * k, Y0 + y1 * k, Y0 + y0 * k};
+		float a = lft / tot_x(tex), b = rgt / tot_x(tex);
+		float c = r0 / tot_y(tex), e = (r0 + y1 - y0) / tot_y(tex);
+		float st[4] = {a, a, b, b}, tt[4] = {c, e, e, c};
+		PANEL_quad_win(tex, col, px, py, st, tt);
+	};
+	part(-half, cut, centre - half + f * pitch);  // the digit it rests on, moving down and out
+	part(cut, half, centre + cell - half);        // the next one, coming in from the top
+}
+
+}  // namespace
+
 void plot_solid_0_10_vert(float x, float y, float value, int digits, int cell, int cells, int lit)
 {
 	if (digits < 1 || digits > 6) return;  // six drums at most; none is nothing to draw
@@ -118,6 +167,8 @@ void plot_solid_0_10_vert(float x, float y, float value, int digits, int cell, i
 	d[3] = (float)((n / 100) % 10);
 	d[4] = (float)((n / 10) % 10);
 	d[5] = v - 100000.0f * d[0] - 10000.0f * d[1] - 1000.0f * d[2] - 100.0f * d[3] - 10.0f * d[4];
+	bool stepping = stepping_counter(ins_type);
+	if (stepping) d[5] = stepped(d[5]);
 	// A drum starts to turn while the one below it rolls from 9 to 10.
 	for (int i = 5; i > 0; i--)
 		if (d[i] > 9.0f) d[i - 1] += d[i] - 9.0f;
@@ -158,6 +209,10 @@ void plot_solid_0_10_vert(float x, float y, float value, int digits, int cell, i
 	float hh = round_out(H(win) * 0.5f) - 1.0f;
 	for (int i = 0; i < digits; i++) {
 		float D = d[6 - digits + i];
+		if (stepping) {
+			stepping_column(tex, lit ? 42 : 0, X0, Y0, lft[i], rgt[i], bot[i], top[i], hh, D);
+			continue;
+		}
 		float r = bot[i] + (D + 1.5f) * (top[i] - bot[i]) / 14.0f;
 		float px[4] = {X0 + lft[i] * ins_size, X0 + lft[i] * ins_size, X0 + rgt[i] * ins_size,
 		               X0 + rgt[i] * ins_size};

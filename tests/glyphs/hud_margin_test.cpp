@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include <algorithm>
 #include <map>
@@ -415,3 +416,198 @@ TEST_F(HudMargin, SpeedMarkersKeepOffTheTapeLabels)
 		}
 	}
 }
+
+namespace {
+
+// A moment of flight the HUD is read at: what the instruments give it.
+struct hud_moment {
+	const char* name;
+	float kts, feet, agl_ft, gs_kts, mach, fpm, wind_kts, pitch;
+	bool ils;  // an ILS selected and received
+};
+// On the ground at the start, in a climb (radio altitude beyond its readout's reach) and on an
+// ILS final. No value lies where a drum is rolling (the middle tenth between two digits).
+const hud_moment MOMENTS[] = {
+    {"at rest on the ground", 0.0f, 36.0f, 0.0f, 0.0f, 0.0f, 0.0f, 4.4f, 0.0f, false},
+    {"climbing", 181.8f, 3482.0f, 3100.0f, 193.4f, 0.297f, 1850.0f, 23.4f, 10.0f, false},
+    {"on a final", 138.3f, 1203.0f, 984.2f, 131.6f, 0.212f, -712.0f, 12.4f, -2.5f, true},
+};
+
+class HudReadback : public HudMargin {
+protected:
+	void fly(const hud_moment& m)
+	{
+		flt[0].v_ind_kts = m.kts;
+		flt[0].h_ind_ft = m.feet;
+		flt[0].y_agl_mtr = m.agl_ft / con.mtrstoft;
+		flt[0].vx = m.gs_kts / con.msctokts, flt[0].vz = 0.0f;
+		flt[0].Mach = m.mach;
+		flt[0].vvi_ind_fpm = m.fpm;
+		atm.wind_spd_msc = m.wind_kts / con.msctokts;
+		nav.baro_setting_HG = 29.92f;
+		nav.radalt_bug_ft = 200.0f;
+		nav.HSIsel = 0;
+		nav.nav_type[0] = m.ils ? 4 : 0;
+		nav.vdef_dots[0] = nav.hdef_dots[0] = 0.3f;
+		pitch(m.pitch);
+	}
+	// The text a readout means for `value`: the whole part of |value| x 10^decimals in its
+	// places, no leading zeros (but after the Mach point), a dash before a negative that shows.
+	static std::string meant(int kind, float value)
+	{
+		static const int decimals[7] = {0, 3, 0, 0, 0, 0, 0}, places[7] = {4, 5, 4, 4, 4, 2, 4};
+		int i = kind - 562;
+		if (kind == 565 && !(value < 2500.0f)) return "";
+		long long n = (long long)std::trunc(std::fabs(value) * std::pow(10.0f, (float)decimals[i]));
+		long long top = 1;
+		for (int p = 0; p < places[i]; p++) top *= 10;
+		n %= top;
+		if (kind == 563) {
+			char frac[8];
+			std::snprintf(frac, sizeof frac, "%03lld", n % 1000);
+			return (n >= 1000 ? std::to_string(n / 1000) : "") + "." + frac;
+		}
+		if (n == 0) return "";
+		return (value < 0.0f ? "-" : "") + std::to_string(n);
+	}
+	// The digits a counter of `digits` drums rests on for `value`: the nearest whole number.
+	static std::string drums(float value, int digits)
+	{
+		char buf[16];
+		std::snprintf(buf, sizeof buf, "%0*ld", digits, std::lround(value));
+		return buf;
+	}
+};
+
+// The HUD read as a person reads it, at rest, climbing and on a final: every readout's digits
+// and both tapes' drums, taken from the window pixels their quads cover and read against the
+// standard font, are the number the instrument was given, point and sign included.
+TEST_F(HudReadback, EveryNumberReadsAsItsValueAtRestClimbingAndOnAFinal)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	for (const hud_moment& m : MOMENTS) {
+		fly(m);
+		const float values[7] = {m.gs_kts, m.mach, 2992.0f, m.agl_ft, m.fpm, m.wind_kts, 200.0f};
+		for (int kind = 562; kind <= 568; kind++) {
+			std::string art, want = meant(kind, values[kind - 562]);
+			std::string read = read_ink(slot_of(kind), 4, 0, 0, 8, 12, &art);
+			EXPECT_EQ(read, want) << m.name << ": readout " << kind << " drawn as\n" << art;
+		}
+		// The drums: the speed's three columns of 14, the altitude's four of 10 counting tens of
+		// feet, read at their strip's size (as the tapes' labels are: drawn at the airliner's 0.7
+		// the standard font's reading of glyphs 5 pixels wide is not to be trusted).
+		std::string art;
+		for (int kind : {555, 556}) {
+			int s = slot_of(kind);
+			float size = veh[0].ins_size[s];
+			veh[0].ins_size[s] = 1.0f;
+			std::string read = read_ink(s, 1, 0, 16, kind == 555 ? 14 : 10, 16, &art);
+			veh[0].ins_size[s] = size;
+			EXPECT_EQ(read, kind == 555 ? drums(m.kts, 3) : drums(m.feet * 0.1f, 4))
+			    << m.name << ": the drums of " << kind << "\n" << art;
+		}
+	}
+}
+
+// Nothing else lies across a readout's box or a tape's drum box at those moments: no other
+// part's text, tick, scale, needle or symbol, and none of the tape's own labels, ticks or bugs.
+TEST_F(HudReadback, NoOtherInkCrossesTheBoxesAtRestClimbingAndOnAFinal)
+{
+	for (const hud_moment& m : MOMENTS) {
+		fly(m);
+		std::vector<std::pair<int, clip_box>> boxes;
+		for (int kind = 562; kind <= 568; kind++) boxes.push_back({kind, bounds(ink(slot_of(kind), 1))});
+		for (int kind : {555, 556}) boxes.push_back({kind, bounds(ink(slot_of(kind), 3))});
+		for (const hud_part& p : PARTS) {
+			int s = slot_of(p.kind);
+			for (int l = 1; l <= 4; l++) {
+				std::vector<ink_px> px = ink(s, l);
+				for (const auto& b : boxes) {
+					// A box's own picture and digits, and a tape's drum, stand in it by design.
+					if (p.kind == b.first && (p.kind >= 562 || l == 1 || l == 3)) continue;
+					EXPECT_EQ(inside(px, b.second), 0) << m.name << ": layer " << l << " of " << p.base << " ("
+					                                   << at(px, b.second) << ") in the box of " << b.first << " "
+					                                   << where(b.second);
+				}
+			}
+		}
+	}
+}
+
+// Each readout and each drum box is drawn over a dark backing of its own that covers its frame,
+// caption and digits, laid down before them: over the green horizon, the ground or the synthetic
+// terrain's wireframe the green digits were lost.
+TEST_F(HudReadback, ReadoutsAndDrumBoxesStandOnADarkBacking)
+{
+	fly(MOMENTS[2]);
+	struct {
+		int kind, box_layer;
+	} parts[] = {{562, 1}, {563, 1}, {564, 1}, {565, 1}, {566, 1}, {567, 1}, {568, 1}, {555, 3}, {556, 3}};
+	for (auto p : parts) {
+		int s = slot_of(p.kind);
+		std::vector<ink_px> own;
+		for (int l : {p.box_layer, p.kind >= 562 ? 4 : 1}) {
+			std::vector<ink_px> px = ink(s, l);
+			own.insert(own.end(), px.begin(), px.end());
+		}
+		ASSERT_FALSE(own.empty()) << p.kind;
+		clip_box need = bounds(own);
+		quads.clear();
+		mnw.totl_time += 1.0f;
+		HUD_reg_plot(s);
+		int first_ink = -1, backing = -1;
+		for (size_t i = 0; i < quads.size(); i++) {
+			const PANEL_quad& q = quads[i];
+			if (q.tex != 0) {
+				if (first_ink < 0) first_ink = (int)i;
+				continue;
+			}
+			bool dark = q.rgba[0] + q.rgba[1] + q.rgba[2] < 0.05f && q.rgba[3] >= 0.6f;
+			float x0 = std::min(q.x[0], q.x[2]), x1 = std::max(q.x[0], q.x[2]);
+			float y0 = std::min(q.y[0], q.y[1]), y1 = std::max(q.y[0], q.y[1]);
+			if (dark && x0 <= need.x0 && x1 >= need.x1 && y0 <= need.y0 && y1 >= need.y1 && backing < 0) backing = (int)i;
+		}
+		ASSERT_GE(backing, 0) << p.kind << ": no dark backing under " << where(need);
+		EXPECT_LT(backing, first_ink) << p.kind << ": the backing is laid over the box's ink";
+	}
+}
+
+// The drums of the HUD's tapes rest on whole digits and roll from one to the next showing both:
+// over a knot the speed's units drum either shows one digit where a resting digit stands, or the
+// digit leaving and the one coming in. A digit left half a cell off its place with no neighbour
+// read as a raised figure ("14³").
+TEST_F(HudReadback, SpeedDrumRestsOnWholeDigitsAndRollsWithBothNeighbours)
+{
+	int s = slot_of(555);
+	auto ones = [&](float kts, std::string* art) {
+		flt[0].v_ind_kts = kts;
+		GR_image im = ink_picture(s, 1);
+		// The last of the three columns (14 picture pixels apart, a glyph of 5 in each).
+		int cw = (int)std::lround(11.0f * veh[0].ins_size[s]);
+		GR_image col = GR_crop(im, std::max(0, im.w - cw), 0, std::min(cw, im.w), im.h);
+		if (art) *art = GR_art(col);
+		return col;
+	};
+	clip_box rest_box;
+	flt[0].v_ind_kts = 143.0f;
+	ink_picture(s, 1, &rest_box);
+	std::vector<std::pair<int, int>> rest = ink_row_runs(ones(143.0f, nullptr));
+	ASSERT_EQ(rest.size(), 1u);
+	for (float kts = 143.0f; kts <= 144.0f; kts += 0.05f) {
+		std::string art;
+		clip_box b;
+		flt[0].v_ind_kts = kts;
+		ink_picture(s, 1, &b);
+		std::vector<std::pair<int, int>> runs = ink_row_runs(ones(kts, &art));
+		ASSERT_FALSE(runs.empty()) << kts << " kt: the units drum shows nothing";
+		if (runs.size() == 1) {
+			// One digit: where a resting digit stands.
+			float off = (float)(runs[0].first + runs[0].second) * 0.5f + b.y0 - (rest[0].first + rest[0].second) * 0.5f - rest_box.y0;
+			EXPECT_LE(std::fabs(off), 1.0f) << kts << " kt: a lone digit " << off << " px off its place\n" << art;
+		}
+		float f = kts - std::floor(kts);
+		if (f < 0.44f || f > 0.56f) EXPECT_EQ(runs.size(), 1u) << kts << " kt: not resting on a whole digit\n" << art;
+	}
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -443,9 +444,9 @@ TEST_F(HudTapes, AltitudeBoxPrintsTheUnitsZeroAfterItsDrums)
 				break;
 			}
 	ASSERT_GE(first, 0) << "the altitude box prints no units digit";
-	// The box picture is centred on the slot; the drums (four columns of 9 centred 40 left)
-	// end 22 left of it, at picture column 64 - 22.
-	EXPECT_GE(x0 + first, 64 - 22) << "the printed zero stands over the drums";
+	// The box picture is centred on the slot; the drums (four columns of 10 centred 40 left)
+	// end 20 left of it, at picture column 64 - 20.
+	EXPECT_GE(x0 + first, 64 - 20) << "the printed zero stands over the drums";
 	for (float scale : {1.0f, 0.7f}) {
 		GR_image glyph = GR_scaled(inner, scale);
 		GR_frame f;
@@ -772,6 +773,61 @@ TEST_F(Readouts, AltimeterDrumsShowTheAltitudeAndSettingTheyWereGiven)
 	}
 }
 
+
+// The systems display's engine counters (the N1's three drums behind a window of 10) rest on
+// whole digits and roll from one to the next showing both: an N1 of 35.3 % held "035." for as
+// long as it stayed, the units drum a part glyph over a blank. Over one unit the units drum shows either one
+// digit where a resting digit stands, read as the value's nearest whole, or the digit leaving and
+// the one coming in; the whole counter reads the value.
+TEST_F(Readouts, SystemsDisplayCountersRestOnWholeDigitsAndRollWithBothNeighbours)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string base = "ECAM/mode ENG/engine round/ECAM_rnd_n1";
+	GR_image win;
+	ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &win)) << base;
+	size(3, (float)win.w, (float)win.h, (float)GR_texture_side(win.w), (float)GR_texture_side(win.h));
+	ASSERT_TRUE(use(1, base + "-1.png")) << base;
+	GR_frame f;  // the zero's: cell 1 of the first column, position 0
+	ASSERT_TRUE(GR_frame_of_zero(GR_crop(strip, 0, 16, 7, 16), &f));
+	// The units column's quads painted over the counter's window.
+	auto draw_at = [&](float v, std::vector<PANEL_quad>* all) {
+		draw(198, [&] { plot_solid_0_10_vert(0, -23, v, 3, 0, 1, 0); });
+		*all = layer(1);
+		std::vector<PANEL_quad> ones;
+		float right = -1e9f;
+		for (const PANEL_quad& q : *all) right = std::max(right, q.x[0]);
+		for (const PANEL_quad& q : *all)
+			if (q.x[0] == right) ones.push_back(q);
+		return ones;
+	};
+	float wy = mnw.win_y - 23.0f - 6.0f;  // well round the window (10 high about -23)
+	std::vector<PANEL_quad> all;
+	std::vector<PANEL_quad> at_rest = draw_at(35.0f, &all);
+	ASSERT_FALSE(at_rest.empty());
+	float cx = at_rest[0].x[0];
+	std::vector<std::pair<int, int>> rest = ink_row_runs(paint(at_rest, cx, wy, 8, 12));
+	ASSERT_EQ(rest.size(), 1u);
+	for (float v = 35.0f; v <= 36.0f; v += 0.05f) {
+		std::vector<PANEL_quad> ones = draw_at(v, &all);
+		GR_image col = paint(ones, cx, wy, 8, 12);
+		std::vector<std::pair<int, int>> runs = ink_row_runs(col);
+		ASSERT_FALSE(runs.empty()) << v << ": the units drum shows nothing";
+		if (runs.size() == 1) {
+			float off = 0.5f * (runs[0].first + runs[0].second) - 0.5f * (rest[0].first + rest[0].second);
+			EXPECT_LE(std::fabs(off), 1.0f) << v << ": a lone digit " << off << " px off its place\n" << GR_art(col);
+		}
+		float fr = v - std::floor(v);
+		if (fr < 0.44f || fr > 0.56f) {
+			EXPECT_EQ(runs.size(), 1u) << v << ": not resting on a whole digit\n" << GR_art(col);
+			float x0 = 1e9f;
+			for (const PANEL_quad& q : all) x0 = std::min(x0, q.x[0]);
+			GR_image whole = paint(all, x0 - 2.0f, wy, (int)std::ceil(cx - x0) + 12, 12);
+			char want[8];
+			std::snprintf(want, sizeof want, "%03ld", std::lround(v));
+			EXPECT_EQ(GR_read_number(whole, f, "0123456789"), want) << v << "\n" << GR_art(whole);
+		}
+	}
+}
 
 // The glide-slope scale and its needle, over the whole deflection, keep out of the altitude
 // drum's box and off the altitude tape's labels: centred on the glide path, the needle stood

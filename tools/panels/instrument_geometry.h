@@ -52,8 +52,9 @@ inline GEO_column GEO_drum_column(int i, int k)
 		return {x, x + w, 0, GEO_DRUM_H};
 	}
 	// The glass tapes' drums stand in their narrow readout boxes: columns of 8. The head-up
-	// altitude drum's four columns of 9 fit inside its box, which keeps to 128 wide.
-	double w = (i == 10 || i == 11) ? 8.0 : i == 12 ? 9.0 : (double)GEO_DRUM_W;
+	// altitude drum's four columns of 10 (bold digits of 7 with a gap) fit inside its box,
+	// which keeps to 128 wide.
+	double w = (i == 10 || i == 11) ? 8.0 : i == 12 ? 10.0 : (double)GEO_DRUM_W;
 	double x = w * k;
 	return {x, x + w, 0, GEO_DRUM_H};
 }

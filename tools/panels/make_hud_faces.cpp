@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/panels/instrument_art.h"
+#include "tools/panels/instrument_geometry.h"
 
 namespace {
 
@@ -131,6 +132,46 @@ ART_canvas hud_digits(int rows, bool open_zero = false)
 		for (int i = 0; i < 14; i++)
 			ART_char(c, 8 * i + 1, 12 * r + 2, i == 0 && open_zero ? 'O' : cells[i], 1, HUD);
 		c.rect(15 * 8, 12 * r + 5, 15 * 8 + (r == 0 ? 8 : 4), 12 * r + 7, HUD);
+	}
+	return c;
+}
+
+// A digit of the standard glyphs drawn 7 wide and 10 high, lower-left corner at (x, y): its
+// outer columns and its top, middle and bottom rows doubled, so that its strokes stay two
+// pixels wide where it is drawn at less than its size.
+void bold_digit(ART_canvas& c, int x, int y, char ch)
+{
+	const char* g = ART_glyph(ch);
+	if (!g) return;
+	int n = (int)std::string(g).size();
+	for (int r = 0, top = y + 10; r < 7; r++) {
+		int rows = (r == 0 || r == 3 || r == 6) ? 2 : 1;
+		top -= rows;
+		for (int k = 0, left = x; k < 5; k++) {
+			int cols = (k == 0 || k == 4) ? 2 : 1;
+			if (r * 5 + k < n && g[r * 5 + k] == '#') c.rect(left, top, left + cols, top + rows, HUD);
+			left += cols;
+		}
+	}
+}
+
+// The tapes' drum strip (drum file 13 the speed's, 12 the altitude's): every column holds
+// fourteen cells, cell k showing position k - 1, as every drum strip does. The tapes are drawn
+// at 0.7 of their size, where the standard glyphs came out 3 pixels wide and misread ("3" as
+// "2", "8" as "6", the slashed zero as "8"): here the digits are the bold ones, 7 x 10 in the
+// middle of their 16-row cells, the zero open.
+ART_canvas hud_drum_strip(int drum, int columns)
+{
+	double right = 0;
+	for (int k = 0; k < columns; k++) right = std::fmax(right, GEO_drum_column(drum, k).right);
+	ART_canvas c((int)right, GEO_DRUM_H);
+	for (int k = 0; k < columns; k++) {
+		GEO_column col = GEO_drum_column(drum, k);
+		int lead = (int)std::floor((col.right - col.left - 7.0) * 0.5);
+		for (int cell = 0; cell < 14; cell++) {
+			int digit = ((cell - 1) % 10 + 10) % 10;
+			bold_digit(c, (int)col.left + lead, cell * GEO_DRUM_CELL + 3, digit == 0 ? 'O' : (char)('0' + digit));
+		}
 	}
 	return c;
 }
@@ -309,6 +350,7 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 		// The tapes keep their drawn layers, but each reads its labels from its own number of
 		// strip rows: three on the speed tape, five on the altitude tape.
 		l4 = hud_digits(k == 555 ? 3 : 5, true);
+		l1 = hud_drum_strip(k == 555 ? 13 : 12, k == 555 ? 3 : 4);
 		if (k == 555) {
 			// The speed tape's labels stand across its tick column, at the long ticks: the
 			// label marks those places, so the long tick is left blank instead of striking
@@ -326,15 +368,15 @@ bool hud_kind(int k, ART_canvas& base, ART_canvas& l1, ART_canvas& l2, ART_canva
 			l3.rect(12, 0, 98, 20, HUD);
 			l3.rect(15, 3, 95, 17, NONE);
 		}
-		// The altitude box likewise runs from over its drum (four columns of 9 centred 40 left,
-		// -58 to -22) across the tick column to the labels' end (36), in a picture of 128.
+		// The altitude box likewise runs from over its drum (four columns of 10 centred 40 left,
+		// -60 to -20) across the tick column to the labels' end (36), in a picture of 128.
 		// Its drums count tens of feet, so the box carries the units' zero printed after the
 		// last drum: 1,200 ft reads "01200", where the drums alone read "0120".
 		if (k == 556) {
 			l3 = ART_canvas(128, 20);
 			l3.rect(1, 0, 100, 20, HUD);
 			l3.rect(4, 3, 97, 17, NONE);
-			ART_char(l3, 44, 6, 'O', 1, HUD);  // open, as the tapes' zeros: at size 0.7 a slashed one reads 8
+			bold_digit(l3, 45, 5, 'O');  // as the drums' open zero: at size 0.7 a slashed one reads 8
 		}
 		break;
 	case 569: case 570: case 571:

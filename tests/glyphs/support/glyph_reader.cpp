@@ -392,7 +392,7 @@ std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& 
 	f.base = (float)base;
 	std::string s;
 	for (const GR_patch& g : glyphs) {
-		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && g.y1 <= base) {
+		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && g.y0 <= base && g.y1 <= base + 1) {
 			s += '.';
 			continue;
 		}

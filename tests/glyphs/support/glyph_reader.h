@@ -50,7 +50,8 @@ struct GR_patch {
 std::vector<GR_patch> GR_patches(const GR_image& im);
 
 // A number as a person reads it, the point included: patches over the same columns are one
-// glyph; a mark of at most 2 x 2 pixels no higher than the digits' lowest row is a point; every
+// glyph; a mark of at most 2 x 2 pixels whose foot is no higher than the digits' lowest row is
+// a point (two by two on the baseline, as heavy as a stroke, or under it); every
 // other glyph is read against the standard font on the digits' baseline. The picture's rows
 // count upwards from its foot.
 std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates);

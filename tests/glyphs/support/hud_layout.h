@@ -57,6 +57,22 @@ void hud_in_view()
 	stg.HUD_on = 1;
 }
 
+// The runs of rows of a picture that hold ink (a quarter or more), as (first, last) rows up from
+// its foot: a drum's window shows one run while it rests on a digit and two while one digit
+// leaves and the next comes in.
+inline std::vector<std::pair<int, int>> ink_row_runs(const GR_image& im)
+{
+	std::vector<std::pair<int, int>> runs;
+	for (int y = 0; y < im.h; y++) {
+		bool ink = false;
+		for (int x = 0; x < im.w && !ink; x++) ink = im.at(x, y) >= 0.25f;
+		if (!ink) continue;
+		if (!runs.empty() && runs.back().second == y - 1) runs.back().second = y;
+		else runs.push_back({y, y});
+	}
+	return runs;
+}
+
 // The airliner's HUD as its panel lays it out, each slot drawn through the HUD with its shipped
 // pictures; the ink of every quad is found in window pixels, as far as the scissors let it show.
 class HudLayout : public GaugeTest {
@@ -204,6 +220,39 @@ protected:
 			out.insert(out.end(), px.begin(), px.end());
 		}
 		return out;
+	}
+	// The shown ink of layer `l` of the slot, drawn once, as a picture of the window box round
+	// it (rows up from its foot); `at` gets that box. Empty when nothing shows.
+	GR_image ink_picture(int slot, int l, clip_box* at = nullptr)
+	{
+		std::vector<ink_texel> px = ink_texels(slot, l, 1, -1, 0.02f);
+		std::vector<ink_px> shown;
+		for (const ink_texel& p : px)
+			if (p.shown) shown.push_back({p.x, p.y});
+		if (shown.empty()) return GR_image();
+		clip_box b = bounds(shown);
+		if (at) *at = b;
+		GR_image im = GR_blank((int)(b.x1 - b.x0), (int)(b.y1 - b.y0));
+		for (const ink_texel& p : px)
+			if (p.shown) {
+				float& v = im.px(p.x - (int)b.x0, p.y - (int)b.y0);
+				v = std::max(v, p.a);
+			}
+		return im;
+	}
+	// What the shown ink of layer `l` of the slot reads as, a number with its point and sign:
+	// the glyphs are read against the standard font in the frame of the strip's zero, the
+	// `zw` x `zh` cell at (zx, zy) of the layer's picture drawn at the slot's size.
+	std::string read_ink(int slot, int l, int zx, int zy, int zw, int zh, std::string* art = nullptr)
+	{
+		GR_image im = ink_picture(slot, l);
+		if (art) *art = im.w > 0 ? GR_art(im) : "(no ink)";
+		if (im.w == 0) return "";
+		int tex = 7942 + 300 * (l - 1) + slot;
+		GR_frame f;
+		if (!pics.count(tex) || !GR_frame_of_zero(GR_scaled(GR_crop(pics[tex], zx, zy, zw, zh), veh[0].ins_size[slot]), &f))
+			return "?";
+		return GR_read_number(im, f, "0123456789-");
 	}
 	static std::string where(const clip_box& b)
 	{
