@@ -68,7 +68,6 @@ struct glr_text {
 	float win[4];             // the window drawn in: x, y, dx, dy
 	int scissor;              // 1 when drawn inside a scissor box
 	float clip[4];            // that box: x, y, dx, dy in window pixels
-	int number = 0;           // 1 when drawn by the number routine
 };
 // Starts a fresh text recording.
 void GLR_text_record_start();

@@ -121,11 +121,10 @@ int chr_dx(char c);
 // Sum of chr_dx over the string.
 float str_dx(const string& str);
 // The code the number routine places for its decimal point. It has a cell of its own in the
-// mono-spaced sheet: a dot of two by two pixels on the digits' baseline, in blank columns
-// between two digits' cells with at least one clear column on each side (in the narrow cells
-// the digits after the point stand OGL_NUMBER_GAP columns further right to make that room).
-// The text '.' keeps its own glyph. The code lies outside the byte range, so no character of
-// a string maps to it; its low byte is still the point.
+// mono-spaced sheet: a single pixel one row under the digits' baseline, in the blank column
+// between two digits' cells, clear of both digits and of a table row 10 pixels below. The
+// text '.' keeps its own glyph. The code lies outside the byte range, so no character of a
+// string maps to it; its low byte is still the point.
 const int OGL_NUMBER_POINT = 0x100 + '.';
 // Glyph cell index of a character (or of OGL_NUMBER_POINT) in fonts 100 to 102; -1 when it
 // has none.
@@ -148,7 +147,5 @@ void gray_string(int color, float x, float y, const string& cs);
 // Where OGL_number puts each character (origin included); returns the count.
 int OGL_number_layout(float x, float y, float input, int dig, int dec, int pitch, ogl_glyph* out,
                       int max_out);
-// Draws a number in dig cells, dec of them after the point, in font 101 or 102. In font 101
-// a number with a point is OGL_NUMBER_GAP units wider than its dig cells.
-const int OGL_NUMBER_GAP = 3;
+// Draws a number in dig cells, dec of them after the point, in font 101 or 102.
 void OGL_number(int color, float x, float y, float input, int dig, int dec, int charset);

@@ -216,11 +216,10 @@ int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int
 
 
 // Keeps the glyphs just placed for a text recording: each glyph's cell as OGL_char draws it.
-static void keep_text(const ogl_glyph* g, int count, float ds, float dt, int charset, int number = 0)
+static void keep_text(const ogl_glyph* g, int count, float ds, float dt, int charset)
 {
 	glr_text t;
 	t.charset = charset;
-	t.number = number;
 	float w = ds, h = dt;
 	if (ins_size > 1.0f) {
 		w *= ins_size;
@@ -280,6 +279,9 @@ static int digits_required(float fnum)
 		if (fnum > step[k]) d = k + 2;
 	return d;
 }
+
+// In the narrow cells a number with a point is this many units wider than its dig cells.
+static const int OGL_NUMBER_GAP = 3;
 
 int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int pitch,
                       ogl_glyph* out, int max_out)
@@ -361,7 +363,7 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
 	int pitch = OGL_strtex(charset, color, &s1, &t1, &ds, &dt);
 	ogl_glyph g[24];
 	int count = OGL_number_layout(x, y, input, dig, dec, pitch, g, 24);
-	if (GLR_text_recording()) keep_text(g, count < 24 ? count : 24, ds, dt, charset, 1);
+	if (GLR_text_recording()) keep_text(g, count < 24 ? count : 24, ds, dt, charset);
 	glBegin(GL_QUADS);
 	for (int i = 0; i < count && i < 24; i++) OGL_char(g[i].x, g[i].y, s1, t1, ds, dt, g[i].code, charset);
 	glEnd();

@@ -61,6 +61,12 @@ bool NR_read_font(const std::string& sheet)
 
 bool NR_ready() { return g_frame_ok && GR_font_ready(); }
 
+bool NR_is_number(const glr_text& t)
+{
+	if ((t.charset != 101 && t.charset != 102) || t.text.find_first_of("0123456789") == std::string::npos) return false;
+	return t.text.find_first_not_of("0123456789.,-x") == std::string::npos;
+}
+
 std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, const std::string& where, int* read,
                                             int w, int h)
 {
@@ -87,16 +93,9 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 	glReadBuffer(GL_BACK);
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
 	glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-	if (const char* dump = std::getenv("VL_NR_DUMP")) {
-		FILE* f = std::fopen(dump, "wb");
-		std::fprintf(f, "P6\n%d %d\n255\n", w, h);
-		for (int y = h - 1; y >= 0; y--)
-			for (int x = 0; x < w; x++) std::fwrite(&px[4 * ((size_t)y * w + x)], 1, 3, f);
-		std::fclose(f);
-	}
 	for (size_t i = 0; i < texts.size() && i < ink.size(); i++) {
 		const glr_text& t = texts[i];
-		if (!t.number || t.codes.empty()) continue;
+		if (!NR_is_number(t)) continue;
 		// What the routine printed, left to right (it places the point and sign first).
 		std::vector<std::pair<float, char>> placed;
 		size_t inked = 0;
@@ -143,6 +142,7 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 }
 
 #else
+bool NR_is_number(const glr_text&) { return false; }
 bool NR_read_font(const std::string&) { return true; }
 bool NR_ready() { return false; }
 std::vector<std::string> NR_number_problems(const std::vector<glr_text>&, const std::string&, int* read, int, int)

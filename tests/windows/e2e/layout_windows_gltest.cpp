@@ -186,7 +186,7 @@ void check_window(int window, int tab)
 	std::vector<glr_text> numbers = texts;
 	const bool map_window = window == 16 || window == 19 || window == 23;
 	for (glr_text& t : numbers)
-		if (map_window && t.scissor) t.number = 0;
+		if (map_window && t.scissor) t.charset = 0;  // not read
 	int read = 0;
 	for (const std::string& p : NR_number_problems(numbers, ink, where, &read)) g_problems.push_back(p);
 	g_numbers_read += read;
