@@ -121,10 +121,11 @@ int chr_dx(char c);
 // Sum of chr_dx over the string.
 float str_dx(const string& str);
 // The code the number routine places for its decimal point. It has a cell of its own in the
-// mono-spaced sheet: a single pixel one row under the digits' baseline, in the blank column
-// between two digits' cells, clear of both digits and of a table row 10 pixels below. The
-// text '.' keeps its own glyph. The code lies outside the byte range, so no character of a
-// string maps to it; its low byte is still the point.
+// mono-spaced sheet: a dot of two by two pixels on the digits' baseline, in blank columns
+// between two digits' cells with a clear column on each side (in the narrow cells the digits
+// after the point stand 3 columns further right to make that room). The text '.' keeps its
+// own glyph. The code lies outside the byte range, so no character of a string maps to it;
+// its low byte is still the point.
 const int OGL_NUMBER_POINT = 0x100 + '.';
 // Glyph cell index of a character (or of OGL_NUMBER_POINT) in fonts 100 to 102; -1 when it
 // has none.

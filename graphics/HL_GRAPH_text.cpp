@@ -25,8 +25,9 @@ static char digit_char(long long d)
 int chr_dx(char c)
 {
 	switch (c) {
-	case ',':
-	case '.': return 2;
+	case ',': return 2;
+	// The full stop is a dot two columns wide with a blank column after it.
+	case '.':
 	case '!':
 	case '\'':
 	case ':':
@@ -279,6 +280,9 @@ static int digits_required(float fnum)
 	return d;
 }
 
+// In the narrow cells a number with a point is this many units wider than its dig cells.
+static const int OGL_NUMBER_GAP = 3;
+
 int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int pitch,
                       ogl_glyph* out, int max_out)
 {
@@ -295,12 +299,24 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 	float fnum = powf(10.0f, (float)dec) * mag;
 	if (!std::isfinite(fnum)) fnum = 3.0e38f;
 	int need = digits_required(fnum);
-	if (neg && fnum > 0.1f) put('-', x0 - p + 1.0f, y);
+	// The minus sign's ink (columns 0 to 4 of its cell) ends a blank column before the first
+	// digit: in the narrow cells its cell starts a whole pitch to the left.
+	if (neg && fnum > 0.1f) put('-', x0 - p + (p < 8.0f ? 0.0f : 1.0f), y);
+	// The point stands in blank columns of its own: its dot, two columns wide (columns 2 and 3
+	// of its cell), has at least one blank column on each side before the digits' ink (columns
+	// 0 to 4 of theirs). The wide cells (pitch 10) leave five blank columns between two digits,
+	// room enough; the narrow ones (pitch 6) leave one, so there the digits after the point
+	// move `gap` columns to the right and the number grows that much wider.
+	const float gap = p < 8.0f ? (float)OGL_NUMBER_GAP : 0.0f;
+	auto point_x = [&](int n) {  // the point's cell after n digit cells
+		float blank0 = x0 + (float)(n - 1) * p + 5.0f, blank = p - 5.0f + gap;
+		return blank0 + std::ceil((blank - 2.0f) * 0.5f) - 2.0f;
+	};
 	if (need <= dig) {
 		double inum = (double)fnum + 0.5;
 		if (inum > 9.0e18) inum = 9.0e18;  // beyond what the cells can show
-		if (dec > 0) put(OGL_NUMBER_POINT, x0 + ((float)(dig - dec) - 0.5f) * p, y);
 		int n = dig - dec;
+		if (dec > 0) put(OGL_NUMBER_POINT, point_x(n), y);
 		// The thousands commas stand between two digits' cells. The narrow cells (pitch 6) leave
 		// one blank column there, and a comma's two columns of ink land on a digit ("0,0" read
 		// "Q0"): those numbers go without them.
@@ -313,7 +329,7 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 		for (int k = 11; k >= 1; k--) {
 			if (dig < k) continue;
 			long long d = (long long)(inum / pow(10.0, k - 1)) % 10;
-			put(digit_char(d), x0 + (float)cell * p, y);
+			put(digit_char(d), x0 + (float)cell * p + (dec > 0 && cell >= n ? gap : 0.0f), y);
 			cell++;
 		}
 	} else {
@@ -324,16 +340,14 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 			e++;
 		}
 		int mant = text_round(m);
-		// The point stands half a cell after the first digit, as in the fixed form: its dot
-		// (column 2 of its cell) then falls in the middle of the blank columns between the
-		// first and second digits, on the digits' own row so that it stays clear of a table
-		// row below.
-		put(OGL_NUMBER_POINT, x0 + 0.5f * p, y);
+		// The point stands after the first digit as in the fixed form, the other cells moved
+		// by the same gap.
+		put(OGL_NUMBER_POINT, point_x(1), y);
 		put(digit_char((mant / 100) % 10), x0, y);
-		put(digit_char((mant / 10) % 10), x0 + p, y);
-		put(digit_char(mant % 10), x0 + 2.0f * p, y);
-		put('x', x0 + 3.0f * p, y);
-		put(digit_char(e), x0 + 4.0f * p, y);
+		put(digit_char((mant / 10) % 10), x0 + p + gap, y);
+		put(digit_char(mant % 10), x0 + 2.0f * p + gap, y);
+		put('x', x0 + 3.0f * p + gap, y);
+		put(digit_char(e), x0 + 4.0f * p + gap, y);
 	}
 	return count;
 }

@@ -399,9 +399,17 @@ void graph_legend(const dat_group& g, float x)
 	}
 }
 
+// The overlay's columns stand COLUMN units apart: a value of five digits with its sign and
+// point (the point with a blank column each side) is 38 units of ink from its minus sign, and
+// the next column's minus must stand a space's width (4) after it. The rows start a minus
+// sign's cell in from the screen's edges; the grey box holds the first column's sign and the
+// last column's digits.
+const float COLUMN = 42.0f;
+const float BOX_LEFT = 8.0f, BOX_RIGHT = 8.0f * COLUMN - 11.0f;
+
 void screen_anchor(int s, float* x, float* y)
 {
-	*x = s < 8 ? 3.0f - mnw.x_off : mnw.x_off + 740.0f;
+	*x = s < 8 ? 9.0f - mnw.x_off : mnw.x_off + 1023.0f - BOX_RIGHT;
 	*y = mnw.y_off + 725.0f - 38.0f * (float)(s % 8);
 }
 
@@ -413,7 +421,7 @@ void screen_values(const dat_group& g, int s)
 	for (int j = 1; j <= 8; j++) {
 		float out = output_value(g, j);
 		if (is_no_value(out)) continue;
-		OGL_number(40, x + 36.0f * (float)(j - 1), y, out, 5, dec_needed(out), 101);
+		OGL_number(40, x + COLUMN * (float)(j - 1), y, out, 5, dec_needed(out), 101);
 	}
 }
 
@@ -422,14 +430,14 @@ void screen_labels(const dat_group& g, int s)
 	if (s < 0 || s > 15) return;
 	float x, y;
 	screen_anchor(s, &x, &y);
-	OGL_grayrect(x - 2, y - 12, x + 283, y + 19, 0.5f);
+	OGL_grayrect(x - BOX_LEFT, y - 12, x + BOX_RIGHT, y + 19, 0.5f);
 	string name, labels, top, bottom;
 	split_text(g, &name, &labels);
 	for (int j = 1; j <= 8; j++) {
 		if (!column_shown(g, labels, j)) continue;
 		column_words(labels, j, &top, &bottom);
-		OGL_string(40, x + 36.0f * (float)(j - 1), y + 10, top, 9999, 100);
-		OGL_string(40, x + 36.0f * (float)(j - 1), y - 10, bottom, 9999, 100);
+		OGL_string(40, x + COLUMN * (float)(j - 1), y + 10, top, 9999, 100);
+		OGL_string(40, x + COLUMN * (float)(j - 1), y - 10, bottom, 9999, 100);
 	}
 }
 

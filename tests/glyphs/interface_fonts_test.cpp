@@ -5,6 +5,7 @@
 // against a proportional face, the mono-spaced font against a mono-spaced one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -175,4 +176,32 @@ TEST(InterfaceFonts, EachProportionalCapitalFillsItsAdvance)
 			          std::to_string(chr_dx(c)) + "\n";
 	}
 	EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// The full stop of the interface fonts (window text, file names, versions) is seen at 1:1: a
+// square of two by two pixels standing on the digits' baseline. A dot one column wide was lost
+// beside the letters around it.
+TEST(InterfaceFonts, TheFullStopIsASquareDotOnTheBaseline)
+{
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(atlas_path(), &atlas));
+	const int charsets[] = {100, 101, 102};
+	for (int charset : charsets) {
+		SCOPED_TRACE("font " + std::to_string(charset));
+		GR_image dot = glyph_of(atlas, charset, '.'), zero = glyph_of(atlas, charset, '0');
+		int x0 = 99, x1 = -1, y0 = 99, y1 = -1, base = 99, inked = 0;
+		for (int y = 0; y < dot.h; y++)
+			for (int x = 0; x < dot.w; x++) {
+				if (zero.at(x, y) > 0.25f) base = std::min(base, y);
+				if (dot.at(x, y) <= 0.25f) continue;
+				inked++;
+				x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+			}
+		EXPECT_EQ(x1 - x0 + 1, 2) << GR_art(dot);
+		EXPECT_EQ(y1 - y0 + 1, 2) << GR_art(dot);
+		EXPECT_EQ(inked, 4) << GR_art(dot);
+		EXPECT_EQ(y0, base) << "the dot's foot on the digits' baseline\n" << GR_art(dot);
+		// In the proportional font a blank column follows it within its advance.
+		if (charset == 100) EXPECT_LT(x1, chr_dx('.') - 1);
+	}
 }

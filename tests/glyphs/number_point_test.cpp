@@ -1,8 +1,9 @@
 // The numbers of the graph legends, the recorder's table, the logbook and the scenery editor's
 // position strip are drawn by the number routine from the interface atlas. Its point stands in
-// the gap between two digits' cells: it must show there as a dot of its own, touching neither
-// digit (not even at a corner, which at 1:1 reads as part of the stroke), whichever digits
-// stand beside it, in the narrow cells and in the wide ones.
+// blank columns between two digits' cells: it must show there at 1:1 as a dot of its own, two
+// by two pixels on the baseline with a blank column to each side, touching neither digit (not
+// even at a corner, which at 1:1 reads as part of the stroke), whichever digits stand beside
+// it, in the narrow cells and in the wide ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ TEST(NumberPoint, EveryDigitBesideThePointReadsWithAPointOfItsOwn)
 		ASSERT_TRUE(frame_of(atlas, font.charset, &f)) << font.name;
 		for (const auto& c : cases) {
 			GR_image pic = painted(atlas, font.charset, c.value, c.dig, c.dec);
-			EXPECT_EQ(GR_read_number(pic, f, "0123456789"), c.shown) << font.name << ": " << c.shown << "\n" << GR_art(pic);
+			EXPECT_EQ(GR_read_number(pic, f, "0123456789", true), c.shown) << font.name << ": " << c.shown << "\n" << GR_art(pic);
 		}
 	}
 }
@@ -111,7 +112,46 @@ TEST(NumberPoint, TheShortFormKeepsItsPointApartFromItsDigits)
 		ASSERT_TRUE(frame_of(atlas, font.charset, &f)) << font.name;
 		for (const auto& c : cases) {
 			GR_image pic = painted(atlas, font.charset, c.value, c.dig, 0);
-			EXPECT_EQ(GR_read_number(pic, f, "0123456789x"), c.shown) << font.name << ": " << c.shown << "\n" << GR_art(pic);
+			EXPECT_EQ(GR_read_number(pic, f, "0123456789x", true), c.shown) << font.name << ": " << c.shown << "\n" << GR_art(pic);
+		}
+	}
+}
+
+// The values the windows show, read back at 1:1 in both number fonts: one to four decimals,
+// negatives, zero-padded fields and thousands (the wide cells place commas among the whole
+// digits, never among the decimals; the narrow ones have no room for them).
+TEST(NumberPoint, EveryKindOfValueReadsBackAsItsNumber)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	GR_image atlas;
+	ASSERT_TRUE(GR_load(atlas_path(), &atlas));
+	const struct {
+		float value;
+		int dig, dec;
+		const char *narrow, *wide;
+	} cases[] = {
+	    {45.0f, 4, 1, "045.0", "045.0"},                       // field of view
+	    {12.5f, 5, 3, "12.500", "12.500"},                     // frame rate
+	    {0.25f, 5, 4, "0.2500", "0.2500"},                     // lift at zero angle
+	    {1.0f, 5, 4, "1.0000", "1.0000"},
+	    {7.9f, 4, 2, "07.90", "07.90"},                        // endurance
+	    {9.7983f, 8, 4, "0009.7983", "0,009.7983"},            // gravity
+	    {398600.4f, 7, 1, "398600.4", "398,600.4"},            // planet
+	    {1234567, 7, 0, "1234567", "1,234,567"},
+	    {-0.25f, 3, 2, "-0.25", "-0.25"},
+	    {-12.75f, 5, 2, "-012.75", "-012.75"},
+	    {-5.0f, 3, 0, "-005", "-005"},                         // Craftforge's angles
+	    {-118.52835f, 9, 5, "-0118.52835", "-0,118.52835"},    // a longitude
+	    {7, 4, 0, "0007", "0,007"},                            // the comma among leading zeros too
+	    {0.0f, 3, 1, "00.0", "00.0"},
+	};
+	for (const auto& font : FONTS) {
+		GR_frame f;
+		ASSERT_TRUE(frame_of(atlas, font.charset, &f)) << font.name;
+		for (const auto& c : cases) {
+			const std::string want = font.charset == 101 ? c.narrow : c.wide;
+			GR_image pic = painted(atlas, font.charset, c.value, c.dig, c.dec);
+			EXPECT_EQ(GR_read_number(pic, f, "0123456789-,", true), want) << font.name << "\n" << GR_art(pic);
 		}
 	}
 }

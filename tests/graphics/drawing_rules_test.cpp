@@ -108,7 +108,7 @@ TEST(Glyphs, IndexesAndWidthsFollowTheFontTables)
 	const struct {
 		int c, index, width;
 	} cases[] = {{' ', 0, 4}, {'0', 1, 6}, {'9', 10, 6}, {'A', 11, 7}, {'a', 12, 6}, {'Z', 61, 6}, {'z', 62, 6},
-	             {'!', 63, 3}, {'@', 64, 9}, {'-', 73, 6}, {'|', 79, 4}, {'\\', 80, 6}, {'.', 85, 2},
+	             {'!', 63, 3}, {'@', 64, 9}, {'-', 73, 6}, {'|', 79, 4}, {'\\', 80, 6}, {'.', 85, 3},
 	             {'?', 88, 5}, {'/', 89, 5}, {'`', 90, 3}, {'"', -1, 0}, {'{', -1, 0}, {'~', -1, 0},
 	             {'M', 35, 9}, {'m', 36, 8}, {'i', 28, 3}};
 	for (const auto& c : cases) {
@@ -201,13 +201,15 @@ struct number_case {
 TEST(NumberLayout, FixedAndShortScientificForms)
 {
 	const number_case cases[] = {
-	    {12.34f, 5, 2, ".01234", {15, 0, 6, 12, 18, 24}},
+	    // The point's dot (columns 2 and 3 of its cell) has a clear column on each side: the
+	    // digits after it stand 3 columns further right.
+	    {12.34f, 5, 2, ".01234", {16, 0, 6, 12, 21, 27}},
 	    {1234567, 7, 0, "1234567", {0, 6, 12, 18, 24, 30, 36}},  // no room for commas in these cells
 	    {-0.04f, 3, 0, "000", {0, 6, 12}},
-	    {-0.04f, 3, 1, "-.000", {-5, 9, 0, 6, 12}},
-	    {12345, 3, 0, ".123x4", {3, 0, 6, 12, 18, 24}},
-	    {50, 1, 0, ".050x2", {3, 0, 6, 12, 18, 24}},
-	    {99.2f, 2, 0, ".099x2", {3, 0, 6, 12, 18, 24}},
+	    {-0.04f, 3, 1, "-.000", {-6, 10, 0, 6, 15}},  // the minus a blank column before the digits
+	    {12345, 3, 0, ".123x4", {4, 0, 9, 15, 21, 27}},
+	    {50, 1, 0, ".050x2", {4, 0, 9, 15, 21, 27}},
+	    {99.2f, 2, 0, ".099x2", {4, 0, 9, 15, 21, 27}},
 	    {7, 2, 0, "07", {0, 6}},
 	    {INFINITY, 3, 0, "000", {0, 6, 12}},  // not a number to show: zeros, and no endless loop
 	    {NAN, 3, 0, "000", {0, 6, 12}},
@@ -222,11 +224,15 @@ TEST(NumberLayout, FixedAndShortScientificForms)
 		EXPECT_EQ(s, c.shown);
 		for (int i = 0; i < n && i < (int)c.x.size(); i++) EXPECT_EQ(g[i].x, c.x[(size_t)i]) << i;
 	}
-	// In the wide cells (pitch 10) the scientific form's point stands half a cell after the
-	// first digit, as in the fixed form: its dot in the middle of the blank columns.
+	// In the wide cells (pitch 10) the point stands half a cell after its digit, its dot in the
+	// middle of the blank columns, and the digits keep their cells.
 	ogl_glyph g[24];
 	ASSERT_EQ(OGL_number_layout(0, 0, 12345, 3, 0, 10, g, 24), 6);
 	EXPECT_EQ(g[0].x, 5);
+	EXPECT_EQ(g[2].x, 10);
+	ASSERT_EQ(OGL_number_layout(0, 0, 12.34f, 5, 2, 10, g, 24), 6);
+	EXPECT_EQ(g[0].x, 25);
+	EXPECT_EQ(g[4].x, 30);
 	// The wide cells have room for the thousands commas, between the digits.
 	ASSERT_EQ(OGL_number_layout(0, 0, 1234567, 7, 0, 10, g, 24), 9);
 	EXPECT_EQ(g[0].code, ',');

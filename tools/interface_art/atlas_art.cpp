@@ -227,8 +227,8 @@ int proportional_width(int i)
 	static const char chars[] = " 0123456789AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"
 	                            "!@#$%^&*()-_+=[]|\\':;<.>,?/`";
 	char c = chars[i];
-	const char* w2 = ",.";
-	const char* w3 = "!':;Iil`";
+	const char* w2 = ",";
+	const char* w3 = "!.':;Iil`";
 	const char* w4 = " ()*[]frt|";
 	const char* w5 = "$/?EFJLScjks";
 	const char* w7 = "<>ACDGHNTUVXY";
@@ -311,14 +311,15 @@ void draw_pixels(const pixel_glyph& g, int s, int t)
 // Rasterises glyph i into the 8 x 11 cell at (s, t), px_wide pixels wide.
 void draw_glyph(int i, int s, int t, int px_wide)
 {
-	// The full stop is a dot of two rows on the baseline, one column wide: one pixel alone
-	// vanished between the digits. In the proportional font it takes the first of its two
-	// columns and leaves the second blank, so that points in a row ("...") stay apart; in the
-	// mono-spaced font the point stands half a cell between two digits, in the one blank
-	// column there, where it cannot run into either digit.
+	// The full stop is a square dot of two by two pixels on the baseline, the weight of a
+	// stroke doubled, so that it is seen at 1:1 (a single column vanished beside the digits).
+	// In the proportional font it fills the first two of its three columns and leaves the
+	// third blank, so that points in a row ("...") stay apart; in the mono-spaced font it
+	// stands in columns 1 and 2, with blank columns to each side before the next glyph.
 	if (i == FULL_STOP) {
-		int c0 = px_wide > 1 ? s + 2 : s;
-		for (int dy = 2; dy <= 3; dy++) put(c0, t + dy, WHITE);
+		int c0 = px_wide >= 5 ? s + 1 : s;
+		for (int dy = 2; dy <= 3; dy++)
+			for (int dx = 0; dx <= 1; dx++) put(c0 + dx, t + dy, WHITE);
 		return;
 	}
 	const char* p = strokes[i];
@@ -340,12 +341,12 @@ void draw_glyph(int i, int s, int t, int px_wide)
 // Glyph i of the mono-spaced font, five pixels wide, into the cell at (s, t).
 void draw_mono_glyph(int i, int s, int t)
 {
-	// The number point: one pixel in column 2, which the number routine sets in the one blank
-	// column between two narrow digit cells (the middle of the blank columns of wide ones),
-	// on row 0. The blank row 1 keeps it off the digits' baseline and the blank row -1 off the
-	// tops of a table row 10 pixels below; any more ink would touch one or the other.
+	// The number point: a square of two by two pixels in columns 2 and 3, on the digits'
+	// baseline (rows 2 and 3). The number routine gives it blank columns of its own between
+	// the digits' cells, so that it touches neither digit and reads as a point at 1:1.
 	if (i == NUMBER_POINT) {
-		put(s + 2, t, WHITE);
+		for (int dy = 2; dy <= 3; dy++)
+			for (int dx = 2; dx <= 3; dx++) put(s + dx, t + dy, WHITE);
 		return;
 	}
 	if (const pixel_glyph* g = pixel_glyph_of(mono_pixels, i)) draw_pixels(*g, s, t);

@@ -372,7 +372,7 @@ std::vector<GR_patch> GR_patches(const GR_image& im)
 	return out;
 }
 
-std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates)
+std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates, bool seen_at_1x)
 {
 	std::vector<GR_patch> parts = GR_patches(line);
 	std::sort(parts.begin(), parts.end(), [](const GR_patch& a, const GR_patch& b) { return a.x0 < b.x0; });
@@ -390,10 +390,25 @@ std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& 
 	for (const GR_patch& g : glyphs)
 		if (g.y1 - g.y0 >= 3) base = std::min(base, g.y0);
 	f.base = (float)base;
+	auto has = [&](char c) { return candidates.find(c) != std::string::npos; };
 	std::string s;
-	for (const GR_patch& g : glyphs) {
-		if (g.x1 - g.x0 <= 1 && g.y1 - g.y0 <= 1 && g.y0 <= base && g.y1 <= base + 1) {
-			s += '.';
+	for (size_t k = 0; k < glyphs.size(); k++) {
+		const GR_patch& g = glyphs[k];
+		const int w = g.x1 - g.x0 + 1, h = g.y1 - g.y0 + 1;
+		if (w <= 2 && h <= 2 && g.y0 <= base && g.y1 <= base + 1) {
+			// Seen at 1:1 a point has the weight of two strokes (two by two pixels) and a blank
+			// column between it and each neighbour.
+			bool seen = !seen_at_1x || ((int)g.px.size() >= 4 && (k == 0 || glyphs[k - 1].x1 < g.x0 - 1) &&
+			                            (k + 1 == glyphs.size() || glyphs[k + 1].x0 > g.x1 + 1));
+			s += seen ? '.' : '?';
+			continue;
+		}
+		if (has(',') && w <= 2 && h >= 3 && h <= 4 && g.y0 < base && g.y1 <= base + 2) {
+			s += ',';
+			continue;
+		}
+		if (has('-') && h <= 2 && w >= 3 && g.y0 > base + 1) {
+			s += '-';
 			continue;
 		}
 		GR_image piece = GR_blank(g.x1 - g.x0 + 5, line.h);

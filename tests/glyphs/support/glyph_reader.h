@@ -51,10 +51,12 @@ std::vector<GR_patch> GR_patches(const GR_image& im);
 
 // A number as a person reads it, the point included: patches over the same columns are one
 // glyph; a mark of at most 2 x 2 pixels whose foot is no higher than the digits' lowest row is
-// a point (two by two on the baseline, as heavy as a stroke, or under it); every
-// other glyph is read against the standard font on the digits' baseline. The picture's rows
-// count upwards from its foot.
-std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates);
+// a point; when the candidates hold them, a mark 2 columns wide and 3 or 4 rows tall reaching
+// below that row is a comma and a flat mark above it a minus; every other glyph is read
+// against the standard font on the digits' baseline. With `seen_at_1x` a point must be seen
+// at 1:1: two by two pixels of ink and a blank column to each side, or it reads '?'. The
+// picture's rows count upwards from its foot.
+std::string GR_read_number(const GR_image& line, GR_frame f, const std::string& candidates, bool seen_at_1x = false);
 
 // The picture as rows of '#' (ink) and '.', its top row first, to show with a failure.
 std::string GR_art(const GR_image& pic);

@@ -27,6 +27,7 @@
 #include "tests/render/start/default_start.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/sim_driver.h"
+#include "tests/support/number_reader.h"
 #include "tests/support/text_layout.h"
 
 void APPLICATION_handlekey(int, int) {}
@@ -72,6 +73,7 @@ bool allowed(int window, const glr_text& ta, const glr_text& tb)
 }
 
 std::vector<std::string> g_problems;
+int g_numbers_read = 0;  // numbers read back from the screen
 
 bool meets(const box& a, const box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 bool within(const box& a, const box& b) { return a.x0 >= b.x0 && a.x1 <= b.x1 && a.y0 >= b.y0 && a.y1 <= b.y1; }
@@ -179,6 +181,16 @@ void check_window(int window, int tab)
 		g_problems.push_back(p);
 	check_frames(where, texts, ink);
 	check_map_scale(where, texts, ink);
+	// Each number shown reads back from the pixels as the number printed. The maps' station
+	// frequencies stand at their stations inside the map's clip box, where crowded labels are
+	// allowed to cover each other (above): those are left out.
+	std::vector<glr_text> numbers = texts;
+	const bool map_window = window == 16 || window == 19 || window == 23;
+	for (glr_text& t : numbers)
+		if (map_window && t.scissor) t.charset = 0;  // not read
+	int read = 0;
+	for (const std::string& p : NR_number_problems(numbers, ink, where, &read)) g_problems.push_back(p);
+	g_numbers_read += read;
 }
 
 // The instructor's map lists the runways of its reference airport under the column's labels:
@@ -196,6 +208,7 @@ void run_in_child()
 {
 	DS_start();
 	ASSERT_TRUE(TL_read_font_ink(app_path + "Resources/bitmaps/interface.png"));
+	ASSERT_TRUE(NR_read_font(app_path + "Resources/bitmaps/interface.png"));
 	only_injected_events();
 	SYS_InjectExpose();  // the first paint: from here on each pass runs a frame
 	pass(5);
@@ -244,7 +257,8 @@ void run_in_child()
 	MACIBM_startwind(0, "from the layout test");
 	std::string all;
 	for (const std::string& p : g_problems) all += p + "\n";
-	EXPECT_TRUE(g_problems.empty()) << g_problems.size() << " texts collide or leave their window:\n" << all;
+	EXPECT_TRUE(g_problems.empty()) << g_problems.size() << " texts collide, leave their window or misread:\n" << all;
+	if (NR_ready()) EXPECT_GT(g_numbers_read, 100) << "the windows' numbers were read";
 }
 
 }  // namespace

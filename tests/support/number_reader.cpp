@@ -1,0 +1,159 @@
+#include "tests/support/number_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <cmath>
+#include <cstdio>
+
+#include "framework/hl_types.h"
+#include "graphics/HL_GRAPH.h"
+#include "platform/sys_gl.h"
+#if VL_NUMBER_READER
+#include "tests/glyphs/support/glyph_reader.h"
+#endif
+
+#if VL_NUMBER_READER
+namespace {
+
+// Reading frames of the number fonts 101 and 102 (one sheet, two pitches).
+GR_frame g_frame;
+bool g_frame_ok = false;
+
+using rgb = std::array<int, 3>;
+
+rgb pixel(const std::vector<unsigned char>& px, int w, int x, int y)
+{
+	const unsigned char* p = &px[4 * ((size_t)y * w + x)];
+	return {p[0], p[1], p[2]};
+}
+
+int distance(const rgb& a, const rgb& b)
+{
+	return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// The colour seen most often among `cs`.
+rgb most_common(const std::vector<rgb>& cs)
+{
+	std::map<rgb, int> n;
+	rgb best{0, 0, 0};
+	int most = 0;
+	for (const rgb& c : cs)
+		if (++n[c] > most) most = n[c], best = c;
+	return best;
+}
+
+}  // namespace
+
+bool NR_read_font(const std::string& sheet)
+{
+	GR_image atlas;
+	if (!GR_load(sheet, &atlas)) return false;
+	int tex = 0, pitch = 0;
+	float s = 0, t = 0, ds = 0, dt = 0;
+	if (!OGL_font_cell(101, &tex, &s, &t, &ds, &dt, &pitch)) return false;
+	const int zero = OGL_glyph_index('0');
+	g_frame_ok = GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), &g_frame);
+	return g_frame_ok;
+}
+
+bool NR_ready() { return g_frame_ok && GR_font_ready(); }
+
+bool NR_is_number(const glr_text& t)
+{
+	if ((t.charset != 101 && t.charset != 102) || t.text.find_first_of("0123456789") == std::string::npos) return false;
+	return t.text.find_first_not_of("0123456789.,-x") == std::string::npos;
+}
+
+std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, const std::string& where, int* read,
+                                            int w, int h)
+{
+	std::vector<std::vector<tl_box>> ink;
+	for (const glr_text& t : texts) ink.push_back(TL_ink_of(t));
+	return NR_number_problems(texts, ink, where, read, w, h);
+}
+
+std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
+                                            const std::string& where, int* read, int w, int h)
+{
+	std::vector<std::string> out;
+	if (read) *read = 0;
+	if (!NR_ready()) return out;
+	// Texts are placed in interface units; the window shows them x_off units in and xy_scale
+	// times their size. Only a screen at 1:1 is read as a person reads it at 1x.
+	if (std::fabs(mnw.xy_scale - 1.0f) > 0.001f) {
+		out.push_back(where + "the screen is drawn at " + std::to_string(mnw.xy_scale) + " times, not 1:1");
+		return out;
+	}
+	if (mnw.x_res_now > 0 && mnw.y_res_now > 0) w = mnw.x_res_now, h = mnw.y_res_now;
+	const int dx = (int)std::lround(mnw.x_off);
+	std::vector<unsigned char> px((size_t)w * h * 4);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+	for (size_t i = 0; i < texts.size() && i < ink.size(); i++) {
+		const glr_text& t = texts[i];
+		if (!NR_is_number(t)) continue;
+		// What the routine printed, left to right (it places the point and sign first).
+		std::vector<std::pair<float, char>> placed;
+		size_t inked = 0;
+		for (size_t k = 0; k < t.codes.size(); k++) {
+			placed.push_back({t.cells[4 * k], t.text[k]});
+			const int g = OGL_glyph_index(t.codes[k]);
+			inked += g > 0 ? 1 : 0;
+		}
+		if (ink[i].size() != inked) continue;  // partly clipped or covered: not all of it shows
+		std::stable_sort(placed.begin(), placed.end());
+		std::string printed;
+		for (const auto& p : placed) printed += p.second;
+		tl_box all = ink[i][0];
+		for (const tl_box& b : ink[i])
+			all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+		// The ink with a blank ring of a pixel, and the rows a comma reaches below the foot.
+		const int x0 = (int)all.x0 - 1 + dx, x1 = (int)all.x1 + 1 + dx, y0 = (int)all.y0 - 2, y1 = (int)all.y1 + 1;
+		if (x0 < 0 || y0 < 0 || x1 >= w || y1 >= h) continue;
+		// The ground is the colour of the blank ring; the text's colour the one most seen off the
+		// ground. A pixel is ink where it stands nearer the text's colour than the ground's.
+		std::vector<rgb> ring, off;
+		for (int y = y0; y <= y1; y++)
+			for (int x = x0; x <= x1; x++)
+				if (x == x0 || x == x1 || y == y0 || y == y1) ring.push_back(pixel(px, w, x, y));
+		const rgb ground = most_common(ring);
+		for (int y = y0; y <= y1; y++)
+			for (int x = x0; x <= x1; x++)
+				if (distance(pixel(px, w, x, y), ground) > 48) off.push_back(pixel(px, w, x, y));
+		const rgb ink = off.empty() ? ground : most_common(off);
+		GR_image pic = GR_blank(x1 - x0 + 1, y1 - y0 + 1);
+		for (int y = y0; y <= y1; y++)
+			for (int x = x0; x <= x1; x++) {
+				const rgb c = pixel(px, w, x, y);
+				pic.px(x - x0, y - y0) = !off.empty() && distance(c, ink) < distance(c, ground) ? 1.0f : 0.0f;
+			}
+		const std::string seen = GR_read_number(pic, g_frame, "0123456789-,x", true);
+		if (read) ++*read;
+		if (seen == printed) continue;
+		char at[64];
+		std::snprintf(at, sizeof at, " at (%d, %d)", x0 + 1, y0 + 2);
+		out.push_back(where + "the number \"" + printed + "\" reads \"" + seen + "\"" + at + "\n" + GR_art(pic));
+	}
+	return out;
+}
+
+#else
+bool NR_is_number(const glr_text&) { return false; }
+bool NR_read_font(const std::string&) { return true; }
+bool NR_ready() { return false; }
+std::vector<std::string> NR_number_problems(const std::vector<glr_text>&, const std::string&, int* read, int, int)
+{
+	if (read) *read = 0;
+	return {};
+}
+std::vector<std::string> NR_number_problems(const std::vector<glr_text>&, const std::vector<std::vector<tl_box>>&,
+                                            const std::string&, int* read, int, int)
+{
+	if (read) *read = 0;
+	return {};
+}
+#endif
