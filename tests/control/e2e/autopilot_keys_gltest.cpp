@@ -138,6 +138,11 @@ int fly_with_the_yoke_held()
 	ok = ok && fly_until([] { return flt[0].h_ind_ft >= 5000.0f; }, 300.0f);
 	for (int e = 0; e < 8; e++) f.CONT_thro_ref[e] = 0.5f;
 	trace("at 5,000 ft");
+	// The climb out of runway 06 heads for the mountains north and east of the field, whose
+	// slopes reach this height: the bug to the right, away from them, the vertical speed level.
+	// A contact with the ground is a touchdown, which releases the autopilot as it should.
+	nav.vvi_hold_fpm = 0.0f;
+	nav.hdg_hold_mag = fltwrap(std::round(f.psi_mag_act) + 120.0f, 0.0f, 360.0f);
 	tap(VK_H, SYS_VK_SHIFT);
 	tap(VK_U, SYS_VK_SHIFT);
 	DS_frames(100, kDt);
@@ -156,10 +161,14 @@ int fly_with_the_yoke_held()
 	}
 	trace("bug moved");
 	ok = ok && std::fabs(fltwrap(nav.hdg_hold_mag - bug, -180.0f, 180.0f)) < 0.5f;
+	float lowest = f.y_agl_mtr;
 	for (int s = 0; s < 30 && ok; s++) {
 		most = std::fmax(most, pitch_swing(1.0f));
+		lowest = std::fmin(lowest, f.y_agl_mtr);
 		if (nav.mode_hdng != 11 || nav.mode_alt_ != 14) ok = 0;
 	}
+	std::printf("lowest %.0f ft above the ground\n", lowest * con.mtrstoft);
+	if (lowest < 150.0f) ok = 0;
 	trace("turned");
 	std::printf("pitch moved at most %.1f degrees under the autopilot\n", most);
 	if (most > 6.0f) ok = 0;
