@@ -180,7 +180,7 @@ int fly_with_the_yoke_held()
 	float swing = pitch_swing(3.0f);
 	trace("released");
 	std::printf("elevator step %.3f, pitch swing %.1f degrees in 3 s, disconnect lamp %d\n", step, swing, lamp);
-	if (step > 0.05f || swing > 4.0f || !lamp) ok = 0;
+	if (step > 0.015f || swing > 4.0f || !lamp) ok = 0;
 	event_calls.world_scene_all_cases = draw_world;
 	return ok ? 0 : 1;
 }
