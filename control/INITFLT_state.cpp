@@ -213,6 +213,8 @@ void INITFLT_start_state(int command, int kind)
 {
 	int on_ground = INITFLT_on_ground(command, kind);  // 13
 	flt[0].parkbrake = on_ground ? 1.0f : 0.0f;
+	// Toe brakes the aircraft before left pressed are not the new flight's.
+	flt[0].l_brake_add = flt[0].r_brake_add = 0.0f;
 	flt[0].gear_handle = (on_ground || !veh[0].gear_retract) ? 1 : 0;
 	int running = (on_ground && !stg.start_running) ? 0 : 1;
 

@@ -142,6 +142,19 @@ static int view_item(int n)
 	}
 }
 
+// The brake keys toggle the brakes as the wheels have them, as the brake lamp shows them: the
+// parking brake or a toe brake held down (one left from the aircraft before, or from the
+// differential braking) is released, toe brakes included; released brakes are set.
+static void toggle_brakes(float set)
+{
+	flt_struct& f = flt[0];
+	if (f.parkbrake >= 0.01f || f.l_brake_add > 0.5f || f.r_brake_add > 0.5f) {
+		f.parkbrake = f.l_brake_add = f.r_brake_add = 0.0f;
+	} else {
+		f.parkbrake = set;
+	}
+}
+
 // Trim commands 68 to 73 and the trim each moves.
 static const int trim_of[6] = {32, 34, 29, 31, 26, 24};
 
@@ -161,8 +174,8 @@ void KEY_command(int n)
 	case 0: mnw.paused = !mnw.paused; break;
 	case 1: reverse_thrust(); break;
 	case 2: key_calls.dashbool(11, 0); break;
-	case 3: f.parkbrake = f.parkbrake < 0.01f ? 0.5f : 0.0f; break;
-	case 4: f.parkbrake = f.parkbrake < 0.01f ? 1.0f : 0.0f; break;
+	case 3: toggle_brakes(0.5f); break;
+	case 4: toggle_brakes(1.0f); break;
 	case 5: key_calls.dashbool(20, 0); break;
 	case 6: key_calls.xpndr(1); break;
 	case 7: mnw.zulu_time = fltwrap(mnw.zulu_time - 240.0f, 0.0f, 86400.0f); break;

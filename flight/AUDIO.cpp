@@ -2,6 +2,8 @@
 // load filled; a sound the sound layer refuses (channel busy, sound off) is not retried.
 #include "flight/AUDIO.h"
 
+#include <cmath>
+
 #include "devices/HL_SOUND.h"
 #include "flight/AUTOPILOT.h"
 #include "flight/INTEG_acf.h"
@@ -60,9 +62,16 @@ static void play(int slot) { SOUND_play_buffer(slot, 1.0f, 1.0f); }
 
 // ---------------------------------------------------------------- evaluations of the motion step
 
+// The speed gate keeps the warning quiet at rest on the ground. In the air it takes the true
+// airspeed as well: deep in a stall the pitot, far off the airflow, reads a fraction of the
+// speed (an airliner sinking at thousands of feet a minute read 30 kt), and the warning must not
+// go out then.
 void PLANE_stall_warning()
 {
-	flt[0].stall_warning = (flt[0].v_ind_kts > 0.25f * veh[0].Vs_kts && flt[0].alpha > veh[0].stall_warn_aoa) ? 1 : 0;
+	const flt_struct& f = flt[0];
+	float kts = f.v_ind_kts;
+	if (!f.onground_any) kts = fmaxf(kts, f.AV_msc * con.msctokts);
+	flt[0].stall_warning = (kts > 0.25f * veh[0].Vs_kts && f.alpha > veh[0].stall_warn_aoa) ? 1 : 0;
 }
 
 void PLANE_gpws_flags()

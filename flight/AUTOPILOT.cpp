@@ -22,6 +22,15 @@ float hdef_old = 0.0f, vdef_old = 0.0f, the_old = 0.0f, kts_old = 0.0f, alp_old 
 float hdng_tune = 0.0f, roll_tune = 0.0f, FDIR_tune = 0.0f, OTTO_tune = 0.0f;
 float psi_dot_des_rad = 0.0f;
 int psi_dot_set = 0;
+// The servo commands of the last pass that drove them, and whether it did (the keyboard yoke's
+// hand-over when a servo takes or leaves its axis).
+float AP_ptch_old = 0.0f, AP_roll_old = 0.0f;
+int ptch_servo_old = 0, roll_servo_old = 0;
+
+// The yoke axes the keys move: no joystick axis drives them and the network does not send them.
+// A key deflection stays where the keys left it, as a held column would.
+bool keyboard_pitch() { return !mnw.assigned[1] && !net.getting_ptch && !net.getting_rawjoy; }
+bool keyboard_roll() { return !mnw.assigned[2] && !net.getting_roll && !net.getting_rawjoy; }
 
 // a / b, or 0 when b is 0 (a custom tuning value of 0 leaves that output 0).
 float safe_div(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
@@ -230,6 +239,7 @@ void lateral_law(int p, int w_nav, const derived& d, int servo_on, float dt, ap_
 	float c_rat_hdng = v.ott_phi_ratio / d.q_rat;
 	ap.AP_roll = safe_div(nav.fd_roll - f.phi - f.P * v.ott_phi_sec_into_future + roll_tune,
 	                      v.ott_phi_deg_off_for_full_def) * c_rat_hdng;
+	ap.getting_roll_auto = 1;
 }
 
 void vertical_law(int p, int w_nav, const derived& d, float dt, ap_pass& ap)
@@ -278,6 +288,15 @@ void vertical_law(int p, int w_nav, const derived& d, float dt, ap_pass& ap)
 	OTTO_tune = fltlim(OTTO_tune + safe_div(OTTO_corr * dt, tt), -10.0f, 10.0f) * (1.0f - safe_div(0.25f * dt, tt));
 	if (nav.mode_fdir == 2) {
 		float c_rat_ptch = v.ott_the_ratio / d.q_rat;
+		// The servo takes the pitch from the keyboard yoke: the deflection the keys held moves
+		// into the servo's integrator and the yoke is centred, so the elevator does not jump
+		// now, and a held deflection is not left fighting the servo (and taking the elevator
+		// back when the servo lets go).
+		if (!ptch_servo_old && keyboard_pitch() && mnw.YK_ptch != 0.0f) {
+			float held = safe_div(mnw.YK_ptch * v.ott_the_deg_off_for_full_def, c_rat_ptch);
+			OTTO_tune = fltlim(OTTO_tune + held, -10.0f, 10.0f);
+			mnw.YK_ptch = 0.0f;
+		}
 		ap.AP_ptch = fltlim(safe_div(nav.fd_ptch + OTTO_corr + OTTO_tune, v.ott_the_deg_off_for_full_def) * c_rat_ptch,
 		                    -1.0f, 1.0f);
 		ap.getting_pitch_auto = 1;
@@ -359,14 +378,34 @@ void AP_reset_state()
 	hdng_tune = roll_tune = FDIR_tune = OTTO_tune = 0.0f;
 	psi_dot_des_rad = 0.0f;
 	psi_dot_set = 0;
+	AP_ptch_old = AP_roll_old = 0.0f;
+	ptch_servo_old = roll_servo_old = 0;
 	TD_reset_state();
 	CTL_reset_state();
+}
+
+// The keyboard yoke and the servos hand the controls over, so that the surfaces do not jump:
+// a servo that takes its axis centres the keys' roll (the pitch is taken over in the vertical
+// law), and one that lets go, for whatever reason, leaves the keyboard yoke where the servo had
+// the surface. A joystick's axis is where the pilot's hand holds it and is left alone.
+static void keyboard_yoke_hand_over(const ap_pass& ap)
+{
+	if (ap.getting_roll_auto && !roll_servo_old && keyboard_roll()) mnw.YK_roll = 0.0f;
+	if (!ap.getting_pitch_auto && ptch_servo_old && keyboard_pitch())
+		mnw.YK_ptch = fltlim(mnw.YK_ptch + AP_ptch_old, -1.0f, 1.0f);
+	if (!ap.getting_roll_auto && roll_servo_old && keyboard_roll())
+		mnw.YK_roll = fltlim(mnw.YK_roll + AP_roll_old, -1.0f, 1.0f);
+	ptch_servo_old = ap.getting_pitch_auto;
+	roll_servo_old = ap.getting_roll_auto;
+	AP_ptch_old = ap.AP_ptch;
+	AP_roll_old = ap.AP_roll;
 }
 
 void update_autopilot(int p)
 {
 	ap_pass ap;
 	AP_laws(p, ap);
+	keyboard_yoke_hand_over(ap);
 	AUG_surface_commands(p, ap);
 	TD_touchdown_and_interlocks(p);
 	EAUTO_engines_and_props(p);

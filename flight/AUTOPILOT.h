@@ -12,6 +12,7 @@ struct ap_pass {
 	float alp_dot = 0.0f, Glo_dot = 0.0f;    // their rates: deg/s and g/s
 	float c_rat_artstab = 1.0f;              // augmentation scale, 1 / q_rat
 	int getting_pitch_auto = 0;              // the pitch servo flew this pass: trim follows it
+	int getting_roll_auto = 0;               // the roll servo flew this pass
 };
 
 // One autopilot pass for aircraft p (0): modes, director, laws, autothrottle, then the

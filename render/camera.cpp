@@ -24,14 +24,22 @@ void CAM_reset_state() { circle_dist = freeview_psi_rad = freeview_the_rad = orb
 // The orbit distance of the chase and circle views belongs to the aircraft it was set for. When
 // the user's aircraft changes, it is scaled by the change of size, so that the new aircraft
 // fills the view as the old one did (a trainer after the airliner is not left a speck far
-// below); a zoom the user chose is kept in proportion. It never comes closer than 1.5 sizes.
+// below); a zoom the user chose is kept in proportion. It never comes so close that the
+// aircraft overfills the view: its size (half its span and length together) stays within the
+// view's width, so the wing tips and the fin are seen whole.
+float CAM_orbit_floor(float size, float fov_deg)
+{
+	float fov = fov_deg >= 1.0f && fov_deg <= 179.0f ? fov_deg : 45.0f;  // unset: the default
+	return fltmax2(1.5f * size, size / tanf(fov * 0.5f * DEG));
+}
+
 static void orbit_distance_for_aircraft()
 {
 	float size = veh[0].size_tot;
 	if (orbit_for_size > 0.0f && size > 0.0f && size != orbit_for_size)
 		ren.circ_dist *= size / orbit_for_size;
 	if (size > 0.0f) orbit_for_size = size;
-	ren.circ_dist = fltmax2(ren.circ_dist, 1.5f * size);
+	ren.circ_dist = fltmax2(ren.circ_dist, CAM_orbit_floor(size, ren.FOV));
 }
 
 int CAM_is_external(int v)

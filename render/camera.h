@@ -17,6 +17,9 @@ int CAM_panel_image(int view);
 void CAM_view_action(int code);
 // Resets the smoothed orbit state (tests).
 void CAM_reset_state();
+// The closest the chase and circle views come to an aircraft of the given size (m) in a view
+// of the given width (degrees): the whole aircraft stays in the view.
+float CAM_orbit_floor(float size, float fov_deg);
 // Chase blend from a toward b by the speed: a below 10 m/s, b above 20 m/s.
 float CAM_chase_blend(float a, float b, float speed);
 // Steps zoom_act toward zoom_req by at most 6 zoom_act dt, after clamping both to 1..5000.

@@ -43,6 +43,13 @@ TEST_F(StartTest, RunwayStartTenMetresInsideTheThreshold)
 	EXPECT_EQ(flt[0].parkbrake, 1.0f);
 	EXPECT_EQ(flt[0].gear_handle, 1);
 
+	// Toe brakes the aircraft before left pressed (its differential braking) are not kept.
+	flt[0].l_brake_add = 1.0f;
+	flt[0].r_brake_add = 0.7f;
+	init_flt_0(608, 601);
+	EXPECT_EQ(flt[0].l_brake_add, 0.0f);
+	EXPECT_EQ(flt[0].r_brake_add, 0.0f);
+
 	msc.backwards = 1;
 	init_flt_0(608, 601);
 	EXPECT_NEAR(flt[0].dob_x, 240.0, 0.05);

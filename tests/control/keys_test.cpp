@@ -276,6 +276,36 @@ TEST_F(Keys, NulRunsNothingEvenWhenEntriesAreUnread)
 	EXPECT_EQ(flt[0].parkbrake, 1.0f);
 }
 
+// The brake keys act on the brakes as the wheels have them: a toe brake held (left from the
+// aircraft before an aircraft change, or by the differential braking) counts as set brakes,
+// so "b" releases it instead of adding half brakes to it.
+TEST_F(Keys, TheBrakeKeysFollowTheBrakesAsTheWheelsHaveThem)
+{
+	const struct {
+		const char* what;
+		int command;
+		float park, left, right;     // before the key
+		float park_after;            // after it; a toe brake over 0.5 is released with it
+	} cases[] = {
+	    {"released: half brakes", 3, 0.0f, 0.0f, 0.0f, 0.5f},
+	    {"released: full brakes", 4, 0.0f, 0.0f, 0.0f, 1.0f},
+	    {"set: released", 3, 1.0f, 0.0f, 0.0f, 0.0f},
+	    {"left toe brake held: released", 3, 0.0f, 1.0f, 0.0f, 0.0f},
+	    {"right toe brake held: released", 4, 0.0f, 0.0f, 0.8f, 0.0f},
+	    {"a light toe brake is not set brakes", 3, 0.0f, 0.3f, 0.0f, 0.5f},
+	};
+	for (const auto& c : cases) {
+		flt[0].parkbrake = c.park;
+		flt[0].l_brake_add = c.left;
+		flt[0].r_brake_add = c.right;
+		press(c.command);
+		EXPECT_EQ(flt[0].parkbrake, c.park_after) << c.what;
+		EXPECT_EQ(flt[0].l_brake_add, c.left > 0.5f ? 0.0f : c.left) << c.what;
+		EXPECT_EQ(flt[0].r_brake_add, c.right > 0.5f ? 0.0f : c.right) << c.what;
+	}
+	flt[0].l_brake_add = flt[0].r_brake_add = 0.0f;
+}
+
 TEST_F(Keys, WindowsLetOnlyZoomAndPauseThrough)
 {
 	struct Case {

@@ -186,6 +186,34 @@ TEST_F(CockpitAudio, MarkerTonesOnTheirCycle)
 	EXPECT_TRUE(heard().empty());
 }
 
+// The stall warning's speed gate: quiet at rest on the ground; in the air the true airspeed
+// counts too, so deep in a stall, where the pitot reads a fraction of the speed, it stays on.
+TEST_F(CockpitAudio, TheStallWarningStaysOnDeepInAStallWhereThePitotReadsLow)
+{
+	const struct {
+		const char* what;
+		float kias, tas_kts, alpha;
+		int on_ground, warned;
+	} cases[] = {
+	    {"flying beyond the warning angle", 150.0f, 160.0f, 12.0f, 0, 1},
+	    {"below the warning angle", 150.0f, 160.0f, 8.0f, 0, 0},
+	    {"deep stall, the pitot reading 30 kt", 30.0f, 90.0f, 40.0f, 0, 1},
+	    {"at rest on the ground", 0.0f, 0.0f, 40.0f, 1, 0},
+	    {"on the ground in a tail wind", 20.0f, 60.0f, 40.0f, 1, 0},
+	};
+	veh[0].Vs_kts = 140.0f;
+	veh[0].stall_warn_aoa = 10.0f;
+	for (const auto& c : cases) {
+		flt[0].v_ind_kts = c.kias;
+		flt[0].AV_msc = c.tas_kts * con.ktstomsc;
+		flt[0].alpha = c.alpha;
+		flt[0].onground_any = c.on_ground;
+		PLANE_stall_warning();
+		EXPECT_EQ(flt[0].stall_warning, c.warned) << c.what;
+	}
+	flt[0].stall_warning = flt[0].onground_any = 0;
+}
+
 TEST_F(CockpitAudio, HornsStartAndStopOnEdgesAndAMutedGearHornStaysQuiet)
 {
 	veh[0].has_stallwarn = 1;

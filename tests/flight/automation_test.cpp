@@ -183,6 +183,53 @@ TEST_F(Automation, AutoTrimTakesATenthOfFullTrimPerSecond)
 
 // ---------------------------------------------------------------- touchdown and brakes
 
+// The keyboard yoke stays where the keys leave it. When the pitch servo engages, the held
+// deflection moves into the servo and the keys' yoke is centred (the elevator does not jump,
+// and nothing is left held against the servo); when the servo lets go, the keys' yoke takes
+// the servo's last command, so the elevator stays where the servo had it. A joystick's axis
+// is where the hand holds it and is left alone.
+TEST_F(Automation, TheKeyboardYokeIsTakenOverByTheServoAndLeftWhereTheServoHadIt)
+{
+	const struct {
+		const char* what;
+		int joystick;
+	} cases[] = {{"keyboard yoke", 0}, {"joystick", 1}};
+	for (const auto& c : cases) {
+		ctl::trainer_for_autopilot(0.0f, 0);
+		f.Q = f.P = 0.0f;
+		mnw.assigned[1] = mnw.assigned[2] = c.joystick;
+		mnw.YK_ptch = 0.15f;
+		mnw.YK_roll = 0.10f;
+		nav.mode_fdir = 2;
+		pass();  // no mode yet: the pilot's yoke alone
+		const float held = f.FC_ptch;
+		nav.vvi_hold_fpm = 0.0f;
+		nav.mode_alt_ = 14;
+		nav.hdg_hold_mag = 0.0f;
+		nav.mode_hdng = 11;
+		pass();
+		if (c.joystick) {
+			EXPECT_FLOAT_EQ(mnw.YK_ptch, 0.15f) << c.what;
+			EXPECT_FLOAT_EQ(mnw.YK_roll, 0.10f) << c.what;
+		} else {
+			EXPECT_EQ(mnw.YK_ptch, 0.0f) << c.what << ": centred as the servo takes the pitch";
+			EXPECT_EQ(mnw.YK_roll, 0.0f) << c.what << ": centred as the servo takes the roll";
+			EXPECT_NEAR(f.FC_ptch, held, 0.03f) << c.what << ": the elevator does not jump as it engages";
+		}
+		for (int k = 0; k < 20; k++) pass();
+		const float elevator = f.FC_ptch, yoke = mnw.YK_ptch;
+		nav.mode_alt_ = nav.mode_hdng = 9;  // the release
+		pass();
+		if (c.joystick) {
+			EXPECT_FLOAT_EQ(mnw.YK_ptch, yoke) << c.what;
+		} else {
+			EXPECT_NEAR(f.FC_ptch, elevator, 0.03f) << c.what << ": the elevator stays where the servo had it";
+			EXPECT_NE(mnw.YK_ptch, 0.0f) << c.what << ": the keys' yoke holds the servo's command";
+		}
+		ctl::leave_at_rest();
+	}
+}
+
 TEST_F(Automation, TouchdownActsOnlyAbove1MsAndArmedSpeedBrakesDeploy)
 {
 	v.sbrk_on_td_EQ = 1;

@@ -224,6 +224,9 @@ TEST_F(Autopilot, KnotsMachChangeoverIsStrictAt28000FeetOfElevation)
 
 TEST_F(Autopilot, WithoutPowerTheBarsReadZeroNoServoActsAndTheModesStay)
 {
+	// A joystick's yoke, centred: the keyboard's would take the servos' last commands as they
+	// stop (the controls stay where they were), and the surfaces would not show the servos'.
+	mnw.assigned[1] = mnw.assigned[2] = 1;
 	nav.mode_fdir = 2;
 	nav.mode_hdng = 11;
 	nav.mode_alt_ = 17;
