@@ -97,10 +97,14 @@ MNW_key MACIBM_keymap(unsigned int vk, int shift, int control, int lang)
 
 // ---------------------------------------------------------------- key handling
 
+// The arrows and Tab end text entry. '+', '=', '-' and '_' (the zoom and stepping keys) do so
+// only where no field is being typed into: in an active field they are characters like any
+// other, so that "F-16" or "a=b" is typed whole rather than cut at the sign, with the rest
+// of the sentence going to the program as key commands.
 static int ends_entry(const MNW_key& k, unsigned int vk)
 {
-	return k.chr == '+' || k.chr == '=' || k.chr == '-' || k.chr == '_' || is_arrow(vk) ||
-	       vk == 0x09;
+	const int sign = k.chr == '+' || k.chr == '=' || k.chr == '-' || k.chr == '_';
+	return (sign && mnw.entry_field < 0) || is_arrow(vk) || vk == 0x09;
 }
 
 // The keys that type a character: space, digits, letters, the keypad's digits and signs and

@@ -284,8 +284,8 @@ TEST_F(CraftforgeScreen, ASaveAsCopyTakesThePaintAlongUnderItsNewName)
 }
 
 // The description field typed into as a user does, every key queued before the next frame (a
-// slow frame rate): each key is kept in order; End, Home and Escape type nothing; Return
-// confirms the field and leaves the window open.
+// slow frame rate): each key is kept in order, '-' included; End, Home and Escape type
+// nothing; Return confirms the field with all typed before it and leaves the window open.
 TEST_F(CraftforgeScreen, EveryKeyTypedBetweenTwoSlowFramesReachesTheDescription)
 {
 	open_window(600);
@@ -306,17 +306,17 @@ TEST_F(CraftforgeScreen, EveryKeyTypedBetweenTwoSlowFramesReachesTheDescription)
 		}
 	};
 	type("Four score, and Seven");
+	key(0xBD);  // '-', typed as a character
+	type("Fifty");
 	key(0x23);  // End
 	key(0x24);  // Home
 	key(SYS_VK_ESCAPE);
 	type(" years");
-	pass();
-	EXPECT_STREQ(veh[0].descrip, "Four score, and Seven years");
-	key(SYS_VK_RETURN);
+	key(SYS_VK_RETURN);  // confirmed in the same frame: what came before it is kept
 	pass();
 	EXPECT_EQ(mnw.top_win, 600);
 	EXPECT_EQ(mnw.entry_field, -1);
-	EXPECT_STREQ(veh[0].descrip, "Four score, and Seven years");
+	EXPECT_STREQ(veh[0].descrip, "Four score, and Seven-Fifty years");
 }
 
 TEST_F(CraftforgeScreen, TheBatchAsksAboutUnsavedWorkFirst)

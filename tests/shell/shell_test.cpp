@@ -300,9 +300,20 @@ TEST_F(Shell, TypingInTheSaveDialogOrATextFieldNeverReachesTheProgram)
 	MACIBM_handlekey('B');
 	EXPECT_TRUE(hook_log.keys.empty());
 	EXPECT_STREQ(g_cs_input, "ab");
-	MACIBM_handlekey(0xBB);  // '=' ends text entry and is not collected
+	MACIBM_handlekey(0xBB);  // '=' and '-' are typed into an active field like any character
+	MACIBM_handlekey(0xBD);
+	EXPECT_EQ(mnw.entry_field, 2);
+	EXPECT_STREQ(g_cs_input, "ab=-");
+	EXPECT_TRUE(hook_log.keys.empty());
+	MACIBM_handlekey(0x09);  // Tab ends text entry, is not collected and is the program's key
 	EXPECT_EQ(mnw.entry_field, -1);
-	EXPECT_STREQ(g_cs_input, "ab");
+	EXPECT_STREQ(g_cs_input, "ab=-");
+	// With no field active '=' is the program's key (zoom) and types nothing.
+	MACIBM_handlekey(0xBB);
+	ASSERT_EQ(hook_log.keys.size(), 2u);
+	EXPECT_EQ(hook_log.keys[0], std::make_pair(1, 0x3000));
+	EXPECT_EQ(hook_log.keys[1], std::make_pair(0, (int)'='));
+	EXPECT_STREQ(g_cs_input, "ab=-");
 }
 
 TEST_F(Shell, TypedTextStopsAt499Characters)
