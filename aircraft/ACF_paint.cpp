@@ -474,3 +474,39 @@ void PTEX_shadow(int p, int make_shadow)
 	}
 	v.size_tot = sqrtf(v.size_x * v.size_x + v.size_z * v.size_z);
 }
+
+// ---------------------------------------------------------------- files named after the aircraft
+
+const char* const ACF_own_file_endings[] = {
+    "_paint.bmp",          "_paint_LIT.bmp",        "_paint2.bmp",          "_paint2_LIT.bmp",
+    "_test_nearest.bmp",   "_test_nearest_LIT.bmp", "_test_linear.bmp",     "_test_linear_LIT.bmp",
+    "_blend_linear.bmp",   "_compass_rose.bmp",     "_HSI_rose.bmp",        "_prop.bmp",
+    "_panel.bmp",          "_panel_RF.bmp",         "_panel_R.bmp",         "_panel_RB.bmp",
+    "_panel_B.bmp",        "_panel_LB.bmp",         "_panel_L.bmp",         "_panel_LF.bmp",
+    "_panel_LIT.bmp",      "_cockpit.obj"};
+const int ACF_own_file_ending_count = (int)(sizeof ACF_own_file_endings / sizeof ACF_own_file_endings[0]);
+
+int ACF_copy_own_files(const string& from_acf, const string& to_acf)
+{
+	if (from_acf.size() <= 4 || to_acf.size() <= 4) return 0;
+	const string from = from_acf.substr(0, from_acf.size() - 4), to = to_acf.substr(0, to_acf.size() - 4);
+	if (SYS_ResolvePath(from) == SYS_ResolvePath(to)) return 0;
+	int copied = 0;
+	for (int k = 0; k < ACF_own_file_ending_count; k++) {
+		const string ending = ACF_own_file_endings[k];
+		const int image = ending.size() > 4 && ending.compare(ending.size() - 4, 4, ".bmp") == 0;
+		const string stem = image ? ending.substr(0, ending.size() - 4) : ending;
+		for (const char* ext : {".bmp", ".png"}) {
+			const string suffix = image ? stem + ext : ending;
+			const std::filesystem::path src = SYS_ResolvePath(from + suffix), dst = SYS_ResolvePath(to + suffix);
+			std::error_code ec;
+			if (std::filesystem::is_regular_file(src, ec) && !std::filesystem::exists(dst, ec)) {
+				if (std::filesystem::copy_file(src, dst, ec)) copied++;
+				else MACIBM_alert(0, "I could not copy a file of this aircraft to its new name:", from + suffix,
+				                  to + suffix, ec.message(), 16);
+			}
+			if (!image) break;
+		}
+	}
+	return copied;
+}

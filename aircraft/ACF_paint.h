@@ -41,3 +41,15 @@ int PTEX_shadow_dim(int tex_res);
 // Measures size_x, size_z and size_tot of aircraft p; with make_shadow also draws, smooths and
 // uploads its shadow as texture 180 + p.
 void PTEX_shadow(int p, int make_shadow);
+
+// The endings of the files named after an aircraft (its file's path without ".acf" plus the
+// ending): paint, night paint, propeller, legacy panel layers, panel pictures and the cockpit
+// object. Images are listed in their bitmap form; the loader also reads the PNG form.
+extern const char* const ACF_own_file_endings[];
+extern const int ACF_own_file_ending_count;
+
+// Copies the files named after the aircraft at from_acf to the names of the aircraft at to_acf
+// (both stored paths of ".acf" files), for a copy saved under a new name: each image in both its
+// forms. A file the new name already has is kept. Returns the number of files copied; a file
+// that cannot be copied is reported by a notice naming it.
+int ACF_copy_own_files(const std::string& from_acf, const std::string& to_acf);

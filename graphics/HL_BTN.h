@@ -108,6 +108,12 @@ int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int 
 // 1 in the frame in which it was clicked and became active.
 int BTN_enterstring(float x, float y, string* text, int length, int id, string label);
 int BTN_enterstring(float x, float y, char* text, int length, int id, string label);
+// Ends the active text entry (mnw.entry_field becomes -1) and keeps what was typed for the
+// field, which takes it when next drawn: keys typed and confirmed between two frames (a slow
+// frame rate) still reach the field. Kept for the frame in which the entry ended.
+void BTN_end_entry();
+// Drops a kept entry no field took (every frame start, and when a window opens).
+void BTN_forget_ended_entry();
 
 // ---- Companion-program widgets (HL_BTN_comp.cpp) -----------------------------------------
 

@@ -269,6 +269,24 @@ int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int 
 
 // ---------------------------------------------------------------- text field
 
+static int ended_field = -1;              // the field whose entry ended this frame, -1 none
+static char ended_text[sizeof g_cs_input];  // what was typed into it
+
+void BTN_end_entry()
+{
+	if (mnw.entry_field >= 0) {
+		ended_field = mnw.entry_field;
+		std::memcpy(ended_text, g_cs_input, sizeof ended_text);
+		ended_text[sizeof ended_text - 1] = 0;
+	}
+	mnw.entry_field = -1;
+}
+
+void BTN_forget_ended_entry()
+{
+	ended_field = -1;
+}
+
 int BTN_enterstring(float x, float y, string* text, int length, int id, string label)
 {
 	if (length < 1) length = 1;
@@ -284,6 +302,13 @@ int BTN_enterstring(float x, float y, string* text, int length, int id, string l
 	int colour = live ? 40 : 38;
 	// The field shows what its width holds: a longer text (read from a file) is cut on the screen.
 	OGL_string(colour, x, y, fit_width(*text, w), 9999.0f, 100);
+	if (id == ended_field && id != mnw.entry_field) {
+		// The entry ended since the last frame (a confirming key or a click): the field keeps
+		// the text typed up to its end, before a click on it starts the entry again.
+		ended_field = -1;
+		if ((int)strlen(ended_text) > length - 1) ended_text[length - 1] = 0;
+		*text = ended_text;
+	}
 	if (mnw.mouse_clicked && mouse_in(x, y, x + w, y + 8.0f) && id != mnw.entry_field) {
 		mnw.entry_field = id;
 		// Editing starts with the characters the field keeps (length - 1, as typed text is cut).

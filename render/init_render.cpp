@@ -67,7 +67,9 @@ static void net_defaults()
 {
 	net.data_rate = 20.0f;
 	for (int i = 0; i < 40; i++) {
-		strcpy(net.their_ip_str[i], "255.255.255.0");
+		// A slot's address starts empty: the user types the peer's, and until then nothing is
+		// sent from the slot.
+		net.their_ip_str[i][0] = 0;
 		strcpy(net.their_port_str[i], "49000");
 		net.con_time[i] = -9999.0f;
 	}

@@ -146,7 +146,7 @@ void MNW_mouse_timing()
 	if (mnw.mouse_clicked) {
 		mnw.now_dragging = 1;
 		mnw.m_move_time = mnw.m_down_time = mnw.real_time;
-		mnw.entry_field = -1;  // a click ends text entry
+		BTN_end_entry();  // a click ends text entry
 	}
 	if (mnw.mouse_lifted) {
 		mnw.now_dragging = 0;
@@ -372,6 +372,7 @@ void MACIBM_event_proc()
 	mnw.mouse_clicked = 0;
 	mnw.mouse_lifted = 0;
 	mnw.key_hit = 0;
+	BTN_forget_ended_entry();
 	stl.help_message.clear();
 	if (mnw.top_win == -1) mnw.top_win = 0;
 

@@ -97,10 +97,24 @@ MNW_key MACIBM_keymap(unsigned int vk, int shift, int control, int lang)
 
 // ---------------------------------------------------------------- key handling
 
+// The arrows and Tab end text entry. '+', '=', '-' and '_' (the zoom and stepping keys) do so
+// only where no field is being typed into: in an active field they are characters like any
+// other, so that "F-16" or "a=b" is typed whole rather than cut at the sign, with the rest
+// of the sentence going to the program as key commands.
 static int ends_entry(const MNW_key& k, unsigned int vk)
 {
-	return k.chr == '+' || k.chr == '=' || k.chr == '-' || k.chr == '_' || is_arrow(vk) ||
-	       vk == 0x09;
+	const int sign = k.chr == '+' || k.chr == '=' || k.chr == '-' || k.chr == '_';
+	return (sign && mnw.entry_field < 0) || is_arrow(vk) || vk == 0x09;
+}
+
+// The keys that type a character: space, digits, letters, the keypad's digits and signs and
+// the punctuation keys. Every other key (End, Home, Page Up, Escape, Pause, the locks) has a
+// virtual-key code whose low byte would read as a character ("#" for End) but types nothing.
+static int types_character(unsigned int vk)
+{
+	if (vk == 0x20 || (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return 1;
+	if (vk >= 0x60 && vk <= 0x6F) return vk != 0x6C;
+	return (vk >= 0xBA && vk <= 0xC0) || (vk >= 0xDB && vk <= 0xDE);
 }
 
 static void collect_text(unsigned int vk, int chr)
@@ -110,8 +124,7 @@ static void collect_text(unsigned int vk, int chr)
 		if (n > 0) g_cs_input[n - 1] = 0;
 		return;
 	}
-	if (vk == 0x10 || vk == 0x0D) return;
-	// Only printable characters go into typed text: Control, Escape and the like add nothing.
+	if (!types_character(vk)) return;
 	if (chr < 0x20 || chr > 0x7E) return;
 	if (n >= 499) return;
 	g_cs_input[n] = (char)chr;
@@ -127,13 +140,22 @@ void MACIBM_handlekey(unsigned int key)
 	}
 	if (key == 0x0D) return_hit = 1;
 	int ends = ends_entry(k, key);
-	if (ends) mnw.entry_field = -1;
+	if (ends) BTN_end_entry();
 	mnw.key_pressed = k.chr;
+	// Return in an active text field confirms the field: the entry ends and the window stays
+	// open. Closing it here would hand the keys typed next (a port after an address) to the
+	// program as key commands.
+	if (key == 0x0D && mnw.entry_field >= 0) {
+		BTN_end_entry();
+		return;
+	}
 	if (mnw.top_win != 999 && mnw.entry_field < 0)
 		APPLICATION_handlekey(k.kind, k.kind == 1 ? k.code : k.chr);
 	if (ends) return;
 	collect_text(key, k.chr);
-	if (return_hit) MACIBM_handleclick(1);
+	// Only the Return key itself closes: the run flag stays set for the rest of the frame, and
+	// a key typed after Return in the same (slow) frame must not close a window again.
+	if (key == 0x0D) MACIBM_handleclick(1);
 }
 
 // ---------------------------------------------------------------- click handling

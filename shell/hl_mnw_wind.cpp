@@ -136,6 +136,7 @@ void MACIBM_startwind(int window, std::string reason)
 	}
 	set_title_and_size(window);
 	mnw.entry_field = -1;
+	BTN_forget_ended_entry();  // a field of the window left keeps nothing for the next one
 	mnw.menu_up = -1;
 	mnw.top_win = window;
 

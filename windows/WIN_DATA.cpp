@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "devices/HL_NET.h"
 #include "framework/hl_math_fun.h"
@@ -311,7 +312,13 @@ static void peer_row(int i, float y)
 		BTN_enterstring(20, y, net.their_ip_str[i], 16, i, "");
 		BTN_enterstring(130, y, net.their_port_str[i], 6, i + 40, "");
 	}
-	if (BTN_bool(185, y, &net.use_ip[i], stl.text[709], 0)) DATA_role_exclusion(i);
+	if (BTN_bool(185, y, &net.use_ip[i], stl.text[709], 0)) {
+		DATA_role_exclusion(i);
+		// Preferences of earlier versions hold a netmask as every unused slot's address; a row
+		// ticked on with it starts empty, as a new one does.
+		if (net.use_ip[i] && std::strcmp(net.their_ip_str[i], "255.255.255.0") == 0)
+			net.their_ip_str[i][0] = 0;
+	}
 	DATA_clean_address(net.their_ip_str[i]);
 	DATA_clean_port(net.their_port_str[i]);
 }

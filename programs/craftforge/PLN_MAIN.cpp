@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "aircraft/ACF_geo.h"
+#include "aircraft/ACF_paint.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/OLD_IO_ACF.h"
 #include "aircraft/veh_struct.h"
@@ -291,8 +292,14 @@ int write_acf(int ask)
 		set_field(v.path, old_path);
 		return 0;
 	}
+	const int had_file = old_path.find_first_of(":/\\") != string::npos;
 	set_field(v.path, path);
-	if (IO_acf(1, 0, 0)) return 1;
+	if (IO_acf(1, 0, 0)) {
+		// A copy under a new name takes the paint and the other files named after the
+		// aircraft along, or the simulator would fly it unpainted.
+		if (ask && had_file) ACF_copy_own_files(old_path, path);
+		return 1;
+	}
 	set_field(v.name, old_name);
 	set_field(v.path, old_path);
 	return 0;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "aircraft/ACF_paint.h"
 #include "aircraft/ACF_parts.h"
 #include "framework/hl_types.h"
 #include "aircraft/ACF_geo.h"
@@ -483,6 +485,34 @@ TEST(PanelPath, KindsViewsAndCockpits)
 		std::string out = "untouched";
 		panel_path(c.t, c.view, &out);
 		EXPECT_EQ(out, c.want) << c.acf << " " << c.t << " " << c.view;
+	}
+}
+
+// A copy saved under a new name takes the files named after the aircraft: every name the
+// build reads (paint, night paint, propeller, legacy layers, panel pictures) has its ending in
+// the list the copy works from.
+TEST(OwnFiles, EveryNameTheBuildReadsIsCopiedWithTheAircraft)
+{
+	veh_struct& v = veh[0];
+	memset(v.path, 0, sizeof(v.path));
+	strcpy(v.path, "Aircraft:Jet:Jet.acf");
+	plane_tex_names n;
+	PTEX_names(0, &n);
+	std::vector<std::string> names = {n.paint1_path, n.paint1_pathLIT, n.paint2_path, n.paint2_pathLIT,
+	                                  n.panel_test_nearest_path, n.panel_test_nearest_path_LIT,
+	                                  n.panel_test_linear_path, n.panel_test_linear_path_LIT,
+	                                  n.panel_blend_linear_path, n.panel_compass_rose_path,
+	                                  n.panel_HSI_rose_path, n.prop_path, "Aircraft:Jet:Jet_cockpit.obj"};
+	for (int view = 0; view <= 8; view++) {
+		std::string p;
+		panel_path(0, view, &p);
+		names.push_back(p);
+	}
+	for (const std::string& name : names) {
+		bool listed = false;
+		for (int k = 0; k < ACF_own_file_ending_count; k++)
+			listed |= name == std::string("Aircraft:Jet:Jet") + ACF_own_file_endings[k];
+		EXPECT_TRUE(listed) << name;
 	}
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "aircraft/ACF_paint.h"
 #include "aircraft/ACF_parts.h"
 #include "design/acf_design.h"
 #include "aircraft/IO_ACF.h"
@@ -248,6 +249,74 @@ TEST_F(CraftforgeScreen, ANeverSavedAircraftIsSavedThroughTheDialog)
 	EXPECT_STREQ(veh[0].path, "Untitled.acf");
 	EXPECT_FALSE(fs::exists(dir / "Untitled.acf"));
 	EXPECT_FALSE(fs::exists(fs::current_path() / "Untitled.acf"));
+}
+
+TEST_F(CraftforgeScreen, ASaveAsCopyTakesThePaintAlongUnderItsNewName)
+{
+	const fs::path folder = trainer.parent_path();
+	// A file the new name already has is the user's own and is kept.
+	std::ofstream(folder / "TrainerN_paint2.bmp") << "mine";
+	// A paint in its PNG form and the cockpit object go along as well.
+	std::ofstream(folder / "Trainer_prop.png") << "png prop";
+	std::ofstream(folder / "Trainer_cockpit.obj") << "cockpit";
+	script = {nullptr, [&] {
+		          wrk_path = folder.string() + "/";  // the dialog gone into the trainer's folder
+		          std::snprintf(g_cs_input, sizeof g_cs_input, "TrainerN.acf");
+		          key(SYS_VK_RETURN);
+	          }};
+	script_frame = 0;
+	APPLICATION_handlemenu(CF_MENU_SAVE_AS);
+	ASSERT_TRUE(fs::exists(folder / "TrainerN.acf"));
+	ASSERT_EQ(fs::path(veh[0].path).filename(), "TrainerN.acf");
+	// The names the simulator reads the copy's paint from now hold the original's paint.
+	plane_tex_names copy;
+	PTEX_names(0, &copy);
+	for (const std::string* p : {&copy.paint1_path, &copy.paint1_pathLIT, &copy.paint2_pathLIT}) {
+		const fs::path made(*p), original = folder / ("Trainer" + made.filename().string().substr(8));
+		ASSERT_TRUE(fs::exists(made)) << *p;
+		EXPECT_EQ(cf_read_all(made), cf_read_all(original)) << *p;
+	}
+	EXPECT_EQ(cf_read_all(folder / "TrainerN_paint2.bmp"), "mine");
+	EXPECT_EQ(cf_read_all(folder / "TrainerN_prop.png"), "png prop");
+	EXPECT_EQ(cf_read_all(folder / "TrainerN_cockpit.obj"), "cockpit");
+	EXPECT_TRUE(fs::exists(folder / "Trainer_paint.bmp"));  // the original keeps its own
+	EXPECT_EQ(cf_alerts.size(), 0u);
+}
+
+// The description field typed into as a user does, every key queued before the next frame (a
+// slow frame rate): each key is kept in order, '-' included; End, Home and Escape type
+// nothing; Return confirms the field with all typed before it and leaves the window open.
+TEST_F(CraftforgeScreen, EveryKeyTypedBetweenTwoSlowFramesReachesTheDescription)
+{
+	open_window(600);
+	std::memset(veh[0].descrip, 0, sizeof veh[0].descrip);
+	int texts[8];
+	const float tabs = CF_window_tabs(600, texts) ? 34.0f : 0.0f;
+	const float y = mnw.win_dy - 28.0f - tabs - 30.0f - 25.0f;  // the description's row
+	click(300, y + 4);
+	pass();
+	ASSERT_EQ(mnw.entry_field, 1);
+	auto type = [](const char* text) {
+		for (const char* c = text; *c; c++) {
+			const int upper = *c >= 'A' && *c <= 'Z';
+			const int vk = *c == ' ' ? SYS_VK_SPACE : *c == ',' ? 0xBC : upper ? *c : (*c >= 'a' && *c <= 'z') ? *c - 32 : *c;
+			if (upper) SYS_InjectKey(SYS_VK_SHIFT, 1);
+			key(vk);
+			if (upper) SYS_InjectKey(SYS_VK_SHIFT, 0);
+		}
+	};
+	type("Four score, and Seven");
+	key(0xBD);  // '-', typed as a character
+	type("Fifty");
+	key(0x23);  // End
+	key(0x24);  // Home
+	key(SYS_VK_ESCAPE);
+	type(" years");
+	key(SYS_VK_RETURN);  // confirmed in the same frame: what came before it is kept
+	pass();
+	EXPECT_EQ(mnw.top_win, 600);
+	EXPECT_EQ(mnw.entry_field, -1);
+	EXPECT_STREQ(veh[0].descrip, "Four score, and Seven-Fifty years");
 }
 
 TEST_F(CraftforgeScreen, TheBatchAsksAboutUnsavedWorkFirst)

@@ -285,7 +285,7 @@ TEST(Defaults, ModeZeroWithoutPreferences)
 	EXPECT_EQ(ren.plan_zoom, 7.0f);
 	EXPECT_EQ(ren.aglevel, 2);
 	EXPECT_EQ(ren.agdist, 6);
-	EXPECT_STREQ(net.their_ip_str[0], "255.255.255.0");
+	EXPECT_STREQ(net.their_ip_str[0], "");  // a peer's address starts empty
 	EXPECT_STREQ(net.their_port_str[39], "49000");
 	EXPECT_EQ(net.con_time[17], -9999.0f);
 	EXPECT_EQ(atm.vis_frmult, 1.0f);

@@ -300,9 +300,20 @@ TEST_F(Shell, TypingInTheSaveDialogOrATextFieldNeverReachesTheProgram)
 	MACIBM_handlekey('B');
 	EXPECT_TRUE(hook_log.keys.empty());
 	EXPECT_STREQ(g_cs_input, "ab");
-	MACIBM_handlekey(0xBB);  // '=' ends text entry and is not collected
+	MACIBM_handlekey(0xBB);  // '=' and '-' are typed into an active field like any character
+	MACIBM_handlekey(0xBD);
+	EXPECT_EQ(mnw.entry_field, 2);
+	EXPECT_STREQ(g_cs_input, "ab=-");
+	EXPECT_TRUE(hook_log.keys.empty());
+	MACIBM_handlekey(0x09);  // Tab ends text entry, is not collected and is the program's key
 	EXPECT_EQ(mnw.entry_field, -1);
-	EXPECT_STREQ(g_cs_input, "ab");
+	EXPECT_STREQ(g_cs_input, "ab=-");
+	// With no field active '=' is the program's key (zoom) and types nothing.
+	MACIBM_handlekey(0xBB);
+	ASSERT_EQ(hook_log.keys.size(), 2u);
+	EXPECT_EQ(hook_log.keys[0], std::make_pair(1, 0x3000));
+	EXPECT_EQ(hook_log.keys[1], std::make_pair(0, (int)'='));
+	EXPECT_STREQ(g_cs_input, "ab=-");
 }
 
 TEST_F(Shell, TypedTextStopsAt499Characters)
@@ -319,6 +330,44 @@ TEST_F(Shell, ReturnClosesASettingWindowLikeItsCloseBox)
 	MACIBM_handlekey(0x0D);
 	EXPECT_EQ(mnw.top_win, 0);
 	EXPECT_EQ(return_hit, 1);
+}
+
+TEST_F(Shell, ReturnInATextFieldConfirmsTheFieldAndLeavesTheWindowOpen)
+{
+	return_hit = 1;  // a Return earlier in the same frame, which closed nothing here
+	MACIBM_startwind(5, "test");
+	mnw.entry_field = 20;  // an address field of the network page
+	MACIBM_handlekey('1');
+	MACIBM_handlekey(0x0D);
+	EXPECT_EQ(mnw.top_win, 5);
+	EXPECT_EQ(mnw.entry_field, -1);
+	EXPECT_STREQ(g_cs_input, "1");
+	EXPECT_TRUE(hook_log.keys.empty());  // neither the digit nor Return reached the program
+	// With the field confirmed, a second Return closes the window as its close box does.
+	MACIBM_handlekey(0x0D);
+	EXPECT_EQ(mnw.top_win, 0);
+}
+
+TEST_F(Shell, KeysWithoutACharacterTypeNothingInATextField)
+{
+	const struct {
+		unsigned vk;
+		const char* name;
+	} keys[] = {{0x23, "End"},  {0x24, "Home"},        {0x21, "Page Up"}, {0x22, "Page Down"},
+	            {0x13, "Pause"}, {0x14, "Caps Lock"},  {0x1B, "Escape"},  {0x2C, "Print Screen"},
+	            {0x90, "Num Lock"}, {0x91, "Scroll Lock"}, {0x6C, "keypad separator"}};
+	mnw.top_win = 5;
+	for (auto k : keys) {
+		mnw.entry_field = 0;
+		std::strcpy(g_cs_input, "ab");
+		MACIBM_handlekey(k.vk);
+		EXPECT_STREQ(g_cs_input, "ab") << k.name;
+	}
+	// The keys that do type still do, the keypad's and the punctuation keys' included.
+	mnw.entry_field = 0;
+	g_cs_input[0] = 0;
+	for (unsigned vk : {0x41u, 0x20u, 0x67u, 0x6Eu, 0xBEu, 0xDEu, 0x39u}) MACIBM_handlekey(vk);
+	EXPECT_STREQ(g_cs_input, "a 7..'9");
 }
 
 // ---------------------------------------------------------------- menu clicks

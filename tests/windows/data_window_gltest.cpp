@@ -17,6 +17,7 @@
 #include "platform/sys_net.h"
 #include "platform/sys_time.h"
 #include "platform/sys_window.h"
+#include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
 #include "windows/DATA_IO.h"
 #include "windows/WIN_DATA.h"
@@ -223,6 +224,37 @@ TEST_F(DataWindowGL, RowCheckBoxesSwitchSlotsAndClearExcludedRoles)
 		EXPECT_EQ(net.use_ip[c.slot], 1) << c.proves;
 		for (int s : c.cleared) EXPECT_EQ(net.use_ip[s], 0) << c.proves << ", slot " << s;
 	}
+}
+
+TEST_F(DataWindowGL, ARowTickedOnWithTheOldNetmaskAddressStartsEmpty)
+{
+	open_network_on_loopback();
+	const struct {
+		const char* before;
+		const char* after;
+	} cases[] = {{"255.255.255.0", ""}, {"192.168.1.20", "192.168.1.20"}, {"", ""}};
+	for (auto c : cases) {
+		net.use_ip[20] = 0;
+		std::strcpy(net.their_ip_str[20], c.before);
+		frame(3, 185, 244, 1);  // the data receiver's box
+		ASSERT_EQ(net.use_ip[20], 1);
+		EXPECT_STREQ(net.their_ip_str[20], c.after) << c.before;
+	}
+}
+
+TEST_F(DataWindowGL, TypingAnAddressThenReturnKeepsTheWindowAndTheTypedText)
+{
+	open_network_on_loopback();
+	net.use_ip[20] = 1;
+	net.their_ip_str[20][0] = 0;
+	frame(3, 30, 242, 1);  // a click on the data receiver's address field
+	ASSERT_EQ(mnw.entry_field, 20);
+	for (unsigned vk : {0x31u, 0x30u, 0xBEu, 0x30u, 0xBEu, 0x30u, 0xBEu, 0x37u}) MACIBM_handlekey(vk);
+	MACIBM_handlekey(0x0D);
+	frame(3);
+	EXPECT_EQ(mnw.top_win, 3);
+	EXPECT_EQ(mnw.entry_field, -1);
+	EXPECT_STREQ(net.their_ip_str[20], "10.0.0.7");
 }
 
 TEST_F(DataWindowGL, TheRateFieldIsThereOnlyForTheMotionPlatformOrDataReceiver)
