@@ -1,6 +1,7 @@
 // List and text widgets: the pop-up choice list (shown through the menu system's menu 1519),
 // the long scrolling name list with its search, and the one-line text field that follows the
 // text the key dispatch collects in g_cs_input.
+#include <cmath>
 #include <cstring>
 
 #include "framework/io_utils.h"
@@ -9,6 +10,7 @@
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 
 #define POPUP_ITEMS_MAX 100
@@ -87,6 +89,10 @@ int BTN_textlist(float x, float y, int* selection, string items, string label)
 		if (d > w) w = d;
 	}
 	BTN_frame1(10, x + 10.0f, y + 5.0f, w + 28.0f, 43);
+	// The box as drawn (its picture's foot row is clear), kept for the layout checks: a label
+	// must not lie on it.
+	const float L = 2.0f * std::floor((w + 28.0f) * 0.5f + 0.5f) + 4.0f;
+	GLR_frame_keep(GLR_FRAME_BUTTON, x + 10.0f - L * 0.5f, y - 7.0f, L, 25.0f, 1.0f);
 	BTN_util_draw_label(x - w * 0.5f - 5.0f, y, 0, left);
 	BTN_util_draw_label(x + w * 0.5f + 25.0f, y, 2, right);
 
@@ -136,11 +142,10 @@ static void list_columns(int type, int e, string* first, string* second)
 	}
 }
 
-// The atlas row of the icon of an entry kind, or -1 for a kind without one.
-static int icon_row(int kind)
+int BTN_file_icon_row(int kind)
 {
 	switch (kind) {
-	case 1: return 34;
+	case 1: return 160;
 	case 4: return 48;
 	case 2: return 62;
 	case 17: return 76;
@@ -257,7 +262,7 @@ int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int 
 		const int two = type == 993 || type == 994;
 		OGL_string(38, x + 20.0f, ry - 3.0f, fit_width(first, (two ? 236.0f : io_dx - 4.0f) - 20.0f), 9999.0f, 100);
 		if (two) OGL_string(38, x + 242.0f, ry - 3.0f, fit_width(second, io_dx - 246.0f), 9999.0f, 100);
-		int row = (type != 993 && type != 994 && e < 1000) ? icon_row(g_file_type[e]) : -1;
+		int row = (type != 993 && type != 994 && e < 1000) ? BTN_file_icon_row(g_file_type[e]) : -1;
 		if (row >= 0) BTN_util_element(x + 10.0f, ry, 63, row + 6.0f, 6, 6, 43);
 		if (e == *hover) OGL_fillrect(15, 0.25f, x + 18.0f, ry - 5.0f, io_dx - 22.0f, 10.0f);
 	}
