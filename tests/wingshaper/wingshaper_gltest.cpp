@@ -492,7 +492,8 @@ TEST_F(WingshaperScreen, TheAngleAxisIsNumberedClearOfTheOtherTexts)
 			const float tick = x1 + (float)(a - c.angles.front()) / (float)(c.angles.back() - c.angles.front()) * (x2 - x1);
 			EXPECT_GE(left, x1) << a;
 			EXPECT_LE(right, x2) << a;
-			EXPECT_TRUE(left <= tick + 1.0f && right >= tick - 1.0f) << a << " stands under its tick at " << tick;
+			// An end label keeps 2 units inside the plot, beside its tick at the plot's edge.
+			EXPECT_TRUE(left <= tick + 3.0f && right >= tick - 3.0f) << a << " stands under its tick at " << tick;
 		}
 		EXPECT_EQ(angles, c.angles);
 		std::string all;
