@@ -1,7 +1,6 @@
 // List and text widgets: the pop-up choice list (shown through the menu system's menu 1519),
 // the long scrolling name list with its search, and the one-line text field that follows the
 // text the key dispatch collects in g_cs_input.
-#include <cmath>
 #include <cstring>
 
 #include "framework/io_utils.h"
@@ -10,7 +9,6 @@
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
-#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 
 #define POPUP_ITEMS_MAX 100
@@ -89,10 +87,6 @@ int BTN_textlist(float x, float y, int* selection, string items, string label)
 		if (d > w) w = d;
 	}
 	BTN_frame1(10, x + 10.0f, y + 5.0f, w + 28.0f, 43);
-	// The box as drawn (its picture's foot row is clear), kept for the layout checks: a label
-	// must not lie on it.
-	const float L = 2.0f * std::floor((w + 28.0f) * 0.5f + 0.5f) + 4.0f;
-	GLR_frame_keep(GLR_FRAME_BUTTON, x + 10.0f - L * 0.5f, y - 7.0f, L, 25.0f, 1.0f);
 	BTN_util_draw_label(x - w * 0.5f - 5.0f, y, 0, left);
 	BTN_util_draw_label(x + w * 0.5f + 25.0f, y, 2, right);
 
