@@ -20,6 +20,9 @@ int BTN_label_lines(const string& text, int type, string* line1, string* line2);
 void BTN_util_draw_label(float x, float y, int type, string text);
 // Draws the atlas element of half-size dx by dy centred at texel (s, t), centred at (x, y).
 void BTN_util_element(float x, float y, float s, float t, float dx, float dy, int colour);
+// The foot row (t) of the 12 x 12 atlas icon of a file-list entry kind, at s 57 to 69; -1 for a
+// kind without one.
+int BTN_file_icon_row(int kind);
 // Vertical bar of kind 6 (the slider trough); the centre must be whole numbers.
 void BTN_frame0(int kind, float x_center, float y_center, float length);
 // Horizontal bar or button body of the given kind (0 to 5, 7 to 11) centred at the point.

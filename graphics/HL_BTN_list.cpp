@@ -136,11 +136,10 @@ static void list_columns(int type, int e, string* first, string* second)
 	}
 }
 
-// The atlas row of the icon of an entry kind, or -1 for a kind without one.
-static int icon_row(int kind)
+int BTN_file_icon_row(int kind)
 {
 	switch (kind) {
-	case 1: return 34;
+	case 1: return 160;
 	case 4: return 48;
 	case 2: return 62;
 	case 17: return 76;
@@ -257,7 +256,7 @@ int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int 
 		const int two = type == 993 || type == 994;
 		OGL_string(38, x + 20.0f, ry - 3.0f, fit_width(first, (two ? 236.0f : io_dx - 4.0f) - 20.0f), 9999.0f, 100);
 		if (two) OGL_string(38, x + 242.0f, ry - 3.0f, fit_width(second, io_dx - 246.0f), 9999.0f, 100);
-		int row = (type != 993 && type != 994 && e < 1000) ? icon_row(g_file_type[e]) : -1;
+		int row = (type != 993 && type != 994 && e < 1000) ? BTN_file_icon_row(g_file_type[e]) : -1;
 		if (row >= 0) BTN_util_element(x + 10.0f, ry, 63, row + 6.0f, 6, 6, 43);
 		if (e == *hover) OGL_fillrect(15, 0.25f, x + 18.0f, ry - 5.0f, io_dx - 22.0f, 10.0f);
 	}

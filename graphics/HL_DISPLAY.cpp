@@ -156,6 +156,29 @@ static float splash_texts_right()
 	return right;
 }
 
+// The loading line as it fits the box: wrapped at the box's width it goes down a line at a
+// time, and three lines (down to y 45) keep the descenders of the last clear of the box's
+// frame. A longer line is cut where the third line fits and ends with "..." to show it was cut.
+string MACIBM_splash_line_fit(const string& line)
+{
+	const float foot = 45.0f;
+	auto lowest = [](const string& s) {
+		std::vector<ogl_glyph> g(s.size() + 1);
+		int n = OGL_string_layout(22, 65, s, 280, 100, 0, g.data(), (int)g.size());
+		float y = 1e9f;
+		for (int i = 0; i < n && i < (int)g.size(); i++) y = std::min(y, g[i].y + 2.0f - mnw.win_y);
+		return y;
+	};
+	if (lowest(line) >= foot) return line;
+	size_t lo = 0, hi = line.size();  // lo fits with the mark, hi does not
+	while (hi - lo > 1) {
+		const size_t mid = (lo + hi) / 2;
+		if (lowest(line.substr(0, mid) + "...") >= foot) lo = mid;
+		else hi = mid;
+	}
+	return line.substr(0, lo) + "...";
+}
+
 static void splash_draw(const string& init_string)
 {
 	OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
@@ -176,7 +199,7 @@ static void splash_draw(const string& init_string)
 	rat = rat < 0.02f ? 0.02f : (rat > 1.0f ? 1.0f : rat);
 	counter_now++;
 	splash_bar(rat);
-	OGL_string(55, 22, 65, init_string, 280, 100);
+	OGL_string(55, 22, 65, MACIBM_splash_line_fit(init_string), 280, 100);
 }
 
 void MACIBM_showinit(string init_string)

@@ -13,6 +13,9 @@ int MACIBM_setres(int init_call);
 int MACIBM_getcontext();
 // The splash banner: the running program's name and version.
 string MACIBM_splash_banner();
+// The splash's loading line as the box shows it: whole when its wrapped lines stay above the
+// box's foot, else cut where they do and ended with "...".
+string MACIBM_splash_line_fit(const string& line);
 // Draws one splash frame with init_string as the progress line and swaps the buffers.
 void MACIBM_showinit(string init_string);
 // Splash frames that drew and showed only the band along the foot again.

@@ -143,7 +143,7 @@ int OGL_string_layout(float x, float y, const string& input, float dx, int chars
                       ogl_glyph* out, int max_out);
 // Draws a string with its lower-left at (x, y), wrapped at dx units (9999 for none).
 void OGL_string(int color, float x, float y, const string& input, float dx, int charset);
-// Draws a font-100 string centred on x over a translucent dark box.
+// Draws a font-100 string centred on x over a nearly opaque dark box.
 void gray_string(int color, float x, float y, const string& cs);
 // Where OGL_number puts each character (origin included); returns the count.
 int OGL_number_layout(float x, float y, float input, int dig, int dec, int pitch, ogl_glyph* out,

@@ -264,8 +264,11 @@ void OGL_string(int color, float x, float y, const string& input, float dx, int 
 
 void gray_string(int color, float x, float y, const string& cs)
 {
+	// The box is nearly opaque: at half alpha over a bright sky it stayed a light grey, lighter
+	// than the pulsing grey of the status lines at their dim end ("PAUSED" could not be read),
+	// and a windscreen post behind it cut the word in two.
 	float half = str_dx(cs) * 0.5f;
-	OGL_grayrect(x - half - 2.0f, y - 2.0f, x + half + 2.0f, y + 8.0f, 0.5f);
+	OGL_grayrect(x - half - 3.0f, y - 3.0f, x + half + 3.0f, y + 9.0f, 0.9f);
 	OGL_string(color, x - half, y, cs, 9999.0f, 100);
 }
 

@@ -12,6 +12,7 @@
 #include "graphics/HL_MOVIE.h"
 
 #include <cmath>
+#include <deque>
 
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_BTN.h"
@@ -40,6 +41,10 @@ static float m_x1, m_y1, m_x2, m_y2;
 static int OS_mouse_showing = 1;
 static double (*loop_clock)();
 static int close_asking;  // the program's close request is running
+// The start times of the frames of the last second of wall time, oldest first, and the start
+// of the frame before them (-1 for none).
+static std::deque<float> frame_starts;
+static float frame_before = -1.0f;
 
 void MNW_reset_loop()
 {
@@ -55,6 +60,8 @@ void MNW_reset_loop()
 	have_created_ibm_win = 0;
 	have_done_first_update = 0;
 	close_asking = 0;
+	frame_starts.clear();
+	frame_before = -1.0f;
 }
 
 void MNW_set_clock(double (*clock)())
@@ -112,6 +119,25 @@ static void correct_period(int* cntr, float* last_time, float* rt_rat, float* pr
 	*last_time = mnw.real_time;
 }
 
+static void count_frame(float now)
+{
+	frame_starts.push_back(now);
+	while (frame_starts.front() <= now - 1.0f) {
+		frame_before = frame_starts.front();
+		frame_starts.pop_front();
+	}
+}
+
+float MNW_drawn_per_second()
+{
+	int n = (int)frame_starts.size();
+	if (n >= 2) return (float)n;
+	// One frame in the last second: the rate of the frame before it, below one a second.
+	if (n == 1 && frame_before >= 0.0f && frame_starts.back() > frame_before)
+		return 1.0f / (frame_starts.back() - frame_before);
+	return (float)n;
+}
+
 void MNW_frame_clock()
 {
 	if (!start_time_taken) {
@@ -119,6 +145,7 @@ void MNW_frame_clock()
 		start_time_taken = 1;
 	}
 	mnw.real_time = clock_now() - start_time;
+	count_frame(mnw.real_time);
 
 	if (mnw.top_win == 0)
 		correct_period(&cntr_FM, &last_time_FM, &mnw.rt_rat_FM, &mnw.prd_FM, 0.001f, 0.08f);

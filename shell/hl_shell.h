@@ -71,6 +71,10 @@ extern int have_created_ibm_win, have_done_first_update;
 void MNW_interval_flags();
 // reads the clock into real_time and corrects prd_FM / prd_UI (steps 9 to 11 and 14).
 void MNW_frame_clock();
+// The frames drawn in the last second of wall time (each pass of the frame loop reads the clock
+// once and draws one frame); below one frame a second, the rate of the last frame interval
+// (0.5 for frames two seconds apart). 0 before the first frame.
+float MNW_drawn_per_second();
 // the double-click, drag and idle-mouse timing of step 12.
 void MNW_mouse_timing();
 // size and place of the help bubble for a text at the mouse.

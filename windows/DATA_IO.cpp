@@ -13,6 +13,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "shell/hl_shell.h"
 
 #define NO_VALUE -999.0f
 #define INT_MARKER -998.0f
@@ -61,6 +62,13 @@ void IR(dat_group& g, int j0, int j1, int* first)
 {
 	for (int j = j0; j <= j1; j++) I(g, j, first + (j - j0));
 }
+// 1 while a group is drawn for the user (on the screen or in the graph) rather than sent to
+// peers or written to the data file. The frame-rate group's first value is the flight model's
+// rate, 1 / its period, which the frame loop holds at 12.5 or more: for the user the group
+// also shows the frames drawn in the last second of wall time beside it, so that a slow
+// frame shows. Peers and the file keep the group as it was.
+bool for_the_user;
+
 // A factor that divides: zero when the divisor is zero, so no value becomes infinite.
 float per(float x) { return x != 0.0f ? 1.0f / x : 0.0f; }
 
@@ -92,7 +100,7 @@ veh_struct& v0 = veh[0];
 
 // clang-format off
 const group_row rows[113] = {
-/*0*/ {409, "........", 8, nullptr, [](dat_group& g) { T(g, 1, 1.0f * per(mnw.prd_FM)); F(g, 2, &mnw.rt_rat_FM); }},
+/*0*/ {409, "........", 8, nullptr, [](dat_group& g) { T(g, 1, 1.0f * per(mnw.prd_FM)); F(g, 2, &mnw.rt_rat_FM); if (for_the_user) T(g, 3, MNW_drawn_per_second()); }},
 /*1*/ {410, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &mnw.totl_time); F(g, 2, &mnw.timr_time); F(g, 3, &mnw.locl_time, 1.0f / 3600.0f); F(g, 4, &mnw.zulu_time, 1.0f / 3600.0f); I(g, 8, &mnw.paused); }},
 /*2*/ {411, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.AV_msc, con.msctokts); F(g, 2, &f0.v_ind_kts); F(g, 3, &f0.AV_msc, con.msctokts * con.nm_to_sm); F(g, 4, &f0.v_ind_kts, con.nm_to_sm); F(g, 5, &f0.vvi_ind_fpm); F(g, 7, &f0.V_msc, con.msctokts); F(g, 8, &f0.V_msc, con.msctokts * con.nm_to_sm); }},
 /*3*/ {412, "........", 8, nullptr, [](dat_group& g) { F(g, 1, &f0.AV_msc, per(con.lcl_a)); F(g, 2, &f0.g_nrml); F(g, 3, &f0.g_axil, -1.0f); F(g, 4, &f0.g_side); }},
@@ -286,7 +294,10 @@ int column_shown(const dat_group& g, const string& labels, int j)
 {
 	size_t k = 12 * (size_t)(j - 1) + 4;
 	char c = k < labels.size() ? labels[k] : ' ';
-	return c != ' ' && present(g, j);
+	// A column the visit gives no value (the frames drawn, where peers and the file read the
+	// group) has no heading either.
+	const dat_slot& s = g.s[j - 1];
+	return c != ' ' && present(g, j) && (s.f || s.i);
 }
 
 // Values received for array indexes are held within their arrays.
@@ -470,7 +481,9 @@ void in_out_dat(int mode, int group, int position)
 {
 	if (group < 0 || group > 112) return;
 	dat_group g;
+	for_the_user = mode >= 4 && mode <= 7;
 	describe(group, g);
+	for_the_user = false;
 	sub_out_dat(mode, g, position);
 }
 

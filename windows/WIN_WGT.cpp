@@ -45,6 +45,19 @@ float util_hours_fuel()
 	return (f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2]) / burn;
 }
 
+float WGT_endurance_hours()
+{
+	// The hours the fuel lasts at the flow the engines burn now, as the systems display's fuel
+	// page shows them: the estimate above assumes a fixed share of rated power that the engines
+	// are seldom at (7.9 h against the page's 10.4 h for the same fuel in a cruise). With no
+	// engine burning there is no flow to go by, and the estimate stands.
+	const flt_struct& f = flt[0];
+	float flow = 0.0f;
+	for (int e = 0; e < intlim(veh[0].num_engines, 0, 8); e++) flow += f.ENGN_FF_kgs[e];
+	if (!(flow >= 0.00001f)) return util_hours_fuel();
+	return (f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2]) / (flow * 3600.0f);
+}
+
 // ---------------------------------------------------------------- weights
 
 int WGT_weight_colour() { return flt[0].m_total > veh[0].m_max ? 51 : 44; }
@@ -89,10 +102,25 @@ static float weapons_mass()
 static std::string inches(float metres) { return std::to_string(WGT_cut(metres * con.mtrstoft * 12.0f)); }
 static std::string pounds(float kg) { return std::to_string(WGT_cut(kg * con.kgstolbs)); }
 
-// One mass slider at row y; returns 1 while dragged.
+// One mass slider at row y labelled with a language text; returns 1 while dragged.
+static int mass_slider(float y, int draggable, int colour, float limit, float* kg, const std::string& label)
+{
+	return BTN_horz_slider(110, y, 750, draggable, 0.0f, limit, kg, colour, label, pounds(*kg));
+}
 static int mass_slider(float y, int draggable, int colour, float limit, float* kg, int text)
 {
-	return BTN_horz_slider(110, y, 750, draggable, 0.0f, limit, kg, colour, stl.text[text], pounds(*kg));
+	return mass_slider(y, draggable, colour, limit, kg, stl.text[text]);
+}
+
+// The label of tank t's slider.
+static std::string WGT_tank_label(int t)
+{
+	// The tank text names no tank: its number goes after the label's first part (before the
+	// unit and the help), so that the three sliders read "tank 1", "tank 2" and "tank 3".
+	const std::string& text = stl.text[342];
+	size_t end = text.find_first_of("|{");
+	if (end == std::string::npos) end = text.size();
+	return text.substr(0, end) + " " + std::to_string(t + 1) + text.substr(end);
 }
 
 static void wgt_weights()
@@ -114,10 +142,10 @@ static void wgt_weights()
 	mass_slider(460, 1, 44, limit, &f.m_fixed, 341);
 	int sum_dragged = mass_slider(410, 1, 44, limit, &fuel_sum, 11);
 	fuel_sum = fltlim(fuel_sum, 0.0f, v.m_fuel_tot);
-	BTN_display_number(900, 410, util_hours_fuel(), 4, 1, "|-(hr)");
+	BTN_display_number(900, 410, WGT_endurance_hours(), 4, 1, "|-(hr)");
 	int tanks = intlim(v.num_tanks, 0, 3);
 	for (int t = 0; t < 3; t++) {
-		if (t < tanks) mass_slider(360 - 50.0f * t, 1, 44, limit, &f.m_fuel[t], 342);
+		if (t < tanks) mass_slider(360 - 50.0f * t, 1, 44, limit, &f.m_fuel[t], WGT_tank_label(t));
 		f.m_fuel[t] = fltlim(f.m_fuel[t], 0.0f, v.m_fuel_tot * v.tank_rat[t]);
 	}
 	if (jato_cap > 0.1f) {

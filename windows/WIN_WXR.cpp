@@ -4,12 +4,14 @@
 #include "windows/WIN_WXR.h"
 
 #include <cmath>
+#include <string>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "framework/stg_struct.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_GRAPH.h"
 #include "platform/sys_rand.h"
 #include "render/hl_radar.h"
 #include "shell/hl_shell.h"
@@ -155,6 +157,20 @@ static void thermals()
 	                std::to_string((int)atm.therm_vvi_fpm));
 }
 
+// The widest item of a pop-up list's items (separated by '-'), as the list sizes its box.
+static float widest_item(const std::string& items)
+{
+	float w = 0.0f;
+	size_t from = 0;
+	for (;;) {
+		const size_t to = items.find('-', from);
+		const float d = (float)(int)str_dx(items.substr(from, to == std::string::npos ? std::string::npos : to - from));
+		if (d > w) w = d;
+		if (to == std::string::npos) return w;
+		from = to + 1;
+	}
+}
+
 static void runway()
 {
 	if (!rain_seen) old_rain = atm.rain_set, rain_seen = 1;
@@ -162,11 +178,19 @@ static void runway()
 	old_rain = atm.rain_set;
 	// The lists offer what the language texts hold; the fields keep the codes the runway knows.
 	atm.rway_fric_code = intlim(atm.rway_fric_code, 0, 2);
-	BTN_textlist(800, 520, &atm.rway_fric_code, stl.text[WXR_runway_choices()], stl.text[186]);
+	const std::string& conditions = stl.text[WXR_runway_choices()];
+	BTN_textlist(800, 520, &atm.rway_fric_code, conditions, stl.text[186]);
 	atm.rway_fric_code = intlim(atm.rway_fric_code, 0, 2);
 	if (atm.rway_fric_code == 0) return;
 	atm.rway_patchy = intlim(atm.rway_patchy, 0, 1);
-	BTN_textlist(885, 520, &atm.rway_patchy, stl.text[525], stl.text[183]);
+	// The second list's label starts a gap to the right of the first list's box (a list's box
+	// spans its x + 10 give or take half its widest item and 14; its label ends 5 short of the
+	// box's left end), so that the label never lies on the runway list whatever the language.
+	std::string label;
+	label0to12h(stl.text[183], &label, nullptr, nullptr);
+	const float runway_right = 810.0f + (widest_item(conditions) + 28.0f) * 0.5f;
+	const float x = std::fmax(885.0f, runway_right + 8.0f + str_dx(label) + 5.0f + widest_item(stl.text[525]) * 0.5f);
+	BTN_textlist(x, 520, &atm.rway_patchy, stl.text[525], stl.text[183]);
 	atm.rway_patchy = intlim(atm.rway_patchy, 0, 1);
 }
 

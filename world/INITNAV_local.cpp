@@ -78,6 +78,17 @@ static void LCL_reset_menus()
 // Menu texts must stay below 40 characters: longer station and navaid names are cut.
 static std::string LCL_fit(const std::string& s) { return s.size() < 40 ? s : s.substr(0, 39); }
 
+// An airport's name as its menu items show it: at most 25 characters, so that five columns of
+// 60 airports fit the screen. A longer name ends in "..." where it is cut, so that it does not
+// read as a whole name ("Jack Northrop Field Ha...").
+std::string LCL_menu_airport_name(const std::string& name)
+{
+	if (name.size() <= 25) return name;
+	std::string cut = name.substr(0, 22);
+	while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+	return cut + "...";
+}
+
 static void LCL_airports()
 {
 	apt_lcl_max = -1;
@@ -93,7 +104,7 @@ static void LCL_airports()
 		}
 		for (rwy_wrl = 0; rwy_wrl < (int)a.rwy.size(); rwy_wrl++)
 			set_up_runway_lit(apt_wrl, rwy_wrl, a.rwy[(size_t)rwy_wrl].geo_ind);
-		std::string name = a.apt_name.substr(0, 25);
+		std::string name = LCL_menu_airport_name(a.apt_name);
 		MACIBM_append_menu(8, apt_lcl_max, 2400 + apt_lcl_max, name, 1);
 		MACIBM_append_menu(9, apt_lcl_max, 2700 + apt_lcl_max, name, 1);
 		MACIBM_append_menu(10, apt_lcl_max, 3000 + apt_lcl_max, name, 1);

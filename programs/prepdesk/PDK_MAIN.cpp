@@ -110,9 +110,36 @@ int PDK_airports_ok()
 	return 1;
 }
 
+// What the briefing on the screen was composed for: the airports, the altitude and the
+// aircraft. The briefing file holds that briefing while they stay the same.
+struct briefed_for {
+	int dep_sel = -1, arr_sel = -1;
+	float alt = 0.0f, Vcruise = 0.0f;
+	string aircraft;
+	bool operator==(const briefed_for&) const = default;
+};
+static briefed_for on_screen;
+
+static briefed_for choice_now()
+{
+	briefed_for b;
+	b.dep_sel = pd::stg.dep_sel, b.arr_sel = pd::stg.arr_sel;
+	b.alt = pd::stg.alt, b.Vcruise = pd::stg.Vcruise;
+	b.aircraft = string(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name)) + "|" +
+	             string(veh[0].tailnum, strnlen(veh[0].tailnum, sizeof veh[0].tailnum));
+	return b;
+}
+
+// A new briefing on the screen (new fillers and the departure estimate of this run).
+static void compose()
+{
+	make_the_report();
+	on_screen = choice_now();
+}
+
 void PDK_brief()
 {
-	if (PDK_airports_ok()) make_the_report();
+	if (PDK_airports_ok()) compose();
 }
 
 int PDK_write_file()
@@ -138,7 +165,9 @@ void PDK_write_briefing()
 	MACIBM_alert(0, "I will now create a file called 'Prepdesk.txt' with this briefing in it.",
 	             "You may print it for reference during your flight.",
 	             "This is common practice in real aviation.", "", 16);
-	make_the_report();
+	// The file holds the briefing the user reads on the screen; only when there is none for
+	// the airports, altitude and aircraft chosen now is one composed (and shown) first.
+	if (pd::req.empty() || !(on_screen == choice_now())) compose();
 	PDK_write_file();
 }
 

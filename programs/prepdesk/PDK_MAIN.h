@@ -70,7 +70,8 @@ void C_plus_C(const char* a, const char* b, char* out);
 int PDK_airports_ok();
 // The Brief button: a briefing when the airports allow one.
 void PDK_brief();
-// Menu 300: the notice, a briefing, the briefing file.
+// Menu 300: the notice, then the briefing file with the briefing on the screen (composed first
+// when none is there for the airports, altitude and aircraft chosen now).
 void PDK_write_briefing();
 // Writes the four paragraphs to the briefing file, replacing it; a notice when it fails.
 // 1 when written.

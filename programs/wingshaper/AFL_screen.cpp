@@ -2,6 +2,7 @@
 // its tables when a field is stepped, and the plot of the lift, drag and moment tables against
 // angle of attack with its grid, angle ticks and the read-out line under the mouse.
 #include <cmath>
+#include <string>
 
 #include "aircraft/AFL_gen.h"
 #include "aircraft/IO_AFL.h"
@@ -185,10 +186,19 @@ static void AFL_grid(float m)
 static void AFL_ticks(int e1, int e2, float m)
 {
 	const int a1 = (int)ret_alpha(e1), a2 = (int)ret_alpha(e2);
+	// The angles in degrees under the axis: every 10 degrees, every 30 over the full circle.
+	// They stand between the axis's ticks and the grid line below it, the ends drawn inside
+	// the plot, clear of the scale's numbers left of it.
+	const int step = a2 - a1 > 90 ? 30 : 10;
 	for (int a = a1; a <= a2; a++) {
 		const float x = screen_x1 + (float)(a - a1) / (float)(a2 - a1) * (screen_x2 - screen_x1);
 		const float alpha = (a == -10 || a == 0 || a == 10) ? 1.0f : 0.25f;
 		OGL_line(COL_WHITE, alpha, x, m - 5.0f, x, m + 5.0f);
+		if (a % step != 0) continue;
+		const std::string label = std::to_string(a);
+		const float w = str_dx(label);
+		const float lx = AFL_hold(x - w * 0.5f, screen_x1 + 2.0f, screen_x2 - 2.0f - w);
+		OGL_string(COL_WHITE, lx, m - 15.0f, label, 9999.0f, 100);
 	}
 }
 

@@ -384,7 +384,7 @@ TEST(InterfaceAtlas, EveryRectangleHoldsItsOwnElement)
 	}
 	EXPECT_GT(checked, 200);
 
-	// No two elements overlap, except the one pair that is shared on purpose.
+	// No two elements overlap, except those marked as shared on purpose.
 	for (int a = 0; a < ATLAS_count(); a++)
 		for (int b = a + 1; b < ATLAS_count(); b++) {
 			const atlas_rect *p = ATLAS_rect(a), *q = ATLAS_rect(b);

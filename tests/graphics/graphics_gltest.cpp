@@ -3,6 +3,7 @@
 // state cache, texture parameters, the screenshot and the interface atlas as texture 468.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -312,6 +313,45 @@ TEST_F(GL, EveryGlyphCellShowsItsAtlasTexelsOverBlack)
 			EXPECT_GT(unlit, 40);  // strokes take well under half of the 88 texels
 			EXPECT_EQ(lit > 0, i != 0);  // only the space is blank
 		}
+	}
+}
+
+// A status line ("PAUSED") in the pulsing grey of colour 69 reads over a bright sky and over a
+// dark windscreen post alike, at the pulse's dim end too: every pixel of its letters stands
+// well above every pixel of its box. Its box at half alpha over the sky was lighter than the
+// dim letters.
+TEST_F(GL, AStatusLineReadsOverABrightSkyAndADarkPost)
+{
+	load_atlas();
+	OGL_colors_from_interface(scratch_array);
+	const float half = str_dx("PAUSED") * 0.5f;
+	const int x0 = (int)(512 - half - 1), x1 = (int)(512 + half + 1), y0 = 647, y1 = 657;
+	// The line over the sky and the post with its letters in grey `g`, read back.
+	auto drawn = [&](float g) {
+		start_frame();
+		OGL_fillrect(43, 1.0f, 400, 600, 224, 100);  // the sky, white
+		OGL_fillrect(28, 1.0f, 506, 600, 12, 100);   // a post through the middle
+		OGL_assigncolor(69, g, g, g);
+		gray_string(69, 512, 650, "PAUSED");
+		std::vector<int> v;
+		for (int y = y0; y < y1; y++)
+			for (int x = x0; x < x1; x++) {
+				pixel p = at(x, y);
+				v.push_back(std::max({(int)p.r, (int)p.g, (int)p.b}));
+			}
+		return v;
+	};
+	const std::vector<int> unlit = drawn(0.0f);  // the box alone where the letters stand
+	for (float pulse : {0.4f, 1.0f}) {
+		SCOPED_TRACE(pulse);
+		const std::vector<int> lit = drawn(pulse);
+		int box_max = 0, ink_min = 255, inked = 0;
+		for (size_t i = 0; i < lit.size(); i++) {
+			if (lit[i] != unlit[i]) ink_min = std::min(ink_min, lit[i]), inked++;
+			else box_max = std::max(box_max, lit[i]);
+		}
+		EXPECT_GT(inked, 30) << "the letters show";
+		EXPECT_GE(ink_min - box_max, (int)(0.25f * 255.0f)) << "letters from " << ink_min << ", box up to " << box_max;
 	}
 }
 

@@ -4,16 +4,19 @@
 // depends on outside the band brings the full drawing back.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/text_layout.h"
 
 namespace {
 
@@ -112,6 +115,46 @@ TEST_F(SplashGL, ChangeOutsideTheBandDrawsTheFrameInFull)
 	MACIBM_showinit("four");
 	MACIBM_showinit("five");
 	if (SYS_CanShowBackRect()) EXPECT_EQ(MACIBM_splash_band_frames(), band0 + 1);
+}
+
+// The texts of the splash stay inside its box and clear of each other, the loading line too:
+// wrapped at the box's width it goes down a line at a time, and a long one (a bitmap's path)
+// once ran past the box's foot. Such a line is cut where its last line still fits and ends in
+// "..." to show it.
+TEST_F(SplashGL, EveryTextStaysInsideTheBoxAndClearOfTheOthers)
+{
+	ASSERT_TRUE(TL_read_font_ink(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	stl.text[385] = "Loading the aircraft and the scenery...";
+	stl.text[406] = "Hold the mouse over any control to see what it does.";
+	stl.text[407] = "The settings windows are in the menus at the top of the screen.";
+	const std::string path = "Loading bitmap Resources/bitmaps/cockpit/radios/GPS FMS/FMS_small-2.png.";
+	const std::string lines[] = {"Will init sound.", path, path + " " + path + " " + path + " " + path};
+	// The box's inside: its frame spans x 10 to 320 and y 31 to 237, its border 3 units.
+	const tl_box inside = {13, 34, 317, 234};
+	for (const std::string& line : lines) {
+		SCOPED_TRACE(line);
+		mnw.top_win = -1;
+		mnw.win_dx = 1024, mnw.win_dy = 768;  // the texts' window: the screen
+		SYS_SwapBuffers();  // the frame is drawn in full, each text once
+		GLR_text_record_start();
+		MACIBM_showinit(line);
+		GLR_text_record_stop();
+		const std::vector<glr_text>& texts = GLR_texts();
+		ASSERT_EQ(texts.size(), 5u);
+		const std::string shown = texts.back().text;
+		if (line.size() < 100) {
+			EXPECT_EQ(shown, line) << "a line that fits is whole";
+		} else {
+			EXPECT_EQ(shown.substr(shown.size() - 3), "...") << "a cut line shows it was cut";
+		}
+		for (const glr_text& t : texts)
+			for (const tl_box& g : TL_ink_of(t))
+				EXPECT_TRUE(g.x0 >= inside.x0 && g.x1 <= inside.x1 && g.y0 >= inside.y0 && g.y1 <= inside.y1)
+				    << "\"" << t.text << "\" has ink at (" << g.x0 << ", " << g.y0 << ") to (" << g.x1 << ", " << g.y1 << ")";
+		std::string all;
+		for (const std::string& p : TL_problems(texts, "", nullptr)) all += p + "\n";
+		EXPECT_TRUE(all.empty()) << all;
+	}
 }
 
 }  // namespace

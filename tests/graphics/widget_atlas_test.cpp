@@ -2,9 +2,11 @@
 // interface-art generator draws, so no widget samples empty or foreign texels.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "graphics/HL_BTN.h"
 #include "tools/interface_art/atlas_art.h"
 
 namespace {
@@ -28,7 +30,7 @@ const sampled widget_rects[] = {
     {"action button", 304, 356, 486, 512},  {"action button pressed", 304, 356, 459, 485},
     {"slider trough", 240, 305, 242, 266},  {"slider fill", 289, 305, 219, 235},
     {"field box", 262, 313, 133, 159},      {"pop-up box", 357, 425, 487, 512},
-    {"folder icon", 57, 69, 34, 46},        {"aircraft icon", 57, 69, 48, 60},
+    {"folder icon", 57, 69, 160, 172},        {"aircraft icon", 57, 69, 48, 60},
     {"airfoil icon", 57, 69, 62, 74},       {"tile icon", 57, 69, 76, 88},
     {"weapon icon", 57, 69, 90, 102},       {"situation icon", 57, 69, 104, 116},
     {"replay icon", 57, 69, 118, 130},      {"flight plan icon", 57, 69, 132, 144},
@@ -81,6 +83,40 @@ TEST(WidgetAtlas, EveryMapSymbolHasItsOwnElementAndTheAtlasIsTheSameEveryTime)
 	ATLAS_draw(a.data());
 	ATLAS_draw(b.data());
 	EXPECT_TRUE(a == b);
+}
+
+// The file list's icons, where the list cuts them (s 57 to 69 from each kind's row): every texel
+// of the whole atlas there is the icon's own, so no glyph cell or other element drawn over it
+// turns the mark into something else (the folder's once showed the glyphs ':(').
+TEST(WidgetAtlas, TheFileListIconsShowWholeInTheAtlas)
+{
+	std::vector<unsigned char> whole((size_t)ATLAS_SIZE * ATLAS_SIZE * 4), alone(whole.size());
+	ATLAS_draw(whole.data());
+	int icons = 0;
+	for (int kind = 0; kind < 20; kind++) {
+		const int row = BTN_file_icon_row(kind);
+		if (row < 0) continue;
+		icons++;
+		SCOPED_TRACE("kind " + std::to_string(kind));
+		int element = -1;
+		for (int k = 0; k < ATLAS_count(); k++) {
+			const atlas_rect* r = ATLAS_rect(k);
+			if (r->s0 == 57 && r->s1 == 69 && r->t0 == row && r->t1 == row + 12) element = k;
+		}
+		ASSERT_GE(element, 0) << "an element drawn where the list cuts the icon";
+		std::fill(alone.begin(), alone.end(), 0);
+		ATLAS_draw_element(element, alone.data());
+		int differ = 0, ink = 0;
+		for (int t = row; t < row + 12; t++)
+			for (int s = 57; s < 69; s++) {
+				const size_t at = 4 * ((size_t)t * ATLAS_SIZE + s);
+				if (alone[at + 3]) ink++;
+				if (std::memcmp(&whole[at], &alone[at], 4) != 0) differ++;
+			}
+		EXPECT_GT(ink, 12);
+		EXPECT_EQ(differ, 0) << "texels of the icon covered by another element";
+	}
+	EXPECT_EQ(icons, 9);
 }
 
 }  // namespace

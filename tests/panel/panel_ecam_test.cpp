@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panel/p_ecam.h"
+#include "windows/WIN_WGT.h"
 #include "tests/panel/support/gauge_fixture.h"
 
 namespace {
@@ -126,6 +127,40 @@ TEST_F(Ecam, FuelValuesTooLargeShowAllNines)
 			EXPECT_EQ(l[i + 1].first, "99.9");
 		}
 	EXPECT_TRUE(seen);
+}
+
+// The same fuel gives the same endurance on the fuel page and in the weight window: both are
+// the fuel on board over the flow the engines burn now. The window once showed a planning
+// estimate at a fixed share of rated power instead (7.9 h against the page's 10.4 h).
+TEST_F(Ecam, TheWeightWindowShowsTheFuelPagesEndurance)
+{
+	// A turbofan twin of the airliner's kind, at cruise flows of its engines.
+	veh[0].num_engines = 2, veh[0].num_tanks = 3;
+	veh[0].engn_type[0] = veh[0].engn_type[1] = 4;
+	veh[0].SFC[0] = veh[0].SFC[1] = 1.7e-5f, veh[0].thrust_max = 120000.0f;
+	const struct {
+		const char* what;
+		float fuel[3], ff[2];  // kg, kg/s
+	} cases[] = {
+	    {"both engines at cruise", {4000, 8000, 4000}, {0.35f, 0.35f}},
+	    {"one engine at idle", {4000, 8000, 4000}, {0.35f, 0.08f}},
+	    {"little fuel left", {120, 300, 0}, {0.5f, 0.5f}},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		for (int t = 0; t < 3; t++) flt[0].m_fuel[t] = c.fuel[t];
+		for (int e = 0; e < 2; e++) flt[0].ENGN_FF_kgs[e] = c.ff[e];
+		page(193, 1);
+		std::string shown;
+		auto l = lines();
+		for (size_t i = 0; i + 1 < l.size(); i++)
+			if (l[i].first.rfind("ENDURANCE", 0) == 0) shown = l[i + 1].first;
+		ASSERT_FALSE(shown.empty());
+		// The page cuts to its tenths; the window's figure lies within that tenth.
+		const float page_hours = std::stof(shown), window_hours = WGT_endurance_hours();
+		EXPECT_GE(window_hours, page_hours - 0.001f) << "the fuel page shows " << shown;
+		EXPECT_LT(window_hours, page_hours + 0.1f) << "the fuel page shows " << shown;
+	}
 }
 
 TEST_F(Ecam, FlapBarsYellowWhileMovingGreenSettled)

@@ -10,6 +10,7 @@
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
@@ -148,4 +149,51 @@ TEST_F(PrepdeskScreen, BriefButtonComposesTheBriefingDrawnInsideItsFrames)
 	EXPECT_EQ(count_colour(40, 10, 0, 1004, 10), 0);
 	EXPECT_EQ(count_colour(40, 830, 10, 194, 410), 0) << "nothing runs past the wrap width";
 	EXPECT_TRUE(pd_alerts.empty());
+}
+
+// The briefing as the screen draws it and as the file holds it, without blanks and line breaks
+// (the screen wraps a paragraph over several lines).
+static std::string packed(const std::string& s)
+{
+	std::string out;
+	for (char c : s)
+		if (c != ' ' && c != '\n') out += c;
+	return out;
+}
+static std::string drawn_briefing()
+{
+	GLR_text_record_start();
+	pass();
+	GLR_text_record_stop();
+	std::string all;
+	for (const glr_text& t : GLR_texts()) all += t.text;
+	return packed(all);
+}
+
+// The file holds the briefing the user reads: after the Brief button, the menu command writes
+// what the screen shows (once it composed a new one, with new fillers and another departure
+// estimate: "0030 zulu" on the screen, "1923 zulu" in the file). A briefing composed by the
+// menu command for a changed choice shows on the screen as well.
+TEST_F(PrepdeskScreen, TheBriefingFileHoldsTheBriefingOnTheScreen)
+{
+	pd::stg.dep_sel = ksbd;
+	pd::stg.arr_sel = kpsp;
+	pass();
+	click(830, 550);
+	for (int step = 0; step < 2; step++) {
+		SCOPED_TRACE(step == 0 ? "after the Brief button" : "after a new altitude");
+		if (step == 1) pd::stg.alt = 9000.0f;
+		const std::string before = drawn_briefing();
+		APPLICATION_handlemenu(PDK_MENU_WRITE);
+		const std::string file = packed(pd_read_all(dir / PDK_BRIEF_FILE));
+		ASSERT_GT(file.size(), 200u);
+		const std::string after = drawn_briefing();
+		EXPECT_NE(after.find(file), std::string::npos) << "the screen shows what the file holds:\n" << file;
+		if (step == 0) {
+			EXPECT_NE(before.find(file), std::string::npos) << "the file holds the briefing the user read";
+			EXPECT_EQ(before, after) << "the briefing on the screen stays";
+		} else {
+			EXPECT_NE(after.find("9000feet"), std::string::npos);
+		}
+	}
 }

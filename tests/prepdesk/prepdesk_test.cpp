@@ -575,17 +575,26 @@ TEST_F(Prepdesk, MenuWriteComposesAndReplacesTheBriefingFile)
 	pd_write_weather(dir, "KAAA 151853Z 28012G20KT 10SM SCT025 15/09 A2992\n");
 	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
 	std::ofstream(dir / "Prepdesk.txt", std::ios::binary) << "an older briefing that is much longer than any new one\n";
-	for (int run = 0; run < 2; run++) {
+	// First with no briefing on the screen (one is composed), then with that one on the screen
+	// (written as it stands), then with another altitude chosen (a new one is composed).
+	std::string first;
+	for (int run = 0; run < 3; run++) {
+		if (run == 2) pd::stg.alt = 9000.0f;
 		pd_alerts.clear();
 		APPLICATION_handlemenu(PDK_MENU_WRITE);
 		ASSERT_EQ(pd_alerts.size(), 1u);
 		EXPECT_EQ(pd_alerts[0].lines[0], "I will now create a file called 'Prepdesk.txt' with this briefing in it.");
 		EXPECT_EQ(pd_alerts[0].type, 16);
 		ASSERT_FALSE(pd::req.empty());
-		EXPECT_EQ(pd_read_all(dir / "Prepdesk.txt"),
-		          pd::req + "\n\n" + pd::dep + "\n\n" + pd::enr + "\n\n" + pd::arr + "\n\n");
+		const std::string all = pd::req + "\n\n" + pd::dep + "\n\n" + pd::enr + "\n\n" + pd::arr + "\n\n";
+		EXPECT_EQ(pd_read_all(dir / "Prepdesk.txt"), all);
+		if (run == 0) first = all;
+		if (run == 1) {
+			EXPECT_EQ(all, first) << "the briefing on the screen is the one written";
+		}
 	}
-	EXPECT_NE(pd::req.find("1923 zulu"), std::string::npos) << "the second run is a new briefing";
+	EXPECT_NE(pd::req.find("1923 zulu"), std::string::npos) << "the third run is a new briefing";
+	EXPECT_NE(pd::req.find("9000 feet"), std::string::npos);
 }
 
 TEST_F(Prepdesk, BriefingFileThatCannotBeWrittenGivesANotice)

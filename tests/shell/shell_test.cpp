@@ -83,6 +83,32 @@ TEST_F(Shell, SlowFramesRaiseThePeriodByAtMostTheRatioBoundAndNeverAboveItsCap)
 	EXPECT_FLOAT_EQ(mnw.prd_FM, 0.08f);
 }
 
+// The frames drawn in the last second of wall time, which the user is shown beside the flight
+// model's rate: that rate stays at 12.5 or more however slow the frames are.
+TEST_F(Shell, FramesDrawnInTheLastSecondFollowTheClockNotThePeriod)
+{
+	const struct {
+		const char* what;
+		double dt;
+		int frames;
+		float shown;
+	} cases[] = {
+	    {"16 frames a second", 0.0625, 40, 16.0f},
+	    {"a frame every 0.25 s: four in the last second", 0.25, 10, 4.0f},
+	    {"a frame every 2 s: half a frame a second", 2.0, 4, 0.5f},
+	    {"a frame every 3.2 s", 3.2, 4, 1.0f / 3.2f},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		MNW_reset_loop();
+		mnw.top_win = 0;
+		EXPECT_EQ(MNW_drawn_per_second(), 0.0f);
+		for (int i = 0; i < c.frames; i++) frame(c.dt);
+		EXPECT_NEAR(MNW_drawn_per_second(), c.shown, 0.01f);
+		EXPECT_GE(1.0f / mnw.prd_FM, 12.4f) << "the flight model's rate cannot show it";
+	}
+}
+
 TEST_F(Shell, FastFramesNeverTakeThePeriodBelowItsFloor)
 {
 	mnw.prd_FM = 0.002f;

@@ -157,7 +157,7 @@ protected:
 		path_ = ::testing::TempDir() + "data_io_test_Data.out";
 		if (dat.is_open()) dat.close();
 		dat.open(path_, std::ios::trunc);
-		stl.text[409] = "Frame rate|frame  /sec  time ratio";
+		stl.text[409] = "Frame rate|frame  /sec  time ratio drawn  /sec";
 	}
 	void TearDown() override
 	{

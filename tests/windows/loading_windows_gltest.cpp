@@ -22,6 +22,7 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
@@ -305,6 +306,20 @@ TEST_F(LoadingWindows, WeaponsPreviewTurnsAtMostThirtyDegreesASecond)
 		EXPECT_LE(veh[0].wpn[0].psi_wrl, 360.0f);
 	}
 	EXPECT_GT(moved, 100) << "the preview keeps turning";
+}
+
+// Each tank's slider names its tank: three sliders all labelled "tank" could not be told apart.
+TEST_F(LoadingWindows, WeightTankSlidersAreNumbered)
+{
+	small_aircraft();
+	veh[0].num_tanks = 3, veh[0].tank_rat[0] = veh[0].tank_rat[1] = veh[0].tank_rat[2] = 1.0f / 3.0f;
+	GLR_text_record_start();
+	frame(kWeight);
+	GLR_text_record_stop();
+	std::vector<std::string> tanks;
+	for (const glr_text& t : GLR_texts())
+		if (t.text.rfind("tank", 0) == 0) tanks.push_back(t.text);
+	EXPECT_EQ(tanks, (std::vector<std::string>{"tank 1", "tank 2", "tank 3"}));
 }
 
 TEST_F(LoadingWindows, WeightPictures)

@@ -4,12 +4,14 @@
 // lost saves, discards or cancels as answered.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "aircraft/AFL_gen.h"
@@ -20,6 +22,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
@@ -28,6 +31,7 @@
 #include "tests/support/app_window_gl.h"
 #include "support/ws_support.h"
 #include "tests/support/program_screen.h"
+#include "tests/support/text_layout.h"
 
 static wingshaper::stg_struct& ws = wingshaper::stg;  // Wingshaper's settings record
 
@@ -457,4 +461,44 @@ TEST_F(WingshaperScreen, TheBatchShowsEachResavedFileAndGivesTheEditedAirfoilBac
 	EXPECT_EQ(ws.airfoil_mod, 1);
 	ASSERT_EQ(ws_alerts.size(), 1u);  // the batch's notice
 	pass();
+}
+
+// The angle axis across the middle of the plot carries its numbers: every 10 degrees, every 30
+// over the full circle, each under its tick (the ends kept inside the plot), and none of them
+// lands on another text of the screen (the scale's numbers left of the plot among them).
+TEST_F(WingshaperScreen, TheAngleAxisIsNumberedClearOfTheOtherTexts)
+{
+	ASSERT_TRUE(TL_read_font_ink(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"))
+	    << "the installation folder is assembled";
+	const float x1 = 370, x2 = 1004, m = (20.0f + 730.0f) * 0.5f;
+	const struct {
+		int full_range;
+		std::vector<int> angles;
+	} cases[] = {{0, {-20, -10, 0, 10, 20}}, {1, {-180, -150, -120, -90, -60, -30, 0, 30, 60, 90, 120, 150, 180}}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.full_range ? "full range" : "normal range");
+		ws.full_range = c.full_range;
+		pass();
+		GLR_text_record_start();
+		pass();
+		GLR_text_record_stop();
+		std::vector<int> angles;
+		for (const glr_text& t : GLR_texts()) {
+			if (t.cells.size() < 4 || std::fabs(t.cells[1] - (m - 17.0f)) > 1.0f) continue;  // a cell stands 2 below its line
+			if (t.text.find_first_not_of("-0123456789") != std::string::npos) continue;
+			const int a = std::atoi(t.text.c_str());
+			angles.push_back(a);
+			const float left = t.cells[0], right = t.cells[t.cells.size() - 4] + t.cells[t.cells.size() - 2];
+			const float tick = x1 + (float)(a - c.angles.front()) / (float)(c.angles.back() - c.angles.front()) * (x2 - x1);
+			EXPECT_GE(left, x1) << a;
+			EXPECT_LE(right, x2) << a;
+			// An end label keeps 2 units inside the plot, beside its tick at the plot's edge.
+			EXPECT_TRUE(left <= tick + 3.0f && right >= tick - 3.0f) << a << " stands under its tick at " << tick;
+		}
+		EXPECT_EQ(angles, c.angles);
+		std::string all;
+		for (const std::string& p : TL_problems(GLR_texts(), "", nullptr)) all += p + "\n";
+		EXPECT_TRUE(all.empty()) << all;
+	}
+	ws.full_range = 0;
 }

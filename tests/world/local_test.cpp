@@ -90,6 +90,30 @@ TEST_F(LocalLists, ThreeHundredAirportsAtMost)
 	EXPECT_FLOAT_EQ(msc.radio_busy_fac, (300.0f + 300 * 1000.0f) / 200000.0f > 1.0f ? 1.0f : 0.0f);
 }
 
+// The airport items of the Location menus: a name that fits stands whole; a longer one is cut
+// within the 25 characters a menu column holds and ends in "..." so that it does not read as
+// a whole name.
+TEST_F(LocalLists, AirportItemsShowWhereALongNameWasCut)
+{
+	const struct {
+		const char* name;
+		const char* item;
+	} cases[] = {
+	    {"Chino", "Chino"},
+	    {"Jack Northrop Field Hawth", "Jack Northrop Field Hawth"},  // 25: whole
+	    {"Jack Northrop Field Hawthorne Muni", "Jack Northrop Field Ha..."},
+	    {"Ontario International Airport", "Ontario International..."},  // no blank before the mark
+	};
+	for (const auto& c : cases) AddAirport("KA", 1, 0.0f, "09", 34.5f, -117.5f, 90.0f, 1000.0f, 30.0f);
+	for (size_t k = 0; k < std::size(cases); k++) vec_apt[k].apt_name = cases[k].name;
+	MP_make_airports_and_menus(1);
+	for (size_t k = 0; k < std::size(cases); k++)
+		for (int m = 7; m <= 11; m++) {
+			EXPECT_EQ(MENU_item_name(m, (int)k), cases[k].item) << "menu " << m;
+			EXPECT_LE(MENU_item_name(m, (int)k).size(), 25u);
+		}
+}
+
 TEST_F(LocalLists, RunwayItemsKeepTheirRecordNumbers)
 {
 	AddAirport("KAB", 1, 100.0f, "09", 34.5f, -117.5f, 90.0f, 1000.0f, 30.0f);

@@ -454,11 +454,12 @@ void build_table()
 	add("zoom out", 210, 240, 106, 124, E_ZOOM_OUT, 0);
 	add("zoom in", 241, 271, 106, 124, E_ZOOM_IN, 0);
 	add("folder button", 208, 234, 133, 159, E_FOLDER_BIG, 0);
-	// File-kind icons; the folder icon shares its lower rows with the glyph cells of '(' and ')'.
-	static const int icons[][2] = {{1, 34}, {4, 48}, {2, 62}, {17, 76}, {3, 90},
-	                               {6, 104}, {7, 118}, {9, 132}, {5, 146}};
+	// File-kind icons, one column. The folder's stands at the column's foot: the column's first
+	// place (t 34) lies under the glyph cells of '(' and ')', which would cover it.
+	static const int icons[][2] = {{4, 48}, {2, 62}, {17, 76}, {3, 90}, {6, 104},
+	                               {7, 118}, {9, 132}, {5, 146}, {1, 160}};
 	for (const auto& ic : icons)
-		add("file icon " + std::to_string(ic[0]), 57, 69, ic[1], ic[1] + 12, E_FILE_ICON, ic[0], ic[0] == 1);
+		add("file icon " + std::to_string(ic[0]), 57, 69, ic[1], ic[1] + 12, E_FILE_ICON, ic[0]);
 	// The map's symbols, white on clear for the colour index to tint, in the free area beside the
 	// widgets: a grid of 14 x 16 cells at an 18-texel pitch, the compass rose and the two ships.
 	static const struct {
@@ -489,9 +490,6 @@ void build_table()
 	for (const auto& ic : panel_icons)
 		add(ic.name, ic.s - 9, ic.s + 9, ic.t - 10, ic.t + 10, E_PANEL_ICON, ic.kind);
 	for (size_t k = 0; k < table.size(); k++) table[k].r.name = names[k].c_str();
-	// Glyph cells under the folder icon are shared too.
-	for (auto& e : table)
-		if ((e.kind == E_GLYPH_PROP) && (e.arg == 70 || e.arg == 71)) e.r.shared = 1;
 }
 
 // ---- Element drawing ------------------------------------------------------------------
@@ -868,12 +866,6 @@ void ATLAS_draw(unsigned char* canvas)
 	memset(canvas, 0, (size_t)ATLAS_SIZE * ATLAS_SIZE * 4);
 	cv = canvas;
 	for (const element& e : table) draw_element(e);
-	// The glyph cells come last so that text wins where the file-list folder icon meets them.
-	for (const element& e : table)
-		if (e.kind == E_GLYPH_PROP && e.r.shared) {
-			fill(e.r.s0, e.r.t0, e.r.s1, e.r.t1, CLEAR);
-			draw_element(e);
-		}
 }
 
 const unsigned char* ATLAS_palette(int entry)

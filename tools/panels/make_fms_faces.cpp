@@ -52,6 +52,75 @@ void tiny_centred(ART_canvas& c, float x, float y, const std::string& s, const u
 	ART_tiny_text(c, (int)(x - w * 0.5f + 0.5f), (int)(y - 2.0f), s, col);
 }
 
+// The function keys' legends, in glyphs of their own: the 3 x 5 glyphs are too small to draw
+// an N or a V (they read "n" and "U": "PREU", "nEXT"). One-line legends take glyphs seven rows
+// high: our 4 x 7 letters (which tell N from M), a V five columns wide, a one-stroke I, and for
+// a four-letter word, which must fit the key's 18 pixels, three-column forms of E, P, R and T
+// ('p', 'r' and 't' here). The two-line legends take five rows, with an N four columns wide.
+// Every glyph is as wide as its rows; '#' is ink, top row first.
+struct legend_glyph {
+	char c;
+	const char* rows[7];
+};
+const legend_glyph kLegend7[] = {
+    {'A', {".##.", ".##.", "#..#", "#..#", "####", "#..#", "#..#"}},
+    {'B', {"###.", "#..#", "#..#", "###.", "#..#", "#..#", "###."}},
+    {'C', {".##.", "#..#", "#...", "#...", "#...", "#..#", ".##."}},
+    {'D', {"###.", "#..#", "#..#", "#..#", "#..#", "#..#", "###."}},
+    {'E', {"###", "#..", "#..", "##.", "#..", "#..", "###"}},
+    {'F', {"####", "#...", "#...", "###.", "#...", "#...", "#..."}},
+    {'I', {"#", "#", "#", "#", "#", "#", "#"}},
+    {'L', {"#...", "#...", "#...", "#...", "#...", "#...", "####"}},
+    {'N', {"#..#", "##.#", "##.#", "#.##", "#.##", "#..#", "#..#"}},
+    {'O', {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}},
+    {'P', {"###.", "#..#", "#..#", "###.", "#...", "#...", "#..."}},
+    {'R', {"###.", "#..#", "#..#", "###.", "#.#.", "#..#", "#..#"}},
+    {'T', {"###.", ".#..", ".#..", ".#..", ".#..", ".#..", ".#.."}},
+    {'V', {"#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#..", "..#.."}},
+    {'X', {"#..#", "#..#", ".##.", ".##.", ".##.", "#..#", "#..#"}},
+    {'/', {"...#", "...#", "..#.", "..#.", ".#..", ".#..", "#..."}},
+    {'p', {"##.", "#.#", "#.#", "##.", "#..", "#..", "#.."}},
+    {'r', {"##.", "#.#", "#.#", "##.", "##.", "#.#", "#.#"}},
+    {'t', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", ".#."}},
+};
+const legend_glyph kLegend5[] = {
+    {'C', {"###", "#..", "#..", "#..", "###"}}, {'E', {"###", "#..", "##.", "#..", "###"}},
+    {'L', {"#..", "#..", "#..", "#..", "###"}}, {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
+    {'P', {"###", "#.#", "###", "#..", "#.."}}, {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
+    {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+};
+
+template <size_t N> const legend_glyph* legend_glyph_of(const legend_glyph (&font)[N], char c)
+{
+	for (const legend_glyph& g : font)
+		if (g.c == c) return &g;
+	return nullptr;
+}
+
+// A legend of `rows`-high glyphs centred on (x, y) pixels, a blank column between glyphs.
+void legend_centred(ART_canvas& c, float x, float y, const std::string& s, int rows, const unsigned char col[4])
+{
+	const bool narrow = s.size() >= 4;
+	auto glyph = [rows, narrow](char ch) {
+		if (rows != 7) return legend_glyph_of(kLegend5, ch);
+		if (narrow && (ch == 'P' || ch == 'R' || ch == 'T')) ch = (char)(ch - 'A' + 'a');
+		return legend_glyph_of(kLegend7, ch);
+	};
+	int w = -1;
+	for (char ch : s)
+		if (const legend_glyph* g = glyph(ch)) w += (int)strlen(g->rows[0]) + 1;
+	int px = (int)std::floor(x - w * 0.5f + 0.5f), py = (int)std::floor(y - rows * 0.5f + 0.5f);
+	for (char ch : s) {
+		const legend_glyph* g = glyph(ch);
+		if (!g) continue;
+		const int gw = (int)strlen(g->rows[0]);
+		for (int r = 0; r < rows; r++)
+			for (int k = 0; k < gw; k++)
+				if (g->rows[r][k] == '#') c.put(px + k, py + rows - 1 - r, col);
+		px += gw + 1;
+	}
+}
+
 // The pad's legends, row by row: one character, or a short word for the keys that type none.
 const char* const kPadLegend[5][8] = {{"1", "2", "3", "A", "B", "C", "D", "E"},
                                       {"4", "5", "6", "F", "G", "H", "I", "J"},
@@ -85,15 +154,27 @@ void fms_head(const fms_keys& d, const unsigned char bezel[4], ART_canvas& base,
 		float mx = cx + (x[0] + x[1]) * 0.5f;
 		for (int row = 0; row < 2; row++) {
 			const float* y = d.fn_y[row];
-			key_face(base, cx, cy, x[0], x[1], y[0], y[1]);
 			float my = cy + (y[0] + y[1]) * 0.5f;
-			if (row == 1) {
-				tiny_centred(base, mx, my, fn2[k], F_WHITE);
-			} else if (fn1[k][1][0]) {
-				tiny_centred(base, mx, my + 3, fn1[k][0], F_WHITE);
-				tiny_centred(base, mx, my - 3, fn1[k][1], F_WHITE);
+			const char* one = row == 1 ? fn2[k] : fn1[k][1][0] ? nullptr : fn1[k][0];
+			if (&d != &kFull) {
+				// The small head's keys are 12 units: only the 3 x 5 glyphs fit them.
+				key_face(base, cx, cy, x[0], x[1], y[0], y[1]);
+				if (one) {
+					tiny_centred(base, mx, my, one, F_WHITE);
+				} else {
+					tiny_centred(base, mx, my + 3, fn1[k][0], F_WHITE);
+					tiny_centred(base, mx, my - 3, fn1[k][1], F_WHITE);
+				}
+				continue;
+			}
+			// A face one pixel wider than the key's box on each side (the keys stand 5 apart)
+			// gives "PREV" and "NEXT" room inside the face's edge.
+			key_face(base, cx, cy, x[0] - 1, x[1] + 1, y[0], y[1]);
+			if (one) {
+				legend_centred(base, mx, my, one, 7, F_WHITE);
 			} else {
-				tiny_centred(base, mx, my, fn1[k][0], F_WHITE);
+				legend_centred(base, mx, my + 3.5f, fn1[k][0], 5, F_WHITE);
+				legend_centred(base, mx, my - 3.5f, fn1[k][1], 5, F_WHITE);
 			}
 		}
 	}

@@ -219,6 +219,9 @@ void run_in_child()
 	    {16, &stg.mapW_tab, 6},   {17, nullptr, 1},      {18, nullptr, 1},      {19, &stg.mapW_tab, 6},
 	    {20, nullptr, 1},         {21, &stg.insW_tab, 5}, {22, nullptr, 1},     {23, nullptr, 1},  {24, nullptr, 1},
 	};
+	// A wet runway, so that the weather window also draws the runway's "patchy" list beside
+	// the runway list.
+	atm.rway_fric_code = 1;
 	for (const window_case& w : windows) {
 		if (!EVENT_window_proc[w.window]) continue;
 		for (int t = 0; t < w.tabs; t++) {
