@@ -35,6 +35,21 @@ struct drawn_run {
 	int rh = 12;      // strip rows of one glyph row, as the instrument reads the strip
 };
 
+// A drum file's thirteen columns (record r: left, right, bottom, top) into drum slot k, as the
+// spec loader reads them; false when the file holds too few lines.
+static bool read_drum_columns(const std::string& file, int k)
+{
+	std::ifstream in(file);
+	std::vector<std::string> lines;
+	for (std::string l; std::getline(in, l);) lines.push_back(l);
+	if (lines.size() < 16u) return false;
+	for (int r = 0; r < 13; r++) {
+		std::istringstream rec(lines[(size_t)r + 3]);
+		rec >> s_lft_scroll[k][r] >> s_rgt_scroll[k][r] >> t_bot_scroll[k][r] >> t_top_scroll[k][r];
+	}
+	return true;
+}
+
 class Readouts : public GaugeTest {
 protected:
 	GR_image strip;
@@ -744,15 +759,7 @@ TEST_F(Readouts, AltimeterDrumsShowTheAltitudeAndSettingTheyWereGiven)
 	GR_image window;
 	ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &window));
 	size(3, (float)window.w, (float)window.h, (float)GR_texture_side(window.w), (float)GR_texture_side(window.h));
-	// The drum file's columns (record r: left, right, bottom, top), as the spec loader reads them.
-	std::ifstream in(cockpit() + base + ".txt");
-	std::vector<std::string> lines;
-	for (std::string l; std::getline(in, l);) lines.push_back(l);
-	ASSERT_GE(lines.size(), 16u);
-	for (int r = 0; r < 13; r++) {
-		std::istringstream rec(lines[(size_t)r + 3]);
-		rec >> s_lft_scroll[1][r] >> s_rgt_scroll[1][r] >> t_bot_scroll[1][r] >> t_top_scroll[1][r];
-	}
+	ASSERT_TRUE(read_drum_columns(cockpit() + base + ".txt", 1));
 	struct { float feet, inches; const char* want; } cases[] = {
 	    {4400, 29.92f, "044/2992"}, {12300, 30.00f, "123/3000"}, {900, 28.50f, "009/2850"}, {10000, 29.92f, "100/2992"},
 	};
@@ -1217,14 +1224,7 @@ TEST_F(ReadoutWindows, AltimeterSettingsStandInTheirOwnWindows)
 	GR_image frames;
 	ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &frames));
 	size(3, (float)frames.w, (float)frames.h, (float)GR_texture_side(frames.w), (float)GR_texture_side(frames.h));
-	std::ifstream in(cockpit() + base + ".txt");
-	std::vector<std::string> lines;
-	for (std::string l; std::getline(in, l);) lines.push_back(l);
-	ASSERT_GE(lines.size(), 16u);
-	for (int r = 0; r < 13; r++) {
-		std::istringstream rec(lines[(size_t)r + 3]);
-		rec >> s_lft_scroll[2][r] >> s_rgt_scroll[2][r] >> t_bot_scroll[2][r] >> t_top_scroll[2][r];
-	}
+	ASSERT_TRUE(read_drum_columns(cockpit() + base + ".txt", 2));
 	// Settings whose millibars stand near a whole number, so that no drum is between digits.
 	struct { float inches; const char* want; } cases[] = {{29.53f, "1000/2953"}, {28.91f, "0979/2891"}, {30.18f, "1022/3018"}};
 	// Read at full size; laid out at the airliner's size (0.85) and the orbiter's (0.8).

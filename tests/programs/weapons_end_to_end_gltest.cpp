@@ -170,6 +170,29 @@ static void write_armed_aircraft(const std::string& dir)
 	ASSERT_TRUE(WPNF_write(folder + "weapons/e2e_gun.wpn", gun, 0.1f, 1.0f));
 }
 
+// The grey of a 1024 x 768 picture: its mean, and the brightest and darkest grey within 150
+// pixels of its middle.
+struct grey_stats {
+	long mean = 0;
+	int middle_max = 0, middle_min = 255;
+};
+
+static grey_stats grey_of(const rgb_picture& p)
+{
+	grey_stats s;
+	long sum = 0;
+	for (int y = 0; y < p.h; y++)
+		for (int x = 0; x < p.w; x++) {
+			const unsigned char* c = p.at(x, y);
+			int grey = (c[0] + c[1] + c[2]) / 3;
+			sum += grey;
+			if (std::abs(x - 512) < 150 && std::abs(y - 384) < 150)
+				s.middle_max = std::max(s.middle_max, grey), s.middle_min = std::min(s.middle_min, grey);
+		}
+	s.mean = sum / ((long)p.w * p.h);
+	return s;
+}
+
 // A number after its label in the client's output; NaN when missing.
 static double after(const std::string& out, const std::string& label)
 {
@@ -241,18 +264,9 @@ TEST(WeaponsEndToEnd, AnArmedAircraftDropsABombThatFallsAndEnds)
 	for (int at : {25, 40, 55, 70}) {
 		if (!read_png(dir + "bomb_falling_" + std::to_string(at) + ".png", &falling)) continue;
 		ASSERT_EQ(falling.w, 1024);
-		int b = 0;
-		long g = 0;
-		for (int y = 0; y < falling.h; y++)
-			for (int x = 0; x < falling.w; x++) {
-				const unsigned char* c = falling.at(x, y);
-				int grey = (c[0] + c[1] + c[2]) / 3;
-				g += grey;
-				if (std::abs(x - 512) < 150 && std::abs(y - 384) < 150) b = std::max(b, grey);
-			}
-		g /= (long)falling.w * falling.h;
-		body = b, ground = g;
-		if (g < 90 && b > 2 * g + 30) break;
+		grey_stats g = grey_of(falling);
+		body = g.middle_max, ground = g.mean;
+		if (ground < 90 && body > 2 * ground + 30) break;
 	}
 	EXPECT_LT(ground, 90) << "looking down at the ground";
 	EXPECT_GT(body, 2 * ground + 30) << "no bomb in the middle of the view";
@@ -260,15 +274,7 @@ TEST(WeaponsEndToEnd, AnArmedAircraftDropsABombThatFallsAndEnds)
 	// "weapons_bomb_mark.png"): the mark burns the ground black in the middle of the view.
 	ASSERT_TRUE(read_png(dir + "bomb_mark.png", &mark));
 	ASSERT_EQ(mark.w, 1024);
-	int darkest = 255;
-	long sum = 0;
-	for (int y = 0; y < mark.h; y++)
-		for (int x = 0; x < mark.w; x++) {
-			const unsigned char* c = mark.at(x, y);
-			int grey = (c[0] + c[1] + c[2]) / 3;
-			sum += grey;
-			if (std::abs(x - 512) < 150 && std::abs(y - 384) < 150) darkest = std::min(darkest, grey);
-		}
-	EXPECT_LT(darkest, sum / (mark.w * mark.h) / 3) << "no burnt mark in the middle";
+	grey_stats m = grey_of(mark);
+	EXPECT_LT(m.middle_min, m.mean / 3) << "no burnt mark in the middle";
 	if (!std::getenv("VL_KEEP_E2E")) DS_remove_installation(dir);
 }
