@@ -142,20 +142,20 @@ void MACIBM_handlekey(unsigned int key)
 	int ends = ends_entry(k, key);
 	if (ends) BTN_end_entry();
 	mnw.key_pressed = k.chr;
-	// Return in an active text field confirms the field: the entry ends and the window stays
-	// open. Closing it here would hand the keys typed next (a port after an address) to the
-	// program as key commands.
-	if (key == 0x0D && mnw.entry_field >= 0) {
+	// Return in an active text field of a window confirms the field: the entry ends and the
+	// window stays open. Closing it here would hand the keys typed next (a port after an
+	// address) to the program as key commands. Over the flight view (no window) Return keeps
+	// its run: it chooses the ATC menu's row, the chat line's text among them.
+	if (key == 0x0D && mnw.entry_field >= 0 && mnw.top_win != 0) {
 		BTN_end_entry();
+		return_hit = 0;  // the Return was the field's: no later key of this frame closes the window
 		return;
 	}
 	if (mnw.top_win != 999 && mnw.entry_field < 0)
 		APPLICATION_handlekey(k.kind, k.kind == 1 ? k.code : k.chr);
 	if (ends) return;
 	collect_text(key, k.chr);
-	// Only the Return key itself closes: the run flag stays set for the rest of the frame, and
-	// a key typed after Return in the same (slow) frame must not close a window again.
-	if (key == 0x0D) MACIBM_handleclick(1);
+	if (return_hit) MACIBM_handleclick(1);
 }
 
 // ---------------------------------------------------------------- click handling

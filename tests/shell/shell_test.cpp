@@ -360,11 +360,17 @@ TEST_F(Shell, ReturnClosesASettingWindowLikeItsCloseBox)
 
 TEST_F(Shell, ReturnInATextFieldConfirmsTheFieldAndLeavesTheWindowOpen)
 {
-	return_hit = 1;  // a Return earlier in the same frame, which closed nothing here
+	return_hit = 0;  // a new frame
 	MACIBM_startwind(5, "test");
 	mnw.entry_field = 20;  // an address field of the network page
 	MACIBM_handlekey('1');
 	MACIBM_handlekey(0x0D);
+	// Keys typed after it in the same (slow) frame reach neither the program nor the close box.
+	mnw.entry_field = 20;
+	MACIBM_handlekey('2');
+	EXPECT_EQ(mnw.top_win, 5);
+	mnw.entry_field = -1;
+	g_cs_input[0] = '1', g_cs_input[1] = 0;
 	EXPECT_EQ(mnw.top_win, 5);
 	EXPECT_EQ(mnw.entry_field, -1);
 	EXPECT_STREQ(g_cs_input, "1");
