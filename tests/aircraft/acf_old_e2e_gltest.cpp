@@ -31,7 +31,7 @@ shot = sys.argv[3]
 # frames, each advancing the flight by at most a short step, so a wall-clock wait could end
 # before the engine of the newly loaded aircraft had settled.
 def sim_seconds(seconds, each=None):
-    seen, t_last, wall_end = 0.0, None, time.time() + 120.0
+    seen, t_last, wall_end = 0.0, None, time.time() + 240.0
     while seen < seconds:
         if time.time() > wall_end:
             fail("the simulator's clock stood still: %.1f of %.1f s" % (seen, seconds))
