@@ -12,6 +12,7 @@
 #include "panel/hl_tapes.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
+#include "panel/p_numbers.h"
 #include "flight/ELEC_bus.h"
 #include "platform/sys_gl.h"
 
@@ -77,9 +78,9 @@ void draw_readout(const readout& r, float value)
 			NUM_plot_dig_INLOOP(x, y, (int)NUM_period, r.period_row, tex, (float)r.rows);
 			x += w;
 		}
-		int d = (int)((n / p10) % 10);
-		int cell = (d == 0 && n < p10 * 10) ? (int)NUM_lead_zero : d;
-		NUM_plot_dig_INLOOP(x, y, cell, r.rows_of_place[i], tex, (float)r.rows);
+		long long units = 1;
+		for (int k = 0; k < r.decimals; k++) units *= 10;
+		NUM_plot_dig_INLOOP(x, y, NUM_place_cell(n, p10, units), r.rows_of_place[i], tex, (float)r.rows);
 		x += w;
 	}
 	if (!PANEL_recorder) glEnd();

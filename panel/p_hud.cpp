@@ -465,11 +465,10 @@ void readout(const readout_form& f)
 	for (int p = f.top; p >= 0; p--, pw /= 10) {
 		int d = (int)((n / pw) % 10);
 		int cell = d;
-		// Leading zeros are left blank, but never right of the Mach point: blanked there,
-		// Mach 0.05 would read ".5" and 0.007 ".7".
+		// Leading zeros are left blank, but never the units place (0 reads "0", not an empty
+		// box) nor right of the Mach point: blanked there, Mach 0.05 would read ".5".
 		bool after_point = f.kind == 563 && p < 3;
 		if (!after_point && p >= 1 && d == 0 && n < pw * 10) cell = (int)NUM_lead_zero;
-		if (!after_point && p == 0 && n == 0) cell = (int)NUM_lead_zero;
 		NUM_plot_dig_INLOOP(x, y0, cell, p, tex, (float)f.rows);
 		x += w;
 		if (f.kind == 563 && p == 3) {

@@ -79,7 +79,7 @@ void disc_limit(float height, float num)
 	}
 	NUM_plot_dig_INLOOP(x0, y0, k >= 100 ? (k / 100) % 10 : (int)NUM_lead_zero, 2, tex, 3);
 	NUM_plot_dig_INLOOP(x0 + glyph, y0, k >= 10 ? (k / 10) % 10 : (int)NUM_lead_zero, 1, tex, 3);
-	NUM_plot_dig_INLOOP(x0 + 2.0f * glyph, y0, k > 0 ? k % 10 : (int)NUM_lead_zero, 0, tex, 3);
+	NUM_plot_dig_INLOOP(x0 + 2.0f * glyph, y0, k % 10, 0, tex, 3);  // 0 reads "0"
 	if (num < 0.0f) NUM_plot_dig_INLOOP(x0 - glyph, y0, (int)NUM_dash, 0, tex, 3);
 	if (!PANEL_recorder) glEnd();
 }

@@ -16,6 +16,13 @@ int colour() { return ins_type == 59 ? 4 : 42; }
 
 }  // namespace
 
+int NUM_place_cell(long long n, long long place, long long units)
+{
+	if (n < 0) n = -n;
+	int digit = (int)((n / place) % 10);
+	return (digit == 0 && n < place * 10 && place > units) ? (int)NUM_lead_zero : digit;
+}
+
 int NUM_layer_tex(int layer) { return 7942 + 300 * (layer - 1) + ins_index; }
 
 void NUM_plot_value(float value, float x, float y, int int_digits, int decimals, int base_row,
@@ -38,8 +45,9 @@ void NUM_plot_value(float value, float x, float y, int int_digits, int decimals,
 	if (value < 0.0f) NUM_plot_dig_INLOOP(X - c, Y, (int)NUM_dash, base_row, tex, (float)rows);
 	long long p10 = top / 10;
 	for (int p = int_digits + decimals - 1; p >= 0; p--, p10 /= 10) {
-		int digit = (int)((v / p10) % 10);
-		int cell = (digit == 0 && v < p10 * 10) ? (int)NUM_lead_zero : digit;
+		long long units = 1;
+		for (int i = 0; i < decimals; i++) units *= 10;
+		int cell = std::isfinite(value) ? NUM_place_cell(v, p10, units) : (int)NUM_lead_zero;
 		NUM_plot_dig_INLOOP(X, Y, cell, base_row + p, tex, (float)rows);
 		X += c;
 		if (p == decimals && decimals > 0) {

@@ -10,5 +10,10 @@ void NUM_plot_value(float value, float x, float y, int int_digits, int decimals,
 void NUM_plot_chars(const std::string& text, float x, float y, int rows);
 // Text of a number with exactly int_digits digits before the point and decimals after it.
 std::string NUM_fixed_text(float value, int int_digits, int decimals);
+// The strip cell of the place worth `place` (1, 10, 100 ... in units of the shown value `n`)
+// when the units place is worth `units`: the digit, or the blank lead-zero cell for a zero left
+// of every other digit. The units place and the places after the point always show their digit,
+// so 0 reads "0" (not nothing) and 0.05 reads ".05" (not ". 5").
+int NUM_place_cell(long long n, long long place, long long units);
 // Texture number of overlay layer 1-4 of the current slot.
 int NUM_layer_tex(int layer);

@@ -10,6 +10,7 @@
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "panel/p_mouse.h"
+#include "panel/p_numbers.h"
 #include "flight/ELEC_bus.h"
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
@@ -227,9 +228,9 @@ void OTTO_dig_window(float x, float y, float v, float scale, int places, int dec
 	for (int k = 0; k < places - 1; k++) p *= 10;
 	for (int k = places - 1; k >= 0; k--) {
 		p /= 10;
-		int g = (n / p) % 10;
-		if (g == 0 && n < p * 10) g = (int)NUM_lead_zero;
-		NUM_plot_dig_INLOOP(px, py, g, k, tex, (float)rows);
+		int units = 1;
+		for (int i = 0; i < decimals; i++) units *= 10;
+		NUM_plot_dig_INLOOP(px, py, NUM_place_cell(n, p, units), k, tex, (float)rows);
 		px += w;
 		if (decimals > 0 && k == decimals) {
 			NUM_plot_dig_INLOOP(px, py, (int)NUM_period, 0, tex, (float)rows);

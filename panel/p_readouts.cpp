@@ -9,6 +9,7 @@
 #include "panel/hl_tapes.h"
 #include "panel/p_gauges.h"
 #include "panel/p_inline.h"
+#include "panel/p_numbers.h"
 #include "panel/p_instruments.h"
 #include "flight/ELEC_bus.h"
 #include "platform/sys_gl.h"
@@ -18,7 +19,8 @@ void GAUGE_readout(float x0, float y0, float shown, int cells, int dec, int tex,
 	cells = intlim(cells, 0, 6);
 	float w = ren.tex_dx_vis[tex] / (float)NUM_DIM * ins_size;
 	// Not a number or endless: nothing to show but the leading-zero cells.
-	if (!std::isfinite(shown)) shown = 0.0f;
+	const bool none = !std::isfinite(shown);
+	if (none) shown = 0.0f;
 	// Scaled in single precision, as the value is kept (5.04 gives 504), with a thousandth of
 	// the last digit added before truncating, so that 1.05, stored as 1.0499999, reads 1.05.
 	double k = std::trunc((double)(std::fabs(shown) * std::pow(10.0f, (float)dec)) + 0.001);
@@ -36,10 +38,9 @@ void GAUGE_readout(float x0, float y0, float shown, int cells, int dec, int tex,
 	long long pow10 = 100000;
 	for (int j = 5; j >= 0; j--, pow10 /= 10) {
 		if (j < cells) {
-			int digit = (int)((n / pow10) % 10);
-			// Leading zeros, and the units of a zero, take the leading-zero cell.
-			int cell = (n < pow10 || (j == 0 && n == 0)) ? (int)NUM_lead_zero : digit;
-			NUM_plot_dig_INLOOP(x, y0, cell, j, tex, (float)rows);
+			long long units = 1;
+			for (int i = 0; i < dec; i++) units *= 10;
+			NUM_plot_dig_INLOOP(x, y0, none ? (int)NUM_lead_zero : NUM_place_cell(n, pow10, units), j, tex, (float)rows);
 			x += w;
 		}
 		if (j == dec && dec >= 1 && dec <= 3) {

@@ -70,6 +70,8 @@ TEST(DialFaces, ShippedFaceNumeralsReadAsTheirScaleAtThePanelsSize)
 	    {"standard six/airspeed/asi_preset_GA_200.png", 1.0f, 39.0f, 3, steps(20, 200), 6},
 	    {"standard six/airspeed/asi_preset_BC.png", 0.85f, 39.0f, 3, steps(50, 400), 5},
 	    {"standard six/airspeed/asi_preset_HM_dig.png", 0.8f, 39.0f, 3, steps(50, 450), 3},
+	    // The airliners' radio altimeter (0.8), in hundreds of feet: "20" stood behind a tick.
+	    {"standard six/altimeters/radioalt_round.png", 0.8f, 48.5f, 3, {0, 1, 2, 3, 4, 5, 10, 15, 20, 25}, 8},
 	};
 	for (const dial_case& c : cases) {
 		GR_image full;

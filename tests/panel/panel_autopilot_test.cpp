@@ -288,9 +288,9 @@ TEST_F(PanelOtto, DigitWindows)
 	struct { int kind; int mach; float* field; float v; std::vector<int> g, rows; float x0; } cases[] = {
 	    {293, 0, &nav.vvi_hold_fpm, -700, {DASH, LZ, 7, 0, 0}, {0, 3, 2, 1, 0}, -15},
 	    {291, 0, &nav.hdg_hold_mag, 360, {3, 6, 0}, {2, 1, 0}, -10},
-	    {290, 0, &nav.asi_hold_kts_mac, 0, {LZ, LZ, LZ}, {2, 1, 0}, -10},
-	    {290, 1, &nav.asi_hold_kts_mac, 0.5f, {LZ, DOT, 5, 0}, {2, 0, 1, 0}, -10},
-	    {592, 1, &nav.asi_hold_kts_mac, 0.8f, {LZ, DOT, 8, 0}, {2, 0, 1, 0}, -4},
+	    {290, 0, &nav.asi_hold_kts_mac, 0, {LZ, LZ, 0}, {2, 1, 0}, -10},
+	    {290, 1, &nav.asi_hold_kts_mac, 0.5f, {0, DOT, 5, 0}, {2, 0, 1, 0}, -10},
+	    {592, 1, &nav.asi_hold_kts_mac, 0.8f, {0, DOT, 8, 0}, {2, 0, 1, 0}, -4},
 	    {594, 0, &nav.alt_hold_ft_dial, 12300, {1, 2, 3, 0, 0}, {4, 3, 2, 1, 0}, -14},
 	};
 	for (auto& c : cases) {

@@ -402,7 +402,7 @@ TEST_F(RadioAltimeter, DialDrumsReadoutAndKnob)
 	EXPECT_EQ(probe_text(layer(4)), "z200");
 	flt[0].y_agl_mtr = 0;
 	draw(336, [] { update_radalt(); });
-	EXPECT_EQ(probe_text(layer(4)), "zzzzz200");
+	EXPECT_EQ(probe_text(layer(4)), "zzz0z200");
 	// The knob: 10 ft a click within 0 to 2500; held, 100 ft/s below 500 ft and 500 ft/s above.
 	struct { float from; float dx; int held; float want; } knob[] = {
 	    {5, -3, 0, 0}, {2495, 3, 0, 2500}, {200, 3, 0, 210}, {499, 3, 1, 501}, {500, 3, 1, 510},
@@ -463,7 +463,7 @@ TEST_F(Avionics, BaroAndDmeDisplays)
 		draw(141, [] { update_baro_pressdig(); });
 		EXPECT_EQ(probe_text(layer(4)), b.want);
 	}
-	struct { float d; const char* want; } dme[] = {{0.5f, "zzz.5"}, {0, "zzz.z"}, {1234.5f, "234.5"}};
+	struct { float d; const char* want; } dme[] = {{0.5f, "zz0.5"}, {0, "zz0.0"}, {1234.5f, "234.5"}};
 	stg.avionics = 0;
 	for (auto d : dme) {
 		nav.dme_dist_nm[1] = d.d;

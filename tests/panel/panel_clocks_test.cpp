@@ -190,7 +190,7 @@ TEST_F(PanelClocks, TimerButtonStartsStopsResets)
 	}
 	EXPECT_EQ(running, (std::vector<int>{1, 0, 0, 1}));
 	EXPECT_EQ(times, (std::vector<float>{5, 5, 0, 5}));
-	EXPECT_EQ(row(6), (std::vector<int>{LZ, LZ, COLON, LZ, LZ})) << "the click shows the timer";
+	EXPECT_EQ(row(6), (std::vector<int>{LZ, 0, COLON, LZ, 0})) << "the click shows the timer";
 	// Held buttons show their pressed cells; without power only the two buttons are drawn.
 	mnw.mx = mnw.win_x - 13;
 	mnw.my = mnw.win_y - 11;

@@ -84,7 +84,7 @@ TEST_F(Efis, ReadoutsRoundAndShowTheirPlaces)
 	    {181, -500, 0, 0, 0, "-zz500"},   {181, 1234, 0, 0, 0, "z1230"},
 	    {181, 1235, 0, 0, 0, "z1240"},    {590, -1250, 0, -1000, 0, "-z1300"},
 	    {590, -900, 0, -1000, 0, ""},     {591, 1250, 0, 0, 1000, "z1300"},
-	    {591, 900, 0, 0, 1000, ""},       {180, 0, 0.8f, 0, 0, "zz.800"},
+	    {591, 900, 0, 0, 1000, ""},       {180, 0, 0.8f, 0, 0, "z0.800"},
 	};
 	for (auto c : cases) {
 		flt[0].vvi_ind_fpm = c.fpm;
@@ -175,7 +175,7 @@ TEST_F(Efis, FlapBarHandleAndAngleRows)
 	veh[0].flap_detents = 3;
 	veh[0].flap_dn[3] = 40.0f;
 	struct { float rat, rqst; int detents; int handle, row; std::string want; } cases[] = {
-	    {0.5f, 0.5f, 3, 2, 1, "20"}, {0.5f, 1.0f, 3, 1, 3, "20"}, {0.5f, 0.5f, 999, 2, 1, "zz"},
+	    {0.5f, 0.5f, 3, 2, 1, "20"}, {0.5f, 1.0f, 3, 1, 3, "20"}, {0.5f, 0.5f, 999, 2, 1, "z0"},
 	};
 	for (auto c : cases) {
 		flt[0].flap_rat = c.rat;

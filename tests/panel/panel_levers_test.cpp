@@ -255,10 +255,10 @@ TEST_F(PanelLevers, VectorHandlePrintsItsDiscLimits)
 	EXPECT_EQ(cell(quads[2]), 5);
 	EXPECT_EQ(cell(quads[3]), 12);
 	EXPECT_FLOAT_EQ(quads[3].x[0], 200.0f - 22.0f - 10.0f);
-	// A limit of 0: three blank cells.
+	// A limit of 0 reads "0": two blank cells and the units digit.
 	EXPECT_EQ(cell(quads[4]), 14);
 	EXPECT_EQ(cell(quads[5]), 14);
-	EXPECT_EQ(cell(quads[6]), 14);
+	EXPECT_EQ(cell(quads[6]), 0);
 }
 
 TEST_F(PanelLevers, CollectiveOfTwoRotorsInTheirOwnRanges)

@@ -201,15 +201,15 @@ TEST_F(Radios, DmeHeadsPlaceTheirReadouts)
 		nav.Nfreq[w] = 11030 + w;
 	}
 	struct { int kind, mode, dme01; const char* want; int labels; } cases[] = {
-	    {237, 0, 0, "zz12.3120zzz", 3},
-	    {238, 0, 1, "zz13.5zzz", 2},
-	    {454, 0, 1, "zz13.5120zzz", 3},
-	    {454, 1, 0, "110.35zz15.5zzz", 3},
-	    {454, 2, 0, "zz12.3120zzz", 3},
+	    {237, 0, 0, "zz12.3120zz0", 3},
+	    {238, 0, 1, "zz13.5zz0", 2},
+	    {454, 0, 1, "zz13.5120zz0", 3},
+	    {454, 1, 0, "110.35zz15.5zz0", 3},
+	    {454, 2, 0, "zz12.3120zz0", 3},
 	    {235, 1, 0, "110.35zz15.5", 2},
-	    {235, 2, 0, "120zzz", 2},
+	    {235, 2, 0, "120zz0", 2},
 	    {235, 0, 0, "", 0},
-	    {236, 2, 0, "120zzz", 2},
+	    {236, 2, 0, "120zz0", 2},
 	};
 	for (auto c : cases) {
 		nav.DME_mode = c.mode;
@@ -264,7 +264,9 @@ TEST_F(Radios, DmeSelectors)
 TEST_F(Radios, DigitReadoutsAndNumberText)
 {
 	struct { float v; int n, d; const char* want; } cases[] = {
-	    {-5, 2, 0, "-z5"}, {0, 3, 0, "zzz"}, {0.05f, 1, 3, "z.z50"}, {0.05f, 1, 1, "z.z"},
+	    // Zeros left of every other digit are blank; the units place and the places after
+	    // the point always show theirs (0 blanked whole read as nothing, 0.05 as ". 5").
+	    {-5, 2, 0, "-z5"}, {0, 3, 0, "zz0"}, {0.05f, 1, 3, "0.050"}, {0.05f, 1, 1, "0.0"},
 	    {1234, 3, 0, "234"}, {1034, 3, 0, "034"}, {12.3f, 4, 1, "zz12.3"},
 	};
 	for (auto c : cases) {
@@ -352,7 +354,7 @@ TEST_F(Radios, KeypadKnobAndBoxesSetTheCode)
 	for (key k : {clr, k7, k7, k0, k0}) click(241, k.x, k.y, [] { update_XPNDR(0); });
 	EXPECT_EQ(nav.transponder, 7700);
 	draw(241, [] { update_XPNDR(0); });
-	EXPECT_EQ(digits(), "77zz");
+	EXPECT_EQ(digits(), "7700");
 	// Kind 240: the outer ring moves the mark and wraps; the inner disc steps 7 up to 0.
 	nav.transponder = 7000;
 	for (int i = 0; i < 3; i++) click(240, 16 + 10, -21 + 10, [] { update_XPNDR(0); });

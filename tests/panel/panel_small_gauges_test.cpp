@@ -194,8 +194,8 @@ TEST_F(SmallGauges, EngineReadouts)
 	    {317, &flt[0].ENGN_MPR[0], 29.92f, "29.92"},
 	    {406, &flt[0].ENGN_MPR[0], 5.04f, "z5.04"},
 	    {318, &flt[0].ENGN_EPR[0], 1.05f, "1.05"},
-	    {407, &flt[0].ENGN_EPR[0], 0.95f, "z.95"},
-	    {320, &flt[0].ENGN_FF_kgs[0], 0, "zzzz"},
+	    {407, &flt[0].ENGN_EPR[0], 0.95f, "0.95"},
+	    {320, &flt[0].ENGN_FF_kgs[0], 0, "zzz0"},
 	    {320, &flt[0].ENGN_FF_kgs[0], 12000 / 3600.0f / 2.2046226f, "9999"},  // too large: nines
 	    {316, &flt[0].ENGN_N1_[0], std::numeric_limits<float>::quiet_NaN(), "zzz"},
 	    {536, &flt[0].ENGN_EGT[0], inf, "zzzz"},

@@ -204,10 +204,11 @@ TEST_F(Standard, HsiSourcesLightsAndReadouts)
 	EXPECT_NEAR(find(2, 7).x, -54.0f, 0.51f);
 	EXPECT_NEAR(find(2, 7).y, 54.0f, 0.51f);
 
-	// Read-outs of a BC kind: DME held to 99.0, 0.5 with lead-zero cells; the course 360 stays.
+	// Read-outs of a BC kind: DME held to 99.0, 0.5 with a lead-zero cell before its units
+	// digit; the course 360 stays.
 	struct { float dme; std::vector<int> cells; } cases[] = {
 	    {123.0f, {9, 9, 10, 0}},
-	    {0.5f, {14, 14, 10, 5}},
+	    {0.5f, {14, 0, 10, 5}},
 	};
 	for (auto& c : cases) {
 		nav.has_dme[0] = 1;

@@ -137,12 +137,15 @@ ART_canvas selector_cells(int n)
 }
 
 // A digit strip of 16 cells 8 x 12 per row (the same cells as the other windows).
+// The chronometer's strip: its number pairs take the leading-zero cell (14) for a pair's first
+// zero and for a pair of 0, so that cell shows a zero: the time reads "00:05", where a blank
+// cell left the elapsed time at 0 as a lone colon.
 ART_canvas digits(int rows)
 {
 	ART_canvas c(128, 12 * rows);
-	static const char cells[] = "0123456789._-:";
+	static const char cells[] = "0123456789._-:0";
 	for (int r = 0; r < rows; r++)
-		for (int i = 0; i < 14; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, G_);
+		for (int i = 0; i < 15; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, G_);
 	return c;
 }
 

@@ -3,6 +3,7 @@
 // gauges: dials marked by the laws their routines turn the needles by.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tools/panels/instrument_art.h"
 
@@ -101,17 +102,62 @@ bool annunciator(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 // The dial's law: 165 degrees at 500 ft, 239 at 2000 ft.
 float radalt_law(float ft) { return ft < 500 ? ft * 165 / 500 : 165 + (ft - 500) * 74 / 1500; }
 
+// The numerals (hundreds of feet) and the legend, laid out for the size the airliners show the
+// dial (0.8) and laid over the face pixel for pixel (ART_put_design): drawn at full size they
+// lost rows and columns to the panel's scaling and ran into the ticks ("20" behind a tick, "RA"
+// read "Rn"). Each numeral stands as far out as its box keeps three shown pixels inside the
+// ticks' inner end, six pixels from a numeral already placed, the DH lamp's lens and its knob,
+// else it is left out.
+void radalt_labels(ART_canvas& base, float sz)
+{
+	ART_canvas d((int)(base.w * sz), (int)(base.h * sz));
+	const float m = base.w * 0.5f * sz, in = 50.0f * sz - 3.0f, hh = 3.5f, apart = 6.0f;
+	struct box {
+		float x0, y0, x1, y1;
+	};
+	// The lens and the knob, as boxes about their circles.
+	std::vector<box> taken = {{(23 - 7) * sz, (106 - 7) * sz, (23 + 7) * sz, (106 + 7) * sz},
+	                          {(107 - 9) * sz, (17 - 9) * sz, (107 + 9) * sz, (17 + 9) * sz}};
+	auto clear_of = [&](const box& b) {
+		for (const box& t : taken) {
+			float across = std::fmax(t.x0 - b.x1, b.x0 - t.x1), up = std::fmax(t.y0 - b.y1, b.y0 - t.y1);
+			if (across < apart && up < apart) return false;
+		}
+		return true;
+	};
+	const int feet[] = {0, 100, 200, 300, 400, 500, 1000, 1500, 2000, 2500};
+	for (int ft : feet) {
+		std::string t = std::to_string(ft / 100);
+		float hw = (6.0f * t.size() - 1.0f) * 0.5f;
+		// Where the scale closes up (500 and 1000 ft are 18 degrees apart) a numeral moves up to
+		// 8 degrees on along the circle, off its neighbour: "10 5" read as one number.
+		for (float turn = 0.0f; turn <= 8.0f; turn += 1.0f) {
+			float a = (radalt_law((float)ft) + turn) * 3.14159265f / 180.0f, sa = std::sin(a), ca = std::cos(a), r = in;
+			while (r > 5.0f && std::hypot(std::fabs(r * sa) + hw, std::fabs(r * ca) + hh) > in) r -= 0.25f;
+			float x = std::round(m + r * sa - hw), y = std::round(m + r * ca - hh);
+			box b = {x, y, x + 2 * hw, y + 2 * hh};
+			if (!clear_of(b)) continue;
+			taken.push_back(b);
+			ART_text(d, (int)x, (int)y, t, 1, S_WHITE);
+			break;
+		}
+	}
+	const std::string legend = "RA";
+	ART_text(d, (int)std::lround(m - 5.5f), (int)std::lround(m - 22.0f * sz - hh), legend, 1, S_GREY);
+	ART_put_design(base, d, sz);
+}
+
 bool radalt(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
             ART_canvas& l3, ART_canvas& l4)
 {
 	if (k == 334) {
 		base = face(128, bezel);
-		for (int ft = 0; ft <= 500; ft += 50) mark(base, radalt_law((float)ft), 58, ft % 100 ? 4 : 8, ft % 100 ? "" : std::to_string(ft / 100));
-		for (int ft = 1000; ft <= 2500; ft += 500) mark(base, radalt_law((float)ft), 58, 8, std::to_string(ft / 100));
-		ART_centred(base, 64, 40, "RA", S_GREY);
+		for (int ft = 0; ft <= 500; ft += 50) mark(base, radalt_law((float)ft), 58, ft % 100 ? 4 : 8);
+		for (int ft = 1000; ft <= 2500; ft += 500) mark(base, radalt_law((float)ft), 58, 8);
 		base.ring(64 - 41, 64 + 42, 0, 7, S_DARK);  // the DH lamp's lens
 		base.ring(64 + 43, 64 - 47, 0, 9, S_DARK);  // the DH knob
 		base.ring(64 + 43, 64 - 47, 0, 3, S_GREY);
+		radalt_labels(base, 0.8f);
 		// Cell 0 the height needle, cell 1 the DH marker: a triangle at the rim.
 		int len = 54, h = 2 * len + 2;
 		l2 = ART_canvas(16, h);
