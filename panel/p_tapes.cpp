@@ -66,9 +66,10 @@ int drum_index(int kind)
 // coming in. Left to roll with the value's fraction, a drum showed a part glyph for as long as
 // the value stayed there ("035." for seconds, a pressure setting's "3" part-way down its window).
 const float ROLL = 0.1f;
-// A counter whose value has moved less than STILL (of its ones drum) for SETTLE seconds of wall
-// time is held: it stands on the nearest whole digit, even where its value lies inside the roll
-// (an altitude on the ground, a pressure setting). Wall time, so a paused flight settles too.
+// A counter whose value has moved less than STILL (of its ones drum) for SETTLE seconds of the
+// flight's clock is held: it stands on the nearest whole digit, even where its value lies inside
+// the roll (an altitude on the ground, a pressure setting). The flight's clock, so the same
+// flight draws the same drums however fast the frames come; a paused flight keeps its picture.
 const float STILL = 0.002f, SETTLE = 0.5f;
 
 // Where a counter's value was last seen moving: by slot, kind and place in the slot.
@@ -82,7 +83,7 @@ std::map<std::tuple<int, int, long, long>, watch> watched;
 bool held_still(float x, float y, float v)
 {
 	auto key = std::make_tuple(ins_index, ins_type, std::lround(x * 8.0f), std::lround(y * 8.0f));
-	float now = mnw.real_time;
+	float now = mnw.totl_time;
 	auto it = watched.find(key);
 	if (it == watched.end()) {
 		if (watched.size() >= 4096) watched.clear();  // counters come and go with aircraft

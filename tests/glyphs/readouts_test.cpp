@@ -908,7 +908,7 @@ TEST_F(Readouts, EveryDrumCounterRollsWithBothNeighboursAndHeldReadsWhole)
 			return std::string(t);
 		};
 		std::string reads;
-		mnw.real_time += 1.0f;
+		mnw.totl_time += 1.0f;
 		std::vector<GR_image> rest_cols = draw_at(c.whole, c.whole, &reads);
 		ASSERT_EQ(rest_cols.size(), (size_t)c.digits);
 		ASSERT_EQ(reads, text_of(c.whole));
@@ -921,7 +921,7 @@ TEST_F(Readouts, EveryDrumCounterRollsWithBothNeighboursAndHeldReadsWhole)
 			float fr = v - std::floor(v);
 			bool rolls = fr > 0.45f && fr < 0.55f;
 			for (bool held : {false, true}) {
-				if (held) mnw.real_time += 1.0f;
+				if (held) mnw.totl_time += 1.0f;
 				std::vector<GR_image> cols = draw_at(held ? v : v - 0.01f, v, &reads);
 				ASSERT_EQ(cols.size(), (size_t)c.digits) << v;
 				std::string at = std::to_string(v) + (held ? " held" : " moving");

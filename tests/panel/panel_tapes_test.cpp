@@ -94,7 +94,7 @@ TEST_F(Tapes, DrumPositionsCarryAndZeroAsTen)
 	for (auto& c : cases) {
 		plot_solid_0_10_vert(0, 0, c.value - 0.01f, c.digits, -1, 1, 0);
 		for (bool held : {false, true}) {
-			if (held) mnw.real_time += 1.0f;
+			if (held) mnw.totl_time += 1.0f;
 			quads.clear();
 			plot_solid_0_10_vert(0, 0, c.value, c.digits, -1, 1, 0);
 			std::vector<float> pos = drum_positions(quads, 224, 16), want = held ? c.held : c.moving;
