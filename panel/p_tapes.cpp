@@ -1,7 +1,9 @@
 // Tape and drum drawers: scale pictures sliding behind a window, rolling digit drums and the
 // electronic tapes built from tick and digit glyphs. Geometry comes from the spec-file tables.
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "flight/AUTOPILOT.h"
 #include "framework/hl_alert.h"
@@ -59,20 +61,46 @@ int drum_index(int kind)
 	return -1;
 }
 
-// The counters of the head-up display (its speed and altitude drums) and of the systems
-// display's engine page stand for electronic readouts: each drum rests on its nearest whole
-// digit and rolls to the next only over the middle tenth of the way between them. Left to roll
-// with the value's fraction, a drum held a part glyph for as long as the value stayed there
-// ("035." for seconds).
-bool stepping_counter(int kind) { return kind == 555 || kind == 556 || (kind >= 196 && kind <= 205); }
+// Every counter rests on its nearest whole digit and rolls its ones drum to the next only over
+// the middle tenth of the way between them, its column drawn as the digit leaving and the one
+// coming in. Left to roll with the value's fraction, a drum showed a part glyph for as long as
+// the value stayed there ("035." for seconds, a pressure setting's "3" part-way down its window).
+const float ROLL = 0.1f;
+// A counter whose value has moved less than STILL (of its ones drum) for SETTLE seconds of the
+// flight's clock is held: it stands on the nearest whole digit, even where its value lies inside
+// the roll (an altitude on the ground, a pressure setting). The flight's clock, so the same
+// flight draws the same drums however fast the frames come; a paused flight keeps its picture.
+const float STILL = 0.002f, SETTLE = 0.5f;
 
-// The ones drum's position on a stepping counter: the whole digit nearest the value, rolling to
-// the next over the middle tenth (a value held there, as an altitude on the ground, shows the
-// roll: the narrower the band, the rarer that is).
-float stepped(float d)
+// Where a counter's value was last seen moving: by slot, kind and place in the slot.
+struct watch {
+	float value, since;
+};
+std::map<std::tuple<int, int, long, long>, watch> watched;
+
+// Whether the counter at (x, y) of the current slot has held `v` still; one seen for the first
+// time counts as held.
+bool held_still(float x, float y, float v)
 {
-	const float ROLL = 0.1f;
+	auto key = std::make_tuple(ins_index, ins_type, std::lround(x * 8.0f), std::lround(y * 8.0f));
+	float now = mnw.totl_time;
+	auto it = watched.find(key);
+	if (it == watched.end()) {
+		if (watched.size() >= 4096) watched.clear();  // counters come and go with aircraft
+		watched[key] = {v, now - SETTLE};
+		return true;
+	}
+	watch& w = it->second;
+	if (std::fabs(v - w.value) > STILL || now < w.since) w = {v, now};
+	return now - w.since >= SETTLE;
+}
+
+// The ones drum's position: the whole digit nearest the value, rolling to the next over the
+// middle tenth while the value moves; held, the nearest whole digit.
+float ones_position(float d, bool held)
+{
 	float lo = std::floor(d), f = d - lo;
+	if (held) return f < 0.5f ? lo : lo + 1.0f;
 	return lo + lim((f - 0.5f + 0.5f * ROLL) / ROLL, 0.0f, 1.0f);
 }
 
@@ -124,14 +152,14 @@ void plot_solid_tape_horz(float x, float y, float value, int cell, int cells, in
 
 namespace {
 
-// One column of a stepping counter at drum position D: the strip's cells hold their digits far
-// apart (a glyph in the middle of a cell twice its height), so a window of one cell showed the
-// glyph leaving with none coming in ("1" half a cell up over a blank). The column is drawn as a
-// drum of close-set digits instead: a window of `pitch` strip rows (a little more than a glyph,
+// One drum column at position D: the strip's cells hold their digits far apart (a glyph in the
+// middle of a cell twice its height), so a window of one cell showed the glyph leaving with none
+// coming in ("1" half a cell up over a blank). The column is drawn as a drum of close-set digits
+// instead: a window of `pitch` strip rows (a little more than a glyph,
 // and no more than the counter's window) shows the digit it rests on whole, and while it rolls
 // the part of that digit still in the window and the part of the next come in at the other edge,
 // each cut from its own cell. Rows count up the strip, as the window's y does.
-void stepping_column(int tex, int col, float X0, float Y0, float lft, float rgt, float bot, float top, float hh, float D)
+void drum_column(int tex, int col, float X0, float Y0, float lft, float rgt, float bot, float top, float hh, float D)
 {
 	float cell = (top - bot) / 14.0f;
 	float pitch = lo_of(2.0f * hh, 0.75f * cell);
@@ -167,8 +195,7 @@ void plot_solid_0_10_vert(float x, float y, float value, int digits, int cell, i
 	d[3] = (float)((n / 100) % 10);
 	d[4] = (float)((n / 10) % 10);
 	d[5] = v - 100000.0f * d[0] - 10000.0f * d[1] - 1000.0f * d[2] - 100.0f * d[3] - 10.0f * d[4];
-	bool stepping = stepping_counter(ins_type);
-	if (stepping) d[5] = stepped(d[5]);
+	d[5] = ones_position(d[5], held_still(x, y, v));
 	// A drum starts to turn while the one below it rolls from 9 to 10.
 	for (int i = 5; i > 0; i--)
 		if (d[i] > 9.0f) d[i - 1] += d[i] - 9.0f;
@@ -208,19 +235,7 @@ void plot_solid_0_10_vert(float x, float y, float value, int digits, int cell, i
 	float Y0 = round_out(mnw.win_y + y * ins_size);
 	float hh = round_out(H(win) * 0.5f) - 1.0f;
 	for (int i = 0; i < digits; i++) {
-		float D = d[6 - digits + i];
-		if (stepping) {
-			stepping_column(tex, lit ? 42 : 0, X0, Y0, lft[i], rgt[i], bot[i], top[i], hh, D);
-			continue;
-		}
-		float r = bot[i] + (D + 1.5f) * (top[i] - bot[i]) / 14.0f;
-		float px[4] = {X0 + lft[i] * ins_size, X0 + lft[i] * ins_size, X0 + rgt[i] * ins_size,
-		               X0 + rgt[i] * ins_size};
-		float py[4] = {Y0 - hh * ins_size, Y0 + hh * ins_size, Y0 + hh * ins_size, Y0 - hh * ins_size};
-		float a = lft[i] / tot_x(tex), b = rgt[i] / tot_x(tex);
-		float c = (r - hh) / tot_y(tex), e = (r + hh) / tot_y(tex);
-		float st[4] = {a, a, b, b}, tt[4] = {c, e, e, c};
-		PANEL_quad_win(tex, lit ? 42 : 0, px, py, st, tt);
+		drum_column(tex, lit ? 42 : 0, X0, Y0, lft[i], rgt[i], bot[i], top[i], hh, d[6 - digits + i]);
 	}
 	if (cell >= 0) plot_ins_overlay(x, y, 0, cell, (float)cells, lit, 0, 3);
 }

@@ -35,19 +35,22 @@ struct drawn_run {
 	int rh = 12;      // strip rows of one glyph row, as the instrument reads the strip
 };
 
-// A drum file's thirteen columns (record r: left, right, bottom, top) into drum slot k, as the
-// spec loader reads them; false when the file holds too few lines.
+// A drum file's columns (record r: left, right, bottom, top; at most thirteen, up to the first
+// line that holds no four numbers) into drum slot k, as the spec loader reads them; false when
+// the file holds none.
 static bool read_drum_columns(const std::string& file, int k)
 {
 	std::ifstream in(file);
 	std::vector<std::string> lines;
 	for (std::string l; std::getline(in, l);) lines.push_back(l);
-	if (lines.size() < 16u) return false;
-	for (int r = 0; r < 13; r++) {
+	int r = 0;
+	for (; r < 13 && (size_t)r + 3 < lines.size(); r++) {
 		std::istringstream rec(lines[(size_t)r + 3]);
-		rec >> s_lft_scroll[k][r] >> s_rgt_scroll[k][r] >> t_bot_scroll[k][r] >> t_top_scroll[k][r];
+		float c[4];
+		if (!(rec >> c[0] >> c[1] >> c[2] >> c[3])) break;
+		s_lft_scroll[k][r] = c[0], s_rgt_scroll[k][r] = c[1], t_bot_scroll[k][r] = c[2], t_top_scroll[k][r] = c[3];
 	}
-	return true;
+	return r > 0;
 }
 
 class Readouts : public GaugeTest {
@@ -832,6 +835,116 @@ TEST_F(Readouts, SystemsDisplayCountersRestOnWholeDigitsAndRollWithBothNeighbour
 			char want[8];
 			std::snprintf(want, sizeof want, "%03ld", std::lround(v));
 			EXPECT_EQ(GR_read_number(whole, f, "0123456789"), want) << v << "\n" << GR_art(whole);
+		}
+	}
+}
+
+// Every kind of drum counter, drawn from its shipped strip, drum file and window: at rest each
+// column shows its digit whole where it stands, and the counter reads the value's nearest whole;
+// while the value moves through a roll a column shows the part of the digit leaving and the part
+// of the one coming in (two parts that make one glyph's height), or one whole digit near its
+// place: never a part glyph alone over a blank. Held, any value reads as its nearest whole. The
+// millibar drum at 1013.2 showed "101" and a low "3" with nothing coming in; an N1 of 35.47 held
+// half of each digit for as long as it stayed.
+TEST_F(Readouts, EveryDrumCounterRollsWithBothNeighboursAndHeldReadsWhole)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	struct drum_case {
+		int kind;
+		const char* pic;  // the strip is <pic>-1.png, the window <pic>-<window>.png
+		int window, drum;  // the drum file's index, -1 for equal columns
+		float x, y;        // the counter's place in its slot (an altimeter's picks its group)
+		int digits;
+		float whole;  // a value whose ones drum is below 9
+	} cases[] = {
+	    {98, "standard six/altimeters/alt_BC_dig", 3, 2, 0, 10, 3, 12},         // hundreds of feet
+	    {98, "standard six/altimeters/alt_BC_dig", 3, 2, -18, -21, 4, 1013},    // millibars
+	    {98, "standard six/altimeters/alt_BC_dig", 3, 2, 19, -21, 4, 2992},     // inches
+	    {79, "standard six/airspeed/asi_preset_HM_dig", 3, -1, 0, -20, 3, 254},  // a dial's counter
+	    {418, "pressurization/set_alt", 3, 14, 4, 20, 3, 35},
+	    {286, "autopilot/autopilot select/ott_disp_SPD", 3, 6, 0, 0, 3, 250},
+	    {170, "EFIS/EFIS elements primary/el_airspeed", 2, 11, -9, 0, 3, 142},
+	    {171, "EFIS/EFIS elements primary/el_altitude", 2, 10, 6, 0, 4, 123},
+	    {198, "ECAM/mode ENG/engine round/ECAM_rnd_n1", 3, -1, 0, -23, 3, 35},
+	    {555, "HUD/HUD_airspeed", 3, 13, 24, 0, 3, 143},
+	    {556, "HUD/HUD_altitude", 3, 12, -40, 0, 4, 123},
+	};
+	for (const drum_case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.kind) + " " + c.pic);
+		ASSERT_TRUE(use(1, std::string(c.pic) + "-1.png"));
+		GR_image win;
+		ASSERT_TRUE(GR_load(cockpit() + c.pic + "-" + std::to_string(c.window) + ".png", &win));
+		size(c.window, (float)win.w, (float)win.h, (float)GR_texture_side(win.w), (float)GR_texture_side(win.h));
+		if (c.drum >= 0) ASSERT_TRUE(read_drum_columns(cockpit() + c.pic + ".txt", c.drum));
+		int cell = strip.h / 14;
+		// The digits' frame from the first column's zero (cell 1), and a box of a cell's height
+		// about the counter's middle, as the cell holds its digit.
+		int r0 = c.drum >= 0 && c.drum <= 5 ? (c.y > 5 ? 0 : c.x < 0 ? 4 : 8) : 0;
+		float lft0 = c.drum >= 0 ? s_lft_scroll[c.drum][r0] : 0.0f;
+		float colw = c.drum >= 0 ? s_rgt_scroll[c.drum][r0] - lft0 : (float)strip.w / c.digits;
+		GR_frame f;
+		ASSERT_TRUE(GR_frame_of_zero(GR_crop(strip, (int)lft0, cell, (int)colw, cell), &f));
+		float box_y = std::round(mnw.win_y + c.y) - 0.5f * (float)cell;
+		// Draws the counter at v (moving when `from` differs from it) and paints each column.
+		auto draw_at = [&](float from, float v, std::string* reads) {
+			draw(c.kind, [&] {
+				plot_solid_0_10_vert(c.x, c.y, from, c.digits, -1, 1, 0);
+				quads.clear();
+				plot_solid_0_10_vert(c.x, c.y, v, c.digits, -1, 1, 0);
+			});
+			std::map<float, std::vector<PANEL_quad>> cols;
+			for (const PANEL_quad& q : layer(1)) cols[q.x[0]].push_back(q);
+			std::vector<GR_image> out;
+			for (auto& col : cols)
+				out.push_back(paint(col.second, col.first, box_y, (int)std::ceil(col.second[0].x[2] - col.first), cell));
+			float x0 = cols.empty() ? 0.0f : cols.begin()->first;
+			*reads = GR_read_number(paint(layer(1), x0 - 2.0f, box_y, (int)std::ceil(colw * c.digits) + 6, cell), f,
+			                        "0123456789");
+			return out;
+		};
+		auto text_of = [&](float v) {
+			char t[16];
+			std::snprintf(t, sizeof t, "%0*ld", c.digits, std::lround(v));
+			return std::string(t);
+		};
+		std::string reads;
+		mnw.totl_time += 1.0f;
+		std::vector<GR_image> rest_cols = draw_at(c.whole, c.whole, &reads);
+		ASSERT_EQ(rest_cols.size(), (size_t)c.digits);
+		ASSERT_EQ(reads, text_of(c.whole));
+		std::vector<std::pair<int, int>> rest = ink_row_runs(rest_cols.back());
+		ASSERT_EQ(rest.size(), 1u) << GR_art(rest_cols.back());
+		int glyph_h = rest[0].second - rest[0].first + 1;
+		float base9 = c.whole - std::fmod(c.whole, 10.0f) + 9.0f;  // the carry into the tens
+		for (float v : {c.whole + 0.2f, c.whole + 0.44f, c.whole + 0.47f, c.whole + 0.5f, c.whole + 0.53f,
+		                c.whole + 0.56f, c.whole + 0.8f, base9 + 0.47f, base9 + 0.5f, base9 + 0.53f}) {
+			float fr = v - std::floor(v);
+			bool rolls = fr > 0.45f && fr < 0.55f;
+			for (bool held : {false, true}) {
+				if (held) mnw.totl_time += 1.0f;
+				std::vector<GR_image> cols = draw_at(held ? v : v - 0.01f, v, &reads);
+				ASSERT_EQ(cols.size(), (size_t)c.digits) << v;
+				std::string at = std::to_string(v) + (held ? " held" : " moving");
+				for (size_t i = 0; i < cols.size(); i++) {
+					std::vector<std::pair<int, int>> runs = ink_row_runs(cols[i]);
+					std::string why = at + ", column " + std::to_string(i) + "\n" + GR_art(cols[i]);
+					ASSERT_FALSE(runs.empty()) << why << "the column shows nothing";
+					ASSERT_LE(runs.size(), 2u) << why;
+					if (!held && std::fabs(fr - 0.5f) < 0.01f && i + 1 == cols.size())
+						EXPECT_EQ(runs.size(), 2u) << why << "half way through its roll the ones drum shows one digit";
+					if (runs.size() == 2) {
+						EXPECT_TRUE(rolls && !held) << why << "a column rolls outside the roll";
+						int a = runs[0].second - runs[0].first + 1, b = runs[1].second - runs[1].first + 1;
+						EXPECT_NEAR(a + b, glyph_h, 1) << why << "the two parts are not one glyph's height";
+						continue;
+					}
+					int h = runs[0].second - runs[0].first + 1;
+					float off = 0.5f * (runs[0].first + runs[0].second) - 0.5f * (rest[0].first + rest[0].second);
+					EXPECT_NEAR(h, glyph_h, 1) << why << "a part glyph alone";
+					EXPECT_LE(std::fabs(off), rolls && !held ? 3.0f : 1.0f) << why << "a digit " << off << " px off its place";
+				}
+				if (!rolls || held) EXPECT_EQ(reads, text_of(v)) << at;
+			}
 		}
 	}
 }

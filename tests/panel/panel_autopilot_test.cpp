@@ -329,13 +329,13 @@ TEST_F(PanelOtto, DrumWindowsTurnWithoutPower)
 		t_bot_scroll[di][i] = 0;
 		t_top_scroll[di][i] = 140;
 	}
-	ren.tex_dy_vis[8542] = 0;  // a window of no height: t reads the row centre directly
+	ren.tex_dy_vis[8542] = 20;  // the window: each drum shows the middle of its digit's cell
 	ren.tex_dx_tot[7942] = ren.tex_dy_tot[7942] = 1.0f;
 	nav.vvi_hold_fpm = -700;
 	frame(289);
 	std::vector<int> d;
 	for (auto& q : quads)
-		if (q.tex == 7942) d.push_back((int)std::lround((q.t[0] - 1.0f) / 10.0f - 1.5f) % 10);
+		if (q.tex == 7942) d.push_back((int)std::lround((q.t[0] + q.t[1]) / 20.0f - 1.5f) % 10);
 	EXPECT_EQ(d, (std::vector<int>{1, 0, 7, 0}));
 	EXPECT_EQ(quads.back().tex, 8542) << "the window frame is laid over the drums";
 }

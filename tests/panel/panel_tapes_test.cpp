@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,24 +55,57 @@ protected:
 	std::vector<PANEL_quad> quads;
 };
 
+// The drum positions a counter's quads show, column by column from the left, on a strip of
+// fourteen cells `cell` high: the digit whose part stands at the window's foot, plus the share of
+// the window the next one has rolled into from the top.
+std::vector<float> drum_positions(const std::vector<PANEL_quad>& qs, float strip_h, float cell)
+{
+	std::map<float, std::vector<PANEL_quad>> columns;
+	for (const PANEL_quad& q : qs) columns[q.x[0]].push_back(q);
+	std::vector<float> out;
+	for (auto& c : columns) {
+		float pitch = 0;
+		const PANEL_quad* foot = &c.second[0];
+		for (const PANEL_quad& q : c.second) {
+			pitch += q.y[1] - q.y[0];
+			if (q.y[0] < foot->y[0]) foot = &q;
+		}
+		// The foot's part ends half a pitch above its digit's middle.
+		float middle = foot->t[1] * strip_h - 0.5f * pitch;
+		out.push_back(middle / cell - 1.5f + (pitch - (foot->y[1] - foot->y[0])) / pitch);
+	}
+	return out;
+}
+
 TEST_F(Tapes, DrumPositionsCarryAndZeroAsTen)
 {
 	ins_type = 300;  // no drum file: equal columns over the strip
 	layer(1, 42, 224);
 	layer(3, 60, 20);
-	struct { float value; int digits; std::vector<float> pos; } cases[] = {
-	    {19.5f, 3, {0, 1.5f, 9.5f}}, {20, 3, {0, 2, 10}},     {9.7f, 3, {0, 0.7f, 9.7f}},
-	    {-1234, 4, {1, 2, 3, 4}},    {100, 3, {1, 10, 10}},    {5, 1, {5}},
+	// While the value moves the ones drum rests on the nearest whole digit and rolls over the
+	// middle tenth between two; held, it stands on the nearest whole digit.
+	struct { float value; int digits; std::vector<float> moving, held; } cases[] = {
+	    {19.5f, 3, {0, 1.5f, 9.5f}, {0, 2, 10}}, {19.52f, 3, {0, 1.7f, 9.7f}, {0, 2, 10}},
+	    {20, 3, {0, 2, 10}, {0, 2, 10}},         {9.7f, 3, {0, 1, 10}, {0, 1, 10}},
+	    {-1234, 4, {1, 2, 3, 4}, {1, 2, 3, 4}},  {100, 3, {1, 10, 10}, {1, 10, 10}},
+	    {5, 1, {5}, {5}},                        {15.3f, 2, {1, 5}, {1, 5}},
+	    {15.47f, 2, {1, 5.2f}, {1, 5}},
 	};
 	for (auto& c : cases) {
-		quads.clear();
-		plot_solid_0_10_vert(0, 0, c.value, c.digits, -1, 1, 0);
-		ASSERT_EQ(quads.size(), c.pos.size()) << c.value;
-		float colw = 42.0f / c.digits;
-		for (size_t i = 0; i < c.pos.size(); i++) {
-			// Cell k of fourteen shows position k - 1 at its centre.
-			EXPECT_NEAR(mid_row(quads[i], 224) / 16.0f - 1.5f, c.pos[i], 1e-3f) << c.value << " " << i;
-			EXPECT_NEAR(quads[i].s[0] * 42.0f, colw * i, 1e-3f);
+		plot_solid_0_10_vert(0, 0, c.value - 0.01f, c.digits, -1, 1, 0);
+		for (bool held : {false, true}) {
+			if (held) mnw.totl_time += 1.0f;
+			quads.clear();
+			plot_solid_0_10_vert(0, 0, c.value, c.digits, -1, 1, 0);
+			std::vector<float> pos = drum_positions(quads, 224, 16), want = held ? c.held : c.moving;
+			ASSERT_EQ(pos.size(), want.size()) << c.value;
+			for (size_t i = 0; i < pos.size(); i++)
+				EXPECT_NEAR(pos[i], want[i], 1e-3f) << c.value << (held ? " held" : " moving") << ", drum " << i;
+			float colw = 42.0f / c.digits;
+			for (const PANEL_quad& q : quads) {
+				int col = (int)std::lround(q.s[0] * 42.0f / colw);
+				EXPECT_NEAR(q.s[0] * 42.0f, colw * col, 1e-3f);
+			}
 		}
 	}
 	quads.clear();
