@@ -348,11 +348,11 @@ TEST_F(GlassData, SpeedsAndWindStandWithTheirLabels)
 	// turns with the wind, so every side of its turn is tried.
 	struct { float gs, tas, dir, wind; std::vector<std::string> want; } cases[] = {
 	    {139, 152, 270, 15, {"139", "152", "270", "15"}},
-	    {0, 4, 39, 5, {"", "4", "39", "5"}},  // at rest in a light wind: the leading zeros blank
+	    {0, 4, 39, 5, {"0", "4", "39", "5"}},  // at rest in a light wind: the leading zeros blank, the units shown
 	    {461, 480, 90, 85, {"461", "480", "90", "85"}},
 	    {1139, 1152, 270, 15, {"1139", "1152", "270", "15"}},  // all four places lit
 	    {139, 152, 180, 15, {"139", "152", "180", "15"}},
-	    {139, 152, 0, 15, {"139", "152", "", "15"}},
+	    {139, 152, 0, 15, {"139", "152", "0", "15"}},
 	    {139, 152, 135, 15, {"139", "152", "135", "15"}},
 	    {139, 152, 315, 15, {"139", "152", "315", "15"}},
 	};

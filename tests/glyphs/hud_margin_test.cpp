@@ -452,7 +452,8 @@ protected:
 		pitch(m.pitch);
 	}
 	// The text a readout means for `value`: the whole part of |value| x 10^decimals in its
-	// places, no leading zeros (but after the Mach point), a dash before a negative that shows.
+	// places, no leading zeros (but after the Mach point and in the units place, so 0 reads "0"),
+	// a dash before a negative that shows.
 	static std::string meant(int kind, float value)
 	{
 		static const int decimals[7] = {0, 3, 0, 0, 0, 0, 0}, places[7] = {4, 5, 4, 4, 4, 2, 4};
@@ -467,7 +468,7 @@ protected:
 			std::snprintf(frac, sizeof frac, "%03lld", n % 1000);
 			return (n >= 1000 ? std::to_string(n / 1000) : "") + "." + frac;
 		}
-		if (n == 0) return "";
+		if (n == 0) return "0";
 		return (value < 0.0f ? "-" : "") + std::to_string(n);
 	}
 	// The digits a counter of `digits` drums rests on for `value`: the nearest whole number.

@@ -215,7 +215,7 @@ TEST_F(Readouts, DmeHeadShowsTheDistanceItWasGiven)
 	RADIO_reset_memory();
 	for (int& p : nav.power) p = 1;
 	struct { float dist, speed; const char* want; } cases[] = {
-	    {2.958f, 120, "2.9/120"}, {69.65f, 486, "69.6/486"}, {13.5f, 375, "13.5/375"},
+	    {2.958f, 120, "2.9/120/0"}, {69.65f, 486, "69.6/486/0"}, {13.5f, 375, "13.5/375/0"},  // no time yet: 0 min
 	};
 	for (auto c : cases) {
 		nav.has_dme[0] = 1, nav.dme_dist_nm[0] = c.dist, nav.dme_sped[0] = c.speed, nav.dme_time[0] = 0;
