@@ -149,9 +149,44 @@ ART_canvas text_strip()
 	return c;
 }
 
+// The altimeter's setting tapes (tape 6): the millibars in the left half, the inches in the
+// right, each a whole label ("1013", "29.92") every 8 rows, centred on its value's row and in
+// the middle of the half, so that it stands inside the window's 34 columns. The window shows 16
+// rows about the setting: one label at least is always whole there. Labels every 5 mb and every
+// inch, 40 and 250 rows apart, left the window empty between them, and 1000 mb read "10".
+ART_canvas setting_tape_strip()
+{
+	const GEO_tape& g = GEO_tapes[6];
+	ART_canvas c(g.width, g.height);
+	c.rect(0, 0, c.w, c.h, BLACK);
+	const int half = g.width / 2;
+	for (int col = 0; col < 2; col++) {
+		double per = col == 0 ? 1.0 : 0.02;  // one label's step
+		int n = (int)std::lround((g.val_top[col] - g.val_bot[col]) / per);
+		double rows = (g.row_top[col] - g.row_bot[col]) / n;
+		for (int k = 0; k <= n; k++) {
+			int row = (int)std::lround(g.row_bot[col] + k * rows);
+			double v = g.val_bot[col] + k * per;
+			if (col == 0) {
+				std::string t = std::to_string((int)std::lround(v));
+				ART_text(c, half * col + (half - (6 * (int)t.size() - 1)) / 2, row - 3, t, 1, WHITE);
+			} else {
+				// "29.92" with the point in a narrow cell: 26 columns.
+				int h = (int)std::lround(v * 100.0), x = half * col + (half - 26) / 2;
+				std::string t = std::to_string(h);
+				ART_text(c, x, row - 3, t.substr(0, 2), 1, WHITE);
+				c.rect(x + 12, row - 3, x + 14, row - 1, WHITE);
+				ART_text(c, x + 15, row - 3, t.substr(2, 2), 1, WHITE);
+			}
+		}
+	}
+	return c;
+}
+
 // A vertical tape: marks and labels at the rows that the spec file gives for their values.
 ART_canvas tape_strip(int i)
 {
+	if (i == 6) return setting_tape_strip();
 	const GEO_tape& g = GEO_tapes[i];
 	ART_canvas c(g.width, g.height);
 	c.rect(0, 0, c.w, c.h, BLACK);
