@@ -136,8 +136,8 @@ TEST(DialFaces, ShippedFaceNumeralsReadAsTheirScaleAtThePanelsSize)
 }
 
 // The outside-air thermometers' numerals, at the trainer's size (0.6): the marks taller than
-// a tick and above the legend's row, joined into numerals, read "0" and "40" (the slashed zero
-// read as a 9 there).
+// a tick and above the legend's row, joined into numerals, read "0" and "40", each zero open
+// (the slashed zero's stroke across its middle read as a 9 there).
 TEST(DialFaces, ThermometerNumeralsReadAtThePanelsSize)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
@@ -171,6 +171,23 @@ TEST(DialFaces, ThermometerNumeralsReadAtThePanelsSize)
 			GR_frame f;
 			f.base = 1, f.cap = (float)(n.y1 - n.y0 + 1), f.wid = f.cap * 4.0f / 7.0f;
 			read += (read.empty() ? "" : " ") + GR_read_line(g, f, "0123456789");
+			// Each zero's middle is blank: the slashed zero's stroke there read as a 9.
+			for (int x = n.x0, start = -1; x <= n.x1 + 1; x++) {
+				bool ink = false;
+				for (int y = n.y0; x <= n.x1 && y <= n.y1; y++) ink = ink || shown_pic.at(x, y) > 0.5f;
+				if (ink && start < 0) start = x;
+				if (ink || start < 0) continue;
+				GR_image one = GR_crop(shown_pic, start - 1, n.y0 - 1, x - start + 2, n.y1 - n.y0 + 3);
+				if (GR_read(one, f, "0123456789") == '0') {
+					// The middle column(s), clear of the top and bottom strokes.
+					float cx = 0.5f * (start + x - 1), middle = 0;
+					for (int yy = n.y0 + 2; yy <= n.y1 - 2; yy++)
+						for (int xx = start; xx < x; xx++)
+							if (std::fabs(xx - cx) <= 0.5f) middle = std::max(middle, shown_pic.at(xx, yy));
+					EXPECT_LT(middle, 0.5f) << pic << ": a zero with ink in its middle\n" << GR_art(one);
+				}
+				start = -1;
+			}
 		}
 		EXPECT_EQ(read, "0 40") << pic << "\n" << GR_art(shown_pic);
 	}
