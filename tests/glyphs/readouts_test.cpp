@@ -1566,3 +1566,66 @@ TEST_F(ReadoutWindows, SettingWindowsShowTheLabelAtTheSetting)
 		}
 	}
 }
+
+// The cabin altitude selector at the airliners' size (0.6): both drum rows (the selected cabin
+// altitude and the highest altitude it can be held to, in hundreds of feet) read as their
+// values, each zero open (in glyphs 3 pixels wide the slashed zero read "8").
+TEST_F(ReadoutWindows, CabinSelectorDrumsReadAtThePanelsSize)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string pic = "pressurization/set_alt";
+	ASSERT_TRUE(read_drum_columns(cockpit() + pic + ".txt", 14));
+	GR_image frames;
+	ASSERT_TRUE(GR_load(cockpit() + pic + "-3.png", &frames));  // the windows' masks set the drums' height
+	size(3, (float)frames.w, (float)frames.h, (float)GR_texture_side(frames.w), (float)GR_texture_side(frames.h));
+	ASSERT_TRUE(use(1, pic + "-1.png"));
+	struct { float cabin, most; const char* upper; const char* lower; } cases[] = {
+	    {8000, 40500, "080", "405"}, {10000, 20700, "100", "207"}, {500, 39000, "005", "390"}};
+	const float S = 0.6f;
+	const int R = 80;
+	GR_frame f;
+	bool framed = false;
+	for (const auto& c : cases) {
+		stg.cabin_alt_set_ft = c.cabin, stg.max_allowable_alt_ft = c.most;
+		mnw.prd_FM = 0.0f;  // the highest altitude stays where it was set
+		ins_size = S;
+		draw(418, [] { update_cabin_press(); });
+		ins_size = 1.0f;
+		mnw.prd_FM = 1.0f / 50.0f;
+		float ox = mnw.win_x - R / 2, oy = mnw.win_y - R / 2;
+		for (int row = 0; row < 2; row++) {
+			float y = mnw.win_y + (row == 0 ? 20.0f : 2.0f) * S;
+			std::vector<PANEL_quad> q;
+			for (const PANEL_quad& d : layer(1))
+				if (std::fabs(0.5f * (d.y[0] + d.y[1]) - y) < 4.0f) q.push_back(d);
+			ASSERT_FALSE(q.empty()) << c.upper;
+			GR_image ink = paint(q, ox, oy, R, R);
+			float foot = 1e9f, head = -1e9f;  // the row's window, where the frame transfers between rows
+			for (const PANEL_quad& d : q) foot = std::min(foot, std::min(d.y[0], d.y[1])), head = std::max(head, std::max(d.y[0], d.y[1]));
+			ink = GR_crop(ink, 0, (int)std::floor(foot - oy), R, (int)std::ceil(head - foot) + 1);
+			std::string where = std::string(row == 0 ? "cabin " : "highest ") + (row == 0 ? c.upper : c.lower);
+			std::vector<std::pair<int, int>> g = inked_runs(ink);
+			ASSERT_EQ(g.size(), 3u) << where << "\n" << GR_art(ink);
+			auto glyph = [&](size_t i) { return GR_crop(ink, g[i].first - 1, 0, g[i].second - g[i].first + 2, ink.h); };
+			if (!framed) {
+				ASSERT_TRUE(GR_frame_of_zero(glyph(0), &f)) << where;  // the first case's leading zero
+				framed = true;
+			}
+			std::string want = row == 0 ? c.upper : c.lower, read;
+			for (size_t i = 0; i < 3; i++) read += GR_read(glyph(i), f, "0123456789");
+			EXPECT_EQ(read, want) << where << "\n" << GR_art(ink);
+			for (size_t i = 0; i < 3; i++) {
+				if (want[i] != '0') continue;
+				int x0 = g[i].first, x1 = g[i].second - 1, y0 = ink.h, y1 = -1;
+				for (int yy = 0; yy < ink.h; yy++)
+					for (int xx = x0; xx <= x1; xx++)
+						if (ink.at(xx, yy) >= 0.25f) y0 = std::min(y0, yy), y1 = std::max(y1, yy);
+				float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), middle = 0;
+				for (int yy = y0; yy <= y1; yy++)
+					for (int xx = x0; xx <= x1; xx++)
+						if (std::fabs(xx - cx) <= 0.5f && std::fabs(yy - cy) <= 0.5f) middle = std::max(middle, ink.at(xx, yy));
+				EXPECT_LT(middle, 0.3f) << where << ": zero " << i << " has ink " << middle << " in its middle\n" << GR_art(ink);
+			}
+		}
+	}
+}

@@ -229,6 +229,26 @@ ART_canvas drum_strip(int drum, int equal)
 	return c;
 }
 
+// The cabin altitude selector's drums (drum file 14): the airliners show the selector at 0.6,
+// where the standard glyphs came out 3 pixels wide and the slashed zero read "8". Here each
+// column's digits are the bold ones, 7 x 10 in the middle of their 16-row cells, the zero open.
+ART_canvas bold_drum_strip(int drum, int columns)
+{
+	double right = 0;
+	for (int k = 0; k < columns; k++) right = std::fmax(right, GEO_drum_column(drum, k).right);
+	ART_canvas c((int)right, GEO_DRUM_H);
+	c.rect(0, 0, c.w, c.h, BLACK);
+	for (int k = 0; k < columns; k++) {
+		GEO_column col = GEO_drum_column(drum, k);
+		int lead = (int)std::floor((col.right - col.left - 7.0) * 0.5);
+		for (int cell = 0; cell < 14; cell++) {
+			int digit = ((cell - 1) % 10 + 10) % 10;
+			ART_bold_char(c, (int)col.left + lead, cell * GEO_DRUM_CELL + 3, digit == 0 ? 'O' : (char)('0' + digit), WHITE);
+		}
+	}
+	return c;
+}
+
 // The compass card over 464 degrees (412 at the left edge), or the heading tape over 430.
 ART_canvas heading_strip(bool tape)
 {
@@ -372,7 +392,7 @@ bool draw_kind(const std::string& folder, int k)
 		int d = -1;
 		for (int i = 0; i < 15; i++)
 			if (kinds[i] == k) d = i;
-		l1 = drum_strip(d, (k == 134 || k == 135) ? 3 : 4);
+		l1 = k == 418 ? bold_drum_strip(d, SPEC_drum_records(d)) : drum_strip(d, (k == 134 || k == 135) ? 3 : 4);
 		l3 = frame(70, 20, bezel);
 		if (cls == CLEAR_TAPE) {
 			l4 = digit_strip(6, true);
