@@ -379,8 +379,7 @@ void glass_elements(int k, const unsigned char bezel[4], ART_canvas& base, ART_c
 		ART_canvas d(16 * 9, 48);
 		static const char cells[] = "0123456789._-";
 		for (int r = 0; r < 4; r++)
-			for (int i = 0; i < 13; i++)
-				if (cells[i] != '_') ART_bold_char(d, 9 * i + 1, 12 * r + 1, cells[i] == '0' ? 'O' : cells[i], r < 2 ? G_GREEN : G_YELLOW);
+			for (int i = 0; i < 13; i++) ART_bold_char(d, 9 * i + 1, 12 * r + 1, cells[i] == '0' ? 'O' : cells[i], r < 2 ? G_GREEN : G_YELLOW);
 		l4 = d;
 		break;
 	}
