@@ -94,9 +94,11 @@ void update_HM_chrono()
 		int a, b;
 		if (mnw.totl_time < date_timeout) date_pair(&a, &b);
 		else time_pair(time_is_GMT ? mnw.zulu_time : mnw.locl_time, &a, &b);
-		pair_row(-11, -1, 3, 15, a, b);
+		// The hours (or minutes) at -23: from -11, the pairs' four digits and the colon shared
+		// 14 units, room only for glyphs too narrow to read at the panels' sizes (0.7, 0.9).
+		pair_row(-23, -1, 3, 15, a, b);
 		timer_pair(&a, &b);
-		pair_row(-11, -1, 3, -18, a, b);
+		pair_row(-23, -1, 3, -18, a, b);
 	}
 	float timer = std::isfinite(mnw.timr_time) ? mnw.timr_time : 0.0f;
 	plot_ins_overlay(0, 0, timer / 60.0f * 360.0f, 0, 3, 0, 1, 2);

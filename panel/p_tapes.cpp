@@ -125,6 +125,9 @@ void plot_solid_tape_vert(float x, float y, float value, int col, int cells)
 	float tb = t_bot_tape[e][col], tt = t_top_tape[e][col];
 	float vb = v_bot_tape[e][col], vt = v_top_tape[e][col];
 	float t = (vb == vt) ? (tb + tt) * 0.5f : lim(tb + (tt - tb) / (vt - vb) * (value - vb), tb, tt);
+	// The altimeter's setting windows stand on whole rows of their tapes: between rows the
+	// filtering blurred the row between two labels into both, and no label read whole.
+	if (e == 6) t = std::floor(t + 0.5f);
 	float hh = trunc_f(H(3) * 0.5f), hw = trunc_f(w * 0.5f);
 	pix_quad(tex, 0, x - hw, y - hh, x - hw + w, y + hh, left, t - hh, right, t + hh);
 	if (ins_type == 335) {

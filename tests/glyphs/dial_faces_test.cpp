@@ -3,7 +3,8 @@
 // (pixel i of the shown face takes pixel (int)(i * (1 / size)) of the full one), so the test
 // scales the shipped picture the same way, finds the marks that stand inside the tick ring,
 // joins those that stand a pixel or two apart into numerals, and reads each with the standard
-// font. The clock's 12 read "13" and its 1 "L"; the airliner's "300" read "3E0".
+// font. The clock's 12 read "13" and its 1 "L"; the airliner's "300" read "3E0", its cabin
+// altimeter's numerals were fragments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,11 @@ TEST(DialFaces, ShippedFaceNumeralsReadAsTheirScaleAtThePanelsSize)
 	    {"standard six/airspeed/asi_preset_HM_dig.png", 0.8f, 39.0f, 3, steps(50, 450), 3},
 	    // The airliners' radio altimeter (0.8), in hundreds of feet: "20" stood behind a tick.
 	    {"standard six/altimeters/radioalt_round.png", 0.8f, 48.5f, 3, {0, 1, 2, 3, 4, 5, 10, 15, 20, 25}, 8},
+	    // The airliners' cabin altimeter (hundreds of feet), rate selector and rate gauge
+	    // (thousands of feet a minute) at 0.6: the altimeter's numerals were fragments.
+	    {"pressurization/cabin_alt.png", 0.6f, 25.0f, 0, {0, 2, 4, 6, 8}, 5},
+	    {"pressurization/set_vvi.png", 0.6f, 24.0f, 0, {1, 2}, 2},
+	    {"pressurization/cabin_vvi.png", 0.6f, 25.0f, 0, {0, 2}, 2},
 	};
 	for (const dial_case& c : cases) {
 		GR_image full;
@@ -126,5 +132,63 @@ TEST(DialFaces, ShippedFaceNumeralsReadAsTheirScaleAtThePanelsSize)
 					                                        << "\" stands against another numeral";
 		}
 		EXPECT_GE((int)read_set.size(), c.at_least) << c.pic << " at " << c.size << ": too few numerals read";
+	}
+}
+
+// The outside-air thermometers' numerals, at the trainer's size (0.6): the marks taller than
+// a tick and above the legend's row, joined into numerals, read "0" and "40", each zero open
+// (the slashed zero's stroke across its middle read as a 9 there).
+TEST(DialFaces, ThermometerNumeralsReadAtThePanelsSize)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	for (const char* pic : {"supplement/thermo_linear_C.png", "supplement/thermo_linear_F.png"}) {
+		GR_image full;
+		ASSERT_TRUE(GR_load(cockpit() + pic, &full)) << pic;
+		GR_image shown_pic = shown(full, 0.6f);
+		std::vector<GR_patch> patches = GR_patches(shown_pic);
+		ASSERT_FALSE(patches.empty()) << pic;
+		int legend = shown_pic.h;  // the legend's foot: the lowest ink
+		for (const GR_patch& p : patches) legend = std::min(legend, p.y0);
+		std::vector<box> marks;
+		for (const GR_patch& p : patches)
+			if (p.y0 > legend + 3 && p.y1 - p.y0 >= 6) marks.push_back({p.x0, p.y0, p.x1, p.y1});
+		std::sort(marks.begin(), marks.end(), [](const box& a, const box& b) { return a.x0 < b.x0; });
+		// Marks two blank columns apart or less, on overlapping rows, make one numeral.
+		std::vector<box> numerals;
+		for (const box& m : marks) {
+			if (!numerals.empty()) {
+				box& n = numerals.back();
+				if (m.y0 <= n.y1 && n.y0 <= m.y1 && m.x0 - n.x1 - 1 <= 2) {
+					n = {std::min(n.x0, m.x0), std::min(n.y0, m.y0), std::max(n.x1, m.x1), std::max(n.y1, m.y1)};
+					continue;
+				}
+			}
+			numerals.push_back(m);
+		}
+		std::string read;
+		for (const box& n : numerals) {
+			GR_image g = GR_crop(shown_pic, n.x0 - 1, n.y0 - 1, n.x1 - n.x0 + 3, n.y1 - n.y0 + 3);
+			GR_frame f;
+			f.base = 1, f.cap = (float)(n.y1 - n.y0 + 1), f.wid = f.cap * 4.0f / 7.0f;
+			read += (read.empty() ? "" : " ") + GR_read_line(g, f, "0123456789");
+			// Each zero's middle is blank: the slashed zero's stroke there read as a 9.
+			for (int x = n.x0, start = -1; x <= n.x1 + 1; x++) {
+				bool ink = false;
+				for (int y = n.y0; x <= n.x1 && y <= n.y1; y++) ink = ink || shown_pic.at(x, y) > 0.5f;
+				if (ink && start < 0) start = x;
+				if (ink || start < 0) continue;
+				GR_image one = GR_crop(shown_pic, start - 1, n.y0 - 1, x - start + 2, n.y1 - n.y0 + 3);
+				if (GR_read(one, f, "0123456789") == '0') {
+					// The middle column(s), clear of the top and bottom strokes.
+					float cx = 0.5f * (start + x - 1), middle = 0;
+					for (int yy = n.y0 + 2; yy <= n.y1 - 2; yy++)
+						for (int xx = start; xx < x; xx++)
+							if (std::fabs(xx - cx) <= 0.5f) middle = std::max(middle, shown_pic.at(xx, yy));
+					EXPECT_LT(middle, 0.5f) << pic << ": a zero with ink in its middle\n" << GR_art(one);
+				}
+				start = -1;
+			}
+		}
+		EXPECT_EQ(read, "0 40") << pic << "\n" << GR_art(shown_pic);
 	}
 }

@@ -426,4 +426,48 @@ TEST_F(GlassData, StationWaypointAndReadoutLinesStandWithTheirLabels)
 	}
 }
 
+// The flap element at the airliner's size (0.6): the angle beside the bar reads as the angle,
+// settled and moving (in glyphs 3 pixels wide the figures blurred past reading).
+TEST_F(GlassData, FlapAngleReadsAtTheAirlinersSize)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	ASSERT_TRUE(use(1, "el_flap-1.png"));
+	ASSERT_TRUE(use(2, "el_flap-2.png"));
+	ASSERT_TRUE(use(4, "el_flap-4.png"));
+	const float S = 0.6f;
+	int rh = pics.at(4).h / 4;
+	veh[0].flap_detents = 1, veh[0].flap_dn[1] = 40.0f;
+	// The first case's zero gives the frame the figures are read in, as drawn.
+	struct { float rat, rqst; const char* want; } cases[] = {
+	    {0.25f, 0.25f, "10"}, {0.5f, 1.0f, "20"}, {0.75f, 0.75f, "30"}, {1.0f, 1.0f, "40"}, {0.125f, 0.5f, "5"}, {0.7f, 0.7f, "28"}};
+	GR_frame f;
+	for (const auto& c : cases) {
+		flt[0].flap_rat = c.rat, flt[0].flap_rqst = c.rqst;
+		ins_size = S;
+		draw(183, [] { update_EFIS_element(); });
+		ins_size = 1.0f;
+		std::vector<PANEL_quad> q = layer(4);
+		ASSERT_FALSE(q.empty()) << c.want;
+		GR_image ink = paint(4, q);
+		box b = ink_box(ink);
+		ASSERT_FALSE(b.empty()) << c.want;
+		int foot = (int)std::lround(q[0].y[0] - (mnw.win_y - HALF_H));
+		GR_image line = GR_crop(ink, b.x0 - 3, foot, b.x1 - b.x0 + 6, (int)std::ceil(rh * S));
+		// The glyphs: runs of columns with ink, each read on its own.
+		std::vector<GR_image> glyphs;
+		for (int x = 0, start = -1; x <= line.w; x++) {
+			bool inked = x < line.w && !ink_box(GR_crop(line, x, 0, 1, line.h)).empty();
+			if (inked && start < 0) start = x;
+			if (!inked && start >= 0) glyphs.push_back(GR_crop(line, start - 1, 0, x - start + 2, line.h)), start = -1;
+		}
+		ASSERT_FALSE(glyphs.empty()) << c.want;
+		if (&c == &cases[0]) {
+			ASSERT_TRUE(GR_frame_of_zero(glyphs.back(), &f));
+		}
+		std::string read;
+		for (const GR_image& g : glyphs) read += GR_read(g, f, "0123456789");
+		EXPECT_EQ(read, c.want) << "flaps at " << c.rat << (c.rat != c.rqst ? ", moving" : "") << "\n" << GR_art(line);
+	}
+}
+
 }  // namespace

@@ -1411,3 +1411,224 @@ TEST_F(ReadoutWindows, TimerShowsItsTwoPairsAndTheColonApart)
 }
 
 }  // namespace
+
+namespace {
+
+// The inked columns of a picture, cut into glyphs where a column is blank.
+std::vector<std::pair<int, int>> inked_runs(const GR_image& pic)
+{
+	std::vector<std::pair<int, int>> runs;
+	for (int x = 0, start = -1; x <= pic.w; x++) {
+		bool ink = false;
+		for (int y = 0; x < pic.w && y < pic.h; y++) ink = ink || pic.at(x, y) >= 0.25f;
+		if (ink && start < 0) start = x;
+		if (!ink && start >= 0) runs.push_back({start, x}), start = -1;
+	}
+	return runs;
+}
+
+}  // namespace
+
+// The chronometer at the airliner's size (0.7) and the orbiter's (0.9): each row's two pairs
+// and the colon stand apart, each zero is open (the slashed zeros of 3-pixel glyphs read "8"),
+// the timer's seconds hand crosses neither row (at rest it points up, and stood over the
+// colon), and at 0.7 every digit reads as what was meant (at 0.9 the reader takes the blurred
+// bold 5 for a 0, where a person reads it plainly).
+TEST_F(ReadoutWindows, ChronometerRowsReadAtThePanelsSizes)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string pic = "clocks/chrono_HM";
+	GR_image hand;
+	ASSERT_TRUE(GR_load(cockpit() + pic + "-2.png", &hand));
+	struct { float timer; const char* upper; const char* lower; } cases[] = {
+	    {0.0f, "1005", "0000"}, {30.4f, "1005", "0030"}, {1209.0f, "1005", "2009"}};
+	for (float sz : {0.7f, 0.9f})
+		for (auto c : cases) {
+			std::string at = " at size " + std::to_string(sz).substr(0, 3) + ", timer " + std::to_string((int)c.timer);
+			ASSERT_TRUE(use(2, pic + "-2.png"));
+			ASSERT_TRUE(use(4, pic + "-4.png"));
+			CLOCK_reset();
+			mnw.locl_time = 10 * 3600.0f + 5 * 60.0f;
+			mnw.timr_time = c.timer;
+			ins_size = sz;
+			draw(342, [] { update_HM_chrono(); });
+			ins_size = 1.0f;
+			const int R = 120;
+			float ox = mnw.win_x - R / 2, oy = mnw.win_y - R / 2;
+			GR_image strip_hand = hand;
+			std::swap(strip, strip_hand);
+			GR_image needle = paint_turned(layer(2), ox, oy, R, R);
+			std::swap(strip, strip_hand);
+			GR_frame f;  // of the upper row's hours units, a zero
+			for (int row = 0; row < 2; row++) {
+				float y = row == 0 ? 15.0f : -18.0f;
+				std::vector<PANEL_quad> q;
+				for (const PANEL_quad& d : layer(4))
+					if (std::fabs(d.y[0] + 6.0f * sz - (mnw.win_y + (float)std::lround(y * sz))) < 0.6f) q.push_back(d);
+				ASSERT_EQ(q.size(), 5u) << at;
+				GR_image ink = paint(q, ox, oy, R, R);
+				std::string where = (row == 0 ? "upper row" : "lower row") + at;
+				int under = 0;
+				for (size_t i = 0; i < ink.v.size(); i++) under += ink.v[i] >= 0.25f && needle.v[i] >= 0.25f;
+				EXPECT_EQ(under, 0) << where << ": the seconds hand crosses the digits";
+				// The row from its quads' foot, where the strip's frame stands.
+				ink = GR_crop(ink, 0, (int)std::lround(q[0].y[0] - oy), R, (int)std::ceil(16.0f * sz) + 1);
+				std::vector<std::pair<int, int>> g = inked_runs(ink);
+				ASSERT_EQ(g.size(), 5u) << where << ": two digits, the colon, two digits\n" << GR_art(ink);
+				for (size_t i = 1; i < g.size(); i++)
+					EXPECT_GE(g[i].first - g[i - 1].second, i == 2 || i == 3 ? 2 : 1)
+					    << where << ": glyphs " << i - 1 << " and " << i << " too close\n" << GR_art(ink);
+				auto glyph = [&](size_t i) { return GR_crop(ink, g[i].first - 1, 0, g[i].second - g[i].first + 2, ink.h); };
+				if (row == 0) {
+					ASSERT_TRUE(GR_frame_of_zero(glyph(1), &f)) << where;
+				}
+				std::string read;
+				for (size_t i : {0u, 1u, 3u, 4u}) read += GR_read(glyph(i), f, "0123456789");
+				if (sz == 0.7f) {
+					EXPECT_EQ(read, row == 0 ? c.upper : c.lower) << where << "\n" << GR_art(ink);
+				}
+				// Each zero's middle stays dark: a stroke across it reads as an eight.
+				std::string want = row == 0 ? c.upper : c.lower;
+				for (size_t k = 0; k < 4; k++) {
+					if (want[k] != '0') continue;
+					size_t i = k < 2 ? k : k + 1;
+					int x0 = g[i].first, x1 = g[i].second - 1, y0 = ink.h, y1 = -1;
+					for (int yy = 0; yy < ink.h; yy++)
+						for (int xx = x0; xx <= x1; xx++)
+							if (ink.at(xx, yy) >= 0.25f) y0 = std::min(y0, yy), y1 = std::max(y1, yy);
+					float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), middle = 0;
+					for (int yy = y0; yy <= y1; yy++)
+						for (int xx = x0; xx <= x1; xx++)
+							if (std::fabs(xx - cx) <= 0.5f && std::fabs(yy - cy) <= 0.5f) middle = std::max(middle, ink.at(xx, yy));
+					EXPECT_LT(middle, 0.3f) << where << ": zero " << k << " has ink " << middle << " in its middle\n" << GR_art(ink);
+				}
+			}
+		}
+}
+
+// The trainer's altimeter (kind 94, at its size 1): each setting window shows, whole and inside
+// its slit, the label of its tape nearest the setting (labels every 5 mb and every inch left
+// the windows empty between them, and 1000 mb read "10").
+TEST_F(ReadoutWindows, SettingWindowsShowTheLabelAtTheSetting)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string base = "standard six/altimeters/alt_GA";
+	{  // the two tapes' rows, values and places, as the spec loader reads them
+		std::ifstream in(cockpit() + base + ".txt");
+		std::string l;
+		for (int i = 0; i < 3; i++) std::getline(in, l);
+		for (int j = 0; j < 2; j++)
+			ASSERT_TRUE(in >> t_bot_tape[6][j] >> t_top_tape[6][j] >> v_bot_tape[6][j] >> v_top_tape[6][j] >> misc1_tape[6][j]);
+	}
+	GR_image frames, tape;
+	ASSERT_TRUE(GR_load(cockpit() + base + "-3.png", &frames));
+	size(3, (float)frames.w, (float)frames.h, (float)GR_texture_side(frames.w), (float)GR_texture_side(frames.h));
+	ASSERT_TRUE(use(1, base + "-1.png"));
+	tape = strip;
+	struct { float inches; const char* mb; const char* in; } cases[] = {
+	    {29.92f, "1013", "29.92"}, {30.00f, "1016", "30.00"}, {29.54f, "1000", "29.54"}, {28.90f, "979", "28.90"}};
+	const int R = 160;
+	for (auto c : cases) {
+		nav.baro_setting_HG = c.inches;
+		flt[0].h_ind_ft = 1500;
+		draw(94, [] { update_altitude(); });
+		float ox = mnw.win_x - R / 2, oy = mnw.win_y - R / 2;
+		strip = tape;
+		std::vector<PANEL_quad> tapes = layer(1);
+		ASSERT_EQ(tapes.size(), 2u);
+		strip = frames;
+		GR_image cover = paint(layer(3), ox, oy, R, R);
+		strip = tape;
+		for (int w = 0; w < 2; w++) {
+			const PANEL_quad& q = tapes[w];
+			GR_image ink = paint({q}, ox, oy, R, R);
+			int x0 = (int)std::lround(q.x[0] - ox), x1 = (int)std::lround(q.x[2] - ox);
+			int y0 = (int)std::lround(q.y[0] - oy), y1 = (int)std::lround(q.y[1] - oy);
+			std::string where = std::to_string(c.inches).substr(0, 5) + " inHg, " + (w ? "inch" : "millibar") + " window";
+			// Rows of ink the window shows, in runs: a run of the glyphs' full height is a whole label.
+			std::vector<int> shown(R, 0), hidden(R, 0);
+			for (int y = y0; y < y1; y++)
+				for (int x = x0; x < x1; x++)
+					if (ink.at(x, y) >= 0.25f) (cover.at(x, y) < 0.1f ? shown : hidden)[y]++;
+			int best = -1, best_d = R;
+			for (int y = y0; y < y1;) {
+				if (!shown[y]) { y++; continue; }
+				int e = y;
+				while (e < y1 && shown[e]) e++;
+				bool cut = false;
+				for (int k = y; k < e; k++) cut = cut || hidden[k] > 0;
+				int d = std::abs((y + e) / 2 - (y0 + y1) / 2);
+				if (e - y == 7 && !cut && !hidden[y - 1] && !hidden[e] && d < best_d) best = y, best_d = d;
+				y = e;
+			}
+			ASSERT_GE(best, 0) << where << ": no whole label in the window\n" << GR_art(GR_crop(ink, x0, y0, x1 - x0, y1 - y0));
+			GR_image line = GR_crop(ink, x0, best - 1, x1 - x0, 9);
+			GR_frame f;
+			f.base = 1, f.cap = 7, f.wid = 5;
+			EXPECT_EQ(GR_read_number(line, f, "0123456789."), w ? c.in : c.mb) << where << "\n" << GR_art(line);
+		}
+	}
+}
+
+// The cabin altitude selector at the airliners' size (0.6): both drum rows (the selected cabin
+// altitude and the highest altitude it can be held to, in hundreds of feet) read as their
+// values, each zero open (in glyphs 3 pixels wide the slashed zero read "8").
+TEST_F(ReadoutWindows, CabinSelectorDrumsReadAtThePanelsSize)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string pic = "pressurization/set_alt";
+	ASSERT_TRUE(read_drum_columns(cockpit() + pic + ".txt", 14));
+	GR_image frames;
+	ASSERT_TRUE(GR_load(cockpit() + pic + "-3.png", &frames));  // the windows' masks set the drums' height
+	size(3, (float)frames.w, (float)frames.h, (float)GR_texture_side(frames.w), (float)GR_texture_side(frames.h));
+	ASSERT_TRUE(use(1, pic + "-1.png"));
+	struct { float cabin, most; const char* upper; const char* lower; } cases[] = {
+	    {8000, 40500, "080", "405"}, {10000, 20700, "100", "207"}, {500, 39000, "005", "390"}};
+	const float S = 0.6f;
+	const int R = 80;
+	GR_frame f;
+	bool framed = false;
+	for (const auto& c : cases) {
+		stg.cabin_alt_set_ft = c.cabin, stg.max_allowable_alt_ft = c.most;
+		mnw.prd_FM = 0.0f;  // the highest altitude stays where it was set
+		ins_size = S;
+		draw(418, [] { update_cabin_press(); });
+		ins_size = 1.0f;
+		mnw.prd_FM = 1.0f / 50.0f;
+		float ox = mnw.win_x - R / 2, oy = mnw.win_y - R / 2;
+		for (int row = 0; row < 2; row++) {
+			float y = mnw.win_y + (row == 0 ? 20.0f : 2.0f) * S;
+			std::vector<PANEL_quad> q;
+			for (const PANEL_quad& d : layer(1))
+				if (std::fabs(0.5f * (d.y[0] + d.y[1]) - y) < 4.0f) q.push_back(d);
+			ASSERT_FALSE(q.empty()) << c.upper;
+			GR_image ink = paint(q, ox, oy, R, R);
+			float foot = 1e9f, head = -1e9f;  // the row's window, where the frame transfers between rows
+			for (const PANEL_quad& d : q) foot = std::min(foot, std::min(d.y[0], d.y[1])), head = std::max(head, std::max(d.y[0], d.y[1]));
+			ink = GR_crop(ink, 0, (int)std::floor(foot - oy), R, (int)std::ceil(head - foot) + 1);
+			std::string where = std::string(row == 0 ? "cabin " : "highest ") + (row == 0 ? c.upper : c.lower);
+			std::vector<std::pair<int, int>> g = inked_runs(ink);
+			ASSERT_EQ(g.size(), 3u) << where << "\n" << GR_art(ink);
+			auto glyph = [&](size_t i) { return GR_crop(ink, g[i].first - 1, 0, g[i].second - g[i].first + 2, ink.h); };
+			if (!framed) {
+				ASSERT_TRUE(GR_frame_of_zero(glyph(0), &f)) << where;  // the first case's leading zero
+				framed = true;
+			}
+			std::string want = row == 0 ? c.upper : c.lower, read;
+			for (size_t i = 0; i < 3; i++) read += GR_read(glyph(i), f, "0123456789");
+			EXPECT_EQ(read, want) << where << "\n" << GR_art(ink);
+			for (size_t i = 0; i < 3; i++) {
+				if (want[i] != '0') continue;
+				int x0 = g[i].first, x1 = g[i].second - 1, y0 = ink.h, y1 = -1;
+				for (int yy = 0; yy < ink.h; yy++)
+					for (int xx = x0; xx <= x1; xx++)
+						if (ink.at(xx, yy) >= 0.25f) y0 = std::min(y0, yy), y1 = std::max(y1, yy);
+				float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), middle = 0;
+				for (int yy = y0; yy <= y1; yy++)
+					for (int xx = x0; xx <= x1; xx++)
+						if (std::fabs(xx - cx) <= 0.5f && std::fabs(yy - cy) <= 0.5f) middle = std::max(middle, ink.at(xx, yy));
+				EXPECT_LT(middle, 0.3f) << where << ": zero " << i << " has ink " << middle << " in its middle\n" << GR_art(ink);
+			}
+		}
+	}
+}

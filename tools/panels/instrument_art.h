@@ -127,6 +127,25 @@ inline void ART_char(ART_canvas& c, int x, int y, char ch, int scale, const unsi
 		}
 }
 
+// A glyph of the standard set drawn 7 wide and 10 high, lower-left corner at (x, y): its outer
+// columns and its top, middle and bottom rows doubled, so that its strokes stay two pixels wide
+// where it is drawn at less than its size (a one-pixel stroke there blurs to half its ink).
+inline void ART_bold_char(ART_canvas& c, int x, int y, char ch, const unsigned char col[4])
+{
+	const char* g = ART_glyph(ch);
+	if (!g) return;
+	int n = (int)strlen(g);
+	for (int r = 0, top = y + 10; r < 7; r++) {
+		int rows = (r == 0 || r == 3 || r == 6) ? 2 : 1;
+		top -= rows;
+		for (int k = 0, left = x; k < 5; k++) {
+			int cols = (k == 0 || k == 4) ? 2 : 1;
+			if (r * 5 + k < n && g[r * 5 + k] == '#') c.rect(left, top, left + cols, top + rows, col);
+			left += cols;
+		}
+	}
+}
+
 inline void ART_text(ART_canvas& c, int x, int y, const std::string& s, int scale,
                      const unsigned char col[4])
 {

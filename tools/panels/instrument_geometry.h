@@ -16,7 +16,9 @@ inline const GEO_tape GEO_tapes[21] = {
     {40, 540, {20, 0}, {520, 0}, {0, 0}, {1, 0}, {0, 0}},          // Mach
     {40, 790, {20, 0}, {770, 0}, {0, 0}, {2500, 0}, {0, 0}},       // radio altitude, feet
     {40, 760, {20, 0}, {740, 0}, {-6000, 0}, {6000, 0}, {0, 0}},   // vertical speed, ft/min
-    {80, 840, {20, 20}, {820, 770}, {950, 28}, {1050, 31}, {-30, 30}},  // millibars, inches
+    // The altimeter's setting windows: millibars and inches, a label every 8 rows (1 mb, 0.02
+    // inHg), so that the window of 16 rows always shows one label whole about the setting.
+    {80, 1000, {20, 20}, {820, 980}, {950, 28.6}, {1050, 31}, {-30, 30}},
     // Attitude pictures: 5 pixels per degree of pitch.
     {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},
     {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}}, {0, 0, {0, 0}, {900, 0}, {-90, 0}, {90, 0}, {0, 0}},

@@ -136,16 +136,28 @@ ART_canvas selector_cells(int n)
 	return c;
 }
 
-// A digit strip of 16 cells 8 x 12 per row (the same cells as the other windows).
-// The chronometer's strip: its number pairs take the leading-zero cell (14) for a pair's first
-// zero and for a pair of 0, so that cell shows a zero: the time reads "00:05", where a blank
-// cell left the elapsed time at 0 as a lone colon.
-ART_canvas digits(int rows)
+// The chronometer's strip: 16 cells of 10 x 16 in two rows (the tens place in row 1, the units
+// in row 0), the digits the bold ones, 7 x 10, from the cell's second column and its fourth row.
+// The panels show the chronometer at 0.7 and 0.9, where the standard glyphs of 8-unit cells
+// came out 3 pixels wide and blurred: the slashed zero read "8". Here every zero is open, and
+// the leading-zero cell (14) shows one too, so a time reads "00:05". The colon is two 2 x 2
+// dots in its cell's first two columns: the chronometer sets it a word's gap from the digits
+// on either side (hours at -23, the colon at -1, minutes at 3).
+ART_canvas chrono_digits()
 {
-	ART_canvas c(128, 12 * rows);
+	const int CW = 10, RH = 16;
+	ART_canvas c(16 * CW, 2 * RH);
 	static const char cells[] = "0123456789._-:0";
-	for (int r = 0; r < rows; r++)
-		for (int i = 0; i < 15; i++) ART_char(c, 8 * i + 1, 12 * r + 2, cells[i], 1, G_);
+	for (int r = 0; r < 2; r++)
+		for (int i = 0; i < 15; i++) {
+			int x = CW * i, y = RH * r + 3;
+			if (cells[i] == ':') {
+				c.rect(x, y + 2, x + 2, y + 4, G_);
+				c.rect(x, y + 6, x + 2, y + 8, G_);
+			} else {
+				ART_bold_char(c, x + 1, y, cells[i] == '0' ? 'O' : cells[i], G_);
+			}
+		}
 	return c;
 }
 
@@ -279,8 +291,9 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 	}
 	if (k == 342) {  // chronometer: two digit rows, four buttons, the timer's seconds hand
 		base = round_face(128, bezel);
-		base.rect(34, 66, 94, 88, D_);
-		base.rect(34, 34, 94, 56, D_);
+		// The two windows about their rows' digits (y 15 and -18, ink from 3 below to 7 above).
+		base.rect(34, 64 + 8, 94, 64 + 26, D_);
+		base.rect(34, 64 - 25, 94, 64 - 7, D_);
 		for (int s = 0; s < 60; s += 5) mark(base, s * 6.0f, 56, 60, 0.8f, W_);
 		static const char* names[4] = {"ST", "LU", "RS", "DT"};
 		l1 = ART_canvas(24 * 8, 24);
@@ -288,10 +301,11 @@ bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[
 			l1.ring(24 * i + 12, 12, 0, i % 2 ? 9 : 11, i % 2 ? A_ : D_);
 			text_at(l1, 24 * i + 12, 12, names[i / 2], 1, W_);
 		}
-		float len[3] = {58, 0, 0}, half[3] = {0.7f, 0.7f, 0.7f};
-		const unsigned char* col[3] = {R_, R_, R_};
-		l2 = needles(120, len, half, col, 3);
-		l4 = digits(2);
+		// The seconds hand is a pointer round the rim, outside the windows' corners (radius 40):
+		// a hand from the pivot crossed the digits, and at rest (pointing up) hid the colon.
+		l2 = ART_canvas(36, 120);
+		l2.line(6, 60 + 42, 6, 60 + 58, 1.0f, R_);
+		l4 = chrono_digits();
 		return true;
 	}
 	if (k >= 343 && k <= 346) {  // timers: one digit row, two buttons, the mode annunciator

@@ -70,14 +70,15 @@ void twin_fuel(const unsigned char bezel[4], ART_canvas& base, ART_canvas& l2, A
 }
 
 // Text in the narrow glyphs at twice their size (8 x 14, two pixels a stroke, two between
-// characters, a space 6 wide), centred on (x, y).
+// characters, a space 6 wide), centred on (x, y). The zero is the open one: at the panels' 0.6
+// the slashed zero's stroke across its middle read as a 9.
 void big_text(ART_canvas& c, float x, float y, const std::string& t)
 {
 	int w = 0;
 	for (char ch : t) w += ch == ' ' ? 6 : 10;
 	int px = (int)std::lround(x - (w - 2) * 0.5f), py = (int)std::lround(y - 7.0f);
 	for (char ch : t) {
-		const char* g = ART_narrow_glyph(ch);
+		const char* g = ART_narrow_glyph(ch == '0' ? 'O' : ch);
 		for (int row = 0; g && row < 7; row++)
 			for (int k = 0; k < 4; k++)
 				if (g[row * 4 + k] == '#') c.rect(px + 2 * k, py + 2 * (6 - row), px + 2 * k + 2, py + 2 * (7 - row), T_WHITE);

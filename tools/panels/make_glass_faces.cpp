@@ -372,9 +372,14 @@ void glass_elements(int k, const unsigned char bezel[4], ART_canvas& base, ART_c
 		l1.rect(0, 0, 1, 56, G_GREY), l1.rect(13, 0, 14, 56, G_GREY);
 		l2 = ART_canvas(36, 6);
 		l2.rect(0, 0, 12, 6, G_WHITE), l2.rect(12, 2, 24, 4, G_YELLOW), l2.rect(24, 2, 36, 4, G_GREEN);
-		ART_canvas d = ART_digit_strip(4, 7, G_GREEN), y = ART_digit_strip(2, 7, G_YELLOW);
-		for (int r = 0; r < 24; r++)
-			for (int x = 0; x < d.w; x++) d.put(x, 24 + r, &y.px[((size_t)r * y.w + x) * 4]);
+		// The angle's strip: 16 cells of 9 x 12, rows 0 and 1 green (settled), 2 and 3 yellow
+		// (moving). The airliner shows the element at 0.6, where the standard glyphs in cells of
+		// 7 came out 3 pixels wide and blurred past reading: the digits are the bold ones, 7 x 10,
+		// the zero open.
+		ART_canvas d(16 * 9, 48);
+		static const char cells[] = "0123456789._-";
+		for (int r = 0; r < 4; r++)
+			for (int i = 0; i < 13; i++) ART_bold_char(d, 9 * i + 1, 12 * r + 1, cells[i] == '0' ? 'O' : cells[i], r < 2 ? G_GREEN : G_YELLOW);
 		l4 = d;
 		break;
 	}

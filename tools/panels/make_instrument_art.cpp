@@ -149,9 +149,44 @@ ART_canvas text_strip()
 	return c;
 }
 
+// The altimeter's setting tapes (tape 6): the millibars in the left half, the inches in the
+// right, each a whole label ("1013", "29.92") every 8 rows, centred on its value's row and in
+// the middle of the half, so that it stands inside the window's 34 columns. The window shows 16
+// rows about the setting: one label at least is always whole there. Labels every 5 mb and every
+// inch, 40 and 250 rows apart, left the window empty between them, and 1000 mb read "10".
+ART_canvas setting_tape_strip()
+{
+	const GEO_tape& g = GEO_tapes[6];
+	ART_canvas c(g.width, g.height);
+	c.rect(0, 0, c.w, c.h, BLACK);
+	const int half = g.width / 2;
+	for (int col = 0; col < 2; col++) {
+		double per = col == 0 ? 1.0 : 0.02;  // one label's step
+		int n = (int)std::lround((g.val_top[col] - g.val_bot[col]) / per);
+		double rows = (g.row_top[col] - g.row_bot[col]) / n;
+		for (int k = 0; k <= n; k++) {
+			int row = (int)std::lround(g.row_bot[col] + k * rows);
+			double v = g.val_bot[col] + k * per;
+			if (col == 0) {
+				std::string t = std::to_string((int)std::lround(v));
+				ART_text(c, half * col + (half - (6 * (int)t.size() - 1)) / 2, row - 3, t, 1, WHITE);
+			} else {
+				// "29.92" with the point in a narrow cell: 26 columns.
+				int h = (int)std::lround(v * 100.0), x = half * col + (half - 26) / 2;
+				std::string t = std::to_string(h);
+				ART_text(c, x, row - 3, t.substr(0, 2), 1, WHITE);
+				c.rect(x + 12, row - 3, x + 14, row - 1, WHITE);
+				ART_text(c, x + 15, row - 3, t.substr(2, 2), 1, WHITE);
+			}
+		}
+	}
+	return c;
+}
+
 // A vertical tape: marks and labels at the rows that the spec file gives for their values.
 ART_canvas tape_strip(int i)
 {
+	if (i == 6) return setting_tape_strip();
 	const GEO_tape& g = GEO_tapes[i];
 	ART_canvas c(g.width, g.height);
 	c.rect(0, 0, c.w, c.h, BLACK);
@@ -189,6 +224,26 @@ ART_canvas drum_strip(int drum, int equal)
 			int digit = ((cell - 1) % 10 + 10) % 10;
 			int lead = col.right - col.left < GEO_DRUM_W ? 1 : 2;  // narrow columns: the glyph centred
 			ART_char(c, (int)col.left + lead, cell * GEO_DRUM_CELL + 4, (char)('0' + digit), 1, WHITE);
+		}
+	}
+	return c;
+}
+
+// The cabin altitude selector's drums (drum file 14): the airliners show the selector at 0.6,
+// where the standard glyphs came out 3 pixels wide and the slashed zero read "8". Here each
+// column's digits are the bold ones, 7 x 10 in the middle of their 16-row cells, the zero open.
+ART_canvas bold_drum_strip(int drum, int columns)
+{
+	double right = 0;
+	for (int k = 0; k < columns; k++) right = std::fmax(right, GEO_drum_column(drum, k).right);
+	ART_canvas c((int)right, GEO_DRUM_H);
+	c.rect(0, 0, c.w, c.h, BLACK);
+	for (int k = 0; k < columns; k++) {
+		GEO_column col = GEO_drum_column(drum, k);
+		int lead = (int)std::floor((col.right - col.left - 7.0) * 0.5);
+		for (int cell = 0; cell < 14; cell++) {
+			int digit = ((cell - 1) % 10 + 10) % 10;
+			ART_bold_char(c, (int)col.left + lead, cell * GEO_DRUM_CELL + 3, digit == 0 ? 'O' : (char)('0' + digit), WHITE);
 		}
 	}
 	return c;
@@ -337,7 +392,7 @@ bool draw_kind(const std::string& folder, int k)
 		int d = -1;
 		for (int i = 0; i < 15; i++)
 			if (kinds[i] == k) d = i;
-		l1 = drum_strip(d, (k == 134 || k == 135) ? 3 : 4);
+		l1 = k == 418 ? bold_drum_strip(d, SPEC_drum_records(d)) : drum_strip(d, (k == 134 || k == 135) ? 3 : 4);
 		l3 = frame(70, 20, bezel);
 		if (cls == CLEAR_TAPE) {
 			l4 = digit_strip(6, true);

@@ -511,11 +511,14 @@ bool ART_standard_face(int k, const unsigned char bezel[4], ART_canvas& base, AR
 		base = altimeter_face(k, bezel);
 		l2 = altimeter_needles();
 		if (has_drums(k)) l3 = altimeter_windows(k == 99 ? 4 : 3, bezel);
-		if (k == 94) {  // the setting windows: a thin slit for each tape
+		if (k == 94) {  // the setting windows: a slit of 16 rows for each tape, index marks at its middle
 			l3 = ART_canvas(80, 20);
 			l3.rect(0, 0, 80, 20, bezel);
-			l3.rect(3, 3, 37, 17, CLEAR);
-			l3.rect(43, 3, 77, 17, CLEAR);
+			for (int x : {0, 40}) {
+				l3.rect(x + 3, 2, x + 37, 18, CLEAR);
+				l3.rect(x + 1, 9, x + 3, 11, WHITE);
+				l3.rect(x + 37, 9, x + 39, 11, WHITE);
+			}
 		}
 		return true;
 	}

@@ -214,6 +214,33 @@ bool displays(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 
 // ---------------------------------------------------------------- small systems gauges
 
+// The panels show the cabin gauges at 0.6, where glyphs drawn at full size lost rows and columns
+// to the nearest-pixel scaling (the cabin altimeter's numerals were fragments, the selector's
+// "C" an "L"): their labels are laid out at that size and laid over the face pixel for pixel
+// (ART_put_design).
+const float CABIN_SIZE = 0.6f;
+
+struct dial_label {
+	float angle;  // degrees clockwise from up
+	std::string text;
+};
+
+// Numerals round a small dial at the shown size `sz`: each as far out as its box keeps two blank
+// shown pixels inside the ticks' inner end (radius `ticks` of the full picture), so that no tick
+// reads as part of it (the rate gauge's level tick beside its "0" read "-0").
+void small_dial_labels(ART_canvas& base, float sz, float ticks, const std::vector<dial_label>& labels)
+{
+	ART_canvas d((int)(base.w * sz), (int)(base.h * sz));
+	const float m = base.w * 0.5f * sz, in = ticks * sz - 3.0f, hh = 3.5f;
+	for (const dial_label& l : labels) {
+		float hw = (6.0f * l.text.size() - 1.0f) * 0.5f, a = l.angle * 3.14159265f / 180.0f;
+		float sa = std::sin(a), ca = std::cos(a), r = in;
+		while (r > 0.0f && std::hypot(std::fabs(r * sa) + hw, std::fabs(r * ca) + hh) > in) r -= 0.25f;
+		ART_text(d, (int)std::lround(m + r * sa - hw), (int)std::lround(m + r * ca - hh), l.text, 1, S_WHITE);
+	}
+	ART_put_design(base, d, sz);
+}
+
 bool gauges(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, ART_canvas& l2,
             ART_canvas& l3)
 {
@@ -224,8 +251,12 @@ bool gauges(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l
 		base = ART_canvas(80, 80);
 		base.rect(0, 0, 80, 80, bezel);
 		for (int y : {20, 2}) base.rect(40 + 4 - 24, 40 + y - 9, 40 + 4 + 24, 40 + y + 9, S_BLACK);
-		ART_text(base, 2, 40 + 20 - 3, "C", 1, S_GREY);
-		ART_text(base, 2, 40 + 2 - 3, "M", 1, S_GREY);
+		{  // the rows' letters, C for the cabin and M for the limit, left of the windows
+			ART_canvas d((int)(80 * CABIN_SIZE), (int)(80 * CABIN_SIZE));
+			for (int i = 0; i < 2; i++)
+				ART_text(d, 4, (int)std::lround((40 + (i ? 2 : 20)) * CABIN_SIZE - 3.5f), i ? "M" : "C", 1, S_WHITE);
+			ART_put_design(base, d, CABIN_SIZE);
+		}
 		base.ring(40, 40 - 19, 0, 14, S_DARK);
 		base.ring(40, 40 - 19, 0, 4, S_GREY);
 		// Two masks over the drums: the window frames, white for the cabin, amber for the limit.
@@ -240,28 +271,38 @@ bool gauges(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l
 		base = face(64, bezel);
 		for (int fpm = 250; fpm <= 2500; fpm += 250) {
 			float a = (fpm - 250) * 0.12f - 135;
-			ART_radial(base, 32, 32, a, 24, 29, fpm % 500 == 0 ? 0.8f : 0.4f, S_WHITE);
+			ART_radial(base, 32, 32, a, fpm % 500 == 0 ? 25 : 27, 29, fpm % 500 == 0 ? 0.8f : 0.4f, S_WHITE);
 		}
+		// Thousands of feet a minute.
+		small_dial_labels(base, CABIN_SIZE, 25, {{(1000 - 250) * 0.12f - 135, "1"}, {(2000 - 250) * 0.12f - 135, "2"}});
 		l2 = needles(1, 26, white, full);
 		return true;
 	}
 	case 420: {  // cabin altitude: 36 degrees per 100 ft on the long hand
 		base = face(64, bezel);
+		// Short ticks, so that the numerals have room inside them; every other hundred numbered
+		// (ten numerals in the 28-pixel circle the panel shows ran into each other).
+		std::vector<dial_label> labels;
 		for (int i = 0; i < 10; i++) {
-			ART_radial(base, 32, 32, 36.0f * i, 23, 29, 0.7f, S_WHITE);
-			float a = 36.0f * i * 3.14159265f / 180;
-			ART_centred(base, 32 + 17 * std::sin(a), 32 + 17 * std::cos(a), std::to_string(i), S_WHITE);
+			ART_radial(base, 32, 32, 36.0f * i, 26, 29, 0.7f, S_WHITE);
+			if (i % 2 == 0) labels.push_back({36.0f * i, std::to_string(i)});
 		}
+		small_dial_labels(base, CABIN_SIZE, 26, labels);
 		l2 = needles(2, 26, white, full);
 		l3 = cover(64, bezel);
 		return true;
 	}
 	case 421: {  // cabin rate: level at -90, 4000 ft/min at -90 +- 170
 		base = face(64, bezel);
+		// Level and 2000 ft/min up and down numbered, in thousands.
+		std::vector<dial_label> labels;
 		for (int fpm = -4000; fpm <= 4000; fpm += 1000) {
 			float r = fpm / 4000.0f, a = (r < 0 ? -1 : 1) * std::pow(std::fabs(r), 0.6f) * 170;
-			ART_radial(base, 32, 32, std::fmin(std::fmax(a, -155.f), 155.f) - 90, 23, 29, 0.7f, S_WHITE);
+			a = std::fmin(std::fmax(a, -155.f), 155.f) - 90;
+			ART_radial(base, 32, 32, a, 26, 29, 0.7f, S_WHITE);
+			if (fpm % 2000 == 0 && std::abs(fpm) < 4000) labels.push_back({a, std::to_string(std::abs(fpm) / 1000)});
 		}
+		small_dial_labels(base, CABIN_SIZE, 26, labels);
 		l2 = needles(1, 26, white, full);
 		l3 = cover(64, bezel);
 		return true;
