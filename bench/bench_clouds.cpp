@@ -1,7 +1,7 @@
 // Drawing speed of the weather at the default start ("KSBD") at 1024 x 768: broken cumulus at
 // 1,500 m and cirrus at 9,000 m, from the runway, from inside the puffs and from above them,
 // against the same views without clouds (x_clear is the frame time with clouds over the time
-// without, from the same run; the target of 30 frames per second on 2 cores is tracked, not a
+// without, from the same run, x_clear_cpu the same in processor time; the target of 30 frames per second on 2 cores is tracked, not a
 // bar). Also the rebuild of the cloud field, one shading stage, the whole shading of a rebuild
 // and 10,000 smoke puffs. Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for
 // Mesa's software renderer). With BENCH_CLOUDS_SHOTS naming a folder, each view's frame is
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -64,8 +65,18 @@ void shot(const std::string& name)
 	for (int y = h - 1; y >= 0; y--) f.write((const char*)&p[(size_t)y * w * 3], (std::streamsize)w * 3);
 }
 
-// Frame milliseconds by view, without clouds, for the ratio of the run with clouds.
-std::map<int, double> clear_ms;
+// Processor seconds of the whole process (every thread: the software renderer draws on its
+// own), which a machine busy with other work disturbs far less than the time on the clock.
+double process_cpu_s()
+{
+	timespec t{};
+	clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+	return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
+}
+
+// Frame milliseconds by view, without clouds, for the ratio of the run with clouds (on the
+// clock and in processor time).
+std::map<int, double> clear_ms, clear_cpu_ms;
 
 // range(0): 0 without clouds, 1 with; range(1): 0 on the runway, 1 held above the puffs, 2
 // held inside the broken layer, halfway between its base and its tops; range(2): 1 with the
@@ -82,8 +93,9 @@ void BM_WeatherFrame(benchmark::State& state)
 	flt[0].dob_y += lift;
 	ren.view_menu_TYPE = 1525;
 	DS_frames(5, 1.0f / 30.0f);
+	CLD_count_samples(1);
 	long frames = 0;
-	double total = 0.0;
+	double total = 0.0, cpu0 = process_cpu_s();
 	for (auto _ : state) {
 		auto t0 = clock_type::now();
 		mnw.prd_FM = 1.0f / 30.0f;
@@ -101,11 +113,20 @@ void BM_WeatherFrame(benchmark::State& state)
 	mnw.paused = 0;
 	CLH_set_enabled(1);
 	double ms = frames ? 1000.0 * total / (double)frames : 0.0;
+	double cpu_ms = frames ? 1000.0 * (process_cpu_s() - cpu0) / (double)frames : 0.0;
 	state.counters["frame_ms"] = ms;
+	state.counters["cpu_ms"] = cpu_ms;
+	// The samples the clouds wrote in the last frame (thousands): the drawing's work, which the
+	// machine's load does not move.
+	state.counters["cloud_ksamples"] = (double)CLD_samples_drawn() / 1000.0;
+	CLD_count_samples(0);
 	state.counters["fps"] = ms > 0.0 ? 1000.0 / ms : 0.0;
 	state.counters["target_fps"] = 30.0;
-	if (!clouds) clear_ms[above] = ms;
-	else if (clear_ms.count(above) && clear_ms[above] > 0.0) state.counters[half ? "x_clear" : "x_half_off"] = ms / clear_ms[above];
+	if (!clouds) clear_ms[above] = ms, clear_cpu_ms[above] = cpu_ms;
+	else if (clear_ms.count(above) && clear_ms[above] > 0.0 && clear_cpu_ms[above] > 0.0) {
+		state.counters[half ? "x_clear" : "x_half_off"] = ms / clear_ms[above];
+		state.counters[half ? "x_clear_cpu" : "x_half_off_cpu"] = cpu_ms / clear_cpu_ms[above];
+	}
 }
 
 template <class Work>

@@ -11,6 +11,7 @@
 #include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
+#include "platform/sys_window.h"
 #include "render/cloud_field.h"
 #include "render/cloud_half.h"
 #include "render/fx_draw.h"
@@ -54,13 +55,16 @@ struct placement {
 // edge): a puff is drawn only out to that circle, as the octagon round it when it is large on
 // the screen (the corners would add no colour yet cost as many pixels as the rest), as the
 // square round it when small. tex_solid[n] is the least alpha within n / SOLID_N of the
-// half-size: a puff's core hides the puffs behind it out to where the picture, faded by the
-// puff's distance, is still SOLID_ALPHA opaque (see puff_cores and hidden_puffs).
+// half-size: a puff's core hides the puffs behind it out to where the picture is still
+// SOLID_ALPHA opaque (see puff_cores and hidden_puffs).
 const int SOLID_N = 64;
 float tex_clear_r = 1.0f;
 float tex_solid[SOLID_N + 1] = {0};
 int puff_edge_clear = 0, puff_core_solid = 0;
 const float SOLID_ALPHA = 0.99f;
+// A core hides what is behind it while its puff is faded by distance at most to this: the
+// puffs behind would show through the rest, a tenth at most, of what is itself cloud.
+const float CORE_FADE = 0.9f;
 const float OCT_T = 0.41421356f;  // tan(22.5 degrees): the octagon's corner over its apothem
 // A puff smaller on the screen than this (pixels, its half-size) is drawn as a plain square;
 // one smaller than MIN_PX adds less than a pixel and is left out.
@@ -173,14 +177,14 @@ void puff_shape(const puff_struct& p, float k, int octagon, const plot_vals& v)
 	}
 }
 
-// The fraction of a puff's picture a core covers, for a puff faded to alpha fade: the radius
-// within which the picture times fade is still SOLID_ALPHA opaque; 0 when none is.
+// The fraction of a puff's picture a core covers: the radius within which the picture is still
+// SOLID_ALPHA opaque, for a puff faded by its distance at most to CORE_FADE; 0 otherwise.
 float core_radius(float fade)
 {
-	if (!puff_core_solid) return 0.0f;
+	if (!puff_core_solid || !(fade >= CORE_FADE)) return 0.0f;
 	int n = 0;
-	while (n < SOLID_N && tex_solid[n + 1] * fade >= SOLID_ALPHA) n++;
-	return n > 0 ? (float)n / (float)SOLID_N : 0.0f;
+	while (n < SOLID_N && tex_solid[n + 1] >= SOLID_ALPHA) n++;
+	return (float)n / (float)SOLID_N;
 }
 
 // The drawn puff's half-size k (of its radius) for a puff px pixels in half-size on the
@@ -228,8 +232,8 @@ void puff_squares(placement& pl, const plot_vals& v)
 
 // Writes the depth of the solid cores of the puffs of placement pl, no colour: the parts of
 // farther puffs behind a core then fail the depth test unshaded, where they would have been
-// drawn and then covered (a core is where the picture, faded by the puff's distance, is at
-// least SOLID_ALPHA opaque). The core is set half its radius behind its puff, so that the
+// drawn and then covered (a core is where the picture is at least SOLID_ALPHA opaque, of a
+// puff faded at most to CORE_FADE). The core is set half its radius behind its puff, so that the
 // puff's own fragments pass.
 void puff_cores(placement& pl, const plot_vals& v)
 {
@@ -475,7 +479,47 @@ void cores_state(int on)
 	}
 }
 
+// The samples the clouds' drawing wrote, counted by an occlusion query while counting is on.
+struct sample_count {
+	int on, probed;
+	PFNGLGENQUERIESPROC gen;
+	PFNGLBEGINQUERYPROC begin;
+	PFNGLENDQUERYPROC end;
+	PFNGLGETQUERYOBJECTUIVPROC get;
+	GLuint query;
+	long long last;
+};
+sample_count samples;
+
+int samples_begin()
+{
+	if (!samples.on) return 0;
+	if (!samples.probed) {
+		samples.probed = 1;
+		samples.gen = (PFNGLGENQUERIESPROC)SYS_GLProcAddress("glGenQueries");
+		samples.begin = (PFNGLBEGINQUERYPROC)SYS_GLProcAddress("glBeginQuery");
+		samples.end = (PFNGLENDQUERYPROC)SYS_GLProcAddress("glEndQuery");
+		samples.get = (PFNGLGETQUERYOBJECTUIVPROC)SYS_GLProcAddress("glGetQueryObjectuiv");
+		if (samples.gen && samples.begin && samples.end && samples.get) samples.gen(1, &samples.query);
+	}
+	if (!samples.query) return 0;
+	samples.begin(GL_SAMPLES_PASSED, samples.query);
+	return 1;
+}
+
+void samples_end(int counting)
+{
+	if (!counting) return;
+	samples.end(GL_SAMPLES_PASSED);
+	GLuint n = 0;
+	samples.get(samples.query, GL_QUERY_RESULT, &n);
+	samples.last = (long long)n;
+}
+
 }  // namespace
+
+void CLD_count_samples(int on) { samples.on = on != 0; }
+long long CLD_samples_drawn() { return samples.last; }
 
 void cloud_plot()
 {
@@ -520,6 +564,7 @@ void cloud_plot()
 	}
 	int box[4] = {0, 0, 0, 0};
 	if (v.cull) hidden_puffs(pls, v, box);
+	int counting = samples_begin();
 	for (int pass = 0; pass < 2; pass++)
 		for (placement& pl : pls) bucket_pass(pass, pl, v);
 	// The puffs go into the half-size buffer where it can be had, over the box they cover.
@@ -533,6 +578,7 @@ void cloud_plot()
 	for (placement& pl : pls) bucket_pass(3, pl, v);
 	if (half) CLH_end();
 	v.scale = 1.0f;
+	samples_end(counting);
 	GLR_Cull(1);
 	if (atm.strike_alpha > 0.0f) strike_bolts();
 }

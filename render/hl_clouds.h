@@ -15,3 +15,7 @@ void cloud_check_puff_texture();
 // What the last check found: 1 when the picture is clear before its edge or solid in its
 // middle; clear_r the radius it is drawn out to, solid_r its core's (fractions of the half-size).
 int CLD_puff_picture_checked(float* clear_r, float* solid_r);
+// Counting on (1) or off of the samples the clouds' drawing writes (benches), and the count
+// of the last drawing counted.
+void CLD_count_samples(int on);
+long long CLD_samples_drawn();
