@@ -1,6 +1,8 @@
 // Cloud drawing: the flat layers as one sheet per bucket and the puffs as camera-facing squares,
 // bucket by bucket from back to front, each bucket lowered by the planet's curvature; distance
-// fading up to the sky visibility, the lightning's glow on the puffs and its bolts.
+// fading up to the sky visibility, the lightning's glow on the puffs and its bolts. The puffs
+// hidden behind nearer solid ones are left out, and the others go into a half-size buffer
+// laid over the scene where one can be had (render/cloud_half.cpp).
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -55,16 +57,13 @@ struct placement {
 // edge): a puff is drawn only out to that circle, as the octagon round it when it is large on
 // the screen (the corners would add no colour yet cost as many pixels as the rest), as the
 // square round it when small. tex_solid[n] is the least alpha within n / SOLID_N of the
-// half-size: a puff's core hides the puffs behind it out to where the picture is still
-// SOLID_ALPHA opaque (see puff_cores and hidden_puffs).
+// half-size: a puff's core hides the puffs behind it out to where the picture, faded by the
+// puff's distance, is still SOLID_ALPHA opaque (see puff_cores and hidden_puffs).
 const int SOLID_N = 64;
 float tex_clear_r = 1.0f;
 float tex_solid[SOLID_N + 1] = {0};
 int puff_edge_clear = 0, puff_core_solid = 0;
 const float SOLID_ALPHA = 0.99f;
-// A core hides what is behind it while its puff is faded by distance at most to this: the
-// puffs behind would show through the rest, a tenth at most, of what is itself cloud.
-const float CORE_FADE = 0.9f;
 const float OCT_T = 0.41421356f;  // tan(22.5 degrees): the octagon's corner over its apothem
 // A puff smaller on the screen than this (pixels, its half-size) is drawn as a plain square;
 // one smaller than MIN_PX adds less than a pixel and is left out.
@@ -177,14 +176,15 @@ void puff_shape(const puff_struct& p, float k, int octagon, const plot_vals& v)
 	}
 }
 
-// The fraction of a puff's picture a core covers: the radius within which the picture is still
-// SOLID_ALPHA opaque, for a puff faded by its distance at most to CORE_FADE; 0 otherwise.
+// The fraction of a puff's picture a core covers, for a puff faded to alpha fade: the radius
+// within which the picture times fade is still SOLID_ALPHA opaque; 0 when none is. (A core of
+// a puff that lets a tenth through shows as a hard-edged octagon over lighter puffs behind.)
 float core_radius(float fade)
 {
-	if (!puff_core_solid || !(fade >= CORE_FADE)) return 0.0f;
+	if (!puff_core_solid) return 0.0f;
 	int n = 0;
-	while (n < SOLID_N && tex_solid[n + 1] >= SOLID_ALPHA) n++;
-	return (float)n / (float)SOLID_N;
+	while (n < SOLID_N && tex_solid[n + 1] * fade >= SOLID_ALPHA) n++;
+	return n > 0 ? (float)n / (float)SOLID_N : 0.0f;
 }
 
 // The drawn puff's half-size k (of its radius) for a puff px pixels in half-size on the
@@ -232,8 +232,8 @@ void puff_squares(placement& pl, const plot_vals& v)
 
 // Writes the depth of the solid cores of the puffs of placement pl, no colour: the parts of
 // farther puffs behind a core then fail the depth test unshaded, where they would have been
-// drawn and then covered (a core is where the picture is at least SOLID_ALPHA opaque, of a
-// puff faded at most to CORE_FADE). The core is set half its radius behind its puff, so that the
+// drawn and then covered (a core is where the picture, faded by the puff's distance, is at
+// least SOLID_ALPHA opaque). The core is set half its radius behind its puff, so that the
 // puff's own fragments pass.
 void puff_cores(placement& pl, const plot_vals& v)
 {
@@ -287,9 +287,11 @@ int place_bucket(int ix, int kz, const plot_vals& v, placement* pl)
 }
 
 // Leaves out the puffs hidden behind nearer ones. The puffs are taken nearest first over a
-// grid of CELL_PX screen cells: a puff is drawn when at least SHOWING_MIN of the cells its
-// picture covers (by their centres) are not yet covered, and its solid core then covers the
-// cells wholly within it. The box of what is drawn (viewport pixels) is returned in box.
+// grid of CELL_PX screen cells, each keeping the share of what lies behind that still shows
+// through the puffs drawn over it (each lets through at most one less its picture's least
+// alpha over the cell, faded): a cell is covered once less than SHOWING_MIN shows, and a puff
+// is drawn when at least SHOWING_MIN of the cells its picture covers (by their centres) are not
+// covered. The box of what is drawn (viewport pixels) is returned in box.
 void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4])
 {
 	box[0] = box[1] = 1 << 30, box[2] = box[3] = -(1 << 30);
@@ -338,6 +340,7 @@ void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4])
 	int gw = (int)std::ceil(v.vpw / CELL_PX), gh = (int)std::ceil(v.vph / CELL_PX);
 	if (gw <= 0 || gh <= 0 || gw > 4096 || gh > 4096) return;
 	std::vector<unsigned char> covered((size_t)gw * gh, 0);
+	std::vector<float> through((size_t)gw * gh, 1.0f);  // the share of what lies behind that shows
 	for (const cand& c : cs) {
 		float rv = c.rv;
 		if (c.d2 < 0.0f) {
@@ -362,18 +365,25 @@ void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4])
 			pls[c.pl].px[c.n] = 0.0f;
 			continue;
 		}
-		box[0] = std::min(box[0], (int)std::floor(c.sx - rv) - 2), box[1] = std::min(box[1], (int)std::floor(c.sy - rv) - 2);
-		box[2] = std::max(box[2], (int)std::ceil(c.sx + rv) + 2), box[3] = std::max(box[3], (int)std::ceil(c.sy + rv) + 2);
-		float rc = core_radius(c.fade) * c.px;
-		if (rc < CELL_PX) continue;
-		int cx0 = intlim((int)std::floor((c.sx - rc) / CELL_PX), 0, gw - 1), cx1 = intlim((int)std::floor((c.sx + rc) / CELL_PX), 0, gw - 1);
-		int cy0 = intlim((int)std::floor((c.sy - rc) / CELL_PX), 0, gh - 1), cy1 = intlim((int)std::floor((c.sy + rc) / CELL_PX), 0, gh - 1);
-		for (int y = cy0; y <= cy1; y++)
-			for (int x = cx0; x <= cx1; x++) {
-				// Wholly within the core: its farthest corner is.
+		// Four pixels more: drawn at half size, the filtering's margin is two pixels wider.
+		box[0] = std::min(box[0], (int)std::floor(c.sx - rv) - 4), box[1] = std::min(box[1], (int)std::floor(c.sy - rv) - 4);
+		box[2] = std::max(box[2], (int)std::ceil(c.sx + rv) + 4), box[3] = std::max(box[3], (int)std::ceil(c.sy + rv) + 4);
+		// What the puff lets through of what lies behind each of its cells: at most one less the
+		// least alpha over the cell (the picture's least within the cell's farthest corner, and
+		// the filtering's margin, drawn at half size), times its fade. A picture not measured
+		// has no least alpha: it hides nothing.
+		if (!(c.px > 0.0f) || !(c.fade > 0.0f)) continue;
+		float margin = 4.0f / fltmax2(c.px, 1.0f);
+		for (int y = y0; y <= y1; y++)
+			for (int x = x0; x <= x1; x++) {
 				float ex = std::fmax(std::fabs((float)x * CELL_PX - c.sx), std::fabs((float)(x + 1) * CELL_PX - c.sx));
 				float ey = std::fmax(std::fabs((float)y * CELL_PX - c.sy), std::fabs((float)(y + 1) * CELL_PX - c.sy));
-				if (ex * ex + ey * ey <= rc * rc) covered[(size_t)y * gw + x] = 1;
+				float r = sqrtf(ex * ex + ey * ey) / c.px + margin;
+				if (r >= 1.0f) continue;
+				float a = tex_solid[intlim((int)std::ceil(r * SOLID_N), 0, SOLID_N)] * fltmin2(c.fade, 1.0f);
+				float& t = through[(size_t)y * gw + x];
+				t *= 1.0f - a;
+				if (t < SHOWING_MIN) covered[(size_t)y * gw + x] = 1;
 			}
 	}
 	box[0] = std::max(box[0], 0), box[1] = std::max(box[1], 0);
