@@ -1,15 +1,20 @@
 // Drawing speed of the weather at the default start ("KSBD") at 1024 x 768: broken cumulus at
 // 1,500 m and cirrus at 9,000 m, from the runway, from inside the puffs and from above them,
 // against the same views without clouds (x_clear is the frame time with clouds over the time
-// without, from the same run; the target of 30 frames per second on 2 cores is tracked, not a
+// without, from the same run, x_clear_cpu the same in processor time; the target of 30 frames per second on 2 cores is tracked, not a
 // bar). Also the rebuild of the cloud field, one shading stage, the whole shading of a rebuild
 // and 10,000 smoke puffs. Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1 for
-// Mesa's software renderer).
+// Mesa's software renderer). With BENCH_CLOUDS_SHOTS naming a folder, each view's frame is
+// written there (PPM) after its run, to look at what the timed frames drew.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "bench/private_install_main.h"
@@ -17,6 +22,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "render/cloud_field.h"
+#include "render/cloud_half.h"
 #include "render/fx_draw.h"
 #include "render/hl_clouds.h"
 #include "render/hl_puffs.h"
@@ -41,23 +47,55 @@ void set_clouds(int on)
 	atm.base_h_MSL[1] = 9000.0f, atm.tops_h_MSL[1] = 9500.0f;
 }
 
-// Frame milliseconds by view, without clouds, for the ratio of the run with clouds.
-std::map<int, double> clear_ms;
+// The frame of the view as drawn once more, into BENCH_CLOUDS_SHOTS/name.ppm.
+void shot(const std::string& name)
+{
+	const char* d = getenv("BENCH_CLOUDS_SHOTS");
+	if (!d) return;
+	mnw.prd_FM = 1.0f / 30.0f;
+	APPLICATION_update();
+	glFinish();
+	int w = mnw.x_res_now, h = mnw.y_res_now;
+	std::vector<unsigned char> p((size_t)w * h * 3);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadBuffer(GL_BACK);
+	glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+	std::ofstream f(std::string(d) + "/" + name + ".ppm", std::ios::binary);
+	f << "P6 " << w << " " << h << " 255\n";
+	for (int y = h - 1; y >= 0; y--) f.write((const char*)&p[(size_t)y * w * 3], (std::streamsize)w * 3);
+}
+
+// Processor seconds of the whole process (every thread: the software renderer draws on its
+// own), which a machine busy with other work disturbs far less than the time on the clock.
+double process_cpu_s()
+{
+	timespec t{};
+	clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+	return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
+}
+
+// Frame milliseconds by view, without clouds, for the ratio of the run with clouds (on the
+// clock and in processor time).
+std::map<int, double> clear_ms, clear_cpu_ms;
 
 // range(0): 0 without clouds, 1 with; range(1): 0 on the runway, 1 held above the puffs, 2
-// held inside the broken layer, halfway between its base and its tops.
+// held inside the broken layer, halfway between its base and its tops; range(2): 1 with the
+// puffs drawn at half size, 0 with them drawn whole (its ratio to the clear frame is printed
+// as x_half_off).
 void BM_WeatherFrame(benchmark::State& state)
 {
 	start_once();
-	int clouds = (int)state.range(0), above = (int)state.range(1);
+	int clouds = (int)state.range(0), above = (int)state.range(1), half = (int)state.range(2);
+	CLH_set_enabled(half);
 	set_clouds(clouds);
 	double lift = above == 1 ? 4000.0 : above == 2 ? 2250.0 - flt[0].dob_y : 0.0;
 	mnw.paused = above != 0;
 	flt[0].dob_y += lift;
 	ren.view_menu_TYPE = 1525;
 	DS_frames(5, 1.0f / 30.0f);
+	CLD_count_samples(1);
 	long frames = 0;
-	double total = 0.0;
+	double total = 0.0, cpu0 = process_cpu_s();
 	for (auto _ : state) {
 		auto t0 = clock_type::now();
 		mnw.prd_FM = 1.0f / 30.0f;
@@ -69,14 +107,26 @@ void BM_WeatherFrame(benchmark::State& state)
 		total += s;
 		frames++;
 	}
+	static const char* const views[3] = {"runway", "above", "inside"};
+	shot(std::string(clouds ? (half ? "clouds_" : "clouds_whole_") : "clear_") + views[above]);
 	flt[0].dob_y -= lift;
 	mnw.paused = 0;
+	CLH_set_enabled(1);
 	double ms = frames ? 1000.0 * total / (double)frames : 0.0;
+	double cpu_ms = frames ? 1000.0 * (process_cpu_s() - cpu0) / (double)frames : 0.0;
 	state.counters["frame_ms"] = ms;
+	state.counters["cpu_ms"] = cpu_ms;
+	// The samples the clouds wrote in the last frame (thousands): the drawing's work, which the
+	// machine's load does not move.
+	state.counters["cloud_ksamples"] = (double)CLD_samples_drawn() / 1000.0;
+	CLD_count_samples(0);
 	state.counters["fps"] = ms > 0.0 ? 1000.0 / ms : 0.0;
 	state.counters["target_fps"] = 30.0;
-	if (!clouds) clear_ms[above] = ms;
-	else if (clear_ms.count(above) && clear_ms[above] > 0.0) state.counters["x_clear"] = ms / clear_ms[above];
+	if (!clouds) clear_ms[above] = ms, clear_cpu_ms[above] = cpu_ms;
+	else if (clear_ms.count(above) && clear_ms[above] > 0.0 && clear_cpu_ms[above] > 0.0) {
+		state.counters[half ? "x_clear" : "x_half_off"] = ms / clear_ms[above];
+		state.counters[half ? "x_clear_cpu" : "x_half_off_cpu"] = cpu_ms / clear_cpu_ms[above];
+	}
 }
 
 template <class Work>
@@ -165,7 +215,8 @@ void BM_FramesThroughARebuild(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_WeatherFrame)->ArgsProduct({{0, 1}, {0, 1, 2}})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeatherFrame)->ArgsProduct({{0, 1}, {0, 1, 2}, {1}})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeatherFrame)->ArgsProduct({{1}, {0, 1, 2}, {0}})->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudResetGeo)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudShadingStage)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudShadingFull)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
 // Cloud drawing: the flat layers as one sheet per bucket and the puffs as camera-facing squares,
 // bucket by bucket from back to front, each bucket lowered by the planet's curvature; distance
-// fading up to the sky visibility, the lightning's glow on the puffs and its bolts.
+// fading up to the sky visibility, the lightning's glow on the puffs and its bolts. The puffs
+// hidden behind nearer solid ones are left out, and the others go into a half-size buffer
+// laid over the scene where one can be had (render/cloud_half.cpp).
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -10,7 +13,9 @@
 #include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
+#include "platform/sys_window.h"
 #include "render/cloud_field.h"
+#include "render/cloud_half.h"
 #include "render/fx_draw.h"
 #include "render/hl_clouds.h"
 
@@ -33,25 +38,42 @@ struct plot_vals {
 	float px_per_m;
 	int cull;
 	float plane[6][4];
+	float m[16];     // projection times model-view, column-major
+	float vpw, vph;  // the viewport's size, pixels
+	float scale;     // pixels drawn per pixel of the window (0.5 into the half-size buffer)
 };
 
-// The puff texture's alpha is 0 beyond 0.8 of the square's half-size from its centre and at
-// least 0.9 within 0.25 of it: a puff is drawn as the octagon round that circle (the corners
-// would add no colour yet cost as many fragments as the rest), and its solid core hides the
-// puffs behind it (see puff_cores).
-const float TEX_CLEAR_BEYOND = 0.8f;
-const float TEX_SOLID_WITHIN = 0.25f;
-// Whether the puff picture loaded is of that shape (a user's own picture may not be): the
-// octagon and the cores are used only for a picture checked at load.
+// One bucket placed in the view: its store bucket, its corner, and each puff's half-size on
+// the screen (pixels): 0 for a puff left out (beyond the visibility, outside the view, hidden
+// behind nearer puffs), -1 for all when the view is not known (every puff drawn whole).
+struct placement {
+	int si, sk;
+	float x, yc, z;
+	std::vector<float> px;
+};
+
+// Measured from the puff picture once it is loaded (cloud_check_puff_texture). Its alpha is 0
+// beyond tex_clear_r of the square's half-size from its centre (1: the picture reaches its
+// edge): a puff is drawn only out to that circle, as the octagon round it when it is large on
+// the screen (the corners would add no colour yet cost as many pixels as the rest), as the
+// square round it when small. tex_solid[n] is the least alpha within n / SOLID_N of the
+// half-size: a puff's core hides the puffs behind it out to where the picture, faded by the
+// puff's distance, is still SOLID_ALPHA opaque (see puff_cores and hidden_puffs).
+const int SOLID_N = 64;
+float tex_clear_r = 1.0f;
+float tex_solid[SOLID_N + 1] = {0};
 int puff_edge_clear = 0, puff_core_solid = 0;
+const float SOLID_ALPHA = 0.99f;
 const float OCT_T = 0.41421356f;  // tan(22.5 degrees): the octagon's corner over its apothem
 // A puff smaller on the screen than this (pixels, its half-size) is drawn as a plain square;
 // one smaller than MIN_PX adds less than a pixel and is left out.
 const float OCTAGON_PX = 16.0f;
 const float MIN_PX = 0.5f;
-// A puff hides what lies behind its core from this size on, and while it is this opaque.
-const float CORE_PX = 8.0f;
-const float CORE_ALPHA = 0.9f;
+// A puff's core hides what lies behind it from this size on (pixels, the core's radius).
+const float CORE_PX = 4.0f;
+// The coverage grid's cells (pixels), and the share of its cells a puff must show to be drawn.
+const int CELL_PX = 16;
+const float SHOWING_MIN = 0.01f;
 
 // Inside a broken or overcast layer the puffs round the eye hide the layer's far side: its
 // puffs beyond this distance (m) are left out.
@@ -154,9 +176,32 @@ void puff_shape(const puff_struct& p, float k, int octagon, const plot_vals& v)
 	}
 }
 
-// Draws the puffs of store bucket b placed at corner (x, yc, z), farthest first.
-void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float z, const plot_vals& v)
+// The fraction of a puff's picture a core covers, for a puff faded to alpha fade: the radius
+// within which the picture times fade is still SOLID_ALPHA opaque; 0 when none is. (A core of
+// a puff that lets a tenth through shows as a hard-edged octagon over lighter puffs behind.)
+float core_radius(float fade)
 {
+	if (!puff_core_solid) return 0.0f;
+	int n = 0;
+	while (n < SOLID_N && tex_solid[n + 1] * fade >= SOLID_ALPHA) n++;
+	return n > 0 ? (float)n / (float)SOLID_N : 0.0f;
+}
+
+// The drawn puff's half-size k (of its radius) for a puff px pixels in half-size on the
+// screen: out to where the picture turns clear, and a little beyond, as filtering spreads the
+// clear edge inward by about a texel of the level the renderer picks (two of the base level
+// per pixel drawn of the puff's size).
+float drawn_k(float px, const plot_vals& v)
+{
+	if (!(px > 0.0f)) return 1.0f;
+	return fltmin2(tex_clear_r + 2.0f / fltmax2(px * v.scale, 1.0f), 1.0f);
+}
+
+// Draws the puffs of placement pl, farthest first.
+void puff_squares(placement& pl, const plot_vals& v)
+{
+	puff_buck_struct& b = puff_buck[pl.si][pl.sk];
+	float x = pl.x, yc = pl.yc, z = pl.z;
 	OGL_setstate(1, 1, 3, 5, 8, 11);
 	OGL_bind(206, 0);
 	float vx = ren.view_xyz[0] - x, vy = ren.view_xyz[1] - yc, vz = ren.view_xyz[2] - z;
@@ -167,9 +212,8 @@ void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float 
 		float dx = p.xyzr[0] - vx, dy = p.xyzr[1] - vy, dz = p.xyzr[2] - vz;
 		float d2 = dx * dx + dy * dy + dz * dz;
 		p.dis_sqr_view = d2;
-		if (!(d2 < v.vis2) || far_side(p, d2, v)) continue;
-		float px = puff_px(p, p.xyzr[0] + x, p.xyzr[1] + yc, p.xyzr[2] + z, d2, v);
-		if (v.cull && px < MIN_PX) continue;
+		float px = pl.px[n];
+		if (px == 0.0f) continue;
 		p.rgba[3] = 1.0f - d2 / v.vis2;
 		float c[4] = {p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]};
 		if (v.strike_on) {
@@ -179,55 +223,182 @@ void puff_squares(puff_buck_struct& b, int si, int sk, float x, float yc, float 
 					c[k] = fltlim(c[k] + atm.strike_alpha * (1.0f - s / v.strike_r2), 0.0f, 1.0f);
 		}
 		FX_color_raw(c);
-		// Filtering spreads the texture's clear edge inward by about a texel of the level the
-		// renderer picks, two of the base level per pixel of the puff's size.
-		float k = puff_edge_clear && px >= OCTAGON_PX ? TEX_CLEAR_BEYOND + 0.03f + 2.0f / px : 1.0f;
-		puff_shape(p, fltmin2(k, 1.0f), k < 1.0f, v);
+		float k = drawn_k(px, v);
+		puff_shape(p, k, k < 1.0f && px * v.scale >= OCTAGON_PX, v);
 	}
 	GLR_End();
-	cloud_sort_puff(1, si, sk);
+	cloud_sort_puff(1, pl.si, pl.sk);
 }
 
-// Writes the depth of the solid cores of the large, near puffs of store bucket b, no colour:
-// the parts of farther puffs behind a core then fail the depth test unshaded, where they would
-// have been drawn and then covered all but wholly (a core is at least 0.9 opaque in the
-// texture, and faded by distance at most to 0.9 of that). The core is set half its radius
-// behind its puff, so that the puff's own fragments pass.
-void puff_cores(puff_buck_struct& b, float x, float yc, float z, const plot_vals& v)
+// Writes the depth of the solid cores of the puffs of placement pl, no colour: the parts of
+// farther puffs behind a core then fail the depth test unshaded, where they would have been
+// drawn and then covered (a core is where the picture, faded by the puff's distance, is at
+// least SOLID_ALPHA opaque). The core is set half its radius behind its puff, so that the
+// puff's own fragments pass.
+void puff_cores(placement& pl, const plot_vals& v)
 {
-	float vx = ren.view_xyz[0] - x, vy = ren.view_xyz[1] - yc, vz = ren.view_xyz[2] - z;
+	puff_buck_struct& b = puff_buck[pl.si][pl.sk];
+	float vx = ren.view_xyz[0] - pl.x, vy = ren.view_xyz[1] - pl.yc, vz = ren.view_xyz[2] - pl.z;
 	GLR_Begin(GL_QUADS);
-	for (puff_struct& p : b.puff) {
+	for (int n = 0; n < (int)b.puff.size(); n++) {
+		const puff_struct& p = b.puff[n];
+		float px = pl.px[n];
+		if (!(px > 0.0f)) continue;
 		float dx = p.xyzr[0] - vx, dy = p.xyzr[1] - vy, dz = p.xyzr[2] - vz;
 		float d2 = dx * dx + dy * dy + dz * dz;
-		if (!(1.0f - d2 / v.vis2 >= CORE_ALPHA) || far_side(p, d2, v)) continue;
-		if (puff_px(p, p.xyzr[0] + x, p.xyzr[1] + yc, p.xyzr[2] + z, d2, v) < CORE_PX) continue;
+		// Filtering softens the core's rim by about a texel of the level drawn.
+		float rc = core_radius(1.0f - d2 / v.vis2) - 2.0f / fltmax2(px * v.scale, 1.0f);
+		if (rc * px * v.scale < CORE_PX) continue;
 		// Moved half its radius away from the viewer: a far puff's depth is too finely spaced for
 		// the core drawn in its plane to lie behind the puff's own fragments everywhere.
 		puff_struct c = p;
 		float back = 0.5f * p.xyzr[3] / sqrtf(fltmax2(d2, 1.0f));
 		c.xyzr[0] += dx * back, c.xyzr[1] += dy * back, c.xyzr[2] += dz * back;
-		puff_shape(c, TEX_SOLID_WITHIN * 0.9239f, 1, v);  // the octagon within the solid circle
+		puff_shape(c, rc * 0.9239f, 1, v);  // the octagon within the solid circle
 	}
 	GLR_End();
 }
 
-// Draws pass 0 (the farther flat layer), 1 (the nearer), 2 (the puffs' solid cores, depth
-// alone) or 3 (the puffs) over bucket (ix, kz).
-void bucket_pass(int pass, int ix, int kz, const plot_vals& v)
+// The bucket (ix, kz) placed in the view, with its puffs' sizes on the screen; 0 when it lies
+// outside the view.
+int place_bucket(int ix, int kz, const plot_vals& v, placement* pl)
 {
 	float x = ren.cld_buc00_origin_x + (float)ix * ren.cld_buc_dx;
 	float z = ren.cld_buc00_origin_z - (float)kz * ren.cld_buc_dz;
 	float yc = surface_y(x + v.hx, z - v.hz, 0.0f);
 	float ctr[3] = {x + v.hx, yc + v.hh, z - v.hz};
 	for (int a = 0; a < 3; a++)
-		if (ctr[a] + v.r < ren.xyz_lo_cone_sky[a] || ctr[a] - v.r > ren.xyz_hi_cone_sky[a]) return;
-	int si = intwrap(ix, 0, 7), sk = intwrap(kz, 0, 7);
+		if (ctr[a] + v.r < ren.xyz_lo_cone_sky[a] || ctr[a] - v.r > ren.xyz_hi_cone_sky[a]) return 0;
+	pl->si = intwrap(ix, 0, 7), pl->sk = intwrap(kz, 0, 7);
+	pl->x = x, pl->yc = yc, pl->z = z;
+	puff_buck_struct& b = puff_buck[pl->si][pl->sk];
+	pl->px.assign(b.puff.size(), 0.0f);
+	float vx = ren.view_xyz[0] - x, vy = ren.view_xyz[1] - yc, vz = ren.view_xyz[2] - z;
+	for (int n = 0; n < (int)b.puff.size(); n++) {
+		const puff_struct& p = b.puff[n];
+		float dx = p.xyzr[0] - vx, dy = p.xyzr[1] - vy, dz = p.xyzr[2] - vz;
+		float d2 = dx * dx + dy * dy + dz * dz;
+		if (!(d2 < v.vis2) || far_side(p, d2, v)) continue;
+		float px = puff_px(p, p.xyzr[0] + x, p.xyzr[1] + yc, p.xyzr[2] + z, d2, v);
+		if (v.cull && px < MIN_PX) continue;
+		pl->px[n] = px;
+	}
+	return 1;
+}
+
+// Leaves out the puffs hidden behind nearer ones. The puffs are taken nearest first over a
+// grid of CELL_PX screen cells, each keeping the share of what lies behind that still shows
+// through the puffs drawn over it (each lets through at most one less its picture's least
+// alpha over the cell, faded): a cell is covered once less than SHOWING_MIN shows, and a puff
+// is drawn when at least SHOWING_MIN of the cells its picture covers (by their centres) are not
+// covered. The box of what is drawn (viewport pixels) is returned in box.
+void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4])
+{
+	box[0] = box[1] = 1 << 30, box[2] = box[3] = -(1 << 30);
+	// A puff on the screen: its centre, the half-size of its drawn square's box (pixels), its
+	// size at the narrower side (pixels for the whole radius), its fade.
+	struct cand {
+		float d2, sx, sy, rv, px, fade;
+		int pl, n;
+	};
+	std::vector<cand> cs;
+	for (int i = 0; i < (int)pls.size(); i++) {
+		placement& pl = pls[i];
+		const puff_buck_struct& b = puff_buck[pl.si][pl.sk];
+		for (int n = 0; n < (int)b.puff.size(); n++) {
+			if (!(pl.px[n] > 0.0f)) continue;
+			const puff_struct& p = b.puff[n];
+			float w[3] = {p.xyzr[0] + pl.x, p.xyzr[1] + pl.yc, p.xyzr[2] + pl.z};
+			float dx = w[0] - ren.view_xyz[0], dy = w[1] - ren.view_xyz[1], dz = w[2] - ren.view_xyz[2];
+			float d2 = dx * dx + dy * dy + dz * dz;
+			// The square drawn, projected: off the view's axis it spreads wider than its size at
+			// the centre. Its box's middle and half-size stand for it on the screen.
+			float k = drawn_k(pl.px[n], v) * p.xyzr[3], lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+			int behind = 0;
+			for (int c = 0; c < 4; c++) {
+				float q[3], cl[4];
+				for (int a = 0; a < 3; a++) q[a] = w[a] + (corner_xy[c][0] * v.right[a] + corner_xy[c][1] * v.up[a]) * k;
+				for (int r = 0; r < 4; r++) cl[r] = v.m[r] * q[0] + v.m[4 + r] * q[1] + v.m[8 + r] * q[2] + v.m[12 + r];
+				if (!(cl[3] > 1e-3f)) {
+					behind = 1;
+					break;
+				}
+				float sx = (cl[0] / cl[3] * 0.5f + 0.5f) * v.vpw, sy = (cl[1] / cl[3] * 0.5f + 0.5f) * v.vph;
+				lo[0] = fltmin2(lo[0], sx), lo[1] = fltmin2(lo[1], sy), hi[0] = fltmax2(hi[0], sx), hi[1] = fltmax2(hi[1], sy);
+			}
+			if (behind || !std::isfinite(lo[0] + lo[1] + hi[0] + hi[1])) {
+				// Reaching behind the eye: drawn, covering nothing.
+				cs.push_back({-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, i, n});
+				continue;
+			}
+			float ex = 0.5f * (hi[0] - lo[0]), ey = 0.5f * (hi[1] - lo[1]);
+			cs.push_back({d2, 0.5f * (lo[0] + hi[0]), 0.5f * (lo[1] + hi[1]), fltmax2(ex, ey), fltmin2(ex, ey) / k * p.xyzr[3],
+			              1.0f - d2 / v.vis2, i, n});
+		}
+	}
+	std::sort(cs.begin(), cs.end(), [](const cand& a, const cand& b) { return a.d2 < b.d2; });
+	int gw = (int)std::ceil(v.vpw / CELL_PX), gh = (int)std::ceil(v.vph / CELL_PX);
+	if (gw <= 0 || gh <= 0 || gw > 4096 || gh > 4096) return;
+	std::vector<unsigned char> covered((size_t)gw * gh, 0);
+	std::vector<float> through((size_t)gw * gh, 1.0f);  // the share of what lies behind that shows
+	for (const cand& c : cs) {
+		float rv = c.rv;
+		if (c.d2 < 0.0f) {
+			box[0] = 0, box[1] = 0, box[2] = (int)v.vpw, box[3] = (int)v.vph;
+			continue;
+		}
+		int x0 = intlim((int)std::floor((c.sx - rv) / CELL_PX), 0, gw - 1), x1 = intlim((int)std::floor((c.sx + rv) / CELL_PX), 0, gw - 1);
+		int y0 = intlim((int)std::floor((c.sy - rv) / CELL_PX), 0, gh - 1), y1 = intlim((int)std::floor((c.sy + rv) / CELL_PX), 0, gh - 1);
+		int total = 0, open = 0;
+		for (int y = y0; y <= y1; y++)
+			for (int x = x0; x <= x1; x++) {
+				float ex = ((float)x + 0.5f) * CELL_PX - c.sx, ey = ((float)y + 0.5f) * CELL_PX - c.sy;
+				if (ex * ex + ey * ey > rv * rv) continue;
+				total++;
+				open += !covered[(size_t)y * gw + x];
+			}
+		if (total == 0) {  // smaller than a cell: the cell of its centre
+			int x = (int)std::floor(c.sx / CELL_PX), y = (int)std::floor(c.sy / CELL_PX);
+			if (x >= 0 && x < gw && y >= 0 && y < gh) total = 1, open = !covered[(size_t)y * gw + x];
+		}
+		if (total > 0 && (float)open < SHOWING_MIN * (float)total) {
+			pls[c.pl].px[c.n] = 0.0f;
+			continue;
+		}
+		// Four pixels more: drawn at half size, the filtering's margin is two pixels wider.
+		box[0] = std::min(box[0], (int)std::floor(c.sx - rv) - 4), box[1] = std::min(box[1], (int)std::floor(c.sy - rv) - 4);
+		box[2] = std::max(box[2], (int)std::ceil(c.sx + rv) + 4), box[3] = std::max(box[3], (int)std::ceil(c.sy + rv) + 4);
+		// What the puff lets through of what lies behind each of its cells: at most one less the
+		// least alpha over the cell (the picture's least within the cell's farthest corner, and
+		// the filtering's margin, drawn at half size), times its fade. A picture not measured
+		// has no least alpha: it hides nothing.
+		if (!(c.px > 0.0f) || !(c.fade > 0.0f)) continue;
+		float margin = 4.0f / fltmax2(c.px, 1.0f);
+		for (int y = y0; y <= y1; y++)
+			for (int x = x0; x <= x1; x++) {
+				float ex = std::fmax(std::fabs((float)x * CELL_PX - c.sx), std::fabs((float)(x + 1) * CELL_PX - c.sx));
+				float ey = std::fmax(std::fabs((float)y * CELL_PX - c.sy), std::fabs((float)(y + 1) * CELL_PX - c.sy));
+				float r = sqrtf(ex * ex + ey * ey) / c.px + margin;
+				if (r >= 1.0f) continue;
+				float a = tex_solid[intlim((int)std::ceil(r * SOLID_N), 0, SOLID_N)] * fltmin2(c.fade, 1.0f);
+				float& t = through[(size_t)y * gw + x];
+				t *= 1.0f - a;
+				if (t < SHOWING_MIN) covered[(size_t)y * gw + x] = 1;
+			}
+	}
+	box[0] = std::max(box[0], 0), box[1] = std::max(box[1], 0);
+	box[2] = std::min(box[2], (int)v.vpw), box[3] = std::min(box[3], (int)v.vph);
+}
+
+// Draws pass 0 (the farther flat layer), 1 (the nearer), 2 (the puffs' solid cores, depth
+// alone) or 3 (the puffs) over placement pl.
+void bucket_pass(int pass, placement& pl, const plot_vals& v)
+{
 	GLR_PushMatrix();
-	GLR_Translatef(x, yc, z);
-	if (pass < 2) flat_sheet(pass == 0 ? v.far_layer : v.near_layer, x, yc, z, v);
-	else if (pass == 2) puff_cores(puff_buck[si][sk], x, yc, z, v);
-	else puff_squares(puff_buck[si][sk], si, sk, x, yc, z, v);
+	GLR_Translatef(pl.x, pl.yc, pl.z);
+	if (pass < 2) flat_sheet(pass == 0 ? v.far_layer : v.near_layer, pl.x, pl.yc, pl.z, v);
+	else if (pass == 2) puff_cores(pl, v);
+	else puff_squares(pl, v);
 	GLR_PopMatrix();
 }
 
@@ -279,6 +450,8 @@ void view_bounds(plot_vals& v)
 	};
 	float r0[4], r1[4], r2[4], r3[4];
 	row(0, r0), row(1, r1), row(2, r2), row(3, r3);
+	for (int c = 0; c < 16; c++) v.m[c] = m[c];
+	v.vpw = (float)vp[2], v.vph = (float)vp[3];
 	// The lowest row drawn, in the view's -1..1: the scissor's foot when it cuts the panel off.
 	float foot = -1.0f;
 	if (glIsEnabled(GL_SCISSOR_TEST) && vp[3] > 0) {
@@ -316,7 +489,47 @@ void cores_state(int on)
 	}
 }
 
+// The samples the clouds' drawing wrote, counted by an occlusion query while counting is on.
+struct sample_count {
+	int on, probed;
+	PFNGLGENQUERIESPROC gen;
+	PFNGLBEGINQUERYPROC begin;
+	PFNGLENDQUERYPROC end;
+	PFNGLGETQUERYOBJECTUIVPROC get;
+	GLuint query;
+	long long last;
+};
+sample_count samples;
+
+int samples_begin()
+{
+	if (!samples.on) return 0;
+	if (!samples.probed) {
+		samples.probed = 1;
+		samples.gen = (PFNGLGENQUERIESPROC)SYS_GLProcAddress("glGenQueries");
+		samples.begin = (PFNGLBEGINQUERYPROC)SYS_GLProcAddress("glBeginQuery");
+		samples.end = (PFNGLENDQUERYPROC)SYS_GLProcAddress("glEndQuery");
+		samples.get = (PFNGLGETQUERYOBJECTUIVPROC)SYS_GLProcAddress("glGetQueryObjectuiv");
+		if (samples.gen && samples.begin && samples.end && samples.get) samples.gen(1, &samples.query);
+	}
+	if (!samples.query) return 0;
+	samples.begin(GL_SAMPLES_PASSED, samples.query);
+	return 1;
+}
+
+void samples_end(int counting)
+{
+	if (!counting) return;
+	samples.end(GL_SAMPLES_PASSED);
+	GLuint n = 0;
+	samples.get(samples.query, GL_QUERY_RESULT, &n);
+	samples.last = (long long)n;
+}
+
 }  // namespace
+
+void CLD_count_samples(int on) { samples.on = on != 0; }
+long long CLD_samples_drawn() { return samples.last; }
 
 void cloud_plot()
 {
@@ -348,20 +561,34 @@ void cloud_plot()
 	// A view box far beyond the tile's scale (bad camera input) is held to 64 buckets a side.
 	a_hi = a_lo + intlim(a_hi - a_lo, -64, 64), b_hi = b_lo + intlim(b_hi - b_lo, -64, 64);
 	int a_step = a_hi < a_lo ? -1 : 1, b_step = b_hi < b_lo ? -1 : 1;
+	v.scale = 1.0f;
 	view_bounds(v);
-	for (int pass = 0; pass < 4; pass++) {
-		if (pass == 2 && (!v.cull || !puff_core_solid)) continue;
-		if (pass == 2) cores_state(1);
-		for (int a = a_lo;; a += a_step) {
-			for (int b = b_lo;; b += b_step) {
-				if (k_outer) bucket_pass(pass, b, a, v);
-				else bucket_pass(pass, a, b, v);
-				if (b == b_hi) break;
-			}
-			if (a == a_hi) break;
+	std::vector<placement> pls;
+	for (int a = a_lo;; a += a_step) {
+		for (int b = b_lo;; b += b_step) {
+			placement pl;
+			if (k_outer ? place_bucket(b, a, v, &pl) : place_bucket(a, b, v, &pl)) pls.push_back(std::move(pl));
+			if (b == b_hi) break;
 		}
-		if (pass == 2) cores_state(0);
+		if (a == a_hi) break;
 	}
+	int box[4] = {0, 0, 0, 0};
+	if (v.cull) hidden_puffs(pls, v, box);
+	int counting = samples_begin();
+	for (int pass = 0; pass < 2; pass++)
+		for (placement& pl : pls) bucket_pass(pass, pl, v);
+	// The puffs go into the half-size buffer where it can be had, over the box they cover.
+	int half = v.cull && box[2] > box[0] && box[3] > box[1] && CLH_begin(box[0], box[1], box[2], box[3]);
+	v.scale = CLH_scale();
+	if (v.cull && puff_core_solid) {
+		cores_state(1);
+		for (placement& pl : pls) bucket_pass(2, pl, v);
+		cores_state(0);
+	}
+	for (placement& pl : pls) bucket_pass(3, pl, v);
+	if (half) CLH_end();
+	v.scale = 1.0f;
+	samples_end(counting);
 	GLR_Cull(1);
 	if (atm.strike_alpha > 0.0f) strike_bolts();
 }
@@ -369,6 +596,8 @@ void cloud_plot()
 void cloud_check_puff_texture()
 {
 	puff_edge_clear = puff_core_solid = 0;
+	tex_clear_r = 1.0f;
+	for (float& a : tex_solid) a = 0.0f;
 	OGL_bind(206, 0);
 	int w = 0, h = 0;
 	glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
@@ -377,14 +606,31 @@ void cloud_check_puff_texture()
 	std::vector<unsigned char> a((size_t)w * h);
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
 	glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, a.data());
-	int clear = 1, solid = 1;
+	// The farthest texel that shows (its far corner), and the least alpha by radius.
+	float clear = 0.0f, texel = std::hypot(1.0f / (float)w, 1.0f / (float)h);
+	float least[SOLID_N + 1];
+	for (float& l : least) l = 1.0f;
 	for (int y = 0; y < h; y++)
 		for (int x = 0; x < w; x++) {
 			float dx = ((float)x + 0.5f) / (float)w * 2.0f - 1.0f, dy = ((float)y + 0.5f) / (float)h * 2.0f - 1.0f;
 			float r = sqrtf(dx * dx + dy * dy);
 			int al = a[(size_t)y * w + x];
-			if (r > TEX_CLEAR_BEYOND && al > 2) clear = 0;
-			if (r < TEX_SOLID_WITHIN && al < 229) solid = 0;  // 0.9 opaque
+			if (al > 2) clear = fltmax2(clear, r + texel);
+			int bin = (int)std::ceil(r * SOLID_N);
+			if (bin <= SOLID_N) least[bin] = fltmin2(least[bin], (float)al / 255.0f);
 		}
-	puff_edge_clear = clear, puff_core_solid = solid;
+	// Least alpha within each radius: the running minimum outward.
+	float run = 1.0f;
+	for (int n = 0; n <= SOLID_N; n++) tex_solid[n] = run = fltmin2(run, least[n]);
+	tex_clear_r = fltmin2(clear, 1.0f);
+	puff_edge_clear = tex_clear_r < 0.95f;
+	puff_core_solid = tex_solid[SOLID_N / 16] >= SOLID_ALPHA;  // solid out to a sixteenth
+	if (!puff_edge_clear) tex_clear_r = 1.0f;
+}
+
+int CLD_puff_picture_checked(float* clear_r, float* solid_r)
+{
+	if (clear_r) *clear_r = tex_clear_r;
+	if (solid_r) *solid_r = core_radius(1.0f);
+	return puff_edge_clear || puff_core_solid;
 }

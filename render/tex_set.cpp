@@ -164,7 +164,6 @@ static void load_world_set()
 	load_cloud(204, -110, "world:clouds:cld_stratus_", 2);
 	load_cloud(205, -107, "world:clouds:cld_ocast_", 1);
 	load_cloud(206, -112, "world:clouds:cld_puff_", 2);
-	if (!listing_ahead) cloud_check_puff_texture();
 	make_sky();
 	static const char* const sea[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
 	                                   "5 Rough:", "6 Very Rough:", "7 High:"};
@@ -236,9 +235,12 @@ void init_world_textures()
 		load(386, -107, env.planet == 1 ? "mars1.bmp" : "earth1.bmp");
 		load(387, -107, env.planet == 1 ? "mars2.bmp" : "earth2.bmp");
 	}
-	if (mnw.tex_res != o_ogl_res) load_world_set();
+	int world_set = mnw.tex_res != o_ogl_res;
+	if (world_set) load_world_set();
 	plan = nullptr;
 	run_plan(loads);
+	// The puff picture is read once it is in its texture: the loads above were only listed.
+	if (world_set) cloud_check_puff_texture();
 	o_planet = env.planet;
 	o_ogl_res = o_ogl_res_INI = mnw.tex_res;
 }

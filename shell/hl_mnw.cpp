@@ -423,6 +423,11 @@ void MACIBM_event_proc()
 	mnw.cursor_type = 0;
 	menu_rollover();
 	if (mnw.track_cpu) profile_chart("menu", 0);
+	// The weather window's changes rebuild the clouds while no world is drawn to do it. That
+	// work draws the shadow images in the back buffer's lower-left corner: it goes before the
+	// frame, which then covers it, never after the swap into the buffer the next frame starts from.
+	if (sim && mnw.top_win == 4 && !mnw.now_dragging && shell_svc.cloud_update_vars)
+		shell_svc.cloud_update_vars();
 	if (!special_window(mnw.top_win)) {
 		APPLICATION_update();
 		mnw.first_miss_cycle = 0;
@@ -437,8 +442,6 @@ void MACIBM_event_proc()
 	// are undefined on most drivers.
 	if (mnw.movie_in_prog) MOV_addframe();
 	OGL_sbuf();
-	if (sim && mnw.top_win == 4 && !mnw.now_dragging && shell_svc.cloud_update_vars)
-		shell_svc.cloud_update_vars();
 	if (mnw.track_cpu) profile_chart("end", 1);
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GLREC.h"
@@ -16,8 +17,10 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "render/cloud_field.h"
+#include "render/cloud_half.h"
 #include "render/hl_clouds.h"
 #include "render/hl_radar.h"
+#include "render/tex_set.h"
 #include "tests/graphics/support/gfx_support.h"
 #include "tests/render/support/render_support.h"
 
@@ -89,6 +92,59 @@ protected:
 		b.puff_number = (int)b.puff.size();
 		b.view_index.push_back(b.puff_number - 1);
 		b.shad_index.push_back(b.puff_number - 1);
+	}
+	// The shipped pictures' shape: solid within 0.5 of the half-size, clear beyond 0.8.
+	static void soft_puff_texture()
+	{
+		alpha_texture(206, 64, [](float s, float t) {
+			float r = 2.0f * std::hypot(s - 0.5f, t - 0.5f);
+			return fltlim((0.8f - r) / 0.3f, 0.0f, 1.0f);
+		});
+	}
+	// Where bucket (0, 0)'s frame puts a puff: the bucket's corner and its curvature drop, read
+	// from a recorded drawing of one puff at local (0, 3000, 0) with the view unknown.
+	static void bucket00_offset(float off[3])
+	{
+		for (auto& row : puff_buck)
+			for (puff_buck_struct& b : row) b = puff_buck_struct();
+		add_puff(0, 0, 0.0f, 3000.0f, 0.0f, 10.0f);
+		atm.vis_sky = 1e6f;
+		for (int a = 0; a < 3; a++) ren.xyz_lo_cone_sky[a] = -20000.0f, ren.xyz_hi_cone_sky[a] = 20000.0f;
+		ren.view_oct = 1;
+		glMatrixMode(GL_PROJECTION);
+		glLoadIdentity();
+		glMatrixMode(GL_MODELVIEW);
+		glLoadIdentity();
+		GLR_record_start();
+		cloud_plot();
+		GLR_record_stop();
+		auto v = GLR_vertices();
+		off[0] = off[1] = off[2] = 0.0f;
+		for (auto& it : v)
+			for (int a = 0; a < 3; a++) off[a] += it.at[a] / (float)v.size();
+		off[1] -= 3000.0f;
+		puff_buck[0][0] = puff_buck_struct();
+	}
+	// The view from eye looking north (-z), 512 pixels per unit at a unit's distance.
+	static void look_north_from(const float eye[3])
+	{
+		for (int a = 0; a < 3; a++) ren.view_xyz[a] = eye[a];
+		ren.final_the = ren.final_psi = 0.0f;
+		glViewport(0, 0, 1024, 768);
+		glMatrixMode(GL_PROJECTION);
+		glLoadIdentity();
+		glFrustum(-1, 1, -0.75, 0.75, 1, 1e5);
+		glMatrixMode(GL_MODELVIEW);
+		glLoadIdentity();
+		glTranslatef(-eye[0], -eye[1], -eye[2]);
+	}
+	static std::vector<unsigned char> read_window()
+	{
+		std::vector<unsigned char> px(1024 * 768 * 4);
+		glFinish();
+		glReadBuffer(GL_BACK);
+		glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+		return px;
 	}
 };
 
@@ -170,6 +226,130 @@ TEST_F(CloudsGl, APuffCoversItsProjectedSquare)
 		EXPECT_EQ(red(512 + (int)(f * half), 384), 0) << f;
 		EXPECT_EQ(red(512, 384 + (int)(f * half)), 0) << f;
 	}
+}
+
+// The world set lists its loads first and runs them after: the puff picture is read once the
+// load has put it in its texture, so the octagon and the solid cores are used for it.
+TEST_F(CloudsGl, ThePuffPictureOfTheWorldSetIsCheckedOnceLoaded)
+{
+	tex_set_loader = [](int, int tex, int, std::string) {
+		if (tex == 206) soft_puff_texture();
+		return 1;
+	};
+	tex_set_make_sky = [] {};
+	TEX_forget_loaded();
+	init_world_textures();
+	tex_set_loader = OGL_texbmp;
+	tex_set_make_sky = TEX_make_sky_texture;
+	TEX_forget_loaded();
+	float clear_r = 0.0f, solid_r = 0.0f;
+	EXPECT_EQ(CLD_puff_picture_checked(&clear_r, &solid_r), 1);
+	EXPECT_NEAR(clear_r, 0.8f, 0.06f) << "drawn out to where it turns clear";
+	EXPECT_NEAR(solid_r, 0.5f, 0.06f) << "its core where it is 0.99 opaque";
+}
+
+// Nearest first over the coverage grid: a small puff straight behind a large solid one is left
+// out (nothing of it drawn, its core neither), one beside the large one is drawn.
+TEST_F(CloudsGl, APuffHiddenBehindASolidOneIsLeftOutAndOneBesideItIsDrawn)
+{
+	soft_puff_texture();
+	cloud_check_puff_texture();
+	float off[3];
+	bucket00_offset(off);
+	// Local positions in bucket (0, 0): the large puff 1000 m north of the eye, the small ones
+	// 3000 m north, one straight behind it and one 700 m east (about 120 pixels off the centre,
+	// outside the large puff's core of 77 pixels).
+	const float big[4] = {5000.0f, 3000.0f, -5000.0f, 300.0f};
+	const float behind[4] = {5000.0f, 3000.0f, -7000.0f, 100.0f};
+	const float beside[4] = {5700.0f, 3000.0f, -7000.0f, 100.0f};
+	for (const float* p : {big, behind, beside}) add_puff(0, 0, p[0], p[1], p[2], p[3]);
+	float eye[3] = {off[0] + 5000.0f, off[1] + 3000.0f, off[2] - 4000.0f};
+	look_north_from(eye);
+	for (int half : {1, 0}) {
+		CLH_set_enabled(half);
+		GLR_record_start();
+		cloud_plot();
+		GLR_record_stop();
+		auto near_count = [&off](const float* p) {
+			int n = 0;
+			for (auto& it : GLR_vertices()) {
+				float d = std::hypot(it.at[0] - (off[0] + p[0]), it.at[1] - (off[1] + p[1]), it.at[2] - (off[2] + p[2]));
+				n += d < 1.5f * p[3];
+			}
+			return n;
+		};
+		EXPECT_EQ(near_count(behind), 0) << "hidden behind the large puff's core, half " << half;
+		EXPECT_GT(near_count(beside), 0) << "beside it, half " << half;
+		EXPECT_GT(near_count(big), 0) << half;
+	}
+	CLH_set_enabled(1);
+}
+
+// The puffs drawn at half size and laid over the scene look as those drawn whole (the mean
+// and the share of pixels that differ), and a wall standing in front of the puffs hides them
+// all the same: the scene's depth goes with them into the half-size buffer.
+TEST_F(CloudsGl, PuffsDrawnAtHalfSizeMatchThemDrawnWholeAndStayBehindTheGround)
+{
+	soft_puff_texture();
+	cloud_check_puff_texture();
+	float off[3];
+	bucket00_offset(off);
+	// A field of coloured puffs 2 to 6 km north of the eye, over the whole view.
+	for (int n = 0; n < 60; n++) {
+		float x = 2000.0f + (float)(n % 10) * 600.0f, y = 2000.0f + (float)(n / 10 % 3) * 500.0f;
+		add_puff(0, 0, x, y, -4000.0f - (float)(n % 7) * 600.0f, 250.0f + (float)(n % 5) * 60.0f);
+		puff_struct& p = puff_buck[0][0].puff.back();
+		p.rgba[0] = 0.4f + 0.1f * (float)(n % 6), p.rgba[1] = 0.9f - 0.1f * (float)(n % 4), p.rgba[2] = 0.7f;
+	}
+	float eye[3] = {off[0] + 4700.0f, off[1] + 2500.0f, off[2] - 1000.0f};
+	look_north_from(eye);
+	cloud_plot();  // sorts the puffs far to near, as the frames before would have
+	std::vector<unsigned char> pic[2];
+	int used[2] = {0, 0};
+	for (int half : {0, 1}) {
+		look_north_from(eye);
+		glClearColor(0.2f, 0.3f, 0.8f, 1.0f);
+		glDepthMask(GL_TRUE);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+		// The wall: the lower part of the view, 500 m in front of the eye, a flat dark green, up
+		// through the lower puffs.
+		OGL_setstate(1, 0, 3, 4, 8, 10);
+		glDisable(GL_CULL_FACE);
+		glColor4f(0.1f, 0.4f, 0.1f, 1.0f);
+		glBegin(GL_QUADS);
+		glVertex3f(eye[0] - 2000.0f, eye[1] - 1000.0f, eye[2] - 500.0f);
+		glVertex3f(eye[0] + 2000.0f, eye[1] - 1000.0f, eye[2] - 500.0f);
+		glVertex3f(eye[0] + 2000.0f, eye[1] - 60.0f, eye[2] - 500.0f);
+		glVertex3f(eye[0] - 2000.0f, eye[1] - 60.0f, eye[2] - 500.0f);
+		glEnd();
+		CLH_set_enabled(half);
+		cloud_plot();
+		used[half] = CLH_used();
+		pic[half] = read_window();
+	}
+	CLH_set_enabled(1);
+	EXPECT_EQ(used[1], 1) << "the half-size buffer was set up";
+	// The wall's top edge is 60 / 500 x 512 = 61 pixels under the centre, at row 322.
+	int wall = 0, differ = 0, shown = 0;
+	double sum = 0.0;
+	for (int y = 0; y < 768; y++)
+		for (int x = 0; x < 1024; x++) {
+			const unsigned char* a = &pic[0][((size_t)y * 1024 + x) * 4];
+			const unsigned char* b = &pic[1][((size_t)y * 1024 + x) * 4];
+			if (y < 320) {
+				wall += b[0] == a[0] && b[1] == a[1] && b[2] == a[2] && std::abs(b[1] - 102) <= 1;
+				continue;
+			}
+			int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+			sum += d;
+			differ += d > 24;
+			shown += std::abs(a[2] - 204) > 8;  // not the clear colour: a puff
+		}
+	EXPECT_EQ(wall, 1024 * 320) << "the wall hides every puff behind it";
+	int above = 1024 * (768 - 320);
+	EXPECT_GT(shown, above / 5) << "the puffs over the wall";
+	EXPECT_LT(sum / above, 3.0) << "mean difference, levels";
+	EXPECT_LT(differ, above / 100) << "pixels differing by more than 24 levels";
 }
 
 TEST_F(CloudsGl, TheRadarTextureHoldsThePictureBuilt)

@@ -126,7 +126,54 @@ void run_in_child()
 	EXPECT_LT(std::fabs(std::remainder(dir - true_dir, 360.0f)), 25.0f) << "the wind row's direction " << dir;
 }
 
+// A rain approach under a broken layer, then the weather window: the frames it draws while
+// open keep the clouds up to date, and what a frame leaves in the buffer is the window alone
+// (the clouds' shadow images, drawn in the buffer's lower-left 512 x 512 pixels, are covered).
+void weather_window_in_rain_in_child()
+{
+	DS_start();
+	SYS_InjectExpose();
+	pass(5);
+	ASSERT_EQ(mnw.top_win, 0);
+	atm.cld_type[0] = 4, atm.cld_type[1] = 0;
+	atm.base_h_MSL[0] = 1200.0f, atm.tops_h_MSL[0] = 2400.0f;
+	atm.rain_set = atm.rain_rat_amb = 1.0f;
+	DS_frames(5, 0.05f);
+	ASSERT_NE(ren.shadow_final_tex, 0) << "the clouds' shadows are drawn";
+	open_window(902, 4);
+	pass(3);
+	int w = 0, h = 0;
+	std::vector<unsigned char> after_frame = DS_read_rgb(&w, &h);  // the back buffer as the frame left it
+	// The same frame's drawing alone (no swap, nothing after it), over what the frame left.
+	DS_frames(1, 0.05f);
+	std::vector<unsigned char> window_alone = DS_read_rgb(&w, &h);
+	ASSERT_EQ(after_frame.size(), window_alone.size());
+	ASSERT_GE(w, 512);
+	ASSERT_GE(h, 512);
+	int differ = 0;
+	for (int y = h - 512; y < h; y++)
+		for (int x = 0; x < 512; x++) {
+			const unsigned char* a = &after_frame[((size_t)y * w + x) * 3];
+			const unsigned char* b = &window_alone[((size_t)y * w + x) * 3];
+			differ += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
+		}
+	EXPECT_LT(differ, 512 * 512 / 100) << "pixels of the lower-left corner unlike the window's";
+	close_window();
+}
+
 }  // namespace
+
+TEST(AirportWeatherWindows, AFrameOfTheWeatherWindowInRainLeavesOnlyTheWindow)
+{
+	if (DS_is_child()) {
+		weather_window_in_rain_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("wxr_window_rain");
+	int status = DS_run_test_copy(dir, "AirportWeatherWindows.AFrameOfTheWeatherWindowInRainLeavesOnlyTheWindow");
+	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
+	DS_remove_installation(dir);
+}
 
 TEST(AirportWeatherWindows, EachOpensFromItsMenuAndItsSettingActsInTheFlight)
 {
