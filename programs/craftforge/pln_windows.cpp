@@ -218,16 +218,18 @@ static void CF_engines_common()
 	veh_struct& v = veh[0];
 	const float t = top(604);
 	float xn = 0, yn = 0;
-	BTN_subwin(34, 13, 10, 10, 300, 573, T(405), &xn, &yn);
+	// The propellers' box ends 30 units under the throttle's four fields, which stand 30 apart
+	// as the other columns' fields do (the idle pair at 15 apart covered each other's digits).
+	BTN_subwin(34, 13, 10, 10, 300, 543, T(405), &xn, &yn);
 	BTN_subwin(34, 13, 320, 10, -1, 156, T(408), &xn, &yn);
 	BTN_subwin(34, 13, 320, yn, -1, 190, T(407), &xn, &yn);
 	BTN_subwin(34, 13, 320, yn, -1, -1, T(406), &xn, &yn);
-	OGL_string(38, 20, 640, T(404), 9999, 100);
+	OGL_string(38, 20, t - 75, T(404), 9999, 100);
 	BTN_flt(230, t - 30, &v.throt_max_FWD, 3, 2, 0, T(42));
 	BTN_flt(230, t - 60, &v.throt_max_REV, 3, 2, 0, T(43));
-	BTN_flt(230, 610, &v.idle_rat[0], 3, 2, 0, T(345));
-	BTN_flt(230, 595, &v.idle_rat[1], 3, 2, 0, T(346));
-	float y = 555;
+	BTN_flt(230, t - 90, &v.idle_rat[0], 3, 2, 0, T(345));
+	BTN_flt(230, t - 120, &v.idle_rat[1], 3, 2, 0, T(346));
+	float y = 525;
 	int* checks[7] = {&v.props_linked,   &v.drive_by_wire_EQ,     &v.beta_prop_EQ, &v.rev_thrust_EQ,
 	                  &v.auto_feather_EQ, &v.feather_with_prop_EQ, &v.auto_rpm_EQ};
 	const string check_lbl[7] = {

@@ -30,6 +30,8 @@
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/frame_end.h"
+#include "tests/support/number_reader.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/text_layout.h"
 
@@ -95,6 +97,7 @@ protected:
 		const fs::path sheet = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png";
 		fs::copy(sheet, dir / "Resources" / "bitmaps" / "interface.png");
 		ASSERT_TRUE(TL_read_font_ink(sheet.string()));
+		ASSERT_TRUE(NR_read_font(sheet.string()));
 		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Craftforge.txt",
 		                              stl.text),
 		          1);
@@ -117,6 +120,7 @@ protected:
 		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
+		FE_keep_frames();
 		g_OGL_inited = 1;
 		g_done = 0;
 		std::memset((void*)&cs, 0, sizeof cs);
@@ -134,6 +138,7 @@ protected:
 	void TearDown() override
 	{
 		UNDO_PurgeUndo();
+		FE_stop();
 		MNW_set_clock(nullptr);
 		ALERT_SetTestHook(nullptr);
 		SYS_FlushEvents();
@@ -142,20 +147,33 @@ protected:
 		SYS_DestroyGLWindow();
 		fs::remove_all(dir);
 	}
-	// One frame of the open window with the text recording on; its findings are kept.
+	// One frame of the open window with the text recording on; its findings are kept. Its
+	// numbers are read back from the frame at its end, before the swap.
 	void check_frame(int window, int tab)
 	{
+		const std::string where = "window " + std::to_string(window) + " tab " + std::to_string(tab) + ": ";
+		read_numbers(where);
 		GLR_text_record_start();
 		pass();
 		GLR_text_record_stop();
-		const std::string where = "window " + std::to_string(window) + " tab " + std::to_string(tab) + ": ";
+		FE_at_frame_end(nullptr);
 		for (const std::string& p :
 		     TL_problems(GLR_texts(), where, [&](const glr_text& a, const glr_text& b) { return allowed(window, a, b); }))
 			problems.push_back(p);
 		for (const std::string& p : pane_problems(where)) problems.push_back(p);
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
 			write_png(std::string(keep) + "/cf_layout_" + std::to_string(window) + "_" + std::to_string(tab) + ".png",
-			          TL_frame_picture());
+			          FE_frame());
+	}
+	// Each number of the frames to come read back from the finished frame, as printed.
+	int numbers_read = 0;
+	void read_numbers(const std::string& where)
+	{
+		FE_at_frame_end([this, where] {
+			int read = 0;
+			for (const std::string& p : NR_number_problems(GLR_texts(), where, &read)) problems.push_back(p);
+			numbers_read += read;
+		});
 	}
 	std::string report() const
 	{
@@ -213,7 +231,11 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	MACIBM_alert_window(0, "I could not find an instrument!", "I need this instrument:", picture + ".png", "", 17);
 	GLR_text_record_stop();
 	g_done = 0;
-	if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/cf_layout_alert.png", TL_frame_picture());
+	// The alert drawn, the program ends without its swap: the frame is read as it stands.
+	int read = 0;
+	for (const std::string& p : NR_number_problems(GLR_texts(), "alert: ", &read)) problems.push_back(p);
+	if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
+		write_png(std::string(keep) + "/cf_layout_alert.png", GL_read_picture(0, 0, 1024, 768));
 	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
@@ -245,7 +267,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	APPLICATION_handlemenu(611);
 	pass();
 	pass();
-	rgb_picture p = TL_frame_picture();
+	rgb_picture p = FE_frame();
 	int edge = 0;
 	for (int y = 3; y < 80 && !edge; y++)
 		if (!same_colour(pixel(p, 200, y), pixel(p, 200, 2))) edge = y;
@@ -260,7 +282,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	APPLICATION_handlemenu(908);
 	pass();
 	pass();
-	p = TL_frame_picture();
+	p = FE_frame();
 	const int top = (int)mnw.win_dy - 62;  // the builder's rows hang from here
 	const unsigned char* ground = pixel(p, 560, top - 100);
 	int gap_rows = 0;
@@ -286,7 +308,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 		cs.show_panel = shown;
 		pass();
 		pass();
-		strips.push_back(TL_frame_picture());
+		strips.push_back(FE_frame());
 		strips.back().rgb.resize((size_t)1024 * 20 * 3);  // the top 20 rows
 	}
 	EXPECT_TRUE(strips[0].rgb == strips[1].rgb) << "the panel picture covers the window's title strip";
@@ -323,7 +345,7 @@ TEST_F(CraftforgeLayout, ElementColumnsStayInsideTheirPanel)
 				for (const std::string& p : pane_problems(where)) problems.push_back(p);
 				// The gap: the last columns of the table's panel before the divider show only the
 				// panel's ground, as the same columns of the geometry panel above it do.
-				const rgb_picture p = TL_frame_picture();
+				const rgb_picture p = FE_frame();
 				const unsigned char* ground = pixel(p, 586, 500);
 				int marked = 0;
 				for (int y = 24; y < 400; y++)  // above the panel's foot line
