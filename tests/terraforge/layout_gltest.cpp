@@ -24,6 +24,8 @@
 #include "programs/terraforge/WRL_MAIN.h"
 #include "shell/hl_shell.h"
 #include "support/tf_support.h"
+#include "tests/support/frame_end.h"
+#include "tests/support/number_reader.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/text_layout.h"
@@ -54,6 +56,7 @@ protected:
 		const fs::path sheet = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png";
 		fs::copy(sheet, dir / "Resources" / "bitmaps" / "interface.png");
 		ASSERT_TRUE(TL_read_font_ink(sheet.string()));
+		ASSERT_TRUE(NR_read_font(sheet.string()));
 		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Terraforge.txt",
 		                              stl.text),
 		          1);
@@ -73,7 +76,12 @@ protected:
 		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
+		FE_keep_frames();
 		g_OGL_inited = 0;  // the tile switches of these frames load no textures
+		// The interface's projection, which the shell's window start sets only once the drawing
+		// is set up (above it is not): without it the frames are drawn through the identity and
+		// show nothing readable.
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 		g_done = 0;
 		tf_start_blank();
 		WRL_connect_hooks();
@@ -96,6 +104,7 @@ protected:
 		mnw.entry_field = 0;
 		std::memset(g_cs_input, 0, sizeof g_cs_input);
 		for (std::string& t : stl.text) t.clear();
+		FE_stop();
 		MNW_set_clock(nullptr);
 		SYS_FlushEvents();
 		SYS_DestroyGLWindow();
@@ -124,22 +133,31 @@ protected:
 	static void add_nav(int type, float lat, float lon, const char* id, const char* name)
 	{
 		vec_nav_struct v{};
-		v.type = type, v.lat = lat, v.lon = lon, v.frq = 11030;
+		v.type = type, v.lat = lat, v.lon = lon, v.frq = type == 2 ? 375 : 11030;  // kHz for a beacon
 		v.inreg = 1;  // on the tile, as the tile's loading marks it
 		std::snprintf(v.nav_id, sizeof v.nav_id, "%s", id);
 		v.nav_name = name;
 		vec_nav.push_back(v);
 	}
-	// Two frames of a mode, the second recorded; its findings are kept.
+	// Two frames of a mode, the second recorded and its numbers read back from it at its end,
+	// before the swap; its findings are kept.
+	int numbers_read = 0;
 	void check_mode(int mode, const std::string& what)
 	{
 		setup_for_mode(mode);
 		MACIBM_event_proc();
+		const std::string where = what + ": ";
+		FE_at_frame_end([this, where] {
+			int read = 0;
+			for (const std::string& p : NR_number_problems(GLR_texts(), where, &read)) problems.push_back(p);
+			numbers_read += read;
+		});
 		GLR_text_record_start();
 		MACIBM_event_proc();
 		GLR_text_record_stop();
-		const std::string where = what + ": ";
-		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", TL_frame_picture());
+		FE_at_frame_end(nullptr);
+		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_after_" + what + ".png", TL_frame_picture());
+		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", FE_frame());
 		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
 		// The texts and buttons around the map (the fields left of it, the overlay buttons, the
 		// terrain mode's brush sizes, the position readout) stay off the map's frame, drawn from 14
