@@ -186,16 +186,19 @@ static void CF_limits()
 		if (cs.limsW_tab == 0) {
 			BTN_bool(x0 + 15, y, &v.cus_rnd_use[i], row, 0);
 			if (!v.cus_rnd_use[i]) continue;
-			// Spaced for the widest (five-digit) rows.
-			BTN_flt(x0 + 127, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
-			BTN_flt(x0 + 197, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
-			BTN_flt(x0 + 257, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
-			BTN_flt(x0 + 312, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
-			BTN_bool(x0 + 350, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
-			BTN_bool(x0 + 350, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
-			BTN_bool(x0 + 350, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
+			// Spaced for the widest (five-digit, signed) rows, a few units between the boxes: the
+			// check boxes stand clear of the high angle's last digit (at 350 they covered it) and
+			// "halve over" ends before the field that completes it, whose box ends inside the panel
+			// (at 444 the five-digit rows' crossed the divider).
+			BTN_flt(x0 + 105, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
+			BTN_flt(x0 + 175, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
+			BTN_flt(x0 + 245, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
+			BTN_flt(x0 + 297, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
+			BTN_bool(x0 + 358, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
+			BTN_bool(x0 + 358, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
+			BTN_bool(x0 + 358, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
 			if (v.cus_non_lin[i])
-				BTN_flt(x0 + 444, y, &v.cus_doub_val[i], d, e, 1,
+				BTN_flt(x0 + 435, y, &v.cus_doub_val[i], d, e, 1,
 				        "{ Many airspeed indicators (on the really fast planes) have the high-end of the "
 				        "airspeed indicator at a compressed scale to fit more speed indication into the "
 				        "dial. If you like, do that here by indicating above what speed the scale should "

@@ -166,14 +166,43 @@ protected:
 			          FE_frame());
 	}
 	// Each number of the frames to come read back from the finished frame, as printed.
-	int numbers_read = 0;
+	int numbers_read = 0, signed_shown = 0;
 	void read_numbers(const std::string& where)
 	{
 		FE_at_frame_end([this, where] {
 			int read = 0;
 			for (const std::string& p : NR_number_problems(GLR_texts(), where, &read)) problems.push_back(p);
 			numbers_read += read;
+			for (const glr_text& t : GLR_texts()) signed_shown += NR_is_number(t) && t.text[0] == '-';
 		});
+	}
+	// The main screen and every window, each of its tabs and views, checked once.
+	void check_every_window()
+	{
+		check_frame(0, 0);
+		for (int window = 600; window <= 908; window++) {
+			if (window == 621) window = 900;
+			int texts[8];
+			int* tab = CF_window_tabs(window, texts);
+			int tabs = 0;
+			while (tab && tabs < 8 && texts[tabs] != -1) tabs++;
+			for (int t = 0; t < (tab ? tabs : 1); t++) {
+				if (tab) *tab = t;
+				// The other bodies' and nacelles' tabs share one layout: their first tab stands for all.
+				if ((window == 612 || window == 613) && t > 0) continue;
+				for (int view = 0; view < (window >= 611 && window <= 614 ? 3 : 1); view++) {
+					cs.body_edit_view = view;
+					// The instrument chooser with the fields of one selected instrument.
+					cs.show_panel = cs.show_editor = 1;
+					glo_ins_sel.clear();
+					for (int s = 0; s < 300 && glo_ins_sel.empty(); s++)
+						if (veh[0].ins_type[s] != -1) glo_ins_sel.insert(s);
+					APPLICATION_handlemenu(window);
+					pass();
+					check_frame(window, t * 10 + view);
+				}
+			}
+		}
 	}
 	std::string report() const
 	{
@@ -198,30 +227,7 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	std::snprintf(cs.weapn_name, 500, "missile.wpn");
 	setup_base_wpn(CF_WPN_SLOT);
 	veh[0].wpn[CF_WPN_SLOT].type = 19;
-	check_frame(0, 0);
-	for (int window = 600; window <= 908; window++) {
-		if (window == 621) window = 900;
-		int texts[8];
-		int* tab = CF_window_tabs(window, texts);
-		int tabs = 0;
-		while (tab && tabs < 8 && texts[tabs] != -1) tabs++;
-		for (int t = 0; t < (tab ? tabs : 1); t++) {
-			if (tab) *tab = t;
-			// The other bodies' and nacelles' tabs share one layout: their first tab stands for all.
-			if ((window == 612 || window == 613) && t > 0) continue;
-			for (int view = 0; view < (window >= 611 && window <= 614 ? 3 : 1); view++) {
-				cs.body_edit_view = view;
-				// The instrument chooser with the fields of one selected instrument.
-				cs.show_panel = cs.show_editor = 1;
-				glo_ins_sel.clear();
-				for (int s = 0; s < 300 && glo_ins_sel.empty(); s++)
-					if (veh[0].ins_type[s] != -1) glo_ins_sel.insert(s);
-				APPLICATION_handlemenu(window);
-				pass();
-				check_frame(window, t * 10 + view);
-			}
-		}
-	}
+	check_every_window();
 	// A fatal alert naming a long path: one frame of the alert window (the program would end
 	// after it, which g_done stands for here).
 	g_done = 1;
@@ -239,6 +245,37 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
+	if (NR_ready()) EXPECT_GT(numbers_read, 900) << "the windows' numbers were read";
+}
+
+// Every window again with signed values in the fields that take them, fractions where the
+// fields show places after the point and the limits' rows on: each number drawn, its sign and
+// point included ("-050 deg", Mach 0.85, a load limit of 3.8 g), reads back as printed.
+TEST_F(CraftforgeLayout, SignedAndFractionalNumbersReadAsPrinted)
+{
+	veh_struct& v = veh[0];
+	v.Mmo = 0.85f, v.Gpos = 3.8f, v.Gneg = 1.5f, v.stall_warn_aoa = -2.5f;
+	v.reversed_pitch = -15.5f, v.feathered_pitch = 87.5f, v.lan_lite_the_ref = -12.5f, v.lan_lite_psi_ref = -7.5f;
+	v.tow_hook_Z = -123.4f, v.tow_hook_Y = -1.5f;
+	for (int g = 67; g < 73; g++) {
+		v.gear_lonE[g] = -50, v.gear_latE[g] = -5, v.gear_lonR[g] = 90, v.gear_latR[g] = -95, v.gear_axiR[g] = -180;
+		v.Zarm[g] = -12.34f, v.Xarm[g] = -3.5f, v.Yarm[g] = -4.25f, v.strut_comp[g] = -0.5f;
+	}
+	for (int part = 0; part < 73; part++) {
+		v.sweep1[part] = -30.25f, v.dihed1[part] = -7.5f;
+		for (int e = 0; e < 10; e++) v.incidence[part][e] = -2.5f;
+	}
+	for (int i = 0; i < 26; i++) {
+		v.cus_rnd_use[i] = v.cus_dig_use[i] = v.cus_non_lin[i] = 1;
+		v.cus_rnd_lo_val[i] = -20.0f, v.cus_rnd_lo_ang[i] = -135.0f, v.cus_dig_offset[i] = -1.5f;
+	}
+	check_every_window();
+	MACIBM_startwind(0, "test");
+	EXPECT_TRUE(problems.empty()) << problems.size() << " numbers misread or texts collide:\n" << report();
+	if (NR_ready()) {
+		EXPECT_GT(numbers_read, 1000) << "the windows' numbers were read";
+		EXPECT_GT(signed_shown, 100) << "the signed values were shown";
+	}
 }
 
 namespace {
