@@ -156,7 +156,6 @@ protected:
 		MACIBM_event_proc();
 		GLR_text_record_stop();
 		FE_at_frame_end(nullptr);
-		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_after_" + what + ".png", TL_frame_picture());
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", FE_frame());
 		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
 		// The texts and buttons around the map (the fields left of it, the overlay buttons, the
@@ -247,4 +246,44 @@ TEST_F(TerraforgeLayout, AVeryLongAirportNameStaysInItsField)
 	EXPECT_EQ(mnw.entry_field, 2);
 	EXPECT_TRUE(tf_alerts.empty()) << tf_alerts[0].lines[0];
 	EXPECT_EQ(vec_apt[1].apt_name, std::string(36, 'W'));
+}
+
+// Every mode and every kind of navaid, with coordinates west and south of the tile's corner's
+// signs, fractions of degrees, headings, frequencies of each kind and a glide slope's angle, and
+// the position strip under the map with the mouse at three places on the map: each number
+// drawn reads back from the frame as printed, its sign and point included (the strip's latitude
+// once had its point in the gap above the longitude's row).
+TEST_F(TerraforgeLayout, EveryNumberOfEachModeReadsAsPrinted)
+{
+	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
+	vec_apt[0].h = -120, vec_apt[0].twr_hgt = 85;
+	vec_apt[0].rwy[0].psi_true = 62.54f, vec_apt[0].rwy[0].roughness = 0.35f;
+	vec_apt[0].sta[0].psi = 275;
+	// One navaid of each kind, in the order of the kinds' list, each with its own figures.
+	struct kind_case {
+		int type, frq;
+		float psi;
+	};
+	const kind_case kinds[] = {{2, 375, 0},      {3, 11430, 14},     {4, 10950, 62.54f},
+	                           {5, 10810, 241.5f}, {6, 10950, 300062.5f}, {7, 7500, 62.5f},
+	                           {8, 7500, 62.5f},  {9, 7500, 62.5f},  {12, 11430, 0}};
+	for (int k = 0; k < 9; k++) {
+		add_nav(kinds[k].type, 33.41234f + 0.01f * k, -118.45678f - 0.01f * k, "KND", "Kind");
+		vec_nav.back().psi_true = kinds[k].psi, vec_nav.back().frq = kinds[k].frq, vec_nav.back().h = -35.0f * k;
+	}
+	check_mode(3, "airports");
+	for (int k = 0; k < 9; k++) {
+		mnw.search_type = kinds[k].type;
+		terraforge::stg.nav_index = k;
+		check_mode(4, "navaid kind " + std::to_string(kinds[k].type));
+	}
+	// The terrain modes set up the world's drawing: they come last.
+	for (int mode : {1, 2}) check_mode(mode, "mode " + std::to_string(mode));
+	const float at[3][2] = {{300, 100}, {640, 400}, {990, 690}};
+	for (const auto& p : at) {
+		SYS_InjectMouseMove(PROG_px(p[0]), PROG_py(p[1]));
+		check_mode(0, "strip at " + std::to_string((int)p[0]) + " " + std::to_string((int)p[1]));
+	}
+	EXPECT_TRUE(problems.empty()) << problems.size() << " numbers misread or texts collide:\n" << report();
+	if (NR_ready()) EXPECT_GT(numbers_read, 100) << "the modes' numbers were read";
 }
