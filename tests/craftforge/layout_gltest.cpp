@@ -245,7 +245,9 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
-	if (NR_ready()) EXPECT_GT(numbers_read, 900) << "the windows' numbers were read";
+	if (NR_ready()) {
+		EXPECT_GT(numbers_read, 900) << "the windows' numbers were read";
+	}
 }
 
 // Every window again with signed values in the fields that take them, fractions where the

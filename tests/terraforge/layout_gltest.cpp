@@ -285,5 +285,7 @@ TEST_F(TerraforgeLayout, EveryNumberOfEachModeReadsAsPrinted)
 		check_mode(0, "strip at " + std::to_string((int)p[0]) + " " + std::to_string((int)p[1]));
 	}
 	EXPECT_TRUE(problems.empty()) << problems.size() << " numbers misread or texts collide:\n" << report();
-	if (NR_ready()) EXPECT_GT(numbers_read, 100) << "the modes' numbers were read";
+	if (NR_ready()) {
+		EXPECT_GT(numbers_read, 120) << "the modes' numbers were read";
+	}
 }
