@@ -80,6 +80,23 @@ std::vector<std::string> pane_problems(const std::string& where)
 			found.push_back(where + what + at);
 		}
 	}
+	// A push button is opaque: a text on it lies inside its border and is drawn after it (its
+	// label); one drawn before it is hidden, one across its border is cut by it.
+	for (const glr_frame& b : GLR_frames()) {
+		if (b.kind != GLR_FRAME_BUTTON) continue;
+		const tl_box outer{b.box[0], b.box[1], b.box[0] + b.box[2] - 1.0f, b.box[1] + b.box[3] - 1.0f};
+		const tl_box inner{outer.x0 + b.edge, outer.y0 + b.edge, outer.x1 - b.edge, outer.y1 - b.edge};
+		char at[64];
+		std::snprintf(at, sizeof at, " the button at (%.0f, %.0f)", b.box[0], b.box[1]);
+		for (size_t i = 0; i < texts.size(); i++) {
+			bool meet = false, inside = true;
+			for (const tl_box& g : ink[i])
+				if (meets(g, outer)) meet = true, inside = inside && within(g, inner);
+			if (!meet) continue;
+			if (i < b.texts_before) found.push_back(where + "\"" + texts[i].text + "\" is covered by" + at);
+			else if (!inside) found.push_back(where + "\"" + texts[i].text + "\" crosses the edge of" + at);
+		}
+	}
 	return found;
 }
 
