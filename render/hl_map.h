@@ -40,7 +40,9 @@ void plot_build_apt(float x, float y, int colour, int airport, int draw, int lab
 struct map_box {
 	float x0, y0, x1, y1;  // map units, inclusive
 };
-enum { MAP_RANK_AIRPORT, MAP_RANK_VOR, MAP_RANK_NDB, MAP_RANK_STATION, MAP_RANK_LOCALIZER, MAP_RANK_FIX, MAP_RANK_AIRWAY };
+// The grid's points (the scenery editor's vertex labels) give way to every other label.
+enum { MAP_RANK_AIRPORT, MAP_RANK_VOR, MAP_RANK_NDB, MAP_RANK_STATION, MAP_RANK_LOCALIZER, MAP_RANK_FIX, MAP_RANK_AIRWAY,
+       MAP_RANK_GRID };
 void MAP_labels_begin(const map_box& area, float ref_x, float ref_y);
 int MAP_labels_holding();
 // A symbol no label may cover (the own aircraft, the range rings' legends).

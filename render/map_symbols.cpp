@@ -195,8 +195,10 @@ static int nav_rank(int type)
 	return MAP_RANK_STATION;
 }
 
-// The label box (63 by 20) beside its station, on a diagonal from it: below and right by
-// preference, else in one of the other three corners.
+// The label box (66 by 21) beside its station, on a diagonal from it: below and right by
+// preference, else in one of the other three corners. The frequency's last digit and its point
+// (under the baseline) stand a blank column and row clear of the box's lines, which at 63 by 20
+// ran into them.
 static void nav_label(float x, float y, int colour, int type, const vec_nav_struct& n)
 {
 	int w23 = mnw.top_win == 23, loc = type == 4 || type == 5;
@@ -207,7 +209,7 @@ static void nav_label(float x, float y, int colour, int type, const vec_nav_stru
 	std::vector<map_box> places;
 	for (const auto& sd : side) {
 		float cx = x + sd[0] * (u + 18.5f), cy = y + sd[1] * u;
-		places.push_back({cx - 31.5f, cy - 10.0f, cx + 31.5f, cy + 10.0f});
+		places.push_back({cx - 33.0f, cy - 10.5f, cx + 33.0f, cy + 10.5f});
 	}
 	std::string name = n.nav_name.substr(0, 10), id = n.nav_id;
 	float freq = MAP_nav_freq(type, n.frq);
@@ -215,13 +217,13 @@ static void nav_label(float x, float y, int colour, int type, const vec_nav_stru
 	MAP_label_hold(nav_rank(type), x, y, places, [=](int k) {
 		float sx = side[k][0], sy = side[k][1];
 		if (w23) MAP_line(colour, 1.0f, x + sx * r, y + sy * r, x + sx * u, y + sy * u);
-		float bx = x + sx * (u + 18.5f) - 31.5f, by = y + sy * u - 10.0f;
-		if (tab == 0 || tab == 1 || w23) OGL_fillrect(49, 0.5f, bx, by, 63, 20);
-		OGL_framerect(colour, 1.0f, bx, by, 63, 20);
-		OGL_string(colour, bx + 2, by + 11, name, 9999, 100);
-		OGL_string(colour, bx + 2, by + 2, id, 9999, 100);
-		if (type == 2) OGL_number(colour, bx + 32, by + 2, freq, 3, 0, 101);
-		else OGL_number(colour, bx + 32, by + 2, freq, 5, 2, 101);
+		float bx = x + sx * (u + 18.5f) - 33.0f, by = y + sy * u - 10.5f;
+		if (tab == 0 || tab == 1 || w23) OGL_fillrect(49, 0.5f, bx, by, 66, 21);
+		OGL_framerect(colour, 1.0f, bx, by, 66, 21);
+		OGL_string(colour, bx + 2, by + 12, name, 9999, 100);
+		OGL_string(colour, bx + 2, by + 3, id, 9999, 100);
+		if (type == 2) OGL_number(colour, bx + 32, by + 3, freq, 3, 0, 101);
+		else OGL_number(colour, bx + 32, by + 3, freq, 5, 2, 101);
 	});
 }
 

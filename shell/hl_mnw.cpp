@@ -390,6 +390,13 @@ static int special_window(int w)
 	return w == 996 || w == 997 || w == 998 || w == 999;
 }
 
+static void (*frame_end_hook)() = nullptr;
+
+void MACIBM_SetFrameEndHook(void (*hook)())
+{
+	frame_end_hook = hook;
+}
+
 void MACIBM_event_proc()
 {
 	int sim = app_kind == APP_VOLARIN;
@@ -441,6 +448,7 @@ void MACIBM_event_proc()
 	// The movie takes the finished frame before the swap: after it the back buffer's contents
 	// are undefined on most drivers.
 	if (mnw.movie_in_prog) MOV_addframe();
+	if (frame_end_hook) frame_end_hook();
 	OGL_sbuf();
 	if (mnw.track_cpu) profile_chart("end", 1);
 }

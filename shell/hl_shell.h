@@ -194,3 +194,7 @@ int MACIBM_nuke_alert(string name, int with_cancel);
 void DLG_SetFrameHook(void (*hook)(int window));
 // Called by the modal windows at the start of each of their frames.
 void DLG_frame_hook(int window);
+// Tests only: a function called at the end of every frame of the loop, when all of it is drawn
+// and before its buffer swap (null for none), so that a test can read the finished frame from
+// the back buffer, whose contents are undefined after the swap.
+void MACIBM_SetFrameEndHook(void (*hook)());

@@ -186,16 +186,19 @@ static void CF_limits()
 		if (cs.limsW_tab == 0) {
 			BTN_bool(x0 + 15, y, &v.cus_rnd_use[i], row, 0);
 			if (!v.cus_rnd_use[i]) continue;
-			// Spaced for the widest (five-digit) rows.
-			BTN_flt(x0 + 127, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
-			BTN_flt(x0 + 197, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
-			BTN_flt(x0 + 257, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
-			BTN_flt(x0 + 312, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
-			BTN_bool(x0 + 350, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
-			BTN_bool(x0 + 350, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
-			BTN_bool(x0 + 350, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
+			// Spaced for the widest (five-digit, signed) rows, a few units between the boxes: the
+			// check boxes stand clear of the high angle's last digit (at 350 they covered it) and
+			// "halve over" ends before the field that completes it, whose box ends inside the panel
+			// (at 444 the five-digit rows' crossed the divider).
+			BTN_flt(x0 + 105, y, &v.cus_rnd_lo_val[i], d, e, 1, col(T(284), 0, 0));
+			BTN_flt(x0 + 175, y, &v.cus_rnd_hi_val[i], d, e, 1, col(T(285), 0, 0));
+			BTN_flt(x0 + 245, y, &v.cus_rnd_lo_ang[i], 3, 0, 1, col(T(292), 0, 0));
+			BTN_flt(x0 + 297, y, &v.cus_rnd_hi_ang[i], 4, 0, 1, col(T(293), 0, 0));
+			BTN_bool(x0 + 358, y + 9, &v.cus_rnd_mirror[i], col(T(297), 0, 0), 0);
+			BTN_bool(x0 + 358, y - 1, &v.cus_non_lin[i], "|-halve over", 0);
+			BTN_bool(x0 + 358, y - 11, &v.cus_rnd_label[i], col(T(298), 0, 0), 0);
 			if (v.cus_non_lin[i])
-				BTN_flt(x0 + 444, y, &v.cus_doub_val[i], d, e, 1,
+				BTN_flt(x0 + 435, y, &v.cus_doub_val[i], d, e, 1,
 				        "{ Many airspeed indicators (on the really fast planes) have the high-end of the "
 				        "airspeed indicator at a compressed scale to fit more speed indication into the "
 				        "dial. If you like, do that here by indicating above what speed the scale should "
@@ -218,16 +221,18 @@ static void CF_engines_common()
 	veh_struct& v = veh[0];
 	const float t = top(604);
 	float xn = 0, yn = 0;
-	BTN_subwin(34, 13, 10, 10, 300, 573, T(405), &xn, &yn);
+	// The propellers' box ends 30 units under the throttle's four fields, which stand 30 apart
+	// as the other columns' fields do (the idle pair at 15 apart covered each other's digits).
+	BTN_subwin(34, 13, 10, 10, 300, 543, T(405), &xn, &yn);
 	BTN_subwin(34, 13, 320, 10, -1, 156, T(408), &xn, &yn);
 	BTN_subwin(34, 13, 320, yn, -1, 190, T(407), &xn, &yn);
 	BTN_subwin(34, 13, 320, yn, -1, -1, T(406), &xn, &yn);
-	OGL_string(38, 20, 640, T(404), 9999, 100);
+	OGL_string(38, 20, t - 75, T(404), 9999, 100);
 	BTN_flt(230, t - 30, &v.throt_max_FWD, 3, 2, 0, T(42));
 	BTN_flt(230, t - 60, &v.throt_max_REV, 3, 2, 0, T(43));
-	BTN_flt(230, 610, &v.idle_rat[0], 3, 2, 0, T(345));
-	BTN_flt(230, 595, &v.idle_rat[1], 3, 2, 0, T(346));
-	float y = 555;
+	BTN_flt(230, t - 90, &v.idle_rat[0], 3, 2, 0, T(345));
+	BTN_flt(230, t - 120, &v.idle_rat[1], 3, 2, 0, T(346));
+	float y = 525;
 	int* checks[7] = {&v.props_linked,   &v.drive_by_wire_EQ,     &v.beta_prop_EQ, &v.rev_thrust_EQ,
 	                  &v.auto_feather_EQ, &v.feather_with_prop_EQ, &v.auto_rpm_EQ};
 	const string check_lbl[7] = {

@@ -1,6 +1,7 @@
 // The editor's map: the tile projected with the editor's projection for the map view of
 // render/, and what the editor draws over the terrain (vertex labels, the selected vertex with
 // its elevation, objects and lines).
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/hl_math_fun.h"
@@ -59,14 +60,17 @@ static void vertex_labels()
 			float x = plotxyz[i][j][0] - mnw.win_x, y = plotxyz[i][j][1] - mnw.win_y;
 			if (!flt_box(x, y, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix)) continue;
 			char s[40];
-			if (terraforge::stg.show_polynum) {
-				std::snprintf(s, sizeof s, "%d,%d", i, j);
-				OGL_string(43, x + 2, y + 2, s, 9999, 100);
-			}
-			if (terraforge::stg.show_texname) {
-				std::snprintf(s, sizeof s, "%d", (int)landuse[i][j]);
-				OGL_string(46, x + 2, y - 9, s, 9999, 100);
-			}
+			std::snprintf(s, sizeof s, "%d,%d", i, j);
+			const string point = terraforge::stg.show_polynum ? s : "";
+			std::snprintf(s, sizeof s, "%d", (int)landuse[i][j]);
+			const string use = terraforge::stg.show_texname ? s : "";
+			// The point's label gives way to the stations' and airports' labels, which were drawn
+			// over it and ran into its figures, and is left out where the map's edge cuts it.
+			const float w = std::max(str_dx(point), str_dx(use));
+			MAP_label_hold(MAP_RANK_GRID, x, y, {{x + 2, y - 9, x + 2 + w, y + 10}}, [=](int) {
+				if (!point.empty()) OGL_string(43, x + 2, y + 2, point, 9999, 100);
+				if (!use.empty()) OGL_string(46, x + 2, y - 9, use, 9999, 100);
+			});
 		}
 }
 
@@ -79,6 +83,8 @@ static void selected_vertex()
 	float e = WRL_ele_shown(planexyz[i][j][1]);
 	std::snprintf(s, sizeof s, "%d %s", intround(e), terraforge::stg.units == 626 ? "m" : "ft");
 	OGL_string(64, x + 5, y + 5, s, 9999, 100);
+	// The points' labels, placed after it, give way to it.
+	MAP_label_keep_clear({x - 3, y - 3, x + 5 + str_dx(s), y + 14});
 }
 
 static void tile_objects()

@@ -41,6 +41,7 @@
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/frame_end.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/reference_picture.h"
 
@@ -87,16 +88,8 @@ static void answer_save() { answer(80, 60); }
 static void answer_discard() { answer(80, 25); }
 static void answer_cancel() { answer(80, 25, true); }
 
-// The whole window of the last frame as RGB rows, top first.
-static std::vector<unsigned char> frame_pixels()
-{
-	std::vector<unsigned char> p(1024 * 768 * 3), rows(1024 * 768 * 3);
-	glReadBuffer(GL_BACK);
-	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-	for (int r = 0; r < 768; r++) std::memcpy(&rows[(size_t)r * 3072], &p[(size_t)(767 - r) * 3072], 3072);
-	return rows;
-}
+// The whole window of the last frame as RGB rows, top first, as it stood before its swap.
+static std::vector<unsigned char> frame_pixels() { return FE_frame().rgb; }
 
 // With VL_CF_SHOT naming a folder, the last frame is written there as a PPM picture.
 static void maybe_screenshot(const std::string& name)
@@ -152,6 +145,7 @@ protected:
 		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
+		FE_keep_frames();
 		g_OGL_inited = 1;
 		g_done = 0;
 		script.clear();
@@ -175,6 +169,7 @@ protected:
 	void TearDown() override
 	{
 		UNDO_PurgeUndo();
+		FE_stop();
 		MNW_set_clock(nullptr);
 		DLG_SetFrameHook(nullptr);
 		ALERT_SetTestHook(nullptr);

@@ -30,6 +30,8 @@
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/frame_end.h"
+#include "tests/support/number_reader.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/text_layout.h"
 
@@ -78,6 +80,23 @@ std::vector<std::string> pane_problems(const std::string& where)
 			found.push_back(where + what + at);
 		}
 	}
+	// A push button is opaque: a text on it lies inside its border and is drawn after it (its
+	// label); one drawn before it is hidden, one across its border is cut by it.
+	for (const glr_frame& b : GLR_frames()) {
+		if (b.kind != GLR_FRAME_BUTTON) continue;
+		const tl_box outer{b.box[0], b.box[1], b.box[0] + b.box[2] - 1.0f, b.box[1] + b.box[3] - 1.0f};
+		const tl_box inner{outer.x0 + b.edge, outer.y0 + b.edge, outer.x1 - b.edge, outer.y1 - b.edge};
+		char at[64];
+		std::snprintf(at, sizeof at, " the button at (%.0f, %.0f)", b.box[0], b.box[1]);
+		for (size_t i = 0; i < texts.size(); i++) {
+			bool meet = false, inside = true;
+			for (const tl_box& g : ink[i])
+				if (meets(g, outer)) meet = true, inside = inside && within(g, inner);
+			if (!meet) continue;
+			if (i < b.texts_before) found.push_back(where + "\"" + texts[i].text + "\" is covered by" + at);
+			else if (!inside) found.push_back(where + "\"" + texts[i].text + "\" crosses the edge of" + at);
+		}
+	}
 	return found;
 }
 
@@ -95,6 +114,7 @@ protected:
 		const fs::path sheet = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png";
 		fs::copy(sheet, dir / "Resources" / "bitmaps" / "interface.png");
 		ASSERT_TRUE(TL_read_font_ink(sheet.string()));
+		ASSERT_TRUE(NR_read_font(sheet.string()));
 		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Craftforge.txt",
 		                              stl.text),
 		          1);
@@ -117,6 +137,7 @@ protected:
 		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
+		FE_keep_frames();
 		g_OGL_inited = 1;
 		g_done = 0;
 		std::memset((void*)&cs, 0, sizeof cs);
@@ -134,6 +155,7 @@ protected:
 	void TearDown() override
 	{
 		UNDO_PurgeUndo();
+		FE_stop();
 		MNW_set_clock(nullptr);
 		ALERT_SetTestHook(nullptr);
 		SYS_FlushEvents();
@@ -142,20 +164,62 @@ protected:
 		SYS_DestroyGLWindow();
 		fs::remove_all(dir);
 	}
-	// One frame of the open window with the text recording on; its findings are kept.
+	// One frame of the open window with the text recording on; its findings are kept. Its
+	// numbers are read back from the frame at its end, before the swap.
 	void check_frame(int window, int tab)
 	{
+		const std::string where = "window " + std::to_string(window) + " tab " + std::to_string(tab) + ": ";
+		read_numbers(where);
 		GLR_text_record_start();
 		pass();
 		GLR_text_record_stop();
-		const std::string where = "window " + std::to_string(window) + " tab " + std::to_string(tab) + ": ";
+		FE_at_frame_end(nullptr);
 		for (const std::string& p :
 		     TL_problems(GLR_texts(), where, [&](const glr_text& a, const glr_text& b) { return allowed(window, a, b); }))
 			problems.push_back(p);
 		for (const std::string& p : pane_problems(where)) problems.push_back(p);
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
 			write_png(std::string(keep) + "/cf_layout_" + std::to_string(window) + "_" + std::to_string(tab) + ".png",
-			          TL_frame_picture());
+			          FE_frame());
+	}
+	// Each number of the frames to come read back from the finished frame, as printed.
+	int numbers_read = 0, signed_shown = 0;
+	void read_numbers(const std::string& where)
+	{
+		FE_at_frame_end([this, where] {
+			int read = 0;
+			for (const std::string& p : NR_number_problems(GLR_texts(), where, &read)) problems.push_back(p);
+			numbers_read += read;
+			for (const glr_text& t : GLR_texts()) signed_shown += NR_is_number(t) && t.text[0] == '-';
+		});
+	}
+	// The main screen and every window, each of its tabs and views, checked once.
+	void check_every_window()
+	{
+		check_frame(0, 0);
+		for (int window = 600; window <= 908; window++) {
+			if (window == 621) window = 900;
+			int texts[8];
+			int* tab = CF_window_tabs(window, texts);
+			int tabs = 0;
+			while (tab && tabs < 8 && texts[tabs] != -1) tabs++;
+			for (int t = 0; t < (tab ? tabs : 1); t++) {
+				if (tab) *tab = t;
+				// The other bodies' and nacelles' tabs share one layout: their first tab stands for all.
+				if ((window == 612 || window == 613) && t > 0) continue;
+				for (int view = 0; view < (window >= 611 && window <= 614 ? 3 : 1); view++) {
+					cs.body_edit_view = view;
+					// The instrument chooser with the fields of one selected instrument.
+					cs.show_panel = cs.show_editor = 1;
+					glo_ins_sel.clear();
+					for (int s = 0; s < 300 && glo_ins_sel.empty(); s++)
+						if (veh[0].ins_type[s] != -1) glo_ins_sel.insert(s);
+					APPLICATION_handlemenu(window);
+					pass();
+					check_frame(window, t * 10 + view);
+				}
+			}
+		}
 	}
 	std::string report() const
 	{
@@ -180,30 +244,7 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	std::snprintf(cs.weapn_name, 500, "missile.wpn");
 	setup_base_wpn(CF_WPN_SLOT);
 	veh[0].wpn[CF_WPN_SLOT].type = 19;
-	check_frame(0, 0);
-	for (int window = 600; window <= 908; window++) {
-		if (window == 621) window = 900;
-		int texts[8];
-		int* tab = CF_window_tabs(window, texts);
-		int tabs = 0;
-		while (tab && tabs < 8 && texts[tabs] != -1) tabs++;
-		for (int t = 0; t < (tab ? tabs : 1); t++) {
-			if (tab) *tab = t;
-			// The other bodies' and nacelles' tabs share one layout: their first tab stands for all.
-			if ((window == 612 || window == 613) && t > 0) continue;
-			for (int view = 0; view < (window >= 611 && window <= 614 ? 3 : 1); view++) {
-				cs.body_edit_view = view;
-				// The instrument chooser with the fields of one selected instrument.
-				cs.show_panel = cs.show_editor = 1;
-				glo_ins_sel.clear();
-				for (int s = 0; s < 300 && glo_ins_sel.empty(); s++)
-					if (veh[0].ins_type[s] != -1) glo_ins_sel.insert(s);
-				APPLICATION_handlemenu(window);
-				pass();
-				check_frame(window, t * 10 + view);
-			}
-		}
-	}
+	check_every_window();
 	// A fatal alert naming a long path: one frame of the alert window (the program would end
 	// after it, which g_done stands for here).
 	g_done = 1;
@@ -213,10 +254,47 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	MACIBM_alert_window(0, "I could not find an instrument!", "I need this instrument:", picture + ".png", "", 17);
 	GLR_text_record_stop();
 	g_done = 0;
-	if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/cf_layout_alert.png", TL_frame_picture());
+	// The alert drawn, the program ends without its swap: the frame is read as it stands.
+	int read = 0;
+	for (const std::string& p : NR_number_problems(GLR_texts(), "alert: ", &read)) problems.push_back(p);
+	if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
+		write_png(std::string(keep) + "/cf_layout_alert.png", GL_read_picture(0, 0, 1024, 768));
 	for (const std::string& p : TL_problems(GLR_texts(), "alert: ", nullptr)) problems.push_back(p);
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << problems.size() << " texts collide or leave their window:\n" << report();
+	if (NR_ready()) {
+		EXPECT_GT(numbers_read, 900) << "the windows' numbers were read";
+	}
+}
+
+// Every window again with signed values in the fields that take them, fractions where the
+// fields show places after the point and the limits' rows on: each number drawn, its sign and
+// point included ("-050 deg", Mach 0.85, a load limit of 3.8 g), reads back as printed.
+TEST_F(CraftforgeLayout, SignedAndFractionalNumbersReadAsPrinted)
+{
+	veh_struct& v = veh[0];
+	v.Mmo = 0.85f, v.Gpos = 3.8f, v.Gneg = 1.5f, v.stall_warn_aoa = -2.5f;
+	v.reversed_pitch = -15.5f, v.feathered_pitch = 87.5f, v.lan_lite_the_ref = -12.5f, v.lan_lite_psi_ref = -7.5f;
+	v.tow_hook_Z = -123.4f, v.tow_hook_Y = -1.5f;
+	for (int g = 67; g < 73; g++) {
+		v.gear_lonE[g] = -50, v.gear_latE[g] = -5, v.gear_lonR[g] = 90, v.gear_latR[g] = -95, v.gear_axiR[g] = -180;
+		v.Zarm[g] = -12.34f, v.Xarm[g] = -3.5f, v.Yarm[g] = -4.25f, v.strut_comp[g] = -0.5f;
+	}
+	for (int part = 0; part < 73; part++) {
+		v.sweep1[part] = -30.25f, v.dihed1[part] = -7.5f;
+		for (int e = 0; e < 10; e++) v.incidence[part][e] = -2.5f;
+	}
+	for (int i = 0; i < 26; i++) {
+		v.cus_rnd_use[i] = v.cus_dig_use[i] = v.cus_non_lin[i] = 1;
+		v.cus_rnd_lo_val[i] = -20.0f, v.cus_rnd_lo_ang[i] = -135.0f, v.cus_dig_offset[i] = -1.5f;
+	}
+	check_every_window();
+	MACIBM_startwind(0, "test");
+	EXPECT_TRUE(problems.empty()) << problems.size() << " numbers misread or texts collide:\n" << report();
+	if (NR_ready()) {
+		EXPECT_GT(numbers_read, 1000) << "the windows' numbers were read";
+		EXPECT_GT(signed_shown, 100) << "the signed values were shown";
+	}
 }
 
 namespace {
@@ -245,7 +323,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	APPLICATION_handlemenu(611);
 	pass();
 	pass();
-	rgb_picture p = TL_frame_picture();
+	rgb_picture p = FE_frame();
 	int edge = 0;
 	for (int y = 3; y < 80 && !edge; y++)
 		if (!same_colour(pixel(p, 200, y), pixel(p, 200, 2))) edge = y;
@@ -260,7 +338,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 	APPLICATION_handlemenu(908);
 	pass();
 	pass();
-	p = TL_frame_picture();
+	p = FE_frame();
 	const int top = (int)mnw.win_dy - 62;  // the builder's rows hang from here
 	const unsigned char* ground = pixel(p, 560, top - 100);
 	int gap_rows = 0;
@@ -286,7 +364,7 @@ TEST_F(CraftforgeLayout, FramesFieldsAndPicturesLeaveRoomForEachOther)
 		cs.show_panel = shown;
 		pass();
 		pass();
-		strips.push_back(TL_frame_picture());
+		strips.push_back(FE_frame());
 		strips.back().rgb.resize((size_t)1024 * 20 * 3);  // the top 20 rows
 	}
 	EXPECT_TRUE(strips[0].rgb == strips[1].rgb) << "the panel picture covers the window's title strip";
@@ -323,7 +401,7 @@ TEST_F(CraftforgeLayout, ElementColumnsStayInsideTheirPanel)
 				for (const std::string& p : pane_problems(where)) problems.push_back(p);
 				// The gap: the last columns of the table's panel before the divider show only the
 				// panel's ground, as the same columns of the geometry panel above it do.
-				const rgb_picture p = TL_frame_picture();
+				const rgb_picture p = FE_frame();
 				const unsigned char* ground = pixel(p, 586, 500);
 				int marked = 0;
 				for (int y = 24; y < 400; y++)  // above the panel's foot line

@@ -26,6 +26,7 @@
 #include "programs/craftforge/pln_panel.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/frame_end.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/rgb_png.h"
@@ -599,6 +600,7 @@ protected:
 		MNW_set_clock(fake_clock);
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
+		FE_keep_frames();
 		mnw.top_win = 0;
 		std::snprintf(veh[0].name, 500, "Trainer.acf");
 		std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
@@ -610,24 +612,12 @@ protected:
 	}
 	void TearDown() override
 	{
+		FE_stop();
 		MNW_set_clock(nullptr);
 		PanelScreen::TearDown();
 	}
-	// The pixels of the last frame, rows from the top.
-	static rgb_picture shot()
-	{
-		rgb_picture p;
-		p.w = 1024;
-		p.h = 768;
-		std::vector<unsigned char> raw((size_t)p.w * p.h * 3);
-		p.rgb.resize(raw.size());
-		glReadBuffer(GL_BACK);
-		glPixelStorei(GL_PACK_ALIGNMENT, 1);
-		glReadPixels(0, 0, p.w, p.h, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
-		for (int r = 0; r < p.h; r++)
-			std::memcpy(&p.rgb[(size_t)r * p.w * 3], &raw[(size_t)(p.h - 1 - r) * p.w * 3], (size_t)p.w * 3);
-		return p;
-	}
+	// The pixels of the last frame, rows from the top, as they stood before its swap.
+	static rgb_picture shot() { return FE_frame(); }
 };
 double PanelPicture::fake_now;
 

@@ -24,6 +24,8 @@
 #include "programs/terraforge/WRL_MAIN.h"
 #include "shell/hl_shell.h"
 #include "support/tf_support.h"
+#include "tests/support/frame_end.h"
+#include "tests/support/number_reader.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/text_layout.h"
@@ -54,6 +56,7 @@ protected:
 		const fs::path sheet = fs::path(VL_INSTALL_DIR) / "Resources" / "bitmaps" / "interface.png";
 		fs::copy(sheet, dir / "Resources" / "bitmaps" / "interface.png");
 		ASSERT_TRUE(TL_read_font_ink(sheet.string()));
+		ASSERT_TRUE(NR_read_font(sheet.string()));
 		ASSERT_EQ(MNW_read_lang_texts(std::string(VL_SOURCE_DIR) + "/kit/Resources/text/english/Terraforge.txt",
 		                              stl.text),
 		          1);
@@ -73,7 +76,12 @@ protected:
 		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
+		FE_keep_frames();
 		g_OGL_inited = 0;  // the tile switches of these frames load no textures
+		// The interface's projection, which the shell's window start sets only once the drawing
+		// is set up (above it is not): without it the frames are drawn through the identity and
+		// show nothing readable.
+		OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 		g_done = 0;
 		tf_start_blank();
 		WRL_connect_hooks();
@@ -96,6 +104,7 @@ protected:
 		mnw.entry_field = 0;
 		std::memset(g_cs_input, 0, sizeof g_cs_input);
 		for (std::string& t : stl.text) t.clear();
+		FE_stop();
 		MNW_set_clock(nullptr);
 		SYS_FlushEvents();
 		SYS_DestroyGLWindow();
@@ -124,22 +133,30 @@ protected:
 	static void add_nav(int type, float lat, float lon, const char* id, const char* name)
 	{
 		vec_nav_struct v{};
-		v.type = type, v.lat = lat, v.lon = lon, v.frq = 11030;
+		v.type = type, v.lat = lat, v.lon = lon, v.frq = type == 2 ? 375 : 11030;  // kHz for a beacon
 		v.inreg = 1;  // on the tile, as the tile's loading marks it
 		std::snprintf(v.nav_id, sizeof v.nav_id, "%s", id);
 		v.nav_name = name;
 		vec_nav.push_back(v);
 	}
-	// Two frames of a mode, the second recorded; its findings are kept.
+	// Two frames of a mode, the second recorded and its numbers read back from it at its end,
+	// before the swap; its findings are kept.
+	int numbers_read = 0;
 	void check_mode(int mode, const std::string& what)
 	{
 		setup_for_mode(mode);
 		MACIBM_event_proc();
+		const std::string where = what + ": ";
+		FE_at_frame_end([this, where] {
+			int read = 0;
+			for (const std::string& p : NR_number_problems(GLR_texts(), where, &read)) problems.push_back(p);
+			numbers_read += read;
+		});
 		GLR_text_record_start();
 		MACIBM_event_proc();
 		GLR_text_record_stop();
-		const std::string where = what + ": ";
-		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", TL_frame_picture());
+		FE_at_frame_end(nullptr);
+		if (const char* keep = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/tf_" + what + ".png", FE_frame());
 		for (const std::string& p : TL_problems(GLR_texts(), where, allowed)) problems.push_back(p);
 		// The texts and buttons around the map (the fields left of it, the overlay buttons, the
 		// terrain mode's brush sizes, the position readout) stay off the map's frame, drawn from 14
@@ -229,4 +246,46 @@ TEST_F(TerraforgeLayout, AVeryLongAirportNameStaysInItsField)
 	EXPECT_EQ(mnw.entry_field, 2);
 	EXPECT_TRUE(tf_alerts.empty()) << tf_alerts[0].lines[0];
 	EXPECT_EQ(vec_apt[1].apt_name, std::string(36, 'W'));
+}
+
+// Every mode and every kind of navaid, with coordinates west and south of the tile's corner's
+// signs, fractions of degrees, headings, frequencies of each kind and a glide slope's angle, and
+// the position strip under the map with the mouse at three places on the map: each number
+// drawn reads back from the frame as printed, its sign and point included (the strip's latitude
+// once had its point in the gap above the longitude's row).
+TEST_F(TerraforgeLayout, EveryNumberOfEachModeReadsAsPrinted)
+{
+	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
+	vec_apt[0].h = -120, vec_apt[0].twr_hgt = 85;
+	vec_apt[0].rwy[0].psi_true = 62.54f, vec_apt[0].rwy[0].roughness = 0.35f;
+	vec_apt[0].sta[0].psi = 275;
+	// One navaid of each kind, in the order of the kinds' list, each with its own figures.
+	struct kind_case {
+		int type, frq;
+		float psi;
+	};
+	const kind_case kinds[] = {{2, 375, 0},      {3, 11430, 14},     {4, 10950, 62.54f},
+	                           {5, 10810, 241.5f}, {6, 10950, 300062.5f}, {7, 7500, 62.5f},
+	                           {8, 7500, 62.5f},  {9, 7500, 62.5f},  {12, 11430, 0}};
+	for (int k = 0; k < 9; k++) {
+		add_nav(kinds[k].type, 33.41234f + 0.01f * k, -118.45678f - 0.01f * k, "KND", "Kind");
+		vec_nav.back().psi_true = kinds[k].psi, vec_nav.back().frq = kinds[k].frq, vec_nav.back().h = -35.0f * k;
+	}
+	check_mode(3, "airports");
+	for (int k = 0; k < 9; k++) {
+		mnw.search_type = kinds[k].type;
+		terraforge::stg.nav_index = k;
+		check_mode(4, "navaid kind " + std::to_string(kinds[k].type));
+	}
+	// The terrain modes set up the world's drawing: they come last.
+	for (int mode : {1, 2}) check_mode(mode, "mode " + std::to_string(mode));
+	const float at[3][2] = {{300, 100}, {640, 400}, {990, 690}};
+	for (const auto& p : at) {
+		SYS_InjectMouseMove(PROG_px(p[0]), PROG_py(p[1]));
+		check_mode(0, "strip at " + std::to_string((int)p[0]) + " " + std::to_string((int)p[1]));
+	}
+	EXPECT_TRUE(problems.empty()) << problems.size() << " numbers misread or texts collide:\n" << report();
+	if (NR_ready()) {
+		EXPECT_GT(numbers_read, 120) << "the modes' numbers were read";
+	}
 }
