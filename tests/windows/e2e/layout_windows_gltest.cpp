@@ -107,7 +107,10 @@ void check_frames(const char* where, const std::vector<glr_text>& texts,
 {
 	for (const glr_frame& f : GLR_frames()) {
 		// A slider's trough: TL_problems finds a text on its edge (its own value, a scale under it).
-		if (f.kind == GLR_FRAME_SLIDER || f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER) continue;
+		// A pop-up list's box is kept for the tests of the controls placed beside it.
+		if (f.kind == GLR_FRAME_SLIDER || f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER ||
+		    f.kind == GLR_FRAME_LIST)
+			continue;
 		if (f.kind == GLR_FRAME_SYMBOL) {
 			// A map's own-aircraft symbol: no label may stand on it, drawn before or after it.
 			for (size_t i = 0; i < texts.size(); i++)
