@@ -1,6 +1,7 @@
 // List and text widgets: the pop-up choice list (shown through the menu system's menu 1519),
 // the long scrolling name list with its search, and the one-line text field that follows the
 // text the key dispatch collects in g_cs_input.
+#include <cmath>
 #include <cstring>
 
 #include "framework/io_utils.h"
@@ -9,6 +10,7 @@
 #include "framework/hl_menus.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 
 #define POPUP_ITEMS_MAX 100
@@ -87,8 +89,11 @@ int BTN_textlist(float x, float y, int* selection, string items, string label)
 		if (d > w) w = d;
 	}
 	BTN_frame1(10, x + 10.0f, y + 5.0f, w + 28.0f, 43);
-	BTN_util_draw_label(x - w * 0.5f - 5.0f, y, 0, left);
-	BTN_util_draw_label(x + w * 0.5f + 25.0f, y, 2, right);
+	const float L = 2.0f * std::floor((w + 28.0f) * 0.5f + 0.5f) + 4.0f;  // the box's length as the bar draws it
+	GLR_frame_keep(GLR_FRAME_LIST, x + 10.0f - L * 0.5f, y - 8.0f, L, 26.0f, 1.0f);
+	// The labels stand 2 units off the box's ends, so that a letter never touches its outline.
+	BTN_util_draw_label(x + 10.0f - L * 0.5f - 2.0f, y, 0, left);
+	BTN_util_draw_label(x + 10.0f + L * 0.5f + 2.0f, y, 2, right);
 
 	int code = (int)(x + 1024.0f * y);
 	int in_zone = mouse_in(x + 10.0f - w * 0.5f - 15.0f, y - 2.0f, x + 10.0f + w * 0.5f + 15.0f,

@@ -184,12 +184,14 @@ static void runway()
 	if (atm.rway_fric_code == 0) return;
 	atm.rway_patchy = intlim(atm.rway_patchy, 0, 1);
 	// The second list's label starts a gap to the right of the first list's box (a list's box
-	// spans its x + 10 give or take half its widest item and 14; its label ends 5 short of the
-	// box's left end), so that the label never lies on the runway list whatever the language.
+	// spans its x + 10 give or take half its widest item and 16, that length rounded up to
+	// even; its label ends 2 short of the box's left end), so that the label never lies on the
+	// runway list whatever the language.
 	std::string label;
 	label0to12h(stl.text[183], &label, nullptr, nullptr);
-	const float runway_right = 810.0f + (widest_item(conditions) + 28.0f) * 0.5f;
-	const float x = std::fmax(885.0f, runway_right + 8.0f + str_dx(label) + 5.0f + widest_item(stl.text[525]) * 0.5f);
+	auto half_box = [](float widest) { return std::floor((widest + 28.0f) * 0.5f + 0.5f) + 2.0f; };
+	const float runway_right = 810.0f + half_box(widest_item(conditions));
+	const float x = std::fmax(885.0f, runway_right + 8.0f + str_dx(label) + 2.0f + half_box(widest_item(stl.text[525])) - 10.0f);
 	BTN_textlist(x, 520, &atm.rway_patchy, stl.text[525], stl.text[183]);
 	atm.rway_patchy = intlim(atm.rway_patchy, 0, 1);
 }

@@ -167,7 +167,8 @@ static void CF_gear_doors()
 		BTN_subwin(34, 13, x0, y0, 192, 340, "", &xn, &yn);
 		if (v.gear_door_size < 1.0f) v.gear_door_size = 1.0f;
 		const float x = x0 + 110, top = y0 + 340;
-		BTN_textlist(x - 10, top - 25, &v.gear_door_typ[i], T(188), T(540));
+		// The list stands so that its label, the widest of the column, clears the panel's border.
+		BTN_textlist(x - 6, top - 25, &v.gear_door_typ[i], T(188), T(540));
 		if (v.gear_door_typ[i] == 0) continue;
 		BTN_flt(x, top - 55, &v.gear_door_axi_rot[i], 3, 1, 1, T(189));
 		BTN_flt(x, top - 85, &v.gear_door_loc[i][2], 4, 1, 1, xyz(190, 'z'));

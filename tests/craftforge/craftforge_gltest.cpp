@@ -927,6 +927,9 @@ TEST_F(CraftforgeScreen, ParameterWindowsMatchTheirReviewedReferences)
 			rgb_picture got;
 			got.w = 1024, got.h = 768;
 			got.rgb = frame_pixels();
+			// VL_KEEP_PICTURES names a folder for the windows at full size, to be looked at 1:1.
+			if (const char* keep = getenv("VL_KEEP_PICTURES"))
+				write_png(std::string(keep) + "/window_" + std::to_string(w.window) + "_" + std::to_string(t) + ".png", got);
 			REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/craftforge/window_" +
 			                       std::to_string(w.window) + "_" + std::to_string(t) + ".png",
 			                   half_size(got));

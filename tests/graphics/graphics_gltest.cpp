@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/hl_types.h"
@@ -688,6 +690,96 @@ TEST_F(GL, InterfaceAtlasLoadsAsTexture468WithItsColours)
 	mnw.top_win = 2;
 	MACIBM_showinit("Will init sound.");
 	EXPECT_TRUE(GFXT_alerts().empty());
+}
+
+// A number field's digit arrows at 1:1: one arrow above and one below each digit, 10 units
+// apart. Each must read as an arrow of its own, standing in its digit's click column with a
+// blank column between it and its neighbour (arrows as wide as the pitch ran together, and a
+// two-digit field such as the time zone showed one shape where two arrows were meant).
+TEST_F(GL, EachDigitArrowOfANumberFieldStandsApartWithItsArrowShape)
+{
+	load_atlas();
+	OGL_colors_from_interface(scratch_array);
+	mnw.menu_up = -1;
+	mnw.mouse_clicked = mnw.now_dragging = 0;
+	mnw.mx = mnw.my = -100;
+	const float x = 300, y = 300;
+	char letters[8] = "ABCD";
+	struct field {
+		const char* what;
+		int digits;
+		std::function<void()> draw;
+	};
+	const field fields[] = {
+	    {"a two-digit field (the time zone's)", 2,
+	     [&] {
+		     int v = -5;
+		     BTN_int_range(x, y, &v, 2, -12, 12, "");
+	     }},
+	    {"a five-digit field", 5,
+	     [&] {
+		     float v = 12345;
+		     BTN_flt_range(x, y, &v, 5, 0, 0, 99999, "");
+	     }},
+	    {"a character field of the companions", 4, [&] { BTN_chars(x, y, letters, 4, ""); }},
+	};
+	// Pure white is the arrows' ink; the box's highlight lines are a little darker. The digits
+	// lie between the two bands searched.
+	auto ink = [&](int px, int py) { return white(px, py); };
+	for (const field& f : fields) {
+		SCOPED_TRACE(f.what);
+		start_frame();
+		f.draw();
+		for (int up = 0; up < 2; up++) {
+			SCOPED_TRACE(up ? "up arrows" : "down arrows");
+			const int y0 = up ? (int)y + 10 : (int)y - 24, y1 = up ? (int)y + 30 : (int)y - 3;
+			// The columns holding ink, grouped into runs of neighbouring columns.
+			std::vector<std::pair<int, int>> runs;
+			for (int px = (int)x - 12; px < (int)x + 10 * f.digits + 12; px++) {
+				bool any = false;
+				for (int py = y0; py <= y1 && !any; py++) any = ink(px, py);
+				if (!any) continue;
+				if (!runs.empty() && runs.back().second == px - 1) runs.back().second = px;
+				else runs.push_back({px, px});
+			}
+			ASSERT_EQ((int)runs.size(), f.digits) << "one arrow for each digit, with blank columns between";
+			for (int k = 0; k < f.digits; k++) {
+				SCOPED_TRACE("digit " + std::to_string(k));
+				const int left = runs[k].first, right = runs[k].second;
+				// Inside the digit's click column.
+				EXPECT_GE(left, (int)x + 10 * k);
+				EXPECT_LT(right, (int)x + 10 * k + 10);
+				// Its rows, from the base to the tip: one span each, about one axis, never
+				// wider than the row before, from a broad base to a point.
+				std::vector<std::pair<int, int>> rows;
+				for (int i = 0; i <= y1 - y0; i++) {
+					const int py = up ? y0 + i : y1 - i;
+					int a = -1, b = -1, spans = 0;
+					for (int px = left; px <= right; px++) {
+						if (!ink(px, py)) continue;
+						if (b != px - 1) spans++;
+						if (a < 0) a = px;
+						b = px;
+					}
+					if (a < 0) {
+						if (!rows.empty()) break;
+						continue;
+					}
+					EXPECT_EQ(spans, 1) << "row " << py;
+					rows.push_back({a, b});
+				}
+				ASSERT_GE(rows.size(), 5u) << "an arrow of some height";
+				const int base = rows.front().second - rows.front().first + 1;
+				const int tip = rows.back().second - rows.back().first + 1;
+				EXPECT_GE(base, 5);
+				EXPECT_LE(tip, 2);
+				for (size_t i = 1; i < rows.size(); i++) {
+					EXPECT_EQ(rows[i].first + rows[i].second, rows[0].first + rows[0].second) << "row " << i << " off the axis";
+					EXPECT_LE(rows[i].second - rows[i].first, rows[i - 1].second - rows[i - 1].first) << "row " << i;
+				}
+			}
+		}
+	}
 }
 
 // The movie settings window: the file field's label stays inside the window, and a click on

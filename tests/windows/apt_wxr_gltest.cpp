@@ -17,8 +17,10 @@
 #include "framework/hl_types.h"
 #include "framework/stg_struct.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
 #include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_rand.h"
@@ -28,6 +30,7 @@
 #include "tests/support/gl_picture.h"
 #include "tests/support/kit_screen_gl.h"
 #include "tests/support/rgb_png.h"
+#include "tests/support/text_layout.h"
 #include "windows/WIN_APT.h"
 #include "windows/WIN_WXR.h"
 #include "world/INITNAV.h"
@@ -455,6 +458,109 @@ TEST_F(AirportWeatherWindow, WeatherFirstTabRules)
 	stg.wxrW_tab = 9;
 	frame(4);
 	EXPECT_EQ(stg.wxrW_tab, 0) << "a stored tab past the three shows the first";
+}
+
+// The runway's "patchy" list beside the runway condition list, as the window lays them out with
+// the language's texts: its label and its box keep a space's gap from the runway list's box and
+// meet no other control or text, inside the panel that holds both, and the label stands clear
+// of its own box's outline. (Its label once lay on the runway list's box.)
+TEST_F(AirportWeatherWindow, PatchyListStandsClearOfTheRunwayListAndOtherControls)
+{
+	ASSERT_TRUE(TL_read_font_ink(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	struct {
+		float celsius;
+		int condition;
+		const char* proves;
+	} cases[] = {{15, 1, "wet, of dry, wet and flooded"},
+	             {15, 2, "flooded, the widest condition"},
+	             {-5, 2, "ice, of dry, snow and ice"}};
+	const float gap = 4;  // a space's advance
+	auto apart = [&](const tl_box& a, const tl_box& b) {
+		return a.x1 + gap < b.x0 || b.x1 + gap < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
+	};
+	auto inside = [](const tl_box& a, const tl_box& b) {
+		return a.x0 >= b.x0 && a.x1 <= b.x1 && a.y0 >= b.y0 && a.y1 <= b.y1;
+	};
+	auto outer = [](const glr_frame& f) {
+		return tl_box{f.box[0], f.box[1], f.box[0] + f.box[2] - 1, f.box[1] + f.box[3] - 1};
+	};
+	auto ink_box = [](const glr_text& t) {
+		tl_box u{1e9f, 1e9f, -1e9f, -1e9f};
+		for (const tl_box& g : TL_ink_of(t))
+			u = {std::fmin(u.x0, g.x0), std::fmin(u.y0, g.y0), std::fmax(u.x1, g.x1), std::fmax(u.y1, g.y1)};
+		return u;
+	};
+	std::string patchy_label;
+	label0to12h(stl.text[183], &patchy_label, nullptr, nullptr);
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.proves);
+		standard_state();
+		con.lcl_T_cel = c.celsius;
+		frame(4);  // the runway rule takes the rain, which then holds still
+		atm.rway_fric_code = c.condition, atm.rway_patchy = 0;
+		GLR_text_record_start();
+		frame(4);
+		GLR_text_record_stop();
+		ASSERT_EQ(atm.rway_fric_code, c.condition);
+		const std::vector<glr_text>& texts = GLR_texts();
+		const std::vector<glr_frame>& frames = GLR_frames();
+
+		// The texts: the patchy list's label and the two lists' shown items.
+		std::string conditions = stl.text[WXR_runway_choices()] + "-";
+		for (int k = 0; k < c.condition; k++) conditions.erase(0, conditions.find('-') + 1);
+		const std::string runway_item = conditions.substr(0, conditions.find('-'));
+		const std::string patchy_item = stl.text[525].substr(0, stl.text[525].find('-'));
+		int label = -1, runway_shown = -1, patchy_shown = -1;
+		for (size_t i = 0; i < texts.size(); i++) {
+			if (texts[i].text == patchy_label) label = (int)i;
+			if (texts[i].text == runway_item) runway_shown = (int)i;
+			if (texts[i].text == patchy_item) patchy_shown = (int)i;
+		}
+		ASSERT_GE(label, 0) << "the patchy list's label \"" << patchy_label << "\"";
+		ASSERT_GE(runway_shown, 0) << runway_item;
+		ASSERT_GE(patchy_shown, 0) << patchy_item;
+		const tl_box label_ink = ink_box(texts[label]);
+
+		// The boxes: each list's box is the one holding its shown item.
+		int runway_box = -1, patchy_box = -1, panel = -1;
+		for (size_t k = 0; k < frames.size(); k++) {
+			if (frames[k].kind != GLR_FRAME_LIST) continue;
+			if (inside(ink_box(texts[runway_shown]), outer(frames[k]))) runway_box = (int)k;
+			if (inside(ink_box(texts[patchy_shown]), outer(frames[k]))) patchy_box = (int)k;
+		}
+		ASSERT_GE(runway_box, 0);
+		ASSERT_GE(patchy_box, 0);
+		ASSERT_NE(runway_box, patchy_box);
+		const tl_box runway = outer(frames[runway_box]), patchy = outer(frames[patchy_box]);
+		for (size_t k = 0; k < frames.size(); k++)
+			if (frames[k].kind == GLR_FRAME_PANEL && inside(runway, outer(frames[k]))) panel = (int)k;
+		ASSERT_GE(panel, 0) << "the panel holding the runway list";
+
+		EXPECT_TRUE(apart(label_ink, runway)) << "the patchy label ends at " << label_ink.x1 << ", starts at "
+		                                       << label_ink.x0 << "; the runway list's box spans " << runway.x0
+		                                       << " to " << runway.x1;
+		EXPECT_TRUE(apart(patchy, runway)) << "the patchy box starts at " << patchy.x0;
+		EXPECT_LT(label_ink.x1 + 1, patchy.x0) << "the label stands a blank column before its own box's outline";
+		// Inside the panel's border line.
+		const glr_frame& p = frames[panel];
+		const tl_box within = {p.box[0] + p.edge, p.box[1] + p.edge, p.box[0] + p.box[2] - 1 - p.edge,
+		                       p.box[1] + p.box[3] - 1 - p.edge};
+		EXPECT_TRUE(inside(label_ink, within));
+		EXPECT_TRUE(inside(patchy, within)) << "the patchy box ends at " << patchy.x1 << ", the panel at " << within.x1;
+		// No other control and no other text.
+		for (size_t k = 0; k < frames.size(); k++) {
+			if ((int)k == patchy_box || frames[k].kind == GLR_FRAME_PANEL) continue;
+			EXPECT_TRUE(apart(label_ink, outer(frames[k]))) << "the label meets a control at " << frames[k].box[0];
+			EXPECT_TRUE(apart(patchy, outer(frames[k]))) << "the box meets a control at " << frames[k].box[0];
+		}
+		for (size_t i = 0; i < texts.size(); i++) {
+			if ((int)i == label || (int)i == patchy_shown) continue;
+			const std::vector<tl_box> ink = TL_ink_of(texts[i]);
+			if (ink.empty()) continue;
+			EXPECT_TRUE(apart(label_ink, ink_box(texts[i]))) << "the label meets \"" << texts[i].text << "\"";
+			EXPECT_TRUE(apart(patchy, ink_box(texts[i]))) << "the box meets \"" << texts[i].text << "\"";
+		}
+	}
 }
 
 TEST_F(AirportWeatherWindow, WeatherOnMarsAndItsButtons)

@@ -532,10 +532,21 @@ void draw_panel(const atlas_rect& r, int kind)
 void draw_arrow(const atlas_rect& r, int dir)
 {
 	float cs = (r.s0 + r.s1) * 0.5f, ct = (r.t0 + r.t1) * 0.5f;
-	float hw = (r.s1 - r.s0) * 0.5f - 2.0f, hh = (r.t1 - r.t0) * 0.5f - 3.0f;
-	if (dir == 0) triangle(cs - hw, ct - hh, cs + hw, ct - hh, cs, ct + hh, WHITE);
-	if (dir == 1) triangle(cs - hw, ct + hh, cs + hw, ct + hh, cs, ct - hh, WHITE);
 	if (dir == 2) triangle(cs - 3, ct - 4.5f, cs - 3, ct + 4.5f, cs + 4, ct, WHITE);
+	if (dir != 0 && dir != 1) return;
+	// A number field's digit arrow. The field sets its digits' arrows 10 units apart, so the
+	// arrow is 7 texels wide and leaves 3 blank columns to its neighbour: arrows as wide as
+	// the pitch touched and merged into one shape. Its axis is the texel column right of the
+	// cell's middle, where the field's digit stands, so that the tip is one texel. Eight rows,
+	// narrowing by two every second row: 7, 7, 5, 5, 3, 3, 1, 1 from the base. The field
+	// centres the up arrow's cell 15 units above its box's middle and the down arrow's 13 below:
+	// the bases lie 4 and 6 rows below and above the cells' middles, so that each arrow's base
+	// covers the box's border line and the row inside it.
+	const int axis = (r.s0 + r.s1) / 2, mid = (r.t0 + r.t1) / 2;
+	for (int k = 0; k < 8; k++) {
+		const int half = 3 - k / 2, t = dir == 0 ? mid - 4 + k : mid + 1 - k;
+		for (int s = axis - half; s <= axis + half; s++) put(s, t, WHITE);
+	}
 }
 
 void draw_cursor(const atlas_rect& r, int cell)

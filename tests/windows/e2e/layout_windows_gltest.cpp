@@ -4,7 +4,7 @@
 // labels whose cells merely touch pass, and a text clipped by a scissor box counts only where it
 // shows. The places where a text is meant to lie over another are listed with their reason.
 // The widgets also record the frames texts live in: no text may cross the edge of a panel, a
-// push button, a check box or a slider's trough, nor lie under one drawn after it, and the map's
+// push button, a check box, a pop-up list's box or a slider's trough, nor lie under one drawn after it, and the map's
 // distance scale may mark only distances on the map's picture.
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ void check_frames(const char* where, const std::vector<glr_text>& texts,
 					g_problems.push_back(std::string(where) + "\"" + texts[i].text + "\" lies on the aircraft's symbol");
 			continue;
 		}
-		const char* what = f.kind == GLR_FRAME_PANEL ? "panel" : "button";
+		const char* what = f.kind == GLR_FRAME_PANEL ? "panel" : (f.kind == GLR_FRAME_LIST ? "pop-up list" : "button");
 		box o = outer_of(f), in = inner_of(f);
 		for (size_t i = 0; i < texts.size(); i++) {
 			if (ink[i].empty() || !any_meets(ink[i], o)) continue;
