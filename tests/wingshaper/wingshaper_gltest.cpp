@@ -29,6 +29,8 @@
 #include "platform/sys_window.h"
 #include "programs/wingshaper/AFL_MAIN.h"
 #include "tests/support/app_window_gl.h"
+#include "tests/support/live_screen.h"
+#include "tests/support/number_reader.h"
 #include "support/ws_support.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/text_layout.h"
@@ -121,6 +123,7 @@ protected:
 		install_airfoil();
 
 		ASSERT_TRUE(APPWIN_open("wingshaper test"));
+		ASSERT_TRUE(APPWIN_load_interface());  // the texts in their real glyphs
 		script.clear();
 		script_frame = 0;
 		DLG_SetFrameHook(run_script);
@@ -501,4 +504,47 @@ TEST_F(WingshaperScreen, TheAngleAxisIsNumberedClearOfTheOtherTexts)
 		EXPECT_TRUE(all.empty()) << all;
 	}
 	ws.full_range = 0;
+}
+
+// Every frame of the screen as a person reads it at 1x: the fields' values ("Cl at zero
+// 0.2500", "Reynolds number 0.45 million"), the scale left of the plot ("2.000" down to
+// "-2.000", for the lift, the drag and the moment), the angles under the axis and the readouts
+// under the mouse, read back from the pixels before each swap as printed, point and sign
+// included; no text over another, across a tick, a grid line or a frame. The question before
+// New is read too, its window over the screen.
+TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
+{
+	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	const struct {
+		const char* name;
+		int full_range, scale;
+		float mouse_x;
+	} cases[] = {
+	    {"lift scale", 0, 0, 500.0f},     {"drag scale", 0, 1, 900.0f},       {"moment scale", 0, 2, 380.0f},
+	    {"full circle", 1, 0, 700.0f},    {"full circle, drag", 1, 1, 997.0f},
+	};
+	for (const auto& c : cases) {
+		LIVE_start(std::string(c.name) + ": ");
+		ws.full_range = c.full_range;
+		scale_type = c.scale;
+		move(c.mouse_x, 300);
+		for (int i = 0; i < 3; i++) pass();
+		move(60, 568);  // off the plot and the fields: the read-out line stays, no help shows
+		LIVE_keep_next(std::string("wingshaper_") + std::to_string(c.full_range) + std::to_string(c.scale));
+		for (int i = 0; i < 2; i++) pass();
+		LIVE_stop();
+		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+		if (NR_ready()) EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
+	}
+	ws.full_range = 0;
+	scale_type = 0;
+
+	// The question before New, over the edited screen.
+	step_max_lift();
+	LIVE_start("the question before New: ");
+	script = {nullptr, nullptr, [] { click(mnw.win_dx - 80, 25); }};  // cancel
+	APPLICATION_handlemenu(AFL_MENU_NEW);
+	LIVE_stop();
+	EXPECT_GT(LIVE_frames_read(), 2);
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 }
