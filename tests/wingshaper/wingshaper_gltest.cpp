@@ -4,6 +4,7 @@
 // lost saves, discards or cancels as answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -519,9 +520,11 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 		const char* name;
 		int full_range, scale;
 		float mouse_x;
+		const char* top;  // the scale's number at the top of the plot
 	} cases[] = {
-	    {"lift scale", 0, 0, 500.0f},     {"drag scale", 0, 1, 900.0f},       {"moment scale", 0, 2, 380.0f},
-	    {"full circle", 1, 0, 700.0f},    {"full circle, drag", 1, 1, 997.0f},
+	    {"lift scale", 0, 0, 500.0f, "2.000"},  {"drag scale", 0, 1, 900.0f, "0.020"},
+	    {"moment scale", 0, 2, 380.0f, "1.000"}, {"full circle", 1, 0, 700.0f, "2.000"},
+	    {"full circle, drag", 1, 1, 997.0f, "2.000"},
 	};
 	for (const auto& c : cases) {
 		LIVE_start(std::string(c.name) + ": ");
@@ -535,6 +538,24 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 		LIVE_stop();
 		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 		if (NR_ready()) EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
+		// The scale left of the plot runs from its top number down to the same with a minus,
+		// one place before the point.
+		GLR_text_record_start();
+		pass();
+		GLR_text_record_stop();
+		std::vector<std::string> scale;
+		for (const glr_text& t : GLR_texts())
+			if (t.charset == 101 && !t.cells.empty() && t.cells[0] < 370.0f && t.cells[0] > 330.0f) {
+				std::vector<std::pair<float, char>> shown;  // as it reads, left to right
+				for (size_t k = 0; k < t.text.size() && 4 * k < t.cells.size(); k++) shown.push_back({t.cells[4 * k], t.text[k]});
+				std::sort(shown.begin(), shown.end());
+				std::string n;
+				for (const auto& g : shown) n += g.second;
+				scale.push_back(n);
+			}
+		ASSERT_EQ(scale.size(), 40u) << c.name;
+		EXPECT_EQ(scale.front(), "-" + std::string(c.top)) << c.name;
+		EXPECT_EQ(scale.back(), c.top) << c.name;
 	}
 	ws.full_range = 0;
 	scale_type = 0;
