@@ -116,8 +116,11 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 		tl_box all = ink[i][0];
 		for (const tl_box& b : ink[i])
 			all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
-		// The ink with a blank ring of a pixel, and the rows a comma reaches below the foot.
-		const int x0 = (int)all.x0 - 1 + dx, x1 = (int)all.x1 + 1 + dx, y0 = (int)all.y0 - 2, y1 = (int)all.y1 + 1;
+		// The ink with a blank ring of a pixel, and the rows a comma reaches below the foot
+		// when the number prints one (a line under a number without one, a blank row below
+		// its foot, stands clear of it as on the other sides).
+		const int below = printed.find(',') != std::string::npos ? 2 : 1;
+		const int x0 = (int)all.x0 - 1 + dx, x1 = (int)all.x1 + 1 + dx, y0 = (int)all.y0 - below, y1 = (int)all.y1 + 1;
 		if (x0 < 0 || y0 < 0 || x1 >= w || y1 >= h) continue;
 		// The ground is the colour of the blank ring; the text's colour the one most seen off the
 		// ground. A pixel is ink where it stands nearer the text's colour than the ground's.
@@ -140,7 +143,7 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 		if (read) ++*read;
 		if (seen == printed) continue;
 		char at[64];
-		std::snprintf(at, sizeof at, " at (%d, %d)", x0 + 1, y0 + 2);
+		std::snprintf(at, sizeof at, " at (%d, %d)", x0 + 1, y0 + below);
 		out.push_back(where + "the number \"" + printed + "\" reads \"" + seen + "\"" + at + "\n" + GR_art(pic));
 	}
 	return out;
