@@ -44,7 +44,9 @@ void run_in_child()
 	only_injected_events();
 	SYS_InjectExpose();  // the first paint: from here on each pass runs a frame
 	pass(5);
-	// A minute of flight on the recorder, in fifth-second frames.
+	// A minute of flight on the recorder, in fifth-second frames, each recorded (the recorder
+	// takes a snapshot five times a second of the wall clock, which these frames outrun).
+	mnw.puff5 = 1;
 	DS_frames(320, 0.2f);
 	pass(2);
 	choose_menu_item(1534);  // "Replay Mode"
@@ -76,7 +78,25 @@ void run_in_child()
 		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 		numbers += LIVE_numbers_read();
 	}
-	if (NR_ready()) EXPECT_GT(numbers, 2 * 7 * 3) << "the bar's clock was read";
+	if (NR_ready()) {
+		EXPECT_GT(numbers, 2 * 7 * 3) << "the bar's clock was read";
+	}
+
+	// The marks a recording carries stand on the bar over their times, stacked where their
+	// labels would meet; their numbers read as printed too.
+	const float t0 = pat.lotime;
+	pat.mark = {{t0 + 2.0f, "Start 1"}, {t0 + 3.0f, "Gear up at 500 ft"}, {t0 + 4.0f, "Turn 270"},
+	            {t0 + 30.0f, "Level at 3000"}, {pat.hitime, "Stop 2"}};
+	mnw.totl_time = t0 + 30.0f;
+	LIVE_start("the replay bar with marks: ", clock_colon);
+	LIVE_keep_next("replay_bar_marks");
+	pass(3);
+	LIVE_stop();
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+	if (NR_ready()) {
+		EXPECT_GE(LIVE_numbers_read(), 3 * (2 + 5)) << "the clock and the marks' numbers were read";
+	}
+	pat.mark.clear();
 	choose_menu_item(1534);
 	pass(2);
 	EXPECT_EQ(mnw.replay_mode, 0);
