@@ -245,7 +245,9 @@ TEST_F(PrepdeskScreen, EveryNumberOfTheScreenAndItsWindowsReadsAsPrinted)
 		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 		// The altitude field and, in the briefing, at least the departure time, the altitude,
 		// the hours enroute and each paragraph's temperature, dewpoint and pressure.
-		if (NR_ready()) EXPECT_GE(LIVE_numbers_read(), 4 * 12) << "the briefing's numbers were read";
+		if (NR_ready()) {
+			EXPECT_GE(LIVE_numbers_read(), 4 * 12) << "the briefing's numbers were read";
+		}
 	}
 
 	// The notice before the briefing file is written, answered with Return.

@@ -537,7 +537,9 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 		for (int i = 0; i < 2; i++) pass();
 		LIVE_stop();
 		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
-		if (NR_ready()) EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
+		if (NR_ready()) {
+			EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
+		}
 		// The scale left of the plot runs from its top number down to the same with a minus,
 		// one place before the point.
 		GLR_text_record_start();
