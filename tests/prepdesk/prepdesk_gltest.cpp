@@ -224,7 +224,7 @@ static void run_steps(int)
 // the briefing's times ("0030 zulu"), cloud bases and altitudes in feet, hours enroute,
 // temperatures, winds and pressures read back from the pixels before each swap as printed,
 // point and sign included; no text over another or across a frame's edge. The windows: the
-// notice before the briefing file is written and the aircraft's file dialog.
+// notice before the briefing file is written, the credits and the aircraft's file dialog.
 TEST_F(PrepdeskScreen, EveryNumberOfTheScreenAndItsWindowsReadsAsPrinted)
 {
 	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
@@ -261,6 +261,15 @@ TEST_F(PrepdeskScreen, EveryNumberOfTheScreenAndItsWindowsReadsAsPrinted)
 	EXPECT_GT(LIVE_frames_read(), 0);
 	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 	EXPECT_TRUE(fs::exists(dir / PDK_BRIEF_FILE));
+
+	// The credits box, answered with Return.
+	LIVE_start("the credits: ");
+	SYS_InjectKey(SYS_VK_RETURN, 1);
+	SYS_InjectKey(SYS_VK_RETURN, 0);
+	APPLICATION_handlemenu(PDK_MENU_CREDITS);
+	LIVE_stop();
+	EXPECT_GT(LIVE_frames_read(), 0);
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 	pd_record_alerts();
 
 	// The aircraft's file dialog from the folder icon, cancelled.

@@ -511,8 +511,8 @@ TEST_F(WingshaperScreen, TheAngleAxisIsNumberedClearOfTheOtherTexts)
 // 0.2500", "Reynolds number 0.45 million"), the scale left of the plot ("2.000" down to
 // "-2.000", for the lift, the drag and the moment), the angles under the axis and the readouts
 // under the mouse, read back from the pixels before each swap as printed, point and sign
-// included; no text over another, across a tick, a grid line or a frame. The question before
-// New is read too, its window over the screen.
+// included; no text over another, across a tick, a grid line or a frame. The open dialog and
+// the question before New are read too.
 TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 {
 	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
@@ -562,10 +562,20 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 	ws.full_range = 0;
 	scale_type = 0;
 
+	// The open dialog, cancelled.
+	LIVE_start("the open dialog: ");
+	script = {nullptr, nullptr, [] { click(45, 28); }};
+	script_frame = 0;
+	APPLICATION_handlemenu(AFL_MENU_OPEN);
+	LIVE_stop();
+	EXPECT_GT(LIVE_frames_read(), 1);
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+
 	// The question before New, over the edited screen.
 	step_max_lift();
 	LIVE_start("the question before New: ");
 	script = {nullptr, nullptr, [] { click(mnw.win_dx - 80, 25); }};  // cancel
+	script_frame = 0;
 	APPLICATION_handlemenu(AFL_MENU_NEW);
 	LIVE_stop();
 	EXPECT_GT(LIVE_frames_read(), 2);
