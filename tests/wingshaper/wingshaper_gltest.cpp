@@ -139,6 +139,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		LIVE_stop();  // a reading a failed check left on
 		DLG_SetFrameHook(nullptr);
 		APPWIN_close();
 		fs::remove_all(dir);
