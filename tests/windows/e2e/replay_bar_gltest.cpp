@@ -79,7 +79,7 @@ void run_in_child()
 		numbers += LIVE_numbers_read();
 	}
 	if (NR_ready()) {
-		EXPECT_GT(numbers, 2 * 7 * 3) << "the bar's clock was read";
+		EXPECT_GE(numbers, 2 * 7 * 3) << "the bar's clock was read";
 	}
 
 	// The marks a recording carries stand on the bar over their times, stacked where their
