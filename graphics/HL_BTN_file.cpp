@@ -19,10 +19,10 @@ int BTN_select_file(float x, float y, string* name, string* path, int file_kind,
 	int result = 0;
 	if (mnw.mx >= x - 28.0f && mnw.mx <= x - 6.0f && mnw.my >= y - 8.0f && mnw.my <= y + 12.0f) {
 		stl.help_message = help;
-		if (mnw.mouse_clicked) {
-			if (BTN_file_dialog) BTN_file_dialog(window, file_kind, name, path);
-			result = 1;
-		}
+		// Only a file picked counts: a cancelled dialog leaves the field as it was, and its
+		// owner must not load the old file again (a program's untitled aircraft, never on
+		// disk, gave the alert that it could not be loaded).
+		if (mnw.mouse_clicked && BTN_file_dialog) result = BTN_file_dialog(window, file_kind, name, path) ? 1 : 0;
 	}
 	OGL_string(38, x, y, *name, 9999.0f, 100);
 	BTN_util_draw_label(x + 300.0f, y, 1, right);

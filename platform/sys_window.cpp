@@ -14,6 +14,7 @@ static int sys_depth_bits;
 static int sys_mode_wanted;
 static SDL_DisplayMode sys_mode;
 static unsigned sys_swaps;
+static void (*before_swap)() = nullptr;
 
 // Showing part of the back buffer (GLX_MESA_copy_sub_buffer): looked for once per window.
 typedef const char* (*query_extensions_fn)(Display*, int);
@@ -176,8 +177,14 @@ int SYS_GetDepthBits()
 void SYS_SwapBuffers()
 {
 	if (!sys_win) return;
+	if (before_swap) before_swap();
 	SDL_GL_SwapWindow(sys_win);
 	sys_swaps++;
+}
+
+void SYS_SetBeforeSwap(void (*hook)())
+{
+	before_swap = hook;
 }
 
 unsigned SYS_SwapCount()

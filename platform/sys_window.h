@@ -36,6 +36,10 @@ int SYS_GetDepthBits();
 void SYS_SwapBuffers();
 // Buffer swaps so far (over every window).
 unsigned SYS_SwapCount();
+// A function called with each finished frame just before its swap, while the back buffer still
+// holds it (a test reads the frame there; after the swap its contents are undefined). Null for
+// none.
+void SYS_SetBeforeSwap(void (*hook)());
 // 1 when a rectangle of the back buffer can be shown without a swap, the back buffer keeping
 // what it holds (the driver copies it to the window).
 int SYS_CanShowBackRect();

@@ -177,7 +177,9 @@ static void AFL_grid(float m)
 		const float v = -1.0f / s + (float)n * 0.05f / s;
 		if (std::fabs(v) <= 0.0001f) continue;
 		const float y = screen_y1 + (v * s + 1.0f) * 0.5f * (screen_y2 - screen_y1);
-		OGL_number(c, 336.0f, y - 3.0f, v, 5, 3, 101);
+		// At most 2 in size: one place before the point ("2.000" down to "-2.000"), ending
+		// where five cells from 336 did, its minus a cell further left.
+		OGL_number(c, 342.0f, y - 3.0f, v, 4, 3, 101);
 		OGL_line(c, 0.4f, screen_x1, y, screen_x2, y);
 	}
 	OGL_line(COL_WHITE, 1.0f, screen_x1, m, screen_x2, m);
@@ -186,25 +188,41 @@ static void AFL_grid(float m)
 static void AFL_ticks(int e1, int e2, float m)
 {
 	const int a1 = (int)ret_alpha(e1), a2 = (int)ret_alpha(e2);
-	// The angles in degrees under the axis: every 10 degrees, every 30 over the full circle.
-	// They stand between the axis's ticks and the grid line below it, the ends drawn inside
-	// the plot, clear of the scale's numbers left of it.
-	const int step = a2 - a1 > 90 ? 30 : 10;
 	for (int a = a1; a <= a2; a++) {
 		const float x = screen_x1 + (float)(a - a1) / (float)(a2 - a1) * (screen_x2 - screen_x1);
 		const float alpha = (a == -10 || a == 0 || a == 10) ? 1.0f : 0.25f;
 		OGL_line(COL_WHITE, alpha, x, m - 5.0f, x, m + 5.0f);
+	}
+}
+
+// The angles in degrees under the axis: every 10 degrees, every 30 over the full circle. They
+// stand between the axis's ticks and the grid line below it, the ends drawn inside the plot,
+// clear of the scale's numbers left of it. They are drawn last, each on a dark box: the curves
+// meet the axis at the ends of the full circle and the read-out line crosses it anywhere, and
+// either drawn over a number made another of it ("180" read "183", "-20" a "-" and a bar).
+static void AFL_angles(int e1, int e2, float m)
+{
+	const int a1 = (int)ret_alpha(e1), a2 = (int)ret_alpha(e2);
+	const int step = a2 - a1 > 90 ? 30 : 10;
+	for (int a = a1; a <= a2; a++) {
 		if (a % step != 0) continue;
+		const float x = screen_x1 + (float)(a - a1) / (float)(a2 - a1) * (screen_x2 - screen_x1);
 		const std::string label = std::to_string(a);
 		const float w = str_dx(label);
 		const float lx = AFL_hold(x - w * 0.5f, screen_x1 + 2.0f, screen_x2 - 2.0f - w);
+		OGL_grayrect(lx - 2.0f, m - 17.0f, lx + w + 1.0f, m - 6.0f, 0.9f);
 		OGL_string(COL_WHITE, lx, m - 15.0f, label, 9999.0f, 100);
 	}
 }
 
 static void AFL_curve(const float* table, float scale, int colour, int e1, int e2)
 {
-	OGL_setcolorINDEX(colour, 1.0f);
+	// The whole colour, alpha included: the drivers in use keep the alpha of the last colour
+	// given (the faint ticks' quarter) through a colour given without one, and the curves came
+	// out faint.
+	float c[4];
+	OGL_index_rgba(colour, 1.0f, c);
+	glColor4f(c[0], c[1], c[2], 1.0f);
 	glBegin(GL_LINE_STRIP);
 	for (int i = e1; i <= e2; i++) elementpoint(i, table[i] * scale);
 	glEnd();
@@ -253,6 +271,7 @@ void APPLICATION_update()
 	AFL_curve(f->cl[0][0], cls, COL_LIFT, e1, e2);
 	AFL_curve(f->cd[0][0], cds, COL_DRAG, e1, e2);
 	AFL_curve(f->cm[0][0], cms, COL_MOMENT, e1, e2);
+	AFL_angles(e1, e2, m);
 
 	AFL_readout(f);
 }

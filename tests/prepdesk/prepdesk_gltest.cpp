@@ -8,8 +8,10 @@
 #include <fstream>
 #include <vector>
 
+#include "aircraft/veh_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BTN.h"
 #include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
@@ -19,6 +21,8 @@
 #include "shell/hl_shell.h"
 #include "support/pd_support.h"
 #include "tests/support/app_window_gl.h"
+#include "tests/support/live_screen.h"
+#include "tests/support/number_reader.h"
 #include "tests/support/program_screen.h"
 #include "world/IO_apt.h"
 
@@ -70,6 +74,7 @@ protected:
 		ASSERT_GE(kpsp, 0);
 
 		ASSERT_TRUE(APPWIN_open("prepdesk test"));
+		ASSERT_TRUE(APPWIN_load_interface());  // the texts in their real glyphs
 		g_cs_input[0] = 0;
 		PDK_start_briefing();
 		ASSERT_TRUE(APPWIN_show_first_frame());
@@ -77,6 +82,8 @@ protected:
 	}
 	void TearDown() override
 	{
+		LIVE_stop();
+		DLG_SetFrameHook(nullptr);
 		APPWIN_close();
 		vec_apt.clear();
 		APT_rebuild_hash();
@@ -196,4 +203,92 @@ TEST_F(PrepdeskScreen, TheBriefingFileHoldsTheBriefingOnTheScreen)
 			EXPECT_NE(after.find("9000feet"), std::string::npos);
 		}
 	}
+}
+
+// Per-frame steps for the program's windows (the file dialog); a window outliving them closes.
+static std::vector<void (*)()> g_steps;
+static int g_step;
+static void press_at(float x, float y)  // queued only: a window's own loop takes it
+{
+	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 1, 0);
+	SYS_InjectMouseButton(PROG_px(x), PROG_py(y), 0, 0);
+}
+static void run_steps(int)
+{
+	if (g_step < (int)g_steps.size() && g_steps[g_step]) g_steps[g_step]();
+	if (++g_step > 300) g_done = 1;
+}
+
+// Every frame of the screen and of its windows as a person reads it at 1x: the altitude field,
+// the briefing's times ("0030 zulu"), cloud bases and altitudes in feet, hours enroute,
+// temperatures, winds and pressures read back from the pixels before each swap as printed,
+// point and sign included; no text over another or across a frame's edge. The windows: the
+// notice before the briefing file is written, the credits and the aircraft's file dialog.
+TEST_F(PrepdeskScreen, EveryNumberOfTheScreenAndItsWindowsReadsAsPrinted)
+{
+	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	pd::stg.dep_sel = ksbd;
+	pd::stg.arr_sel = kpsp;
+	pass();
+	const float altitudes[] = {5000.0f, 500.0f, 12500.0f, 99999.0f};
+	for (float alt : altitudes) {
+		const std::string where = "the briefing at " + std::to_string((int)alt) + " feet: ";
+		SCOPED_TRACE(where);
+		pd::stg.alt = alt;
+		LIVE_start(where);
+		click(830, 550);  // Brief
+		ASSERT_NE(pd::req.find(std::to_string((int)alt) + " feet"), std::string::npos) << pd::req;
+		LIVE_keep_next("prepdesk_" + std::to_string((int)alt));
+		pass();
+		LIVE_stop();
+		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+		// The altitude field and, in the briefing, at least the departure time, the altitude,
+		// the hours enroute and each paragraph's temperature, dewpoint and pressure.
+		if (NR_ready()) {
+			EXPECT_GE(LIVE_numbers_read(), 4 * 12) << "the briefing's numbers were read";
+		}
+	}
+
+	// The notice before the briefing file is written, answered with Return.
+	ALERT_SetTestHook(nullptr);
+	ALERT_window = MACIBM_alert_window;
+	LIVE_start("the notice before the briefing file: ");
+	SYS_InjectKey(SYS_VK_RETURN, 1);
+	SYS_InjectKey(SYS_VK_RETURN, 0);
+	APPLICATION_handlemenu(PDK_MENU_WRITE);
+	LIVE_stop();
+	EXPECT_GT(LIVE_frames_read(), 0);
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+	EXPECT_TRUE(fs::exists(dir / PDK_BRIEF_FILE));
+
+	// The credits box, answered with Return.
+	LIVE_start("the credits: ");
+	SYS_InjectKey(SYS_VK_RETURN, 1);
+	SYS_InjectKey(SYS_VK_RETURN, 0);
+	APPLICATION_handlemenu(PDK_MENU_CREDITS);
+	LIVE_stop();
+	EXPECT_GT(LIVE_frames_read(), 0);
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+	pd_record_alerts();
+
+	// The aircraft's file dialog from the folder icon, cancelled.
+	BTN_file_dialog = dialog_opensave;
+	// Its frames are read from its first: the frame that opened it was drawn in part only.
+	g_steps = {[] { LIVE_start("the aircraft's file dialog: "); }, [] { LIVE_keep_next("prepdesk_aircraft_dialog"); },
+	           nullptr, [] {
+		           LIVE_stop();
+		           press_at(45, 28);  // Cancel
+	           }};
+	g_step = 0;
+	DLG_SetFrameHook(run_steps);
+	click(700 - 17, 650 + 3);
+	LIVE_stop();
+	EXPECT_GE(LIVE_frames_read(), 3);
+	EXPECT_GT(g_step, 2) << "the dialog opened";
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+	// Cancelled, the dialog leaves the aircraft as it was, with no alert.
+	EXPECT_STREQ(veh[0].name, "untitled.acf");
+	EXPECT_TRUE(pd_alerts.empty()) << pd_alerts[0].lines[0];
+	BTN_file_dialog = nullptr;
 }

@@ -841,6 +841,17 @@ TEST_F(Dialog, TheFileFieldRunsTheDialogAndTakesThePick)
 	EXPECT_EQ(path, aircraft() + "alpha.ACF");
 }
 
+TEST_F(Dialog, TheFileFieldCancelledKeepsItsFileAndReportsNoPick)
+{
+	script = {[] { click(45, 28); }};  // Cancel
+	string name = "kept.acf", path = "kept path";
+	click(83, 403);
+	pass();
+	EXPECT_EQ(BTN_select_file(100, 400, &name, &path, 4, 998, "Plane"), 0);
+	EXPECT_EQ(name, "kept.acf");
+	EXPECT_EQ(path, "kept path");
+}
+
 TEST_F(Dialog, ClosingTheProgramEndsTheDialog)
 {
 	script = {[] { SYS_InjectClose(); }};

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BITMAP.h"
+#include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "platform/sys_window.h"
@@ -29,6 +33,25 @@ bool APPWIN_open(const char* title)
 	g_OGL_inited = 1;
 	g_done = 0;
 	return true;
+}
+
+bool APPWIN_load_interface()
+{
+	const std::string bitmaps = std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/";
+	EXPECT_TRUE(std::filesystem::exists(bitmaps + "interface.png")) << "the installation folder is assembled";
+	if (!std::filesystem::exists(bitmaps + "interface.png")) return false;
+	const std::string kept = bmp_path;
+	bmp_path = bitmaps;
+	OGL_init_scratch();
+	// The window's context is new: the bindings kept of an earlier test's context are gone.
+	OGL_reset_bind_cache();
+	// The driver's texture limits are probed first, or the sheet is loaded shrunk to a blur.
+	OGL_probe_and_report();
+	const int loaded = OGL_texbmp(-100, 468, -110, "interface.png");
+	EXPECT_EQ(loaded, 1) << "the interface sheet loads";
+	if (loaded) OGL_colors_from_interface(scratch_array);
+	bmp_path = kept;
+	return loaded == 1;
 }
 
 bool APPWIN_show_first_frame()

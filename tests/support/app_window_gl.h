@@ -8,6 +8,11 @@
 // window opens.
 bool APPWIN_open(const char* title);
 
+// The interface sheet of the installation folder (VL_INSTALL_DIR) loaded as the shell's start-up
+// loads it, with the colours it carries: the texts then draw with their real glyphs rather than
+// as blocks. False (with the failure recorded) when the folder is not assembled.
+bool APPWIN_load_interface();
+
 // The program's main window started and event passes run until its first frame is drawn (at
 // most 200); false (with the failure recorded) when it never is.
 bool APPWIN_show_first_frame();

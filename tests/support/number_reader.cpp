@@ -20,6 +20,8 @@ namespace {
 // Reading frames of the number fonts 101 and 102 (one sheet, two pitches).
 GR_frame g_frame;
 bool g_frame_ok = false;
+// The proportional font 100's frame, for the number words.
+GR_frame g_frame_100;
 
 using rgb = std::array<int, 3>;
 
@@ -56,6 +58,9 @@ bool NR_read_font(const std::string& sheet)
 	if (!OGL_font_cell(101, &tex, &s, &t, &ds, &dt, &pitch)) return false;
 	const int zero = OGL_glyph_index('0');
 	g_frame_ok = GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), &g_frame);
+	if (g_frame_ok && OGL_font_cell(100, &tex, &s, &t, &ds, &dt, &pitch) &&
+	    GR_frame_of_zero(GR_crop(atlas, (int)s + zero * (int)ds, (int)t, (int)ds, (int)dt), &g_frame_100))
+		g_frame_100.proportional = true;
 	return g_frame_ok;
 }
 
@@ -63,7 +68,7 @@ bool NR_ready() { return g_frame_ok && GR_font_ready(); }
 
 bool NR_is_number(const glr_text& t)
 {
-	if ((t.charset != 101 && t.charset != 102) || t.text.find_first_of("0123456789") == std::string::npos) return false;
+	if ((t.charset != 101 && t.charset != 102 && t.charset != NR_WORD) || t.text.find_first_of("0123456789") == std::string::npos) return false;
 	return t.text.find_first_not_of("0123456789.,-x") == std::string::npos;
 }
 
@@ -111,8 +116,11 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 		tl_box all = ink[i][0];
 		for (const tl_box& b : ink[i])
 			all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
-		// The ink with a blank ring of a pixel, and the rows a comma reaches below the foot.
-		const int x0 = (int)all.x0 - 1 + dx, x1 = (int)all.x1 + 1 + dx, y0 = (int)all.y0 - 2, y1 = (int)all.y1 + 1;
+		// The ink with a blank ring of a pixel, and the rows a comma reaches below the foot
+		// when the number prints one (a line under a number without one, a blank row below
+		// its foot, stands clear of it as on the other sides).
+		const int below = printed.find(',') != std::string::npos ? 2 : 1;
+		const int x0 = (int)all.x0 - 1 + dx, x1 = (int)all.x1 + 1 + dx, y0 = (int)all.y0 - below, y1 = (int)all.y1 + 1;
 		if (x0 < 0 || y0 < 0 || x1 >= w || y1 >= h) continue;
 		// The ground is the colour of the blank ring; the text's colour the one most seen off the
 		// ground. A pixel is ink where it stands nearer the text's colour than the ground's.
@@ -131,18 +139,66 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 				const rgb c = pixel(px, w, x, y);
 				pic.px(x - x0, y - y0) = !off.empty() && distance(c, ink) < distance(c, ground) ? 1.0f : 0.0f;
 			}
-		const std::string seen = GR_read_number(pic, g_frame, "0123456789-,x", true);
+		const std::string seen = GR_read_number(pic, t.charset == NR_WORD ? g_frame_100 : g_frame, "0123456789-,x", true);
 		if (read) ++*read;
 		if (seen == printed) continue;
 		char at[64];
-		std::snprintf(at, sizeof at, " at (%d, %d)", x0 + 1, y0 + 2);
+		std::snprintf(at, sizeof at, " at (%d, %d)", x0 + 1, y0 + below);
 		out.push_back(where + "the number \"" + printed + "\" reads \"" + seen + "\"" + at + "\n" + GR_art(pic));
 	}
 	return out;
 }
 
+namespace {
+
+// Whether a word is a number: a leading minus, digits, a point between digits at most.
+bool number_word(const std::string& w)
+{
+	size_t k = w.size() > 1 && w[0] == '-' ? 1 : 0;
+	const size_t point = w.find('.');
+	if (point != std::string::npos && (point == k || point + 1 == w.size() || w.find('.', point + 1) != std::string::npos))
+		return false;
+	return k < w.size() && w.find_first_not_of("0123456789.", k) == std::string::npos;
+}
+
+}  // namespace
+
+void NR_number_words(const std::vector<glr_text>& texts, std::vector<glr_text>* words, std::vector<std::vector<tl_box>>* word_ink)
+{
+	words->clear();
+	word_ink->clear();
+	for (const glr_text& t : texts) {
+		if (t.charset != 100 || t.cells.size() < 4 * t.codes.size()) continue;
+		size_t k = 0;
+		while (k < t.codes.size()) {
+			// A word: up to a blank or the next line (a wrapped text's cells step down).
+			size_t end = k;
+			while (end < t.codes.size() && t.codes[end] != ' ' && t.cells[4 * end + 1] == t.cells[4 * k + 1]) end++;
+			size_t last = end;
+			while (last > k && std::string(",.:;").find((char)t.codes[last - 1]) != std::string::npos) last--;
+			std::string w;
+			for (size_t i = k; i < last; i++) w += (char)t.codes[i];
+			if (number_word(w)) {
+				glr_text n = t;
+				n.text = w;
+				n.codes.assign(t.codes.begin() + k, t.codes.begin() + last);
+				n.cells.assign(t.cells.begin() + 4 * k, t.cells.begin() + 4 * last);
+				word_ink->push_back(TL_ink_of(n));
+				n.charset = NR_WORD;
+				words->push_back(n);
+			}
+			k = end == k ? k + 1 : end;
+		}
+	}
+}
+
 #else
 bool NR_is_number(const glr_text&) { return false; }
+void NR_number_words(const std::vector<glr_text>&, std::vector<glr_text>* words, std::vector<std::vector<tl_box>>* word_ink)
+{
+	words->clear();
+	word_ink->clear();
+}
 bool NR_read_font(const std::string&) { return true; }
 bool NR_ready() { return false; }
 std::vector<std::string> NR_number_problems(const std::vector<glr_text>&, const std::string&, int* read, int, int)

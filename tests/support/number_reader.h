@@ -20,6 +20,17 @@ bool NR_ready();
 // Whether a recorded text is a number as described above.
 bool NR_is_number(const glr_text& t);
 
+// The font of a number word (below): a number set in the proportional font 100 among words,
+// read against that font's zero.
+const int NR_WORD = 1100;
+// The numbers that stand as words in the texts of the proportional font 100 (a briefing's
+// "0030 zulu", "2500 scattered," or "1.4 hours", an axis's "-20"): each word between blanks, a
+// line's ends or the text's ends, less a closing comma, full stop, colon or semicolon, made of
+// digits with a leading minus and a point between digits at most, becomes a text of its own
+// in the font NR_WORD, with its ink in `word_ink`. NR_number_problems reads them.
+void NR_number_words(const std::vector<glr_text>& texts, std::vector<glr_text>* words,
+                     std::vector<std::vector<tl_box>>* word_ink);
+
 // One finding per number that does not read as printed, led by `where`. `ink` is each text's
 // shown ink (TL_ink_of less what the caller knows to be covered); a number partly hidden or
 // clipped is skipped. The back buffer's lower-left w x h pixels are read. `read` counts the

@@ -4,6 +4,7 @@
 // lost saves, discards or cancels as answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@
 #include "platform/sys_window.h"
 #include "programs/wingshaper/AFL_MAIN.h"
 #include "tests/support/app_window_gl.h"
+#include "tests/support/live_screen.h"
+#include "tests/support/number_reader.h"
 #include "support/ws_support.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/text_layout.h"
@@ -121,6 +124,7 @@ protected:
 		install_airfoil();
 
 		ASSERT_TRUE(APPWIN_open("wingshaper test"));
+		ASSERT_TRUE(APPWIN_load_interface());  // the texts in their real glyphs
 		script.clear();
 		script_frame = 0;
 		DLG_SetFrameHook(run_script);
@@ -135,6 +139,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		LIVE_stop();  // a reading a failed check left on
 		DLG_SetFrameHook(nullptr);
 		APPWIN_close();
 		fs::remove_all(dir);
@@ -501,4 +506,79 @@ TEST_F(WingshaperScreen, TheAngleAxisIsNumberedClearOfTheOtherTexts)
 		EXPECT_TRUE(all.empty()) << all;
 	}
 	ws.full_range = 0;
+}
+
+// Every frame of the screen as a person reads it at 1x: the fields' values ("Cl at zero
+// 0.2500", "Reynolds number 0.45 million"), the scale left of the plot ("2.000" down to
+// "-2.000", for the lift, the drag and the moment), the angles under the axis and the readouts
+// under the mouse, read back from the pixels before each swap as printed, point and sign
+// included; no text over another, across a tick, a grid line or a frame. The open dialog and
+// the question before New are read too.
+TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
+{
+	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	const struct {
+		const char* name;
+		int full_range, scale;
+		float mouse_x;
+		const char* top;  // the scale's number at the top of the plot
+	} cases[] = {
+	    {"lift scale", 0, 0, 500.0f, "2.000"},  {"drag scale", 0, 1, 900.0f, "0.020"},
+	    {"moment scale", 0, 2, 380.0f, "1.000"}, {"full circle", 1, 0, 700.0f, "2.000"},
+	    {"full circle, drag", 1, 1, 997.0f, "2.000"},
+	};
+	for (const auto& c : cases) {
+		LIVE_start(std::string(c.name) + ": ");
+		ws.full_range = c.full_range;
+		scale_type = c.scale;
+		move(c.mouse_x, 300);
+		for (int i = 0; i < 3; i++) pass();
+		move(60, 568);  // off the plot and the fields: the read-out line stays, no help shows
+		LIVE_keep_next(std::string("wingshaper_") + std::to_string(c.full_range) + std::to_string(c.scale));
+		for (int i = 0; i < 2; i++) pass();
+		LIVE_stop();
+		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+		if (NR_ready()) {
+			EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
+		}
+		// The scale left of the plot runs from its top number down to the same with a minus,
+		// one place before the point.
+		GLR_text_record_start();
+		pass();
+		GLR_text_record_stop();
+		std::vector<std::string> scale;
+		for (const glr_text& t : GLR_texts())
+			if (t.charset == 101 && !t.cells.empty() && t.cells[0] < 370.0f && t.cells[0] > 330.0f) {
+				std::vector<std::pair<float, char>> shown;  // as it reads, left to right
+				for (size_t k = 0; k < t.text.size() && 4 * k < t.cells.size(); k++) shown.push_back({t.cells[4 * k], t.text[k]});
+				std::sort(shown.begin(), shown.end());
+				std::string n;
+				for (const auto& g : shown) n += g.second;
+				scale.push_back(n);
+			}
+		ASSERT_EQ(scale.size(), 40u) << c.name;
+		EXPECT_EQ(scale.front(), "-" + std::string(c.top)) << c.name;
+		EXPECT_EQ(scale.back(), c.top) << c.name;
+	}
+	ws.full_range = 0;
+	scale_type = 0;
+
+	// The open dialog, cancelled.
+	LIVE_start("the open dialog: ");
+	script = {nullptr, nullptr, [] { click(45, 28); }};
+	script_frame = 0;
+	APPLICATION_handlemenu(AFL_MENU_OPEN);
+	LIVE_stop();
+	EXPECT_GT(LIVE_frames_read(), 1);
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+
+	// The question before New, over the edited screen.
+	step_max_lift();
+	LIVE_start("the question before New: ");
+	script = {nullptr, nullptr, [] { click(mnw.win_dx - 80, 25); }};  // cancel
+	script_frame = 0;
+	APPLICATION_handlemenu(AFL_MENU_NEW);
+	LIVE_stop();
+	EXPECT_GT(LIVE_frames_read(), 2);
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 }
