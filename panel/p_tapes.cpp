@@ -178,6 +178,13 @@ void drum_column(int tex, int col, float X0, float Y0, float lft, float rgt, flo
 	};
 	part(-half, cut, centre - half + f * pitch);  // the digit it rests on, moving down and out
 	part(cut, half, centre + cell - half);        // the next one, coming in from the top
+	if (PANEL_glyph_watch && !PANEL_recorder) {
+		// At rest the window shows digit `lo` whole (10 is the zero above the nine).
+		const char shows = f == 0.0f ? (char)('0' + (int)lo % 10) : '~';
+		const float zc = bot + 1.5f * cell;  // the middle of the zero's cell
+		PANEL_watch_glyph(tex, shows, true, X0 + lft * k, Y0 - half * k, X0 + rgt * k, Y0 + half * k, lft,
+		                  centre - half + f * pitch, rgt, centre + half + f * pitch, lft, zc - half, rgt, zc + half);
+	}
 }
 
 }  // namespace
