@@ -119,6 +119,9 @@ protected:
 		nav.alt_hold_ft_dial = nav.alt_hold_ft_use = 6000.0f;
 		nav.vvi_hold_fpm = 1200.0f;
 		f.ENGN_tacrad[0] = 2350.0f * 3.14159265f / 30.0f;
+		// Radio heads tuned as a flight would have them (every place of the head shows a digit).
+		nav.Nfreq[0] = 11170, nav.NfreqSTDBY[0] = 10935, nav.Nfreq[1] = 11390, nav.NfreqSTDBY[1] = 11685;
+		nav.Cfreq[0] = 12180, nav.CfreqSTDBY[0] = 13265, nav.Cfreq[1] = 12395, nav.CfreqSTDBY[1] = 11810;
 	}
 	// Day: the sky's full light. Night: a dark sky, the cockpit's flood light on the panel.
 	static void light(bool night)
