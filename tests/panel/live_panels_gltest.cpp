@@ -56,9 +56,6 @@ struct known_cause {
 	const char* cause;
 };
 const known_cause KNOWN[] = {
-    {98, "the altimeter's counter drums: on the airliners' panels the slot is drawn at 0.85, the drums' 8 x 12 "
-         "cells blur to 7 x 10 pixels and their bold zeros and nines fill in; on the orbiter's (0.8) the drum "
-         "window is shorter than the glyph and cuts the tops of the digits"},
     {178, "the waypoint element: 5-texel cells drawn at 0.9, the digits' ink meets its neighbours'"},
     {198, "the round N1 gauge's counter: 7 x 8 cells drawn at 0.9 in a box whose frame lies a pixel from the digits"},
     {205, "the round EGT gauge's counter: 7 x 8 cells drawn at 0.9 in a box whose frame lies a pixel from the digits"},
