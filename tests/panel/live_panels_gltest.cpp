@@ -56,7 +56,6 @@ struct known_cause {
 	const char* cause;
 };
 const known_cause KNOWN[] = {
-    {178, "the waypoint element: 5-texel cells drawn at 0.9, the digits' ink meets its neighbours'"},
     {169, "the heading readout over the compass rose: the heading bug riding the rose's rim touches its digits "
           "from below while the bug stands within a few degrees of the heading"},
     {117, "the HSI's digit beside its bezel: at night the lit bezel's edge runs along the digit's top"},

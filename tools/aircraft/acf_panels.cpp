@@ -217,7 +217,9 @@ void airliner(int engines)
 	put(175, 140, 90, 0.85f);
 	put(176, 215, 90, 0.9f);
 	put(177, 280, 90, 0.9f);
-	put(178, 345, 90, 0.9f);
+	// The waypoint's time and distance are cells of 5 pixels: at full size, as their font is
+	// drawn (at 0.9 each digit's ink met the next one's: "1500" read "154").
+	put(178, 345, 90);
 	// The flight management computer and the pathway display stand in the lower corners of
 	// the windscreen, clear of the head-up display and the posts: the panel below is full.
 	put(374, 870, 616);
