@@ -58,7 +58,6 @@ struct known_cause {
 const known_cause KNOWN[] = {
     {169, "the heading readout over the compass rose: the heading bug riding the rose's rim touches its digits "
           "from below while the bug stands within a few degrees of the heading"},
-    {117, "the HSI's digit beside its bezel: at night the lit bezel's edge runs along the digit's top"},
 };
 const char* known_cause_of(int kind)
 {
