@@ -48,24 +48,6 @@ const shipped SHIPPED[] = {
 // for the reader at 1x: below them the standard font itself no longer tells 8 from 0 or 4 from 9.
 const float SMALLEST_CAP = 6.0f, NARROWEST = 4.0f;
 
-// Readouts that misread for a cause outside the drawing code, by instrument kind: the findings are
-// kept as notes with the cause (the face and strip pictures are drawn by the instrument art's
-// generator, the slots' sizes by the aircraft generator's panel layout).
-struct known_cause {
-	int kind;
-	const char* cause;
-};
-const known_cause KNOWN[] = {
-    {169, "the heading readout over the compass rose: the heading bug riding the rose's rim touches its digits "
-          "from below while the bug stands within a few degrees of the heading"},
-};
-const char* known_cause_of(int kind)
-{
-	for (const known_cause& k : KNOWN)
-		if (k.kind == kind) return k.cause;
-	return nullptr;
-}
-
 // One readout as drawn: a run of cells side by side from one strip of one slot.
 struct readout {
 	std::vector<PANEL_seen_glyph> cells;
@@ -265,11 +247,6 @@ protected:
 			float ground = 1.0f;
 			const std::string seen_as = NR_read_box(px, PANEL_W, x0, y0, x1, y1, r.frame, candidates, &pic, &ground);
 			++*read;
-			const char* known = known_cause_of(r.cells[0].kind);
-			if (known && (seen_as != printed || ground < 0.9f)) {
-				small->push_back(where + named(r) + " \"" + printed + "\" reads \"" + seen_as + "\": " + known);
-				continue;
-			}
 			if (seen_as != printed)
 				problems->push_back(where + named(r) + " shows \"" + printed + "\" but reads \"" + seen_as + "\"\n" +
 				                    GR_art(pic));
@@ -307,7 +284,7 @@ TEST_P(LivePanels, EveryShippedPanelReadsAsItsValuesByDayAndAtNight)
 	std::string notes;
 	for (const std::string& s : small) notes += s + "\n";
 	if (!small.empty()) RecordProperty("not_read", notes);
-	std::printf("%s: %d readouts read by day, %d at night; too small to read or misread for a known cause:\n%s", GetParam().name, read_day,
+	std::printf("%s: %d readouts read by day, %d at night; too small to read:\n%s", GetParam().name, read_day,
 	            read_night, notes.c_str());
 }
 
