@@ -93,6 +93,7 @@ protected:
 		nav.baro_setting_HG = 29.92f;
 		nav.alt_hold_ft_dial = nav.alt_hold_ft_use = 6000.0f;
 		nav.vvi_hold_fpm = 1200.0f;
+		atm.wind_dir_true = 270.0f, atm.wind_spd_msc = 10.0f;  // a wind of two places (19 kt), whatever ran before
 		f.ENGN_tacrad[0] = 2350.0f * 3.14159265f / 30.0f;
 		// Radio heads tuned as a flight would have them (every place of the head shows a digit).
 		nav.Nfreq[0] = 11170, nav.NfreqSTDBY[0] = 10935, nav.Nfreq[1] = 11390, nav.NfreqSTDBY[1] = 11685;
