@@ -217,7 +217,10 @@ void update_art_horiz()
 		}
 	}
 	PANEL_clip_end();
-	plot_ins_overlay(0, 0, 0, 0, 1, lit, 0, 4);
+	// The round horizons' bezel takes the panel's light as every bezel does (drawn in the lit
+	// colour it stood out at night in its day grey, its edge lit along the HSI's course digits
+	// below it); the glass elements' frame is part of their lit display.
+	plot_ins_overlay(0, 0, 0, 0, 1, K->cells == 7 ? lit : 0, 0, 4);
 	if (K->knob) {
 		if (K->kind == 524) update_rhe(hw, -1.05f * hh, 517);
 		else update_rhe(0.8f * hw, -0.8f * hh, 517);

@@ -267,7 +267,9 @@ void update_eng_asi(int en, int side)
 
 	float ang_val = rule(g, en, g.value);
 	float dig_val = g.value * g.dig_scale + g.dig_offset;
-	if (counter_kind(k)) plot_solid_0_10_vert(0, -23, dig_val, g.dig_use, 0, 1, lit_all);
+	// The systems display's round gauges have a taller counter window, set a unit lower to keep
+	// clear of the scale's lowest numerals.
+	if (counter_kind(k)) plot_solid_0_10_vert(0, in_range(k, 196, 205) ? -24.0f : -23.0f, dig_val, g.dig_use, 0, 1, lit_all);
 	if (is_round) {
 		plot_ins_overlay(g.xc, g.yc, ang_val, 0, 1, lit_all, 1, 2);
 	} else if (power > 0.1f) {

@@ -83,7 +83,13 @@ void round_form(const hsi_angles& a, bool arc)
 	if (a.valid) plot_ins_overlay(x, y, a.obs, gps ? 6 : 1, 9, 1, 1, 2);
 	if (arc) PANEL_clip_end();
 	else plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 3);
-	NUM_plot_value(a.hdg, -1.5f * w_of(4) / 16.0f, h_of(3) * 0.5f - cus_dat_2[k] + 3.0f, 3, 0, 0, 3);
+	// The heading readout stands on a dark box of its own, its cells and a pixel or more round
+	// them, drawn over the rose: the heading bug and the lubber mark riding the rose's rim
+	// touched its digits from below while the bug stood within a few degrees of the heading
+	// ("243" read "797"); they pass behind the box.
+	const float cw = w_of(4) / 16.0f, rh = h_of(4) / 3.0f, hx = -1.5f * cw, hy = h_of(3) * 0.5f - cus_dat_2[k] + 3.0f;
+	if (!arc) PANEL_fill(15, 1.0f, hx - 1.5f, hy - 6.0f - 1.5f, 3.0f * cw + 3.0f, rh + 3.0f);
+	NUM_plot_value(a.hdg, hx, hy, 3, 0, 0, 3);
 }
 
 }  // namespace

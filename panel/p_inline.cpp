@@ -14,6 +14,15 @@
 
 std::vector<PANEL_quad>* PANEL_recorder = nullptr;
 std::vector<PANEL_clip_mark>* PANEL_clip_recorder = nullptr;
+std::vector<PANEL_seen_glyph>* PANEL_glyph_watch = nullptr;
+
+void PANEL_watch_glyph(int tex, char shows, bool drum, float x0, float y0, float x1, float y1, float u0, float v0,
+                       float u1, float v1, float zu0, float zv0, float zu1, float zv1)
+{
+	if (!PANEL_glyph_watch) return;
+	PANEL_glyph_watch->push_back(
+	    {ins_index, ins_type, tex, shows, drum, x0, y0, x1, y1, u0, v0, u1, v1, zu0, zv0, zu1, zv1});
+}
 
 namespace {
 
@@ -244,6 +253,12 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
 		record(en, 42, px, py, s, t);
 		return;
 	}
+	if (PANEL_glyph_watch && input >= 0 && input < 16) {
+		static const char cells[] = "0123456789._-: |";
+		float r0 = dig_from_right * dy;
+		PANEL_watch_glyph(en, cells[input], false, x, y, x + w, y + h, input * dx, r0, (input + 1) * dx, r0 + dy,
+		                  0.0f, r0, dx, r0 + dy);
+	}
 	if (held_digits_col >= 0) {
 		float px[4] = {x, x, x + w, x + w}, py[4] = {y, y + h, y + h, y};
 		float s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
@@ -322,6 +337,12 @@ void TEXT_plot_string(float x, float y, std::string input, float row, float num_
 		float s1 = TEXT_cell(ch) * ds, s2 = s1 + ds;
 		float px[4] = {X, X, X + w, X + w}, py[4] = {Y, Y + h, Y + h, Y};
 		float s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
+		if (PANEL_glyph_watch && !PANEL_recorder) {
+			const int c = TEXT_cell(ch);
+			const char shows = c == 0 ? ' ' : (ch >= 'a' && ch <= 'z') ? (char)(ch - 'a' + 'A') : ch;
+			PANEL_watch_glyph(tex, shows, false, X, Y, X + w, Y + h, c * dx, row * dy, (c + 1) * dx, (row + 1) * dy,
+			                  dx, row * dy, 2 * dx, (row + 1) * dy);
+		}
 		emit(tex, col, px, py, s, t);
 		X += w;
 	}

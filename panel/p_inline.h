@@ -58,3 +58,21 @@ struct PANEL_clip_mark {
 	bool end;
 };
 extern std::vector<PANEL_clip_mark>* PANEL_clip_recorder;
+
+// Watching a live panel: while PANEL_glyph_watch points at a list, every cell of a digit or text
+// strip and every drum column the kit draws is also kept there (and drawn as ever), with the
+// character it shows and the strip's zero beside it, so that a test can cut each readout out of
+// the drawn window and read it as a person would.
+struct PANEL_seen_glyph {
+	int slot, kind;          // the slot drawn and its instrument kind
+	int tex;                 // the strip's texture
+	char shows;              // the character the cell holds: ' ' for a blank, '~' for a drum between digits
+	bool drum;               // a drum column (its box is the counter's window on the drum)
+	float x0, y0, x1, y1;    // the box drawn, window pixels
+	float u0, v0, u1, v1;    // the strip's texels drawn in that box
+	float zu0, zv0, zu1, zv1;  // the texels of the strip's zero beside it (same row, same size)
+};
+extern std::vector<PANEL_seen_glyph>* PANEL_glyph_watch;
+// Keeps one drawn cell while the watch is on.
+void PANEL_watch_glyph(int tex, char shows, bool drum, float x0, float y0, float x1, float y1, float u0, float v0,
+                       float u1, float v1, float zu0, float zv0, float zu1, float zv1);

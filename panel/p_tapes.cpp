@@ -19,6 +19,7 @@ float trunc_f(float v) { return (float)(int)v; }
 float round_out(float v) { return (float)(int)(v < 0.0f ? v - 0.5f : v + 0.5f); }
 float lo_of(float a, float b) { return a < b ? a : b; }
 float hi_of(float a, float b) { return a > b ? a : b; }
+const float GLYPH_COLUMN_WIDE = 14.0f;  // the altitude drums' and dial counters' columns; narrower ones set the glyph a column in
 float lim(float v, float a, float b) { return v < lo_of(a, b) ? lo_of(a, b) : (v > hi_of(a, b) ? hi_of(a, b) : v); }
 
 int layer_tex(int layer) { return 7942 + 300 * (layer - 1) + ins_index; }
@@ -162,14 +163,37 @@ namespace {
 // and no more than the counter's window) shows the digit it rests on whole, and while it rolls
 // the part of that digit still in the window and the part of the next come in at the other edge,
 // each cut from its own cell. Rows count up the strip, as the window's y does.
-void drum_column(int tex, int col, float X0, float Y0, float lft, float rgt, float bot, float top, float hh, float D)
+//
+// A counter drawn smaller than its picture (`ink_x` >= 0, the screen x of the middle of the
+// column's glyph) keeps its digits at one strip pixel a screen pixel: scaled down, a 5 x 7 glyph
+// blurs to 4 x 6 pixels and its strokes fill in ("2992" read "7777"). The column then shows
+// `span` strip columns from the blank one before the glyph (the next column's quad starts where
+// this one ends) and an odd number of rows about the glyph's middle, as many as the scaled
+// window holds, on whole pixels.
+void drum_column(int tex, int col, float X0, float Y0, float lft, float rgt, float bot, float top, float hh, float D,
+                 float ink_x, float span)
 {
 	float cell = (top - bot) / 14.0f;
 	float pitch = lo_of(2.0f * hh, 0.75f * cell);
 	if (!(pitch > 0.0f)) return;
 	float lo = std::floor(D), f = D - lo;
 	float centre = bot + (lo + 1.5f) * cell;  // the middle of the cell of digit `lo`
-	float k = ins_size, half = 0.5f * pitch, cut = half - f * pitch;  // where the two digits meet
+	float k = ins_size, shift = 0.0f;
+	if (ink_x >= 0.0f) {
+		float rows = std::floor(pitch * k);
+		if (std::fmod(rows, 2.0f) == 0.0f) rows -= 1.0f;
+		if (rows < 1.0f) return;
+		pitch = rows;
+		shift = -0.5f;  // the glyph's seven rows stand a half row below the cell's middle
+		centre += shift;
+		Y0 += 0.5f;  // an odd window on whole pixels
+		// The strip's glyph stands a column in from its column's left, two in the wide ones.
+		float lead = rgt - lft < GLYPH_COLUMN_WIDE ? 1.0f : 2.0f;
+		lft = lft + lead - 1.0f, rgt = lo_of(lft + span, rgt);
+		X0 = std::floor(ink_x - 3.5f + 0.5f) - lft;
+		k = 1.0f;
+	}
+	float half = 0.5f * pitch, cut = half - f * pitch;  // where the two digits meet
 	auto part = [&](float y0, float y1, float r0) {  // window rows y0..y1 from strip row r0 up
 		if (!(y1 > y0)) return;
 		float px[4] = {X0 + lft * k, X0 + lft * k, X0 + rgt * k, X0 + rgt * k};
@@ -181,6 +205,13 @@ void drum_column(int tex, int col, float X0, float Y0, float lft, float rgt, flo
 	};
 	part(-half, cut, centre - half + f * pitch);  // the digit it rests on, moving down and out
 	part(cut, half, centre + cell - half);        // the next one, coming in from the top
+	if (PANEL_glyph_watch && !PANEL_recorder) {
+		// At rest the window shows digit `lo` whole (10 is the zero above the nine).
+		const char shows = f == 0.0f ? (char)('0' + (int)lo % 10) : '~';
+		const float zc = bot + 1.5f * cell + shift;  // the middle of the zero's cell
+		PANEL_watch_glyph(tex, shows, true, X0 + lft * k, Y0 - half * k, X0 + rgt * k, Y0 + half * k, lft,
+		                  centre - half + f * pitch, rgt, centre + half + f * pitch, lft, zc - half, rgt, zc + half);
+	}
 }
 
 }  // namespace
@@ -237,8 +268,16 @@ void plot_solid_0_10_vert(float x, float y, float value, int digits, int cell, i
 	float X0 = round_out(mnw.win_x + (x - lft[0] - (rgt[digits - 1] - lft[0]) * 0.5f) * ins_size);
 	float Y0 = round_out(mnw.win_y + y * ins_size);
 	float hh = round_out(H(win) * 0.5f) - 1.0f;
+	// The round altimeters' and the systems display's round gauges' counters, on the big panels
+	// drawn below full size: their digits at whole pixels, set about the window's middle two
+	// blank columns apart at most (7 pixels a digit), which keeps them clear of the needles
+	// passing the window's ends.
+	const bool whole = ((kind >= 97 && kind <= 99) || kind == 526 || (kind >= 196 && kind <= 205)) && ins_size < 1.0f;
+	const float mid = X0 + (lft[0] + 0.5f * (rgt[digits - 1] - lft[0])) * ins_size;
 	for (int i = 0; i < digits; i++) {
-		drum_column(tex, lit ? 42 : 0, X0, Y0, lft[i], rgt[i], bot[i], top[i], hh, d[6 - digits + i]);
+		float ink_x = -1.0f, p = lo_of(std::floor((rgt[i] - lft[i]) * ins_size), 7.0f);
+		if (whole) ink_x = mid + ((float)i - 0.5f * (float)(digits - 1)) * p;
+		drum_column(tex, lit ? 42 : 0, X0, Y0, lft[i], rgt[i], bot[i], top[i], hh, d[6 - digits + i], ink_x, p);
 	}
 	if (cell >= 0) plot_ins_overlay(x, y, 0, cell, (float)cells, lit, 0, 3);
 }

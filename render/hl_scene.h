@@ -35,6 +35,10 @@ void SCN_projection();
 // 1 when the screen background stage applies to the view, 1 when the panel stage does.
 int SCN_background_applies(int view);
 int SCN_panel_applies(int view);
+// The cockpit's flood light on the panel: with the cockpit light on, each channel of the light
+// the panel is drawn in is raised to the panel brightness (in red when the panel has no lit
+// picture of its own). The caller puts the scene's light back after the panel.
+void SCN_flood_panel_light();
 // Window rows, from the foot, that the cockpit background drawn later in the render covers
 // with opaque texels whatever its look-up offset between osy_lo and osy_hi: opaque_rows texel
 // rows of the 1024-unit picture, the 2-D window spanning y1_pix to y2_pix over y_res rows.

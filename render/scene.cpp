@@ -279,6 +279,21 @@ static void world_stages(const float* sky_frame)
 	VLPDoDrawingHook(12);
 }
 
+void SCN_flood_panel_light()
+{
+	if (!ren.cockpit_lite_on) return;
+	float p = ren.pan_brt;
+	if (ren.view_bmp_avail[8]) {
+		r_manual_lighting = fltmax2(r_manual_lighting, p);
+		g_manual_lighting = fltmax2(g_manual_lighting, p);
+		b_manual_lighting = fltmax2(b_manual_lighting, p);
+	} else {
+		r_manual_lighting = fltmax2(r_manual_lighting, 0.8f * p);
+		g_manual_lighting = fltmax2(g_manual_lighting, 0.2f * p);
+		b_manual_lighting = fltmax2(b_manual_lighting, 0.2f * p);
+	}
+}
+
 static void panel_stages()
 {
 	int v = ren.view_type_act;
@@ -287,18 +302,7 @@ static void panel_stages()
 	// The cockpit's flood light falls on the panel alone: what is drawn over the scene later
 	// (the overlay, windows, menus) is not lit by it.
 	const float scene_light[3] = {r_manual_lighting, g_manual_lighting, b_manual_lighting};
-	if (ren.cockpit_lite_on) {
-		float p = ren.pan_brt;
-		if (ren.view_bmp_avail[8]) {
-			r_manual_lighting = fltmax2(r_manual_lighting, p);
-			g_manual_lighting = fltmax2(g_manual_lighting, p);
-			b_manual_lighting = fltmax2(b_manual_lighting, p);
-		} else {
-			r_manual_lighting = fltmax2(r_manual_lighting, 0.8f * p);
-			g_manual_lighting = fltmax2(g_manual_lighting, 0.2f * p);
-			b_manual_lighting = fltmax2(b_manual_lighting, 0.2f * p);
-		}
-	}
+	SCN_flood_panel_light();
 	ren.current_alpha = ren.trans_panel ? 0.4f : 1.0f;
 	if (bg) {
 		if (VLPDoDrawingHook(13)) OGL_plot_background();

@@ -49,6 +49,39 @@ rgb most_common(const std::vector<rgb>& cs)
 
 }  // namespace
 
+std::string NR_read_box(const std::vector<unsigned char>& px, int w, int x0, int y0, int x1, int y1, const GR_frame& f,
+                        const std::string& candidates, GR_image* pic_out, float* ground_share, bool scaled)
+{
+	// The ground is the colour of the blank ring; the text's colour the one most seen off the
+	// ground. A pixel is ink where it stands nearer the text's colour than the ground's.
+	std::vector<rgb> ring, off;
+	for (int y = y0; y <= y1; y++)
+		for (int x = x0; x <= x1; x++)
+			if (x == x0 || x == x1 || y == y0 || y == y1) ring.push_back(pixel(px, w, x, y));
+	const rgb ground = most_common(ring);
+	if (ground_share) {
+		int near = 0;
+		for (const rgb& c : ring) near += distance(c, ground) <= 48 ? 1 : 0;
+		*ground_share = ring.empty() ? 1.0f : (float)near / (float)ring.size();
+	}
+	for (int y = y0; y <= y1; y++)
+		for (int x = x0; x <= x1; x++)
+			if (distance(pixel(px, w, x, y), ground) > 48) off.push_back(pixel(px, w, x, y));
+	rgb ink = off.empty() ? ground : most_common(off);
+	if (scaled)
+		for (const rgb& c : off)
+			if (distance(c, ground) > distance(ink, ground)) ink = c;
+	GR_image pic = GR_blank(x1 - x0 + 1, y1 - y0 + 1);
+	for (int y = y0; y <= y1; y++)
+		for (int x = x0; x <= x1; x++) {
+			const rgb c = pixel(px, w, x, y);
+			pic.px(x - x0, y - y0) = !off.empty() && distance(c, ink) < distance(c, ground) ? 1.0f : 0.0f;
+		}
+	std::string seen = GR_read_number(pic, f, candidates, true);
+	if (pic_out) *pic_out = pic;
+	return seen;
+}
+
 bool NR_read_font(const std::string& sheet)
 {
 	GR_image atlas;
@@ -122,24 +155,9 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 		const int below = printed.find(',') != std::string::npos ? 2 : 1;
 		const int x0 = (int)all.x0 - 1 + dx, x1 = (int)all.x1 + 1 + dx, y0 = (int)all.y0 - below, y1 = (int)all.y1 + 1;
 		if (x0 < 0 || y0 < 0 || x1 >= w || y1 >= h) continue;
-		// The ground is the colour of the blank ring; the text's colour the one most seen off the
-		// ground. A pixel is ink where it stands nearer the text's colour than the ground's.
-		std::vector<rgb> ring, off;
-		for (int y = y0; y <= y1; y++)
-			for (int x = x0; x <= x1; x++)
-				if (x == x0 || x == x1 || y == y0 || y == y1) ring.push_back(pixel(px, w, x, y));
-		const rgb ground = most_common(ring);
-		for (int y = y0; y <= y1; y++)
-			for (int x = x0; x <= x1; x++)
-				if (distance(pixel(px, w, x, y), ground) > 48) off.push_back(pixel(px, w, x, y));
-		const rgb ink = off.empty() ? ground : most_common(off);
-		GR_image pic = GR_blank(x1 - x0 + 1, y1 - y0 + 1);
-		for (int y = y0; y <= y1; y++)
-			for (int x = x0; x <= x1; x++) {
-				const rgb c = pixel(px, w, x, y);
-				pic.px(x - x0, y - y0) = !off.empty() && distance(c, ink) < distance(c, ground) ? 1.0f : 0.0f;
-			}
-		const std::string seen = GR_read_number(pic, t.charset == NR_WORD ? g_frame_100 : g_frame, "0123456789-,x", true);
+		GR_image pic;
+		const std::string seen =
+		    NR_read_box(px, w, x0, y0, x1, y1, t.charset == NR_WORD ? g_frame_100 : g_frame, "0123456789-,x", &pic);
 		if (read) ++*read;
 		if (seen == printed) continue;
 		char at[64];

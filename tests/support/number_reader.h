@@ -39,3 +39,17 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
                                             const std::string& where, int* read = nullptr, int w = 1024, int h = 768);
 std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, const std::string& where,
                                             int* read = nullptr, int w = 1024, int h = 768);
+
+#if VL_NUMBER_READER
+#include "tests/glyphs/support/glyph_reader.h"
+// One box of the window read as NR_number_problems reads a number: the ground is the colour most
+// seen on the box's edge (its blank ring), the ink the colour most seen off it; `ground` gets the
+// share of the ring's pixels near the ground's colour (1 where the ring is wholly blank). `px`
+// is the back buffer, RGBA, `w` pixels a row, rows from the bottom; the box's edges are inclusive.
+// With `scaled`, glyphs drawn from a picture at another size than their own (their edges blended
+// with the ground) take the colour farthest from the ground as the ink's, the halfway tones
+// counted with the nearer of the two.
+std::string NR_read_box(const std::vector<unsigned char>& px, int w, int x0, int y0, int x1, int y1, const GR_frame& f,
+                        const std::string& candidates, GR_image* pic = nullptr, float* ground = nullptr,
+                        bool scaled = false);
+#endif

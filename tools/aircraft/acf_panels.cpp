@@ -214,10 +214,13 @@ void airliner(int engines)
 	// speeds and wind, DME 1 and 2, the GPS waypoint.
 	put(183, 25, 90, 0.6f);
 	put(184, 70, 90);
-	put(175, 140, 90, 0.85f);
+	// The speeds-and-wind and the waypoint elements at full size, as their fonts are drawn: at
+	// 0.85 the wind's dim digits blurred ("19" read "77" under the night light), at 0.9 the
+	// waypoint's 5-pixel cells ran together ("1500" read "154").
+	put(175, 140, 90);
 	put(176, 215, 90, 0.9f);
 	put(177, 280, 90, 0.9f);
-	put(178, 345, 90, 0.9f);
+	put(178, 345, 90);
 	// The flight management computer and the pathway display stand in the lower corners of
 	// the windscreen, clear of the head-up display and the posts: the panel below is full.
 	put(374, 870, 616);

@@ -288,6 +288,10 @@ bool ART_gauge_faces(int k, const unsigned char bezel[4], ART_canvas& base, ART_
 			if (!big) {
 				l1 = drum_columns(n, 7, 1);
 				l3 = window_frame(7 * n + 2, 10, bezel, 1);
+				// The systems display's round gauges stand at 0.9, where the panel draws their
+				// digits at whole pixels: the window holds them with a blank row and column
+				// about their ink (18 to 30 below the pivot), else its frame met the digits.
+				if (in(k, 196, 205)) l3 = window_frame(7 * n + 4, 12, bezel, 1);
 			}
 		}
 		return true;
