@@ -263,6 +263,8 @@ void PANEL_key_lighting(std::vector<unsigned char>* key)
 namespace {
 
 bool engine_page_kind(int k) { return (k >= 196 && k <= 205) || (k >= 573 && k <= 582); }
+// The moving maps of the navigation displays (no buttons of their own).
+bool map_kind(int k) { return (k >= 185 && k <= 187) || (k >= 371 && k <= 373); }
 
 // Panel units to window pixels of the panel's projection, rounded out.
 PANEL_keep_box panel_box(float x0, float y0, float x1, float y1)
@@ -289,6 +291,9 @@ void slot_origin(int s, float* x, float* y)
 // systems display's page buttons and pages this far round its own.
 const float ENGINE_PAGE_REACH = 33.0f;
 const float SYSTEMS_REACH_X = 76.0f, SYSTEMS_REACH_LO = 84.0f, SYSTEMS_REACH_HI = 72.0f;
+// A map's picture, bezel and heading readout round its slot's centre (the map stands a little
+// above or below it by kind).
+const float MAP_REACH_X = 80.0f, MAP_REACH_LO = 84.0f, MAP_REACH_HI = 108.0f;
 
 struct group {
 	int first = -1, last = -1;  // slots
@@ -301,7 +306,7 @@ group current;
 int group_end(int s)
 {
 	int k = veh[0].ins_type[s];
-	if (k == 191) return s;
+	if (k == 191 || map_kind(k)) return s;
 	if (k != 193 && k != 194) return -1;
 	int e = s;
 	while (e + 1 < 300 && engine_page_kind(veh[0].ins_type[e + 1])) e++;
@@ -336,10 +341,12 @@ int group_box_key(int first, int last, PANEL_keep_box* box, std::vector<unsigned
 		PANEL_key_add(key, at, 3);
 		return 1;
 	}
-	// The systems display and its engine page stand on the panel's opaque foot: the box takes in
-	// the panel picture round them, which is the same in every frame of the same key.
-	float x0 = x - SYSTEMS_REACH_X * size, x1 = x + SYSTEMS_REACH_X * size;
-	float y0 = y - SYSTEMS_REACH_LO * size, y1 = y + SYSTEMS_REACH_HI * size;
+	// The systems display and its engine page, and the maps, stand on the panel's opaque foot:
+	// the box takes in the panel picture round them, which is the same in every frame of the
+	// same key.
+	int map = map_kind(k);
+	float x0 = x - (map ? MAP_REACH_X : SYSTEMS_REACH_X) * size, x1 = x + (map ? MAP_REACH_X : SYSTEMS_REACH_X) * size;
+	float y0 = y - (map ? MAP_REACH_LO : SYSTEMS_REACH_LO) * size, y1 = y + (map ? MAP_REACH_HI : SYSTEMS_REACH_HI) * size;
 	for (int s = first; s <= last; s++) {
 		float sx, sy, r = ENGINE_PAGE_REACH * v.ins_size[s];
 		slot_origin(s, &sx, &sy);
