@@ -329,8 +329,9 @@ int group_box_key(int first, int last, PANEL_keep_box* box, std::vector<unsigned
 	float place[] = {ren.current_alpha, mnw.x1_pix, mnw.y1_pix, mnw.x2_pix, mnw.y2_pix, mnw.x_off, mnw.xy_scale};
 	PANEL_key_add(key, place, sizeof place / sizeof place[0]);
 	if (k == 191) {
-		// The display's own viewport, which its backdrop fills: nothing else shows in it.
-		if (!powered) return 0;
+		// The display's own viewport, which its backdrop fills: nothing else shows in it (unless
+		// the panel is drawn see-through, when the world shows through it).
+		if (!powered || ren.current_alpha < 1.0f) return 0;
 		float dx, dy, yc;
 		HITS_extent(&dx, &dy, &yc);
 		float s = mnw.xy_scale;
