@@ -255,8 +255,18 @@ void BM_PanelNoon(benchmark::State& state)
 {
 	panel_at(state, 12.0f);
 	print_ratio(state, "panel_insets_off", "stage_ms", "x_insets_off");
+	print_ratio(state, "panel_keep_off", "stage_ms", "x_keep_off");
 }
 void BM_PanelNight(benchmark::State& state) { panel_at(state, 0.0f); }
+
+// The panel with its slower displays drawn in every pass rather than put back in between.
+void BM_PanelNoonKeepOff(benchmark::State& state)
+{
+	PANEL_set_keep(0);
+	panel_at(state, 12.0f);
+	PANEL_set_keep(1);
+	set_reference(state, "panel_keep_off", "stage_ms");
+}
 
 // The panel's two parts alone: the cockpit background picture, and the instruments over it.
 void BM_PanelBackgroundNoon(benchmark::State& state)
@@ -349,6 +359,7 @@ BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchm
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNightMoving)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNoonInsetsOff)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelNoonKeepOff)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
