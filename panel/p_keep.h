@@ -46,8 +46,9 @@ void PANEL_key_add(std::vector<unsigned char>* key, const T* v, unsigned long n)
 // the global alpha, as the colours of the kit's unlit and lit instrument indices.
 void PANEL_key_lighting(std::vector<unsigned char>* key);
 
-// The kept slots of the current layout: the pathway display (kind 191) and the systems display
-// (kinds 193, 194) with the engine-page gauges that follow it in the layout. The panel loop asks
+// The kept slots of the current layout: the pathway display (kind 191), the navigation
+// displays' moving maps (kinds 185 to 187, 371 to 373) and the systems display (kinds 193, 194)
+// with the engine-page gauges that follow it in the layout. The panel loop asks
 // for each slot before drawing it: PANEL_keep_slot_begin returns 1 when the slot is left out
 // this frame (its group's kept picture is back), and the loop then skips it;
 // PANEL_keep_slot_end follows each slot drawn. The origin is the panel's, before the loop
