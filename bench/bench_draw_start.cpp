@@ -4,7 +4,8 @@
 // zoom 1 and 10, in a private installation (see tests/render/start/default_start.h). Frames per second
 // are printed beside the target of 60 as a ratio from the same run, the noon frame and panel
 // beside the same with the windscreen-corner displays off (x_insets_off) and with the roads and
-// their traffic off (x_roads_off), with the processor
+// their traffic off (x_roads_off), and by day and night with the slower displays drawn in every
+// frame (KeepOff), with the processor
 // time of all threads per frame (cpu_ms). Needs a display: run it under Xvfb (LIBGL_ALWAYS_SOFTWARE=1
 // for Mesa's software renderer).
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "bench/private_install_main.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "panel/p_keep.h"
 #include "panel/p_update.h"
 #include "platform/sys_gl.h"
 #include "render/hl_cus_spec.h"
@@ -138,6 +140,22 @@ void BM_DefaultStartNoon(benchmark::State& state)
 }
 void BM_DefaultStartNight(benchmark::State& state) { draw_at(state, 0.0f); }
 
+// The same with every slower display (pathway display, systems display and engine page) drawn
+// in every frame rather than put back from its kept picture in between: what keeping saves.
+void BM_DefaultStartNoonKeepOff(benchmark::State& state)
+{
+	PANEL_set_keep(0);
+	draw_at(state, 12.0f);
+	PANEL_set_keep(1);
+	state.counters["frame_ms"] = state.counters["fps"] > 0.0 ? 1000.0 / state.counters["fps"] : 0.0;
+}
+void BM_DefaultStartNightKeepOff(benchmark::State& state)
+{
+	PANEL_set_keep(0);
+	draw_at(state, 0.0f);
+	PANEL_set_keep(1);
+}
+
 // The whole frame with (1) and without (0) the near plane's depth over the window pixels that
 // the opaque cockpit background covers (the world's fragments there rejected unshaded), the
 // two registered in turn so that the machine's load falls on both alike.
@@ -237,8 +255,18 @@ void BM_PanelNoon(benchmark::State& state)
 {
 	panel_at(state, 12.0f);
 	print_ratio(state, "panel_insets_off", "stage_ms", "x_insets_off");
+	print_ratio(state, "panel_keep_off", "stage_ms", "x_keep_off");
 }
 void BM_PanelNight(benchmark::State& state) { panel_at(state, 0.0f); }
+
+// The panel with its slower displays drawn in every pass rather than put back in between.
+void BM_PanelNoonKeepOff(benchmark::State& state)
+{
+	PANEL_set_keep(0);
+	panel_at(state, 12.0f);
+	PANEL_set_keep(1);
+	set_reference(state, "panel_keep_off", "stage_ms");
+}
 
 // The panel's two parts alone: the cockpit background picture, and the instruments over it.
 void BM_PanelBackgroundNoon(benchmark::State& state)
@@ -321,6 +349,8 @@ BENCHMARK(BM_DefaultStartNoonInsetsOff)->UseManualTime()->MinTime(3.0)->Unit(ben
 BENCHMARK(BM_DefaultStartNoonRoadsOff)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNoon)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultStartNight)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultStartNoonKeepOff)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultStartNightKeepOff)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearCoverNoon)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearCoverNight)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->UseManualTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyNoon)->Arg(0)->Arg(1)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
@@ -329,6 +359,7 @@ BENCHMARK(BM_AirportsAndObjectsNoon)->UseManualTime()->MinTime(2.0)->Unit(benchm
 BENCHMARK(BM_AirportsAndObjectsNight)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportsAndObjectsNightMoving)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNoonInsetsOff)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelNoonKeepOff)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelNight)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelBackgroundNoon)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);

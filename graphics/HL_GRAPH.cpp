@@ -760,6 +760,9 @@ static void background_box(float osy, const pixel_box& b, int exact)
 static const GLuint FOOT_TEX = TEX_NAME_FOOT_COPY;
 
 static int foot_copy_on = 1;  // tests compare with the foot drawn
+static int last_opaque_rows;  // window rows the last background covered opaquely
+
+int OGL_background_opaque_rows() { return last_opaque_rows; }
 static int foot_copied;       // the last background copied its foot in
 
 void OGL_set_background_copy(int on) { foot_copy_on = on; }
@@ -956,6 +959,7 @@ static int background_in_parts(float osy)
 	int exact = background_texel_exact(osy);
 	if (!exact) glEnable(GL_SCISSOR_TEST);
 	int opaque = background_opaque_pixel_rows(osy);
+	last_opaque_rows = opaque;
 	foot_copied = 0;
 	if (opaque > 0) {
 		pixel_box foot = {0, 0, mnw.x_res_now, opaque};
@@ -1022,6 +1026,7 @@ void OGL_plot_background()
 	}
 	int tested = ren.current_alpha > 0.99f;
 	foot_copied = 0;
+	last_opaque_rows = 0;
 	OGL_setstate(1, 1, 3, tested ? 6 : 5, 9, 11);
 	OGL_setcolorINDEX(0, 1.0f);
 	OGL_bind(480, 0);

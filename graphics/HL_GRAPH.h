@@ -100,6 +100,9 @@ void OGL_set_background_in_parts(int on);
 void OGL_set_background_copy(int on);
 // 1 when the last OGL_plot_background copied its foot in instead of drawing it.
 int OGL_background_foot_copied();
+// Window pixel rows from the bottom that the last background drawn covered with its opaque
+// foot (nothing of the world shows there); 0 when it was drawn otherwise.
+int OGL_background_opaque_rows();
 // The cockpit background slot (0 to 8) of the current view.
 int OGL_view_slot();
 // The cockpit background slot (0 to 8) of a view type (the view_type_act codes).

@@ -107,6 +107,14 @@ void HITS_steer(int w)
 	veh[0].wpn[w].elev_rat = -fltlim((my - steer_y) / 9.0f, -1.0f, 1.0f);
 }
 
+void HITS_extent(float* dx, float* dy, float* yc)
+{
+	int camera = ins_type == 435 || ins_type == 589;
+	*dx = camera ? 74.0f : 83.0f;
+	*dy = camera ? 64.0f : 83.0f;
+	*yc = camera ? 7.0f : 0.0f;
+}
+
 void HITS_build(HITS_frame* f)
 {
 	f->drawn = 0;
@@ -121,9 +129,7 @@ void HITS_build(HITS_frame* f)
 		if (f->weapon < 0) return;
 	}
 	f->drawn = 1;
-	f->dx = f->is_camera ? 74.0f : 83.0f;
-	f->dy = f->is_camera ? 64.0f : 83.0f;
-	f->yc = f->is_camera ? 7.0f : 0.0f;
+	HITS_extent(&f->dx, &f->dy, &f->yc);
 	// At least 10 m, so that the far plane stays beyond the near one.
 	float vis = f->is_camera ? fltlim(atm.vis_sky, 10.0f, 7.0f * con.nmtomtrs) : 7.0f * con.nmtomtrs;
 	if (!std::isfinite(vis)) vis = 7.0f * con.nmtomtrs;

@@ -38,5 +38,8 @@ int HITS_followed_weapon();
 void HITS_steer(int w);
 // Works out the current slot's frame (kind from ins_type) without drawing.
 void HITS_build(HITS_frame* f);
+// The half width, half height and centre height of the current slot's picture (kind from
+// ins_type), slot units.
+void HITS_extent(float* dx, float* dy, float* yc);
 // Draws the current slot and, for the weapon camera, steers the followed weapon.
 void update_HITS();

@@ -13,6 +13,7 @@
 #include "panel/p_crop.h"
 #include "panel/p_hold.h"
 #include "panel/p_inline.h"
+#include "panel/p_keep.h"
 #include "render/hl_instr_light.h"
 #include "render/hl_world_render.h"
 
@@ -410,12 +411,18 @@ void APPLICATION_update_panel()
 			ins_size = veh[0].ins_size[n];
 			mnw.win_x = round_origin(save_x + veh[0].ins_x[n]);
 			mnw.win_y = round_origin(save_y + veh[0].ins_y[n] - mnw.look_up);
-			PANEL_run(PANEL_plan(k, c));
+			// The engine cursors step as drawing would, so that the slots after a display left
+			// out this frame show the same engines.
+			PANEL_call call = PANEL_plan(k, c);
+			if (PANEL_keep_slot_begin(n, save_x, save_y)) continue;
+			PANEL_run(call);
+			PANEL_keep_slot_end(n);
 		}
 	}
 	mnw.win_x = save_x;
 	mnw.win_y = save_y;
 	ins_size = 1.0f;
+	PANEL_keep_slots_done();
 	PANEL_hold_pass(0);
 	PANEL_crop_pass(0);
 }

@@ -26,6 +26,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_crop.h"
 #include "panel/p_hold.h"
+#include "panel/p_keep.h"
 #include "platform/sys_rand.h"
 #include "render/auto_scenery.h"
 #include "render/hl_scene.h"
@@ -167,10 +168,12 @@ TEST(DefaultStart, RowsUnderThePanelAreCutWithoutChangingThePicture)
 
 // The default start's frame drawn with a drawing switch on and off, at an hour of solar time,
 // from the same random state: the two pictures, [1] with the switch on, and what probe (when
-// given) says after each frame. The switch is left on.
+// given) says after each frame. The switch is left on. The slower displays are drawn in both
+// frames: a picture kept from a frame before would show the engines' values of then.
 static void DS_frames_with_switch(float hour, void (*set)(int), std::vector<unsigned char> got[2],
                                   int (*probe)() = nullptr, int probed[2] = nullptr)
 {
+	PANEL_set_keep(0);
 	DS_solar_time(hour);
 	DS_frames(5, 0.05f);
 	mnw.prd_FM = 0.0f;
@@ -184,6 +187,7 @@ static void DS_frames_with_switch(float hour, void (*set)(int), std::vector<unsi
 		got[on] = DS_read_rgb(&w, &h);
 	}
 	set(1);
+	PANEL_set_keep(1);
 }
 
 // Instrument quads trimmed to their texels with alpha (and drawn unblended where opaque) give
