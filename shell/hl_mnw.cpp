@@ -12,6 +12,8 @@
 #include "graphics/HL_MOVIE.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "framework/hl_world_fun.h"
@@ -385,6 +387,27 @@ void MACIBM_pump_messages()
 	while (SYS_PeekMessage(&m)) IBM_handlewin(m.window, m.msg, m.wparam, m.lparam);
 }
 
+// End-to-end tests drive a program by window-system input and must know when it has drawn the
+// frame that took that input. With VOLARIN_TEST_FRAME_FILE naming a file, the file holds the
+// number of frames this loop has drawn, rewritten after each (fixed width, so a reader never
+// sees a shorter number's leftovers). Without it nothing is written.
+static void mark_frame_drawn()
+{
+	static std::FILE* file = nullptr;
+	static int asked = 0;
+	static unsigned long drawn = 0;
+	if (!asked) {
+		asked = 1;
+		const char* path = std::getenv("VOLARIN_TEST_FRAME_FILE");
+		if (path && *path) file = std::fopen(path, "w");
+	}
+	if (!file) return;
+	drawn++;
+	std::rewind(file);
+	std::fprintf(file, "%12lu\n", drawn);
+	std::fflush(file);
+}
+
 static int special_window(int w)
 {
 	return w == 996 || w == 997 || w == 998 || w == 999;
@@ -437,6 +460,7 @@ void MACIBM_event_proc()
 	// are undefined on most drivers.
 	if (mnw.movie_in_prog) MOV_addframe();
 	OGL_sbuf();
+	mark_frame_drawn();
 	if (sim && mnw.top_win == 4 && !mnw.now_dragging && shell_svc.cloud_update_vars)
 		shell_svc.cloud_update_vars();
 	if (mnw.track_cpu) profile_chart("end", 1);
