@@ -68,13 +68,14 @@ try:
     rows_until(lambda: last[18][3] > 300.0, "the aircraft on its final, in the air")
     read_rows(20)
     print("height %.0f ft above the ground" % last[18][3])
-    subprocess.call(["xdotool", "mousemove", str(sx), str(sy)])
+    xdo("mousemove", str(sx), str(sy))
     read_rows(3)
-    subprocess.call(["xdotool", "click", "1"])
+    xdo("click", "1")
     read_rows(5)
     before = last[56][1]
     send(b"CHAR", struct.pack(">i", 32))  # Space: the fire key
     send(b"MENU", b"1525")  # forward, without the panel: the gun fires while Space is held
+    drawn()
     read_rows(4)
     picture("gun_firing")
     send(b"MENU", b"1539")  # the view that follows the released weapon
