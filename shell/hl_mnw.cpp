@@ -116,7 +116,11 @@ static void correct_period(int* cntr, float* last_time, float* rt_rat, float* pr
 {
 	int taken = (*cntr)++;
 	if (taken % 10 != 0) return;
-	*rt_rat = hold((mnw.real_time - *last_time) * 0.1f / *prd, 0.5f, 1.5f);
+	// No time measured is a ratio of none, whatever the period: a program whose period is not
+	// set yet, on a clock that has not moved since the start, would otherwise divide 0 by 0
+	// and carry a period of no number into every later frame.
+	float elapsed = mnw.real_time - *last_time;
+	*rt_rat = hold(elapsed > 0.0f ? elapsed * 0.1f / *prd : 0.0f, 0.5f, 1.5f);
 	*prd = hold(*prd * (float)std::pow((double)*rt_rat, 0.25), lo, hi);
 	*last_time = mnw.real_time;
 }
