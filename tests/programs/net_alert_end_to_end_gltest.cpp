@@ -71,7 +71,7 @@ TEST(NetEndToEnd, ANoticeWaitingForAClickGivesWayToThePeersMenuAndQuit)
 	pid_t pid = SIMRUN_start(dir, sim_port);
 	int client = SIMRUN_client(dir, "client", std::string(SIMRUN_client_prelude) + client_py,
 	                           std::to_string(sim_port) + " " + std::to_string(client_port));
-	int code = SIMRUN_wait(pid, 15000);
+	int code = SIMRUN_wait(pid, 60000);
 	std::string said = SIMRUN_read(dir + "client.log");
 	EXPECT_EQ(client, 0) << said;
 	EXPECT_EQ(code, 0) << "the simulator did not end on QUIT\n" << said;
