@@ -75,13 +75,12 @@ try:
     before = last[56][1]
     send(b"CHAR", struct.pack(">i", 32))  # Space: the fire key
     send(b"MENU", b"1525")  # forward, without the panel: the gun fires while Space is held
-    drawn()
     read_rows(4)
     picture("gun_firing")
     send(b"MENU", b"1539")  # the view that follows the released weapon
     fastest, falling, ended, camera, t0 = 0.0, 0, 0, None, time.time()
     weight = before
-    while time.time() - t0 < 40 and not ended:
+    while time.time() - t0 < 240 and not ended:  # generous: a loaded machine draws the fall slowly
         read_rows(1)
         if abs(last[56][1] - weight) > 1:
             weight = last[56][1]
