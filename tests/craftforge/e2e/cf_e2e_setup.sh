@@ -46,14 +46,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../support/frame_wait.sh"
 export VOLARIN_TEST_FRAME_FILE="$WORK/frames"
 drawn() { frames_after "$PID" || fail "no frame drawn within ${FRAME_WAIT_LIMIT:-120} s of the input"; }
 
-# Starts the program and waits (bounded) for its window and its first frames, which the loop
-# draws once the start-up has loaded every instrument image.
+# Starts the program and waits (bounded) for its window and its first hundred frames: the loop
+# draws once the start-up has loaded every instrument image, and the aircraft shown settles on
+# its gear over the frames (as the program's own re-save of a folder shows each aircraft for a
+# hundred), so that a save writes the settled attitude and gear deflections.
 start() {
 	rm -f "$VOLARIN_TEST_FRAME_FILE"
 	(cd "$DIR" && exec ./craftforge) &
 	PID=$!
 	timeout 120 xdotool search --sync --onlyvisible --pid "$PID" >/dev/null 2>&1 || fail "no window shown"
-	frames_reach "$PID" 3 || fail "no frame drawn after the start"
+	frames_reach "$PID" 100 || fail "no hundred frames drawn after the start"
 }
 # Waits (bounded) for the program to end; 0 when it did.
 ended() {
