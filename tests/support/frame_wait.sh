@@ -31,3 +31,12 @@ frames_reach() {
 		sleep 0.02
 	done
 }
+# Single clicks: the programs take two presses within a quarter of a second of their own clock
+# as a double click (whatever lies under the second), so a press of its own comes at least
+# 0.3 s of wall time after the one before; the program's clock is wall time.
+last_press_ns=0
+press_apart() {
+	local gap=$((last_press_ns + 300000000 - $(date +%s%N)))
+	if [ "$gap" -gt 0 ]; then sleep "0.$(printf %09d "$gap")"; fi
+	last_press_ns=$(date +%s%N)
+}

@@ -67,7 +67,7 @@ ended() {
 	return 1
 }
 at() { xdotool mousemove "$1" "$2"; drawn; }
-click() { at "$1" "$2"; xdotool click 1; drawn; }
+click() { at "$1" "$2"; press_apart; xdotool click 1; drawn; }
 menu() { click "$1" 8; click "$2" "$3"; }
 file_save() { menu 76 90 47; }
 file_quit() { menu 76 90 73; }
@@ -83,7 +83,8 @@ type_text() {
 }
 # Presses at one point, moves through a second to a third and releases, each step drawn.
 drag() {
-	xdotool mousemove "$1" "$2" mousedown 1; drawn
+	xdotool mousemove "$1" "$2"; drawn
+	press_apart; xdotool mousedown 1; drawn
 	xdotool mousemove "$3" "$4"; drawn
 	xdotool mousemove "$5" "$6"; drawn
 	[ -n "${7:-}" ] && shot "$7"

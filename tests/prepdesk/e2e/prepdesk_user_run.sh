@@ -59,7 +59,7 @@ source "$(dirname "$0")/../../support/frame_wait.sh"
 export VOLARIN_TEST_FRAME_FILE=$work/frames
 drawn() { frames_after "$pid" || fail "no frame drawn within ${FRAME_WAIT_LIMIT:-120} s of the input"; }
 # Window positions are interface units (1024 x 768, y upwards), as the program lays them out.
-click() { alive; xdotool mousemove --window "$win" "$1" $((768 - $2)) click 1; drawn; }
+click() { alive; xdotool mousemove --window "$win" "$1" $((768 - $2)); drawn; press_apart; xdotool click 1; drawn; }
 # A character at a time, each taken in a frame of its own.
 type_text() {
   local i
