@@ -12,6 +12,8 @@
 #include "graphics/HL_MOVIE.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "framework/hl_world_fun.h"
@@ -114,7 +116,11 @@ static void correct_period(int* cntr, float* last_time, float* rt_rat, float* pr
 {
 	int taken = (*cntr)++;
 	if (taken % 10 != 0) return;
-	*rt_rat = hold((mnw.real_time - *last_time) * 0.1f / *prd, 0.5f, 1.5f);
+	// No time measured is a ratio of none, whatever the period: a program whose period is not
+	// set yet, on a clock that has not moved since the start, would otherwise divide 0 by 0
+	// and carry a period of no number into every later frame.
+	float elapsed = mnw.real_time - *last_time;
+	*rt_rat = hold(elapsed > 0.0f ? elapsed * 0.1f / *prd : 0.0f, 0.5f, 1.5f);
 	*prd = hold(*prd * (float)std::pow((double)*rt_rat, 0.25), lo, hi);
 	*last_time = mnw.real_time;
 }
@@ -385,6 +391,27 @@ void MACIBM_pump_messages()
 	while (SYS_PeekMessage(&m)) IBM_handlewin(m.window, m.msg, m.wparam, m.lparam);
 }
 
+// End-to-end tests drive a program by window-system input and must know when it has drawn the
+// frame that took that input. With VOLARIN_TEST_FRAME_FILE naming a file, the file holds the
+// number of frames this loop has drawn, rewritten after each (fixed width, so a reader never
+// sees a shorter number's leftovers). Without it nothing is written.
+static void mark_frame_drawn()
+{
+	static std::FILE* file = nullptr;
+	static int asked = 0;
+	static unsigned long drawn = 0;
+	if (!asked) {
+		asked = 1;
+		const char* path = std::getenv("VOLARIN_TEST_FRAME_FILE");
+		if (path && *path) file = std::fopen(path, "w");
+	}
+	if (!file) return;
+	drawn++;
+	std::rewind(file);
+	std::fprintf(file, "%12lu\n", drawn);
+	std::fflush(file);
+}
+
 static int special_window(int w)
 {
 	return w == 996 || w == 997 || w == 998 || w == 999;
@@ -450,6 +477,7 @@ void MACIBM_event_proc()
 	if (mnw.movie_in_prog) MOV_addframe();
 	if (frame_end_hook) frame_end_hook();
 	OGL_sbuf();
+	mark_frame_drawn();
 	if (mnw.track_cpu) profile_chart("end", 1);
 }
 

@@ -2,6 +2,7 @@
 // forwarding, codes out of the loaded lists, the planet switches, window and map items,
 // situation and replay files, the text display and checklist, and the special functions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -84,7 +85,7 @@ protected:
 		log_.clear();
 		open_result_ = 1;
 		memset(net.use_ip, 0, sizeof net.use_ip);
-		dir_ = fs::temp_directory_path() / "vl_menu_test";
+		dir_ = fs::temp_directory_path() / ("vl_menu_test_" + std::to_string(getpid()));
 		fs::create_directories(dir_);
 		// Six airports of four runways and two start locations, local index = list index.
 		for (int a = 0; a < 6; a++) {

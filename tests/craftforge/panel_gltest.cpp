@@ -4,6 +4,7 @@
 // wheel, and the instrument chooser (its box, the preview, the fields, the browser, the import);
 // and the editor's picture against its reviewed reference.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -540,15 +541,17 @@ TEST_F(PanelScreen, AnImportTakesThePanelKeepsTheSelectionAndARefusedFileChanges
 	EXPECT_EQ(std::memcmp(veh[0].ins_type, before->ins_type, sizeof veh[0].ins_type), 0);
 	EXPECT_EQ(UNDO_undo_count(), 0);
 	// A sound aircraft outside the program folder is refused the same way.
-	const fs::path outside = fs::temp_directory_path() / "vl_cf_panel_outside.acf";
+	// Named by the process: runs of the tests side by side each have their own.
+	const std::string outside_name = "vl_cf_panel_outside_" + std::to_string(getpid()) + ".acf";
+	const fs::path outside = fs::temp_directory_path() / outside_name;
 	fs::copy_file(cf_shipped_trainer(), outside, fs::copy_options::overwrite_existing);
-	std::snprintf(veh[1].name, 500, "vl_cf_panel_outside.acf");
+	std::snprintf(veh[1].name, 500, "%s", outside_name.c_str());
 	std::snprintf(veh[1].path, 500, "%s", outside.c_str());
 	cf_alerts.clear();
 	EXPECT_EQ(PANEL_import_file(), 0);
 	fs::remove(outside);
 	ASSERT_FALSE(cf_alerts.empty());
-	EXPECT_NE(cf_alerts.back().lines[0].find("vl_cf_panel_outside.acf"), std::string::npos);
+	EXPECT_NE(cf_alerts.back().lines[0].find(outside_name), std::string::npos);
 	EXPECT_EQ(std::memcmp(veh[0].ins_type, before->ins_type, sizeof veh[0].ins_type), 0);
 	EXPECT_EQ(UNDO_undo_count(), 0);
 	// The shipped trainer: its panel, the selection unchanged, one step.

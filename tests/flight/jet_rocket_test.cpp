@@ -2,6 +2,7 @@
 // behind the jet, the force on the airframe; rocket thrust against density; the induced-velocity
 // law of a disc.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -146,7 +147,7 @@ TEST_F(Jet, ForceAlongTheVectoredThrustLineAtTheThrustPoint)
 TEST_F(Jet, OneCycleBlockOfTheJet)
 {
 	namespace fs = std::filesystem;
-	fs::path dir = fs::temp_directory_path() / "vl_jet_report_test";
+	fs::path dir = fs::temp_directory_path() / ("vl_jet_report_test_" + std::to_string(getpid()));
 	fs::create_directories(dir);
 	fs::path file = dir / "Volarin.out";
 	CYCLOG_open(file);

@@ -37,10 +37,11 @@ try:
     next_data(10)
 except socket.timeout:
     fail("no rows within 10 s of MENU 4801 while the notice waited")
+# Rows until the aircraft stands on the approach, in the air, within a generous wall time.
 high = 0.0
-end = time.time() + 5
-while time.time() < end:
-    r = rows(next_data(5))
+end = time.time() + 120
+while high < 300.0 and time.time() < end:
+    r = rows(next_data(30))
     if 18 in r:
         high = max(high, r[18][3])
 print("carrier approach: %.0f ft above the surface" % high)
@@ -71,7 +72,7 @@ TEST(NetEndToEnd, ANoticeWaitingForAClickGivesWayToThePeersMenuAndQuit)
 	pid_t pid = SIMRUN_start(dir, sim_port);
 	int client = SIMRUN_client(dir, "client", std::string(SIMRUN_client_prelude) + client_py,
 	                           std::to_string(sim_port) + " " + std::to_string(client_port));
-	int code = SIMRUN_wait(pid, 15000);
+	int code = SIMRUN_wait(pid, 60000);
 	std::string said = SIMRUN_read(dir + "client.log");
 	EXPECT_EQ(client, 0) << said;
 	EXPECT_EQ(code, 0) << "the simulator did not end on QUIT\n" << said;

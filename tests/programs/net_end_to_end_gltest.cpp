@@ -55,10 +55,17 @@ send(b"VEHN", struct.pack(">i", 44) + b"Aircraft:x.acf".ljust(152, b"\x00"))
 send(b"SOUN", b"..:..:etc:passwd".ljust(500, b"\x00"))
 send(b"QUIT", b"", stranger)
 send(b"GSET", struct.pack(">if", 5, 9.0), stranger)
-time.sleep(1.0)
+# A group asked for after the bad datagrams shows once the simulator has read them all (they
+# reach its socket in the order sent); rows keep coming after it.
+send(b"DSEL", struct.pack(">i", 5))
 try:
-    next_data(5)
-    next_data(5)
+    for attempt in range(200):
+        if 5 in rows(next_data(90)):
+            break
+    else:
+        fail("group 5, asked for after the bad datagrams, never appeared")
+    next_data(90)
+    next_data(90)
 except socket.timeout:
     fail("the simulator stopped after bad datagrams")
 

@@ -70,8 +70,7 @@ def drain():
 
 def keys(name, times):
     for k in range(times):
-        subprocess.call(["xdotool", "key", "--delay", "60", name])
-        time.sleep(0.1)
+        xdo("key", "--delay", "60", name)
     # The lever follows the keys' setting at its own rate: read until it stands.
     last, still = throttle(), 0
     for k in range(200):
@@ -85,12 +84,12 @@ def keys(name, times):
 try:
     for k in range(20):
         throttle()
-    subprocess.call(["xdotool", "mousemove", "512", "400"])
+    xdo("mousemove", "512", "400")
     start = throttle()
     up = keys("F2", 10)
     down = keys("F1", 20)
     print("throttle %.3f %.3f %.3f" % (start, up, down))
-    subprocess.call(["xdotool", "key", "q"])  # the forward view without the panel
+    xdo("key", "q")  # the forward view without the panel
     drain()
     for k in range(10):
         throttle()
@@ -110,13 +109,13 @@ def picture(name):
 
 try:
     read_rows(20)
-    subprocess.call(["xdotool", "mousemove", "512", "400", "key", "q"])
+    xdo("mousemove", "512", "400", "key", "q")
     read_rows(20)
     picture("")
-    subprocess.call(["xdotool", "key", "F8"])
+    xdo("key", "F8")
     read_rows(10)
     picture("_overlay")
-    subprocess.call(["xdotool", "key", "h"])
+    xdo("key", "h")
     read_rows(10)
     picture("_chase")
 except socket.timeout:
@@ -130,9 +129,9 @@ static const char* menu_py = R"PY(
 try:
     read_rows(20)
     for x, y in ((418, 8), (435, 47)):
-        subprocess.call(["xdotool", "mousemove", str(x), str(y)])
+        xdo("mousemove", str(x), str(y))
         read_rows(4)
-        subprocess.call(["xdotool", "click", "1"])
+        xdo("click", "1")
         read_rows(6)
 except socket.timeout:
     fail("no data rows")
@@ -149,9 +148,9 @@ import math
 
 def choose(item_y):
     for x, y in ((517, 8), (530, item_y)):
-        subprocess.call(["xdotool", "mousemove", str(x), str(y)])
+        xdo("mousemove", str(x), str(y))
         read_rows(4)
-        subprocess.call(["xdotool", "click", "1"])
+        xdo("click", "1")
         read_rows(6)
 
 def metres_from(p):
@@ -164,9 +163,9 @@ try:
     gps = last[92][:3]
     choose(47)
     print("gps %d %d %.3f then %d %d %.3f" % (gps + last[92][:3]))
-    subprocess.call(["xdotool", "mousemove", "512", "400"])
+    xdo("mousemove", "512", "400")
     for k in range(12):
-        subprocess.call(["xdotool", "key", "F2"])
+        xdo("key", "F2")
     read_rows(30)
     lever = last[23][0]
     choose(60)

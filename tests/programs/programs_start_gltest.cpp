@@ -86,7 +86,8 @@ static int ended(pid_t pid)
 // not end within the time-out.
 static int run_and_close(const fs::path& dir, const std::string& prog)
 {
-	const int timeout_ms = 60000, step_ms = 20;
+	// Generous: a machine loaded by other runs may take minutes to start a program.
+	const int timeout_ms = 240000, step_ms = 20;
 	// A busy display server can turn a connection away for a moment: try again briefly.
 	Display* d = XOpenDisplay(nullptr);
 	for (int tries = 0; !d && tries < 50; tries++) {

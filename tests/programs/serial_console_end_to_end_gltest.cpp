@@ -65,7 +65,10 @@ def windows(addr, start):
 init = wait_for(bytes([0x78, 0xFA] + list(range(0xB0, 0xB8))), 90)
 if init < 0:
     fail("no initialisation frame")
-read_console(1.0)
+# The radio windows of the frames after it, within a generous wall time.
+end = time.time() + 120
+while not (windows(0xD0, init + 10) and windows(0xC0, init + 10)) and time.time() < end:
+    read_console(0.1)
 
 def changes(addr, byte_pair, why):
     mark = len(got)
@@ -73,7 +76,8 @@ def changes(addr, byte_pair, why):
     if not before:
         fail("no %02x window after the initialisation frame" % addr)
     os.write(master, bytes(byte_pair))
-    for attempt in range(40):
+    end = time.time() + 120
+    while time.time() < end:
         read_console(0.1)
         after = windows(addr, mark)
         if after and after[-1] != before[-1]:

@@ -68,9 +68,9 @@ try:
     rows_until(lambda: last[18][3] > 300.0, "the aircraft on its final, in the air")
     read_rows(20)
     print("height %.0f ft above the ground" % last[18][3])
-    subprocess.call(["xdotool", "mousemove", str(sx), str(sy)])
+    xdo("mousemove", str(sx), str(sy))
     read_rows(3)
-    subprocess.call(["xdotool", "click", "1"])
+    xdo("click", "1")
     read_rows(5)
     before = last[56][1]
     send(b"CHAR", struct.pack(">i", 32))  # Space: the fire key
@@ -80,7 +80,7 @@ try:
     send(b"MENU", b"1539")  # the view that follows the released weapon
     fastest, falling, ended, camera, t0 = 0.0, 0, 0, None, time.time()
     weight = before
-    while time.time() - t0 < 40 and not ended:
+    while time.time() - t0 < 240 and not ended:  # generous: a loaded machine draws the fall slowly
         read_rows(1)
         if abs(last[56][1] - weight) > 1:
             weight = last[56][1]

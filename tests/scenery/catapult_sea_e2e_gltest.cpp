@@ -20,34 +20,41 @@ static const char* sea_py = R"PY(
 def menu(item):
     send(b"MENU", str(item).encode() + b"\x00")
 
-def height(seconds, push=None):
-    lowest, seen, end = 1e9, 0, time.time() + seconds
+# Reads rows until done(height above the surface in ft) holds, sending push (when given) with
+# each; a generous wall time bounds the wait, for a machine loaded by other runs. Answers
+# whether it held, the lowest height seen and the rows read.
+def until(done, limit=120.0, push=None):
+    lowest, seen, end = 1e9, 0, time.time() + limit
     while time.time() < end:
         if push is not None:
             send(b"DATA", push)
-        r = rows(next_data(5))
+        r = rows(next_data(30))
         if 18 in r:
             seen += 1
             lowest = min(lowest, r[18][3])
-    return lowest, seen
+            if done(r[18][3]):
+                return True, lowest, seen
+    return False, lowest, seen
 
 first_data()
 menu(4204)  # the catapult
-height(4.0)
+drawn(40)   # two seconds of the flight on the catapult, before the release
 release = struct.pack(">i8f", 12, 1.0, 0.0, 0.0, 0.0, *([-999.0] * 4))
 idle = struct.pack(">i8f", 23, 0.0, *([-999.0] * 7))
-low, seen = height(12.0, release + idle)
+down, low, seen = until(lambda h: h < 5.0, push=release + idle)
 print("after the launch: lowest %.1f ft above the surface, %d rows" % (low, seen))
-if low > 5.0:
+if not down:
     fail("the aircraft never came down to the water")
-low, seen = height(5.0)
-print("in the water: %d rows in 5 s" % seen)
-if seen < 10:
-    fail("the data rows stopped after the crash into the sea")
+# The rows go on after the crash into the sea.
+seen = 0
+for k in range(10):
+    next_data(30)
+    seen += 1
+print("in the water: %d rows" % seen)
 menu(4801)  # the carrier approach
-low, seen = height(4.0)
-print("carrier approach: lowest %.1f ft above the surface" % low)
-if low < 300.0:
+up, low, seen = until(lambda h: h >= 300.0)
+print("carrier approach: %s 300 ft above the surface" % ("at least" if up else "never"))
+if not up:
     fail("the carrier approach did not start")
 send(b"QUIT")
 print("OK")
@@ -73,7 +80,7 @@ TEST(ShipsEndToEnd, ALaunchIntoTheSeaLeavesTheSimulatorAnsweringItsMenuAndQuit)
 	pid_t pid = SIMRUN_start(dir, sim_port);
 	int client = SIMRUN_client(dir, "client", std::string(SIMRUN_client_prelude) + sea_py,
 	                           std::to_string(sim_port) + " " + std::to_string(client_port));
-	int code = SIMRUN_wait(pid, 15000);
+	int code = SIMRUN_wait(pid, 60000);
 	std::string log = SIMRUN_read(dir + "client.log");
 	EXPECT_EQ(client, 0) << log;
 	EXPECT_EQ(code, 0) << "the simulator did not end on QUIT";

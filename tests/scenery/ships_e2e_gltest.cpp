@@ -27,31 +27,36 @@ def menu(item):
 def shot(name):
     screenshot(shots + name + ".png")
 
-def settle(seconds, push=None):
-    end = time.time() + seconds
-    while time.time() < end:
+# Reads rows (sending push, when given, with each) until the simulator has drawn count frames
+# more: a stretch of the flight in simulated time, within a generous wall time.
+def settle(count, push=None):
+    want, end, r = frames() + count, time.time() + 120.0, {}
+    while frames() < want:
+        if time.time() > end:
+            fail("the simulator drew fewer than %d frames in 120 s" % count)
         if push is not None:  # the yoke forward: the nose down on the approach, the vessel above the glareshield
             send(b"DATA", struct.pack(">i8f", 9, push, 0.0, 0.0, *([-999.0] * 5)))
-        r = rows(next_data(10))
+        r = rows(next_data(30))
     row = r.get(18, [0.0] * 4)
     print("latitude %.4f, longitude %.4f, %.0f ft, %.0f ft above the surface" % tuple(row[:4]))
 
 first_data()
 
 menu(4801)  # the carrier approach
-settle(3.0, -0.25)
+settle(60, -0.25)
 shot("carrier_approach_night")
 
 menu(4204)  # the catapult
-settle(4.0)
-height0 = rows(next_data(10)).get(18, [0, 0, -1])[2]
+settle(80)
+height0 = rows(next_data(30)).get(18, [0, 0, -1])[2]
 shot("catapult_before")
 release = struct.pack(">i8f", 12, 1.0, 0.0, 0.0, 0.0, *([-999.0] * 4))
 full = struct.pack(">i8f", 23, 1.0, *([-999.0] * 7))
-top, end = height0, time.time() + 10.0
-while time.time() < end:
+# Rows until the aircraft has climbed away from the bow, within a generous wall time.
+top, end = height0, time.time() + 120.0
+while top < height0 + 20.0 and time.time() < end:
     send(b"DATA", release + full)
-    r = rows(next_data(10))
+    r = rows(next_data(30))
     if 18 in r:
         top = max(top, r[18][2])
 shot("catapult_after")
@@ -60,7 +65,7 @@ if top < height0 + 20.0:
     fail("the aircraft did not climb away from the bow")
 
 menu(4803)  # the oil platform approach
-settle(3.0, -0.25)
+settle(60, -0.25)
 shot("oil_platform_approach_night")
 send(b"QUIT")
 print("OK")

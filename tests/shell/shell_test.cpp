@@ -61,6 +61,20 @@ TEST_F(Shell, FirstCountedPassDropsThePeriodByTheFourthRootOfOneHalf)
 	EXPECT_NEAR(mnw.prd_FM, 0.02 * std::pow(0.5, 0.25), 1e-7);
 }
 
+// A program whose period is not set yet, on a clock that has not moved between the start and
+// the first pass: no time against no period is no ratio; the period starts at its floor and
+// stays a number, or the whole flight model goes with it.
+TEST_F(Shell, AFirstPassWithNoPeriodAndNoTimeGivesThePeriodItsFloor)
+{
+	mnw.prd_FM = 0.0f;
+	MNW_frame_clock();
+	EXPECT_FLOAT_EQ(mnw.rt_rat_FM, 0.5f);
+	EXPECT_FLOAT_EQ(mnw.prd_FM, 0.001f);
+	for (int i = 0; i < 20; i++) frame(0.02);
+	EXPECT_TRUE(std::isfinite(mnw.prd_FM));
+	EXPECT_GT(mnw.prd_FM, 0.001f);
+}
+
 TEST_F(Shell, FramesOfExactlyThePeriodKeepIt)
 {
 	mnw.prd_FM = 0.02f;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,30 +58,86 @@ std::string at(float x, float y)
 	return s;
 }
 
-void settle(int ms = 700) { usleep((useconds_t)ms * 1000); }
+// The running editor and the file where it keeps the number of frames its loop has drawn
+// (VOLARIN_TEST_FRAME_FILE).
+pid_t editor_pid = -1;
+std::string frame_file;
+const int FRAME_WAIT_S = 120;  // generous, for a machine loaded by other runs
+
+unsigned long frames_drawn()
+{
+	unsigned long n = 0;
+	if (std::FILE* f = std::fopen(frame_file.c_str(), "r")) {
+		if (std::fscanf(f, "%lu", &n) != 1) n = 0;
+		std::fclose(f);
+	}
+	return n;
+}
+
+// The editor still runs (an ended child that is not yet waited for counts as ended).
+bool running(pid_t pid)
+{
+	std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+	std::string line;
+	if (!std::getline(stat, line)) return false;
+	size_t close = line.rfind(')');
+	return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// Waits until the editor has drawn `more` frames beyond those it has drawn now: input sent
+// before the call reaches it before the second of them starts, so that frame took it, and the
+// next one has put the picture on the screen. True when drawn (or the editor has ended).
+bool frames_after(unsigned long more)
+{
+	const unsigned long want = frames_drawn() + more;
+	for (int waited = 0; frames_drawn() < want; waited += 20) {
+		if (!running(editor_pid)) return true;
+		if (waited >= FRAME_WAIT_S * 1000) return false;
+		usleep(20 * 1000);
+	}
+	return true;
+}
+
+// After an input: waits for the frame that took it, or fails the test.
+void drawn() { EXPECT_TRUE(frames_after(3)) << "no frame drawn within " << FRAME_WAIT_S << " s of the input"; }
 
 void click(float x, float y)
 {
 	sh("xdotool mousemove " + at(x, y) + " click 1");
-	settle();
+	drawn();
 }
 
 void key(const std::string& k, int times = 1)
 {
 	for (int n = 0; n < times; n++) {
 		sh("xdotool key " + k);
-		usleep(250 * 1000);
+		drawn();
 	}
-	settle();
+}
+
+// Typed a character at a time, each taken in a frame of its own.
+void type(const std::string& text)
+{
+	for (char c : text) {
+		sh(std::string("xdotool type -- '") + c + "'");
+		drawn();
+	}
 }
 
 // A press on the map held for a few frames, as a hand holds it.
 void press(float x, float y)
 {
 	sh("xdotool mousemove " + at(x, y) + " mousedown 1");
-	settle(400);
+	drawn();
 	sh("xdotool mouseup 1");
-	settle();
+	drawn();
+}
+
+// The pointer moved (the button held or not), and the frame that took the move drawn.
+void move(float x, float y)
+{
+	sh("xdotool mousemove " + at(x, y));
+	drawn();
 }
 
 // A radio button of the mode's panel (its hit box stands 4 units above its place).
@@ -89,9 +146,9 @@ void radio(float x, float y) { click(x, y + 4); }
 void menu(float title_x, float item_y_pixels)
 {
 	sh("xdotool mousemove " + std::to_string((int)title_x) + " 5 click 1");
-	settle();
+	drawn();
 	sh("xdotool mousemove 120 " + std::to_string((int)item_y_pixels) + " click 1");
-	settle(1500);
+	drawn();
 }
 
 void shot(const fs::path& to)
@@ -111,13 +168,21 @@ int ended(pid_t pid, int wait_ms)
 
 class TerraforgeEndToEnd : public ::testing::Test {
 protected:
+	static fs::path lock_path()
+	{
+		std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+		for (char& c : display)
+			if (!std::isalnum((unsigned char)c)) c = '_';
+		return fs::temp_directory_path() / ("vl_tf_e2e" + display + ".lock");
+	}
 	fs::path dir;
 	pid_t pid = -1;
 	int lock = -1;
 	void SetUp() override
 	{
-		// The clicks land on the display's corner: two of these runs at once would share it.
-		lock = open((fs::temp_directory_path() / "vl_tf_e2e.lock").c_str(), O_CREAT | O_RDWR, 0600);
+		// The clicks land on the display's corner: two of these runs at once on one display would
+		// share it, while runs on displays of their own go side by side.
+		lock = open(lock_path().c_str(), O_CREAT | O_RDWR, 0600);
 		if (lock >= 0) flock(lock, LOCK_EX);
 		if (!have_tool("xdotool") || !have_tool("import")) GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
 		if (!fs::exists(fs::path(VL_INSTALL_DIR) / "terraforge")) GTEST_SKIP() << "terraforge is not built";
@@ -144,28 +209,35 @@ protected:
 		ALERT_SetTestHook(nullptr);
 		if (!dir.empty()) DS_remove_installation(dir.string() + "/");
 		if (lock >= 0) {
-			fs::remove(fs::temp_directory_path() / "vl_tf_e2e.lock");
+			fs::remove(lock_path());
 			close(lock);
 		}
 	}
 	void start()
 	{
+		frame_file = (dir / "frames").string();
+		fs::remove(frame_file);
 		pid = fork();
 		if (pid == 0) {
 			if (chdir(dir.c_str()) != 0) _exit(97);
+			setenv("VOLARIN_TEST_FRAME_FILE", frame_file.c_str(), 1);
 			setenv("ALSOFT_DRIVERS", "null", 1);
 			setenv("SDL_AUDIODRIVER", "dummy", 1);
 			std::string exe = (dir / "terraforge").string();
 			execl(exe.c_str(), exe.c_str(), (char*)nullptr);
 			_exit(98);
 		}
-		ASSERT_EQ(sh("timeout 60 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " >/dev/null"), 0);
-		settle(4000);  // the tile, the navigation data and the textures load
+		editor_pid = pid;
+		ASSERT_EQ(sh("timeout 120 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " >/dev/null"), 0);
+		// The loop's first frames come once the tile, the navigation data and the textures
+		// have loaded.
+		const unsigned long first = 3;
+		ASSERT_TRUE(frames_after(first) && frames_drawn() >= first) << "no frame drawn after the start";
 	}
 	void quit()
 	{
 		menu(60, 86);
-		EXPECT_EQ(ended(pid, 30000), 0);
+		EXPECT_EQ(ended(pid, FRAME_WAIT_S * 1000), 0);
 		pid = -1;
 	}
 	fs::path written(const char* name) const
@@ -237,7 +309,7 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 	// The corner fields: the south edge's ones digit up (33 to 34), the west edge's (-119 to -118).
 	click(95, 679 + 12);
 	click(95, 629 + 12);
-	settle(3000);
+	drawn();
 	shot(dir / "zoom1.png");
 
 	key("equal", ZOOM_STEPS);
@@ -260,14 +332,15 @@ TEST_F(TerraforgeEndToEnd, EditsATileThatTheSimulatorReads)
 	radio(26, 570);
 	vertex_xy(MOVE_I, MOVE_J, &x, &y);
 	sh("xdotool mousemove " + at(x, y) + " mousedown 1");
-	settle(400);
+	drawn();
 	sh("xdotool mousemove " + at(x + 6, y + 5));
-	settle(400);
+	drawn();
 	sh("xdotool mousemove " + at(x + 12, y + 10));
-	settle(400);
+	drawn();
 	sh("xdotool mouseup 1");
-	settle();
+	drawn();
 	sh("xdotool mousemove 600 700");  // the labels' shot without the pointer's read-out moving
+	drawn();
 	key("F");
 	shot(dir / "zoomed.png");
 	menu(60, 49);  // save the tile
@@ -316,7 +389,7 @@ TEST_F(TerraforgeEndToEnd, AShippedTileSavedUneditedIsUnchanged)
 {
 	start();
 	click(95, 679 + 12);  // 34 N 119 W
-	settle(3000);
+	drawn();
 	menu(60, 49);
 	quit();
 	const fs::path shipped = fs::path(VL_INSTALL_DIR) / "Resources" / "Earth nav data" / "+30-120" / "+34-119.env";
@@ -371,7 +444,7 @@ TEST_F(TerraforgeEndToEnd, ObstaclesPlacedAndOneDeleted)
 	start();
 	click(95, 679 + 12);  // the tile 34 N 118 W
 	click(95, 629 + 12);
-	settle(3000);
+	drawn();
 	click(88 * 1 + 62, 730);  // the objects tab
 	radio(26, 380);           // towers
 	click(560, 300);
@@ -379,6 +452,7 @@ TEST_F(TerraforgeEndToEnd, ObstaclesPlacedAndOneDeleted)
 	radio(26, 580);  // delete: the object nearest the click
 	click(740, 480);
 	sh("xdotool mousemove 600 700");
+	drawn();
 	shot(dir / "objects.png");
 	menu(60, 49);  // save the tile
 	quit();
@@ -397,7 +471,7 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 	start();
 	click(95, 679 + 12);  // the tile 34 N 118 W, inland, by its corner fields
 	click(95, 629 + 12);
-	settle(3000);
+	drawn();
 	click(88 * 2 + 62, 730);  // the lines tab
 	radio(26, 420);           // new road
 	click(672, 363);          // on the map
@@ -409,8 +483,7 @@ TEST_F(TerraforgeEndToEnd, RoadAndNavaidThatTheSimulatorReads)
 	click(70, 664);           // add one
 	click(267 + 5, 380 + 4);  // its identifier field
 	key("BackSpace", 4);
-	sh("xdotool type SBX");
-	settle();
+	type("SBX");
 	click(267 + 5 + 100, 500);  // away from the fields: the typing ends there
 	const float fx = 229, fy = 35 + 12;  // the frequency's digit columns, clicked above
 	click(fx + 5, fy);
@@ -456,7 +529,7 @@ TEST_F(TerraforgeEndToEnd, RunwayAndStationAddedToAnAirport)
 	const std::string installed_apt = tf_read_all(installed / "apt.dat");
 	start();
 	click(88 * 3 + 62, 730);  // the airports tab
-	settle(2000);
+	drawn();
 	click(150, 689);  // add a runway: "xxx", 2000 ft
 	for (int n = 0; n < 4; n++) click(270 + 5, 145 + 8);  // its first character back: R, L, C, 9
 	click(360 + 5, 95 + 12);                               // its length's ten-thousands up
@@ -531,23 +604,22 @@ TEST_F(TerraforgeEndToEnd, AirportSearchedItsLightsSetAndItsTowerDragged)
 
 	start();
 	click(88 * 3 + 62, 730);  // the airports tab
-	settle(2000);
+	drawn();
 	click(100, 536 - 30);  // the fourth airport of the list
-	settle(1500);
+	drawn();
 	click(280, 536 - 128);  // the identifier search
-	sh("xdotool type KSBD");
-	settle(1500);
+	type("KSBD");
 	click(760, 145 + 4);            // the first end's approach lights: their list opens
 	click(760, 145 - 12 + 4);       // the entry below the one shown
 	sh("xdotool mousemove " + at(tx, ty) + " mousedown 1");
-	settle(400);
+	drawn();
 	for (int k = 1; k <= 5; k++) {
 		sh("xdotool mousemove " + at(tx + 6 * k, ty + 4 * k));
-		usleep(150 * 1000);
+		drawn();
 	}
-	settle(400);
+	drawn();
 	sh("xdotool mouseup 1");
-	settle();
+	drawn();
 	menu(60, 61);  // save the airports
 	quit();
 
@@ -605,20 +677,20 @@ TEST_F(TerraforgeEndToEnd, RoadNodeMovedAndOneInserted)
 	start();
 	click(95, 679 + 12);  // the tile 34 N 118 W
 	click(95, 629 + 12);
-	settle(3000);
+	drawn();
 	click(88 * 2 + 62, 730);  // the lines tab
 	radio(26, 420);           // new road
 	click(cx, cy);
 	radio(26, 580);  // move
 	sh("xdotool mousemove " + at(nx, ny) + " mousedown 1");
-	settle(400);
+	drawn();
 	for (int k = 1; k <= 4; k++) {
 		sh("xdotool mousemove " + at(nx + east * k / 4, ny));
-		usleep(150 * 1000);
+		drawn();
 	}
-	settle(400);
+	drawn();
 	sh("xdotool mouseup 1");
-	settle();
+	drawn();
 	radio(26, 540);              // insert
 	click(nx + east - 2, ny);    // just west of the moved node: toward the road's other node
 	menu(60, 49);                // save the tile
@@ -662,14 +734,14 @@ TEST_F(TerraforgeEndToEnd, CustomObjectFromAPackageThroughTheFileDialog)
 	start();
 	click(95, 679 + 12);  // the tile 34 N 118 W
 	click(95, 629 + 12);
-	settle(3000);
+	drawn();
 	click(88 * 1 + 62, 730);  // the objects tab
 	radio(26, 260);           // custom object
 	click(560, 300);          // on the map: no file known yet, the dialog asks
-	settle(1500);
+	drawn();
 	// The folder's only file, the list's first row, in the dialog drawn in the window's middle.
 	click(450, SCREEN_H - 445);
-	settle(1500);
+	drawn();
 	menu(60, 49);  // save the tile
 	quit();
 

@@ -24,10 +24,7 @@ ended || fail "Quit without changes did not end the program"
 start
 fuselage
 shot fuselage_stations
-xdotool mousemove 177 530 mousedown 1; sleep 0.4
-xdotool mousemove 167 520; sleep 0.3
-xdotool mousemove 157 510; sleep 0.4
-xdotool mouseup 1; sleep 0.4
+drag 177 530 167 520 157 510
 shot fuselage_dragged
 key z
 key y
@@ -51,7 +48,6 @@ close_window
 file_quit
 shot save_question
 click 582 441
-sleep 1
 kill -0 "$PID" 2>/dev/null || fail "cancelling the question ended the program"
 file_quit
 click 442 441
@@ -81,7 +77,7 @@ start
 menu 126 140 23                      # General Data
 click 145 52                         # the last tail-number character's upper arrow
 click 600 93                         # the description field
-xdotool type --delay 80 " Edited."; sleep 0.4
+type_text " Edited."
 click 123 504                        # Vne: the tens digit's upper arrow
 at 1010 380; shot window_general
 click 15 23                          # close (the window without tabs)
@@ -101,9 +97,9 @@ click 18 31
 menu 290 300 23                      # Airfoils
 click 128 61                         # the wings tab
 click 481 113                        # wing 1's tip airfoil chooser
-sleep 1; shot airfoil_dialog
+shot airfoil_dialog
 click 420 425                        # "laminar 15 percent.afl" in the airfoil folder
-sleep 1; at 1010 700; shot window_airfoils
+at 1010 700; shot window_airfoils
 click 15 31
 menu 126 140 83                      # Controls
 click 725 67                         # the flap kind list

@@ -14,14 +14,6 @@ CF_E2E_TAG=vl_cf_panel_e2e
 source "$(dirname "$0")/cf_e2e_setup.sh"
 AIRLINER_REL="Aircraft/Reviv Azoro/B747-400/B747-400.acf"
 panel_window() { menu 126 145 47; at 5 400; }
-# Press at one point, move through a second to a third, (shot,) release.
-drag() {
-	xdotool mousemove "$1" "$2" mousedown 1; sleep 0.4
-	xdotool mousemove "$3" "$4"; sleep 0.3
-	xdotool mousemove "$5" "$6"; sleep 0.5
-	[ -n "${7:-}" ] && shot "$7"
-	xdotool mouseup 1; sleep 0.5
-}
 # Screen points are panel units at zoom 1: x as it stands, y from the top (panel y = 768 - y).
 
 # 1. The trainer's panel edited by mouse and keys.
@@ -29,9 +21,9 @@ start
 panel_window
 shot panel_open
 at 500 500
-xdotool click 4; sleep 0.6
+xdotool click 4; drawn
 shot panel_zoomed
-xdotool click 5; sleep 0.6
+xdotool click 5; drawn
 # The chooser box to the top right, by its title strip.
 drag 600 100 700 60 780 28
 # The clock (centre 60,328) dropped a few units from the lines of the box at 265..385: it snaps,
@@ -39,9 +31,9 @@ drag 600 100 700 60 780 28
 drag 60 328 120 300 220 248 panel_snap
 # The airspeed indicator copied with Alt into the sky.
 at 185 347
-xdotool keydown alt; sleep 0.3
+xdotool keydown alt; drawn
 drag 185 347 300 250 420 120 panel_alt_copy
-xdotool keyup alt; sleep 0.3
+xdotool keyup alt; drawn
 # A marquee from the empty space below the first two switches of the row at 613, and Delete.
 drag 30 643 60 630 90 620 panel_marquee
 key Delete
@@ -90,31 +82,28 @@ done | sort | tr '\n' ' ')
 
 # The simulator on the same installation flies the edited trainer, chosen with its open dialog
 # (its first start flies the airliner): the panel shows the instruments at their new places.
-# A loaded machine may take long to start it and to take each click: every step waits for
-# the screen to show what the click did (a region of the picture changing), clicking again
-# while it has not, within a generous time.
+# A loaded machine may take long to start it and to take each click: every click waits for
+# the frame that took it, and a step whose region of the picture shows no change clicks again
+# (the start may still be going on), within a generous time.
+rm -f "$VOLARIN_TEST_FRAME_FILE"
 (cd "$DIR" && exec ./volarin) &
 PID=$!
 region() { import -window root -crop "$1" "$WORK/region_$2.png" 2>/dev/null; }
+changed() { [ "$(compare -metric AE "$WORK/region_before.png" "$WORK/region_now.png" null: 2>&1)" != 0 ]; }
 # Clicks at X Y until the region W x H + RX + RY shows a change, for at most LIMIT seconds.
 click_until_changed() {
 	local x=$1 y=$2 crop=$3 limit=$4 end=$((SECONDS + $4))
 	region "$crop" before
 	while [ $SECONDS -lt $end ]; do
 		click "$x" "$y"
-		for _ in $(seq 1 25); do
-			region "$crop" now
-			[ "$(compare -metric AE "$WORK/region_before.png" "$WORK/region_now.png" null: 2>&1)" != 0 ] && return 0
-			sleep 0.2
-		done
+		region "$crop" now
+		changed && return 0
 	done
 	fail "the click at $x,$y changed nothing at $crop in $limit s"
 	return 1
 }
-for _ in $(seq 1 600); do
-	xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
-	sleep 0.2
-done
+timeout 240 xdotool search --sync --onlyvisible --pid "$PID" >/dev/null 2>&1 || fail "the simulator shows no window"
+FRAME_WAIT_LIMIT=240 frames_reach "$PID" 3 || fail "the simulator drew no frame"
 # File > Open Aircraft...: the chooser opens once the start is over; until it does, the menu
 # is closed again and asked anew.
 end=$((SECONDS + 240))
@@ -122,13 +111,8 @@ while :; do
 	region 300x120+360+400 before
 	click 76 5
 	click 99 23
-	opened=0
-	for _ in $(seq 1 25); do
-		region 300x120+360+400 now
-		[ "$(compare -metric AE "$WORK/region_before.png" "$WORK/region_now.png" null: 2>&1)" != 0 ] && opened=1 && break
-		sleep 0.2
-	done
-	[ $opened = 1 ] && break
+	region 300x120+360+400 now
+	changed && break
 	[ $SECONDS -ge $end ] && { fail "the simulator's aircraft chooser never opened"; break; }
 	key Escape
 done
@@ -137,18 +121,16 @@ click_until_changed 410 445 300x60+360+420 60  # "172SP"
 click 410 445  # the aircraft file: the simulator loads it and shows its panel
 end=$((SECONDS + 180))
 at 512 700
-shot sim_panel
-while [ $SECONDS -lt $end ]; do
+while :; do
 	region 40x40+130+130 vsi
 	[ "$(convert "$WORK/region_vsi.png" -colorspace gray -format "%[fx:mean<0.3]" info:)" = 1 ] && break
-	sleep 1
+	[ $SECONDS -ge $end ] && break
+	drawn
 done
-sleep 1
+drawn
 shot sim_panel
 kill "$PID" 2>/dev/null
-sleep 2
-kill -9 "$PID" 2>/dev/null
-wait "$PID" 2>/dev/null
+ended || { kill -9 "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; }
 PID=
 # Mean grey of a square of the screenshot: an instrument face is dark, sky and panel are not.
 grey() { convert "$SHOTS/sim_panel.png" -crop "$1" -colorspace gray -format "%[fx:mean]" info:; }
@@ -164,13 +146,9 @@ click 891 26  # Import, on the chooser's title strip where run 1 left it
 shot import_dialog
 # The dialog lists the aircraft folder with its middle entry on the row at 445, ten a row:
 # "Reviv Azoro" of four lies one above, "B747-400" of three and the file alone in the middle.
-sleep 0.5
 click 410 435
-sleep 1
 click 410 445
-sleep 1
 click 410 445
-sleep 1.5
 at 5 400
 shot panel_imported
 close_window
@@ -178,7 +156,6 @@ file_save
 "$TOOL" layout "$DIR" "$ACF" "$DIR/$AIRLINER_REL" || fail "the saved panel is not the airliner's"
 panel_window
 click 841 26  # Reset
-sleep 1
 at 5 400
 shot panel_reset
 close_window

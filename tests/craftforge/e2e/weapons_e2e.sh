@@ -24,11 +24,7 @@ at 1010 700; shot window_gear
 click 150 38                         # the doors tab
 click 120 85                         # door 1's type list
 click 100 94                         # "opens early"
-sleep 0.5
-xdotool mousemove 126 327 mousedown 1; sleep 0.4
-xdotool mousemove 131 332; sleep 0.3
-xdotool mousemove 137 338; sleep 0.4
-xdotool mouseup 1; sleep 0.4
+drag 126 327 131 332 137 338
 at 1010 700; shot window_gear_doors
 click 60 38                          # back to the gear tab, which the next start opens
 click 18 11
@@ -50,9 +46,8 @@ click 18 23
 # Weapon mounts: the drop tank on station 1 from the dialog, then its z raised by a foot.
 menu 348 375 23
 click 283 150                        # station 1's file chooser
-sleep 1; shot weapon_dialog
+shot weapon_dialog
 click 420 446                        # "droptank.wpn"
-sleep 1
 click 45 138                         # station 1's z, the ones digit's upper arrow
 at 1010 700; shot window_mounts
 click 17 56
@@ -60,28 +55,21 @@ click 17 56
 # Weapon builder: the missile opened; fin 2's dihedral, the first stage's thrust and a body point.
 menu 348 375 35
 click 199 167                        # Open
-sleep 1
 click 420 436                        # "aam.wpn"
-sleep 1
 click 600 650                        # fin 2's dihedral, the ones digit's upper arrow
 at 1010 700; shot window_builder
 click 133 38                         # the rocket stages tab
 click 235 107                        # stage 1's thrust, the hundreds digit's upper arrow
 at 1010 700; shot window_builder_rockets
 click 302 38                         # the body tab
-xdotool mousemove 342 504 mousedown 1; sleep 0.4
-xdotool mousemove 347 499; sleep 0.3
-xdotool mousemove 352 494; sleep 0.4
-xdotool mouseup 1; sleep 0.4
+drag 342 504 347 499 352 494
 shot window_builder_body
 click 45 38
 click 199 137                        # Save As
-sleep 1
 for _ in 1 2 3 4 5 6 7; do key BackSpace; done
-xdotool type --delay 80 "aam2.wpn"; sleep 0.4
+type_text "aam2.wpn"
 shot weapon_save_dialog
 key Return
-sleep 1
 click 15 9
 menu 76 90 47                        # File, Save
 menu 76 90 73                        # File, Quit

@@ -14,7 +14,7 @@ for tool in xdotool import; do
 done
 [ -n "${DISPLAY:-}" ] || { echo "SKIP: no display"; exit 77; }
 
-work=$(mktemp -d /tmp/vl_pd_user.XXXXXX)
+work=$(mktemp -d -t vl_pd_user.XXXXXX)
 pid=""
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
@@ -53,9 +53,22 @@ wait_for() {
   done
   return 1
 }
+# Every input waits for the frame that took it (frame_wait.sh), within a generous time.
+# shellcheck source=../../support/frame_wait.sh
+source "$(dirname "$0")/../../support/frame_wait.sh"
+export VOLARIN_TEST_FRAME_FILE=$work/frames
+drawn() { frames_after "$pid" || fail "no frame drawn within ${FRAME_WAIT_LIMIT:-120} s of the input"; }
 # Window positions are interface units (1024 x 768, y upwards), as the program lays them out.
-click() { alive; xdotool mousemove --window "$win" "$1" $((768 - $2)) click 1; sleep 0.4; }
-type_text() { alive; xdotool type --window "$win" --delay 120 "$1"; sleep 0.5; }
+click() { alive; xdotool mousemove --window "$win" "$1" $((768 - $2)); drawn; press_apart; xdotool click 1; drawn; }
+# A character at a time, each taken in a frame of its own.
+type_text() {
+  local i
+  alive
+  for ((i = 0; i < ${#1}; i++)); do
+    xdotool type --window "$win" -- "${1:i:1}"
+    drawn
+  done
+}
 shot() { alive; import -window "$win" "$shots/$1"; }
 
 cd "$inst"
@@ -63,12 +76,11 @@ ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ./prepdesk >"$work/stdout" 2>&1 &
 pid=$!
 win_of_pid() { win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1); [ -n "$win" ]; }
 wait_for win_of_pid || fail "no window"
-sleep 2
+frames_reach "$pid" 3 || fail "no frame drawn after the start"
 
 # A first start asks for the language; accepting English leaves the briefing screen.
 shot 0_first_start.png
 click 512 293
-sleep 1
 shot 1_started.png
 alive
 grep -q "file: " "$inst/Error.out" 2>/dev/null && fail "an alert was raised at start: $(cat "$inst/Error.out")"
@@ -83,38 +95,29 @@ type_text KPSP
 click 440 565
 # The shipped trainer through the aircraft selector's open dialog.
 click 681 650
-sleep 1
 shot 2_dialog.png
 click 420 332   # General Aviation
-sleep 1
 click 420 322   # 172SP
-sleep 1
 click 420 322   # 172SP.acf
-sleep 1
 # 5,000 ft to 6,500: the thousands digit once, the hundreds digit five times.
 click 816 618
 for _ in 1 2 3 4 5; do click 826 618; done
 click 830 550   # Brief
-sleep 1
 shot 3_briefed.png
 
 # File menu, "Write Briefing"; the notice is accepted.
 rm -f "$inst/Prepdesk.txt"
 click 76 760
-sleep 1
 click 100 745
-sleep 1
 shot 4_notice.png
 click 511 292
-sleep 1
 xdotool mousemove --window "$win" 500 60
-sleep 1
+drawn
 shot 5_written.png
 wait_for test -s "$inst/Prepdesk.txt" || fail "no briefing file"
 
 # Quit through the File menu.
 click 76 760
-sleep 1
 click 100 730
 wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "prepdesk did not quit"
 wait "$pid" && status=0 || status=$?

@@ -63,7 +63,7 @@ void SIMRUN_engine_running_rows(int a, int b)
 }
 
 const char* const SIMRUN_client_prelude = R"PY(
-import socket, struct, subprocess, sys, time
+import os, socket, struct, subprocess, sys, time
 sim_port, my_port = int(sys.argv[1]), int(sys.argv[2])
 me = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 me.bind(("127.0.0.1", my_port))
@@ -106,6 +106,26 @@ def first_data():
 def send(label, payload=b"", sock=None):
     (sock or me).sendto(label + bytes([20]) + payload, SIM)
 
+FRAMES = os.environ.get("VOLARIN_TEST_FRAME_FILE", "")
+
+def frames():
+    try:
+        with open(FRAMES) as f:
+            return int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return 0
+
+def drawn(more=3, limit=120):
+    want, end = frames() + more, time.time() + limit
+    while frames() < want:
+        if time.time() > end:
+            fail("no frame drawn within %d s of the input" % limit)
+        time.sleep(0.02)
+
+def xdo(*args):
+    subprocess.call(["xdotool"] + [str(a) for a in args])
+    drawn()
+
 def screenshot(path):
     subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", path])
 )PY";
@@ -113,7 +133,8 @@ def screenshot(path):
 int SIMRUN_client(const std::string& dir, const std::string& name, const std::string& script, const std::string& args)
 {
 	std::ofstream(dir + name + ".py") << script;
-	std::string cmd = "python3 '" + dir + name + ".py' " + args + " > '" + dir + name + ".log' 2>&1";
+	std::string cmd = "VOLARIN_TEST_FRAME_FILE='" + dir + "frames' python3 '" + dir + name + ".py' " + args + " > '" +
+	                  dir + name + ".log' 2>&1";
 	return std::system(cmd.c_str());
 }
 
@@ -131,6 +152,7 @@ int SIMRUN_free_port(const char* dotted)
 
 pid_t SIMRUN_start(const std::string& dir, int sim_port)
 {
+	std::remove((dir + "frames").c_str());  // an earlier start's count
 	pid_t pid = fork();
 	if (pid == 0) {
 		// The simulator gets no descriptor of the test beyond the standard three.
@@ -138,6 +160,7 @@ pid_t SIMRUN_start(const std::string& dir, int sim_port)
 		if (chdir(dir.c_str()) != 0) _exit(97);
 		setenv("ALSOFT_DRIVERS", "null", 1);
 		setenv("VOLARIN_TEST_UDP_PORT", std::to_string(sim_port).c_str(), 1);
+		setenv("VOLARIN_TEST_FRAME_FILE", (dir + "frames").c_str(), 1);
 		std::string exe = dir + "volarin";
 		execl(exe.c_str(), exe.c_str(), (char*)nullptr);
 		_exit(98);

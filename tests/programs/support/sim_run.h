@@ -21,8 +21,11 @@ int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)
 // datagram (socket.timeout when none comes); read_rows(n), which reads n "DATA" datagrams at
 // me's own timeout, keeping each group's latest values in the dict last; first_data(), the
 // first one within 90 s, else a failure; send(label, payload, sock), a datagram of index 20
-// from sock (default me) to SIM; screenshot(path), the simulator's 1024 x 768 window as a
-// picture.
+// from sock (default me) to SIM; frames(), the frames the simulator has drawn; drawn(more),
+// which waits (120 s at most, else a failure) until it has drawn `more` frames (3) beyond them,
+// so that input sent before has been taken and its picture is on the screen; xdo(*args),
+// xdotool run with the arguments, then drawn(); screenshot(path), the simulator's 1024 x 768
+// window as a picture.
 extern const char* const SIMRUN_client_prelude;
 // Writes script as dir + name + ".py" and runs it with python3 and the arguments args (each
 // already quoted where needed), its output going to dir + name + ".log"; answers its exit
@@ -35,7 +38,8 @@ void SIMRUN_engine_running_rows(int a, int b);
 // A UDP port free on the address (dotted) at the moment of the call.
 int SIMRUN_free_port(const char* dotted);
 // Starts "volarin" of dir (a copy in dir, which ends with '/') with dir as its working folder,
-// its UDP port at sim_port, the sound muted; no descriptor of the test stays open in it.
+// its UDP port at sim_port, the sound muted, its count of drawn frames kept in dir + "frames"
+// (the client's frames()); no descriptor of the test stays open in it.
 pid_t SIMRUN_start(const std::string& dir, int sim_port);
 // Waits at most ms milliseconds for the exit: its status, 200 for a signal, -1 (and the
 // process killed) when it did not end.
