@@ -328,6 +328,12 @@ int group_box_key(int first, int last, PANEL_keep_box* box, std::vector<unsigned
 	PANEL_key_lighting(key);
 	float place[] = {ren.current_alpha, mnw.x1_pix, mnw.y1_pix, mnw.x2_pix, mnw.y2_pix, mnw.x_off, mnw.xy_scale};
 	PANEL_key_add(key, place, sizeof place / sizeof place[0]);
+	// The pilot's choices of what the maps show: a range or layer chosen by a click or a
+	// datagram is drawn in the next frame, not when the kept picture would next be redrawn.
+	int choices[] = {nav.map_mode, nav.map_mode_is_HSI, nav.map_range_sel, nav.avi_hsi_mode, nav.avi_map_range_sel,
+	                 nav.EFIS_wxr, nav.EFIS_tcas, nav.EFIS_apt, nav.EFIS_fix, nav.EFIS_vor, nav.EFIS_ndb,
+	                 nav.EFIS_1_sel, nav.EFIS_2_sel, nav.HSIsel, nav.RMIsel};
+	PANEL_key_add(key, choices, sizeof choices / sizeof choices[0]);
 	if (k == 191) {
 		// The display's own viewport, which its backdrop fills: nothing else shows in it (unless
 		// the panel is drawn see-through, when the world shows through it).

@@ -182,7 +182,7 @@ protected:
 	{
 		// The clicks land on the display's corner: two of these runs at once on one display would
 		// share it, while runs on displays of their own go side by side.
-		lock = open(lock_path().c_str(), O_CREAT | O_RDWR, 0600);
+		lock = open(lock_path().c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);  // not the editor's: a run ended by force leaves no holder
 		if (lock >= 0) flock(lock, LOCK_EX);
 		if (!have_tool("xdotool") || !have_tool("import")) GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
 		if (!fs::exists(fs::path(VL_INSTALL_DIR) / "terraforge")) GTEST_SKIP() << "terraforge is not built";
