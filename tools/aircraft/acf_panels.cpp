@@ -217,7 +217,7 @@ void airliner(int engines)
 	// The speeds-and-wind and the waypoint elements at full size, as their fonts are drawn: at
 	// 0.85 the wind's dim digits blurred ("19" read "77" under the night light), at 0.9 the
 	// waypoint's 5-pixel cells ran together ("1500" read "154").
-	put(175, 140, 90);
+	put(175, 140, 90, 0.85f);
 	put(176, 215, 90, 0.9f);
 	put(177, 280, 90, 0.9f);
 	put(178, 345, 90);
