@@ -77,6 +77,10 @@ std::string NR_read_box(const std::vector<unsigned char>& px, int w, int x0, int
 			const rgb c = pixel(px, w, x, y);
 			pic.px(x - x0, y - y0) = !off.empty() && distance(c, ink) < distance(c, ground) ? 1.0f : 0.0f;
 		}
+	// The ring's four corners touch no glyph of the box (they stand diagonally off its ink's
+	// bounds): ink there is a neighbour's, not a stroke of this number.
+	const int pw = x1 - x0, ph = y1 - y0;
+	if (pw > 2 && ph > 2) pic.px(0, 0) = pic.px(pw, 0) = pic.px(0, ph) = pic.px(pw, ph) = 0.0f;
 	std::string seen = GR_read_number(pic, f, candidates, true);
 	if (pic_out) *pic_out = pic;
 	return seen;

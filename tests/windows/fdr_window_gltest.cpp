@@ -12,6 +12,7 @@
 #include "flight/SNAP.h"
 #include "framework/con_struct.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_BTN.h"
 #include "graphics/HL_DISPLAY.h"
 #include "tests/support/kit_screen_gl.h"
 #include "tests/windows/support/window_gl.h"
@@ -145,7 +146,16 @@ TEST_F(FdrWindow, TheFileButtonReadsTheFileInItsFrame)
 	f.close();
 	fdr.fdr_path = path;
 	fdr.fdr_file = "circuit.FDR";
+	// The dialog opens as the program's does (at the program folder) and the user picks the
+	// file already named there: a cancelled dialog loads nothing.
+	static int (*opened)(int, int, string*, string*) = nullptr;
+	opened = BTN_file_dialog;
+	BTN_file_dialog = [](int window, int kind, string* name, string* path) {
+		if (opened) opened(window, kind, name, path);
+		return 1;
+	};
 	frame(103, 465, 1);  // the folder icon of the file button, 20 units below the help
+	BTN_file_dialog = opened;
 	EXPECT_EQ(planes_loaded, 1);
 	EXPECT_EQ(fdr.f_max, 39);
 	EXPECT_EQ(fdr.tail_num, "N1234");

@@ -167,9 +167,9 @@ ART_canvas setting_tape_strip()
 		for (int k = 0; k <= n; k++) {
 			int row = (int)std::lround(g.row_bot[col] + k * rows);
 			double v = g.val_bot[col] + k * per;
-			// A mark at the half's left edge on the label's row, as on every tape: the rows
-			// the spec file gives are found by it.
-			c.rect(half * col, row, half * col + 3, row + 1, WHITE);
+			// A mark at the half's left edge on the tape's end rows, which the spec file gives,
+			// as on every tape; none between, where the window would show it beside a label.
+			if (k == 0 || k == n) c.rect(half * col, row, half * col + 3, row + 1, WHITE);
 			if (col == 0) {
 				std::string t = std::to_string((int)std::lround(v));
 				ART_text(c, half * col + (half - (6 * (int)t.size() - 1)) / 2, row - 3, t, 1, WHITE);
