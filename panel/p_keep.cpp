@@ -334,6 +334,14 @@ int group_box_key(int first, int last, PANEL_keep_box* box, std::vector<unsigned
 	                 nav.EFIS_wxr, nav.EFIS_tcas, nav.EFIS_apt, nav.EFIS_fix, nav.EFIS_vor, nav.EFIS_ndb,
 	                 nav.EFIS_1_sel, nav.EFIS_2_sel, nav.HSIsel, nav.RMIsel};
 	PANEL_key_add(key, choices, sizeof choices / sizeof choices[0]);
+	// Where the aircraft is and how it points, to about a kilometre, 30 m of height, 10 degrees
+	// of heading and 5 of pitch: a reposition or a new
+	// start is drawn in its first frame, not a runway the displays showed before the jump.
+	// In flight this redraws a kept display every few seconds more, which costs nothing seen.
+	int where[] = {(int)std::floor(flt[0].dob_x / 1000.0), (int)std::floor(flt[0].dob_y / 30.0),
+	               (int)std::floor(flt[0].dob_z / 1000.0), (int)std::floor(flt[0].psi / 10.0f),
+	               (int)std::floor(flt[0].the / 5.0f)};
+	PANEL_key_add(key, where, sizeof where / sizeof where[0]);
 	if (k == 191) {
 		// The display's own viewport, which its backdrop fills: nothing else shows in it (unless
 		// the panel is drawn see-through, when the world shows through it).
