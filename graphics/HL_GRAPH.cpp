@@ -8,6 +8,7 @@
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_FBO.h"
 #include "platform/sys_files.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
@@ -787,17 +788,10 @@ static bool same_key(const foot_key& a, const foot_key& b)
 	       a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 && a.box.x1 == b.box.x1 && a.box.y1 == b.box.y1;
 }
 
-static struct {
+static struct : OGL_fb_calls {
 	int probed;  // entry points looked for
 	int usable;  // framebuffer objects and blits offered
 	int flip;    // the copy can be kept top row first, as the window's own pixels are
-	PFNGLGENFRAMEBUFFERSPROC gen;
-	PFNGLISFRAMEBUFFERPROC is;
-	PFNGLBINDFRAMEBUFFERPROC bind;
-	PFNGLFRAMEBUFFERTEXTURE2DPROC attach;
-	PFNGLCHECKFRAMEBUFFERSTATUSPROC status;
-	PFNGLBLITFRAMEBUFFERPROC blit;
-	PFNGLFRAMEBUFFERPARAMETERIPROC param;
 	GLuint fbo;
 	int w, h;       // size of the copy's texture
 	int holds;      // the copy holds the pixels of key
@@ -807,21 +801,11 @@ static struct {
 static void foot_copy_probe()
 {
 	fc.probed = 1;
-	const char* ext = (const char*)glGetString(GL_EXTENSIONS);
-	const char* ver = (const char*)glGetString(GL_VERSION);
-	string e = ext ? ext : "";
-	int fbo = (ver && atoi(ver) >= 3) || e.find("GL_ARB_framebuffer_object") != string::npos;
-	fc.gen = (PFNGLGENFRAMEBUFFERSPROC)SYS_GLProcAddress("glGenFramebuffers");
-	fc.is = (PFNGLISFRAMEBUFFERPROC)SYS_GLProcAddress("glIsFramebuffer");
-	fc.bind = (PFNGLBINDFRAMEBUFFERPROC)SYS_GLProcAddress("glBindFramebuffer");
-	fc.attach = (PFNGLFRAMEBUFFERTEXTURE2DPROC)SYS_GLProcAddress("glFramebufferTexture2D");
-	fc.status = (PFNGLCHECKFRAMEBUFFERSTATUSPROC)SYS_GLProcAddress("glCheckFramebufferStatus");
-	fc.blit = (PFNGLBLITFRAMEBUFFERPROC)SYS_GLProcAddress("glBlitFramebuffer");
-	fc.param = (PFNGLFRAMEBUFFERPARAMETERIPROC)SYS_GLProcAddress("glFramebufferParameteri");
-	fc.usable = fbo && fc.gen && fc.is && fc.bind && fc.attach && fc.status && fc.blit;
+	static_cast<OGL_fb_calls&>(fc) = OGL_framebuffer_calls();
+	fc.usable = fc.offered && fc.gen_fb && fc.is_fb && fc.bind_fb && fc.attach_tex && fc.status && fc.blit;
 	// A copy between a window's pixels (top row first) and a texture's (bottom row first) is a
 	// flip, which the software renderer shades pixel by pixel like any draw.
-	fc.flip = fc.param && e.find("GL_MESA_framebuffer_flip_y") != string::npos;
+	fc.flip = fc.flip_y;
 }
 
 // The window's pixels are those drawing reaches and a copy gives back unchanged: its back
@@ -873,17 +857,17 @@ static int foot_copy_key(float osy, const pixel_box& foot, foot_key* key)
 // framebuffer of ours: nothing else makes one).
 static int foot_copy_holds(const foot_key& key)
 {
-	return fc.holds && fc.fbo && fc.is((GLuint)fc.fbo) && same_key(fc.key, key);
+	return fc.holds && fc.fbo && fc.is_fb((GLuint)fc.fbo) && same_key(fc.key, key);
 }
 
 // Makes the framebuffer and sizes its texture to w x h; 0 when the driver refuses them.
 static int foot_copy_make(int w, int h)
 {
-	if (!fc.fbo || !fc.is(fc.fbo)) {
-		fc.gen(1, &fc.fbo);
+	if (!fc.fbo || !fc.is_fb(fc.fbo)) {
+		fc.gen_fb(1, &fc.fbo);
 		fc.w = fc.h = 0;
 	}
-	fc.bind(GL_FRAMEBUFFER, fc.fbo);
+	fc.bind_fb(GL_FRAMEBUFFER, fc.fbo);
 	if (fc.w != w || fc.h != h) {
 		// The unsized format with the window's byte order gives the texture the window's own
 		// pixel layout (blue, green, red, alpha): a copy between them is a memory copy.
@@ -892,12 +876,12 @@ static int foot_copy_make(int w, int h)
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
 		glBindTexture(GL_TEXTURE_2D, o_tex[0] >= 0 ? (GLuint)o_tex[0] : 0);
-		fc.attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, FOOT_TEX, 0);
+		fc.attach_tex(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, FOOT_TEX, 0);
 		if (fc.flip) fc.param(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, 1);
 		fc.w = w, fc.h = h;
 	}
 	int ok = fc.status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-	fc.bind(GL_FRAMEBUFFER, 0);
+	fc.bind_fb(GL_FRAMEBUFFER, 0);
 	if (!ok) fc.w = fc.h = 0;
 	return ok;
 }
@@ -923,9 +907,9 @@ static void foot_copy_from_window(const foot_key& key)
 	while (glGetError() != GL_NO_ERROR) {
 	}
 	if (!foot_copy_make(w, h)) return;
-	fc.bind(GL_DRAW_FRAMEBUFFER, fc.fbo);
+	fc.bind_fb(GL_DRAW_FRAMEBUFFER, fc.fbo);
 	fc.blit(b.x0, b.y0, b.x1, b.y1, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-	fc.bind(GL_DRAW_FRAMEBUFFER, 0);
+	fc.bind_fb(GL_DRAW_FRAMEBUFFER, 0);
 	if (glGetError() != GL_NO_ERROR) return;
 	fc.key = key;
 	fc.holds = 1;
@@ -935,9 +919,9 @@ static void foot_copy_from_window(const foot_key& key)
 static void foot_copy_to_window()
 {
 	const pixel_box& b = fc.key.box;
-	fc.bind(GL_READ_FRAMEBUFFER, fc.fbo);
+	fc.bind_fb(GL_READ_FRAMEBUFFER, fc.fbo);
 	fc.blit(0, 0, b.x1 - b.x0, b.y1 - b.y0, b.x0, b.y0, b.x1, b.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-	fc.bind(GL_READ_FRAMEBUFFER, 0);
+	fc.bind_fb(GL_READ_FRAMEBUFFER, 0);
 }
 
 // The background over the world pays for every pixel it covers, the clear windscreen too,

@@ -15,6 +15,7 @@
 #include "flight/ELEC_bus.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "graphics/HL_FBO.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_hits.h"
 #include "panel/p_hold.h"
@@ -29,45 +30,18 @@ namespace {
 int keep_on = 1;
 int keep_frames = 3;
 
-struct {
+struct : OGL_fb_calls {
 	int probed, usable, flip;
-	PFNGLGENFRAMEBUFFERSPROC gen_fb;
-	PFNGLDELETEFRAMEBUFFERSPROC del_fb;
-	PFNGLISFRAMEBUFFERPROC is_fb;
-	PFNGLBINDFRAMEBUFFERPROC bind_fb;
-	PFNGLGENRENDERBUFFERSPROC gen_rb;
-	PFNGLDELETERENDERBUFFERSPROC del_rb;
-	PFNGLBINDRENDERBUFFERPROC bind_rb;
-	PFNGLRENDERBUFFERSTORAGEPROC storage;
-	PFNGLFRAMEBUFFERRENDERBUFFERPROC attach;
-	PFNGLCHECKFRAMEBUFFERSTATUSPROC status;
-	PFNGLBLITFRAMEBUFFERPROC blit;
-	PFNGLFRAMEBUFFERPARAMETERIPROC param;
 } gl;
 
 void probe()
 {
 	gl.probed = 1;
-	const char* ext = (const char*)glGetString(GL_EXTENSIONS);
-	const char* ver = (const char*)glGetString(GL_VERSION);
-	std::string e = ext ? ext : "";
-	int fbo = (ver && atoi(ver) >= 3) || e.find("GL_ARB_framebuffer_object") != std::string::npos;
-	gl.gen_fb = (PFNGLGENFRAMEBUFFERSPROC)SYS_GLProcAddress("glGenFramebuffers");
-	gl.del_fb = (PFNGLDELETEFRAMEBUFFERSPROC)SYS_GLProcAddress("glDeleteFramebuffers");
-	gl.is_fb = (PFNGLISFRAMEBUFFERPROC)SYS_GLProcAddress("glIsFramebuffer");
-	gl.bind_fb = (PFNGLBINDFRAMEBUFFERPROC)SYS_GLProcAddress("glBindFramebuffer");
-	gl.gen_rb = (PFNGLGENRENDERBUFFERSPROC)SYS_GLProcAddress("glGenRenderbuffers");
-	gl.del_rb = (PFNGLDELETERENDERBUFFERSPROC)SYS_GLProcAddress("glDeleteRenderbuffers");
-	gl.bind_rb = (PFNGLBINDRENDERBUFFERPROC)SYS_GLProcAddress("glBindRenderbuffer");
-	gl.storage = (PFNGLRENDERBUFFERSTORAGEPROC)SYS_GLProcAddress("glRenderbufferStorage");
-	gl.attach = (PFNGLFRAMEBUFFERRENDERBUFFERPROC)SYS_GLProcAddress("glFramebufferRenderbuffer");
-	gl.status = (PFNGLCHECKFRAMEBUFFERSTATUSPROC)SYS_GLProcAddress("glCheckFramebufferStatus");
-	gl.blit = (PFNGLBLITFRAMEBUFFERPROC)SYS_GLProcAddress("glBlitFramebuffer");
-	gl.param = (PFNGLFRAMEBUFFERPARAMETERIPROC)SYS_GLProcAddress("glFramebufferParameteri");
-	gl.usable = fbo && gl.gen_fb && gl.del_fb && gl.is_fb && gl.bind_fb && gl.gen_rb && gl.del_rb &&
-	            gl.bind_rb && gl.storage && gl.attach && gl.status && gl.blit;
+	static_cast<OGL_fb_calls&>(gl) = OGL_framebuffer_calls();
+	gl.usable = gl.offered && gl.gen_fb && gl.del_fb && gl.is_fb && gl.bind_fb && gl.gen_rb && gl.del_rb &&
+	            gl.bind_rb && gl.storage && gl.attach_rb && gl.status && gl.blit;
 	// The window's rows go top first: a framebuffer kept the same way copies without a flip.
-	gl.flip = gl.param && e.find("GL_MESA_framebuffer_flip_y") != std::string::npos;
+	gl.flip = gl.flip_y;
 }
 
 struct kept {
@@ -116,7 +90,7 @@ int make(kept& k)
 	gl.storage(GL_RENDERBUFFER, GL_RGBA8, w, h);
 	gl.bind_rb(GL_RENDERBUFFER, 0);
 	gl.bind_fb(GL_FRAMEBUFFER, k.fbo);
-	gl.attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, k.rb);
+	gl.attach_rb(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, k.rb);
 	if (gl.flip) gl.param(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, 1);
 	int ok = gl.status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 	gl.bind_fb(GL_FRAMEBUFFER, 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_FBO.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
@@ -19,21 +20,10 @@ namespace {
 // A texture name above the ids and past the runway means' names (graphics/HL_BITMAP.h).
 const GLuint HALF_TEX = TEX_NAME_RWY_MEANS + 127;
 
-struct half_buffer {
+struct half_buffer : OGL_fb_calls {
 	int probed;  // entry points looked for
 	int usable;  // framebuffer objects, blits and separate blending offered
 	int broken;  // the driver refused the buffer or the copy once: not tried again
-	PFNGLGENFRAMEBUFFERSPROC gen;
-	PFNGLISFRAMEBUFFERPROC is;
-	PFNGLBINDFRAMEBUFFERPROC bind;
-	PFNGLFRAMEBUFFERTEXTURE2DPROC attach_tex;
-	PFNGLGENRENDERBUFFERSPROC gen_rb;
-	PFNGLBINDRENDERBUFFERPROC bind_rb;
-	PFNGLRENDERBUFFERSTORAGEPROC rb_storage;
-	PFNGLFRAMEBUFFERRENDERBUFFERPROC attach_rb;
-	PFNGLCHECKFRAMEBUFFERSTATUSPROC status;
-	PFNGLBLITFRAMEBUFFERPROC blit;
-	PFNGLBLENDFUNCSEPARATEPROC blend_sep;
 	GLuint fbo, depth;
 	int w, h;          // the buffer's size
 	GLenum depth_fmt;  // its depth format, the window's
@@ -52,22 +42,9 @@ int used = 0;
 void probe()
 {
 	hb.probed = 1;
-	const char* ver = (const char*)glGetString(GL_VERSION);
-	const char* ext = (const char*)glGetString(GL_EXTENSIONS);
-	std::string e = ext ? ext : "";
-	int fbo = (ver && atoi(ver) >= 3) || e.find("GL_ARB_framebuffer_object") != std::string::npos;
-	hb.gen = (PFNGLGENFRAMEBUFFERSPROC)SYS_GLProcAddress("glGenFramebuffers");
-	hb.is = (PFNGLISFRAMEBUFFERPROC)SYS_GLProcAddress("glIsFramebuffer");
-	hb.bind = (PFNGLBINDFRAMEBUFFERPROC)SYS_GLProcAddress("glBindFramebuffer");
-	hb.attach_tex = (PFNGLFRAMEBUFFERTEXTURE2DPROC)SYS_GLProcAddress("glFramebufferTexture2D");
-	hb.gen_rb = (PFNGLGENRENDERBUFFERSPROC)SYS_GLProcAddress("glGenRenderbuffers");
-	hb.bind_rb = (PFNGLBINDRENDERBUFFERPROC)SYS_GLProcAddress("glBindRenderbuffer");
-	hb.rb_storage = (PFNGLRENDERBUFFERSTORAGEPROC)SYS_GLProcAddress("glRenderbufferStorage");
-	hb.attach_rb = (PFNGLFRAMEBUFFERRENDERBUFFERPROC)SYS_GLProcAddress("glFramebufferRenderbuffer");
-	hb.status = (PFNGLCHECKFRAMEBUFFERSTATUSPROC)SYS_GLProcAddress("glCheckFramebufferStatus");
-	hb.blit = (PFNGLBLITFRAMEBUFFERPROC)SYS_GLProcAddress("glBlitFramebuffer");
-	hb.blend_sep = (PFNGLBLENDFUNCSEPARATEPROC)SYS_GLProcAddress("glBlendFuncSeparate");
-	hb.usable = fbo && hb.gen && hb.is && hb.bind && hb.attach_tex && hb.gen_rb && hb.bind_rb && hb.rb_storage &&
+	static_cast<OGL_fb_calls&>(hb) = OGL_framebuffer_calls();
+	int fbo = hb.offered;
+	hb.usable = fbo && hb.gen_fb && hb.is_fb && hb.bind_fb && hb.attach_tex && hb.gen_rb && hb.bind_rb && hb.storage &&
 	            hb.attach_rb && hb.status && hb.blit && hb.blend_sep;
 }
 
@@ -100,13 +77,13 @@ int window_plain()
 int make(int w, int h, GLenum fmt)
 {
 	// A new context holds no framebuffer of ours: nothing else makes one.
-	if (!hb.fbo || !hb.is(hb.fbo)) {
-		hb.gen(1, &hb.fbo);
+	if (!hb.fbo || !hb.is_fb(hb.fbo)) {
+		hb.gen_fb(1, &hb.fbo);
 		hb.gen_rb(1, &hb.depth);
 		hb.w = hb.h = 0;
 	}
 	if (hb.w == w && hb.h == h && hb.depth_fmt == fmt) return 1;
-	hb.bind(GL_FRAMEBUFFER, hb.fbo);
+	hb.bind_fb(GL_FRAMEBUFFER, hb.fbo);
 	OGL_bind((int)HALF_TEX, 0);
 	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -116,12 +93,12 @@ int make(int w, int h, GLenum fmt)
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 	hb.attach_tex(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, HALF_TEX, 0);
 	hb.bind_rb(GL_RENDERBUFFER, hb.depth);
-	hb.rb_storage(GL_RENDERBUFFER, fmt, w, h);
+	hb.storage(GL_RENDERBUFFER, fmt, w, h);
 	hb.bind_rb(GL_RENDERBUFFER, 0);
 	hb.attach_rb(GL_FRAMEBUFFER, fmt == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
 	             GL_RENDERBUFFER, hb.depth);
 	int ok = hb.status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-	hb.bind(GL_FRAMEBUFFER, 0);
+	hb.bind_fb(GL_FRAMEBUFFER, 0);
 	if (!ok) return 0;
 	hb.w = w, hb.h = h, hb.depth_fmt = fmt;
 	return 1;
@@ -171,17 +148,17 @@ int CLH_begin(int x0, int y0, int x1, int y1)
 	int hx0 = x0 / 2, hy0 = y0 / 2, hx1 = (x1 + 1) / 2, hy1 = (y1 + 1) / 2;
 	hb.box[0] = x0, hb.box[1] = y0, hb.box[2] = x1, hb.box[3] = y1;
 	glDisable(GL_SCISSOR_TEST);
-	hb.bind(GL_DRAW_FRAMEBUFFER, hb.fbo);
+	hb.bind_fb(GL_DRAW_FRAMEBUFFER, hb.fbo);
 	hb.blit(vp[0] + x0, vp[1] + y0, vp[0] + 2 * hx1, vp[1] + 2 * hy1, hx0, hy0, hx1, hy1, GL_DEPTH_BUFFER_BIT,
 	        GL_NEAREST);
 	if (glGetError() != GL_NO_ERROR) {
 		// The driver will not copy the window's depth: the puffs go whole-size from now on.
-		hb.bind(GL_FRAMEBUFFER, 0);
+		hb.bind_fb(GL_FRAMEBUFFER, 0);
 		if (hb.scissor_on) glEnable(GL_SCISSOR_TEST);
 		hb.broken = 1;
 		return 0;
 	}
-	hb.bind(GL_FRAMEBUFFER, hb.fbo);
+	hb.bind_fb(GL_FRAMEBUFFER, hb.fbo);
 	glViewport(0, 0, w, h);
 	glEnable(GL_SCISSOR_TEST);
 	glScissor(hx0, hy0, hx1 - hx0, hy1 - hy0);
@@ -201,7 +178,7 @@ void CLH_end()
 {
 	if (!hb.on) return;
 	hb.on = 0;
-	hb.bind(GL_FRAMEBUFFER, 0);
+	hb.bind_fb(GL_FRAMEBUFFER, 0);
 	const GLint* vp = hb.vp;
 	glViewport(vp[0], vp[1], vp[2], vp[3]);
 	glScissor(hb.scissor[0], hb.scissor[1], hb.scissor[2], hb.scissor[3]);
