@@ -1432,8 +1432,8 @@ std::vector<std::pair<int, int>> inked_runs(const GR_image& pic)
 // The chronometer at the airliner's size (0.7) and the orbiter's (0.9): each row's two pairs
 // and the colon stand apart, each zero is open (the slashed zeros of 3-pixel glyphs read "8"),
 // the timer's seconds hand crosses neither row (at rest it points up, and stood over the
-// colon), and at 0.7 every digit reads as what was meant (at 0.9 the reader takes the blurred
-// bold 5 for a 0, where a person reads it plainly).
+// colon), and at both sizes every digit, each of the ten among the cases, reads as what was
+// meant (at 0.9 the bold standard 5 and 8 blurred into zeros).
 TEST_F(ReadoutWindows, ChronometerRowsReadAtThePanelsSizes)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
@@ -1441,7 +1441,8 @@ TEST_F(ReadoutWindows, ChronometerRowsReadAtThePanelsSizes)
 	GR_image hand;
 	ASSERT_TRUE(GR_load(cockpit() + pic + "-2.png", &hand));
 	struct { float timer; const char* upper; const char* lower; } cases[] = {
-	    {0.0f, "1005", "0000"}, {30.4f, "1005", "0030"}, {1209.0f, "1005", "2009"}};
+	    {0.0f, "1005", "0000"}, {30.4f, "1005", "0030"}, {1209.0f, "1005", "2009"}, {2868.0f, "1005", "4748"},
+	    {3876.0f, "1005", "6436"}};
 	for (float sz : {0.7f, 0.9f})
 		for (auto c : cases) {
 			std::string at = " at size " + std::to_string(sz).substr(0, 3) + ", timer " + std::to_string((int)c.timer);
@@ -1484,9 +1485,7 @@ TEST_F(ReadoutWindows, ChronometerRowsReadAtThePanelsSizes)
 				}
 				std::string read;
 				for (size_t i : {0u, 1u, 3u, 4u}) read += GR_read(glyph(i), f, "0123456789");
-				if (sz == 0.7f) {
-					EXPECT_EQ(read, row == 0 ? c.upper : c.lower) << where << "\n" << GR_art(ink);
-				}
+				EXPECT_EQ(read, row == 0 ? c.upper : c.lower) << where << "\n" << GR_art(ink);
 				// Each zero's middle stays dark: a stroke across it reads as an eight.
 				std::string want = row == 0 ? c.upper : c.lower;
 				for (size_t k = 0; k < 4; k++) {

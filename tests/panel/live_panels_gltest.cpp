@@ -277,24 +277,9 @@ TEST_P(LivePanels, EveryShippedPanelReadsAsItsValuesByDayAndAtNight)
 	int read_day = 0, read_night = 0;
 	read_panel(false, &problems, &small, &read_day);
 	read_panel(true, &problems, &small, &read_night);
-	// Misreadings known and left open, printed rather than failed: the big jets' speeds and
-	// wind element at its 0.85 (the panel has no room for it whole between the autopilot's
-	// windows and its buttons; under the night light its dim "19" reads "77"), and the bold
-	// digits of the chronometer at the orbiter's size, whose open zero the reader takes for a 4.
-	const struct { const char* aircraft; const char* finding; } left_open[] = {
-	    {"airliner", "(kind 175,"}, {"tanker", "(kind 175,"}, {"carrier", "(kind 175,"}, {"orbiter", "(kind 342,"},
-	};
-	std::string all, kept;
-	std::vector<std::string> failing;
-	for (const std::string& p : problems) {
-		bool known = false;
-		for (const auto& k : left_open)
-			known = known || (std::string(GetParam().name) == k.aircraft && p.find(k.finding) != std::string::npos);
-		(known ? kept : all) += p + "\n";
-		if (!known) failing.push_back(p);
-	}
-	if (!kept.empty()) std::printf("%s: known and left open:\n%s", GetParam().name, kept.c_str());
-	EXPECT_TRUE(failing.empty()) << failing.size() << " findings:\n" << all;
+	std::string all;
+	for (const std::string& p : problems) all += p + "\n";
+	EXPECT_TRUE(problems.empty()) << problems.size() << " findings:\n" << all;
 	EXPECT_GT(read_day, 0) << "no readout read by day";
 	EXPECT_EQ(read_night, read_day) << "the same readouts show by day and at night";
 	std::string notes;

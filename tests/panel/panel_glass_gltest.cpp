@@ -134,7 +134,7 @@ TEST_F(GlassAirliner, ElementsAndSystemsPages)
 		ASSERT_GE(PWIN_slot_of(k), 0) << "no kind " << k << " on the airliner";
 	nav.mode_ecam = 1;
 	for (int i = 0; i < 3; i++) PWIN_frame();
-	PWIN_expect_reviewed("airliner_elements", PWIN_grab(0, 64, 384, 52));
+	PWIN_expect_reviewed("airliner_elements", PWIN_grab(0, 60, 384, 60));
 	PWIN_expect_reviewed("airliner_fuel_page", PWIN_grab_slot(194, 126, 88));
 	// The page buttons step the pages: FAIL, then the joystick's command back to ENG.
 	PWIN_click(PWIN_slot_of(194), 54, -72);

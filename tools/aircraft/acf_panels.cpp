@@ -175,14 +175,16 @@ void airliner(int engines)
 		for (int e = 0; e < n; e++) put(gauges[g], 600 + step * e, top - pitch * g, size);
 	// Fuel-pressure lamps, one per engine, in two columns of four.
 	for (int e = 0; e < n; e++) put(360, 490 + 40.0f * (e / 4), 290 - 20.0f * (e % 4));
-	// Autopilot: engage buttons with their annunciators above, then the selectors with windows.
+	// Autopilot: engage buttons with their annunciators above, then the selectors with windows
+	// near the panel's foot. Between the selectors' tops (58) and the buttons' feet (120) a
+	// row of glass elements stands, its tallest whole (see below).
 	const int engage[8] = {243, 246, 252, 255, 258, 261, 264, 267};
 	const int lamps[8] = {272, 273, 275, 276, 277, 278, 279, 280};
 	for (int i = 0; i < 8; i++) {
-		put(engage[i], 60 + 70.0f * i, 130);
+		put(engage[i], 60 + 70.0f * i, 136);
 		put(lamps[i], 60 + 70.0f * i, 184);
 	}
-	for (int i = 0; i < 4; i++) put(290 + i, 60 + 90.0f * i, 50);  // speed, heading, altitude, vertical speed
+	for (int i = 0; i < 4; i++) put(290 + i, 60 + 90.0f * i, 42);  // speed, heading, altitude, vertical speed
 	// The radio stack beside the selectors.
 	const float radio = 0.7f;
 	put(231, 440, 78, radio);  // combined NAV/COM/ADF head
@@ -210,17 +212,19 @@ void airliner(int engines)
 		put(350, 960, 110);
 	}
 	head_up_display(287, 640, 1);
-	// Glass elements between the autopilot selectors and its engage buttons: flaps, gear,
-	// speeds and wind, DME 1 and 2, the GPS waypoint.
-	put(183, 25, 90, 0.6f);
-	put(184, 70, 90);
-	// The speeds-and-wind and the waypoint elements at full size, as their fonts are drawn: at
-	// 0.85 the wind's dim digits blurred ("19" read "77" under the night light), at 0.9 the
-	// waypoint's 5-pixel cells ran together ("1500" read "154").
-	put(175, 140, 90, 0.85f);
-	put(176, 215, 90, 0.9f);
-	put(177, 280, 90, 0.9f);
-	put(178, 345, 90);
+	// Glass elements between the autopilot selectors and its engage buttons, centred on the
+	// row's middle and 6 to 7 units apart, the last clear of the radio head at its right:
+	// flaps, gear, speeds and wind, DME 1 and 2, the GPS waypoint. The speeds-and-wind and the
+	// waypoint elements at full size, as their fonts are drawn: at 0.85 the wind's dim digits
+	// blurred ("19" read "77" under the night light), at 0.9 the waypoint's 5-pixel cells ran
+	// together ("1500" read "154").
+	const float glass_row = 89;
+	put(183, 23, glass_row, 0.6f);  // 34 x 46
+	put(184, 70, glass_row);        // 48 x 28
+	put(175, 143, glass_row);       // 84 x 56, the row's tallest: 61 to 117
+	put(176, 220, glass_row, 0.9f); // 58 x 36
+	put(177, 284, glass_row, 0.9f);
+	put(178, 351, glass_row);       // 64 x 40, its right edge at 383
 	// The flight management computer and the pathway display stand in the lower corners of
 	// the windscreen, clear of the head-up display and the posts: the panel below is full.
 	put(374, 870, 616);

@@ -137,7 +137,7 @@ ART_canvas selector_cells(int n)
 }
 
 // The chronometer's strip: 16 cells of 10 x 16 in two rows (the tens place in row 1, the units
-// in row 0), the digits the bold ones, 7 x 10, from the cell's second column and its fourth row.
+// in row 0), the digits bold ones, 7 x 10, from the cell's second column and its fourth row.
 // The panels show the chronometer at 0.7 and 0.9, where the standard glyphs of 8-unit cells
 // came out 3 pixels wide and blurred: the slashed zero read "8". Here every zero is open, and
 // the leading-zero cell (14) shows one too, so a time reads "00:05". The colon is two 2 x 2
@@ -147,15 +147,59 @@ ART_canvas chrono_digits()
 {
 	const int CW = 10, RH = 16;
 	ART_canvas c(16 * CW, 2 * RH);
+	// Digits drawn on the 7 x 10 grid itself, top row first, where the bold standard glyph
+	// blurred at 0.9: the bold O's round corners (its top and foot 3 of 7 columns) faded to
+	// half ink and the zero thinned to a diamond that read "4"; the bold 5's one-row stem and
+	// the 8's narrow waist ran into zeros. Here the zero's top and foot span 5 columns, the
+	// 5's stem and its bowl's side are two rows or more and its foot stays open at the left,
+	// and the 8's lower bowl is the wider.
+	static const struct { char ch; const char* rows; } own[] = {
+	    {'0', ".#####."
+	          ".#####."
+	          "##...##"
+	          "##...##"
+	          "##...##"
+	          "##...##"
+	          "##...##"
+	          "##...##"
+	          ".#####."
+	          ".#####."},
+	    {'5', "#######"
+	          "#######"
+	          "##....."
+	          "##....."
+	          "######."
+	          ".....##"
+	          ".....##"
+	          ".....##"
+	          "######."
+	          "#####.."},
+	    {'8', ".#####."
+	          "##...##"
+	          "##...##"
+	          "##...##"
+	          ".#####."
+	          "#######"
+	          "##...##"
+	          "##...##"
+	          "#######"
+	          ".#####."},
+	};
 	static const char cells[] = "0123456789._-:0";
 	for (int r = 0; r < 2; r++)
 		for (int i = 0; i < 15; i++) {
 			int x = CW * i, y = RH * r + 3;
+			const char* rows = nullptr;
+			for (const auto& o : own)
+				if (o.ch == cells[i]) rows = o.rows;
 			if (cells[i] == ':') {
 				c.rect(x, y + 2, x + 2, y + 4, G_);
 				c.rect(x, y + 6, x + 2, y + 8, G_);
+			} else if (rows) {
+				for (int k = 0; k < 70; k++)
+					if (rows[k] == '#') c.rect(x + 1 + k % 7, y + 9 - k / 7, x + 2 + k % 7, y + 10 - k / 7, G_);
 			} else {
-				ART_bold_char(c, x + 1, y, cells[i] == '0' ? 'O' : cells[i], G_);
+				ART_bold_char(c, x + 1, y, cells[i], G_);
 			}
 		}
 	return c;
