@@ -98,10 +98,9 @@ void OGL_setcolorINDEX(int index, float a)
 {
 	float c[4];
 	OGL_index_rgba(index, a, c);
-	if (c[3] > 0.99f)
-		glColor3f(c[0], c[1], c[2]);
-	else
-		glColor4f(c[0], c[1], c[2], c[3]);
+	// Always with its alpha: a colour sent without one may keep the alpha of a translucent
+	// colour before it on some drivers, and come out see-through where it is meant opaque.
+	glColor4f(c[0], c[1], c[2], c[3] > 0.99f ? 1.0f : c[3]);
 }
 
 void OGL_rgba_color(float r, float g, float b, float a, int is_light, float out[4])

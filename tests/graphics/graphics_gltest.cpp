@@ -451,6 +451,62 @@ TEST_F(GL, StateCacheAgreesWithOpenGL)
 	ren.num_tex_units = probed;
 }
 
+// A colour asked for without alpha is opaque whatever colour came before it: a translucent
+// colour set by any route (an index, components, the raw call, inside a strip) must not leave
+// its alpha on the next one, or a box, a line or a curve meant solid comes out see-through.
+TEST_F(GL, AColourAfterATranslucentOneIsDrawnOpaque)
+{
+	const struct {
+		const char* how;
+		std::function<void()> translucent;
+	} before[] = {
+	    {"an index", [] { OGL_setcolorINDEX(0, 0.25f); }},
+	    {"components", [] { OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 0.25f, 1); }},
+	    {"the raw call", [] { glColor4f(1.0f, 1.0f, 1.0f, 0.25f); }},
+	    {"inside a strip", [] {
+		     glBegin(GL_LINE_STRIP);
+		     glColor4f(1.0f, 1.0f, 1.0f, 0.25f);
+		     glVertex2f(900.0f, 700.0f);
+		     glVertex2f(910.0f, 700.0f);
+		     glEnd();
+	     }},
+	    {"a colour array", [] {
+		     static const float xy[4] = {900.0f, 700.0f, 910.0f, 700.0f};
+		     static const float rgba[8] = {1, 1, 1, 0.25f, 1, 1, 1, 0.25f};
+		     glEnableClientState(GL_VERTEX_ARRAY);
+		     glEnableClientState(GL_COLOR_ARRAY);
+		     glVertexPointer(2, GL_FLOAT, 0, xy);
+		     glColorPointer(4, GL_FLOAT, 0, rgba);
+		     glDrawArrays(GL_LINES, 0, 2);
+		     glDisableClientState(GL_COLOR_ARRAY);
+		     glDisableClientState(GL_VERTEX_ARRAY);
+		     glColor4f(1.0f, 1.0f, 1.0f, 0.25f);
+	     }},
+	};
+	for (const auto& b : before) {
+		SCOPED_TRACE(b.how);
+		start_frame();
+		OGL_setstate(1, 0, 3, 5, 9, 11);  // blended: a kept alpha would show
+		b.translucent();
+		glBegin(GL_QUADS);
+		glVertex2f(10, 10), glVertex2f(10, 30), glVertex2f(30, 30), glVertex2f(30, 10);
+		glEnd();
+		pixel faint = at(20, 20);
+		EXPECT_LT(faint.r, 100) << "the translucent colour was drawn faint";
+		OGL_fillrect(0, 1.0f, 50, 10, 20, 20);  // white, opaque
+		EXPECT_TRUE(white(60, 20)) << "a box after the translucent colour reads " << at(60, 20).r;
+		b.translucent();
+		OGL_setcolorINDEX(0, 1.0f);
+		glBegin(GL_LINES);
+		glVertex2f(100.0f, 20.5f), glVertex2f(140.0f, 20.5f);
+		glEnd();
+		EXPECT_TRUE(white(120, 20)) << "a line after the translucent colour reads " << at(120, 20).r;
+		GLfloat c[4];
+		glGetFloatv(GL_CURRENT_COLOR, c);
+		EXPECT_EQ(c[3], 1.0f);
+	}
+}
+
 TEST_F(GL, BackgroundBarsFillTheSidesOnlyWhileAWindowIsOpen)
 {
 	load_atlas();
@@ -779,6 +835,51 @@ TEST_F(GL, EachDigitArrowOfANumberFieldStandsApartWithItsArrowShape)
 				}
 			}
 		}
+	}
+}
+
+// Number fields stacked in one column: between one field's box and the box of the field under it
+// the column through their first digit's arrows must show a row without ink, or the upper
+// field's down arrow and the lower one's up arrow read as one shape. Plain fields need 39 units
+// between rows; tight ones (BTN_tight_fields) keep two clear rows at 30, and a click on a tight
+// field's arrow steps that field alone, where the plain fields' click areas overlapped.
+TEST_F(GL, FieldsStackedInAColumnKeepAClearRowBetweenTheirArrows)
+{
+	load_atlas();
+	OGL_colors_from_interface(scratch_array);
+	mnw.menu_up = -1;
+	mnw.mouse_clicked = mnw.now_dragging = 0;
+	const struct {
+		int tight, pitch, clear;  // clear: the fewest rows without ink between the boxes
+		float box;                // half the box's ink rows about the digits' middle (y + 3)
+	} cases[] = {{1, 30, 2, 7.0f}, {0, 39, 1, 12.0f}, {0, 30, 0, 12.0f}};
+	const float x = 300, y = 400;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.tight ? "tight" : "plain") + " fields " + std::to_string(c.pitch) + " apart");
+		start_frame();
+		mnw.mx = mnw.my = -100;
+		float upper = 500, lower = 500;
+		BTN_tight_fields(c.tight);
+		BTN_flt_range(x, y, &upper, 3, 0, 0, 999, "");
+		BTN_flt_range(x, y - c.pitch, &lower, 3, 0, 0, 999, "");
+		// The rows strictly between the lower box's top and the upper box's foot.
+		const int from = (int)(y - c.pitch + 3 + c.box), to = (int)(y + 3 - c.box);
+		int clear = 0;
+		for (int py = from + 1; py < to - 1; py++) clear += !white((int)x + 6, py);
+		if (c.clear == 0) EXPECT_EQ(clear, 0) << "the arrows overlap";
+		else EXPECT_GE(clear, c.clear);
+		if (c.tight) {
+			// A click at the tip of the lower field's first up arrow, the nearest point to the
+			// upper field.
+			mnw.mouse_clicked = 1;
+			mnw.mx = x + 6, mnw.my = y - c.pitch + 16;
+			BTN_flt_range(x, y, &upper, 3, 0, 0, 999, "");
+			BTN_flt_range(x, y - c.pitch, &lower, 3, 0, 0, 999, "");
+			mnw.mouse_clicked = 0;
+			EXPECT_EQ(upper, 500.0f) << "the upper field took the click";
+			EXPECT_EQ(lower, 600.0f);
+		}
+		BTN_tight_fields(0);
 	}
 }
 
