@@ -451,59 +451,62 @@ TEST_F(GL, StateCacheAgreesWithOpenGL)
 	ren.num_tex_units = probed;
 }
 
-// A colour asked for without alpha is opaque whatever colour came before it: a translucent
-// colour set by any route (an index, components, the raw call, inside a strip) must not leave
-// its alpha on the next one, or a box, a line or a curve meant solid comes out see-through.
+// A colour asked for without alpha is opaque whatever colour came before it. The driver keeps a
+// translucent colour's alpha through a colour sent without one while the vertices drawn in the
+// translucent colour are still unsent (nothing read back between): a box or a line meant solid
+// came out see-through (Wingshaper's curves after its faint ticks). Each translucent draw is
+// followed at once by the opaque ones; the pixels are read only at the end.
 TEST_F(GL, AColourAfterATranslucentOneIsDrawnOpaque)
 {
+	auto quad = [](float x) {
+		glBegin(GL_QUADS);
+		glVertex2f(x, 10), glVertex2f(x, 30), glVertex2f(x + 20, 30), glVertex2f(x + 20, 10);
+		glEnd();
+	};
 	const struct {
 		const char* how;
-		std::function<void()> translucent;
+		std::function<void(float)> faint;  // white at a quarter, over x to x + 20, y 10 to 30
 	} before[] = {
-	    {"an index", [] { OGL_setcolorINDEX(0, 0.25f); }},
-	    {"components", [] { OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 0.25f, 1); }},
-	    {"the raw call", [] { glColor4f(1.0f, 1.0f, 1.0f, 0.25f); }},
-	    {"inside a strip", [] {
-		     glBegin(GL_LINE_STRIP);
-		     glColor4f(1.0f, 1.0f, 1.0f, 0.25f);
-		     glVertex2f(900.0f, 700.0f);
-		     glVertex2f(910.0f, 700.0f);
-		     glEnd();
-	     }},
-	    {"a colour array", [] {
-		     static const float xy[4] = {900.0f, 700.0f, 910.0f, 700.0f};
-		     static const float rgba[8] = {1, 1, 1, 0.25f, 1, 1, 1, 0.25f};
+	    {"a faint line", [](float x) { for (int k = 0; k < 20; k++) OGL_line(0, 0.25f, x + k, 10, x + k, 30); }},
+	    {"an index", [&](float x) { OGL_setcolorINDEX(0, 0.25f), quad(x); }},
+	    {"components", [&](float x) { OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 0.25f, 1), quad(x); }},
+	    {"the raw call", [&](float x) { glColor4f(1.0f, 1.0f, 1.0f, 0.25f), quad(x); }},
+	    {"a colour array", [](float x) {
+		     const float xy[8] = {x, 10, x, 30, x + 20, 30, x + 20, 10};
+		     static const float rgba[16] = {1, 1, 1, 0.25f, 1, 1, 1, 0.25f, 1, 1, 1, 0.25f, 1, 1, 1, 0.25f};
 		     glEnableClientState(GL_VERTEX_ARRAY);
 		     glEnableClientState(GL_COLOR_ARRAY);
 		     glVertexPointer(2, GL_FLOAT, 0, xy);
 		     glColorPointer(4, GL_FLOAT, 0, rgba);
-		     glDrawArrays(GL_LINES, 0, 2);
+		     glDrawArrays(GL_QUADS, 0, 4);
 		     glDisableClientState(GL_COLOR_ARRAY);
 		     glDisableClientState(GL_VERTEX_ARRAY);
-		     glColor4f(1.0f, 1.0f, 1.0f, 0.25f);
 	     }},
+	};
+	float green[4];
+	OGL_index_rgba(50, 1.0f, green);
+	auto solid = [&](pixel p) {
+		return std::abs(p.r - (int)(green[0] * 255 + 0.5f)) <= 2 && std::abs(p.g - (int)(green[1] * 255 + 0.5f)) <= 2 &&
+		       std::abs(p.b - (int)(green[2] * 255 + 0.5f)) <= 2;
 	};
 	for (const auto& b : before) {
 		SCOPED_TRACE(b.how);
 		start_frame();
 		OGL_setstate(1, 0, 3, 5, 9, 11);  // blended: a kept alpha would show
-		b.translucent();
-		glBegin(GL_QUADS);
-		glVertex2f(10, 10), glVertex2f(10, 30), glVertex2f(30, 30), glVertex2f(30, 10);
+		b.faint(10);
+		OGL_setcolorINDEX(50, 1.0f);  // a box in a colour of its own
+		quad(50);
+		b.faint(200);
+		OGL_setcolorINDEX(50, 1.0f);  // a strip, as a curve is drawn
+		glBegin(GL_LINE_STRIP);
+		glVertex2f(100.0f, 20.5f), glVertex2f(120.0f, 20.5f), glVertex2f(140.0f, 20.5f);
 		glEnd();
-		pixel faint = at(20, 20);
-		EXPECT_LT(faint.r, 100) << "the translucent colour was drawn faint";
-		OGL_fillrect(0, 1.0f, 50, 10, 20, 20);  // white, opaque
-		EXPECT_TRUE(white(60, 20)) << "a box after the translucent colour reads " << at(60, 20).r;
-		b.translucent();
-		OGL_setcolorINDEX(0, 1.0f);
-		glBegin(GL_LINES);
-		glVertex2f(100.0f, 20.5f), glVertex2f(140.0f, 20.5f);
-		glEnd();
-		EXPECT_TRUE(white(120, 20)) << "a line after the translucent colour reads " << at(120, 20).r;
-		GLfloat c[4];
-		glGetFloatv(GL_CURRENT_COLOR, c);
-		EXPECT_EQ(c[3], 1.0f);
+		b.faint(250);
+		OGL_fillrect(50, 1.0f, 160, 10, 20, 20);
+		EXPECT_LT(at(20, 20).r, 100) << "the translucent colour drawn faint";
+		EXPECT_TRUE(solid(at(60, 20))) << "a box reads " << at(60, 20).g;
+		EXPECT_TRUE(solid(at(120, 20))) << "a strip reads " << at(120, 20).g;
+		EXPECT_TRUE(solid(at(170, 20))) << "a filled box reads " << at(170, 20).g;
 	}
 }
 
