@@ -98,8 +98,9 @@ void OGL_setcolorINDEX(int index, float a)
 {
 	float c[4];
 	OGL_index_rgba(index, a, c);
-	// Always with its alpha: a colour sent without one may keep the alpha of a translucent
-	// colour before it on some drivers, and come out see-through where it is meant opaque.
+	// Always with its alpha: the driver keeps the alpha of a translucent colour whose vertices
+	// are not sent yet through a colour given without one, which came out see-through where it
+	// was meant opaque.
 	glColor4f(c[0], c[1], c[2], c[3] > 0.99f ? 1.0f : c[3]);
 }
 
