@@ -230,14 +230,32 @@ void BTN_subwin(float top_gap, int kind, float x, float y, float dx, float dy, s
 	if (y_next) *y_next = y + dy + 10.0f;
 }
 
+static int tight_fields = 0;
+
+void BTN_tight_fields(int on) { tight_fields = on != 0; }
+
+int BTN_tight_fields_on() { return tight_fields; }
+
 int BTN_util_draw_boxed_button(float x_center, float y_center, float length, float offset,
                                int columns)
 {
-	BTN_frame1(9, x_center, y_center, length, 0);
+	// A tight field's box is 16 tall instead of 26, its arrows drawn 5 closer on each side.
+	const float pull = tight_fields && columns > 0 ? 5.0f : 0.0f;
+	if (pull > 0.0f)
+		BTN_frame1_height(9, x_center, y_center, length, 26.0f - 2.0f * pull);
+	else
+		BTN_frame1(9, x_center, y_center, length, 0);
 	for (int i = 0; i < columns; i++) {
 		float c = x_center + offset + 5.0f + 10.0f * i - 5.0f * columns;
-		BTN_util_element(c, y_center - 13.0f, 90, 187, 7, 9, 0);  // down arrow
-		BTN_util_element(c, y_center + 15.0f, 90, 206, 7, 9, 0);  // up arrow
+		BTN_util_element(c, y_center - 13.0f + pull, 90, 187, 7, 9, 0);  // down arrow
+		BTN_util_element(c, y_center + 15.0f - pull, 90, 206, 7, 9, 0);  // up arrow
+	}
+	if (columns > 0) {
+		// The arrows' ink: 7 texels wide about each column's centre, the down arrows' 8 rows
+		// from 19 below the box's centre, the up arrows' 8 rows up to 19 above it (less the pull).
+		const float first = x_center + offset + 5.0f - 5.0f * columns;
+		GLR_frame_keep(GLR_FRAME_ARROWS, first - 3.0f, y_center - 19.0f + pull, 10.0f * (columns - 1) + 7.0f,
+		               38.0f - 2.0f * pull, 0.0f);
 	}
 	return columns;
 }

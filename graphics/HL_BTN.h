@@ -41,8 +41,16 @@ void BTN_fillwin(int title_style, int inner_kind);
 void BTN_subwin(float top_gap, int kind, float x, float y, float dx, float dy, string title,
                 float* x_next, float* y_next);
 // The box of a number field with an up and a down arrow per digit column; returns columns.
+// Its box is 26 tall, its arrows' ink 38 rows from the lowest to the highest: fields stacked
+// 39 or more apart keep a clear row between their arrows.
 int BTN_util_draw_boxed_button(float x_center, float y_center, float length, float offset,
                                int columns);
+// Number fields drawn from here on are tight (1) or plain (0, the start): a tight field's box
+// is 16 tall with its arrows hugging it, 28 rows of ink in all, for windows that stack their
+// fields 30 apart; plain fields there would lay one field's down arrows on the next one's up
+// arrows. The arrows' click areas shrink with them.
+void BTN_tight_fields(int on);
+int BTN_tight_fields_on();
 // The two close boxes in the top corners of the current window, pressed or not.
 void BTN_zap_boxes(int pressed);
 

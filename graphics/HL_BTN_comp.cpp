@@ -32,11 +32,13 @@ void BTN_chars(float x, float y, char* text, int length, string label)
 	BTN_util_draw_boxed_button(x + 5.0f * length + 1.0f, y + 3.0f, 10.0f * length + 11.0f, 0.0f,
 	                           length);
 	BTN_util_draw_label(x - 6.0f, y, 0, left);
+	// The arrows' click area, as a number field's (tight fields' ends with their arrows).
+	const float below = BTN_tight_fields_on() ? 12.0f : 18.0f, above = BTN_tight_fields_on() ? 17.0f : 24.0f;
 	for (int i = 0; i < length; i++) {
 		float cx = x + 10.0f * i;
 		if (text[i]) OGL_string(38, cx + 3.0f, y, string(1, text[i]), 9999.0f, 100);
 		if (mouse_in(cx, y - 2.0f, cx + 10.0f, y + 8.0f)) stl.help_message = help;
-		if (!mnw.mouse_clicked || !mouse_in(cx, y - 18.0f, cx + 10.0f, y + 24.0f)) continue;
+		if (!mnw.mouse_clicked || !mouse_in(cx, y - below, cx + 10.0f, y + above)) continue;
 		char c = text[i];
 		xchr_to_upper(&c);
 		int code = char_to_code(c) + (mnw.my >= y + 3.0f ? -1 : 1);

@@ -88,9 +88,11 @@ const std::vector<glr_text>& GLR_texts();
 // purpose (a legend): what was drawn under it is hidden there. A slider's trough carries its
 // value over its top edge; a scale under it must clear its foot. A symbol is one drawn on a map
 // that no label may cover (the own aircraft). A list is a pop-up list's box: opaque like a
-// button, with its chosen item inside and its labels beside it.
+// button, with its chosen item inside and its labels beside it. Arrows are the ink of a number
+// field's digit arrows, from the lowest down arrow to the highest up arrow: those of two fields
+// must not meet, or a field's pair reads as one shape with its neighbour's.
 enum { GLR_FRAME_PANEL = 1, GLR_FRAME_BUTTON = 2, GLR_FRAME_MAP = 3, GLR_FRAME_COVER = 4, GLR_FRAME_SLIDER = 5,
-       GLR_FRAME_SYMBOL = 6, GLR_FRAME_LIST = 7 };
+       GLR_FRAME_SYMBOL = 6, GLR_FRAME_LIST = 7, GLR_FRAME_ARROWS = 8 };
 struct glr_frame {
 	int kind;            // one of the GLR_FRAME_ kinds
 	float box[4];        // x, y, dx, dy of what is drawn, in the texts' pixels

@@ -98,10 +98,10 @@ void OGL_setcolorINDEX(int index, float a)
 {
 	float c[4];
 	OGL_index_rgba(index, a, c);
-	if (c[3] > 0.99f)
-		glColor3f(c[0], c[1], c[2]);
-	else
-		glColor4f(c[0], c[1], c[2], c[3]);
+	// Always with its alpha: the driver keeps the alpha of a translucent colour whose vertices
+	// are not sent yet through a colour given without one, which came out see-through where it
+	// was meant opaque.
+	glColor4f(c[0], c[1], c[2], c[3] > 0.99f ? 1.0f : c[3]);
 }
 
 void OGL_rgba_color(float r, float g, float b, float a, int is_light, float out[4])

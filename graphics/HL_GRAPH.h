@@ -18,7 +18,8 @@ void OGL_pulse_colors(float real_time);
 // The colour that OGL_setcolorINDEX would send: tint, then (simulator only) the global alpha
 // and night vision.
 void OGL_index_rgba(int index, float a, float out[4]);
-// Sets the current colour from entry index with alpha a (tint, global alpha, night vision).
+// Sets the current colour from entry index with alpha a (tint, global alpha, night vision); the
+// alpha is always sent, so a colour asked for opaque is opaque whatever colour came before it.
 void OGL_setcolorINDEX(int index, float a);
 // The colour that OGL_setcolorRGBA would send (tint unless is_light, as above).
 void OGL_rgba_color(float r, float g, float b, float a, int is_light, float out[4]);

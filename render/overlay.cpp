@@ -7,6 +7,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_rand.h"
@@ -72,15 +73,21 @@ float OVL_replay_x(float t)
 	return fltlim(10.0f + (t - pat.lotime) * 1003.0f / (pat.hitime - pat.lotime), 10.0f, 1013.0f);
 }
 
+// A mark's box: its frame line, a clear row, the label's cell (descenders in its lowest row,
+// the tallest letters in its tenth), a clear row and the frame line again. Stacked boxes keep
+// one clear row between them.
+static const int MARK_BOX_H = 14, MARK_STACK = MARK_BOX_H + 1;
+
 std::vector<ovl_label> OVL_layout_marks(const std::vector<float>& xs, const std::vector<float>& ws, float sh)
 {
 	std::vector<ovl_label> out;
-	int pa = -9999, pb = -9999, py = intround(sh - 78.0f);
+	const int first_y = intround(sh - 80.0f);  // the box's top clear of the bar's foot at sh - 63
+	int pa = -9999, pb = -9999, py = first_y;
 	for (size_t i = 0; i < xs.size() && i < ws.size(); i++) {
 		int x = intround(xs[i]), w = intround(ws[i]);
 		int a = intround(x - w / 2.0f), b = intround(x + w / 2.0f);
-		int y = intround(sh - 78.0f);
-		if (a < pb + 5 && pa - 5 < b) y = py - 12;
+		int y = first_y;
+		if (a < pb + 5 && pa - 5 < b) y = py - MARK_STACK;
 		if (a < 8) b += 8 - a, a = 8;
 		if (b > 1016) a -= b - 1016, b = 1016;
 		out.push_back({a, b, y});
@@ -157,10 +164,14 @@ static void replay_bar(float sh)
 		const ovl_label& L = lab[i];
 		int x = intround(xs[i]);
 		OGL_line(40, 1, (float)x, sh - 63, (float)x, sh - 50);
-		OGL_grayrect((float)L.a - 2, (float)L.y, (float)L.b + 2, (float)L.y + 11, 0.5f);
-		OGL_framerect(40, 1, (float)L.a - 2, (float)L.y, (float)(L.b - L.a) + 4, 11);
-		OGL_string(40, (float)L.a, (float)L.y + 2, pat.mark[i].mark_str, 9999, 100);
-		if (mnw.now_dragging && mnw.mx >= L.a - 2 && mnw.mx <= L.b + 2 && mnw.my >= L.y && mnw.my <= L.y + 12)
+		const float h = (float)MARK_BOX_H;
+		OGL_grayrect((float)L.a - 2, (float)L.y, (float)L.b + 2, (float)L.y + h, 0.5f);
+		OGL_framerect(40, 1, (float)L.a - 2, (float)L.y, (float)(L.b - L.a) + 4, h);
+		// Kept as a panel whose edge counts the clear pixel inside the line: the label's ink
+		// must stand off the frame all round.
+		GLR_frame_keep(GLR_FRAME_PANEL, (float)L.a - 2, (float)L.y, (float)(L.b - L.a) + 4, h, 2.0f);
+		OGL_string(40, (float)L.a, (float)L.y + 4, pat.mark[i].mark_str, 9999, 100);
+		if (mnw.now_dragging && mnw.mx >= L.a - 2 && mnw.mx <= L.b + 2 && mnw.my >= L.y && mnw.my <= L.y + h)
 			mnw.totl_time = pat.mark[i].time;
 	}
 	for (int md = 1; md <= 9; md++) transport_symbol(md, transport_x[md - 1], sh - 35, md == mnw.replay_mode ? 1.0f : 0.5f);

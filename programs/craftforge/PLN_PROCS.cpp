@@ -196,6 +196,9 @@ void APPLICATION_update()
 		for (int i = 0; i < 8; i++)
 			if (texts[i] != -1 && BTN_tab(i, 0, tab, stl.text[texts[i]])) UNDO_PurgeUndo();
 	}
+	// The windows that stack their number fields 30 apart draw them tight (their arrows would
+	// meet); the others keep plain fields.
+	BTN_tight_fields(win == 601 || win == 604 || win == 616 || win == 618 || win == 620 || win == 905 || win == 908);
 	switch (win) {
 	case 611: BODY_update(44, 20, 18); break;
 	case 612: BODY_update(45 + cs.bodyW_tab, 12, 18); break;
@@ -208,6 +211,7 @@ void APPLICATION_update()
 		break;
 	default: CF_param_window(win); break;
 	}
+	BTN_tight_fields(0);
 	CF_recompute();
 	if (win == 0) CF_aircraft_view();
 }

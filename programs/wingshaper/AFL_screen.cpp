@@ -217,12 +217,7 @@ static void AFL_angles(int e1, int e2, float m)
 
 static void AFL_curve(const float* table, float scale, int colour, int e1, int e2)
 {
-	// The whole colour, alpha included: the drivers in use keep the alpha of the last colour
-	// given (the faint ticks' quarter) through a colour given without one, and the curves came
-	// out faint.
-	float c[4];
-	OGL_index_rgba(colour, 1.0f, c);
-	glColor4f(c[0], c[1], c[2], 1.0f);
+	OGL_setcolorINDEX(colour, 1.0f);
 	glBegin(GL_LINE_STRIP);
 	for (int i = e1; i <= e2; i++) elementpoint(i, table[i] * scale);
 	glEnd();

@@ -1,7 +1,7 @@
 // Every window and tab of Craftforge, and its alert window, drawn once in a real window (Xvfb)
 // with the text routines recording what they place: no two texts may cover each other and
-// every text must lie inside its window. A few places where a text is meant to meet another
-// are listed with their reason. The panel picture leaves the window's title strip alone.
+// every text must lie inside its window, and no number field's digit arrows may meet another
+// field's. The panel picture leaves the window's title strip alone.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -178,6 +178,7 @@ protected:
 		     TL_problems(GLR_texts(), where, [&](const glr_text& a, const glr_text& b) { return allowed(window, a, b); }))
 			problems.push_back(p);
 		for (const std::string& p : pane_problems(where)) problems.push_back(p);
+		for (const std::string& p : TL_arrow_problems(where)) problems.push_back(p);
 		if (const char* keep = std::getenv("VL_KEEP_PICTURES"))
 			write_png(std::string(keep) + "/cf_layout_" + std::to_string(window) + "_" + std::to_string(tab) + ".png",
 			          FE_frame());
@@ -233,8 +234,8 @@ protected:
 
 TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 {
-	// A long aircraft path, a named station on an aileron and a missile in the builder, so that
-	// every field of the windows shows.
+	// A long aircraft path, a named station on an aileron, a missile in the builder and the gear
+	// doors in use, so that every field of the windows shows.
 	std::string deep = (dir / "Aircraft").string();
 	while (deep.size() < 300) deep += "/a folder with a long name";
 	std::snprintf(veh[0].path, 500, "%s/Trainer.acf", deep.c_str());
@@ -244,6 +245,8 @@ TEST_F(CraftforgeLayout, NoTextCoversAnotherOrLeavesItsWindow)
 	std::snprintf(cs.weapn_name, 500, "missile.wpn");
 	setup_base_wpn(CF_WPN_SLOT);
 	veh[0].wpn[CF_WPN_SLOT].type = 19;
+	// Every gear door of a kind, so that the doors tab shows each door's fields.
+	for (int i = 0; i < 10; i++) veh[0].gear_door_typ[i] = 1;
 	check_every_window();
 	// A fatal alert naming a long path: one frame of the alert window (the program would end
 	// after it, which g_done stands for here).

@@ -451,6 +451,65 @@ TEST_F(GL, StateCacheAgreesWithOpenGL)
 	ren.num_tex_units = probed;
 }
 
+// A colour asked for without alpha is opaque whatever colour came before it. The driver keeps a
+// translucent colour's alpha through a colour sent without one while the vertices drawn in the
+// translucent colour are still unsent (nothing read back between): a box or a line meant solid
+// came out see-through (Wingshaper's curves after its faint ticks). Each translucent draw is
+// followed at once by the opaque ones; the pixels are read only at the end.
+TEST_F(GL, AColourAfterATranslucentOneIsDrawnOpaque)
+{
+	auto quad = [](float x) {
+		glBegin(GL_QUADS);
+		glVertex2f(x, 10), glVertex2f(x, 30), glVertex2f(x + 20, 30), glVertex2f(x + 20, 10);
+		glEnd();
+	};
+	const struct {
+		const char* how;
+		std::function<void(float)> faint;  // white at a quarter, over x to x + 20, y 10 to 30
+	} before[] = {
+	    {"a faint line", [](float x) { for (int k = 0; k < 20; k++) OGL_line(0, 0.25f, x + k, 10, x + k, 30); }},
+	    {"an index", [&](float x) { OGL_setcolorINDEX(0, 0.25f), quad(x); }},
+	    {"components", [&](float x) { OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 0.25f, 1), quad(x); }},
+	    {"the raw call", [&](float x) { glColor4f(1.0f, 1.0f, 1.0f, 0.25f), quad(x); }},
+	    {"a colour array", [](float x) {
+		     const float xy[8] = {x, 10, x, 30, x + 20, 30, x + 20, 10};
+		     static const float rgba[16] = {1, 1, 1, 0.25f, 1, 1, 1, 0.25f, 1, 1, 1, 0.25f, 1, 1, 1, 0.25f};
+		     glEnableClientState(GL_VERTEX_ARRAY);
+		     glEnableClientState(GL_COLOR_ARRAY);
+		     glVertexPointer(2, GL_FLOAT, 0, xy);
+		     glColorPointer(4, GL_FLOAT, 0, rgba);
+		     glDrawArrays(GL_QUADS, 0, 4);
+		     glDisableClientState(GL_COLOR_ARRAY);
+		     glDisableClientState(GL_VERTEX_ARRAY);
+	     }},
+	};
+	float green[4];
+	OGL_index_rgba(50, 1.0f, green);
+	auto solid = [&](pixel p) {
+		return std::abs(p.r - (int)(green[0] * 255 + 0.5f)) <= 2 && std::abs(p.g - (int)(green[1] * 255 + 0.5f)) <= 2 &&
+		       std::abs(p.b - (int)(green[2] * 255 + 0.5f)) <= 2;
+	};
+	for (const auto& b : before) {
+		SCOPED_TRACE(b.how);
+		start_frame();
+		OGL_setstate(1, 0, 3, 5, 9, 11);  // blended: a kept alpha would show
+		b.faint(10);
+		OGL_setcolorINDEX(50, 1.0f);  // a box in a colour of its own
+		quad(50);
+		b.faint(200);
+		OGL_setcolorINDEX(50, 1.0f);  // a strip, as a curve is drawn
+		glBegin(GL_LINE_STRIP);
+		glVertex2f(100.0f, 20.5f), glVertex2f(120.0f, 20.5f), glVertex2f(140.0f, 20.5f);
+		glEnd();
+		b.faint(250);
+		OGL_fillrect(50, 1.0f, 160, 10, 20, 20);
+		EXPECT_LT(at(20, 20).r, 100) << "the translucent colour drawn faint";
+		EXPECT_TRUE(solid(at(60, 20))) << "a box reads " << at(60, 20).g;
+		EXPECT_TRUE(solid(at(120, 20))) << "a strip reads " << at(120, 20).g;
+		EXPECT_TRUE(solid(at(170, 20))) << "a filled box reads " << at(170, 20).g;
+	}
+}
+
 TEST_F(GL, BackgroundBarsFillTheSidesOnlyWhileAWindowIsOpen)
 {
 	load_atlas();
@@ -779,6 +838,51 @@ TEST_F(GL, EachDigitArrowOfANumberFieldStandsApartWithItsArrowShape)
 				}
 			}
 		}
+	}
+}
+
+// Number fields stacked in one column: between one field's box and the box of the field under it
+// the column through their first digit's arrows must show a row without ink, or the upper
+// field's down arrow and the lower one's up arrow read as one shape. Plain fields need 39 units
+// between rows; tight ones (BTN_tight_fields) keep two clear rows at 30, and a click on a tight
+// field's arrow steps that field alone, where the plain fields' click areas overlapped.
+TEST_F(GL, FieldsStackedInAColumnKeepAClearRowBetweenTheirArrows)
+{
+	load_atlas();
+	OGL_colors_from_interface(scratch_array);
+	mnw.menu_up = -1;
+	mnw.mouse_clicked = mnw.now_dragging = 0;
+	const struct {
+		int tight, pitch, clear;  // clear: the fewest rows without ink between the boxes
+		float box;                // half the box's ink rows about the digits' middle (y + 3)
+	} cases[] = {{1, 30, 2, 7.0f}, {0, 39, 1, 12.0f}, {0, 30, 0, 12.0f}};
+	const float x = 300, y = 400;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.tight ? "tight" : "plain") + " fields " + std::to_string(c.pitch) + " apart");
+		start_frame();
+		mnw.mx = mnw.my = -100;
+		float upper = 500, lower = 500;
+		BTN_tight_fields(c.tight);
+		BTN_flt_range(x, y, &upper, 3, 0, 0, 999, "");
+		BTN_flt_range(x, y - c.pitch, &lower, 3, 0, 0, 999, "");
+		// The rows strictly between the lower box's top and the upper box's foot.
+		const int from = (int)(y - c.pitch + 3 + c.box), to = (int)(y + 3 - c.box);
+		int clear = 0;
+		for (int py = from + 1; py < to - 1; py++) clear += !white((int)x + 6, py);
+		if (c.clear == 0) EXPECT_EQ(clear, 0) << "the arrows overlap";
+		else EXPECT_GE(clear, c.clear);
+		if (c.tight) {
+			// A click at the tip of the lower field's first up arrow, the nearest point to the
+			// upper field.
+			mnw.mouse_clicked = 1;
+			mnw.mx = x + 6, mnw.my = y - c.pitch + 16;
+			BTN_flt_range(x, y, &upper, 3, 0, 0, 999, "");
+			BTN_flt_range(x, y - c.pitch, &lower, 3, 0, 0, 999, "");
+			mnw.mouse_clicked = 0;
+			EXPECT_EQ(upper, 500.0f) << "the upper field took the click";
+			EXPECT_EQ(lower, 600.0f);
+		}
+		BTN_tight_fields(0);
 	}
 }
 

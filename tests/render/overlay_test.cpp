@@ -37,11 +37,11 @@ TEST_F(Overlay, MarksStackDownwardAndStayOnTheBar)
 	float sh = 768.0f;
 	std::vector<ovl_label> l = OVL_layout_marks({500, 510, 520}, {40, 40, 40}, sh);
 	ASSERT_EQ(l.size(), 3u);
-	EXPECT_EQ(l[0].y, 690);
-	EXPECT_EQ(l[1].y, 678);
-	EXPECT_EQ(l[2].y, 666);
+	EXPECT_EQ(l[0].y, 688);
+	EXPECT_EQ(l[1].y, 673);
+	EXPECT_EQ(l[2].y, 658);
 	l = OVL_layout_marks({500, 900}, {40, 40}, sh);
-	EXPECT_EQ(l[1].y, 690) << "apart: no stacking";
+	EXPECT_EQ(l[1].y, 688) << "apart: no stacking";
 	l = OVL_layout_marks({10, 1013}, {60, 60}, sh);
 	EXPECT_EQ(l[0].a, 8);
 	EXPECT_EQ(l[0].b, 68);

@@ -136,6 +136,26 @@ std::vector<std::string> TL_slider_problems(const std::vector<glr_text>& texts,
 	return out;
 }
 
+std::vector<std::string> TL_arrow_problems(const std::string& where)
+{
+	std::vector<const glr_frame*> fields;
+	for (const glr_frame& f : GLR_frames())
+		if (f.kind == GLR_FRAME_ARROWS) fields.push_back(&f);
+	std::vector<std::string> out;
+	for (size_t i = 0; i < fields.size(); i++)
+		for (size_t k = i + 1; k < fields.size(); k++) {
+			const float* a = fields[i]->box;
+			const float* b = fields[k]->box;
+			// Touching counts: the boxes are grown by the one pixel that must stay clear.
+			if (a[0] > b[0] + b[2] || b[0] > a[0] + a[2] || a[1] > b[1] + b[3] || b[1] > a[1] + a[3]) continue;
+			char at[128];
+			std::snprintf(at, sizeof at, "the arrows of the fields at (%.0f, %.0f) and (%.0f, %.0f) meet", a[0], a[1],
+			              b[0], b[1]);
+			out.push_back(where + at);
+		}
+	return out;
+}
+
 std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
                                      const std::string& where, const tl_allowed& allowed)
 {

@@ -36,6 +36,11 @@ std::vector<std::string> TL_problems(const std::vector<glr_text>& texts, const s
 std::vector<std::string> TL_slider_problems(const std::vector<glr_text>& texts,
                                             const std::vector<std::vector<tl_box>>& ink, const std::string& where);
 
+// The number fields whose digit arrows (GLR_frames of the last recording) meet or touch another
+// field's: with no clear pixel between them, one field's down arrow and the next one's up arrow
+// read as one shape.
+std::vector<std::string> TL_arrow_problems(const std::string& where);
+
 // The drawn screen (the back buffer's lower-left w x h pixels) as a picture, rows from the top:
 // the view the check read, kept for a person to look at.
 rgb_picture TL_frame_picture(int w = 1024, int h = 768);

@@ -87,7 +87,7 @@ at 1010 700; shot window_limits
 click 18 10
 menu 126 140 59                      # Engines
 click 135 38                         # the locations tab
-click 186 510                        # the radius's tenths digit, upper arrow
+click 186 515                        # the radius's tenths digit, upper arrow
 at 1010 700; shot window_engines_points
 click 18 10
 menu 211 220 73                      # Wings

@@ -18,7 +18,7 @@ start
 
 # The first leg's tyre radius raised by 0.1,
 menu 126 140 95                      # Landing Gear
-click 145 402                        # the tyre radius's tenths digit, upper arrow
+click 145 407                        # the tyre radius's tenths digit, upper arrow
 at 1010 700; shot window_gear
 # door 1 made to open early, and a corner of its outline dragged,
 click 150 38                         # the doors tab
@@ -31,7 +31,7 @@ click 18 11
 # the centre of gravity a foot aft, the drag chute's area raised by 10, the low-speed pitch rate
 # gain raised by 0.1.
 menu 126 140 107                     # Weight and Balance
-click 233 143                        # the centre of gravity's ones digit, upper arrow
+click 233 148                        # the centre of gravity's ones digit, upper arrow
 at 1010 700; shot window_weight
 click 24 63
 menu 290 300 47                      # Special Controls
@@ -39,7 +39,7 @@ click 425 698                        # the chute area's tens digit, upper arrow
 at 1010 700; shot window_special
 click 15 11
 menu 290 300 59                      # Stability
-click 660 134                        # the pitch rate gain's tenths digit, upper arrow
+click 660 139                        # the pitch rate gain's tenths digit, upper arrow
 at 1010 700; shot window_stability
 click 18 23
 
@@ -56,10 +56,10 @@ click 17 56
 menu 348 375 35
 click 199 167                        # Open
 click 420 436                        # "aam.wpn"
-click 600 650                        # fin 2's dihedral, the ones digit's upper arrow
+click 600 655                        # fin 2's dihedral, the ones digit's upper arrow
 at 1010 700; shot window_builder
 click 133 38                         # the rocket stages tab
-click 235 107                        # stage 1's thrust, the hundreds digit's upper arrow
+click 235 112                        # stage 1's thrust, the hundreds digit's upper arrow
 at 1010 700; shot window_builder_rockets
 click 302 38                         # the body tab
 drag 342 504 347 499 352 494

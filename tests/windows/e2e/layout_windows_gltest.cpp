@@ -5,7 +5,8 @@
 // shows. The places where a text is meant to lie over another are listed with their reason.
 // The widgets also record the frames texts live in: no text may cross the edge of a panel, a
 // push button, a check box, a pop-up list's box or a slider's trough, nor lie under one drawn after it, and the map's
-// distance scale may mark only distances on the map's picture.
+// distance scale may mark only distances on the map's picture. No number field's digit arrows may
+// meet another field's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,7 +108,9 @@ void check_frames(const char* where, const std::vector<glr_text>& texts,
 {
 	for (const glr_frame& f : GLR_frames()) {
 		// A slider's trough: TL_problems finds a text on its edge (its own value, a scale under it).
-		if (f.kind == GLR_FRAME_SLIDER || f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER) continue;
+		if (f.kind == GLR_FRAME_SLIDER || f.kind == GLR_FRAME_MAP || f.kind == GLR_FRAME_COVER ||
+		    f.kind == GLR_FRAME_ARROWS)
+			continue;
 		if (f.kind == GLR_FRAME_SYMBOL) {
 			// A map's own-aircraft symbol: no label may stand on it, drawn before or after it.
 			for (size_t i = 0; i < texts.size(); i++)
@@ -181,6 +184,7 @@ void check_window(int window, int tab)
 		g_problems.push_back(p);
 	check_frames(where, texts, ink);
 	check_map_scale(where, texts, ink);
+	for (const std::string& p : TL_arrow_problems(where)) g_problems.push_back(p);
 	// Each number shown reads back from the pixels as the number printed. The maps' station
 	// frequencies stand at their stations inside the map's clip box, where crowded labels are
 	// allowed to cover each other (above): those are left out.
