@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "platform/sys_net.h"
+#include "tests/support/tied_child.h"
 
 static void put_i32(std::string* b, size_t off, int32_t v)
 {
@@ -130,12 +132,29 @@ def screenshot(path):
     subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", path])
 )PY";
 
+// A shell command's exit status, as std::system gives it, with the shell (and the client it
+// runs) tied to this process.
+static int run_tied(const std::string& cmd)
+{
+	pid_t parent = getpid();
+	pid_t pid = fork();
+	if (pid == 0) {
+		TIED_to_parent(parent);
+		execl("/bin/sh", "sh", "-c", cmd.c_str(), (char*)nullptr);
+		_exit(127);
+	}
+	int status = -1;
+	if (pid < 0) return -1;
+	while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+	return status;
+}
+
 int SIMRUN_client(const std::string& dir, const std::string& name, const std::string& script, const std::string& args)
 {
 	std::ofstream(dir + name + ".py") << script;
 	std::string cmd = "VOLARIN_TEST_FRAME_FILE='" + dir + "frames' python3 '" + dir + name + ".py' " + args + " > '" +
 	                  dir + name + ".log' 2>&1";
-	return std::system(cmd.c_str());
+	return run_tied(cmd);
 }
 
 int SIMRUN_free_port(const char* dotted)
@@ -153,8 +172,10 @@ int SIMRUN_free_port(const char* dotted)
 pid_t SIMRUN_start(const std::string& dir, int sim_port)
 {
 	std::remove((dir + "frames").c_str());  // an earlier start's count
+	pid_t parent = getpid();
 	pid_t pid = fork();
 	if (pid == 0) {
+		TIED_to_parent(parent);
 		// The simulator gets no descriptor of the test beyond the standard three.
 		for (int fd = 3; fd < 1024; fd++) close(fd);
 		if (chdir(dir.c_str()) != 0) _exit(97);
