@@ -47,6 +47,11 @@ int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)
 	// The record starts zero-filled: a field of view of 0 is held to 1 degree when flying, a
 	// telephoto view whose top edge barely reaches the horizon. The simulator's own default.
 	ren.FOV = 45.0f;
+	// A frame period limit of 0 (zero-filled) makes every second a slow one, and the simulator
+	// then thins the visibility by 4 % a second to win frames back: each picture would be the
+	// hazier the more wall time the run took to reach it, as on a loaded machine. A second a
+	// frame is the limit here, which no run falls behind.
+	mnw.prd_max = 1.0f;
 	if (set_more) set_more();
 	if (PRF_sim_record(1, 7, file) != 1) return 0;
 	std::ofstream(dir + "Resources/Preferences/Corvane 7 Resolution.prf")
