@@ -157,8 +157,9 @@ static int run_tied(const std::string& cmd)
 int SIMRUN_client(const std::string& dir, const std::string& name, const std::string& script, const std::string& args)
 {
 	std::ofstream(dir + name + ".py") << script;
-	std::string cmd = "VOLARIN_TEST_FRAME_FILE='" + dir + "frames' python3 '" + dir + name + ".py' " + args + " > '" +
-	                  dir + name + ".log' 2>&1";
+	// The shell gives way to the client (exec), so that the tie holds for the client itself.
+	std::string cmd = "export VOLARIN_TEST_FRAME_FILE='" + dir + "frames'; exec python3 '" + dir + name + ".py' " +
+	                  args + " > '" + dir + name + ".log' 2>&1";
 	return run_tied(cmd);
 }
 
