@@ -1,6 +1,7 @@
 // Sound slots: the WAV loader and its alerts, the channel rule, the level and pitch tables,
 // and what the loopback device actually plays; then the continuous sounds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -91,7 +92,7 @@ protected:
 
 	void SetUp() override
 	{
-		root = fs::temp_directory_path() / ("vl_snd_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+		root = fs::temp_directory_path() / ("vl_snd_" + std::to_string(getpid()) + "_" +
 		                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
 		fs::remove_all(root);
 		fs::create_directories(root / "Resources/sounds");

@@ -76,7 +76,7 @@ struct CycleReport : ::testing::Test {
 		// No stick, pedals or toe brakes left over from another test.
 		mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
 		mnw.eq_ped_nobrk = mnw.eq_ped_wibrk = 0;
-		dir = vl_test::make_temp_folder("vl_cycle_report_" + std::to_string(getpid()));
+		dir = vl_test::make_temp_folder("vl_cycle_report");
 		log = dir / "Volarin.out";
 		CYCLOG_open(log);
 		name_parts();

@@ -26,7 +26,7 @@ class WeatherDownload : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		root_ = vl_test::make_temp_folder("vl_wxr_" + std::to_string(::getpid()));
+		root_ = vl_test::make_temp_folder("vl_wxr");
 		keep_app_ = app_path;
 		app_path = root_.string() + "/";
 		CON_set_conversions();

@@ -1,5 +1,7 @@
 // GPS heads on a small database, annunciator lamps, the radio altimeter, the stormscope,
 // barometric and DME displays, and the cabin, water, suction and synchroscope gauges.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -310,7 +312,7 @@ protected:
 	void SetUp() override
 	{
 		Avionics::SetUp();
-		root = fs::temp_directory_path() / ("vl_radalt_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+		root = fs::temp_directory_path() / ("vl_radalt_" + std::to_string(getpid()));
 		fs::remove_all(root);
 		fs::create_directories(root / "Resources/sounds/alert");
 		write_click(root / "Resources/sounds/alert/mini.wav");

@@ -1,5 +1,6 @@
 // Compass card, G-meters, variometer needle and tones, stall lamp and angle-of-attack gauges.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -180,7 +181,7 @@ protected:
 	{
 		PanelGauges::SetUp();
 		root = fs::temp_directory_path() /
-		       ("vl_vario_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+		       ("vl_vario_" + std::to_string(getpid()));
 		fs::remove_all(root);
 		fs::create_directories(root / "Resources/sounds/systems");
 		write_tone(root / "Resources/sounds/systems/climb.wav");

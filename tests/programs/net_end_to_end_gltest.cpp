@@ -21,19 +21,29 @@ stranger.bind(("127.0.0.2", 0))
 first = first_data()
 if first[4] != 20 or set(rows(first)) != {1, 23}:
     fail("first rows %r" % sorted(rows(first)))
-start, n = time.time(), 0
+# Ten rows a second, at most one a frame: a machine slower than ten frames a second sends one
+# a frame. Counted against the wall time and the frames drawn meanwhile, from an empty queue
+# (rows sent before the count would be counted without their frames).
+me.setblocking(False)
+try:
+    while True:
+        me.recv(4000)
+except BlockingIOError:
+    pass
+start, n, f0 = time.time(), 0, frames()
 while time.time() - start < 3.0:
-    next_data(5)
+    next_data(60)
     n += 1
-rate = n / 3.0
-if not 5.0 <= rate <= 15.0:
-    fail("rate %.1f" % rate)
+took, drawn_then = time.time() - start, frames() - f0
+due = min(10.0 * took, drawn_then)
+if not (0.5 * due <= n <= 1.5 * 10.0 * took and n <= drawn_then + 2):
+    fail("%d rows in %.1f s with %d frames drawn" % (n, took, drawn_then))
 
 row = struct.pack(">i8f", 23, 0.7, *([-999.0] * 7))
 seen = None
 for attempt in range(50):
     send(b"DATA", row)
-    r = rows(next_data(5))
+    r = rows(next_data(60))
     seen = r.get(23, [0])[0]
     if abs(seen - 0.7) < 0.001:
         break
@@ -42,7 +52,7 @@ else:
 
 send(b"DSEL", struct.pack(">i", 4))
 for attempt in range(50):
-    if 4 in rows(next_data(5)):
+    if 4 in rows(next_data(60)):
         break
 else:
     fail("group 4 never appeared")
@@ -70,7 +80,7 @@ except socket.timeout:
     fail("the simulator stopped after bad datagrams")
 
 send(b"QUIT")
-me.settimeout(10)
+me.settimeout(60)
 while True:
     try:
         d, _ = me.recvfrom(4000)

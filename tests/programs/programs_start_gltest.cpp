@@ -18,6 +18,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include "tests/support/private_install.h"
+#include "tests/support/tied_child.h"
 
 namespace fs = std::filesystem;
 
@@ -96,8 +97,10 @@ static int run_and_close(const fs::path& dir, const std::string& prog)
 	}
 	if (!d) return -1;
 	XSetErrorHandler(pass_over_x_error);
+	pid_t parent = getpid();
 	pid_t pid = fork();
 	if (pid == 0) {
+		TIED_to_parent(parent);
 		if (chdir(dir.c_str()) != 0) _exit(97);
 		setenv("ALSOFT_DRIVERS", "null", 1);
 		std::string exe = (dir / prog).string();

@@ -97,7 +97,7 @@ seen = None
 for attempt in range(60):
     os.write(master, bytes([0x85, 0x00]))
     read_console(0.05)
-    seen = rows(next_data(5)).get(23, [None])[0]
+    seen = rows(next_data(30)).get(23, [None])[0]
     if seen is not None and seen > 0.95:
         break
 else:
@@ -108,7 +108,7 @@ else:
 if shutil.which("import"):
     for k in range(10):
         os.write(master, bytes([0x85, 0x00]))
-        next_data(5)
+        next_data(30)
     screenshot(shot)
 
 # Garbage: value-range bytes, control characters, 0xFF and a lone address at the end.
@@ -116,7 +116,7 @@ os.write(master, bytes(range(0x00, 0x80)) * 8 + b"\xff\x13\x11\x0d\x0a" * 100 + 
 read_console(1.0)
 try:
     for k in range(5):
-        next_data(5)
+        next_data(30)
 except socket.timeout:
     fail("the flight stopped after malformed bytes")
 

@@ -1,6 +1,7 @@
 // The folder walk the companion programs re-save their files with: order, depth, a visit that
 // leaves its folder, and the program's end.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,8 @@ protected:
 	void SetUp() override
 	{
 		dir = fs::temp_directory_path() /
-		      (string("vl_walk_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		      (string("vl_walk_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+		       std::to_string(getpid()));
 		fs::remove_all(dir);
 		// a.acf, b/c.acf, b/d/e.acf, b/g.acf, f.acf; the text file is not of the kind.
 		fs::create_directories(dir / "b" / "d");

@@ -96,8 +96,7 @@ protected:
 			std::filesystem::current_path(dir);
 		} else {
 			const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-			std::filesystem::path made = vl_test::make_temp_folder(
-			    std::string("vl_shell_") + info->name() + "_" + std::to_string(::getpid()));
+			std::filesystem::path made = vl_test::make_temp_folder(std::string("vl_shell_") + info->name());
 			setenv("VL_SHELL_TEST_FOLDER", made.c_str(), 1);
 			std::filesystem::current_path(made);
 		}

@@ -2,6 +2,7 @@
 // system reaches each widget in the frame after it was given, and the widgets change the
 // caller's variables within their limits.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -659,8 +660,10 @@ protected:
 	void SetUp() override
 	{
 		Widgets::SetUp();
-		app = fs::temp_directory_path() /
-		      (string("vl_dlg_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		// Named by the process too: runs of the same test side by side each have their own.
+		app = fs::temp_directory_path() / (string("vl_dlg_") +
+		                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+		                                   "_" + std::to_string(getpid()));
 		fs::remove_all(app);
 		fs::create_directories(app / "Aircraft" / "Sub");
 		for (const char* f : {"Aircraft/Bravo.acf", "Aircraft/alpha.ACF", "Aircraft/notes.txt",

@@ -2,6 +2,7 @@
 // label line rule, digit-field arithmetic, the two-value format, the misuse alerts raised
 // before anything is drawn, and the folder listing with its filters and sorting.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -169,7 +170,8 @@ protected:
 	void SetUp() override
 	{
 		dir = fs::temp_directory_path() /
-		      (string("vl_list_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		      (string("vl_list_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+		       std::to_string(getpid()));
 		fs::remove_all(dir);
 		fs::create_directories(dir);
 		wrk_path = dir.string() + "/";

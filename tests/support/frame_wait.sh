@@ -40,3 +40,11 @@ press_apart() {
 	if [ "$gap" -gt 0 ]; then sleep "0.$(printf %09d "$gap")"; fi
 	last_press_ns=$(date +%s%N)
 }
+# Runs a program in place of the calling subshell, as in `(cd "$DIR" && tied_exec ./prog) &`,
+# tied to the script: the program is killed when the script ends, also when the script is
+# ended by force (its time-out), so that none is left behind holding the display and the
+# machine. Where setpriv is missing the program runs untied.
+tied_exec() {
+	if command -v setpriv >/dev/null 2>&1; then exec setpriv --pdeathsig KILL -- "$@"; fi
+	exec "$@"
+}

@@ -1,5 +1,7 @@
 #include "tests/support/private_install.h"
 
+#include "tests/support/tied_child.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,8 +49,10 @@ int DS_run_copy(const std::string& dir, int argc, char** argv)
 {
 	fs::path self = fs::path(dir) / "ds_child";
 	fs::copy_file(fs::read_symlink("/proc/self/exe"), self, fs::copy_options::overwrite_existing);
+	pid_t parent = getpid();
 	pid_t pid = fork();
 	if (pid == 0) {
+		TIED_to_parent(parent);
 		setenv("DS_CHILD", "1", 1);
 		// The program's logs open in the working folder: the copy's own.
 		if (chdir(dir.c_str()) != 0) _exit(127);

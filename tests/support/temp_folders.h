@@ -43,12 +43,13 @@ inline TempFolders& temp_folders()
 	return folders;
 }
 
-// An empty folder of that name under the system's temporary folder (an earlier one of the
-// same name is emptied), removed at the end of the process.
+// An empty folder under the system's temporary folder, named by name and this process's id
+// (runs of the same test side by side each get their own; an earlier one of that name is
+// emptied), removed at the end of the process.
 inline std::filesystem::path make_temp_folder(const std::string& name)
 {
 	namespace fs = std::filesystem;
-	fs::path p = fs::temp_directory_path() / name;
+	fs::path p = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
 	std::error_code ec;
 	fs::remove_all(p, ec);
 	fs::create_directories(p);

@@ -30,6 +30,7 @@
 #include "support/tf_support.h"
 #include "tests/support/private_install.h"
 #include "tests/support/rgb_png.h"
+#include "tests/support/tied_child.h"
 #include "world/INITNAV.h"
 #include "world/INITNAV_obs.h"
 #include "world/INITNAV_tile.h"
@@ -217,8 +218,10 @@ protected:
 	{
 		frame_file = (dir / "frames").string();
 		fs::remove(frame_file);
+		const pid_t parent = getpid();
 		pid = fork();
 		if (pid == 0) {
+			TIED_to_parent(parent);
 			if (chdir(dir.c_str()) != 0) _exit(97);
 			setenv("VOLARIN_TEST_FRAME_FILE", frame_file.c_str(), 1);
 			setenv("ALSOFT_DRIVERS", "null", 1);

@@ -52,7 +52,7 @@ drawn() { frames_after "$PID" || fail "no frame drawn within ${FRAME_WAIT_LIMIT:
 # hundred), so that a save writes the settled attitude and gear deflections.
 start() {
 	rm -f "$VOLARIN_TEST_FRAME_FILE"
-	(cd "$DIR" && exec ./craftforge) &
+	(cd "$DIR" && tied_exec ./craftforge) &
 	PID=$!
 	timeout 120 xdotool search --sync --onlyvisible --pid "$PID" >/dev/null 2>&1 || fail "no window shown"
 	frames_reach "$PID" 100 || fail "no hundred frames drawn after the start"

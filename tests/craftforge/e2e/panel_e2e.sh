@@ -86,7 +86,7 @@ done | sort | tr '\n' ' ')
 # the frame that took it, and a step whose region of the picture shows no change clicks again
 # (the start may still be going on), within a generous time.
 rm -f "$VOLARIN_TEST_FRAME_FILE"
-(cd "$DIR" && exec ./volarin) &
+(cd "$DIR" && tied_exec ./volarin) &
 PID=$!
 region() { import -window root -crop "$1" "$WORK/region_$2.png" 2>/dev/null; }
 changed() { [ "$(compare -metric AE "$WORK/region_before.png" "$WORK/region_now.png" null: 2>&1)" != 0 ]; }

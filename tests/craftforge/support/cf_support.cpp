@@ -2,6 +2,7 @@
 #include "cf_support.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -30,7 +31,8 @@ void cf_record_alerts()
 fs::path cf_make_install(const std::string& tag)
 {
 	const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-	fs::path dir = fs::temp_directory_path() / ("vl_cf_" + tag + "_" + test);
+	// Named by the process too: runs of the same test side by side each have their own.
+	fs::path dir = fs::temp_directory_path() / ("vl_cf_" + tag + "_" + test + "_" + std::to_string(getpid()));
 	fs::remove_all(dir);
 	fs::create_directories(dir / "Aircraft");
 	fs::create_directories(dir / "Resources" / "Preferences");

@@ -45,7 +45,7 @@ const std::vector<seen_alert>& GFXT_alerts()
 
 std::string GFXT_temp_folder(const char* name)
 {
-	std::filesystem::path p = vl_test::make_temp_folder("vl_gfx_" + std::string(name) + "_" + std::to_string(::getpid()));
+	std::filesystem::path p = vl_test::make_temp_folder("vl_gfx_" + std::string(name));
 	return p.string() + "/";
 }
 

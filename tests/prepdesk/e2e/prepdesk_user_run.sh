@@ -72,7 +72,7 @@ type_text() {
 shot() { alive; import -window "$win" "$shots/$1"; }
 
 cd "$inst"
-ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ./prepdesk >"$work/stdout" 2>&1 &
+(export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy && tied_exec ./prepdesk) >"$work/stdout" 2>&1 &
 pid=$!
 win_of_pid() { win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1); [ -n "$win" ]; }
 wait_for win_of_pid || fail "no window"

@@ -2,6 +2,7 @@
 #include "pd_support.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -48,7 +49,8 @@ void pd_record_alerts()
 fs::path pd_make_install(const std::string& tag)
 {
 	const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-	fs::path dir = fs::temp_directory_path() / ("vl_pd_" + tag + "_" + test);
+	// Named by the process too: runs of the same test side by side each have their own.
+	fs::path dir = fs::temp_directory_path() / ("vl_pd_" + tag + "_" + test + "_" + std::to_string(getpid()));
 	fs::remove_all(dir);
 	fs::create_directories(dir / "Aircraft");
 	fs::create_directories(dir / "Resources" / "Earth nav data");

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "platform/sys_net.h"
+#include "tests/support/tied_child.h"
 
 static void put_i32(std::string* b, size_t off, int32_t v)
 {
@@ -45,6 +47,11 @@ int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)
 	// The record starts zero-filled: a field of view of 0 is held to 1 degree when flying, a
 	// telephoto view whose top edge barely reaches the horizon. The simulator's own default.
 	ren.FOV = 45.0f;
+	// A frame period limit of 0 (zero-filled) makes every second a slow one, and the simulator
+	// then thins the visibility by 4 % a second to win frames back: each picture would be the
+	// hazier the more wall time the run took to reach it, as on a loaded machine. A second a
+	// frame is the limit here, which no run falls behind.
+	mnw.prd_max = 1.0f;
 	if (set_more) set_more();
 	if (PRF_sim_record(1, 7, file) != 1) return 0;
 	std::ofstream(dir + "Resources/Preferences/Corvane 7 Resolution.prf")
@@ -130,12 +137,30 @@ def screenshot(path):
     subprocess.call(["import", "-window", "root", "-crop", "1024x768+0+0", "+repage", path])
 )PY";
 
+// A shell command's exit status, as std::system gives it, with the shell (and the client it
+// runs) tied to this process.
+static int run_tied(const std::string& cmd)
+{
+	pid_t parent = getpid();
+	pid_t pid = fork();
+	if (pid == 0) {
+		TIED_to_parent(parent);
+		execl("/bin/sh", "sh", "-c", cmd.c_str(), (char*)nullptr);
+		_exit(127);
+	}
+	int status = -1;
+	if (pid < 0) return -1;
+	while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+	return status;
+}
+
 int SIMRUN_client(const std::string& dir, const std::string& name, const std::string& script, const std::string& args)
 {
 	std::ofstream(dir + name + ".py") << script;
-	std::string cmd = "VOLARIN_TEST_FRAME_FILE='" + dir + "frames' python3 '" + dir + name + ".py' " + args + " > '" +
-	                  dir + name + ".log' 2>&1";
-	return std::system(cmd.c_str());
+	// The shell gives way to the client (exec), so that the tie holds for the client itself.
+	std::string cmd = "export VOLARIN_TEST_FRAME_FILE='" + dir + "frames'; exec python3 '" + dir + name + ".py' " +
+	                  args + " > '" + dir + name + ".log' 2>&1";
+	return run_tied(cmd);
 }
 
 int SIMRUN_free_port(const char* dotted)
@@ -153,8 +178,10 @@ int SIMRUN_free_port(const char* dotted)
 pid_t SIMRUN_start(const std::string& dir, int sim_port)
 {
 	std::remove((dir + "frames").c_str());  // an earlier start's count
+	pid_t parent = getpid();
 	pid_t pid = fork();
 	if (pid == 0) {
+		TIED_to_parent(parent);
 		// The simulator gets no descriptor of the test beyond the standard three.
 		for (int fd = 3; fd < 1024; fd++) close(fd);
 		if (chdir(dir.c_str()) != 0) _exit(97);
