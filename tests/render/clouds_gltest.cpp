@@ -2,6 +2,7 @@
 // back from the shadow textures, a puff's square on the screen, and the radar texture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -73,6 +74,12 @@ protected:
 		alpha_texture(206, 64, [](float s, float t) {
 			return std::hypot(s - 0.5f, t - 0.5f) < 0.45f ? 1.0f : 0.0f;
 		});
+	}
+	// A full pass and the calls after it that build its shadow image (four in all).
+	static void build_shadow_at_once()
+	{
+		cloud_reset_colors(1, 1);
+		for (int n = 1; n < 4; n++) cloud_reset_colors(1, 0);
 	}
 	static std::vector<unsigned char> read_texture(int id, GLenum format, int bytes, int size)
 	{
@@ -160,7 +167,7 @@ TEST_F(CloudsGl, APuffsShadowIsADarkDiscAtItsTexel)
 	    {1.0f, 0, 40}, {0.5f, 100, 160}, {0.0f, 250, 256}};
 	for (auto& k : cases) {
 		ren.shadow_alpha = k.shadow_alpha;
-		cloud_reset_colors(1, 1);
+		build_shadow_at_once();
 		auto px = read_texture(422, GL_RGB, 3, 512);
 		int centre = px[((size_t)tv * 512 + tu) * 3];
 		EXPECT_GE(centre, k.centre_below) << k.shadow_alpha;
@@ -168,6 +175,66 @@ TEST_F(CloudsGl, APuffsShadowIsADarkDiscAtItsTexel)
 		EXPECT_EQ(px[((size_t)tv * 512 + tu + 60) * 3], 255) << "white beyond the disc";
 		EXPECT_EQ(px[((size_t)(tv + 60) * 512 + tu) * 3], 255) << "white beyond the disc";
 	}
+}
+
+// After a full pass the shadow image is built over the next calls: the final texture keeps the
+// old image until the new one is whole, and then holds what the ordinary cycle of 100 stages
+// builds, and what the window's corner builds where no framebuffer is had.
+TEST_F(CloudsGl, TheShadowBuiltOverSeveralFramesEndsAsTheOneBuiltInStagesAndKeepsTheOldTillThen)
+{
+	soft_puff_texture();
+	ren.shadow_build_tex = 421, ren.shadow_final_tex = 422, ren.shadow_alpha = 0.8f;
+	// Puffs over the tile, overlapping, a few to a bucket and more in some.
+	auto field = [](int seed) {
+		for (auto& row : puff_buck)
+			for (puff_buck_struct& b : row) b = puff_buck_struct();
+		for (int n = 0; n < 300; n++) {
+			int m = n * 7919 + seed * 104729;
+			add_puff(m % 8, (m / 8) % 8, (float)(m % 9973) / 9973.0f * ren.cld_buc_dx, 2000.0f,
+			         -(float)(m % 7919) / 7919.0f * ren.cld_buc_dz, 600.0f + (float)(m % 13) * 150.0f);
+		}
+	};
+	auto final_image = [] { return read_texture(422, GL_RGB, 3, 512); };
+	// The most two images differ by in a texel (the discs' darkening rounds in another order)
+	// and in how many texels they differ at all.
+	auto differ = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int* most) {
+		int n = 0;
+		*most = 0;
+		for (size_t i = 0; i < a.size(); i++) {
+			int d = std::abs((int)a[i] - (int)b[i]);
+			*most = std::max(*most, d);
+			n += d > 0;
+		}
+		return n;
+	};
+	field(1);
+	cloud_reset_colors(1, 1);
+	for (int n = 0; n < 200; n++) cloud_reset_colors(1, 0);  // an ordinary cycle after the spread one
+	auto in_stages = final_image();
+	build_shadow_at_once();
+	auto spread = final_image();
+	int most = 0;
+	differ(in_stages, spread, &most);
+	EXPECT_LE(most, 2) << "the spread build ends as the stages build it";
+	int dark = 0;
+	for (unsigned char c : spread) dark += c < 200;
+	EXPECT_GT(dark, 3 * 512 * 512 / 20) << "the field casts shadows";
+
+	CLD_shadow_offscreen(0);
+	build_shadow_at_once();
+	CLD_shadow_offscreen(1);
+	differ(final_image(), spread, &most);
+	EXPECT_LE(most, 2) << "the window's corner builds the same image";
+
+	// Another field: while its image is built, the final texture keeps the last one whole.
+	auto last = final_image();
+	field(2);
+	cloud_reset_colors(1, 1);
+	for (int n = 1; n < 4; n++) {
+		EXPECT_EQ(differ(final_image(), last, &most), 0) << "call " << n << " of the spread build";
+		cloud_reset_colors(1, 0);
+	}
+	EXPECT_GT(differ(final_image(), last, &most), 512 * 512 / 20) << "the new field's image";
 }
 
 TEST_F(CloudsGl, AFlatLayersPatternIsItsShadow)
