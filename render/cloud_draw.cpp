@@ -389,10 +389,10 @@ void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4], i
 		}
 		// What the puff lets through of what lies behind each of its cells: at most one less the
 		// least alpha over the cell (the picture's least within the cell's farthest corner, and
-		// the filtering's margin, drawn at half size), times its fade. A picture not measured
-		// has no least alpha: it hides nothing.
+		// the filtering's margin, drawn at half size or a quarter), times its fade. A picture not
+		// measured has no least alpha: it hides nothing.
 		if (!(c.px > 0.0f) || !(c.fade > 0.0f)) continue;
-		float margin = 4.0f / fltmax2(c.px, 1.0f);
+		float margin = (float)m / fltmax2(c.px, 1.0f);
 		for (int y = y0; y <= y1; y++)
 			for (int x = x0; x <= x1; x++) {
 				float ex = std::fmax(std::fabs((float)x * CELL_PX - c.sx), std::fabs((float)(x + 1) * CELL_PX - c.sx));
