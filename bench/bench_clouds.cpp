@@ -80,8 +80,8 @@ std::map<int, double> clear_ms, clear_cpu_ms;
 
 // range(0): 0 without clouds, 1 with; range(1): 0 on the runway, 1 held above the puffs, 2
 // held inside the broken layer, halfway between its base and its tops; range(2): 1 with the
-// puffs drawn at half size, 0 with them drawn whole (its ratio to the clear frame is printed
-// as x_half_off).
+// puffs drawn at half size (the far ones at a quarter), 0 with them all drawn whole (its ratio
+// to the clear frame is printed as x_half_off).
 void BM_WeatherFrame(benchmark::State& state)
 {
 	start_once();

@@ -2,7 +2,8 @@
 // bucket by bucket from back to front, each bucket lowered by the planet's curvature; distance
 // fading up to the sky visibility, the lightning's glow on the puffs and its bolts. The puffs
 // hidden behind nearer solid ones are left out, and the others go into a half-size buffer
-// laid over the scene where one can be had (render/cloud_half.cpp).
+// laid over the scene where one can be had, the far ones first into a quarter-size one laid
+// into it (render/cloud_half.cpp).
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -41,6 +42,7 @@ struct plot_vals {
 	float m[16];     // projection times model-view, column-major
 	float vpw, vph;  // the viewport's size, pixels
 	float scale;     // pixels drawn per pixel of the window (0.5 into the half-size buffer)
+	float far2;      // the squared distance beyond which puffs go into the far puffs' buffer
 };
 
 // One bucket placed in the view: its store bucket, its corner, and each puff's half-size on
@@ -78,6 +80,15 @@ const float SHOWING_MIN = 0.01f;
 // Inside a broken or overcast layer the puffs round the eye hide the layer's far side: its
 // puffs beyond this distance (m) are left out.
 const float INSIDE_FAR = 10000.0f;
+
+// The far puffs, beyond the distance at which a puff of the field's mean radius is this large
+// on the screen (pixels, its half-size), are drawn into a buffer of a quarter of the view's
+// size (render/cloud_half.cpp): along the far side of the layer they stand many deep, each a
+// soft picture that a quarter of the pixels still draws as seen (a mean one 40 of that
+// buffer's pixels across its radius at that distance; the shipped picture is 64 texels across
+// its radius and has no sharp edge). Split by distance, they all lie behind the nearer puffs
+// and are laid in first; a puff that crosses the distance changes by a few levels at most.
+const float FAR_PX = 160.0f;
 
 const float corner_xy[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 const float corner_st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -197,8 +208,9 @@ float drawn_k(float px, const plot_vals& v)
 	return fltmin2(tex_clear_r + 2.0f / fltmax2(px * v.scale, 1.0f), 1.0f);
 }
 
-// Draws the puffs of placement pl, farthest first.
-void puff_squares(placement& pl, const plot_vals& v)
+// Draws the puffs of placement pl, farthest first: part 0 all of them, 1 the far ones (beyond
+// v.far2), 2 the others. Their drawing order is sorted again after all or the others.
+void puff_squares(placement& pl, const plot_vals& v, int part)
 {
 	puff_buck_struct& b = puff_buck[pl.si][pl.sk];
 	float x = pl.x, yc = pl.yc, z = pl.z;
@@ -213,7 +225,7 @@ void puff_squares(placement& pl, const plot_vals& v)
 		float d2 = dx * dx + dy * dy + dz * dz;
 		p.dis_sqr_view = d2;
 		float px = pl.px[n];
-		if (px == 0.0f) continue;
+		if (px == 0.0f || (part == 1 && !(d2 > v.far2)) || (part == 2 && d2 > v.far2)) continue;
 		p.rgba[3] = 1.0f - d2 / v.vis2;
 		float c[4] = {p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]};
 		if (v.strike_on) {
@@ -227,7 +239,7 @@ void puff_squares(placement& pl, const plot_vals& v)
 		puff_shape(p, k, k < 1.0f && px * v.scale >= OCTAGON_PX, v);
 	}
 	GLR_End();
-	cloud_sort_puff(1, pl.si, pl.sk);
+	if (part != 1) cloud_sort_puff(1, pl.si, pl.sk);
 }
 
 // Writes the depth of the solid cores of the puffs of placement pl, no colour: the parts of
@@ -291,10 +303,11 @@ int place_bucket(int ix, int kz, const plot_vals& v, placement* pl)
 // through the puffs drawn over it (each lets through at most one less its picture's least
 // alpha over the cell, faded): a cell is covered once less than SHOWING_MIN shows, and a puff
 // is drawn when at least SHOWING_MIN of the cells its picture covers (by their centres) are not
-// covered. The box of what is drawn (viewport pixels) is returned in box.
-void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4])
+// covered. The box of what is drawn (viewport pixels) is returned in box, that of the far puffs
+// drawn (beyond v.far2) in far_box.
+void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4], int far_box[4])
 {
-	box[0] = box[1] = 1 << 30, box[2] = box[3] = -(1 << 30);
+	box[0] = box[1] = far_box[0] = far_box[1] = 1 << 30, box[2] = box[3] = far_box[2] = far_box[3] = -(1 << 30);
 	// A puff on the screen: its centre, the half-size of its drawn square's box (pixels), its
 	// size at the narrower side (pixels for the whole radius), its fade.
 	struct cand {
@@ -365,15 +378,21 @@ void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4])
 			pls[c.pl].px[c.n] = 0.0f;
 			continue;
 		}
-		// Four pixels more: drawn at half size, the filtering's margin is two pixels wider.
-		box[0] = std::min(box[0], (int)std::floor(c.sx - rv) - 4), box[1] = std::min(box[1], (int)std::floor(c.sy - rv) - 4);
-		box[2] = std::max(box[2], (int)std::ceil(c.sx + rv) + 4), box[3] = std::max(box[3], (int)std::ceil(c.sy + rv) + 4);
+		// Four pixels more: drawn at half size, the filtering's margin is two pixels wider; eight
+		// for a far puff, drawn at a quarter.
+		int far = c.d2 > v.far2, m = far ? 8 : 4;
+		int b[4] = {(int)std::floor(c.sx - rv) - m, (int)std::floor(c.sy - rv) - m, (int)std::ceil(c.sx + rv) + m,
+		            (int)std::ceil(c.sy + rv) + m};
+		for (int* bx : {box, far ? far_box : box}) {
+			bx[0] = std::min(bx[0], b[0]), bx[1] = std::min(bx[1], b[1]);
+			bx[2] = std::max(bx[2], b[2]), bx[3] = std::max(bx[3], b[3]);
+		}
 		// What the puff lets through of what lies behind each of its cells: at most one less the
 		// least alpha over the cell (the picture's least within the cell's farthest corner, and
-		// the filtering's margin, drawn at half size), times its fade. A picture not measured
-		// has no least alpha: it hides nothing.
+		// the filtering's margin, drawn at half size or a quarter), times its fade. A picture not
+		// measured has no least alpha: it hides nothing.
 		if (!(c.px > 0.0f) || !(c.fade > 0.0f)) continue;
-		float margin = 4.0f / fltmax2(c.px, 1.0f);
+		float margin = (float)m / fltmax2(c.px, 1.0f);
 		for (int y = y0; y <= y1; y++)
 			for (int x = x0; x <= x1; x++) {
 				float ex = std::fmax(std::fabs((float)x * CELL_PX - c.sx), std::fabs((float)(x + 1) * CELL_PX - c.sx));
@@ -386,19 +405,21 @@ void hidden_puffs(std::vector<placement>& pls, const plot_vals& v, int box[4])
 				if (t < SHOWING_MIN) covered[(size_t)y * gw + x] = 1;
 			}
 	}
-	box[0] = std::max(box[0], 0), box[1] = std::max(box[1], 0);
-	box[2] = std::min(box[2], (int)v.vpw), box[3] = std::min(box[3], (int)v.vph);
+	for (int* bx : {box, far_box}) {
+		bx[0] = std::max(bx[0], 0), bx[1] = std::max(bx[1], 0);
+		bx[2] = std::min(bx[2], (int)v.vpw), bx[3] = std::min(bx[3], (int)v.vph);
+	}
 }
 
 // Draws pass 0 (the farther flat layer), 1 (the nearer), 2 (the puffs' solid cores, depth
-// alone) or 3 (the puffs) over placement pl.
+// alone), 3 (the puffs), 4 (the far puffs) or 5 (the others) over placement pl.
 void bucket_pass(int pass, placement& pl, const plot_vals& v)
 {
 	GLR_PushMatrix();
 	GLR_Translatef(pl.x, pl.yc, pl.z);
 	if (pass < 2) flat_sheet(pass == 0 ? v.far_layer : v.near_layer, pl.x, pl.yc, pl.z, v);
 	else if (pass == 2) puff_cores(pl, v);
-	else puff_squares(pl, v);
+	else puff_squares(pl, v, pass - 3);
 	GLR_PopMatrix();
 }
 
@@ -563,6 +584,8 @@ void cloud_plot()
 	int a_step = a_hi < a_lo ? -1 : 1, b_step = b_hi < b_lo ? -1 : 1;
 	v.scale = 1.0f;
 	view_bounds(v);
+	float d_far = v.cull ? ren.act_puf_rad * v.px_per_m / FAR_PX : 0.0f;
+	v.far2 = d_far > 0.0f && std::isfinite(d_far) ? d_far * d_far : INFINITY;
 	std::vector<placement> pls;
 	for (int a = a_lo;; a += a_step) {
 		for (int b = b_lo;; b += b_step) {
@@ -572,8 +595,8 @@ void cloud_plot()
 		}
 		if (a == a_hi) break;
 	}
-	int box[4] = {0, 0, 0, 0};
-	if (v.cull) hidden_puffs(pls, v, box);
+	int box[4] = {0, 0, 0, 0}, far_box[4] = {0, 0, 0, 0};
+	if (v.cull) hidden_puffs(pls, v, box, far_box);
 	int counting = samples_begin();
 	for (int pass = 0; pass < 2; pass++)
 		for (placement& pl : pls) bucket_pass(pass, pl, v);
@@ -585,7 +608,16 @@ void cloud_plot()
 		for (placement& pl : pls) bucket_pass(2, pl, v);
 		cores_state(0);
 	}
-	for (placement& pl : pls) bucket_pass(3, pl, v);
+	// The far puffs first, into the quarter-size buffer where it can be had.
+	int far = half && far_box[2] > far_box[0] && far_box[3] > far_box[1] &&
+	          CLH_far_begin(far_box[0], far_box[1], far_box[2], far_box[3]);
+	if (far) {
+		v.scale = CLH_scale();
+		for (placement& pl : pls) bucket_pass(4, pl, v);
+		CLH_far_end();
+		v.scale = CLH_scale();
+	}
+	for (placement& pl : pls) bucket_pass(far ? 5 : 3, pl, v);
 	if (half) CLH_end();
 	v.scale = 1.0f;
 	samples_end(counting);

@@ -13,7 +13,9 @@ void cloud_init_once();
 void cloud_reset_geo();
 // Sorts bucket [i][k]: mode 0 its shading order, mode 1 its drawing order; other modes nothing.
 void cloud_sort_puff(int mode, int i, int k);
-// Shades one stage (full 0) or every puff at once (full non-zero) and draws the shadow image.
+// Shades one stage (full 0) or every puff at once (full non-zero) and adds to the shadow image:
+// a stage's discs, or after a full pass a quarter of them over each of its next calls (the one
+// of the full pass the first), the final texture taking the image once it is whole.
 void cloud_reset_colors(int has_3d, int full);
 // Opens the shadow image of a stage in the lower-left 512 x 512 pixels of the back buffer.
 void shadow_cap1(int first);
@@ -32,5 +34,9 @@ int CLD_stage();
 int CLD_rebuild_count();
 // Forgets everything applied, as at start (tests).
 void CLD_reset_applied();
-// 1 when the window holds the 512 x 512 corner the shadow images are drawn in.
+// 1 when the window holds the 512 x 512 corner the shadow images are drawn in without a
+// framebuffer of their own.
 int CLD_window_fits();
+// 0 draws the shadow images in the window's corner even where a framebuffer could be had (tests
+// compare the two).
+void CLD_shadow_offscreen(int on);

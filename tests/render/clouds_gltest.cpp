@@ -2,6 +2,7 @@
 // back from the shadow textures, a puff's square on the screen, and the radar texture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -73,6 +74,12 @@ protected:
 		alpha_texture(206, 64, [](float s, float t) {
 			return std::hypot(s - 0.5f, t - 0.5f) < 0.45f ? 1.0f : 0.0f;
 		});
+	}
+	// A full pass and the calls after it that build its shadow image (four in all).
+	static void build_shadow_at_once()
+	{
+		cloud_reset_colors(1, 1);
+		for (int n = 1; n < 4; n++) cloud_reset_colors(1, 0);
 	}
 	static std::vector<unsigned char> read_texture(int id, GLenum format, int bytes, int size)
 	{
@@ -160,7 +167,7 @@ TEST_F(CloudsGl, APuffsShadowIsADarkDiscAtItsTexel)
 	    {1.0f, 0, 40}, {0.5f, 100, 160}, {0.0f, 250, 256}};
 	for (auto& k : cases) {
 		ren.shadow_alpha = k.shadow_alpha;
-		cloud_reset_colors(1, 1);
+		build_shadow_at_once();
 		auto px = read_texture(422, GL_RGB, 3, 512);
 		int centre = px[((size_t)tv * 512 + tu) * 3];
 		EXPECT_GE(centre, k.centre_below) << k.shadow_alpha;
@@ -168,6 +175,66 @@ TEST_F(CloudsGl, APuffsShadowIsADarkDiscAtItsTexel)
 		EXPECT_EQ(px[((size_t)tv * 512 + tu + 60) * 3], 255) << "white beyond the disc";
 		EXPECT_EQ(px[((size_t)(tv + 60) * 512 + tu) * 3], 255) << "white beyond the disc";
 	}
+}
+
+// After a full pass the shadow image is built over the next calls: the final texture keeps the
+// old image until the new one is whole, and then holds what the ordinary cycle of 100 stages
+// builds, and what the window's corner builds where no framebuffer is had.
+TEST_F(CloudsGl, TheShadowBuiltOverSeveralFramesEndsAsTheOneBuiltInStagesAndKeepsTheOldTillThen)
+{
+	soft_puff_texture();
+	ren.shadow_build_tex = 421, ren.shadow_final_tex = 422, ren.shadow_alpha = 0.8f;
+	// Puffs over the tile, overlapping, a few to a bucket and more in some.
+	auto field = [](int seed) {
+		for (auto& row : puff_buck)
+			for (puff_buck_struct& b : row) b = puff_buck_struct();
+		for (int n = 0; n < 300; n++) {
+			int m = n * 7919 + seed * 104729;
+			add_puff(m % 8, (m / 8) % 8, (float)(m % 9973) / 9973.0f * ren.cld_buc_dx, 2000.0f,
+			         -(float)(m % 7919) / 7919.0f * ren.cld_buc_dz, 600.0f + (float)(m % 13) * 150.0f);
+		}
+	};
+	auto final_image = [] { return read_texture(422, GL_RGB, 3, 512); };
+	// The most two images differ by in a texel (the discs' darkening rounds in another order)
+	// and in how many texels they differ at all.
+	auto differ = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int* most) {
+		int n = 0;
+		*most = 0;
+		for (size_t i = 0; i < a.size(); i++) {
+			int d = std::abs((int)a[i] - (int)b[i]);
+			*most = std::max(*most, d);
+			n += d > 0;
+		}
+		return n;
+	};
+	field(1);
+	cloud_reset_colors(1, 1);
+	for (int n = 0; n < 200; n++) cloud_reset_colors(1, 0);  // an ordinary cycle after the spread one
+	auto in_stages = final_image();
+	build_shadow_at_once();
+	auto spread = final_image();
+	int most = 0;
+	differ(in_stages, spread, &most);
+	EXPECT_LE(most, 2) << "the spread build ends as the stages build it";
+	int dark = 0;
+	for (unsigned char c : spread) dark += c < 200;
+	EXPECT_GT(dark, 3 * 512 * 512 / 20) << "the field casts shadows";
+
+	CLD_shadow_offscreen(0);
+	build_shadow_at_once();
+	CLD_shadow_offscreen(1);
+	differ(final_image(), spread, &most);
+	EXPECT_LE(most, 2) << "the window's corner builds the same image";
+
+	// Another field: while its image is built, the final texture keeps the last one whole.
+	auto last = final_image();
+	field(2);
+	cloud_reset_colors(1, 1);
+	for (int n = 1; n < 4; n++) {
+		EXPECT_EQ(differ(final_image(), last, &most), 0) << "call " << n << " of the spread build";
+		cloud_reset_colors(1, 0);
+	}
+	EXPECT_GT(differ(final_image(), last, &most), 512 * 512 / 20) << "the new field's image";
 }
 
 TEST_F(CloudsGl, AFlatLayersPatternIsItsShadow)
@@ -286,9 +353,10 @@ TEST_F(CloudsGl, APuffHiddenBehindASolidOneIsLeftOutAndOneBesideItIsDrawn)
 }
 
 // The puffs drawn at half size and laid over the scene look as those drawn whole (the mean
-// and the share of pixels that differ), and a wall standing in front of the puffs hides them
-// all the same: the scene's depth goes with them into the half-size buffer.
-TEST_F(CloudsGl, PuffsDrawnAtHalfSizeMatchThemDrawnWholeAndStayBehindTheGround)
+// and the share of pixels that differ), and so do the far ones drawn at a quarter and laid in
+// under the nearer ones against them all drawn at half size; a wall standing in front of the
+// puffs hides them all the same: the scene's depth goes with them into the smaller buffers.
+TEST_F(CloudsGl, PuffsDrawnAtHalfOrAQuarterSizeMatchThemDrawnLargerAndStayBehindTheGround)
 {
 	soft_puff_texture();
 	cloud_check_puff_texture();
@@ -302,54 +370,70 @@ TEST_F(CloudsGl, PuffsDrawnAtHalfSizeMatchThemDrawnWholeAndStayBehindTheGround)
 		p.rgba[0] = 0.4f + 0.1f * (float)(n % 6), p.rgba[1] = 0.9f - 0.1f * (float)(n % 4), p.rgba[2] = 0.7f;
 	}
 	float eye[3] = {off[0] + 4700.0f, off[1] + 2500.0f, off[2] - 1000.0f};
-	look_north_from(eye);
-	cloud_plot();  // sorts the puffs far to near, as the frames before would have
-	std::vector<unsigned char> pic[2];
-	int used[2] = {0, 0};
-	for (int half : {0, 1}) {
+	struct c {
+		const char* what;
+		float mean_radius;  // the field's, which sets where the far puffs start
+		int far;            // 1: with and without the far puffs' buffer, else with and without the half-size one
+		int wall_rows;      // rows of the wall compared (the smaller buffer's filtering reaches over its edge)
+	} cases[] = {
+	    // 512 pixels per metre at a metre: no puff lies beyond a radius 0's distance.
+	    {"at half size", 0.0f, 0, 320},
+	    // A mean puff 160 pixels in half-size at 3.2 x 1250 m = 4 km: the far half of the field.
+	    {"far ones at a quarter", 1250.0f, 1, 312},
+	};
+	for (auto& k : cases) {
+		ren.act_puf_rad = k.mean_radius;
 		look_north_from(eye);
-		glClearColor(0.2f, 0.3f, 0.8f, 1.0f);
-		glDepthMask(GL_TRUE);
-		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-		// The wall: the lower part of the view, 500 m in front of the eye, a flat dark green, up
-		// through the lower puffs.
-		OGL_setstate(1, 0, 3, 4, 8, 10);
-		glDisable(GL_CULL_FACE);
-		glColor4f(0.1f, 0.4f, 0.1f, 1.0f);
-		glBegin(GL_QUADS);
-		glVertex3f(eye[0] - 2000.0f, eye[1] - 1000.0f, eye[2] - 500.0f);
-		glVertex3f(eye[0] + 2000.0f, eye[1] - 1000.0f, eye[2] - 500.0f);
-		glVertex3f(eye[0] + 2000.0f, eye[1] - 60.0f, eye[2] - 500.0f);
-		glVertex3f(eye[0] - 2000.0f, eye[1] - 60.0f, eye[2] - 500.0f);
-		glEnd();
-		CLH_set_enabled(half);
-		cloud_plot();
-		used[half] = CLH_used();
-		pic[half] = read_window();
-	}
-	CLH_set_enabled(1);
-	EXPECT_EQ(used[1], 1) << "the half-size buffer was set up";
-	// The wall's top edge is 60 / 500 x 512 = 61 pixels under the centre, at row 322.
-	int wall = 0, differ = 0, shown = 0;
-	double sum = 0.0;
-	for (int y = 0; y < 768; y++)
-		for (int x = 0; x < 1024; x++) {
-			const unsigned char* a = &pic[0][((size_t)y * 1024 + x) * 4];
-			const unsigned char* b = &pic[1][((size_t)y * 1024 + x) * 4];
-			if (y < 320) {
-				wall += b[0] == a[0] && b[1] == a[1] && b[2] == a[2] && std::abs(b[1] - 102) <= 1;
-				continue;
-			}
-			int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
-			sum += d;
-			differ += d > 24;
-			shown += std::abs(a[2] - 204) > 8;  // not the clear colour: a puff
+		cloud_plot();  // sorts the puffs far to near, as the frames before would have
+		std::vector<unsigned char> pic[2];
+		int used[2] = {0, 0};
+		for (int on : {0, 1}) {
+			look_north_from(eye);
+			glClearColor(0.2f, 0.3f, 0.8f, 1.0f);
+			glDepthMask(GL_TRUE);
+			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+			// The wall: the lower part of the view, 500 m in front of the eye, a flat dark green,
+			// up through the lower puffs.
+			OGL_setstate(1, 0, 3, 4, 8, 10);
+			glDisable(GL_CULL_FACE);
+			glColor4f(0.1f, 0.4f, 0.1f, 1.0f);
+			glBegin(GL_QUADS);
+			glVertex3f(eye[0] - 2000.0f, eye[1] - 1000.0f, eye[2] - 500.0f);
+			glVertex3f(eye[0] + 2000.0f, eye[1] - 1000.0f, eye[2] - 500.0f);
+			glVertex3f(eye[0] + 2000.0f, eye[1] - 60.0f, eye[2] - 500.0f);
+			glVertex3f(eye[0] - 2000.0f, eye[1] - 60.0f, eye[2] - 500.0f);
+			glEnd();
+			if (k.far) CLH_set_far_enabled(on);
+			else CLH_set_enabled(on);
+			cloud_plot();
+			used[on] = k.far ? CLH_far_used() : CLH_used();
+			pic[on] = read_window();
 		}
-	EXPECT_EQ(wall, 1024 * 320) << "the wall hides every puff behind it";
-	int above = 1024 * (768 - 320);
-	EXPECT_GT(shown, above / 5) << "the puffs over the wall";
-	EXPECT_LT(sum / above, 3.0) << "mean difference, levels";
-	EXPECT_LT(differ, above / 100) << "pixels differing by more than 24 levels";
+		CLH_set_enabled(1), CLH_set_far_enabled(1);
+		EXPECT_EQ(used[1], 1) << k.what << ": the buffer was set up";
+		EXPECT_EQ(used[0], 0) << k.what;
+		// The wall's top edge is 60 / 500 x 512 = 61 pixels under the centre, at row 322.
+		int wall = 0, differ = 0, shown = 0;
+		double sum = 0.0;
+		for (int y = 0; y < 768; y++)
+			for (int x = 0; x < 1024; x++) {
+				const unsigned char* a = &pic[0][((size_t)y * 1024 + x) * 4];
+				const unsigned char* b = &pic[1][((size_t)y * 1024 + x) * 4];
+				if (y < 320) {
+					if (y < k.wall_rows) wall += b[0] == a[0] && b[1] == a[1] && b[2] == a[2] && std::abs(b[1] - 102) <= 1;
+					continue;
+				}
+				int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+				sum += d;
+				differ += d > 24;
+				shown += std::abs(a[2] - 204) > 8;  // not the clear colour: a puff
+			}
+		EXPECT_EQ(wall, 1024 * k.wall_rows) << k.what << ": the wall hides every puff behind it";
+		int above = 1024 * (768 - 320);
+		EXPECT_GT(shown, above / 5) << k.what << ": the puffs over the wall";
+		EXPECT_LT(sum / above, 3.0) << k.what << ": mean difference, levels";
+		EXPECT_LT(differ, above / 100) << k.what << ": pixels differing by more than 24 levels";
+	}
 }
 
 TEST_F(CloudsGl, TheRadarTextureHoldsThePictureBuilt)

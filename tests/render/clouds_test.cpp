@@ -293,7 +293,8 @@ TEST_F(Shading, OnePuffsShadowIsADiscAtItsTexel)
 	ren.shadow_build_tex = 421, ren.shadow_final_tex = 422;
 	add_puff(2, 1, 100.0f, 2000.0f, -200.0f, 1000.0f);
 	GLR_record_start();
-	cloud_reset_colors(1, 1);
+	// A full pass and the three calls after it, over which its image is built.
+	for (int n = 0; n < 4; n++) cloud_reset_colors(1, n == 0);
 	// The puff's square sits on its tile position over 512 texels.
 	float px = 100.0f + 2 * ren.cld_buc_dx, pz = -200.0f - 1 * ren.cld_buc_dz;
 	float cx = px * 512.0f / ren.all_bucs_dx, cz = pz * -512.0f / ren.all_bucs_dz;
