@@ -1427,6 +1427,22 @@ std::vector<std::pair<int, int>> inked_runs(const GR_image& pic)
 	return runs;
 }
 
+// The most ink at the middle of a glyph's inked box (columns x0 to x1 - 1): a zero's middle
+// stays dark, as a stroke across it reads as an eight.
+float middle_ink(const GR_image& ink, int x0, int x1)
+{
+	x1 -= 1;
+	int y0 = ink.h, y1 = -1;
+	for (int yy = 0; yy < ink.h; yy++)
+		for (int xx = x0; xx <= x1; xx++)
+			if (ink.at(xx, yy) >= 0.25f) y0 = std::min(y0, yy), y1 = std::max(y1, yy);
+	float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), middle = 0;
+	for (int yy = y0; yy <= y1; yy++)
+		for (int xx = x0; xx <= x1; xx++)
+			if (std::fabs(xx - cx) <= 0.5f && std::fabs(yy - cy) <= 0.5f) middle = std::max(middle, ink.at(xx, yy));
+	return middle;
+}
+
 }  // namespace
 
 // The chronometer at the airliner's size (0.7) and the orbiter's (0.9): each row's two pairs
@@ -1491,14 +1507,7 @@ TEST_F(ReadoutWindows, ChronometerRowsReadAtThePanelsSizes)
 				for (size_t k = 0; k < 4; k++) {
 					if (want[k] != '0') continue;
 					size_t i = k < 2 ? k : k + 1;
-					int x0 = g[i].first, x1 = g[i].second - 1, y0 = ink.h, y1 = -1;
-					for (int yy = 0; yy < ink.h; yy++)
-						for (int xx = x0; xx <= x1; xx++)
-							if (ink.at(xx, yy) >= 0.25f) y0 = std::min(y0, yy), y1 = std::max(y1, yy);
-					float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), middle = 0;
-					for (int yy = y0; yy <= y1; yy++)
-						for (int xx = x0; xx <= x1; xx++)
-							if (std::fabs(xx - cx) <= 0.5f && std::fabs(yy - cy) <= 0.5f) middle = std::max(middle, ink.at(xx, yy));
+					float middle = middle_ink(ink, g[i].first, g[i].second);
 					EXPECT_LT(middle, 0.3f) << where << ": zero " << k << " has ink " << middle << " in its middle\n" << GR_art(ink);
 				}
 			}
@@ -1618,14 +1627,7 @@ TEST_F(ReadoutWindows, CabinSelectorDrumsReadAtThePanelsSize)
 			EXPECT_EQ(read, want) << where << "\n" << GR_art(ink);
 			for (size_t i = 0; i < 3; i++) {
 				if (want[i] != '0') continue;
-				int x0 = g[i].first, x1 = g[i].second - 1, y0 = ink.h, y1 = -1;
-				for (int yy = 0; yy < ink.h; yy++)
-					for (int xx = x0; xx <= x1; xx++)
-						if (ink.at(xx, yy) >= 0.25f) y0 = std::min(y0, yy), y1 = std::max(y1, yy);
-				float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), middle = 0;
-				for (int yy = y0; yy <= y1; yy++)
-					for (int xx = x0; xx <= x1; xx++)
-						if (std::fabs(xx - cx) <= 0.5f && std::fabs(yy - cy) <= 0.5f) middle = std::max(middle, ink.at(xx, yy));
+				float middle = middle_ink(ink, g[i].first, g[i].second);
 				EXPECT_LT(middle, 0.3f) << where << ": zero " << i << " has ink " << middle << " in its middle\n" << GR_art(ink);
 			}
 		}

@@ -268,21 +268,13 @@ TEST_F(CloudsGl, APuffCoversItsProjectedSquare)
 	for (auto& it : v)
 		for (int a = 0; a < 3; a++) c[a] += it.at[a] / 4.0f;
 	// Looking north at it from 1000 m south, through a frustum of 512 pixels per unit.
-	ren.view_xyz[0] = c[0], ren.view_xyz[1] = c[1], ren.view_xyz[2] = c[2] + 1000.0f;
-	glViewport(0, 0, 1024, 768);
-	glMatrixMode(GL_PROJECTION);
-	glLoadIdentity();
-	glFrustum(-1, 1, -0.75, 0.75, 1, 1e5);
-	glMatrixMode(GL_MODELVIEW);
-	glLoadIdentity();
-	glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+	const float eye[3] = {c[0], c[1], c[2] + 1000.0f};
+	look_north_from(eye);
 	glClearColor(0, 0, 0, 1);
 	glDepthMask(GL_TRUE);  // the clear below respects the mask the drawing left
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 	cloud_plot();
-	std::vector<unsigned char> px(1024 * 768 * 4);
-	glReadBuffer(GL_BACK);
-	glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+	std::vector<unsigned char> px = read_window();
 	auto red = [&px](int x, int y) { return (int)px[((size_t)y * 1024 + x) * 4]; };
 	const float half = 100.0f / 1000.0f * 512.0f;  // 51 pixels
 	for (float f : {-0.9f, 0.0f, 0.9f}) {
