@@ -234,7 +234,11 @@ static int tight_fields = 0;
 
 void BTN_tight_fields(int on) { tight_fields = on != 0; }
 
-int BTN_tight_fields_on() { return tight_fields; }
+void BTN_field_click_reach(float* below, float* above)
+{
+	*below = tight_fields ? 12.0f : 18.0f;
+	*above = tight_fields ? 17.0f : 24.0f;
+}
 
 int BTN_util_draw_boxed_button(float x_center, float y_center, float length, float offset,
                                int columns)

@@ -50,7 +50,9 @@ int BTN_util_draw_boxed_button(float x_center, float y_center, float length, flo
 // fields 30 apart; plain fields there would lay one field's down arrows on the next one's up
 // arrows. The arrows' click areas shrink with them.
 void BTN_tight_fields(int on);
-int BTN_tight_fields_on();
+// How far below and above a field's text line its arrows take clicks: a tight field's reach
+// ends where its arrows do, so that rows 30 apart never take each other's clicks.
+void BTN_field_click_reach(float* below, float* above);
 // The two close boxes in the top corners of the current window, pressed or not.
 void BTN_zap_boxes(int pressed);
 

@@ -32,8 +32,9 @@ void BTN_chars(float x, float y, char* text, int length, string label)
 	BTN_util_draw_boxed_button(x + 5.0f * length + 1.0f, y + 3.0f, 10.0f * length + 11.0f, 0.0f,
 	                           length);
 	BTN_util_draw_label(x - 6.0f, y, 0, left);
-	// The arrows' click area, as a number field's (tight fields' ends with their arrows).
-	const float below = BTN_tight_fields_on() ? 12.0f : 18.0f, above = BTN_tight_fields_on() ? 17.0f : 24.0f;
+	// The arrows' click area, as a number field's.
+	float below, above;
+	BTN_field_click_reach(&below, &above);
 	for (int i = 0; i < length; i++) {
 		float cx = x + 10.0f * i;
 		if (text[i]) OGL_string(38, cx + 3.0f, y, string(1, text[i]), 9999.0f, 100);

@@ -134,9 +134,8 @@ int BTN_flt_range(float x, float y, float* value, int digits, int decimals, floa
 	string left, right, help;
 	label0to12h(label, &left, &right, &help);
 	int c = digits, result = 0;
-	// The arrows' click area: that of a tight field (BTN_tight_fields) ends where its arrows do,
-	// so that rows 30 apart never take each other's clicks.
-	const float below = BTN_tight_fields_on() ? 12.0f : 18.0f, above = BTN_tight_fields_on() ? 17.0f : 24.0f;
+	float below, above;
+	BTN_field_click_reach(&below, &above);
 	if (mnw.menu_up == -1 && mouse_in(x, y - below, x + 10.0f * c, y + above)) {
 		if (mouse_in(x, y - 2.0f, x + 10.0f * c, y + 8.0f)) stl.help_message = help;
 		if (mnw.mouse_clicked)
