@@ -40,11 +40,15 @@ static int data_size[RING];
 // datagram or one whose first byte is zero is handled (and logged) like any other.
 static int data_full[RING];
 static uint32_t data_ip[RING];
+static int data_port[RING];
 static int buffer_filled;
 static unsigned char data_send[RING][DGRAM_MAX];
 static int buff_sent;
 static uint32_t own_addr[16];
 static int own_count, own_injected;
+// The port the socket got, and whether a datagram of its own was already logged.
+static int own_port = -1;
+static int echo_logged;
 
 // Senders whose datagrams were refused, with the time of the last log line about each.
 struct refused_sender {
@@ -147,6 +151,34 @@ int NET_is_own_address(int addr)
 	return 0;
 }
 
+// 1 for an address of this machine: one of its interfaces' or any loopback address 127.x.x.x.
+static int names_this_machine(uint32_t addr)
+{
+	unsigned char b[4];
+	std::memcpy(b, &addr, 4);
+	return b[0] == 127 || NET_is_own_address((int)addr);
+}
+
+// The port the simulator's socket listens on: the one it got once open, the one it will bind
+// before.
+static int listening_port()
+{
+	return own_port > 0 ? own_port : bind_port;
+}
+
+int NET_slot_is_ourselves(int s)
+{
+	if (s < 0 || s >= 40 || !net.use_ip[s] || !net.got_ip[s]) return 0;
+	char port[7] = {0};
+	std::memcpy(port, net.their_port_str[s], 6);
+	return names_this_machine(their_address[s]) && str_to_int(port) == listening_port();
+}
+
+int NET_listening_port()
+{
+	return listening_port();
+}
+
 // ------------------------------------------------------------------------------ set-up
 
 static void find_own_addresses()
@@ -172,6 +204,7 @@ void NET_re_init()
 		if (s == SYS_UDP_NO_BIND) NET_fatal("Could not bind socket to port!");
 		if (s >= 0) {
 			my_socket = s;
+			own_port = SYS_UdpLocalPort(s);
 			SYS_WatchSocket(s);
 		}
 	}
@@ -185,6 +218,7 @@ void NET_close()
 	SYS_UnwatchSocket(my_socket);
 	SYS_UdpClose(my_socket);
 	my_socket = -1;
+	own_port = -1;
 }
 
 void NET_set_test_port(int port)
@@ -213,6 +247,8 @@ void NET_reset_for_tests()
 	std::memset(data_size, 0, sizeof data_size);
 	std::memset(their_address, 0, sizeof their_address);
 	std::memset(data_full, 0, sizeof data_full);
+	std::memset(data_port, 0, sizeof data_port);
+	echo_logged = 0;
 	std::memset(refused, 0, sizeof refused);
 	std::memset(pings, 0, sizeof pings);
 	refusal_minute = 0.0f;
@@ -227,13 +263,15 @@ void net_interrupt(long event)
 	if (event != 1 || my_socket < 0) return;
 	int next = (buffer_filled + 1) % RING;
 	uint32_t from = 0;
+	int from_port = 0;
 	unsigned char* slot = data_read[next];
-	int n = SYS_UdpRecv(my_socket, slot, DGRAM_MAX, &from);
+	int n = SYS_UdpRecv(my_socket, slot, DGRAM_MAX, &from, &from_port);
 	// A notice with nothing to read leaves the ring alone: no waiting datagram is lost.
 	if (n < 0) return;
 	buffer_filled = next;
 	data_size[next] = n;
 	data_ip[next] = from;
+	data_port[next] = from_port;
 	data_full[next] = 1;
 	// Bytes after the datagram read as zeros, never as an older datagram's bytes. An oversized
 	// one is refused by NET_listen, after its sender is known to the log's limits.
@@ -367,6 +405,16 @@ int NET_set_take(const char* label, net_take_fn take)
 	return 0;
 }
 
+// 1 when the datagram left this simulator's own socket: from one of this machine's addresses
+// (its loopback one among them) and the port the simulator listens on. A data output row
+// aimed at this machine's own port sends its rows here; taken as input they would hold the
+// aircraft where it was and its controls where they were, so they are never applied. Another
+// machine's simulator on the same port is a peer.
+static int from_ourselves(uint32_t addr, int port)
+{
+	return my_socket >= 0 && port == own_port && NET_is_own_address((int)addr);
+}
+
 static void take_slot(int k)
 {
 	unsigned char* slot = data_read[k];
@@ -376,6 +424,17 @@ static void take_slot(int k)
 	int payload_len = len - 5;
 	char label[5] = {(char)slot[0], (char)slot[1], (char)slot[2], (char)slot[3], 0};
 	if (payload_len < 0 || len >= DGRAM_MAX) return refuse_size(slot, len, label, sender);
+	if (from_ourselves(data_ip[k], data_port[k])) {
+		if (!echo_logged) {
+			echo_logged = 1;
+			xer << "Ignored a " << printable(label) << " datagram that this simulator sent to itself ("
+			    << dotted(sender) << " port " << data_port[k]
+			    << "): a peer slot names this machine and the simulator's own port. Its own "
+			       "datagrams are never applied; further ones are not logged.\n";
+			xer.flush();
+		}
+		return;
+	}
 	int idx = slot[4];
 	std::memmove(slot, slot + 5, (size_t)payload_len);
 	std::memset(slot + payload_len, 0, RING_PAD);

@@ -17,6 +17,12 @@ void NET_send(const char* label, void* data, int bytes, int slot);
 // Opens the socket on the first call and resolves the address of every slot in use.
 void NET_re_init();
 
+// 1 when peer slot slot is in use and names this machine (one of its addresses or a loopback
+// address) and the port the simulator listens on: what it sends would come back to itself.
+int NET_slot_is_ourselves(int slot);
+// The port the simulator's socket listens on (the one it will bind while not yet open).
+int NET_listening_port();
+
 // Resolves peer slot slot's address text into its address and valid flag.
 void update_ip_with_str(int slot);
 // Address of a dotted text in *out (network order); returns it in host order. All ones when

@@ -2,6 +2,7 @@
 #include "framework/io_prf.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "framework/io_utils.h"
 #include "framework/hl_types.h"
@@ -207,6 +208,11 @@ static void general_record(int a, int o, int mode, int to_press)
 	ints(o, net.use_ip, 40, mode);
 	for (int i = 0; i < 40; i++) str_io(o, net.their_ip_str[i], mode, 16);
 	for (int i = 0; i < 40; i++) str_io(o, net.their_port_str[i], mode, 6);
+	// Preferences of earlier versions hold a netmask as the address of every slot, ticked ones
+	// too: read as empty, so that nothing is sent to it.
+	if (mode == IO_READ && o)
+		for (int i = 0; i < 40; i++)
+			if (std::strncmp(net.their_ip_str[i], "255.255.255.0", 16) == 0) net.their_ip_str[i][0] = 0;
 
 	ints(a, atm.cld_type, 2, mode);
 	flts(a, atm.tops_h_MSL, 2, mode);

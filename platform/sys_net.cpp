@@ -42,13 +42,14 @@ int SYS_UdpLocalPort(int sock)
 	return ntohs(a.sin_port);
 }
 
-int SYS_UdpRecv(int sock, unsigned char* buf, int cap, uint32_t* from)
+int SYS_UdpRecv(int sock, unsigned char* buf, int cap, uint32_t* from, int* from_port)
 {
 	sockaddr_in a{};
 	socklen_t n = sizeof a;
 	// MSG_TRUNC makes the call report the datagram's real length, so an oversized one is seen.
 	ssize_t got = recvfrom(sock, buf, (size_t)cap, MSG_TRUNC, (sockaddr*)&a, &n);
 	*from = got < 0 ? 0 : a.sin_addr.s_addr;
+	if (from_port) *from_port = got < 0 ? 0 : ntohs(a.sin_port);
 	return got < 0 ? -1 : (int)got;
 }
 

@@ -16,8 +16,8 @@ int SYS_UdpOpen(uint32_t bind_addr, int port, int buffer_bytes);
 int SYS_UdpLocalPort(int sock);
 // Takes one waiting datagram into buf (cap bytes): returns its full length, which is above
 // cap when the datagram was longer than buf (only cap bytes are kept), or -1 when none waits
-// or the read failed. *from receives the sender's address.
-int SYS_UdpRecv(int sock, unsigned char* buf, int cap, uint32_t* from);
+// or the read failed. *from receives the sender's address, *from_port (when given) its port.
+int SYS_UdpRecv(int sock, unsigned char* buf, int cap, uint32_t* from, int* from_port = nullptr);
 // Sends len bytes to addr:port (port taken modulo 65536); returns the bytes sent or -1.
 int SYS_UdpSend(int sock, uint32_t addr, int port, const unsigned char* buf, int len);
 // Closes a socket opened by SYS_UdpOpen.

@@ -73,6 +73,9 @@ static void net_defaults()
 		strcpy(net.their_port_str[i], "49000");
 		net.con_time[i] = -9999.0f;
 	}
+	// The data receiver is a program of the user's, often on this machine, where 49000 is the
+	// simulator's own port: its row starts on the port after it.
+	strcpy(net.their_port_str[20], "49001");
 }
 
 ren_program_calls ren_calls = {nullptr, nullptr};

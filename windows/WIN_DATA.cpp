@@ -292,6 +292,15 @@ int DATA_reception_line(int slot, string* line)
 	return 1;
 }
 
+int DATA_own_port_line(int slot, string* line)
+{
+	if (!NET_slot_is_ourselves(slot)) return 0;
+	*line = "This row names this machine and the simulator's own port " +
+	        std::to_string(NET_listening_port()) +
+	        ": what it sends comes back to this simulator and is not applied.";
+	return 1;
+}
+
 // The role text and the second line of peer slot slot.
 static void role_texts(int slot, string* role, string* second)
 {
@@ -321,6 +330,9 @@ static void peer_row(int i, float y)
 	}
 	DATA_clean_address(net.their_ip_str[i]);
 	DATA_clean_port(net.their_port_str[i]);
+	string own;
+	// Under the role's lines, in red: the row's own notice that its datagrams come back here.
+	if (DATA_own_port_line(i, &own)) OGL_string(51, 225, second.empty() ? y - 10 : y - 20, own, 900, 100);
 }
 
 static void network_page(int tab)

@@ -44,3 +44,6 @@ void DATA_clean_port(char* text);
 // The reception line of peer slot slot (0 to 20) at this real time; 0 when that peer was never
 // heard or not within the last 30 s.
 int DATA_reception_line(int slot, std::string* line);
+// The notice beside peer slot slot's row when the row, in use, names this machine and the
+// simulator's own port; 0 for any other row.
+int DATA_own_port_line(int slot, std::string* line);

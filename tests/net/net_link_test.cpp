@@ -4,6 +4,8 @@
 
 #include "devices/HL_NET.h"
 #include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 #include "support/net_support.h"
 #include "platform/sys_net.h"
 
@@ -369,4 +371,69 @@ TEST_F(NetTest, APingDoesNotMakeItsSenderAPeer)
 	EXPECT_STREQ(net.their_ip_str[21], "127.0.0.2");
 	EXPECT_EQ(stranger.received().size(), 1u);  // the ECHO
 	EXPECT_TRUE(net_menu_calls.empty());
+}
+
+// A slot naming this machine and the simulator's own port sends its datagrams back to the
+// simulator: they come from one of its own addresses and its own port, and are never applied
+// (one log line for them all). A simulator on another machine sends from the same port
+// number; its datagrams are applied (here a second loopback address stands for that machine).
+TEST_F(NetTest, OwnDatagramsComeBackUnappliedAndAnotherMachinesOnTheSamePortAreApplied)
+{
+	ASSERT_EQ(NET_slot_is_ourselves(20), 0);
+	name_peer(20, "127.0.0.1", NET_bound_port());
+	EXPECT_EQ(NET_slot_is_ourselves(20), 1);
+	ren.FOV = 45.0f;
+	for (float fov : {90.0f, 100.0f}) {
+		gset_struct g{21, fov};
+		NET_send("GSET", &g, 8, 20);
+	}
+	pump();
+	EXPECT_FLOAT_EQ(ren.FOV, 45.0f);
+	EXPECT_EQ(net.con_time[20], 0.0f) << "its sender is not recorded as heard";
+	std::string log = log_text();
+	size_t at = log.find("Ignored a GSET datagram that this simulator sent to itself (127.0.0.1 port " +
+	                     std::to_string(NET_bound_port()) + ")");
+	ASSERT_NE(at, std::string::npos) << log;
+	EXPECT_EQ(log.find("sent to itself", log.find('\n', at)), std::string::npos) << "one line";
+
+	int s = SYS_UdpOpen(net_addr("127.0.0.2"), NET_bound_port(), 65536);
+	if (s < 0) GTEST_SKIP() << "the simulator's port can not be shared on 127.0.0.2 here";
+	name_peer(20, "127.0.0.2", NET_bound_port());
+	std::vector<unsigned char> d = {'G', 'S', 'E', 'T', 20};
+	std::vector<unsigned char> p = gset(21, 70.0f);
+	d.insert(d.end(), p.begin(), p.end());
+	SYS_UdpSend(s, net_addr("127.0.0.1"), NET_bound_port(), d.data(), (int)d.size());
+	pump();
+	SYS_UdpClose(s);
+	EXPECT_FLOAT_EQ(ren.FOV, 70.0f);
+}
+
+// Preferences of earlier versions hold a netmask as every slot's address, ticked slots too: read
+// back, those slots are empty and nothing is sent to them; a slot with a real address keeps it.
+TEST_F(NetTest, OldPreferencesWithTickedNetmaskRowsSendNothing)
+{
+	net_peer peer("127.0.0.1");
+	for (int s = 0; s < 40; s++) {
+		std::snprintf(net.their_ip_str[s], 16, "255.255.255.0");
+		std::snprintf(net.their_port_str[s], 6, "49000");
+	}
+	for (int s : {0, 13, 17, 19, 20}) net.use_ip[s] = 1;
+	std::snprintf(net.their_ip_str[5], 16, "127.0.0.1");
+	std::snprintf(net.their_port_str[5], 6, "%d", peer.port);
+	net.use_ip[5] = 1;
+	std::string path = ::testing::TempDir() + "old_net_rows.prf";
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, path), 1);
+	for (int s = 0; s < 40; s++) net.their_ip_str[s][0] = 'x';
+	ASSERT_EQ(PRF_sim_record(1, IO_READ, path), 1);
+	std::remove(path.c_str());
+	for (int s = 0; s < 40; s++)
+		if (s != 5) EXPECT_STREQ(net.their_ip_str[s], "") << s;
+	EXPECT_STREQ(net.their_ip_str[5], "127.0.0.1");
+	NET_re_init();
+	mnw.bps_snd = 0.0f;
+	for (int s = 0; s < 40; s++)
+		if (s != 5) NET_send("STAT", nullptr, 0, s);
+	EXPECT_EQ(mnw.bps_snd, 0.0f) << "nothing sent";
+	NET_send("TEST", nullptr, 0, 5);
+	EXPECT_EQ(peer.received().size(), 1u);
 }
