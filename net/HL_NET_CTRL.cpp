@@ -160,6 +160,17 @@ static int held_int(float v, int lo, int hi)
 	return (int)v;
 }
 
+// A received float setting: refused with a line when outside lo..hi.
+static void take_setting(float* field, float v, float lo, float hi)
+{
+	if (v >= lo && v <= hi) {
+		*field = v;
+		return;
+	}
+	xer << "Refused the GSET setting " << net_gset.index << ": " << v << " is outside " << lo << " to "
+	    << hi << ".\n";
+}
+
 void handle_GSET()
 {
 	float v = net_gset.change_it_to;
@@ -186,11 +197,13 @@ void handle_GSET()
 	case 14: ren.sel_plot_shadows = held_int(v, -big, big); break;
 	case 15: stg.draw_g_load = held_int(v, -big, big); break;
 	case 16: stg.drawtlines = held_int(v, -big, big); break;
-	case 17: ren.off_lat_deg = v; break;
-	case 18: ren.off_lat_rat = v; break;
-	case 19: ren.off_vrt_deg = v; break;
-	case 20: ren.off_vrt_rat = v; break;
-	case 21: ren.FOV = v; break;
+	// The view's angles and ratios within the ranges the rendering window gives them; the field
+	// of view anywhere short of a half turn, where the view's tangent stays finite.
+	case 17: take_setting(&ren.off_lat_deg, v, -180.0f, 180.0f); break;
+	case 18: take_setting(&ren.off_lat_rat, v, -9.9f, 9.9f); break;
+	case 19: take_setting(&ren.off_vrt_deg, v, -180.0f, 180.0f); break;
+	case 20: take_setting(&ren.off_vrt_rat, v, -9.9f, 9.9f); break;
+	case 21: take_setting(&ren.FOV, v, 1.0f, 179.0f); break;
 	case 22: ren.vert1 = held_int(v, -big, big); break;
 	case 23: ren.vert2 = held_int(v, -big, big); break;
 	default: break;
@@ -353,6 +366,8 @@ void NET_take_LSIT(unsigned char* pay, int len, int, int sender)
 	if (!NET_path_inside(sit_path, name) || (sit_path + name).size() >= 500)
 		return NET_log_refused("LSIT", sender, "situation path outside the situations folder");
 	if (!handle_prefs(2, 6, sit_path + name)) return;
+	if (!(stg.cus_lat >= -90.0f && stg.cus_lat <= 90.0f && stg.cus_lon >= -180.0f && stg.cus_lon <= 180.0f))
+		return NET_log_refused("LSIT", sender, "the situation's place lies off the planet");
 	string rel = veh[0].path;
 	if ((app_path + rel).size() >= 500) return;
 	std::snprintf(veh[0].path, 500, "%s", (app_path + rel).c_str());

@@ -68,12 +68,17 @@ static void place_from_latlon(int p, const double lle[3], const float ptp[3])
 	f.update_type = 2;
 }
 
+// 1 for a place on the planet: latitude -90..90, longitude -180..180, elevation -20 km to
+// 1000 km, finite angles within a turn either way.
 static int finite_place(const double lle[3], const float ptp[3])
 {
-	return std::isfinite(lle[0]) && std::isfinite(lle[1]) && std::isfinite(lle[2]) &&
-	       std::fabs(lle[0]) <= 90.0 && std::fabs(lle[1]) <= 360.0 && std::isfinite(ptp[0]) &&
-	       std::isfinite(ptp[1]) && std::isfinite(ptp[2]);
+	auto in = [](double v, double lo, double hi) { return v >= lo && v <= hi; };
+	return in(lle[0], -90.0, 90.0) && in(lle[1], -180.0, 180.0) && in(lle[2], -2.0e4, 1.0e6) &&
+	       in(ptp[0], -360.0, 360.0) && in(ptp[1], -360.0, 360.0) && in(ptp[2], -360.0, 360.0);
 }
+
+// The sender of the datagram being handled, for the refusal lines of the record handlers.
+static int current_sender;
 
 void NET_take_VEHN(unsigned char* pay, int len, int idx, int sender)
 {
@@ -107,32 +112,47 @@ void handle_VEHN(int index, int sender)
 	}
 }
 
-void NET_take_VEH1(unsigned char* pay, int len, int, int)
+void NET_take_VEH1(unsigned char* pay, int len, int, int sender)
 {
+	current_sender = sender;
 	if (util_load_struct("VEH1", len, 40, &net_veh1, pay)) handle_VEH1();
 }
 
 void handle_VEH1()
 {
 	int p = net_veh1.p;
-	if (p < 0 || p >= stg.numacf || p >= ACF_MAX) return;
-	if (!finite_place(net_veh1.lat_lon_ele, net_veh1.psi_the_phi)) return;
+	if (p < 0 || p >= stg.numacf || p >= ACF_MAX)
+		return NET_log_refused("VEH1", current_sender, "aircraft number outside the aircraft flying");
+	if (!finite_place(net_veh1.lat_lon_ele, net_veh1.psi_the_phi))
+		return NET_log_refused("VEH1", current_sender, "a place or angle that is not a number or lies off the planet");
 	place_from_latlon(p, net_veh1.lat_lon_ele, net_veh1.psi_the_phi);
 }
 
-void NET_take_VEHA(unsigned char* pay, int len, int, int)
+void NET_take_VEHA(unsigned char* pay, int len, int, int sender)
 {
+	current_sender = sender;
 	if (util_load_struct("VEHA", len, 400, &net_vehA, pay)) handle_VEHA();
 }
 
 void handle_VEHA()
 {
-	for (int p = 0; p < net_vehA.num_p && p < stg.numacf && p < ACF_MAX; p++)
-		if (finite_place(net_vehA.lat_lon_ele[p], net_vehA.psi_the_phi[p]))
-			place_from_latlon(p, net_vehA.lat_lon_ele[p], net_vehA.psi_the_phi[p]);
 	const vehA_struct& a = net_vehA;
-	if (a.lat_view != 0.0 && a.lon_view != 0.0 && std::isfinite(a.lat_view) &&
-	    std::isfinite(a.lon_view) && std::isfinite(a.ele_view)) {
+	// The record holds ten places: a count beyond them names places it does not carry.
+	if (a.num_p < 0 || a.num_p > 10)
+		return NET_log_refused("VEHA", current_sender, "aircraft count " + std::to_string(a.num_p) + " outside 0-10");
+	int refused = 0;
+	for (int p = 0; p < a.num_p && p < stg.numacf && p < ACF_MAX; p++) {
+		if (finite_place(a.lat_lon_ele[p], a.psi_the_phi[p]))
+			place_from_latlon(p, a.lat_lon_ele[p], a.psi_the_phi[p]);
+		else refused = 1;
+	}
+	if (refused)
+		NET_log_refused("VEHA", current_sender, "a place or angle that is not a number or lies off the planet");
+	const double view[3] = {a.lat_view, a.lon_view, a.ele_view};
+	const float view_angles[3] = {a.psi_view, a.the_view, a.phi_view};
+	if (a.lat_view != 0.0 && a.lon_view != 0.0 && !finite_place(view, view_angles))
+		return NET_log_refused("VEHA", current_sender, "a camera place or angle that is not a number or lies off the planet");
+	if (a.lat_view != 0.0 && a.lon_view != 0.0) {
 		net.getting_camera = 1;
 		double x, y, z;
 		xdob_xyz_with_latlonel(&x, &y, &z, a.lat_view, a.lon_view, a.ele_view);
@@ -173,8 +193,9 @@ void handle_OBJN()
 		    << " to Volarin object index " << arr_obj7[k].model_index << "\n";
 }
 
-void NET_take_OBJL(unsigned char* pay, int len, int, int)
+void NET_take_OBJL(unsigned char* pay, int len, int, int sender)
 {
+	current_sender = sender;
 	if (util_load_struct("OBJL", len, 48, &net_objL, pay)) handle_OBJL();
 }
 
@@ -188,7 +209,8 @@ void handle_OBJL()
 		return;
 	}
 	const double* lle = net_objL.lat_lon_ele;
-	if (!finite_place(lle, net_objL.psi_the_phi) || !std::isfinite(net_objL.smoke_size)) return;
+	if (!finite_place(lle, net_objL.psi_the_phi) || !(std::fabs(net_objL.smoke_size) <= 1000.0f))
+		return NET_log_refused("OBJL", current_sender, "a place, angle or smoke size that is not a number or out of range");
 	double x, y, z;
 	xdob_xyz_with_latlonel(&x, &y, &z, lle[0], lle[1], lle[2]);
 	obj7_struct& o = arr_obj7[k];
@@ -229,8 +251,9 @@ void plot_OBJ7()
 
 // ------------------------------------------------------------------ status
 
-void NET_take_STAT(unsigned char* pay, int len, int idx, int)
+void NET_take_STAT(unsigned char* pay, int len, int idx, int sender)
 {
+	current_sender = sender;
 	if (util_load_struct("STAT", len, 108, &net_stat, pay)) handle_STAT(idx);
 }
 
@@ -261,7 +284,8 @@ static void take_masses()
 void handle_STAT(int index)
 {
 	const unsigned char* c = net_stat.stat_chr_dat;
-	if (c[0] > 1 || c[1] > 10 || c[2] > 127 || c[3] > 5 || c[4] > 5) return;
+	if (c[0] > 1 || c[1] > 10 || c[2] > 127 || c[3] > 5 || c[4] > 5)
+		return NET_log_refused("STAT", current_sender, "a pause, aircraft count, weather seed or cloud type out of range");
 	int mp = index >= 0 && index <= 8;
 	int wx = mp && mnw.top_win == 4;
 	int tm = mp && mnw.top_win == 5;
@@ -328,6 +352,19 @@ static int within(double v, double lo, double hi)
 	return t >= lo && t <= hi;
 }
 
+// The snapshot's speeds (m/s), turn rates (degrees a second), its other values and the boats'
+// places: finite, and within what a flight may hold.
+static int rest_within(const snap_struct& s)
+{
+	for (int i = 0; i < 3; i++)
+		if (!within(s.pln_vel_angs[i], -1.0e4, 1.0e4) || !within(s.pln_vel_angs[3 + i], -3600, 3600)) return 0;
+	for (float v : s.hi_defs)
+		if (!within(v, -1.0e9, 1.0e9)) return 0;
+	for (float v : s.boat_loc)
+		if (!within(v, -1.0e6, 1.0e6)) return 0;
+	return 1;
+}
+
 void handle_SNAP(int index, int sender)
 {
 	snap_struct& s = net_snap;
@@ -337,7 +374,7 @@ void handle_SNAP(int index, int sender)
 	if (!within(s.lcl_tot_time[0], 0, 86400) || !within(s.lat_lon_ele[0], -90, 90) ||
 	    !within(s.lat_lon_ele[1], -180, 180) || !within(s.lat_lon_ele[2], 0, 9999999) ||
 	    !within(s.pln_vel_angs[6], -360, 360) || !within(s.pln_vel_angs[7], -360, 360) ||
-	    !within(s.pln_vel_angs[8], -360, 360))
-		return;
+	    !within(s.pln_vel_angs[8], -360, 360) || !rest_within(s))
+		return NET_log_refused("SNAP", sender, "a time, place or angle that is not a number or out of range");
 	snap_recall(s, s, 0.5f);
 }

@@ -300,6 +300,128 @@ int column_shown(const dat_group& g, const string& labels, int j)
 	return c != ' ' && present(g, j) && (s.f || s.i);
 }
 
+// ------------------------------------------------------------------------------ received values
+
+// A received value is refused when it is not finite or lies outside its column's range, in
+// the units the row carries. Every float column lies within a billion, every int column
+// within an int; the columns below have narrower ranges: the controls, places and angles a
+// peer takes over, the air the flight is computed in, the masses it divides by, and the int
+// columns that later index a table.
+struct column_range {
+	int group, first, last;  // positions first..last (1-8) of the group
+	float lo, hi;
+};
+const float FEET_LO = -65000.0f, FEET_HI = 3.3e6f;  // elevations: -20 km to 1000 km
+const column_range ranges[] = {
+    {1, 3, 4, 0.0f, 24.0f},            // local and zulu hours
+    {1, 8, 8, 0.0f, 1.0f},             // paused
+    {2, 1, 4, -5000.0f, 5000.0f},      // air speeds, knots and miles an hour
+    {2, 5, 5, -1.0e5f, 1.0e5f},        // vertical speed, feet a minute
+    {2, 7, 8, -5000.0f, 5000.0f},      // ground speeds
+    {3, 1, 1, -20.0f, 20.0f},          // Mach
+    {3, 2, 4, -100.0f, 100.0f},        // load factors
+    {4, 1, 1, 0.01f, 100.0f},          // sea-level pressure, inches of mercury
+    {4, 2, 2, -150.0f, 150.0f},        // sea-level temperature, Celsius
+    {4, 3, 3, 0.0f, 500.0f},           // wind speed, knots
+    {4, 4, 4, -360.0f, 360.0f},        // wind direction
+    {5, 1, 1, 0.0f, 100.0f},           // the air at the aircraft
+    {5, 2, 3, -273.0f, 2000.0f},
+    {5, 4, 4, 0.0f, 1000.0f},
+    {5, 5, 5, 0.0f, 10.0f},
+    {5, 6, 6, -1.0e5f, 1.0e5f},
+    {5, 7, 7, 1.0f, 5000.0f},
+    {5, 8, 8, 0.0f, 1.0f},
+    {7, 1, 3, -1.0f, 1.0f},            // stick and pedals
+    {7, 4, 5, 0.0f, 1.0f},             // sweep and vector requests
+    {8, 1, 3, -1.0f, 1.0f},            // stability-augmented controls
+    {9, 1, 3, -1.0f, 1.0f},            // flight controls
+    {9, 4, 4, -180.0f, 180.0f},        // nose wheel steering, degrees
+    {10, 1, 8, -180.0f, 180.0f},       // sweep and vector ratios and angles
+    {11, 1, 8, -1.5f, 1.5f},           // trims, flaps, slats, speed brakes
+    {12, 1, 1, 0.0f, 1.0f},            // gear handle
+    {12, 2, 4, 0.0f, 1.0f},            // brakes
+    {14, 1, 3, -1.0e5f, 1.0e5f},       // angular accelerations
+    {15, 1, 3, -3600.0f, 3600.0f},     // angular rates, degrees a second
+    {16, 1, 6, -360.0f, 360.0f},       // attitude and headings
+    {17, 1, 8, -360.0f, 360.0f},       // flow angles and paths
+    {18, 1, 1, -90.0f, 90.0f},         // latitude
+    {18, 2, 2, -180.0f, 180.0f},       // longitude
+    {18, 3, 6, FEET_LO, FEET_HI},      // elevations, feet
+    {18, 7, 7, -90.0f, 89.0f},         // the scenery's reference corner
+    {18, 8, 8, -180.0f, 179.0f},
+    {19, 1, 1, -1.0e6f, 1.0e6f},       // local place, metres
+    {19, 2, 2, -2.0e4f, 1.0e6f},
+    {19, 3, 3, -1.0e6f, 1.0e6f},
+    {20, 1, 8, -90.0f, 90.0f},         // the aircraft's latitudes
+    {21, 1, 8, -180.0f, 180.0f},       // longitudes
+    {22, 1, 8, FEET_LO, FEET_HI},      // elevations
+    {23, 1, 8, -2.0f, 2.0f},           // throttles
+    {24, 1, 8, 0.0f, 3.0f},            // propeller modes
+    {25, 1, 8, 0.0f, 1.0e5f},          // propeller speeds
+    {26, 1, 8, 0.0f, 1.5f},            // mixtures
+    {27, 1, 8, 0.0f, 1.5f},            // carburettor heat
+    {28, 1, 8, 0.0f, 4.0f},            // ignition
+    {29, 1, 8, 0.0f, 1.5f},            // cowl flaps
+    {35, 1, 8, -180.0f, 180.0f},       // propeller pitch, degrees
+    {41, 1, 8, 0.0f, 1.0e7f},          // fuel flows, pounds an hour
+    {50, 1, 8, 0.0f, 10.0f},           // pumps, generators, idle, engine computers
+    {51, 1, 8, 0.0f, 10.0f},
+    {52, 1, 8, 0.0f, 10.0f},
+    {53, 1, 8, 0.0f, 10.0f},
+    {54, 1, 8, 0.0f, 1.0e4f},          // starter seconds
+    {55, 1, 6, 0.0f, 1.0e7f},          // loads, pounds
+    {56, 1, 3, 1.0f, 1.0e7f},          // masses: divided by
+    {56, 5, 5, -1000.0f, 1000.0f},     // centre of gravity, feet
+    {63, 1, 8, -180.0f, 180.0f},       // control surface deflections, degrees
+    {64, 1, 8, -180.0f, 180.0f},
+    {65, 1, 8, -180.0f, 180.0f},
+    {66, 1, 8, -180.0f, 180.0f},
+    {67, 1, 8, -180.0f, 180.0f},
+    {68, 1, 8, -180.0f, 180.0f},
+    {69, 1, 8, -180.0f, 180.0f},
+    {93, 1, 1, 0.0f, 4.0f},            // transponder mode
+    {95, 8, 8, 0.0f, 1.0f},            // head-up display brightness
+    {97, 7, 7, 0.0f, 4.0f},            // fuel tank selector
+    {98, 7, 7, 0.0f, 6.0f},            // map range
+    {108, 1, 6, 0.0f, 5000.0f},        // the aircraft's speeds, knots
+    {108, 7, 7, 0.0f, 20.0f},
+    {110, 1, 1, -1.0e6f, 1.0e6f},      // camera place, metres
+    {110, 2, 2, -2.0e4f, 1.0e6f},
+    {110, 3, 3, -1.0e6f, 1.0e6f},
+    {110, 4, 6, -360.0f, 360.0f},      // camera angles
+    {110, 7, 7, 0.01f, 100.0f},        // zoom
+    {111, 1, 1, -1.0e6f, 1.0e6f},      // terrain plane
+    {111, 2, 2, -2.0e4f, 1.0e6f},
+    {111, 3, 3, -1.0e6f, 1.0e6f},
+    {111, 4, 5, -1.0f, 1.0f},          // its normal
+};
+
+void range_of(const dat_group& g, int j, float* lo, float* hi)
+{
+	const dat_slot& s = g.s[j - 1];
+	*lo = s.i ? -2.1e9f : -1.0e9f;
+	*hi = s.i ? 2.1e9f : 1.0e9f;
+	for (const column_range& r : ranges)
+		if (r.group == g.number && j >= r.first && j <= r.last) *lo = r.lo, *hi = r.hi;
+}
+
+// The real time of the last refusal line of each column: one line a minute per column.
+float refusal_logged[113][8];
+bool refusal_logged_set[113][8];
+
+void log_refusal(const dat_group& g, int j, float v, float lo, float hi)
+{
+	float& t = refusal_logged[g.number][j - 1];
+	bool& set = refusal_logged_set[g.number][j - 1];
+	if (set && mnw.real_time >= t && mnw.real_time - t < 60.0f) return;
+	set = true;
+	t = mnw.real_time;
+	xer << "Refused the received value " << v << " for data group " << g.number << " position " << j
+	    << ": it must be a number from " << lo << " to " << hi
+	    << " (further refusals of this position are not logged for a minute)\n";
+	xer.flush();
+}
+
 // Values received for array indexes are held within their arrays.
 void hold_indexes()
 {
@@ -322,12 +444,22 @@ void apply_row(dat_group& g)
 	for (int j = 1; j <= 8; j++) {
 		if (std::fabs(v[j - 1] - NO_VALUE) < 0.01f) continue;
 		dat_slot& s = g.s[j - 1];
+		if (!s.i && !s.f) continue;
+		float x = v[j - 1], lo, hi;
+		range_of(g, j, &lo, &hi);
+		if (!(x >= lo && x <= hi)) {
+			log_refusal(g, j, x, lo, hi);
+			continue;
+		}
 		if (s.i) {
-			float x = v[j - 1];
-			// Fraction dropped toward zero; a value beyond an int is held at its end.
-			*s.i = !(x == x) ? *s.i : x >= 2.1e9f ? 2100000000 : x <= -2.1e9f ? -2100000000 : (int)x;
-		} else if (s.f && s.factor != 0.0f) {
-			*s.f = v[j - 1] / s.factor;
+			*s.i = (int)x;  // fraction dropped toward zero
+		} else if (s.factor != 0.0f) {
+			float stored = x / s.factor;
+			if (!std::isfinite(stored)) {
+				log_refusal(g, j, x, lo, hi);
+				continue;
+			}
+			*s.f = stored;
 		}
 		if (g.mask[j - 1] == 'x') *flag = 1;
 	}
@@ -485,6 +617,17 @@ void in_out_dat(int mode, int group, int position)
 	describe(group, g);
 	for_the_user = false;
 	sub_out_dat(mode, g, position);
+}
+
+int DATA_input_range(int group, int j, float* lo, float* hi)
+{
+	if (group < 0 || group > 112 || j < 1 || j > 8) return 0;
+	dat_group g;
+	describe(group, g);
+	const dat_slot& s = g.s[j - 1];
+	if (!s.f && !s.i) return 0;
+	range_of(g, j, lo, hi);
+	return 1;
 }
 
 float DATA_output_value(int group, int j)

@@ -19,6 +19,11 @@ void motion_platform();
 void part_rep(int kind, float* y);
 // Two lines of the network page: first at (215, y), second indented 10 units below.
 void util_inet_string(float y, const string& first, const string& second);
+// The range a received value of position j (1-8) of a group must lie in, in the units the row
+// carries: 1 and lo, hi for a position that takes a value, 0 for one that takes none. A value
+// outside it, or one that is not a number, is refused with a log line and the rest of the row
+// applies.
+int DATA_input_range(int group, int j, float* lo, float* hi);
 // Output value of position j (1-8) of a group as the outputs see it (-999 none); for tests
 // and the data window.
 float DATA_output_value(int group, int j);

@@ -1,9 +1,11 @@
 // Handlers of the received labels, driven over loopback from a named peer.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "devices/HL_NET.h"
@@ -277,7 +279,7 @@ TEST_F(NetHandlers, VehaMovesTheCameraOnlyWithAViewPosition)
 {
 	stg.numacf = 2;
 	vehA_struct a{};
-	a.num_p = 12;
+	a.num_p = 2;
 	a.lat_lon_ele[1][0] = 34.0;
 	a.psi_the_phi[1][0] = 45.0f;
 	send("VEHA", 12, rec("VEHA", &a));
@@ -550,4 +552,105 @@ TEST_F(NetHandlers, StatHeightsAndMassesAreHeldOrDropped)
 	EXPECT_FLOAT_EQ(ren.cld_buc00_origin_x, 5.0f);
 	v.m_fuel_tot = kept[0], v.tank_rat[0] = kept[1], v.tank_rat[1] = kept[2], v.tank_rat[2] = kept[3];
 	v.m_empty = kept[4], v.m_max = kept[5], v.m_jettison = kept[6];
+}
+
+// A data row's values that are not numbers or lie outside their columns are refused one by
+// one, each position with a log line, and the rest of the row applies.
+TEST_F(NetHandlers, DataValuesOutsideTheirColumnsAreRefusedAndTheRestOfTheRowApplies)
+{
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	struct row_case {
+		int group;
+		float values[8];
+		float* kept;     // a field the refused value would have written
+		float* applied;  // a field of the same row that takes its value
+		float applied_value;
+		const char* line;
+	};
+	const row_case cases[] = {
+	    {23, {nan, 0.5f, -999, -999, -999, -999, -999, -999}, &flt[0].CONT_thro_ref[0], &flt[0].CONT_thro_ref[1],
+	     0.5f, "Refused the received value nan for data group 23 position 1"},
+	    {18, {-999, -999, -999, -999, -999, 1200.0f, 1000.0f, nan}, &env.lat_sou, &flt[0].h_ind_ft, 1200.0f,
+	     "Refused the received value 1000 for data group 18 position 7: it must be a number from -90 to 89"},
+	    {7, {INFINITY, -0.25f, -999, -999, -999, -999, -999, -999}, &mnw.YK_ptch, &mnw.YK_roll, -0.25f,
+	     "Refused the received value inf for data group 7 position 1"},
+	    {16, {-999, -999, 3.0e30f, -999, -999, -999, -999, -999}, &flt[0].psi, nullptr, 0.0f,
+	     "for data group 16 position 3: it must be a number from -360 to 360"},
+	};
+	for (const row_case& c : cases) {
+		SCOPED_TRACE(c.line);
+		env.lat_sou = 34.0f;
+		env.lon_wes = -118.0f;
+		*c.kept = 7.0f;
+		std::vector<unsigned char> p = be32((uint32_t)c.group);
+		for (float v : c.values) append(p, bef(v));
+		send("DATA", 20, p);
+		EXPECT_EQ(*c.kept, 7.0f);
+		if (c.applied) EXPECT_FLOAT_EQ(*c.applied, c.applied_value);
+		EXPECT_EQ(env.lon_wes, -118.0f);
+		EXPECT_NE(log_text().find(c.line), std::string::npos) << log_text();
+	}
+	// One line a minute per position, however many rows carry it.
+	std::vector<unsigned char> p = be32(23);
+	for (int j = 0; j < 8; j++) append(p, bef(j == 0 ? nan : -999.0f));
+	send("DATA", 20, p);
+	std::string log = log_text();
+	size_t first = log.find("data group 23 position 1");
+	EXPECT_EQ(log.find("data group 23 position 1", first + 1), std::string::npos);
+}
+
+// Places, counts and values of the aircraft, object and snapshot records that are not numbers
+// or lie off the planet are refused with a line, and nothing moves.
+TEST_F(NetHandlers, RecordsWithPlacesOffThePlanetAreRefusedWithALine)
+{
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	stg.numacf = 2;
+	struct record_case {
+		const char* label;
+		std::function<std::vector<unsigned char>()> payload;
+		const char* line;
+	};
+	const record_case cases[] = {
+	    {"VEHA", [] { vehA_struct a{}; a.num_p = 1000000000; return rec("VEHA", &a); },
+	     "Refused a VEHA datagram from 127.0.0.1: aircraft count 1000000000 outside 0-10"},
+	    {"VEHA", [] { vehA_struct a{}; a.num_p = -3; return rec("VEHA", &a); }, "aircraft count -3 outside 0-10"},
+	    {"VEHA", [nan] { vehA_struct a{}; a.num_p = 1; a.lat_lon_ele[0][0] = nan; return rec("VEHA", &a); },
+	     "Refused a VEHA datagram from 127.0.0.1: a place or angle"},
+	    {"VEHA", [] { vehA_struct a{}; a.lat_view = 34.0; a.lon_view = -117.0; a.psi_view = INFINITY; return rec("VEHA", &a); },
+	     "Refused a VEHA datagram from 127.0.0.1: a camera place or angle"},
+	    {"VEH1", [] { veh1_struct v{}; v.p = 0; v.lat_lon_ele[0] = 1000.0; return rec("VEH1", &v); },
+	     "Refused a VEH1 datagram from 127.0.0.1: a place or angle"},
+	    {"VEH1", [] { veh1_struct v{}; v.p = 0; v.psi_the_phi[2] = NAN; return rec("VEH1", &v); },
+	     "Refused a VEH1 datagram from 127.0.0.1: a place or angle"},
+	    {"OBJL", [] { objL_struct l{}; l.index = 3; l.smoke_size = NAN; return rec("OBJL", &l); },
+	     "Refused a OBJL datagram from 127.0.0.1: a place, angle or smoke size"},
+	    {"SNAP", [] { snap_struct s{}; s.lat_lon_ele[0] = 34.0; s.pln_vel_angs[0] = NAN; return rec("SNAP", &s); },
+	     "Refused a SNAP datagram from 127.0.0.1: a time, place or angle"},
+	    {"SNAP", [] { snap_struct s{}; s.lat_lon_ele[0] = 34.0; s.hi_defs[3] = INFINITY; return rec("SNAP", &s); },
+	     "Refused a SNAP datagram from 127.0.0.1: a time, place or angle"},
+	};
+	float minute = 0.0f;
+	for (const record_case& c : cases) {
+		SCOPED_TRACE(c.line);
+		mnw.real_time = (minute += 61.0f);  // one refusal line a minute per sender
+		for (int p = 0; p < 2; p++) {
+			flt[p].dob_x = 5.0, flt[p].dob_y = 6.0, flt[p].dob_z = 7.0;
+			flt[p].psi = 8.0f;
+			flt[p].vx = 1.0f;
+		}
+		ren.basic_psi = 9.0f;
+		net.getting_camera = 0;
+		arr_obj7[3].smoke_size = 1.0f;
+		send(c.label, 12, c.payload());
+		for (int p = 0; p < 2; p++) {
+			EXPECT_EQ(flt[p].dob_x, 5.0);
+			EXPECT_EQ(flt[p].dob_z, 7.0);
+			EXPECT_EQ(flt[p].psi, 8.0f);
+			EXPECT_EQ(flt[p].vx, 1.0f);
+		}
+		EXPECT_EQ(ren.basic_psi, 9.0f);
+		EXPECT_EQ(net.getting_camera, 0);
+		EXPECT_EQ(arr_obj7[3].smoke_size, 1.0f);
+		EXPECT_NE(log_text().find(c.line), std::string::npos) << log_text();
+	}
 }

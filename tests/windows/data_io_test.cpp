@@ -42,7 +42,8 @@ TEST_F(DataTable, IntegerVariablesDropTheFraction)
 		float received;
 		int stored;
 	};
-	for (int_case c : {int_case{2.7f, 2}, int_case{-1.5f, -1}, int_case{1.0f, 1}, int_case{3.0e12f, 2100000000}}) {
+	// A value beyond an int is refused: the variable keeps the last value it took.
+	for (int_case c : {int_case{2.7f, 2}, int_case{-1.5f, -1}, int_case{1.0f, 1}, int_case{3.0e12f, 1}}) {
 		receive_row(95, {c.received});
 		EXPECT_EQ(stg.battery, c.stored) << c.received;
 	}
