@@ -70,11 +70,12 @@ TEST_F(DataTable, FactorsMultiplyOutAndDivideIn)
 
 TEST_F(DataTable, NoValueMarkerWithinAHundredth)
 {
-	mnw.AS_ptch = 0.25f;
-	receive_row(8, {-999.005f});
-	EXPECT_FLOAT_EQ(mnw.AS_ptch, 0.25f);
-	receive_row(8, {-998.98f});
-	EXPECT_FLOAT_EQ(mnw.AS_ptch, -998.98f);
+	// A column whose range holds values near the marker: the autopilot's speed target.
+	nav.asi_hold_kts_mac = 0.25f;
+	receive_row(102, {-999.005f});
+	EXPECT_FLOAT_EQ(nav.asi_hold_kts_mac, 0.25f);
+	receive_row(102, {-998.98f});
+	EXPECT_FLOAT_EQ(nav.asi_hold_kts_mac, -998.98f);
 	EXPECT_FLOAT_EQ(DATA_output_value(8, 5), -999.0f);  // empty slot
 }
 
