@@ -168,10 +168,16 @@ static int listening_port()
 
 int NET_slot_is_ourselves(int s)
 {
-	if (s < 0 || s >= 40 || !net.use_ip[s] || !net.got_ip[s]) return 0;
+	if (s < 0 || s >= 40 || !net.use_ip[s]) return 0;
+	// The address as the row holds it now, typed this frame or resolved before.
+	char text[17] = {0};
+	std::memcpy(text, net.their_ip_str[s], 16);
+	int a = 0;
+	ip_str_to_int(&a, text);
+	if (!text[0] || (uint32_t)a == 0xFFFFFFFFu) return 0;
 	char port[7] = {0};
 	std::memcpy(port, net.their_port_str[s], 6);
-	return names_this_machine(their_address[s]) && str_to_int(port) == listening_port();
+	return names_this_machine((uint32_t)a) && str_to_int(port) == listening_port();
 }
 
 int NET_listening_port()

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/kit_screen_gl.h"
+#include "tests/support/rgb_png.h"
+#include "tests/windows/support/window_gl.h"
 #include "windows/DATA_IO.h"
 #include "windows/WIN_DATA.h"
 
@@ -356,3 +361,61 @@ TEST_F(DataWindowGL, ATabClickShowsItsPage)
 }
 
 }  // namespace
+
+// A row naming this machine and the simulator's own port says so in red under the row's role,
+// on the screen the simulator draws; the same address with another port, or the row switched
+// off, says nothing.
+TEST(DataWindowScreen, ARowAimedAtTheSimulatorsOwnPortSaysSoUnderIt)
+{
+	KITGL_use_kit_texts();
+	std::string tmp;
+	ASSERT_TRUE(WINGL_start("data_window_own_port", &tmp));
+	NET_reset_for_tests();
+	NET_set_test_port(0);
+	int a = 0;
+	ip_str_to_int(&a, "127.0.0.1");
+	uint32_t own = (uint32_t)a;
+	NET_set_own_addresses(&own, 1);
+	net = inet_struct{};
+	NET_re_init();
+	int own_port = NET_bound_port();
+	ASSERT_GT(own_port, 0);
+	stg.datW_tab = 3;
+	mnw.top_win = 3;
+	mnw.entry_field = -1;
+	// Red text pixels in the band under the data receiver's row (at height 240).
+	auto red_under_row = [](const rgb_picture& p) {
+		int n = 0;
+		for (int y = 762 - 236; y < 762 - 210; y++)
+			for (int x = 220; x < 1000; x++) {
+				const unsigned char* c = &p.rgb[((size_t)y * p.w + x) * 3];
+				if (c[0] > 180 && c[1] < 120 && c[2] < 120) n++;
+			}
+		return n;
+	};
+	const struct {
+		int port, used, says;
+	} cases[] = {{own_port, 1, 1}, {own_port + 1, 1, 0}, {own_port, 0, 0}};
+	for (auto c : cases) {
+		SCOPED_TRACE(std::to_string(c.port) + (c.used ? " in use" : " off"));
+		std::strcpy(net.their_ip_str[20], "127.0.0.1");
+		std::snprintf(net.their_port_str[20], 6, "%d", c.port);
+		net.use_ip[20] = c.used;
+		rgb_picture shot = WINGL_frame(manage_dat, 1024, 762, -100, -100, 0, 0);
+		std::string line;
+		EXPECT_EQ(DATA_own_port_line(20, &line), c.says);
+		if (c.says) {
+			EXPECT_NE(line.find("own port " + std::to_string(own_port)), std::string::npos) << line;
+			EXPECT_GT(red_under_row(shot), 100) << "the notice is drawn";
+			if (const char* keep = getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/network_own_port.png", shot);
+		} else {
+			EXPECT_EQ(red_under_row(shot), 0);
+		}
+	}
+	NET_reset_for_tests();
+	NET_set_own_addresses(nullptr, 0);
+	NET_set_test_port(-1);
+	mnw.top_win = 0;
+	MACIBM_releasecontext();
+	std::filesystem::remove_all(tmp);
+}
