@@ -287,6 +287,8 @@ TEST(Defaults, ModeZeroWithoutPreferences)
 	EXPECT_EQ(ren.agdist, 6);
 	EXPECT_STREQ(net.their_ip_str[0], "");  // a peer's address starts empty
 	EXPECT_STREQ(net.their_port_str[39], "49000");
+	// The data receiver's row starts off the simulator's own port, where its rows would come back.
+	EXPECT_STREQ(net.their_port_str[20], "49001");
 	EXPECT_EQ(net.con_time[17], -9999.0f);
 	EXPECT_EQ(atm.vis_frmult, 1.0f);
 	EXPECT_EQ(mnw.movie_dx, 320);
