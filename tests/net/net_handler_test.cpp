@@ -130,6 +130,21 @@ TEST_F(NetHandlers, SettingsAreHeldWithinRange)
 	gset_struct fov{21, 65.5f};
 	send("GSET", 20, rec("GSET", &fov));
 	EXPECT_FLOAT_EQ(ren.FOV, 65.5f);
+	// The view's float settings outside their ranges are refused with a line.
+	struct view_case {
+		int index;
+		float value;
+		float* field;
+	};
+	const view_case views[] = {{21, 1000.0f, &ren.FOV}, {21, 0.0f, &ren.FOV}, {17, -400.0f, &ren.off_lat_deg},
+	                           {20, 1.0e30f, &ren.off_vrt_rat}, {18, -INFINITY, &ren.off_lat_rat}};
+	for (const view_case& c : views) {
+		*c.field = 0.5f;
+		gset_struct g{c.index, c.value};
+		send("GSET", 20, rec("GSET", &g));
+		EXPECT_EQ(*c.field, 0.5f) << c.index << " " << c.value;
+		EXPECT_NE(log_text().find("Refused the GSET setting " + std::to_string(c.index) + ": "), std::string::npos);
+	}
 }
 
 TEST_F(NetHandlers, IsetNamesOnlySlotsOfTheTable)
