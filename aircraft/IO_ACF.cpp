@@ -187,10 +187,10 @@ static int load_airfoils(int p)
 	veh_struct& v = veh[p];
 	for (int en = 0; en <= 43; en++) {
 		if (!have_this_part(p, en, 6)) continue;
-		if (!load_foil_for_part(field_text(v.Rafl0[en], 40), p, en, 0, 0)) return 0;
-		if (!load_foil_for_part(field_text(v.Rafl1[en], 40), p, en, 0, 1)) return 0;
-		if (!load_foil_for_part(field_text(v.Tafl0[en], 40), p, en, 1, 0)) return 0;
-		if (!load_foil_for_part(field_text(v.Tafl1[en], 40), p, en, 1, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Rafl0[en], 40), p, en, 0, 0, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Rafl1[en], 40), p, en, 0, 1, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Tafl0[en], 40), p, en, 1, 0, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Tafl1[en], 40), p, en, 1, 1, 1)) return 0;
 		for (int rt = 0; rt < 2; rt++) {
 			float* re = v.afl[en].re_num[rt];
 			if (fabsf(re[1] - re[0]) < 0.01) {

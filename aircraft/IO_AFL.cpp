@@ -31,12 +31,12 @@ float ret_alpha(int k)
 
 // A damaged airfoil file is outside input (it comes with an aircraft a user brings): every
 // program tells it with a notice. Read for an aircraft, every program refuses the aircraft and
-// its slot keeps the one it held; a file opened on its own is not shown.
+// its slot keeps the one it held; a file opened on its own is not taken.
 static const int AFL_ALERT_KIND = 16;
 
-// Tells a damaged airfoil file at path. Opened on its own (acf empty) the notice is first and the
-// three lines given; read for the aircraft file acf it names the airfoil file and the aircraft's
-// file, each with its folder, and says that the aircraft is not loaded.
+// Tells a damaged airfoil file at path. Opened or chosen on its own (acf empty) the notice is
+// first and the three lines given; read for the aircraft file acf it names the airfoil file and
+// the aircraft's file, each with its folder, and says that the aircraft is not loaded.
 static void AFL_tell(const string& first, const string& path, const string& acf, const string& l1,
                      const string& l2, const string& l3)
 {
@@ -331,15 +331,17 @@ static int AFL_check_slot(const airfoil_struct* foil, const string& path, const 
 }
 
 int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
-                  const string& acf_name, const string& part_name, int i, int j)
+                  const string& acf_name, const string& part_name, int i, int j, int reading_aircraft)
 {
 	if (!AFL_slot_ok(foil, i, j)) return 1;
 	const string default_path = afl_path + name;
 	const size_t keep = acf_file_path.size() > acf_name.size() ? acf_file_path.size() - acf_name.size() : 0;
 	const string own_path = acf_file_path.substr(0, keep) + "airfoils:" + name;
 
-	// The notices name the aircraft's file; one without a path is named by its name.
-	const string acf = acf_file_path.empty() ? (acf_name.empty() ? string("?") : acf_name) : acf_file_path;
+	// Read for the aircraft, the notices name the aircraft's file (one without a path by its
+	// name); an airfoil chosen for the open aircraft is told on its own.
+	string acf;
+	if (reading_aircraft) acf = !acf_file_path.empty() ? acf_file_path : !acf_name.empty() ? acf_name : "?";
 	int result = AFL_NOT_OPENED;
 	string read_path;
 	if (AFL_bare_name(name)) {
@@ -350,7 +352,8 @@ int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_fi
 			// A file that is there but opens as no version (other bytes in front, random bytes, a
 			// version no reader takes) is damaged: another file of its name must not stand in.
 			if (SYS_PathKind(SYS_ResolvePath(path)) == 1) {
-				AFL_tell("I could not open this airfoil!", path, acf, "", "", "");
+				AFL_tell("I could not open this airfoil!", path, acf, path_for_user(path),
+				         "It is damaged, or of a version I cannot read.", "");
 				result = AFL_DAMAGED;
 				break;
 			}
@@ -371,12 +374,12 @@ int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_fi
 // A fixed text field of the aircraft record, up to its terminating zero or its end.
 static string AFL_field(const char* s, size_t len) { return string(s, strnlen(s, len)); }
 
-int load_foil_for_part(string name, int p, int part, int i, int j)
+int load_foil_for_part(string name, int p, int part, int i, int j, int reading_aircraft)
 {
 	if (p < 0 || p >= ACF_MAX || part < 0 || part >= 44) return 1;
 	veh_struct& v = veh[p];
 	const int text = 820 + part;
 	const string part_name = text < STL_TEXT_MAX ? stl.text[text] : string();
 	return AFL_load_slot(&v.afl[part], name, AFL_field(v.path, sizeof v.path),
-	              AFL_field(v.name, sizeof v.name), part_name, i, j);
+	              AFL_field(v.name, sizeof v.name), part_name, i, j, reading_aircraft);
 }

@@ -25,15 +25,17 @@ int IO_afl(int rw, airfoil_struct* foil, int i, int j, string path);
 
 // Loads airfoil file name into slot [i][j] of part `part` of aircraft p: first from the
 // "airfoils" folder beside the aircraft file, then from the default airfoil folder; then checks
-// the slot's tables for negative drag. Called by the aircraft file reader. A file that is there
-// but opens as no version, or is damaged, is never replaced by the other folder's file of its
-// name: every program refuses the aircraft (result 0) with a notice naming the airfoil file and
-// the aircraft's file, each with its folder, and saying that the aircraft is not loaded. A
-// missing file refuses the aircraft in the simulator (a notice); the companion programs go on,
-// silent (the slot keeps what it held). 1 otherwise.
-int load_foil_for_part(string name, int p, int part, int i, int j);
+// the slot's tables for negative drag. A file that is there but opens as no version, or is
+// damaged, is never replaced by the other folder's file of its name, and gives result 0 with a
+// notice in every program. With reading_aircraft set (the aircraft file reader) that result
+// refuses the aircraft, and the notice names the airfoil file and the aircraft's file, each with
+// its folder, and says that the aircraft is not loaded; without it (an airfoil chosen for the
+// open aircraft) the notice names the airfoil file. A missing file is a notice and result 0 in
+// the simulator; the companion programs go on, silent (the slot keeps what it held). 1
+// otherwise.
+int load_foil_for_part(string name, int p, int part, int i, int j, int reading_aircraft = 0);
 
 // The same for any record, with the aircraft's file path and name and the part's display name
 // given: the load that load_foil_for_part runs on the aircraft record.
 int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
-                  const string& acf_name, const string& part_name, int i, int j);
+                  const string& acf_name, const string& part_name, int i, int j, int reading_aircraft);

@@ -585,7 +585,7 @@ TEST_F(AirfoilTest, ShippedAirfoilsReadCleanly)
 		ASSERT_EQ(IO_afl(0, foil.get(), 0, 0, entry.path().string()), 700);
 		const string saved = afl_path;
 		afl_path = folder.string() + "/";
-		AFL_load_slot(foil.get(), entry.path().filename().string(), "", "", "", 0, 0);  // checks the tables
+		AFL_load_slot(foil.get(), entry.path().filename().string(), "", "", "", 0, 0, 1);  // checks the tables
 		afl_path = saved;
 		for (int k = 0; k < AFL_TAB; k++) EXPECT_GE(foil->cd[0][0][k], foil->Dmin - foil->Bdepth - 1e-5f);
 		EXPECT_GT(foil->Lstall, foil->clB[0][0]);
@@ -624,7 +624,7 @@ protected:
 	}
 	void load(const string& name, int i = 0, int j = 0)
 	{
-		AFL_load_slot(foil.get(), name, acf_file, "Glider.acf", "Wing 1", i, j);
+		AFL_load_slot(foil.get(), name, acf_file, "Glider.acf", "Wing 1", i, j, 1);
 	}
 	string saved_afl_path, acf_file;
 	std::unique_ptr<airfoil_struct> source;
@@ -645,7 +645,7 @@ TEST_F(AirfoilLoadTest, AircraftsOwnFolderComesFirstThenTheDefaultFolder)
 // The simulator refuses the aircraft over a missing airfoil (a notice); the editor goes on.
 TEST_F(AirfoilLoadTest, MissingFileRefusesTheAircraftInTheSimulatorOnly)
 {
-	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 0);
+	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 0);
 	ASSERT_EQ(g_alerts.size(), 1u);
 	EXPECT_EQ(g_alerts[0].lines[0], "An airfoil file could not be found! The airfoil paths I checked are:");
 	EXPECT_EQ(g_alerts[0].lines[1], dir.string() + ":Aircraft:Glider:airfoils:nowhere.afl");
@@ -656,7 +656,7 @@ TEST_F(AirfoilLoadTest, MissingFileRefusesTheAircraftInTheSimulatorOnly)
 	g_alerts.clear();
 	app_kind = APP_CRAFTFORGE;
 	foil->clB[0][0] = 0.77f;
-	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 1);
+	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 1);
 	EXPECT_TRUE(g_alerts.empty());
 	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.77f);
 }
@@ -691,7 +691,7 @@ TEST_F(AirfoilLoadTest, CorruptTablesAreReportedNotANumberFirst)
 			ASSERT_EQ(IO_afl(1, bad.get(), 0, 0, (dir / "Airfoils" / c.name).string()), 700);
 			g_alerts.clear();
 			// Every program refuses the aircraft.
-			EXPECT_EQ(AFL_load_slot(foil.get(), c.name, acf_file, "Glider.acf", "Wing 1", 0, 0), 0);
+			EXPECT_EQ(AFL_load_slot(foil.get(), c.name, acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 0);
 			ASSERT_EQ(g_alerts.size(), 1u);
 			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
 			EXPECT_EQ(g_alerts[0].lines[1], dir.string() + "/Airfoils/" + c.name);
@@ -749,13 +749,23 @@ TEST_F(AirfoilLoadTest, DamagedOwnFileRefusesTheAircraftAndIsNotReplacedByTheDef
 			g_alerts.clear();
 			foil->clB[0][0] = 0.55f;
 			const auto before = std::make_unique<airfoil_struct>(*foil);
-			EXPECT_EQ(AFL_load_slot(foil.get(), "wing.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 0);
+			EXPECT_EQ(AFL_load_slot(foil.get(), "wing.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 0);
 			ASSERT_EQ(g_alerts.size(), 1u);
 			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
 			EXPECT_EQ(g_alerts[0].lines[1], dir.string() + "/Aircraft/Glider/airfoils/wing.afl");
 			EXPECT_EQ(g_alerts[0].lines[2], "It is damaged, so this aircraft is not loaded:");
 			EXPECT_EQ(g_alerts[0].lines[3], dir.string() + "/Aircraft/Glider/Glider.acf");
 			EXPECT_EQ(g_alerts[0].type, 16);
+			EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct)));
+
+			// Chosen for the open aircraft, the file is told on its own: the aircraft stays.
+			g_alerts.clear();
+			EXPECT_EQ(AFL_load_slot(foil.get(), "wing.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 0), 0);
+			ASSERT_EQ(g_alerts.size(), 1u);
+			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
+			const string all = g_alerts[0].lines[1] + "|" + g_alerts[0].lines[2] + "|" + g_alerts[0].lines[3];
+			EXPECT_NE(all.find(dir.string() + "/Aircraft/Glider/airfoils/wing.afl"), string::npos) << all;
+			EXPECT_EQ(all.find("not loaded"), string::npos) << all;
 			EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct)));
 		}
 	}

@@ -175,7 +175,7 @@ TEST_F(Wingshaper, TheSimulatorReadsWhatWingshaperWrites)
 	app_kind = APP_VOLARIN;
 	auto part = fresh();
 	AFL_load_slot(part.get(), "wing.afl", app_path + "Aircraft:Glider:Glider.acf", "Glider.acf",
-	              "Wing 1", 1, 0);
+	              "Wing 1", 1, 0, 1);
 	EXPECT_TRUE(ws_alerts.empty());
 	EXPECT_FLOAT_EQ(part->clB[1][0], 0.3f);
 	EXPECT_FLOAT_EQ(part->t_rat[1], 0.15f);
