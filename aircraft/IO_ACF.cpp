@@ -5,6 +5,7 @@
 // array lies within it; then the slot gets its airfoils, cockpit object, derived values and
 // design checks.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 
@@ -186,10 +187,10 @@ static int load_airfoils(int p)
 	veh_struct& v = veh[p];
 	for (int en = 0; en <= 43; en++) {
 		if (!have_this_part(p, en, 6)) continue;
-		if (!load_foil_for_part(field_text(v.Rafl0[en], 40), p, en, 0, 0)) return 0;
-		if (!load_foil_for_part(field_text(v.Rafl1[en], 40), p, en, 0, 1)) return 0;
-		if (!load_foil_for_part(field_text(v.Tafl0[en], 40), p, en, 1, 0)) return 0;
-		if (!load_foil_for_part(field_text(v.Tafl1[en], 40), p, en, 1, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Rafl0[en], 40), p, en, 0, 0, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Rafl1[en], 40), p, en, 0, 1, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Tafl0[en], 40), p, en, 1, 0, 1)) return 0;
+		if (!load_foil_for_part(field_text(v.Tafl1[en], 40), p, en, 1, 1, 1)) return 0;
 		for (int rt = 0; rt < 2; rt++) {
 			float* re = v.afl[en].re_num[rt];
 			if (fabsf(re[1] - re[0]) < 0.01) {
@@ -262,6 +263,23 @@ static int read_acf(int p, int is_batch)
 
 // ---------------------------------------------------------------- writing
 
+// The aircraft's path as its file stores it: below the program folder, as the shipped files
+// have it ("Aircraft:General Aviation:172SP:172SP.acf"), so that an installation moved or
+// copied elsewhere does not name a folder that is not there. A path outside the program folder
+// is stored as it stands. The reader takes the path the file was opened with, whichever form
+// the file holds.
+static string stored_acf_path(const string& path)
+{
+	string a, f;
+	if (app_path.empty() || !canonical_path(app_path, &a) || !canonical_path(path, &f)) return path;
+	if (a == "/") a.clear();
+	if (f.size() <= a.size() + 1 || f.compare(0, a.size(), a) != 0 || f[a.size()] != '/') return path;
+	string rel = f.substr(a.size() + 1);
+	for (char& c : rel)
+		if (c == '/') c = ':';
+	return rel.size() < sizeof(veh_struct::path) ? rel : path;
+}
+
 static int write_acf(int p)
 {
 	veh_struct& v = veh[p];
@@ -270,8 +288,17 @@ static int write_acf(int p)
 	ACF_check(p, 0);
 	v.is_APL = 0;
 	string path = field_text(v.path, 500);
+	char stored[sizeof v.path] = {};
+	const string rel = stored_acf_path(path);
+	memcpy(stored, rel.data(), rel.size());
 	if (!ouf_open(path, ACF_FILE_KIND, ACF_VERSION)) return 0;
-	ouf.write((const char*)&v, VEH_STORED_BYTES);
+	// The record with its path field in the stored form; the slot keeps the path it has.
+	const size_t at = offsetof(veh_struct, path);
+	static_assert(offsetof(veh_struct, path) + sizeof(veh_struct::path) <= VEH_STORED_BYTES,
+	              "the path field is part of the stored record");
+	ouf.write((const char*)&v, (std::streamsize)at);
+	ouf.write(stored, sizeof stored);
+	ouf.write((const char*)&v + at + sizeof stored, (std::streamsize)(VEH_STORED_BYTES - at - sizeof stored));
 	ouf.flush();
 	int ok = ouf.good();
 	ouf.close();

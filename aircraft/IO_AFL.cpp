@@ -12,6 +12,7 @@
 #include "framework/hl_types.h"
 #include "framework/hl_user_path.h"
 #include "framework/hl_world_fun.h"
+#include "platform/sys_files.h"
 
 #define AFL_KIND 2      // file kind of airfoil files
 #define AFL_CODE 1234   // the marker number on the line after the header
@@ -29,9 +30,25 @@ float ret_alpha(int k)
 }
 
 // A damaged airfoil file is outside input (it comes with an aircraft a user brings): every
-// program tells it with a notice. The editors go on with what the slot held; the simulator
-// refuses the aircraft and keeps the one it flew.
+// program tells it with a notice. Read for an aircraft, every program refuses the aircraft and
+// its slot keeps the one it held; a file opened on its own is not taken.
 static const int AFL_ALERT_KIND = 16;
+
+// Tells a damaged airfoil file at path. Opened or chosen on its own (acf empty) the notice is
+// first and the three lines given; read for the aircraft file acf it names the airfoil file and
+// the aircraft's file, each with its folder, and says that the aircraft is not loaded.
+static void AFL_tell(const string& first, const string& path, const string& acf, const string& l1,
+                     const string& l2, const string& l3)
+{
+	if (acf.empty()) MACIBM_alert(0, first, l1, l2, l3, AFL_ALERT_KIND);
+	else
+		MACIBM_alert(0, first, path_for_user(path), "It is damaged, so this aircraft is not loaded:",
+		             path_for_user(acf), AFL_ALERT_KIND);
+}
+
+// Set by the number reader when a number of the file is not a number, infinite or beyond the
+// range the tables' check allows; the whole file is then refused.
+static int afl_bad_number = 0;
 
 static int AFL_slot_ok(const airfoil_struct* foil, int i, int j)
 {
@@ -85,7 +102,8 @@ static int AFL_write(airfoil_struct* foil, int i, int j, const string& path)
 
 // One whitespace-separated number of the active input stream. Anything that is not wholly a
 // decimal number (or the end of the file) puts the stream into its failed state, so the next
-// check_scan reports the file. "nan" and "inf" are taken, for the table checks to catch.
+// check_scan reports the file. "nan", "inf" and numbers out of range are taken but marked, for
+// the reader to refuse the file: the same check holds for every number, parameter or table.
 static int AFL_num(float* dst)
 {
 	std::ifstream& in = inf[inf_use];
@@ -97,6 +115,7 @@ static int AFL_num(float* dst)
 		in.setstate(std::ios::failbit);
 		return 0;
 	}
+	if (check_nan(v)) afl_bad_number = 1;
 	*dst = v;
 	return 1;
 }
@@ -160,14 +179,19 @@ static int AFL_read_table(airfoil_struct* f, int i, int j)
 	return 1;
 }
 
-// Reports a damaged file with the file layer's scanning alert, naming the path: fatal in the
-// simulator (through the file layer), a notice in the editors.
-static int AFL_damaged(const string& path)
+// Reports a damaged file with the scanning notice, naming the path.
+static int AFL_damaged(const string& path, const string& acf)
 {
 	inf[inf_use].setstate(std::ios::failbit);
-	MACIBM_alert(0, "File-scanning error!",
-	             app_kind == APP_VOLARIN ? "This airfoil file is damaged, so the aircraft is not loaded:" : "",
-	             "file:", path_for_user(path), AFL_ALERT_KIND);
+	AFL_tell("File-scanning error!", path, acf, "", "file:", path_for_user(path));
+	return AFL_DAMAGED;
+}
+
+// Reports a file holding a number that is none with the corrupt-airfoil notice.
+static int AFL_not_a_number(const string& path, const string& acf)
+{
+	AFL_tell("I have found a NAN value for this aifoil:", path, acf, path_for_user(path), "It is corrupt!",
+	         "Throw it away or fix it in Wingshaper!");
 	return AFL_DAMAGED;
 }
 
@@ -198,36 +222,41 @@ static int AFL_skip_line()
 	return 0;
 }
 
-// Reads the body of an opened file of the given version into slot [i][j] of f.
-static int AFL_read_body(airfoil_struct* f, int i, int j, int version, const string& path)
+// Reads the body of an opened file of the given version into slot [i][j] of f; acf is the
+// aircraft file it is read for, empty for a file opened on its own.
+static int AFL_read_body(airfoil_struct* f, int i, int j, int version, const string& path,
+                         const string& acf)
 {
+	afl_bad_number = 0;
 	int code = 0;
-	if (!AFL_int(&code)) return AFL_damaged(path);
+	if (!AFL_int(&code)) return AFL_damaged(path, acf);
 	if (code != AFL_CODE) {
-		MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingshaper!", "", "file:",
-		             path_for_user(path), AFL_ALERT_KIND);
+		AFL_tell("This does not appear to be a valid Airfoil for Wingshaper!", path, acf, "", "file:",
+		         path_for_user(path));
 		return AFL_DAMAGED;
 	}
-	if (!AFL_skip_line()) return AFL_damaged(path);
+	if (!AFL_skip_line()) return AFL_damaged(path, acf);
 
-	if (!AFL_read_params(f, i, j, version)) return AFL_damaged(path);
+	if (!AFL_read_params(f, i, j, version)) return AFL_damaged(path, acf);
 	// The rest of the parameter line. A version-363 file may end right after its last number
 	// without a line end; anything that must follow is checked by its own read below.
 	AFL_skip_line();
 
 	if (version == 700 || version == 650 || version == 641) {
-		if (!AFL_skip_line()) return AFL_damaged(path);  // "alpha cl cd cm:"
-		if (!AFL_read_table(f, i, j)) return AFL_damaged(path);
+		if (!AFL_skip_line()) return AFL_damaged(path, acf);  // "alpha cl cd cm:"
+		if (!AFL_read_table(f, i, j)) return AFL_damaged(path, acf);
+		if (afl_bad_number) return AFL_not_a_number(path, acf);
 		if (version != 700) f->Llinrange = 10.0f;
 		return version;
 	}
 
-	// 613 and 363 carry no tables.
+	// 613 and 363 carry no tables; theirs are generated only from numbers that are numbers.
 	if (version == 613) {
-		if (!AFL_num(&f->mach_div[i])) return AFL_damaged(path);
+		if (!AFL_num(&f->mach_div[i])) return AFL_damaged(path, acf);
 	} else {
 		f->mach_div[i] = 0.75f;
 	}
+	if (afl_bad_number) return AFL_not_a_number(path, acf);
 	f->Llinrange = 10.0f;
 	gen_cl_cd_cm(f, i, j);
 	return version;
@@ -241,8 +270,9 @@ static void AFL_close_input()
 }
 
 // Reads the file into slot [i][j]: the version, AFL_NOT_OPENED when no version opens, or
-// AFL_DAMAGED after the alert of a damaged file. The record changes only on success.
-static int AFL_read(airfoil_struct* foil, int i, int j, const string& path)
+// AFL_DAMAGED after the alert of a damaged file. The record changes only on success. acf is the
+// aircraft file the airfoil is read for, empty for a file opened on its own.
+static int AFL_read(airfoil_struct* foil, int i, int j, const string& path, const string& acf)
 {
 	static const int versions[5] = {700, 650, 641, 613, 363};
 	int version = 0;
@@ -256,7 +286,7 @@ static int AFL_read(airfoil_struct* foil, int i, int j, const string& path)
 		return AFL_NOT_OPENED;
 	}
 	auto copy = std::make_unique<airfoil_struct>(*foil);
-	const int result = AFL_read_body(copy.get(), i, j, version, path);
+	const int result = AFL_read_body(copy.get(), i, j, version, path, acf);
 	AFL_close_input();
 	if (result > 0) *foil = *copy;
 	return result;
@@ -267,7 +297,7 @@ int IO_afl(int rw, airfoil_struct* foil, int i, int j, string path)
 	if (!AFL_slot_ok(foil, i, j)) return 0;
 	if (rw == 1) return AFL_write(foil, i, j, path);
 	if (rw == 0) {
-		const int v = AFL_read(foil, i, j, path);
+		const int v = AFL_read(foil, i, j, path, "");
 		return v > 0 ? v : 0;
 	}
 	return 0;
@@ -282,8 +312,9 @@ static int AFL_bare_name(const string& name)
 	return name.find_first_of(":/\\") == string::npos ? 1 : 0;
 }
 
-// Checks slot [i][j] after a load; the not-a-number check comes first. 0 when it was told.
-static int AFL_check_slot(const airfoil_struct* foil, const string& name, int i, int j)
+// Checks slot [i][j] after a load from path for the aircraft file acf; the not-a-number check
+// comes first. 0 when it was told.
+static int AFL_check_slot(const airfoil_struct* foil, const string& path, const string& acf, int i, int j)
 {
 	int is_nan = 0, is_neg = 0;
 	for (int k = 0; k < AFL_TAB; k++) {
@@ -292,30 +323,44 @@ static int AFL_check_slot(const airfoil_struct* foil, const string& name, int i,
 			is_nan = 1;
 		if (foil->cd[i][j][k] < 0.0f) is_neg = 1;
 	}
-	if (is_nan)
-		MACIBM_alert(0, "I have found a NAN value for this aifoil:", name, "It is corrupt!",
-		             "Throw it away or fix it in Wingshaper!", AFL_ALERT_KIND);
+	if (is_nan) AFL_not_a_number(path, acf);
 	else if (is_neg)
-		MACIBM_alert(0, "I have found a NEGATIVE DRAG for this aifoil:", name, "It is corrupt!",
-		             "Throw it away or fix it in Wingshaper!", AFL_ALERT_KIND);
+		AFL_tell("I have found a NEGATIVE DRAG for this aifoil:", path, acf, path_for_user(path),
+		         "It is corrupt!", "Throw it away or fix it in Wingshaper!");
 	return !is_nan && !is_neg;
 }
 
 int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_file_path,
-                  const string& acf_name, const string& part_name, int i, int j)
+                  const string& acf_name, const string& part_name, int i, int j, int reading_aircraft)
 {
 	if (!AFL_slot_ok(foil, i, j)) return 1;
 	const string default_path = afl_path + name;
 	const size_t keep = acf_file_path.size() > acf_name.size() ? acf_file_path.size() - acf_name.size() : 0;
 	const string own_path = acf_file_path.substr(0, keep) + "airfoils:" + name;
 
+	// Read for the aircraft, the notices name the aircraft's file (one without a path by its
+	// name); an airfoil chosen for the open aircraft is told on its own.
+	string acf;
+	if (reading_aircraft) acf = !acf_file_path.empty() ? acf_file_path : !acf_name.empty() ? acf_name : "?";
 	int result = AFL_NOT_OPENED;
+	string read_path;
 	if (AFL_bare_name(name)) {
-		result = AFL_read(foil, i, j, own_path);
-		if (result == AFL_NOT_OPENED) result = AFL_read(foil, i, j, default_path);
+		for (const string& path : {own_path, default_path}) {
+			read_path = path;
+			result = AFL_read(foil, i, j, path, acf);
+			if (result != AFL_NOT_OPENED) break;
+			// A file that is there but opens as no version (other bytes in front, random bytes, a
+			// version no reader takes) is damaged: another file of its name must not stand in.
+			if (SYS_PathKind(SYS_ResolvePath(path)) == 1) {
+				AFL_tell("I could not open this airfoil!", path, acf, path_for_user(path),
+				         "It is damaged, or of a version I cannot read.", "");
+				result = AFL_DAMAGED;
+				break;
+			}
+		}
 	}
-	// Told; the slot is as it was. The editors go on, the simulator refuses the aircraft.
-	if (result == AFL_DAMAGED) return app_kind == APP_VOLARIN ? 0 : 1;
+	// Told; the slot is as it was. Every program refuses the aircraft.
+	if (result == AFL_DAMAGED) return 0;
 	if (result == AFL_NOT_OPENED) {
 		if (app_kind != APP_VOLARIN) return 1;  // the editors go on; the slot keeps what it held
 		// A notice: the simulator refuses the aircraft and keeps the one it flew.
@@ -323,19 +368,18 @@ int AFL_load_slot(airfoil_struct* foil, const string& name, const string& acf_fi
 		             own_path, default_path, acf_name + " " + part_name, 16);
 		return 0;
 	}
-	if (!AFL_check_slot(foil, name, i, j) && app_kind == APP_VOLARIN) return 0;
-	return 1;
+	return AFL_check_slot(foil, read_path, acf, i, j);
 }
 
 // A fixed text field of the aircraft record, up to its terminating zero or its end.
 static string AFL_field(const char* s, size_t len) { return string(s, strnlen(s, len)); }
 
-int load_foil_for_part(string name, int p, int part, int i, int j)
+int load_foil_for_part(string name, int p, int part, int i, int j, int reading_aircraft)
 {
 	if (p < 0 || p >= ACF_MAX || part < 0 || part >= 44) return 1;
 	veh_struct& v = veh[p];
 	const int text = 820 + part;
 	const string part_name = text < STL_TEXT_MAX ? stl.text[text] : string();
 	return AFL_load_slot(&v.afl[part], name, AFL_field(v.path, sizeof v.path),
-	              AFL_field(v.name, sizeof v.name), part_name, i, j);
+	              AFL_field(v.name, sizeof v.name), part_name, i, j, reading_aircraft);
 }

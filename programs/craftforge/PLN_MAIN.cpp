@@ -15,6 +15,7 @@
 #include "design/acf_design.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "framework/hl_user_path.h"
 #include "framework/io_prf.h"
 #include "framework/io_prf_program.h"
 #include "framework/io_utils.h"
@@ -248,8 +249,11 @@ int read_acf(int alert, int strict)
 	const string path = field(veh[0].path, 500);
 	if (alert) {
 		veh[0] = *kept;
-		__MACIBM_alert(0, "I could not open this airplane!", "Perhaps it is an old version?", path, "", 16,
-		               "PLN_MAIN", 345);
+		// A file the reader refused has had its notice, which says why; this one is for a file
+		// it did not find or may not read.
+		if (!ACF_read_refused())
+			__MACIBM_alert(0, "I could not open this airplane!", "Perhaps it is an old version?",
+			               path_for_user(path), "", 16, "PLN_MAIN", 345);
 	} else {
 		CF_new_aircraft();
 	}

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ protected:
 		CON_set_conversions();
 		folder = acf_make_program_folder();
 		initpln_write_airfoil(folder, "test.afl");
+		// Shipped airfoils of the names the user's damaged ones carry: they must not stand in.
+		initpln_write_airfoil(folder, "noise.afl");
+		initpln_write_airfoil(folder, "nanre.afl");
 		initpln_part_names();
 		for (int p = 0; p < ACF_MAX; p++) initpln_clear(p);
 		memset(&stg, 0, sizeof stg);
@@ -69,6 +73,7 @@ struct bad_file {
 	std::function<void(std::vector<unsigned char>&)> spoil;  // the written bytes, after
 	const char* first_line;                              // of the notice
 	const char* named;                                   // a text the notice holds
+	const char* also = nullptr;                          // and another, when given
 };
 
 std::vector<bad_file> bad_files()
@@ -90,7 +95,12 @@ std::vector<bad_file> bad_files()
 	     "An airfoil file could not be found! The airfoil paths I checked are:", "gone.afl"},
 	    // Written beside the aircraft by the test: a copy cut off inside its numbers.
 	    {"damaged airfoil", [](veh_struct& v) { strcpy(v.Tafl1[9], "torn.afl"); }, nullptr,
-	     "File-scanning error!", "Aircraft/airfoils/torn.afl"},
+	     "File-scanning error!", "Aircraft/airfoils/torn.afl", "Aircraft/Bad.acf"},
+	    // Beside the aircraft, over shipped airfoils of the same names.
+	    {"random-bytes airfoil", [](veh_struct& v) { strcpy(v.Rafl0[8], "noise.afl"); }, nullptr,
+	     "I could not open this airfoil!", "Aircraft/airfoils/noise.afl", "Aircraft/Bad.acf"},
+	    {"airfoil with a Reynolds number nan", [](veh_struct& v) { strcpy(v.Tafl0[9], "nanre.afl"); }, nullptr,
+	     "I have found a NAN value for this aifoil:", "Aircraft/airfoils/nanre.afl", "Aircraft/Bad.acf"},
 	};
 }
 
@@ -107,6 +117,17 @@ TEST_F(AircraftRefused, TheSlotKeepsTheAircraftItFlew)
 	fs::create_directories(folder + "Aircraft/airfoils");
 	std::ofstream(folder + "Aircraft/airfoils/torn.afl", std::ios::binary)
 	    << "I\n700 version\n1234 device type code\n3.0 0.12 0.7";
+	{
+		std::ofstream noise(folder + "Aircraft/airfoils/noise.afl", std::ios::binary);
+		unsigned x = 12345;
+		for (int k = 0; k < 900; k++) noise.put((char)((x = x * 1103515245u + 12345u) >> 16));
+		std::ifstream in(folder + "Airfoils/nanre.afl", std::ios::binary);
+		std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		size_t at = 0;
+		for (int line = 0; line < 3; line++) at = text.find('\n', at) + 1;
+		text.replace(at, text.find(' ', at) - at, "nan");  // the Reynolds number
+		std::ofstream(folder + "Aircraft/airfoils/nanre.afl", std::ios::binary) << text;
+	}
 
 	for (const bad_file& c : bad_files()) {
 		SCOPED_TRACE(c.what);
@@ -124,6 +145,9 @@ TEST_F(AircraftRefused, TheSlotKeepsTheAircraftItFlew)
 		EXPECT_EQ(a.lines[0], c.first_line);
 		const string all = a.lines[0] + a.lines[1] + a.lines[2] + a.lines[3];
 		EXPECT_NE(all.find(c.named), string::npos) << all;
+		if (c.also) {
+			EXPECT_NE(all.find(c.also), string::npos) << all;
+		}
 		EXPECT_STREQ(veh[1].name, "Trainer.acf");
 		EXPECT_EQ(string(veh[1].path), trainer);
 		EXPECT_EQ(veh[1].m_empty, m_empty);

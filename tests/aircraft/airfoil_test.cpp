@@ -506,6 +506,10 @@ TEST_F(AirfoilTest, DamagedFilesGetTheirAlertAndLeaveTheSlotAsItWas)
 	short_params.resize(20);
 	auto bad_word = good;
 	bad_word[9] = "1.6x";
+	auto nan_re = good, huge_re = good, old_nan_re = params_of(foil.get(), 613, 0, 0);
+	nan_re[0] = "nan";
+	huge_re[0] = "1e39";
+	old_nan_re[2] = "NaN";  // after the leading word and the thickness
 
 	struct { const char* name; std::function<void(const string&)> make; const char* alert; } cases[] = {
 	    {"code.afl", [&](const string& p) {
@@ -532,6 +536,15 @@ TEST_F(AirfoilTest, DamagedFilesGetTheirAlertAndLeaveTheSlotAsItWas)
 	     "File-scanning error!"},
 	    {"no mach.afl", [&](const string& p) { write_fixture(p, 613, params_of(foil.get(), 613, 0, 0), ""); },
 	     "File-scanning error!"},
+	    // Every number of the file is held to what the tables' check allows, parameters too.
+	    {"nan reynolds.afl", [&](const string& p) { write_fixture(p, 700, nan_re, ""); },
+	     "I have found a NAN value for this aifoil:"},
+	    {"huge reynolds.afl", [&](const string& p) { write_fixture(p, 700, huge_re, ""); },
+	     "I have found a NAN value for this aifoil:"},
+	    {"nan old reynolds.afl", [&](const string& p) { write_fixture(p, 613, old_nan_re, "0.7\n"); },
+	     "I have found a NAN value for this aifoil:"},
+	    {"inf mach.afl", [&](const string& p) { write_fixture(p, 613, params_of(foil.get(), 613, 0, 0), "inf\n"); },
+	     "I have found a NAN value for this aifoil:"},
 	};
 	auto before = std::make_unique<airfoil_struct>(*foil);
 	for (auto& c : cases) {
@@ -542,7 +555,8 @@ TEST_F(AirfoilTest, DamagedFilesGetTheirAlertAndLeaveTheSlotAsItWas)
 		ASSERT_EQ(g_alerts.size(), 1u);
 		EXPECT_EQ(g_alerts[0].lines[0], c.alert);
 		EXPECT_EQ(g_alerts[0].type, 16) << "a notice, never the end of the simulator";
-		EXPECT_NE(g_alerts[0].lines[3].find(c.name), std::string::npos) << g_alerts[0].lines[3];
+		const string all = g_alerts[0].lines[1] + "|" + g_alerts[0].lines[3];
+		EXPECT_NE(all.find(c.name), std::string::npos) << all;
 		EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct)));
 	}
 }
@@ -571,7 +585,7 @@ TEST_F(AirfoilTest, ShippedAirfoilsReadCleanly)
 		ASSERT_EQ(IO_afl(0, foil.get(), 0, 0, entry.path().string()), 700);
 		const string saved = afl_path;
 		afl_path = folder.string() + "/";
-		AFL_load_slot(foil.get(), entry.path().filename().string(), "", "", "", 0, 0);  // checks the tables
+		AFL_load_slot(foil.get(), entry.path().filename().string(), "", "", "", 0, 0, 1);  // checks the tables
 		afl_path = saved;
 		for (int k = 0; k < AFL_TAB; k++) EXPECT_GE(foil->cd[0][0][k], foil->Dmin - foil->Bdepth - 1e-5f);
 		EXPECT_GT(foil->Lstall, foil->clB[0][0]);
@@ -610,7 +624,7 @@ protected:
 	}
 	void load(const string& name, int i = 0, int j = 0)
 	{
-		AFL_load_slot(foil.get(), name, acf_file, "Glider.acf", "Wing 1", i, j);
+		AFL_load_slot(foil.get(), name, acf_file, "Glider.acf", "Wing 1", i, j, 1);
 	}
 	string saved_afl_path, acf_file;
 	std::unique_ptr<airfoil_struct> source;
@@ -631,7 +645,7 @@ TEST_F(AirfoilLoadTest, AircraftsOwnFolderComesFirstThenTheDefaultFolder)
 // The simulator refuses the aircraft over a missing airfoil (a notice); the editor goes on.
 TEST_F(AirfoilLoadTest, MissingFileRefusesTheAircraftInTheSimulatorOnly)
 {
-	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 0);
+	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 0);
 	ASSERT_EQ(g_alerts.size(), 1u);
 	EXPECT_EQ(g_alerts[0].lines[0], "An airfoil file could not be found! The airfoil paths I checked are:");
 	EXPECT_EQ(g_alerts[0].lines[1], dir.string() + ":Aircraft:Glider:airfoils:nowhere.afl");
@@ -642,7 +656,7 @@ TEST_F(AirfoilLoadTest, MissingFileRefusesTheAircraftInTheSimulatorOnly)
 	g_alerts.clear();
 	app_kind = APP_CRAFTFORGE;
 	foil->clB[0][0] = 0.77f;
-	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 1);
+	EXPECT_EQ(AFL_load_slot(foil.get(), "nowhere.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 1);
 	EXPECT_TRUE(g_alerts.empty());
 	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.77f);
 }
@@ -676,30 +690,85 @@ TEST_F(AirfoilLoadTest, CorruptTablesAreReportedNotANumberFirst)
 			if (c.negative_at >= 0) bad->cd[0][0][c.negative_at] = -0.01f;
 			ASSERT_EQ(IO_afl(1, bad.get(), 0, 0, (dir / "Airfoils" / c.name).string()), 700);
 			g_alerts.clear();
-			// The simulator refuses the aircraft; the editor goes on with the slot.
-			EXPECT_EQ(AFL_load_slot(foil.get(), c.name, acf_file, "Glider.acf", "Wing 1", 0, 0),
-			          program == APP_VOLARIN ? 0 : 1);
+			// Every program refuses the aircraft.
+			EXPECT_EQ(AFL_load_slot(foil.get(), c.name, acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 0);
 			ASSERT_EQ(g_alerts.size(), 1u);
 			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
-			EXPECT_EQ(g_alerts[0].lines[1], c.name);
-			EXPECT_EQ(g_alerts[0].lines[2], "It is corrupt!");
-			EXPECT_EQ(g_alerts[0].lines[3], "Throw it away or fix it in Wingshaper!");
+			EXPECT_EQ(g_alerts[0].lines[1], dir.string() + "/Airfoils/" + c.name);
+			EXPECT_EQ(g_alerts[0].lines[2], "It is damaged, so this aircraft is not loaded:");
+			EXPECT_EQ(g_alerts[0].lines[3], dir.string() + "/Aircraft/Glider/Glider.acf");
 			EXPECT_EQ(g_alerts[0].type, 16);
 		}
 	}
 }
 
-TEST_F(AirfoilLoadTest, DamagedOwnFileIsNotReplacedByTheDefaultOne)
+// The aircraft's own airfoil file that is there but opens as no version, or is damaged, or
+// holds a number that is none, refuses the aircraft in every program: the file of its name in
+// the airfoil folder never stands in for it, one notice names the file and the aircraft's file
+// with their folders, and the slot is as it was.
+TEST_F(AirfoilLoadTest, DamagedOwnFileRefusesTheAircraftAndIsNotReplacedByTheDefaultOne)
 {
-	std::ofstream(dir / "Aircraft" / "Glider" / "airfoils" / "wing.afl") << "I\n700 version\n99 x\n";
+	const fs::path own = dir / "Aircraft" / "Glider" / "airfoils" / "wing.afl";
+	put(own, 0.3f);
+	std::string good;
+	{
+		std::ifstream in(own, std::ios::binary);
+		std::stringstream b;
+		b << in.rdbuf();
+		good = b.str();
+	}
 	put(dir / "Airfoils" / "wing.afl", 0.1f);
-	foil->clB[0][0] = 0.55f;
-	EXPECT_EQ(AFL_load_slot(foil.get(), "wing.afl", acf_file, "Glider.acf", "Wing 1", 0, 0), 0)
-	    << "the simulator refuses the aircraft";
-	ASSERT_EQ(g_alerts.size(), 1u);
-	EXPECT_EQ(g_alerts[0].lines[0], "This does not appear to be a valid Airfoil for Wingshaper!");
-	EXPECT_EQ(g_alerts[0].type, 16);
-	EXPECT_FLOAT_EQ(foil->clB[0][0], 0.55f);
+	// The first number of the parameter line (the Reynolds number) replaced by word.
+	auto reynolds = [&](const string& word) {
+		string s = good;
+		size_t at = 0;
+		for (int line = 0; line < 3; line++) at = s.find('\n', at) + 1;
+		return s.replace(at, s.find(' ', at) - at, word);
+	};
+	string noise(700, '\0');
+	std::minstd_rand rnd(7);
+	for (char& ch : noise) ch = (char)(rnd() & 0xff);
+	string other_version = good;
+	other_version.replace(other_version.find("700 version"), 3, "710");
+	const char* no_open = "I could not open this airfoil!";
+	const char* no_number = "I have found a NAN value for this aifoil:";
+	const struct { const char* what; string bytes; const char* alert; } cases[] = {
+	    {"random bytes", noise, no_open},
+	    {"byte-order mark in front", "\xEF\xBB\xBF" + good, no_open},
+	    {"zeros in front", string(8, '\0') + good, no_open},
+	    {"unknown version", other_version, no_open},
+	    {"wrong marker", "I\n700 version\n99 x\n", "This does not appear to be a valid Airfoil for Wingshaper!"},
+	    {"Reynolds number nan", reynolds("nan"), no_number},
+	    {"Reynolds number 1e39", reynolds("1e39"), no_number},
+	};
+	for (int program : {APP_VOLARIN, APP_CRAFTFORGE}) {
+		app_kind = program;
+		for (const auto& c : cases) {
+			SCOPED_TRACE(c.what);
+			std::ofstream(own, std::ios::binary | std::ios::trunc) << c.bytes;
+			g_alerts.clear();
+			foil->clB[0][0] = 0.55f;
+			const auto before = std::make_unique<airfoil_struct>(*foil);
+			EXPECT_EQ(AFL_load_slot(foil.get(), "wing.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 0);
+			ASSERT_EQ(g_alerts.size(), 1u);
+			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
+			EXPECT_EQ(g_alerts[0].lines[1], dir.string() + "/Aircraft/Glider/airfoils/wing.afl");
+			EXPECT_EQ(g_alerts[0].lines[2], "It is damaged, so this aircraft is not loaded:");
+			EXPECT_EQ(g_alerts[0].lines[3], dir.string() + "/Aircraft/Glider/Glider.acf");
+			EXPECT_EQ(g_alerts[0].type, 16);
+			EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct)));
+
+			// Chosen for the open aircraft, the file is told on its own: the aircraft stays.
+			g_alerts.clear();
+			EXPECT_EQ(AFL_load_slot(foil.get(), "wing.afl", acf_file, "Glider.acf", "Wing 1", 0, 0, 0), 0);
+			ASSERT_EQ(g_alerts.size(), 1u);
+			EXPECT_EQ(g_alerts[0].lines[0], c.alert);
+			const string all = g_alerts[0].lines[1] + "|" + g_alerts[0].lines[2] + "|" + g_alerts[0].lines[3];
+			EXPECT_NE(all.find(dir.string() + "/Aircraft/Glider/airfoils/wing.afl"), string::npos) << all;
+			EXPECT_EQ(all.find("not loaded"), string::npos) << all;
+			EXPECT_EQ(0, std::memcmp(foil.get(), before.get(), sizeof(airfoil_struct)));
+		}
+	}
 }
 
 TEST_F(AirfoilLoadTest, PartSlotsOfTheAircraftRecordAreLoaded)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -276,6 +277,52 @@ TEST_F(CraftforgeScreen, ASaveAsCopyTakesThePaintAlongUnderItsNewName)
 	EXPECT_EQ(cf_read_all(folder / "TrainerN_cockpit.obj"), "cockpit");
 	EXPECT_TRUE(fs::exists(folder / "Trainer_paint.bmp"));  // the original keeps its own
 	EXPECT_EQ(cf_alerts.size(), 0u);
+}
+
+// Save As stores the aircraft's path below the installation, as the shipped files have it, so
+// that the copy opens from the installation moved to another folder; a file that stores the
+// machine's full path of a folder that is gone opens there too.
+TEST_F(CraftforgeScreen, SaveAsStoresThePathBelowTheInstallationAndTheCopyOpensWhenMoved)
+{
+	const fs::path folder = trainer.parent_path();
+	const std::string tail = veh[0].tailnum;
+	ASSERT_FALSE(tail.empty());
+	script = {nullptr, [&] {
+		          wrk_path = folder.string() + "/";
+		          std::snprintf(g_cs_input, sizeof g_cs_input, "Moved.acf");
+		          key(SYS_VK_RETURN);
+	          }};
+	script_frame = 0;
+	APPLICATION_handlemenu(CF_MENU_SAVE_AS);
+	const fs::path copy = folder / "Moved.acf";
+	ASSERT_TRUE(fs::exists(copy));
+	const size_t header = 5, at = header + offsetof(veh_struct, path);
+	std::string bytes = cf_read_all(copy);
+	ASSERT_GE(bytes.size(), at + 500);
+	EXPECT_EQ(std::string(bytes.c_str() + at), "Aircraft:Trainer:Moved.acf");
+	EXPECT_EQ(std::string(veh[0].path), copy.string());  // the open aircraft keeps where it lies
+	// A second copy as an older Craftforge wrote it: the full path of this machine's folder.
+	std::memset(&bytes[at], 0, 500);
+	std::memcpy(&bytes[at], copy.c_str(), copy.string().size());
+	std::ofstream(folder / "Absolute.acf", std::ios::binary) << bytes;
+
+	const fs::path moved = dir.string() + "_moved";
+	fs::remove_all(moved);
+	fs::rename(dir, moved);
+	HL_set_paths(moved.string() + "/");
+	for (const char* name : {"Moved.acf", "Absolute.acf"}) {
+		SCOPED_TRACE(name);
+		const fs::path p = moved / "Aircraft" / "Trainer" / name;
+		std::snprintf(veh[0].name, 500, "%s", name);
+		std::snprintf(veh[0].path, 500, "%s", p.c_str());
+		cf_alerts.clear();
+		EXPECT_EQ(read_acf(1, 0), 1);
+		EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+		EXPECT_EQ(std::string(veh[0].path), p.string());
+		EXPECT_EQ(std::string(veh[0].tailnum), tail);
+	}
+	fs::rename(moved, dir);
+	HL_set_paths(dir.string() + "/");
 }
 
 // The description field typed into as a user does, every key queued before the next frame (a

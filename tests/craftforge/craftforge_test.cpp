@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "aircraft/ACF_geo.h"
+#include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/veh_struct.h"
 #include "design/acf_design.h"
@@ -437,6 +438,8 @@ TEST_F(Craftforge, APathWithNoRoomForTheExtensionIsANoticeAndNothingIsWritten)
 	EXPECT_EQ(files, 1);  // the trainer alone
 }
 
+// A failed open keeps the aircraft that was open, with one notice: the reader's, which says
+// why, for a file it refused; Craftforge's own for a file that is not there.
 TEST_F(Craftforge, AFailedOpenKeepsTheAircraftThatWasOpen)
 {
 	const fs::path p = trainer_at("Trainer.acf");
@@ -444,19 +447,81 @@ TEST_F(Craftforge, AFailedOpenKeepsTheAircraftThatWasOpen)
 	ASSERT_EQ(read_acf(1, 0), 1);
 	cs.acf_mod = 1;
 	const float vne = veh[0].Vne_kts;
-	const fs::path bad = dir / "Aircraft" / "Broken.acf";
+	const fs::path bad = dir / "Aircraft" / "Broken.acf", cut = dir / "Aircraft" / "Cut.acf";
 	std::ofstream(bad, std::ios::binary) << "I\n740 version\nnot an aircraft";
-	name_aircraft(bad);
-	EXPECT_EQ(read_acf(1, 0), 0);
-	ASSERT_FALSE(cf_alerts.empty());
-	EXPECT_EQ(cf_alerts.back().lines[0], "I could not open this airplane!");
-	EXPECT_EQ(cf_alerts.back().lines[2], bad.string());
-	EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
-	EXPECT_EQ(cs.acf_mod, 1);
+	const std::string whole = cf_read_all(p);
+	std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
+	const struct { fs::path file; const char* first_line; } cases[] = {
+	    {cut, ACF_ALERT_SHORT},
+	    {bad, "I could not open this airplane!"},  // no aircraft file at all
+	    {dir / "Aircraft" / "Gone.acf", "I could not open this airplane!"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.file.string());
+		cf_alerts.clear();
+		name_aircraft(c.file);
+		EXPECT_EQ(read_acf(1, 0), 0);
+		ASSERT_EQ(cf_alerts.size(), 1u) << cf_alerts.back().lines[0];
+		EXPECT_EQ(cf_alerts[0].lines[0], c.first_line);
+		const std::string all = cf_alerts[0].lines[1] + cf_alerts[0].lines[2];
+		EXPECT_NE(all.find("Aircraft/" + c.file.filename().string()), std::string::npos) << all;
+		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+		EXPECT_EQ(cs.acf_mod, 1);
+	}
 	// Without the notice (start-up) a new aircraft takes its place.
 	name_aircraft(bad);
 	EXPECT_EQ(read_acf(0, 0), 0);
 	EXPECT_STREQ(veh[0].name, "Untitled.acf");
+}
+
+// An aircraft whose own airfoil file is damaged is refused, not opened with the airfoil folder's
+// file of the same name: one notice names the airfoil file and the aircraft's file with their
+// folders, and the aircraft that was open stays.
+TEST_F(Craftforge, AnAircraftWithADamagedAirfoilOfItsOwnIsRefusedWithOneNotice)
+{
+	const fs::path trainer = trainer_at("Trainer.acf");
+	name_aircraft(trainer);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	const float vne = veh[0].Vne_kts;
+	std::string foil;
+	for (int en = 0; en <= 43 && foil.empty(); en++)
+		if (have_this_part(0, en, 6)) foil = std::string(veh[0].Rafl0[en], strnlen(veh[0].Rafl0[en], 40));
+	ASSERT_FALSE(foil.empty());
+	const std::string shipped = cf_read_all(dir / "Airfoils" / foil);
+	ASSERT_FALSE(shipped.empty());
+	std::string noise(900, '\0');
+	unsigned x = 99;
+	for (char& ch : noise) ch = (char)((x = x * 1103515245u + 12345u) >> 16);
+	std::string nan_re = shipped;
+	size_t at = 0;
+	for (int line = 0; line < 3; line++) at = nan_re.find('\n', at) + 1;
+	nan_re.replace(at, nan_re.find(' ', at) - at, "nan");  // the Reynolds number
+	const struct { const char* what; std::string bytes; const char* first_line; } cases[] = {
+	    {"random bytes", noise, "I could not open this airfoil!"},
+	    {"Reynolds number nan", nan_re, "I have found a NAN value for this aifoil:"},
+	};
+	const fs::path mine = trainer_at("Mine/Mine.acf");
+	fs::create_directories(mine.parent_path() / "airfoils");
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::ofstream(mine.parent_path() / "airfoils" / foil, std::ios::binary) << c.bytes;
+		cf_alerts.clear();
+		name_aircraft(mine);
+		EXPECT_EQ(read_acf(1, 0), 0);
+		ASSERT_EQ(cf_alerts.size(), 1u) << cf_alerts.back().lines[0];
+		EXPECT_EQ(cf_alerts[0].type, 16);
+		EXPECT_EQ(cf_alerts[0].lines[0], c.first_line);
+		EXPECT_EQ(cf_alerts[0].lines[1], "Aircraft/Mine/airfoils/" + foil);
+		EXPECT_EQ(cf_alerts[0].lines[2], "It is damaged, so this aircraft is not loaded:");
+		EXPECT_EQ(cf_alerts[0].lines[3], "Aircraft/Mine/Mine.acf");
+		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);  // the open aircraft's record, not an empty one
+	}
+	// Without the damaged file the aircraft opens with the airfoil folder's.
+	fs::remove(mine.parent_path() / "airfoils" / foil);
+	cf_alerts.clear();
+	name_aircraft(mine);
+	EXPECT_EQ(read_acf(1, 0), 1);
+	EXPECT_TRUE(cf_alerts.empty());
 }
 
 TEST_F(Craftforge, AnAircraftsOwnInstrumentImageReplacesTheDefaultUntilTheNextOpens)
@@ -536,7 +601,8 @@ TEST_F(Craftforge, TheBatchResavesNestedAircraftInOrderAndSkipsWhatItCannotUse)
 	EXPECT_EQ(alerts_of(17), 0);
 	ASSERT_FALSE(cf_alerts.empty());
 	EXPECT_EQ(cf_alerts.back().lines[1], "3 re-saved.");
-	// The unreadable file was told of first, the count last.
+	// The unreadable file was told of first, once, the count last.
+	ASSERT_EQ(cf_alerts.size(), 3u);  // the unreadable file, the failing design, the count
 	EXPECT_EQ(cf_alerts.front().lines[0], "I could not open this airplane!");
 	EXPECT_EQ(cf_alerts.front().lines[2].find("broken.acf") != std::string::npos, true);
 }
@@ -1100,7 +1166,7 @@ TEST_F(Craftforge, RefusedFilesKeepTheOpenAircraftAndAreNeverWritten)
 		cf_alerts.clear();
 		name_aircraft(bad);
 		EXPECT_EQ(read_acf(1, 0), 0);
-		ASSERT_FALSE(cf_alerts.empty());
+		ASSERT_EQ(cf_alerts.size(), 1u) << cf_alerts.back().lines[0];  // the reader's alone
 		EXPECT_EQ(cf_alerts[0].type, 16);
 		EXPECT_EQ(cf_alerts[0].lines[0], c.first_line);
 		const std::string all = cf_alerts[0].lines[1] + cf_alerts[0].lines[2];

@@ -175,7 +175,7 @@ TEST_F(Wingshaper, TheSimulatorReadsWhatWingshaperWrites)
 	app_kind = APP_VOLARIN;
 	auto part = fresh();
 	AFL_load_slot(part.get(), "wing.afl", app_path + "Aircraft:Glider:Glider.acf", "Glider.acf",
-	              "Wing 1", 1, 0);
+	              "Wing 1", 1, 0, 1);
 	EXPECT_TRUE(ws_alerts.empty());
 	EXPECT_FLOAT_EQ(part->clB[1][0], 0.3f);
 	EXPECT_FLOAT_EQ(part->t_rat[1], 0.15f);
@@ -212,6 +212,13 @@ TEST_F(Wingshaper, AMalformedOrMissingFileIsANoticeAndTheEditorKeepsItsAirfoil)
 	const fs::path good = dir / "good.afl";
 	ASSERT_EQ(IO_afl(1, src.get(), 0, 0, good.string()), 700);
 	std::string text = ws_read_all(good);
+	// The file with the first number of its parameter line (the Reynolds number) made word.
+	auto reynolds = [&](const std::string& word) {
+		std::string t = text;
+		size_t at = 0;
+		for (int line = 0; line < 3; line++) at = t.find('\n', at) + 1;
+		return t.replace(at, t.find(' ', at) - at, word);
+	};
 
 	struct {
 		const char* name;
@@ -227,6 +234,8 @@ TEST_F(Wingshaper, AMalformedOrMissingFileIsANoticeAndTheEditorKeepsItsAirfoil)
 	    {"version 500.afl", "I\n500 version\n1234 device type code\n", "I could not open this airfoil!"},
 	    {"empty.afl", "\n", "I could not open this airfoil!"},
 	    {"missing.afl", "", "I could not open this airfoil!"},
+	    {"nan reynolds.afl", reynolds("nan"), "I have found a NAN value for this aifoil:"},
+	    {"huge reynolds.afl", reynolds("1e39"), "I have found a NAN value for this aifoil:"},
 	};
 	ws.airfoil_mod = 1;
 	std::snprintf(ws.C_file, 500, "Mine.afl");
