@@ -127,6 +127,15 @@ int BTN_enterstring(float x, float y, char* text, int length, int id, string lab
 void BTN_end_entry();
 // Drops a kept entry no field took (every frame start, and when a window opens).
 void BTN_forget_ended_entry();
+// The entry being typed (the active field, or with none the current window's name box or chat
+// line) holds at most chars characters: its field sets this whenever it is drawn, and the
+// typed text stops there as the keys come, so that a slow frame rate keeps the same text.
+void BTN_entry_limit(int chars);
+// The characters the entry being typed may hold: its own limit, else all the typed text holds.
+int BTN_entry_room();
+// The caret of the entry being typed: a pulsing block a character cell wide and taller than
+// the letters where the next character goes (x the text's end, y its baseline).
+void BTN_draw_caret(int colour, float x, float y);
 
 // ---- Companion-program widgets (HL_BTN_comp.cpp) -----------------------------------------
 

@@ -170,6 +170,12 @@ static int compare_lower(const string& a, const string& b)
 	return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// A thin bar beside the text read as a letter: an "l" or an "I" after the last one.
+void BTN_draw_caret(int colour, float x, float y)
+{
+	OGL_fillrect(colour, 0.7f * mnw.pulse_alpha, x + 1.0f, y - 2.0f, 5.0f, 10.0f);
+}
+
 // The search boxes of the navaid and airport lists: a click activates one (entry field 0 for
 // the name, 1 for the identifier); typed text moves the list to the match.
 static int list_search(int type, float x, float y, int* current, int hi, char* search)
@@ -190,6 +196,7 @@ static int list_search(int type, float x, float y, int* current, int hi, char* s
 	if (mnw.entry_field != 0 && mnw.entry_field != 1) return result;
 	int by_id = mnw.entry_field == 1;
 	if (by_id) {
+		BTN_entry_limit(4);
 		if (strlen(search) > 4) search[4] = 0;
 		for (char* c = search; *c; c++) xchr_to_upper(c);
 	}
@@ -209,8 +216,7 @@ static int list_search(int type, float x, float y, int* current, int hi, char* s
 	float k = by_id ? 238.0f : -2.0f;
 	string s = search;
 	OGL_string(38, x + k + 8.0f, y - 132.0f, s, 9999.0f, 100);
-	float cx = x + k + 8.0f + str_dx(s);
-	OGL_line(38, mnw.pulse_alpha, cx, y - 126.0f, cx, y - 132.0f);
+	BTN_draw_caret(38, x + k + 8.0f + str_dx(s), y - 132.0f);
 	return result;
 }
 
@@ -291,6 +297,25 @@ void BTN_forget_ended_entry()
 	ended_field = -1;
 }
 
+// The limit of the entry being typed, with the window and field it was set for: a limit left
+// by another window's field or an ended entry never holds.
+static struct {
+	int window, field, chars;
+} entry_limit = {-9999, -9999, 0};
+
+void BTN_entry_limit(int chars)
+{
+	const int most = (int)sizeof g_cs_input - 1;
+	entry_limit = {mnw.top_win, mnw.entry_field, chars < 0 ? 0 : (chars > most ? most : chars)};
+}
+
+int BTN_entry_room()
+{
+	if (entry_limit.window == mnw.top_win && entry_limit.field == mnw.entry_field)
+		return entry_limit.chars;
+	return (int)sizeof g_cs_input - 1;
+}
+
 int BTN_enterstring(float x, float y, string* text, int length, int id, string label)
 {
 	if (length < 1) length = 1;
@@ -319,11 +344,18 @@ int BTN_enterstring(float x, float y, string* text, int length, int id, string l
 		const size_t keep = (size_t)length - 1 < sizeof g_cs_input - 1 ? (size_t)length - 1 : sizeof g_cs_input - 1;
 		std::memset(g_cs_input, 0, sizeof g_cs_input);
 		std::memcpy(g_cs_input, text->c_str(), text->size() < keep ? text->size() : keep);
+		BTN_entry_limit(length - 1);
 		return 1;
 	}
 	if (id != mnw.entry_field && !live) return 0;
-	float cx = x + str_dx(*text) + 1.0f;
-	OGL_line(colour, mnw.pulse_alpha, cx, y + 6.0f, cx, y - 1.0f);
+	// The field being edited shows the caret and holds the typing to what it keeps; so does the
+	// chat line over the flight view, which takes the typed text without a field id. The main
+	// screen's other fields follow the typed text unmarked: a caret in each read as a letter.
+	const int editing = id == mnw.entry_field || (live && mnw.entry_field < 0 && mnw.typing_message);
+	if (editing) {
+		BTN_entry_limit(length - 1);
+		BTN_draw_caret(colour, x + str_dx(fit_width(*text, w)), y);
+	}
 	if ((int)strlen(g_cs_input) > length - 1) g_cs_input[length - 1] = 0;
 	*text = g_cs_input;
 	return 0;

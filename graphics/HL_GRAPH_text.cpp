@@ -272,14 +272,14 @@ void gray_string(int color, float x, float y, const string& cs)
 	OGL_string(color, x - half, y, cs, 9999.0f, 100);
 }
 
-// Number of digits the scaled magnitude needs before the fixed form gives way.
+// Number of digits the scaled magnitude needs before the fixed form gives way: one more for
+// each largest number of d digits (9, 99, 999, ...) it is above. The largest numbers are
+// exact in double; as floats those from 99999999 on are the next power of ten, and a value
+// there (an 8-digit field at its top) took 8 cells with its top digit lost.
 static int digits_required(float fnum)
 {
-	static const float step[9] = {9.0f,      99.0f,      999.0f,       9999.0f,      99999.0f,
-	                              999999.0f, 9999999.0f, 100000000.0f, 1000000000.0f};
 	int d = 1;
-	for (int k = 0; k < 9; k++)
-		if (fnum > step[k]) d = k + 2;
+	for (double top = 9.0; d < 40 && (double)fnum > top; top = top * 10.0 + 9.0) d++;
 	return d;
 }
 
@@ -350,7 +350,9 @@ int OGL_number_layout(float x_in, float y_in, float input, int dig, int dec, int
 		put(digit_char((mant / 10) % 10), x0 + p + gap, y);
 		put(digit_char(mant % 10), x0 + 2.0f * p + gap, y);
 		put('x', x0 + 3.0f * p + gap, y);
-		put(digit_char(e), x0 + 4.0f * p + gap, y);
+		// An exponent of 10 or more (a float reaches 38) takes a second cell.
+		if (e >= 10) put(digit_char(e / 10), x0 + 4.0f * p + gap, y);
+		put(digit_char(e % 10), x0 + (e >= 10 ? 5.0f : 4.0f) * p + gap, y);
 	}
 	return count;
 }

@@ -142,11 +142,11 @@ static void list_folder(dialog_view* v)
 static void draw_name_box(const dialog_view& v)
 {
 	if (v.window == 999) {
+		BTN_entry_limit(30);  // a name of 30 characters: the keys past them type nothing
 		if (strlen(g_cs_input) > 30) g_cs_input[30] = 0;
 		string typed = g_cs_input;
-		float cx = str_dx(typed) + 26.0f;
-		OGL_line(38, mnw.pulse_alpha, cx, 48.0f, cx, 55.0f);
 		OGL_string(38, 25.0f, 49.0f, typed, 510.0f, 100);
+		BTN_draw_caret(38, 25.0f + str_dx(typed), 49.0f);
 	} else if (v.count > 0) {
 		OGL_string(38, 25.0f, 49.0f, g_file[v.selection], 510.0f, 100);
 	}

@@ -97,14 +97,22 @@ MNW_key MACIBM_keymap(unsigned int vk, int shift, int control, int lang)
 
 // ---------------------------------------------------------------- key handling
 
+// Text is being typed: into an active field, into the save dialog's name box (the logbook's
+// new name among them) or into the chat line over the flight view. The last two have no field
+// id, so the active field alone does not tell.
+static int typing_text()
+{
+	return mnw.entry_field >= 0 || mnw.top_win == 999 || mnw.typing_message;
+}
+
 // The arrows and Tab end text entry. '+', '=', '-' and '_' (the zoom and stepping keys) do so
-// only where no field is being typed into: in an active field they are characters like any
-// other, so that "F-16" or "a=b" is typed whole rather than cut at the sign, with the rest
-// of the sentence going to the program as key commands.
+// only where no text is being typed: there they are characters like any other, so that
+// "F-16" or "a=b" is typed whole rather than cut at the sign, with the rest of the sentence
+// going to the program as key commands.
 static int ends_entry(const MNW_key& k, unsigned int vk)
 {
 	const int sign = k.chr == '+' || k.chr == '=' || k.chr == '-' || k.chr == '_';
-	return (sign && mnw.entry_field < 0) || is_arrow(vk) || vk == 0x09;
+	return (sign && !typing_text()) || is_arrow(vk) || vk == 0x09;
 }
 
 // The keys that type a character: space, digits, letters, the keypad's digits and signs and
@@ -126,7 +134,10 @@ static void collect_text(unsigned int vk, int chr)
 	}
 	if (!types_character(vk)) return;
 	if (chr < 0x20 || chr > 0x7E) return;
-	if (n >= 499) return;
+	// A full entry takes no more characters, at once: cut only when the field is next drawn,
+	// the keys after the last that fits would count when typed within one frame (Backspace
+	// then removing them rather than what the field shows).
+	if (n >= (size_t)BTN_entry_room()) return;
 	g_cs_input[n] = (char)chr;
 	g_cs_input[n + 1] = 0;
 }

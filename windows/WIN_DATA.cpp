@@ -218,6 +218,9 @@ static void graph_page()
 
 	float t_min, t_max, scale[5];
 	DATA_graph_extent(&t_min, &t_max, scale);
+	// Nothing graphed yet: the start field and the time marks give the times a user can use,
+	// 0 to the span, rather than the extent's empty mark.
+	if (t_min > t_max) t_min = t_max = 0.0f;
 	graph_mouse();
 	float last_left = std::fmax(t_min, t_max - g.d_t);
 	g.left_time = held_f(g.left_time, t_min, last_left);

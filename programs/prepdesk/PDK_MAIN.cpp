@@ -264,6 +264,9 @@ void APPLICATION_update()
 	if (mnw.mouse_clicked) pd::entry_field[0] = pd::entry_field[1] = -1;
 	airport_list(0, 10.0f, &pd::stg.dep_sel, &pd::stg.dep_hil, pd::dep_str_entry);
 	airport_list(1, 350.0f, &pd::stg.arr_sel, &pd::stg.arr_hil, pd::arr_str_entry);
+	// The keys of the next frame come before the lists are drawn: they go to the list that owns
+	// the keyboard, as its search text (a '-' typed there is a character, not a key command).
+	mnw.entry_field = pd::entry_field[pd::e == 1 ? 1 : 0];
 
 	const string old_name = veh[0].name, old_path = veh[0].path;
 	if (BTN_select_file(700.0f, 650.0f, veh[0].name, veh[0].path, 4, 998, stl.text[0]))

@@ -2,11 +2,15 @@
 // layout, the capability scan, texture parameters by id, and the generated interface atlas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "framework/hl_types.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BTN.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
@@ -239,6 +243,66 @@ TEST(NumberLayout, FixedAndShortScientificForms)
 	EXPECT_EQ(g[0].x, 35);
 	EXPECT_EQ(g[1].code, ',');
 	EXPECT_EQ(g[1].x, 5);
+}
+
+// The number a laid-out row of glyphs reads as: the characters in their order across the
+// row, commas skipped, "x" followed by the power of ten.
+static double read_number(const ogl_glyph* g, int n)
+{
+	std::vector<ogl_glyph> row(g, g + n);
+	std::stable_sort(row.begin(), row.end(), [](const ogl_glyph& a, const ogl_glyph& b) { return a.x < b.x; });
+	std::string mantissa, power;
+	bool after_x = false;
+	for (const ogl_glyph& c : row) {
+		if (c.code == ',') continue;
+		if (c.code == 'x') after_x = true;
+		else (after_x ? power : mantissa) += c.code == OGL_NUMBER_POINT ? '.' : (char)c.code;
+	}
+	return std::strtod(mantissa.c_str(), nullptr) * (after_x ? std::pow(10.0, std::atoi(power.c_str())) : 1.0);
+}
+
+TEST(NumberLayout, EveryValueOfANumberFieldReadsBackAsItself)
+{
+	// Each field's limits (its largest value either way), its smallest step and zero, in the
+	// narrow and the wide cells: the fixed form to the last decimal, the short scientific one
+	// to its three figures.
+	mnw.win_x = mnw.win_y = 0;
+	for (int pitch : {6, 10})
+		for (int digits = 1; digits <= 10; digits++)
+			for (int decimals = 0; decimals <= digits && decimals <= 4; decimals++) {
+				const float top = BTN_flt_max(digits, decimals), step = std::pow(10.0f, (float)-decimals);
+				for (float value : {top, -top, step, -step, 0.0f}) {
+					ogl_glyph g[24];
+					const int n = OGL_number_layout(0, 0, value, digits, decimals, pitch, g, 24);
+					ASSERT_LE(n, 24);
+					const double read = read_number(g, n);
+					const bool scientific = std::any_of(g, g + n, [](const ogl_glyph& c) { return c.code == 'x'; });
+					const double within = scientific ? 0.005 * std::fabs(value) : 0.5 * step;
+					EXPECT_NEAR(read, value, within) << digits << " digits, " << decimals << " decimals, pitch " << pitch;
+				}
+			}
+}
+
+TEST(NumberLayout, TheShortScientificFormGivesTwoDigitExponents)
+{
+	const struct {
+		float value;
+		const char* shown;  // characters across the row
+	} cases[] = {{1.5e10f, "1.50x10"}, {-2.5e11f, "-2.50x11"}, {3.4e38f, "3.40x38"}, {9.87e9f, "9.87x9"}};
+	mnw.win_x = mnw.win_y = 0;
+	for (const auto& c : cases) {
+		ogl_glyph g[24];
+		const int n = OGL_number_layout(0, 0, c.value, 3, 0, 6, g, 24);
+		std::vector<ogl_glyph> row(g, g + n);
+		std::stable_sort(row.begin(), row.end(), [](const ogl_glyph& a, const ogl_glyph& b) { return a.x < b.x; });
+		std::string s;
+		for (const ogl_glyph& r : row) s += r.code == OGL_NUMBER_POINT ? '.' : (char)r.code;
+		EXPECT_EQ(s, c.shown);
+		// The exponent's cells follow one another, a cell apart, after the x.
+		for (size_t i = 1; i < row.size(); i++)
+			if (row[i - 1].code != '-' && row[i - 1].code != OGL_NUMBER_POINT && row[i].code != OGL_NUMBER_POINT)
+				EXPECT_GE(row[i].x - row[i - 1].x, 6.0f) << c.shown << " at " << i;
+	}
 }
 
 TEST(Capabilities, VersionIsReadAsANumberAndExtensionsAreSearchedAnywhere)

@@ -118,6 +118,27 @@ TEST_F(PrepdeskScreen, EachAirportListKeepsItsOwnSearchText)
 	EXPECT_TRUE(pd_alerts.empty());
 }
 
+TEST_F(PrepdeskScreen, SignsTypedIntoEitherListsSearchAreCharacters)
+{
+	// '-' and '=' are the zoom keys elsewhere; typed into a search they belong to the text,
+	// the departure list's as the destination list's.
+	const struct {
+		float x;
+		const char* text;
+	} lists[] = {{10, pd::dep_str_entry}, {350, pd::arr_str_entry}};
+	for (const auto& l : lists) {
+		click(l.x + 100, 565 - 128);  // the name search box
+		for (int vk : {(int)'A', 0xBD, (int)'B', 0xBB, (int)'C'}) {
+			SYS_InjectKey(vk, 1);
+			SYS_InjectKey(vk, 0);
+			pass();
+		}
+		pass();
+		EXPECT_STREQ(l.text, "a-b=c") << "the list at " << l.x;
+	}
+	EXPECT_TRUE(pd_alerts.empty());
+}
+
 // Pixels in a colour of the table inside a window rectangle (interface units).
 static int count_colour(int index, float x, float y, float w, float h)
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/hl_alert.h"
+#include "framework/hl_math_fun.h"
 #include "framework/hl_menus.h"
 #include "shell/hl_shell.h"
 #include "graphics/HL_BTN.h"
@@ -467,6 +468,56 @@ TEST_F(Widgets, WithNoWindowOpenAFieldFollowsTheTypedTextAtOnce)
 	EXPECT_EQ(text, "abc");
 }
 
+// Pixels brighter than the black ground in a rectangle of window pixels.
+static int lit_in(int x, int y, int w, int h)
+{
+	std::vector<unsigned char> p((size_t)(w * h * 4));
+	glReadBuffer(GL_BACK);
+	glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+	int lit = 0;
+	for (size_t i = 0; i < p.size(); i += 4) lit += p[i] > 40;
+	return lit;
+}
+
+TEST_F(Widgets, OnTheMainScreenOnlyTheFieldBeingEditedShowsACaretAndNoBar)
+{
+	OGL_assigncolor(40, 1.0f, 1.0f, 1.0f);
+	const struct {
+		int entry_field, typing_message;
+		int caret_in[2];  // the field of id 3 (at 200), the one of id 4 (at 300)
+	} rows[] = {{4, 0, {0, 1}}, {3, 0, {1, 0}}, {-1, 0, {0, 0}}};
+	for (const auto& r : rows) {
+		SCOPED_TRACE(r.entry_field);
+		mnw.entry_field = r.entry_field;
+		mnw.pulse_alpha = 1.0f;
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		string a, b;  // empty: the cell after their end is the field's first
+		BTN_enterstring(100, 200, &a, 10, 3, "");
+		BTN_enterstring(100, 300, &b, 10, 4, "");
+		for (int k = 0; k < 2; k++) {
+			const int y = 200 + 100 * k;
+			const int lit = lit_in(100, y - 3, 9, 13);
+			if (!r.caret_in[k]) {
+				EXPECT_EQ(lit, 0) << "field " << k;
+				continue;
+			}
+			// A block: a cell wide and taller than the letters, not a bar one column wide.
+			EXPECT_GE(lit_in(100, y + 3, 9, 1), 5) << "field " << k;
+			EXPECT_GE(lit_in(103, y - 3, 1, 13), 10) << "field " << k;
+		}
+	}
+	// Over the flight view the chat line has no field id: while a message is typed it shows
+	// its caret.
+	mnw.entry_field = -1;
+	mnw.typing_message = 1;
+	glClear(GL_COLOR_BUFFER_BIT);
+	string chat;
+	BTN_enterstring(100, 200, &chat, 150, 1, "");
+	mnw.typing_message = 0;
+	EXPECT_GE(lit_in(100, 203, 9, 1), 5);
+}
+
 // ---------------------------------------------------------------- pop-up lists
 
 TEST_F(Widgets, APopUpListChoosesAnItemAndReportsItOnce)
@@ -539,25 +590,31 @@ TEST_F(Widgets, ASolidPanelHidesWhatIsUnderIt)
 
 // ---------------------------------------------------------------- name list
 
+// Thirty airports "field 00" (K000) to "Field 29" (K029), one a degree further north each.
+static void fill_airports()
+{
+	vec_apt.clear();
+	for (int i = 0; i < 30; i++) {
+		vec_apt_struct a = zero_apt;
+		char name[16], id[8];
+		snprintf(name, sizeof name, "%s %02d", i % 2 ? "Field" : "field", i);
+		snprintf(id, sizeof id, "K%03d", i);
+		a.apt_name = name;
+		strcpy(a.apt_id, id);
+		vec_rwy_struct r = zero_rwy;
+		r.lat = 40.0f + i;
+		r.lon = -120.0f;
+		a.rwy.push_back(r);
+		vec_apt.push_back(a);
+	}
+}
+
 class NameList : public Widgets {
 protected:
 	void SetUp() override
 	{
 		Widgets::SetUp();
-		vec_apt.clear();
-		for (int i = 0; i < 30; i++) {
-			vec_apt_struct a = zero_apt;
-			char name[16], id[8];
-			snprintf(name, sizeof name, "%s %02d", i % 2 ? "Field" : "field", i);
-			snprintf(id, sizeof id, "K%03d", i);
-			a.apt_name = name;
-			strcpy(a.apt_id, id);
-			vec_rwy_struct r = zero_rwy;
-			r.lat = 40.0f + i;
-			r.lon = -120.0f;
-			a.rwy.push_back(r);
-			vec_apt.push_back(a);
-		}
+		fill_airports();
 	}
 	void TearDown() override
 	{
@@ -886,4 +943,168 @@ TEST_F(Dialog, TheSaveQuestionAnswersWithItsButtons)
 	script_frame = 0;
 	EXPECT_EQ(MACIBM_nuke_alert("Airport file", 0), 3);  // no third button: closing answers
 	EXPECT_EQ(script_frame, 3);
+}
+
+// ---------------------------------------------------------------- typed text in every field
+
+// Presses the key that types c (Shift held where the character needs it); '\b' is Backspace
+// and '\r' Return.
+static void key_for(char c)
+{
+	static const char shifted_digits[] = ")!@#$%^&*(";
+	static const struct {
+		int vk;
+		char plain, shifted;
+	} punct[] = {{0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'},  {0xBD, '-', '_'},
+	             {0xBE, '.', '>'}, {0xBF, '/', '?'}, {0xC0, '`', '~'},  {0xDB, '[', '{'},
+	             {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
+	int vk = 0, shift = 0;
+	if (c == '\b') vk = SYS_VK_BACK;
+	else if (c == '\r') vk = SYS_VK_RETURN;
+	else if (c == ' ' || (c >= '0' && c <= '9')) vk = c;
+	else if (c >= 'a' && c <= 'z') vk = c - 'a' + 'A';
+	else if (c >= 'A' && c <= 'Z') vk = c, shift = 1;
+	else if (const char* d = std::strchr(shifted_digits, c)) vk = '0' + (int)(d - shifted_digits), shift = 1;
+	for (const auto& p : punct) {
+		if (c == p.plain) vk = p.vk;
+		if (c == p.shifted) vk = p.vk, shift = 1;
+	}
+	ASSERT_NE(vk, 0) << "no key types " << c;
+	if (shift) SYS_InjectKey(SYS_VK_SHIFT, 1);
+	SYS_InjectKey(vk, 1);
+	SYS_InjectKey(vk, 0);
+	if (shift) SYS_InjectKey(SYS_VK_SHIFT, 0);
+}
+
+// The keys one a frame, or all of them before the next frame; then two frames more.
+static void keys_at_pace(const string& keys, int one_frame, const std::function<void()>& frame)
+{
+	for (char c : keys) {
+		key_for(c);
+		if (!one_frame) frame();
+	}
+	frame();
+	frame();
+}
+
+class TypedText : public Dialog {
+protected:
+	void SetUp() override
+	{
+		Dialog::SetUp();
+		fill_airports();
+	}
+	void TearDown() override
+	{
+		mnw.typing_message = 0;
+		vec_apt.clear();
+		Dialog::TearDown();
+	}
+};
+
+// One kind of text field: what it keeps, and a run that makes it active holding `start`, types
+// the keys and gives back the text the field then holds.
+struct field_kind {
+	const char* name;
+	int keeps;  // characters
+	int capitals;  // the field shows letters as capitals
+	std::function<string(const string& start, const string& keys, int one_frame)> run;
+};
+
+static std::vector<field_kind> field_kinds()
+{
+	auto in_window_field = [](int window) {
+		return [window](const string& start, const string& keys, int one_frame) {
+			MACIBM_startwind(window, "test");
+			string text = start;
+			auto frame = [&] {
+				pass();
+				BTN_enterstring(100, 200, &text, 6, 5, "Name");
+			};
+			click(110, 203);
+			frame();
+			EXPECT_EQ(mnw.entry_field, 5);
+			keys_at_pace(keys, one_frame, frame);
+			MACIBM_startwind(0, "test");
+			return text;
+		};
+	};
+	auto in_search_box = [](float x) {
+		return [x](const string& start, const string& keys, int one_frame) {
+			int current = 15, hover = 0;
+			auto frame = [&] {
+				pass();
+				BTN_big_name_list(994, 20, 400, &current, &hover, 0, 29, g_cs_input);
+			};
+			click(x, 272);
+			frame();
+			std::snprintf(g_cs_input, sizeof g_cs_input, "%s", start.c_str());
+			keys_at_pace(keys, one_frame, frame);
+			mnw.entry_field = -1;
+			return string(g_cs_input);
+		};
+	};
+	return {
+	    {"a field of a window", 5, 0, in_window_field(600)},
+	    {"a field of the main screen", 5, 0, in_window_field(0)},
+	    {"the chat line over the flight view", 149, 0,
+	     [](const string& start, const string& keys, int one_frame) {
+		     MACIBM_startwind(0, "test");
+		     mnw.typing_message = 1;
+		     std::snprintf(g_cs_input, sizeof g_cs_input, "%s", start.c_str());
+		     string text;
+		     auto frame = [&] {
+			     pass();
+			     BTN_enterstring(62, 100, &text, 150, 1, "");
+		     };
+		     frame();
+		     keys_at_pace(keys, one_frame, frame);
+		     mnw.typing_message = 0;
+		     return text;
+	     }},
+	    {"the list's name search", 499, 0, in_search_box(100)},
+	    {"the list's identifier search", 4, 1, in_search_box(265)},
+	    // The logbook's new name is typed into this box too.
+	    {"the save dialog's name", 30, 0,
+	     [](const string& start, const string& keys, int one_frame) {
+		     script.clear();
+		     script_frame = 0;
+		     if (one_frame) script.push_back([keys] { for (char c : keys) key_for(c); });
+		     else
+			     for (char c : keys) script.push_back([c] { key_for(c); });
+		     string name = start, path;
+		     return_hit = 0;  // the Return that closed the last run's dialog is a frame past
+		     EXPECT_EQ(dialog_opensave(999, 4, &name, &path), 1);
+		     return name;
+	     }},
+	};
+}
+
+TEST_F(TypedText, EveryPrintableCharacterReachesEveryKindOfField)
+{
+	string printable;
+	for (char c = 0x20; c <= 0x7E; c++) printable += c;
+	for (const field_kind& f : field_kinds())
+		for (int one_frame = 0; one_frame <= 1; one_frame++)
+			for (size_t at = 0; at < printable.size(); at += (size_t)f.keeps) {
+				const string typed = printable.substr(at, (size_t)f.keeps);
+				string expected = typed;
+				if (f.capitals)
+					for (char& c : expected) xchr_to_upper(&c);
+				EXPECT_EQ(f.run("", typed + "\r", one_frame), expected)
+				    << f.name << (one_frame ? ", all keys in one frame" : ", a frame after every key");
+			}
+}
+
+TEST_F(TypedText, KeysPastAFullFieldTypeNothingWhateverTheFrameRate)
+{
+	// A field holding one character less than it keeps: the first key fills it, the others
+	// type nothing, and two Backspaces then take the filling key and the last one held.
+	for (const field_kind& f : field_kinds()) {
+		string start;
+		while ((int)start.size() < f.keeps - 1) start += "KEPT"[start.size() % 4];
+		for (int one_frame = 0; one_frame <= 1; one_frame++)
+			EXPECT_EQ(f.run(start, "abczabc\b\b\r", one_frame), start.substr(0, start.size() - 1))
+			    << f.name << (one_frame ? ", all keys in one frame" : ", a frame after every key");
+	}
 }

@@ -3,6 +3,7 @@
 // clock of the test's own, and the network pages' fields, roles and re-addressed datagrams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "platform/sys_net.h"
@@ -146,12 +148,28 @@ TEST_F(DataWindowGL, TheSixthGraphBoxAndTheSeventeenthScreenBoxAreRefused)
 	EXPECT_EQ(mnw.Psumm[1], 1);
 }
 
-TEST_F(DataWindowGL, WithoutSamplesTheLeftTimeShowsTheEmptyExtent)
+TEST_F(DataWindowGL, WithoutSamplesTheGraphShowsTheTimesFromZeroOverItsSpan)
 {
+	GLR_text_record_start();
 	frame(1);
-	EXPECT_FLOAT_EQ(DATA_graph.left_time, 9.9e9f);
+	GLR_text_record_stop();
+	EXPECT_FLOAT_EQ(DATA_graph.left_time, 0.0f);
 	EXPECT_FLOAT_EQ(DATA_graph.x_hi, 1014.0f);
 	EXPECT_FLOAT_EQ(DATA_graph.y_hi, 700.0f);
+	// The start field reads 0 and the marks of the 5 s span 1 to 4: no number of the page is
+	// in the short scientific form of the empty extent's far time.
+	std::vector<std::string> numbers;
+	for (const glr_text& t : GLR_texts())
+		if (t.charset == 101 || t.charset == 102) {  // the marks' cells and the fields'
+			std::string digits = t.text;
+			digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+			numbers.push_back(digits);
+		}
+	for (const std::string& n : numbers) EXPECT_EQ(n.find('x'), std::string::npos) << n;
+	std::string all;
+	for (const std::string& n : numbers) all += " " + n;
+	for (const char* shown : {"00000", "00001", "00002", "00003", "00004"})
+		EXPECT_NE(std::find(numbers.begin(), numbers.end(), shown), numbers.end()) << shown << " among" << all;
 }
 
 TEST_F(DataWindowGL, TheMouseBesideTheGraphScrollsTenSecondsPerSecond)

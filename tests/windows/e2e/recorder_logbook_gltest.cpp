@@ -49,9 +49,18 @@ const char* kFixtures = VL_SOURCE_DIR "/tests/fixtures/windows/";
 const char* kPictures[] = {"recorder_sim", "logbook_sim"};
 
 void key(int vk) { key_tap(vk); }
+// Small letters, digits and the signs . - _ = +, with Shift held for _ and +.
 void type(const char* text)
 {
-	for (const char* k = text; *k; k++) key(*k == '.' ? 0xBE : (*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k);
+	for (const char* k = text; *k; k++) {
+		const int shift = *k == '_' || *k == '+';
+		if (shift) key_event(SYS_VK_SHIFT, 1);
+		if (*k == '.') key(0xBE);
+		else if (*k == '-' || *k == '_') key(0xBD);
+		else if (*k == '=' || *k == '+') key(0xBB);
+		else key((*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k);
+		if (shift) key_event(SYS_VK_SHIFT, 0);
+	}
 }
 
 // Steps given to the file chooser, one per frame; a chooser outliving them is closed.
@@ -217,18 +226,18 @@ void logbook_window()
 	          [] {
 		          for (int i = 0; i < 12; i++) key(SYS_VK_BACK);
 	          },
-	          [] { type("third.txt"); }, [] { key(SYS_VK_RETURN); }};
+	          [] { type("third-log_2+b=c.txt"); }, [] { key(SYS_VK_RETURN); }};  // signs and all
 	script_frame = 0;
 	click(202, 600);  // new
 	pass();
-	EXPECT_STREQ(msc.log_pilot, "third.txt");
+	EXPECT_STREQ(msc.log_pilot, "third-log_2+b=c.txt");
 	EXPECT_EQ(msc.log_index, 0);
 	close_window();
 	EXPECT_EQ(mnw.top_win, 0);
 
 	APPLICATION_handlemenu(308);  // Quit writes the logbook
 	EXPECT_EQ(g_done, 1);
-	std::string second = file_text(logs + "Second.txt"), third = file_text(logs + "third.txt");
+	std::string second = file_text(logs + "Second.txt"), third = file_text(logs + "third-log_2+b=c.txt");
 	EXPECT_NE(second.find("KONT    KSBD"), std::string::npos) << second;
 	EXPECT_NE(second.find("KSBD    KONT"), std::string::npos) << second;
 	EXPECT_NE(third.find("\n2 "), std::string::npos) << third;
