@@ -464,16 +464,17 @@ static void take_slot(int k)
 		if (l.take && std::memcmp(l.label, label, 4) == 0) l.take(slot, payload_len, idx, sender);
 }
 
-// 1 when a peer's MENU or QUIT waits in the ring.
+// 1 when a peer's MENU waits in the ring, 2 when a peer's QUIT does (0 neither).
 static int command_waiting()
 {
+	int waiting = 0;
 	for (int k = 0; k < RING; k++) {
 		if (!data_full[k] || data_size[k] < 5 || data_size[k] >= DGRAM_MAX) continue;
 		const char* label = (const char*)data_read[k];
-		if (std::memcmp(label, "MENU", 4) != 0 && std::memcmp(label, "QUIT", 4) != 0) continue;
-		if (from_a_peer((int)data_ip[k])) return 1;
+		int kind = std::memcmp(label, "MENU", 4) == 0 ? 1 : std::memcmp(label, "QUIT", 4) == 0 ? 2 : 0;
+		if (kind && from_a_peer((int)data_ip[k]) && kind > waiting) waiting = kind;
 	}
-	return 0;
+	return waiting;
 }
 
 void NET_listen()
@@ -482,7 +483,8 @@ void NET_listen()
 	// have nobody at the screen to click the alert away: its menu command or quit is taken as
 	// accepting it, and the link handles the waiting datagrams in order once it has closed.
 	if (mnw.top_win == 996) {
-		if (command_waiting()) ALERT_request_accept("a network peer's MENU or QUIT");
+		int waiting = command_waiting();
+		if (waiting) ALERT_request_accept("a network peer's MENU or QUIT", waiting == 2);
 		return;
 	}
 	// Oldest first: the slot after the newest is the oldest still in the ring.

@@ -19,18 +19,22 @@ static alert_hook_fn alert_hook;
 static int alert_ending;  // a fatal alert is ending the program
 
 static int accept_requested;
+static int accept_may_end;
 static string accept_by;
 
-void ALERT_request_accept(const char* by)
+void ALERT_request_accept(const char* by, int may_end_program)
 {
+	// A request that may end the program is not narrowed by a later one that may not.
+	accept_may_end = accept_requested ? (accept_may_end || may_end_program) : may_end_program;
 	accept_requested = 1;
 	accept_by = by ? by : "";
 }
 
-int ALERT_take_accept_request(string* by)
+int ALERT_take_accept_request(string* by, int fatal)
 {
 	if (!accept_requested) return 0;
 	accept_requested = 0;
+	if (fatal && !accept_may_end) return 0;
 	if (by) *by = accept_by;
 	return 1;
 }

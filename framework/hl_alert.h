@@ -59,9 +59,13 @@ extern void (*ALERT_credit_lines)(string* l1, string* l2, string* l3, string* l4
 // A request, from outside the screen, to take the open alert as accepted: a network peer's
 // command waiting while nobody may be at the screen to click. by names the requester for the
 // log. The alert window takes the request on its next frame; an alert opening drops an old one.
-void ALERT_request_accept(const char* by);
-// 1 once for a waiting request, with its requester in by (may be null); clears it.
-int ALERT_take_accept_request(string* by);
+// may_end_program: whether the request may also accept a fatal alert, which ends the program
+// (a peer's quit asks for that end anyway; its menu command does not).
+void ALERT_request_accept(const char* by, int may_end_program = 1);
+// 1 once for a waiting request, with its requester in by (may be null); clears it. With fatal
+// set (the open alert ends the program), a request that may not end the program is dropped
+// and 0 returned.
+int ALERT_take_accept_request(string* by, int fatal = 0);
 
 // Tests only: every alert that reaches the display step goes to the hook instead (after a
 // fatal alert's record is written). A hook that returns lets the caller go on, fatal kinds

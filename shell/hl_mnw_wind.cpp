@@ -303,9 +303,10 @@ int MACIBM_alert_window(int return_window, const std::string& l1, const std::str
 	while (mnw.top_win == 996) {
 		// A request to close the program while the alert waits is taken as accepting it, so
 		// that the program can end; so is a command from a network peer, which the link
-		// handles once the alert is gone. The alert then goes to the log, unseen.
+		// handles once the alert is gone (a peer's menu command never accepts an alert that
+		// ends the program: only a person or a quit may). The alert then goes to the log, unseen.
 		std::string by;
-		int requested = ALERT_take_accept_request(&by);
+		int requested = ALERT_take_accept_request(&by, kind == 17);
 		if (requested) log_unseen_alert(lines, by);
 		if (draw_alert(lines, kind) || g_done || requested) {
 			accepted = 1;

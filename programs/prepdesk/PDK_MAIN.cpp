@@ -81,8 +81,11 @@ int PDK_choose_plane(const string& old_name, const string& old_path)
 	veh[0] = *kept;
 	std::snprintf(veh[0].name, sizeof veh[0].name, "%s", old_name.c_str());
 	std::snprintf(veh[0].path, sizeof veh[0].path, "%s", old_path.c_str());
-	MACIBM_alert(0, "I could not load the aircraft \"" + name + "\"!", path,
-	             "The briefing keeps the aircraft chosen before it.", "", 16);
+	// A file the reader refused has had the reader's notice, which says why; this one is for
+	// a file it did not find.
+	if (!ACF_read_refused())
+		MACIBM_alert(0, "I could not load the aircraft \"" + name + "\"!", path,
+		             "The briefing keeps the aircraft chosen before it.", "", 16);
 	return 0;
 }
 

@@ -46,6 +46,11 @@ TEST_F(NetTest, APeersCommandWhileAnAlertWaitsAcceptsItAndRunsOnceItHasClosed)
 		std::string by;
 		EXPECT_EQ(ALERT_take_accept_request(&by), c.accepts ? 1 : 0) << c.what;
 		if (c.accepts) EXPECT_NE(by.find("network"), std::string::npos) << by;
+		// The same request under an alert that ends the program: only a quit accepts it.
+		mnw.top_win = 996;
+		pump();
+		EXPECT_EQ(ALERT_take_accept_request(nullptr, 1), c.accepts && c.label == std::string("QUIT") ? 1 : 0)
+		    << c.what << " under a fatal alert";
 		mnw.top_win = 0;  // the alert has closed
 		NET_listen();
 		EXPECT_EQ(net_menu_calls, c.menu_after) << c.what << ": handled in order afterwards";

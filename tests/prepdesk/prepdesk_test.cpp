@@ -549,23 +549,33 @@ TEST_F(Prepdesk, AVersion626AircraftBriefsWithoutAlert)
 	EXPECT_NEAR(pd::stg.Vcruise, 0.75f * 300.0f, 1e-3f);
 }
 
-TEST_F(Prepdesk, AnAircraftThatCannotBeLoadedIsNamedAndTheOneBeforeStays)
+TEST_F(Prepdesk, AnAircraftThatCannotBeLoadedIsToldOnceAndTheOneBeforeStays)
 {
 	write_aircraft(dir, "Jet.acf", 4, 300.0f);
 	const std::string name = veh[0].name, path = veh[0].path;
 	ASSERT_EQ(PDK_choose_plane("untitled.acf", ""), 1);
 	EXPECT_FLOAT_EQ(pd::stg.Vcruise, 450.0f);
 	std::ofstream(dir / "Aircraft" / "Broken.acf", std::ios::binary) << "not an aircraft";
-	std::snprintf(veh[0].name, sizeof veh[0].name, "Broken.acf");
-	std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:Broken.acf", app_path.c_str());
-	pd_alerts.clear();
-	EXPECT_EQ(PDK_choose_plane(name, path), 0);
-	ASSERT_FALSE(pd_alerts.empty());
-	EXPECT_EQ(pd_alerts.back().lines[0], "I could not load the aircraft \"Broken.acf\"!");
-	EXPECT_EQ(pd_alerts.back().type, 16);
-	EXPECT_STREQ(veh[0].name, "Jet.acf");
-	EXPECT_STREQ(veh[0].tailnum, "N4");
-	EXPECT_FLOAT_EQ(pd::stg.Vcruise, 450.0f);
+	// A file the reader refuses gets the reader's notice alone; a file not there gets the
+	// briefing's own.
+	const struct {
+		const char* file;
+		bool own_notice;
+	} cases[] = {{"Broken.acf", false}, {"Missing.acf", true}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.file);
+		std::snprintf(veh[0].name, sizeof veh[0].name, "%s", c.file);
+		std::snprintf(veh[0].path, sizeof veh[0].path, "%sAircraft:%s", app_path.c_str(), c.file);
+		pd_alerts.clear();
+		EXPECT_EQ(PDK_choose_plane(name, path), 0);
+		ASSERT_EQ(pd_alerts.size(), 1u) << pd_alerts.back().lines[0];
+		EXPECT_EQ(pd_alerts[0].lines[0] == "I could not load the aircraft \"" + std::string(c.file) + "\"!",
+		          c.own_notice)
+		    << pd_alerts[0].lines[0];
+		EXPECT_STREQ(veh[0].name, "Jet.acf");
+		EXPECT_STREQ(veh[0].tailnum, "N4");
+		EXPECT_FLOAT_EQ(pd::stg.Vcruise, 450.0f);
+	}
 }
 
 // ---------------------------------------------------------------- briefing file and notices
