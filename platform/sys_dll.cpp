@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -94,6 +95,11 @@ probe_outcome probe_in_child(const char* path, int* signal_number)
 	pid_t pid = fork();
 	if (pid < 0) return probe_unknown;
 	if (pid == 0) {
+		// A fault ends the child by its signal, whatever handlers the program installed (a
+		// crash reporter, a sanitizer), and leaves no core file.
+		for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) signal(sig, SIG_DFL);
+		struct rlimit no_core = {0, 0};
+		setrlimit(RLIMIT_CORE, &no_core);
 		void* h = dlopen(path, RTLD_NOW | RTLD_LOCAL);
 		_exit(h ? 0 : 3);
 	}
