@@ -45,7 +45,7 @@ static void key_map_notice(const string& path, const string& why)
 
 static string count_of(int n)
 {
-	return "It has " + std::to_string(n) + " key lines of " + std::to_string(KEY_COMMANDS) + ".";
+	return "It holds " + std::to_string(n) + " of the " + std::to_string(KEY_COMMANDS) + " key lines.";
 }
 
 // The common text header: a line "I" or "A", then a line that begins with the version. Returns
@@ -85,9 +85,8 @@ void read_key_map()
 {
 	std::memcpy(mnw.key, KEY_SHIPPED, KEY_COMMANDS);
 	string path = key_path + "Volarin.txt";
-	string native = path;
-	set_dir_chars(&native);
-	std::ifstream f(native, std::ios::in | std::ios::binary);
+	set_dir_chars(&path);  // the notice names the file as the system does
+	std::ifstream f(path, std::ios::in | std::ios::binary);
 	if (!f.is_open()) {
 		key_map_notice(path, "The file is missing or cannot be opened.");
 		return;
