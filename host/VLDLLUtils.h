@@ -5,7 +5,8 @@
 // Loads a library from a full path; null on failure, the loader's message in *err if given.
 void* VLLoadDLL(const char* path, std::string* err = nullptr);
 // The same for a library that came from outside (the plug-in manager): checked once in a child
-// process, the outcome kept in the file at checks (a system path) for later starts.
+// process, the outcome kept in the file at checks (a system path) for later starts, for as long
+// as the file's size, time and checksum stay the same.
 void* VLLoadDLLChecked(const char* path, const std::string& checks, std::string* err = nullptr);
 // Address of an exported symbol; null for a missing name or a null handle.
 void* VLFindSymbol(void* handle, const char* name);

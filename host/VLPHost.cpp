@@ -49,8 +49,9 @@ static std::string checks_path(const char* folder)
 
 // Loads a library only from an absolute path; a file that is there but does not load is
 // named in "Error.out" with the loader's message. A missing file is silent. Each library is
-// first loaded in a child process, once for each size and time of its file (the outcomes kept
-// in checks), so a damaged copy that would crash the loader is refused instead.
+// first loaded in a child process, once for each content of its file (size, time and checksum;
+// the outcomes kept in checks), so a damaged copy that would crash the loader is refused
+// instead, also one put in place of a good copy with its size and time kept.
 static void* load_beside_program(const std::string& path, const std::string& checks)
 {
 	if (path.empty() || path[0] != '/') return nullptr;

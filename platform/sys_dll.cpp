@@ -5,14 +5,18 @@
 #include <fcntl.h>
 #include <link.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -91,6 +95,11 @@ probe_outcome probe_in_child(const char* path, int* signal_number)
 	pid_t pid = fork();
 	if (pid < 0) return probe_unknown;
 	if (pid == 0) {
+		// A fault ends the child by its signal, whatever handlers the program installed (a
+		// crash reporter, a sanitizer), and leaves no core file.
+		for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) signal(sig, SIG_DFL);
+		struct rlimit no_core = {0, 0};
+		setrlimit(RLIMIT_CORE, &no_core);
 		void* h = dlopen(path, RTLD_NOW | RTLD_LOCAL);
 		_exit(h ? 0 : 3);
 	}
@@ -108,32 +117,84 @@ probe_outcome probe_in_child(const char* path, int* signal_number)
 		struct timespec nap = {0, 5 * 1000 * 1000};
 		nanosleep(&nap, nullptr);
 	}
-	// Loaded (0), or refused cleanly by the loader (3): safe to ask the loader here. Anything
-	// else ended the child: a signal, or the loader's own exit on a library it cannot make
-	// sense of (it leaves with another status).
-	if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3)) return probe_loads;
-	*signal_number = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-	return probe_crashes;
+	// Loaded (0), or refused cleanly by the loader (3): safe to ask the loader here. Any other
+	// exit is the loader's own, on a library it cannot make sense of.
+	if (WIFEXITED(status)) {
+		if (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3) return probe_loads;
+		*signal_number = 0;
+		return probe_crashes;
+	}
+	// Only a fault the load raised itself tells about the library. A child ended from outside
+	// (Ctrl-C reaches the whole process group, SIGTERM, the out-of-memory killer) tells
+	// nothing: nothing is kept, and the next start checks again.
+	const int sig = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+	if (sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE || sig == SIGABRT) {
+		*signal_number = sig;
+		return probe_crashes;
+	}
+	return probe_unknown;
 }
 
-// One kept outcome: the library's path, size and time, and what its check showed.
+// A checksum of the file's bytes (64-bit FNV-1a): a copy changed in place that keeps its size
+// and time (a restore that keeps times, zeros left by a crash) is not the file that was
+// checked. 0 when the file cannot be read through.
+unsigned long long file_sum(const char* path)
+{
+	int fd = open(path, O_RDONLY | O_CLOEXEC);
+	if (fd < 0) return 0;
+	unsigned long long h = 14695981039346656037ull;
+	std::vector<unsigned char> buf(1 << 16);
+	for (;;) {
+		ssize_t r = read(fd, buf.data(), buf.size());
+		if (r < 0) {
+			if (errno == EINTR) continue;
+			h = 0;
+			break;
+		}
+		if (r == 0) break;
+		for (ssize_t i = 0; i < r; i++) {
+			h ^= buf[(size_t)i];
+			h *= 1099511628211ull;
+		}
+	}
+	close(fd);
+	return h;
+}
+
+// One kept outcome: the library's path, size, time and checksum, and what its check showed.
 struct kept_check {
 	std::string path;
 	long long size = 0, sec = 0, nsec = 0;
 	int crashes = 0, signal_number = 0;
+	unsigned long long sum = 0;
 };
 
+// The longest line of the checks file that is read: its numbers and the longest path the
+// system opens. A longer line is no record of ours and is dropped, never held whole.
+const size_t checks_line_max = 4096 + 200;
+
+// Reads the kept records, one a line: size, seconds, nanoseconds, crashes, signal, checksum
+// (16 hex digits), then the path to the line end. Lines of another shape are dropped.
 std::vector<kept_check> read_checks(const std::string& file)
 {
 	std::vector<kept_check> all;
-	std::ifstream in(file);
-	std::string line;
-	while (std::getline(in, line)) {
-		std::istringstream w(line);
+	std::ifstream in(file, std::ios::binary);
+	std::vector<char> buf(checks_line_max + 2);
+	while (in) {
+		in.getline(buf.data(), (std::streamsize)buf.size());
+		if (in.fail() && !in.bad() && !in.eof() && in.gcount() == (std::streamsize)buf.size() - 1) {
+			// Longer than any record: passed over to its line end, a piece at a time.
+			in.clear();
+			in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+			continue;
+		}
+		if (in.gcount() == 0) break;
+		std::istringstream w(std::string(buf.data()));
 		kept_check k;
-		if (!(w >> k.size >> k.sec >> k.nsec >> k.crashes >> k.signal_number)) continue;
+		if (!(w >> k.size >> k.sec >> k.nsec >> k.crashes >> k.signal_number >> std::hex >> k.sum)) continue;
 		w.get();  // the blank before the path, which may hold blanks itself
 		if (!std::getline(w, k.path) || k.path.empty()) continue;
+		if (!k.path.empty() && k.path.back() == '\r') k.path.pop_back();
 		all.push_back(k);
 	}
 	return all;
@@ -145,7 +206,8 @@ void write_checks(const std::string& file, const std::vector<kept_check>& all)
 	{
 		std::ofstream out(part, std::ios::trunc);
 		for (const kept_check& k : all)
-			out << k.size << ' ' << k.sec << ' ' << k.nsec << ' ' << k.crashes << ' ' << k.signal_number << ' '
+			out << std::dec << k.size << ' ' << k.sec << ' ' << k.nsec << ' ' << k.crashes << ' '
+			    << k.signal_number << ' ' << std::hex << std::setw(16) << std::setfill('0') << k.sum << ' '
 			    << k.path << '\n';
 		if (!out) return;
 	}
@@ -168,10 +230,12 @@ void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, s
 	now.size = (long long)st.st_size;
 	now.sec = (long long)st.st_mtim.tv_sec;
 	now.nsec = (long long)st.st_mtim.tv_nsec;
+	now.sum = file_sum(path);
 	std::vector<kept_check> all = checks_path.empty() ? std::vector<kept_check>() : read_checks(checks_path);
 	const kept_check* known = nullptr;
 	for (const kept_check& k : all)
-		if (k.path == now.path && k.size == now.size && k.sec == now.sec && k.nsec == now.nsec) known = &k;
+		if (k.path == now.path && k.size == now.size && k.sec == now.sec && k.nsec == now.nsec && k.sum == now.sum)
+			known = &k;
 	if (!known) {
 		probe_outcome o = probe_in_child(path, &now.signal_number);
 		if (o == probe_unknown) return SYS_LoadLibrary(path, err);

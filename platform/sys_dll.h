@@ -8,9 +8,13 @@ void* SYS_LoadLibrary(const char* path, std::string* err);
 // The same, for a library that outside hands may have damaged in ways no header check sees
 // (a copy whose tail is zeros crashes the system's loader itself): the first time a file is
 // met it is loaded in a child process, and a file that ends the child is refused, with the
-// reason in *err. The outcome is kept in the text file checks_path under the library's path,
-// size and modification time, so a later call (a later start) on the same file loads it
-// without a child. An empty checks_path keeps nothing.
+// reason in *err. A child that ends by a fault of its own (SIGSEGV, SIGBUS, SIGILL, SIGFPE,
+// SIGABRT) or by the loader's own exit refuses the file; one ended from outside (SIGINT,
+// SIGTERM, SIGKILL, ...) tells nothing, and the library is loaded as without a check. The
+// outcome of a check that told is kept in the text file checks_path under the library's path,
+// size, modification time and a checksum of its bytes, so a later call (a later start) on the
+// same file loads it without a child, and a file changed in place is checked again. Lines of
+// that file longer than any record are dropped. An empty checks_path keeps nothing.
 void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, std::string* err);
 // How many libraries this process has loaded in a child to check them.
 int SYS_LibraryChecksRun();

@@ -99,15 +99,17 @@ bool WXD_reads_as_reports(const unsigned char* d, size_t n)
 	return report;
 }
 
-// The report file's text; false when no file opens. Read through the mapping layer, which
-// takes regular files only.
+// The report file's text; false when there is no file. Read through the mapping layer, which
+// takes regular files only and cannot map an empty one: an empty file is a file all the same,
+// with no text, so it stands as a file in which no report reads.
 static bool wxd_read_file(std::string* text)
 {
 	std::string path = SYS_ResolvePath(app_path + "metar.wxd");
+	text->clear();
+	if (SYS_PathKind(path) != 1) return false;
 	unsigned char* first = nullptr;
 	XMappedFile file(path.c_str(), &first);
-	if (!file.ok()) return false;
-	text->assign((const char*)file.begin(), file.size());
+	if (file.ok()) text->assign((const char*)file.begin(), file.size());
 	return true;
 }
 
@@ -117,8 +119,9 @@ template <class F>
 static void wxd_each_known_report(const std::string& text, F take)
 {
 	size_t start = 0;
-	for (size_t i = 0; i < text.size(); i++) {
-		if (text[i] != 13 && text[i] != 10) continue;
+	// The end of the text ends the last line, which may have no line end of its own.
+	for (size_t i = 0; i <= text.size(); i++) {
+		if (i < text.size() && text[i] != 13 && text[i] != 10) continue;
 		size_t len = i - start;
 		const char* line = text.data() + start;
 		size_t line_start = start;

@@ -162,37 +162,85 @@ TEST_F(KeyMapFile, BlankBindsSpaceAndEmptyLineShiftsTheRest)
 	EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(KeyMapFile, FaultyFilesGiveTheirNoticeOrNothing)
+// The bindings of the shipped map, as the kit's file gives them.
+static std::string shipped_keys()
 {
+	std::string keep = key_path;
+	key_path = VL_SOURCE_DIR "/kit/Instructions/keys/";
+	read_key_map();
+	key_path = keep;
+	return std::string(mnw.key, KEY_COMMANDS);
+}
+
+// A map that does not read leaves every shipped binding in place (none of a half-read file)
+// and is told with a notice naming it; one that reads binds what it says.
+TEST_F(KeyMapFile, FilesThatDoNotReadKeepTheShippedBindingsAndAreTold)
+{
+	const std::string shipped = shipped_keys();
+	ASSERT_EQ(shipped[0], 'p');
+	ASSERT_EQ(shipped[5], 'g');
+	notices.clear();
+	std::string user;  // a full map of the user's own, no binding as shipped
+	for (int n = 0; n < KEY_COMMANDS; n++) user += key_of(n);
+	std::string noise(4000, 0);
+	unsigned v = 99;
+	for (char& c : noise) c = (char)((v = v * 1103515245u + 12345u) >> 16);
+	std::string zero_tail = lines(KEY_COMMANDS, user);
+	zero_tail.replace(zero_tail.size() / 2, std::string::npos, zero_tail.size() - zero_tail.size() / 2, '\0');
+	const std::string bom = "\xEF\xBB\xBF";
 	struct Case {
 		const char* what;
-		std::string body;  // empty: no file
-		int bound;         // commands bound afterwards
-		bool notice;
+		bool file;
+		std::string body;
+		bool reads;  // binds the user's map; else the shipped one stays, with a notice
 	} cases[] = {
-	    {"missing", "", 0, false},
-	    {"not a text header", "X\n2\n" + std::string(97, 'a'), 0, false},
-	    {"wrong version", lines(KEY_COMMANDS, "ab", "3"), 0, true},
-	    {"ten lines", lines(10, "ab"), 10, true},
-	    {"last line without its end", lines(KEY_COMMANDS - 1, "ab") + "z", KEY_COMMANDS, false},
-	    {"96 lines, the last one open", lines(KEY_COMMANDS - 2, "ab") + "z", KEY_COMMANDS - 1, true},
+	    {"missing", false, "", false},
+	    {"empty", true, "", false},
+	    {"random bytes", true, noise, false},
+	    {"random bytes behind the header", true, "I\n2\n" + noise, false},
+	    {"tail zeroed by a crash", true, zero_tail, false},
+	    {"not a text header", true, "X\n2\n" + std::string(97, 'a'), false},
+	    {"wrong version", true, lines(KEY_COMMANDS, user, "3"), false},
+	    {"header only", true, "I\n2\n", false},
+	    {"ten lines", true, lines(10, user), false},
+	    {"96 lines, the last one open", true, lines(KEY_COMMANDS - 2, user) + "z", false},
+	    {"a byte-order mark that is cut short", true, "\xEF\xBB" + lines(KEY_COMMANDS, user), false},
+	    {"full", true, lines(KEY_COMMANDS, user), true},
+	    {"last line without its end", true, lines(KEY_COMMANDS - 1, user) + key_of(KEY_COMMANDS - 1), true},
+	    {"behind a byte-order mark", true, bom + lines(KEY_COMMANDS, user), true},
+	    {"behind a byte-order mark, CR LF", true, bom + "I\r\n2 keys\r\n" + [&] {
+		     std::string s;
+		     for (char c : user) s += std::string(1, c) + " command\r\n";
+		     return s;
+	     }(), true},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
 		std::memset(mnw.key, 0, sizeof mnw.key);
 		notices.clear();
 		fs::remove(dir / "Volarin.txt");
-		if (!c.body.empty()) write(c.body);
+		if (c.file) write(c.body);
 		read_key_map();
-		int bound = 0;
-		for (char k : mnw.key) bound += k != 0;
-		EXPECT_EQ(bound, c.bound);
-		ASSERT_EQ(notices.size(), c.notice ? 1u : 0u);
-		if (c.notice) {
+		EXPECT_EQ(std::string(mnw.key, KEY_COMMANDS), c.reads ? user : shipped);
+		ASSERT_EQ(notices.size(), c.reads ? 0u : 1u);
+		if (!c.reads) {
 			EXPECT_EQ(notices[0].substr(0, 3), "16|");  // a notice, never the fatal alert
 			EXPECT_NE(notices[0].find((dir / "Volarin.txt").string()), std::string::npos);
 		}
 	}
+}
+
+// The shipped file as many editors save it, behind a byte-order mark: read, not refused.
+TEST_F(KeyMapFile, ShippedFileSavedWithAByteOrderMarkBindsAsShipped)
+{
+	const std::string shipped = shipped_keys();
+	std::ifstream in(VL_SOURCE_DIR "/kit/Instructions/keys/Volarin.txt", std::ios::binary);
+	write("\xEF\xBB\xBF" + std::string(std::istreambuf_iterator<char>(in), {}));
+	std::memset(mnw.key, 0, sizeof mnw.key);
+	notices.clear();
+	read_key_map();
+	EXPECT_EQ(std::string(mnw.key, KEY_COMMANDS), shipped);
+	EXPECT_TRUE(notices.empty());
 }
 
 // The shipped map: 97 key lines, every command on a printable character of its own, except

@@ -259,6 +259,45 @@ TEST_F(WeatherDownload, AFileWithNoReadableReportIsToldOnceAndTheSetWeatherStays
 	ALERT_SetTestHook(nullptr);
 }
 
+// The report file edited by hand: an empty file is told as one with no readable report (and
+// the weather set by hand stays); a report on the last line with no line end is read.
+TEST_F(WeatherDownload, AnEmptyFileIsToldAndALastReportWithoutLineEndIsRead)
+{
+	atm.download_wxd = 0;
+	const struct {
+		const char* what;
+		std::string body;
+		int has_wxd;
+	} cases[] = {
+	    {"empty", "", 0},
+	    {"one report without a line end", kNewReport.substr(0, kNewReport.size() - 1), 1},
+	    {"after another line, with CR", "not a report\r" + kNewReport.substr(0, kNewReport.size() - 1), 1},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		WORLD_wxr_reset();
+		atm.has_wxd = 0;
+		atm.set_wind_spd_kts[0] = 7.0f;
+		write("METAR.wxd", c.body);
+		g_wxr_alerts.clear();
+		ALERT_SetTestHook(wxr_alert_hook);
+		mnw.real_time += 600.0f;
+		frame(0.05f);
+		ALERT_SetTestHook(nullptr);
+		EXPECT_EQ(atm.has_wxd, c.has_wxd);
+		if (c.has_wxd) {
+			EXPECT_TRUE(g_wxr_alerts.empty());
+			EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 10.0f);
+			continue;
+		}
+		EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 7.0f);
+		EXPECT_EQ(g_wxr_alerts.size(), 1u);
+		if (g_wxr_alerts.size() == 1u) {
+			EXPECT_EQ(g_wxr_alerts[0], "16 no weather reports could be read from METAR.wxd");
+		}
+	}
+}
+
 TEST_F(WeatherDownload, RepliesNamingTheirFieldsInLowerCaseAreUnderstood)
 {
 	std::string chunked = "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n";

@@ -1,27 +1,52 @@
 #!/bin/bash
-# Fuzzes one target for a while with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
-# The target and the readers it drives are compiled with clang and instrumented; the rest of
-# the program comes from the libraries of an ordinary build (whose link line is reused), so a
-# run needs no second build of everything.
-#   tests/fuzz/run_fuzz.sh <build folder> <target> <seconds>
-# Findings are written to <build folder>/fuzz-run/<target>/; new inputs to the target's corpus
-# work folder there (copy the few that matter into tests/fuzz/corpus/<target>).
+# Fuzzes one target, or each in turn, for a while with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer. The target and the readers it drives are compiled with clang and
+# instrumented; the rest of the program comes from the libraries of an ordinary build (whose
+# link line is reused), so a run needs no second build of everything.
+#   tests/fuzz/run_fuzz.sh <build folder> <target>|all [seconds]
+# The targets and their readers are those of tests/fuzz/CMakeLists.txt: each target's SOURCES,
+# which the build writes to tests/fuzz/fuzz_<target>.readers. Findings are written to
+# <build folder>/fuzz-run/<target>/; new inputs to the target's corpus work folder there (copy
+# the few that matter into tests/fuzz/corpus/<target>).
 set -euo pipefail
+if [ $# -lt 2 ]; then
+	echo "usage: $0 <build folder> <target>|all [seconds]" >&2
+	exit 2
+fi
 build=$(realpath "$1")
 target=$2
 seconds=${3:-180}
 src=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(realpath "$0")
 
-# The readers each target drives: their code is instrumented too.
-case $target in
-old_acf) readers="aircraft/IO_ACF.cpp aircraft/OLD_IO_ACF.cpp aircraft/VEH_fields.cpp aircraft/OLD_fields.cpp
-                  aircraft/ACF_check.cpp aircraft/ACF_autoset.cpp framework/io_utils.cpp" ;;
-cf_prefs) readers="programs/craftforge/PLN_MAIN.cpp framework/io_prf.cpp framework/io_prf_program.cpp
-                   aircraft/IO_WPN.cpp aircraft/IO_ACF.cpp framework/io_utils.cpp" ;;
-wxd_reply) readers="world/IO_wxd.cpp" ;;
-tf_tile) readers="programs/terraforge/IO_ENV.cpp design/DSN_tile.cpp framework/io_utils.cpp" ;;
-*) echo "unknown target $target" >&2; exit 2 ;;
-esac
+known=$(cd "$build/tests/fuzz" 2>/dev/null && ls fuzz_*.readers 2>/dev/null | sed 's/^fuzz_//; s/\.readers$//' || true)
+if [ -z "$known" ]; then
+	echo "no fuzz targets in $build: configure and build it first (source scripts/common.sh && vl_build)" >&2
+	exit 2
+fi
+if [ "$target" = all ]; then
+	failed=""
+	for t in $known; do
+		echo "=== $t"
+		"$here" "$build" "$t" "$seconds" || failed="$failed $t"
+	done
+	[ -z "$failed" ] || { echo "targets with findings or errors:$failed" >&2; exit 1; }
+	exit 0
+fi
+if ! echo "$known" | grep -qx -- "$target"; then
+	echo "unknown target $target; the targets are:" $known >&2
+	exit 2
+fi
+readers=$(cat "$build/tests/fuzz/fuzz_$target.readers")
+
+# clang with its fuzzing engine and sanitizer runtimes; the build itself does not need it.
+if ! command -v clang++ > /dev/null; then
+	sudo=""
+	[ "$(id -u)" -ne 0 ] && sudo="sudo"
+	echo "run_fuzz.sh needs clang (apt-get install clang); installing it now" >&2
+	DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang ||
+		{ echo "could not install clang: install it with apt-get install clang" >&2; exit 2; }
+fi
 
 ninja -C "$build" "fuzz_$target" > /dev/null
 out=$build/fuzz-run/$target

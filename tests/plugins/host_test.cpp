@@ -352,6 +352,34 @@ TEST_F(PluginHost, AZeroTailedManagerIsRefusedAndTheSecondStartRunsNoCheck)
 		EXPECT_NE(VLHOST_manager_handle(), nullptr);
 		VLPShutdownPlugins();
 	}
+	// The same file replaced by a zero-tailed copy of its size, its time restored (a restore
+	// that keeps times): checked again and refused, never loaded in the process. (The copy is
+	// put in place by a rename: pages of the good copy that the loader may still map are not
+	// written over under this process.)
+	const fs::path manager = inst.root / "Resources" / "plugins" / "VLHM.so";
+	const auto when = fs::last_write_time(manager);
+	{
+		std::string torn = whole;
+		std::fill(torn.begin() + 8000, torn.end(), '\0');
+		std::ofstream(inst.root / "torn.so", std::ios::binary) << torn;
+	}
+	fs::last_write_time(inst.root / "torn.so", when);
+	fs::rename(inst.root / "torn.so", manager);
+	ASSERT_EQ(fs::file_size(manager), whole.size());
+	for (int run = 0; run < 2; run++) {
+		SCOPED_TRACE(run ? "second start on the torn copy" : "first start on the torn copy");
+		xer.close();
+		xer.open(errfile);
+		const int checks = SYS_LibraryChecksRun();
+		start(inst.folder());
+		EXPECT_EQ(SYS_LibraryChecksRun() - checks, run ? 0 : 1);
+		EXPECT_EQ(VLHOST_manager_handle(), nullptr);
+		std::string err = error_out();
+		EXPECT_NE(err.find("Resources/plugins/VLHM.so could not be loaded"), std::string::npos) << err;
+		VLPShutdownPlugins();
+	}
+	fs::remove(manager);
+	std::ofstream(manager, std::ios::binary) << whole;
 	// A new copy at another time is checked again.
 	fs::last_write_time(inst.root / "Resources" / "plugins" / "VLHM.so",
 	                    fs::last_write_time(inst.root / "Resources" / "plugins" / "VLHM.so") + std::chrono::seconds(5));

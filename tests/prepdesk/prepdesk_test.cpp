@@ -426,8 +426,9 @@ TEST_F(Prepdesk, StartUpWithEitherWeatherSourceRaisesNoAlertAndBriefsWithoutAnAi
 }
 
 // A weather file in which nothing reads as a report (random bytes, as a damaged copy leaves,
-// plain text, or reports of stations the database does not hold) is told at the start, and
-// every paragraph says the weather is not known; one readable report among noise is enough.
+// plain text, reports of stations the database does not hold, or nothing at all) is told at the
+// start, and every paragraph says the weather is not known; one readable report among noise is
+// enough, and so is one on the last line with no line end after it.
 TEST_F(Prepdesk, AWeatherFileWithNoReadableReportIsToldAndBriefsNoWeather)
 {
 	write_airports(dir);
@@ -443,6 +444,11 @@ TEST_F(Prepdesk, AWeatherFileWithNoReadableReportIsToldAndBriefsNoWeather)
 	    {"plain text", "This file holds no weather at all.\nNot one report.\n", false},
 	    {"unknown stations", "ZZZZ 151853Z 28012KT 10SM SCT025 15/09 A2992\n", false},
 	    {"one report in noise", noise + "\nKSBD 151853Z 28012KT 10SM SCT025 15/09 A2992\n" + noise, true},
+	    // An empty file is a file all the same: it keeps the simulator's weather out and is told.
+	    {"empty", "", false},
+	    {"one report without a line end", "KSBD 151853Z 28012KT 10SM SCT025 15/09 A2992", true},
+	    {"two reports, the last without a line end",
+	     "ZZZZ 151853Z 09005KT 10SM 15/09 A2992\r\nKSBD 151853Z 28012KT 10SM SCT025 15/09 A2992", true},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -456,7 +462,8 @@ TEST_F(Prepdesk, AWeatherFileWithNoReadableReportIsToldAndBriefsNoWeather)
 			EXPECT_NE(pd::dep.find("Wind 280 at 12"), std::string::npos) << pd::dep;
 			continue;
 		}
-		ASSERT_EQ(pd_alerts.size(), 1u);
+		EXPECT_EQ(pd_alerts.size(), 1u);
+		if (pd_alerts.size() != 1u) continue;
 		EXPECT_EQ(pd_alerts[0].type, 16) << "a notice: Prepdesk goes on";
 		EXPECT_EQ(pd_alerts[0].lines[1], "no weather reports could be read from METAR.wxd");
 		for (const std::string* p : {&pd::dep, &pd::enr, &pd::arr}) {
