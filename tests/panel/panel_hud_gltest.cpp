@@ -12,6 +12,7 @@
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_hud.h"
+#include "panel/p_inline.h"
 #include "panel/p_numbers.h"
 #include "render/hl_instr_light.h"
 #include "render/hl_scene.h"
@@ -292,6 +293,39 @@ TEST_F(HudScreen, ReplayBarAndDataRowsStandClearOfTheHud)
 	scn_calls.hud_slot = saved_hud;
 	scn_calls.data_row = saved_row;
 	ren.view_type_act = 1524;
+}
+
+// Paused in a roll at 151.5 kt (and at 2,735 ft), the speed and altitude drums stand on whole
+// digits: the flight's clock no longer runs, so the value holds ("15" over half a 1 and half a
+// 2 read "15÷").
+TEST_F(HudScreen, DrumsPausedMidRollShowWholeDigits)
+{
+	known_state(2.5f);
+	for (int i = 0; i < 3; i++) {  // flying: the speed and the altitude move
+		flt[0].v_ind_kts += 0.4f, flt[0].h_ind_ft += 3.0f;
+		frame();
+	}
+	mnw.paused = 1;
+	flt[0].v_ind_kts = 151.5f, flt[0].h_ind_ft = 2735.0f;
+	std::vector<PANEL_seen_glyph> seen;
+	for (int i = 0; i < 3; i++) {
+		mnw.totl_time -= mnw.prd_FM;  // the frame's clock stands: paused, it does not run
+		seen.clear();
+		PANEL_glyph_watch = &seen;
+		frame();
+		PANEL_glyph_watch = nullptr;
+	}
+	mnw.paused = 0;
+	int drums = 0;
+	std::string speed;
+	for (const PANEL_seen_glyph& g : seen) {
+		if (!g.drum) continue;
+		drums++;
+		EXPECT_NE(g.shows, '~') << "kind " << g.kind << ": a drum between digits";
+		if (g.kind == 555) speed += g.shows;
+	}
+	EXPECT_GE(drums, 3);
+	EXPECT_EQ(speed, "152");
 }
 
 TEST_F(HudScreen, HudViewMatchesTheReviewedPicture)
