@@ -304,11 +304,11 @@ void SCN_flood_panel_light()
 		b_manual_lighting = fltmax2(b_manual_lighting, p);
 	} else {
 		// Red: full red from three quarters of the panel brightness (the simulator's start) up,
-		// green and blue a third of the brightness. At 0.8, 0.2 and 0.2 of it the legends and
+		// green and blue 0.4 of the brightness. At 0.8, 0.2 and 0.2 of it the legends and
 		// dial numerals, lit no brighter than the panel round them, stood at 2:1 to their ground.
 		r_manual_lighting = fltmax2(r_manual_lighting, fltmin2(1.0f, 4.0f / 3.0f * p));
-		g_manual_lighting = fltmax2(g_manual_lighting, fltmin2(1.0f, 1.0f / 3.0f * p));
-		b_manual_lighting = fltmax2(b_manual_lighting, fltmin2(1.0f, 1.0f / 3.0f * p));
+		g_manual_lighting = fltmax2(g_manual_lighting, fltmin2(1.0f, 0.4f * p));
+		b_manual_lighting = fltmax2(b_manual_lighting, fltmin2(1.0f, 0.4f * p));
 	}
 	after_flood[0] = r_manual_lighting, after_flood[1] = g_manual_lighting, after_flood[2] = b_manual_lighting;
 }

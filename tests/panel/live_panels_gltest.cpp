@@ -309,7 +309,8 @@ struct legend {
 const legend LEGENDS[] = {
     {"airliner", "NAV2", 276, 518, 24, 10},    {"airliner", "FUEL", 952, 542, 28, 12},
     {"airliner", "flap UP", 858, 495, 20, 12}, {"airliner", "flap DN", 858, 575, 20, 12},
-    {"airliner", "FLT PLAN", 834, 62, 54, 12}, {"trainer", "flap UP", 659, 611, 15, 12},
+    {"airliner", "FLT PLAN", 834, 62, 54, 12}, {"airliner", "VOR", 120, 508, 18, 10},
+    {"trainer", "flap UP", 659, 611, 15, 12},
     {"trainer", "flap DN", 659, 691, 15, 12},
 };
 
