@@ -16,6 +16,7 @@
 #include "panel/p_hud.h"
 #include "panel/p_inline.h"
 #include "panel/p_mouse.h"
+#include "render/hl_scene.h"
 
 namespace {
 
@@ -120,7 +121,11 @@ void HITS_build(HITS_frame* f)
 	f->drawn = 0;
 	f->weapon = -1;
 	if (!stg.avionics || tot_volt_avail() <= 0.1f) return;
-	float day_lite = 0.33f * (r_manual_lighting + g_manual_lighting + b_manual_lighting);
+	// The scene's own light, not the cockpit's flood: the picture is of the world outside, and
+	// by night it showed a daylit runway under a blue sky.
+	float scene = (SCN_scene_light(0) + SCN_scene_light(1) + SCN_scene_light(2)) / 3.0f;
+	if (!std::isfinite(scene)) scene = 1.0f;
+	const float day_lite = 0.99f * scene;
 	f->is_camera = ins_type == 435 || ins_type == 589;
 	f->is_nitevis = f->is_camera && day_lite < 0.5f;
 	if (ins_type == 435) {
@@ -136,7 +141,7 @@ void HITS_build(HITS_frame* f)
 	f->vis = vis;
 	f->fog_start = 0.5f * vis, f->fog_end = vis;
 	f->bak1 = 1.5f * vis, f->bak2 = 0.6f * vis, f->clip = 2.0f * vis;
-	float brt = ren.ins_brt * (f->is_camera ? day_lite : 1.0f);
+	float brt = ren.ins_brt * (f->is_camera ? day_lite : fltlim(scene, 0.0f, 1.0f));
 	f->sky[0] = 0.7f * brt, f->sky[1] = 0.8f * brt, f->sky[2] = brt;
 	f->light[0] = f->light[1] = f->light[2] = brt, f->light[3] = 1.0f;
 	if (f->is_nitevis) {
@@ -222,7 +227,11 @@ void draw_terrain(const HITS_frame& f)
 void draw_runways(const HITS_frame& f)
 {
 	OGL_setstate(1, 1, 2, 0, 9, 11);
-	OGL_setcolorINDEX(43, 1.0f);
+	// Unlit, so in the picture's light by hand: a runway in the day's full colour stood out of
+	// the night around it.
+	float c[4];
+	OGL_index_rgba(43, 1.0f, c);
+	glColor4f(c[0] * f.light[0], c[1] * f.light[1], c[2] * f.light[2], c[3] > 0.99f ? 1.0f : c[3]);
 	OGL_bind(163, 0);
 	glBegin(GL_QUADS);
 	for (const HITS_runway& r : f.runways) OGL_3dquad_st(r.p[0], r.p[1], r.p[2], r.p[3], 0, 0, 1, r.repeats);

@@ -15,6 +15,7 @@
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
 #include "panel/p_numbers.h"
+#include "render/overlay.h"
 
 namespace {
 
@@ -583,5 +584,7 @@ void HUD_reg_plot(int slot)
 	int kind = veh[0].ins_type[slot];
 	bool show = visible(kind);
 	place(slot);
-	if (show) draw_kind(kind);
+	if (!show) return;
+	if (kind != 553) OVL_hud_on_screen = 1;  // the combiner's glass alone carries no symbols
+	draw_kind(kind);
 }

@@ -1,5 +1,6 @@
 // Tape and drum drawers: scale pictures sliding behind a window, rolling digit drums and the
 // electronic tapes built from tick and digit glyphs. Geometry comes from the spec-file tables.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -79,8 +80,19 @@ struct watch {
 };
 std::map<std::tuple<int, int, long, long>, watch> watched;
 
+// The flight's clock stands: the flight is paused, or the replay is stopped (its clock runs
+// only while it plays or winds). Every value then holds where it is, however little time the
+// clock had to settle it: a paused flight left its speed drum mid-roll for good ("15" over a
+// part 1 and a part 2).
+bool clock_stands()
+{
+	if (mnw.paused) return true;
+	int m = mnw.replay_mode;
+	return m != 0 && !(m >= 2 && m <= 4) && !(m >= 6 && m <= 8);
+}
+
 // Whether the counter at (x, y) of the current slot has held `v` still; one seen for the first
-// time counts as held.
+// time counts as held, and so does every one while the flight's clock stands.
 bool held_still(float x, float y, float v)
 {
 	auto key = std::make_tuple(ins_index, ins_type, std::lround(x * 8.0f), std::lround(y * 8.0f));
@@ -93,7 +105,7 @@ bool held_still(float x, float y, float v)
 	}
 	watch& w = it->second;
 	if (std::fabs(v - w.value) > STILL || now < w.since) w = {v, now};
-	return now - w.since >= SETTLE;
+	return clock_stands() || now - w.since >= SETTLE;
 }
 
 // The ones drum's position: the whole digit nearest the value, rolling to the next over the
@@ -312,6 +324,26 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 	// end misreads ("60" half hidden reads "6U"), so there a label shows whole or not at all.
 	bool whole_labels = ins_type == 555 || ins_type == 556;
 	float win_lo = ctr - half_len + 1.0f, win_hi = ctr + half_len - 1.0f;
+	// The head-up display's tape labels stand on a dark backing of their own, a pixel beyond
+	// their digits' cells: its green over a bright sky read at 1.2:1 ("300 280 260" on a climb).
+	// The backings go first, under every label, outside the glyph batch.
+	if (whole_labels && !horz && lab_mod > 0) {
+		const float DARK = 0.9f, px = sc > 0.0f ? 1.0f / sc : 1.0f;
+		int backed = 0;
+		for (float v = lo; v <= hi && backed < 4000; v += step, backed++) {
+			int k = (int)round_out(std::fabs(v));
+			if (k % lab_mod != 0 || std::fabs((float)k - std::fabs(v)) >= 0.01f) continue;
+			float pos = (v - value) * scale + ctr, base = pos - 6.0f;
+			if (base < win_lo || base + rh > win_hi) continue;
+			int places = 1;
+			for (int N = (int)round_out(std::fabs(v)); N >= 10 && places < 6; N /= 10) places++;
+			// Right-aligned in `cells` columns from lab_pos - cw, as the labels are drawn below.
+			int cols = std::min(cells, 6);
+			if (cols < 1) break;
+			float right = lab_pos - cw + (float)cols * cw, left = right - (float)std::min(places, cols) * cw;
+			PANEL_fill(15, DARK, left - px, base - px, right - left + 2.0f * px, rh + 2.0f * px);
+		}
+	}
 	int drawn = 0;
 	PANEL_batch_begin();  // ticks and numerals are quads of the slot's glyph strip
 	for (float v = lo; v <= hi && drawn < 4000; v += step, drawn++) {

@@ -37,8 +37,13 @@ int SCN_background_applies(int view);
 int SCN_panel_applies(int view);
 // The cockpit's flood light on the panel: with the cockpit light on, each channel of the light
 // the panel is drawn in is raised to the panel brightness (in red when the panel has no lit
-// picture of its own). The caller puts the scene's light back after the panel.
+// picture of its own, bright enough that its legends keep 3:1 to their ground). The caller puts
+// the scene's light back after the panel.
 void SCN_flood_panel_light();
+// Channel c (0 red, 1 green, 2 blue) of the scene's own light: while the panel is drawn, the
+// light as it stood before the cockpit's flood raised it, so what the panel shows of the world
+// outside keeps the scene's hour.
+float SCN_scene_light(int c);
 // Window rows, from the foot, that the cockpit background drawn later in the render covers
 // with opaque texels whatever its look-up offset between osy_lo and osy_hi: opaque_rows texel
 // rows of the 1024-unit picture, the 2-D window spanning y1_pix to y2_pix over y_res rows.

@@ -20,6 +20,9 @@ static float g_redout = 0, g_blackout = 0, o2_blackout = 0, sunglare = 0;
 static float chk_x = 200, chk_dy = 60, chk_y = 0, chk_dx = 0;
 static int chk_placed = 0;
 static const float gray_x1 = 2, gray_x2 = 1022;
+int OVL_hud_on_screen = 0;
+
+float OVL_box_darkness() { return OVL_hud_on_screen ? 0.9f : 0.5f; }
 
 void OVL_reset_state()
 {
@@ -39,6 +42,7 @@ static void small_cross(float x, float y)
 
 static void hud_pass()
 {
+	OVL_hud_on_screen = 0;
 	int v = ren.view_type_act;
 	if (v != 1500 && v != 1524) return;
 	set_lit_ins(2);
@@ -143,11 +147,12 @@ static void replay_bar(float sh)
 	float t = mnw.totl_time;
 	int m = (int)(t / 60.0f);
 	float s = t - 60.0f * (float)m;
-	OGL_grayrect(418, sh - 50, 606, sh - 25, 0.5f);
+	const float dark = OVL_box_darkness();
+	OGL_grayrect(418, sh - 50, 606, sh - 25, dark);
 	OGL_number(40, 498, sh - 50, (float)m, 2, 0, 101);
 	OGL_string(40, 509, sh - 50, ":", 9999, 101);
 	OGL_number(40, 514, sh - 50, s, 4, 2, 101);
-	OGL_grayrect(4, sh - 63, 1020, sh - 50, 0.5f);
+	OGL_grayrect(4, sh - 63, 1020, sh - 50, dark);
 	OGL_framerect(40, 1, 8, sh - 58, 1008, 3);
 	OGL_framerect(40, 1, OVL_replay_x(t) - 1, sh - 62, 3, 11);
 	if (mnw.now_dragging && mnw.mx >= 0 && mnw.mx <= 1024 && mnw.my >= sh - 72 && mnw.my <= sh - 48) {
@@ -165,7 +170,7 @@ static void replay_bar(float sh)
 		int x = intround(xs[i]);
 		OGL_line(40, 1, (float)x, sh - 63, (float)x, sh - 50);
 		const float h = (float)MARK_BOX_H;
-		OGL_grayrect((float)L.a - 2, (float)L.y, (float)L.b + 2, (float)L.y + h, 0.5f);
+		OGL_grayrect((float)L.a - 2, (float)L.y, (float)L.b + 2, (float)L.y + h, dark);
 		OGL_framerect(40, 1, (float)L.a - 2, (float)L.y, (float)(L.b - L.a) + 4, h);
 		// Kept as a panel whose edge counts the clear pixel inside the line: the label's ink
 		// must stand off the frame all round.

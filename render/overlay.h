@@ -20,5 +20,11 @@ int OVL_transport_at(float x, float y, float sh);
 int OVL_checklist_click(float x, float y);
 // Moves the screen tints one step and returns the tint colour and strength.
 float OVL_tint_step(float rgb[3]);
+// Set by the head-up display when it draws an element in this render's overlay pass.
+extern int OVL_hud_on_screen;
+// How dark the overlay's grey boxes (the data rows, the replay bar and its marks) are laid:
+// half dark, or nearly opaque while the head-up display shows, so that its green symbols do
+// not read through them into the rows' text ("fpm" over its speed box).
+float OVL_box_darkness();
 // Resets the tint strengths and the checklist box (tests).
 void OVL_reset_state();

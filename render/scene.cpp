@@ -279,19 +279,38 @@ static void world_stages(const float* sky_frame)
 	VLPDoDrawingHook(12);
 }
 
+namespace {
+// The light as it stood before the flood last raised it, and as the flood left it: while the
+// light is still the flood's, the scene's own is the one before.
+float before_flood[3] = {-1, -1, -1}, after_flood[3] = {-1, -1, -1};
+}  // namespace
+
+float SCN_scene_light(int c)
+{
+	const float now[3] = {r_manual_lighting, g_manual_lighting, b_manual_lighting};
+	c = intlim(c, 0, 2);
+	bool flooded = now[0] == after_flood[0] && now[1] == after_flood[1] && now[2] == after_flood[2];
+	return flooded ? before_flood[c] : now[c];
+}
+
 void SCN_flood_panel_light()
 {
 	if (!ren.cockpit_lite_on) return;
+	before_flood[0] = r_manual_lighting, before_flood[1] = g_manual_lighting, before_flood[2] = b_manual_lighting;
 	float p = ren.pan_brt;
 	if (ren.view_bmp_avail[8]) {
 		r_manual_lighting = fltmax2(r_manual_lighting, p);
 		g_manual_lighting = fltmax2(g_manual_lighting, p);
 		b_manual_lighting = fltmax2(b_manual_lighting, p);
 	} else {
-		r_manual_lighting = fltmax2(r_manual_lighting, 0.8f * p);
-		g_manual_lighting = fltmax2(g_manual_lighting, 0.2f * p);
-		b_manual_lighting = fltmax2(b_manual_lighting, 0.2f * p);
+		// Red: full red from three quarters of the panel brightness (the simulator's start) up,
+		// green and blue 0.4 of the brightness. At 0.8, 0.2 and 0.2 of it the legends and
+		// dial numerals, lit no brighter than the panel round them, stood at 2:1 to their ground.
+		r_manual_lighting = fltmax2(r_manual_lighting, fltmin2(1.0f, 4.0f / 3.0f * p));
+		g_manual_lighting = fltmax2(g_manual_lighting, fltmin2(1.0f, 0.4f * p));
+		b_manual_lighting = fltmax2(b_manual_lighting, fltmin2(1.0f, 0.4f * p));
 	}
+	after_flood[0] = r_manual_lighting, after_flood[1] = g_manual_lighting, after_flood[2] = b_manual_lighting;
 }
 
 static void panel_stages()

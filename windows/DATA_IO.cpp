@@ -13,6 +13,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
+#include "render/overlay.h"
 #include "shell/hl_shell.h"
 
 #define NO_VALUE -999.0f
@@ -573,7 +574,7 @@ void screen_labels(const dat_group& g, int s)
 	if (s < 0 || s > 15) return;
 	float x, y;
 	screen_anchor(s, &x, &y);
-	OGL_grayrect(x - BOX_LEFT, y - 12, x + BOX_RIGHT, y + 19, 0.5f);
+	OGL_grayrect(x - BOX_LEFT, y - 12, x + BOX_RIGHT, y + 19, OVL_box_darkness());
 	string name, labels, top, bottom;
 	split_text(g, &name, &labels);
 	for (int j = 1; j <= 8; j++) {

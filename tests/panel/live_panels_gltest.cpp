@@ -289,6 +289,77 @@ TEST_P(LivePanels, EveryShippedPanelReadsAsItsValuesByDayAndAtNight)
 	            read_night, notes.c_str());
 }
 
+// WCAG relative luminance of an RGBA pixel, and the contrast ratio of two luminances.
+double pixel_luminance(const unsigned char* c)
+{
+	auto lin = [](double v) {
+		v /= 255.0;
+		return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+	};
+	return 0.2126 * lin(c[0]) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2]);
+}
+double contrast_ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// A legend of a shipped panel: its box in the 1024 x 768 window, x and y from the top left.
+struct legend {
+	const char* aircraft;
+	const char* text;
+	int x, y, w, h;
+};
+const legend LEGENDS[] = {
+    {"airliner", "NAV2", 276, 518, 24, 10},    {"airliner", "FUEL", 952, 542, 28, 12},
+    {"airliner", "flap UP", 858, 495, 20, 12}, {"airliner", "flap DN", 858, 575, 20, 12},
+    {"airliner", "FLT PLAN", 834, 62, 54, 12}, {"airliner", "VOR", 120, 508, 18, 10},
+    {"trainer", "flap UP", 659, 611, 15, 12},
+    {"trainer", "flap DN", 659, 691, 15, 12},
+};
+
+// Under the night flood the panel's legends keep 3:1 to their ground, in the flood's red
+// ("NAV2", "FUEL LB" and the flap lever's "UP" and "DN" fell to 2.0:1, the computer's title to
+// 1.3:1): the legend's brightest tenth of pixels by day against its darker half, at night.
+TEST_P(LivePanels, LegendsKeepTheirContrastUnderTheNightFlood)
+{
+	if (std::none_of(std::begin(LEGENDS), std::end(LEGENDS), [](const legend& l) { return GetParam().name == std::string(l.aircraft); }))
+		GTEST_SKIP() << "no legends measured on this panel";
+	auto draw = [&](bool night) {
+		light(night);
+		for (int i = 0; i < 3; i++) {
+			mnw.totl_time += mnw.prd_FM;
+			PWIN_frame();
+		}
+		if (const char* dir = std::getenv("VL_KEEP_PICTURES"))
+			write_png(std::string(dir) + "/" + GetParam().name + (night ? "_flood" : "_daylight") + ".png",
+			          PWIN_grab(0, 0, PANEL_W, PANEL_H));
+		return PWIN_grab_window();  // rows from the bottom
+	};
+	const std::vector<unsigned char> day = draw(false), night = draw(true);
+	int measured = 0;
+	for (const legend& l : LEGENDS) {
+		if (std::string(l.aircraft) != GetParam().name) continue;
+		measured++;
+		std::vector<std::pair<double, size_t>> lum;
+		for (int y = l.y; y < l.y + l.h; y++)
+			for (int x = l.x; x < l.x + l.w; x++) {
+				size_t i = ((size_t)(PANEL_H - 1 - y) * PANEL_W + x) * 4;
+				lum.push_back({pixel_luminance(&day[i]), i});
+			}
+		std::sort(lum.begin(), lum.end());
+		const size_t half = lum.size() / 2, tenth = lum.size() / 10;
+		double ink_d = 0, ink_n = 0, ground_d = 0, ground_n = 0;
+		for (size_t k = lum.size() - tenth; k < lum.size(); k++)
+			ink_d += lum[k].first, ink_n += pixel_luminance(&night[lum[k].second]);
+		for (size_t k = 0; k < half; k++) ground_d += lum[k].first, ground_n += pixel_luminance(&night[lum[k].second]);
+		ink_d /= (double)tenth, ink_n /= (double)tenth, ground_d /= (double)half, ground_n /= (double)half;
+		const unsigned char* red = &night[lum.back().second];
+		EXPECT_GE(contrast_ratio(ink_d, ground_d), 4.5) << l.aircraft << " " << l.text << " by day";
+		EXPECT_GE(contrast_ratio(ink_n, ground_n), 3.0) << l.aircraft << " " << l.text << " at night";
+		EXPECT_GT(red[0], 2 * std::max(red[1], red[2])) << l.aircraft << " " << l.text << ": in the flood's red";
+		std::printf("%s %s: %.1f:1 by day, %.1f:1 at night\n", l.aircraft, l.text, contrast_ratio(ink_d, ground_d),
+		            contrast_ratio(ink_n, ground_n));
+	}
+	EXPECT_GT(measured, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LivePanels, ::testing::ValuesIn(SHIPPED),
                          [](const ::testing::TestParamInfo<shipped>& i) { return std::string(i.param.name); });
 

@@ -19,9 +19,11 @@
 #include "panel/p_update.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
+#include "render/hl_scene.h"
 #include "tests/panel/support/panel_frames.h"
 #include "tests/panel/support/panel_window.h"
 #include "tests/support/reference_picture.h"
+#include "tests/support/rgb_png.h"
 
 namespace {
 
@@ -152,6 +154,33 @@ TEST_F(PathwayAirliner, FinalOverLandAndWaterWithTheRunwayAhead)
 	PWIN_frame();
 	EXPECT_LT(compare_pictures(after, PWIN_grab_slot(371, 80, 99)).share, 0.0005);
 	veh[0].ins_type[path] = 191;
+}
+
+// At night (22:56 on the same final, the cockpit's red flood on the panel) the display shows the
+// night outside: sky, ground and runway dark, not the day's blue sky and grey runway.
+TEST_F(PathwayAirliner, AtNightThePictureIsDark)
+{
+	ASSERT_GE(PWIN_slot_of(191), 0);
+	auto mean_light = [](const rgb_picture& p) {
+		double sum = 0;
+		for (unsigned char c : p.rgb) sum += c;
+		return sum / (double)p.rgb.size() / 255.0;
+	};
+	for (int i = 0; i < 3; i++) PWIN_frame();
+	const double day = mean_light(PWIN_grab_slot(191, 70, 76));
+	ren.cockpit_lite_on = 1;
+	ren.pan_brt = 0.75f;
+	for (int i = 0; i < 3; i++) {
+		r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.04f;  // the night's own light
+		SCN_flood_panel_light();
+		PWIN_frame();
+	}
+	rgb_picture night = PWIN_grab_slot(191, 70, 76);
+	if (const char* dir = std::getenv("VL_KEEP_PICTURES")) write_png(std::string(dir) + "/pathway_night.png", night);
+	ren.cockpit_lite_on = 0;
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+	EXPECT_GT(day, 0.3) << "by day the display is bright";
+	EXPECT_LT(mean_light(night), 0.06) << "at night the display is dark";
 }
 
 // Standing still, the display's picture is kept and put back; each change of what it is drawn

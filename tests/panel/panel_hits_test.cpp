@@ -4,6 +4,7 @@
 
 #include "framework/hl_math_fun.h"
 #include "panel/p_hits.h"
+#include "render/hl_scene.h"
 #include "tests/panel/support/gauge_fixture.h"
 
 namespace {
@@ -118,7 +119,34 @@ TEST_F(Hits, NightPictureIsGreenWithItsNoiseColour)
 	EXPECT_EQ(f.light[2], 0.0f);
 	f = build(191);
 	EXPECT_FALSE(f.is_nitevis) << "the pathway display has no night picture";
-	EXPECT_FLOAT_EQ(f.sky[0], 0.7f);
+}
+
+// The pathway display's sky, terrain and runways take the scene's light: by day as bright as the
+// instruments, by night dark (it showed a daylit runway under a blue sky at 23:00).
+TEST_F(Hits, PathwayPictureTakesTheScenesLight)
+{
+	struct { float light; float sky_blue; } cases[] = {{1.0f, 1.0f}, {0.6f, 0.6f}, {0.08f, 0.08f}, {1.4f, 1.0f}};
+	for (auto& c : cases) {
+		r_manual_lighting = g_manual_lighting = b_manual_lighting = c.light;
+		HITS_frame f = build(191);
+		EXPECT_FALSE(f.is_nitevis);
+		EXPECT_NEAR(f.sky[2], c.sky_blue, 0.02f) << c.light;
+		EXPECT_NEAR(f.sky[0], 0.7f * c.sky_blue, 0.02f) << c.light;
+		for (int k = 0; k < 3; k++) EXPECT_NEAR(f.light[k], c.sky_blue, 0.02f) << c.light;
+	}
+	// At night under the cockpit's flood, the panel drawn in its red: the world outside stays dark.
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.05f;
+	ren.cockpit_lite_on = 1;
+	ren.pan_brt = 0.75f;
+	SCN_flood_panel_light();
+	ASSERT_GT(r_manual_lighting, 0.5f);
+	HITS_frame f = build(191);
+	EXPECT_NEAR(f.sky[2], 0.05f, 0.01f);
+	EXPECT_NEAR(f.light[0], 0.05f, 0.01f);
+	// The light set again after the panel is the scene's own, whatever the flood was.
+	r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+	ren.cockpit_lite_on = 0;
+	EXPECT_NEAR(build(191).sky[2], 1.0f, 0.02f);
 }
 
 TEST_F(Hits, CellWithOneWaterCornerOnlyInTheWaterPass)

@@ -114,6 +114,36 @@ TEST_F(Tapes, DrumPositionsCarryAndZeroAsTen)
 	EXPECT_TRUE(quads.empty());
 }
 
+// A value caught mid-roll when the flight's clock stops (the flight paused, the replay stopped
+// or wound to an end) holds there: its drums stand on whole digits at once, as the head-up
+// display's speed drums draw them. While the replay plays, the clock runs and the drum rolls.
+TEST_F(Tapes, ClockStoppedMidRollStandsOnWholeDigits)
+{
+	ins_type = 300;
+	layer(1, 42, 224);
+	layer(3, 60, 20);
+	struct { int paused, replay; std::vector<float> want; } cases[] = {
+	    {1, 0, {1, 5, 2}}, {0, 5, {1, 5, 2}}, {0, 1, {1, 5, 2}}, {0, 9, {1, 5, 2}}, {0, 7, {1, 5, 1.5f}},
+	};
+	for (auto& c : cases) {
+		mnw.paused = 0, mnw.replay_mode = 0;
+		mnw.totl_time += 10.0f;
+		plot_solid_0_10_vert(24, 0, 151.3f, 3, -1, -1, 1);  // flying: the speed moves
+		mnw.totl_time += 0.05f;
+		plot_solid_0_10_vert(24, 0, 151.5f, 3, -1, -1, 1);
+		mnw.paused = c.paused, mnw.replay_mode = c.replay;
+		for (int frame = 0; frame < 3; frame++) {  // the clock no further on, frame after frame
+			quads.clear();
+			plot_solid_0_10_vert(24, 0, 151.5f, 3, -1, -1, 1);
+			std::vector<float> pos = drum_positions(quads, 224, 16);
+			ASSERT_EQ(pos.size(), c.want.size());
+			for (size_t i = 0; i < pos.size(); i++)
+				EXPECT_NEAR(pos[i], c.want[i], 1e-3f) << "paused " << c.paused << ", replay " << c.replay << ", drum " << i;
+		}
+	}
+	mnw.paused = 0, mnw.replay_mode = 0;
+}
+
 TEST_F(Tapes, AltimeterDrumGroupsByPlace)
 {
 	ins_type = 100;

@@ -820,9 +820,9 @@ TEST_F(Driver, TheFloodLightsThePanelAloneWindowsKeepTheirDayColours)
 	fill_tables(black, 0.02f, 0.02f);  // a dark night
 	frame();
 	ASSERT_EQ(ren.cockpit_lite_on, 1) << "at night the cockpit light is on";
-	EXPECT_FLOAT_EQ(panel_light[0], 0.8f);
-	EXPECT_FLOAT_EQ(panel_light[1], 0.2f);
-	EXPECT_FLOAT_EQ(panel_light[2], 0.2f);
+	EXPECT_FLOAT_EQ(panel_light[0], 1.0f);  // full red, green and blue 0.4 of the brightness
+	EXPECT_FLOAT_EQ(panel_light[1], 0.4f);
+	EXPECT_FLOAT_EQ(panel_light[2], 0.4f);
 	const float night[3] = {r_manual_lighting, g_manual_lighting, b_manual_lighting};
 	for (int c = 0; c < 3; c++) {
 		EXPECT_FLOAT_EQ(overlay_light[c], 0.02f) << "channel " << c << ": the overlay in the scene's light";

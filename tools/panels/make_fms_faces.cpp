@@ -137,7 +137,9 @@ void fms_head(const fms_keys& d, const unsigned char bezel[4], ART_canvas& base,
 	// down to the function keys.
 	float bottom = std::max(T + 22, d.fn_y[0][1]);
 	base.rect((int)(cx - 66), (int)(cy + bottom), (int)(cx + 66), (int)(cy + T + 76), F_BLACK);
-	if (cy + T + 80 + 7 < d.h) ART_text(base, (int)(cx - 33), (int)(cy + T + 80), "FLT PLAN", 1, F_GREY);
+	// The title in the keys' white: grey on the grey bezel it stood at 2.5:1 by day and 1.3:1
+	// under the night flood.
+	if (cy + T + 80 + 7 < d.h) ART_text(base, (int)(cx - 33), (int)(cy + T + 80), "FLT PLAN", 1, F_WHITE);
 	// Side keys: identifier rows, then the altitude row; a mark points at the field each selects.
 	for (int r = 0; r < 3; r++) {
 		const float* y = d.side_y[r];

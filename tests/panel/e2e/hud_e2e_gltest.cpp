@@ -29,7 +29,7 @@
 namespace {
 
 const char* kAirliner = "Aircraft:Reviv Azoro:B747-400:B747-400.acf";
-const char* kHudPictures[] = {"hud_forward", "hud_view"};
+const char* kHudPictures[] = {"hud_forward", "hud_view", "hud_night", "hud_replay"};
 const char* kReentryPictures[] = {"reentry_panel"};
 const int VK_U = 0x55;
 
@@ -138,6 +138,38 @@ void hud_in_child()
 	EXPECT_GT(n, 2000) << "the head-up display's symbols";
 	EXPECT_NEAR(x, hud.w * 0.5f, hud.w * 0.05f);
 	EXPECT_NEAR(y, hud.h * 0.5f, hud.h * 0.08f);
+
+	// 22:56 local on the same final, in the forward view: the pathway display in the
+	// windscreen's corner shows the night outside, as dark as the world round it.
+	const int path = CHILD_slot_of(191);
+	ASSERT_GE(path, 0) << "the airliner's pathway display";
+	auto display_light = [&](const rgb_picture& p) {
+		double sum = 0;
+		int cx = (int)veh[0].ins_x[path], cy = p.h - (int)veh[0].ins_y[path], k = 0;
+		for (int j = cy - 40; j <= cy + 40; j++)
+			for (int i = cx - 40; i <= cx + 40; i++)
+				for (int c = 0; c < 3; c++) sum += p.at(i, j)[c], k++;
+		return sum / k / 255.0;
+	};
+	const double day = display_light(forward);
+	ren.view_menu_TYPE = 1500;
+	mnw.paused = 0;
+	DS_solar_time(22.93f);
+	for (int f = 0; f < 40; f++) {
+		DS_put_aircraft(final);
+		DS_frames(1, 0.05f);
+	}
+	mnw.paused = 1;
+	CHILD_pass(2);
+	rgb_picture night = CHILD_frame_picture();
+	CHILD_keep(kHudPictures[2], night);
+	EXPECT_GT(day, 0.3) << "by day the display shows the day";
+	EXPECT_LT(display_light(night), 0.1) << "at night the display is dark";
+	// The replay bar over the HUD, in the night and at rest.
+	mnw.replay_mode = 5;
+	CHILD_pass(3);
+	CHILD_keep(kHudPictures[3], CHILD_frame_picture());
+	mnw.replay_mode = 0;
 }
 
 void reentry_in_child()
@@ -166,7 +198,7 @@ TEST(HudInTheSimulator, TheAirlinersHudOnAFinalAndTheHudViewByItsKey)
 	std::string dir = DS_make_installation("hud_final");
 	ASSERT_NO_FATAL_FAILURE(
 	    CHILD_run_chosen(dir, "HudInTheSimulator.TheAirlinersHudOnAFinalAndTheHudViewByItsKey", "the airliner"));
-	CHILD_copy_for_review(dir, kHudPictures, 2, "VL_HUD_SHOT");
+	CHILD_copy_for_review(dir, kHudPictures, 4, "VL_HUD_SHOT");
 	DS_remove_installation(dir);
 }
 
