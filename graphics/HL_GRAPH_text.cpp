@@ -197,7 +197,8 @@ static int unit_at(const string& s, size_t p)
 	else
 		while (e < s.size() && is_letter(s[e])) e++;
 	if (e == p) return 0;
-	if (e < s.size() && std::string(" .,;:!?)/\n\r").find(s[e]) == std::string::npos) return 0;
+	static const string closing = " .,;:!?)/\n\r";
+	if (e < s.size() && closing.find(s[e]) == string::npos) return 0;
 	for (const char* u : number_units)
 		if (s.compare(p, e - p, u) == 0 && std::char_traits<char>::length(u) == e - p) return 1;
 	return 0;

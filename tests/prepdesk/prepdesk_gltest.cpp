@@ -230,7 +230,8 @@ static void run_steps(int)
 	if (++g_step > 300) g_done = 1;
 }
 
-// Every frame of the screen and of its windows as a person reads it at 1x: the altitude field,
+// Every frame of the screen and of its windows as a person reads it at 1x (the briefing at
+// 1024 x 768 and, drawn 1.25 times larger, at 1280 x 1024): the altitude field,
 // the briefing's times ("0030 zulu"), cloud bases and altitudes in feet, hours enroute,
 // temperatures, winds and pressures read back from the pixels before each swap as printed,
 // point and sign included; no text over another or across a frame's edge. The windows: the

@@ -521,8 +521,9 @@ TEST_F(WingshaperScreen, TheAngleAxisIsNumberedClearOfTheOtherTexts)
 	ws.full_range = 0;
 }
 
-// Every frame of the screen as a person reads it at 1x: the fields' values ("Cl at zero
-// 0.2500", "Reynolds number 0.45 million"), the scale left of the plot ("2.000" down to
+// Every frame of the screen as a person reads it at 1x, at 1024 x 768 and drawn 1.25 times
+// larger at 1280 x 1024: the fields' values ("Cl at zero 0.2500", "Reynolds number 0.45
+// million"), the scale left of the plot ("2.000" down to
 // "-2.000", for the lift, the drag and the moment), the angles under the axis and the readouts
 // under the mouse, read back from the pixels before each swap as printed, point and sign
 // included; no text over another, across a tick, a grid line or a frame. The open dialog and
@@ -541,42 +542,42 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 	    {"full circle, drag", 1, 1, 997.0f, "2.000"},
 	};
 	for (const int size : {1024, 1280}) {
-	if (size == 1280) reopen(1280, 1024);
-	const std::string at = size == 1280 ? "at 1280 x 1024, " : "";
-	for (const auto& c : cases) {
-		LIVE_start(at + c.name + ": ");
-		ws.full_range = c.full_range;
-		scale_type = c.scale;
-		move(c.mouse_x, 300);
-		for (int i = 0; i < 3; i++) pass();
-		move(60, 568);  // off the plot and the fields: the read-out line stays, no help shows
-		LIVE_keep_next(std::string("wingshaper_") + std::to_string(c.full_range) + std::to_string(c.scale) +
-		               (size == 1280 ? "_1280" : ""));
-		for (int i = 0; i < 2; i++) pass();
-		LIVE_stop();
-		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
-		if (NR_ready()) {
-			EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
-		}
-		// The scale left of the plot runs from its top number down to the same with a minus,
-		// one place before the point.
-		GLR_text_record_start();
-		pass();
-		GLR_text_record_stop();
-		std::vector<std::string> scale;
-		for (const glr_text& t : GLR_texts())
-			if (t.charset == 101 && !t.cells.empty() && t.cells[0] < 370.0f && t.cells[0] > 330.0f) {
-				std::vector<std::pair<float, char>> shown;  // as it reads, left to right
-				for (size_t k = 0; k < t.text.size() && 4 * k < t.cells.size(); k++) shown.push_back({t.cells[4 * k], t.text[k]});
-				std::sort(shown.begin(), shown.end());
-				std::string n;
-				for (const auto& g : shown) n += g.second;
-				scale.push_back(n);
+		if (size == 1280) reopen(1280, 1024);
+		const std::string at = size == 1280 ? "at 1280 x 1024, " : "";
+		for (const auto& c : cases) {
+			LIVE_start(at + c.name + ": ");
+			ws.full_range = c.full_range;
+			scale_type = c.scale;
+			move(c.mouse_x, 300);
+			for (int i = 0; i < 3; i++) pass();
+			move(60, 568);  // off the plot and the fields: the read-out line stays, no help shows
+			LIVE_keep_next(std::string("wingshaper_") + std::to_string(c.full_range) + std::to_string(c.scale) +
+			               (size == 1280 ? "_1280" : ""));
+			for (int i = 0; i < 2; i++) pass();
+			LIVE_stop();
+			EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+			if (NR_ready()) {
+				EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
 			}
-		ASSERT_EQ(scale.size(), 40u) << c.name;
-		EXPECT_EQ(scale.front(), "-" + std::string(c.top)) << c.name;
-		EXPECT_EQ(scale.back(), c.top) << c.name;
-	}
+			// The scale left of the plot runs from its top number down to the same with a minus,
+			// one place before the point.
+			GLR_text_record_start();
+			pass();
+			GLR_text_record_stop();
+			std::vector<std::string> scale;
+			for (const glr_text& t : GLR_texts())
+				if (t.charset == 101 && !t.cells.empty() && t.cells[0] < 370.0f && t.cells[0] > 330.0f) {
+					std::vector<std::pair<float, char>> shown;  // as it reads, left to right
+					for (size_t k = 0; k < t.text.size() && 4 * k < t.cells.size(); k++) shown.push_back({t.cells[4 * k], t.text[k]});
+					std::sort(shown.begin(), shown.end());
+					std::string n;
+					for (const auto& g : shown) n += g.second;
+					scale.push_back(n);
+				}
+			ASSERT_EQ(scale.size(), 40u) << c.name;
+			EXPECT_EQ(scale.front(), "-" + std::string(c.top)) << c.name;
+			EXPECT_EQ(scale.back(), c.top) << c.name;
+		}
 	}
 	ws.full_range = 0;
 	scale_type = 0;

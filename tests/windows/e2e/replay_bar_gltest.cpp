@@ -1,4 +1,5 @@
-// The replay bar under the whole simulator, read as a person reads it at 1x: after a minute of
+// The replay bar under the whole simulator, read as a person reads it at 1x (at 1024 x 768 and,
+// drawn 1.25 times larger, at 1280 x 1024): after a minute of
 // flight the "Replay Mode" item of the menu bar puts the flight on the bar, and every frame is
 // read before its swap. The bar's clock (minutes, a colon, seconds to the hundredth: "00:58.12")
 // reads back from the pixels as printed, and no text of the bar lies over another, over its
