@@ -602,15 +602,16 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
 }
 
-// The screen is laid out for the window it has at each size the resolution window offers,
-// 1:1 or drawn larger, with or without room beside the 1024 units: every text stands wholly
+// The screen is laid out for the window it has at the sizes the resolution window takes (from
+// 1024 x 768 up; these are the common ones), 1:1 or drawn larger, with or without room beside
+// the 1024 units, the sizes beyond this display's checked by what the frame placed: every text stands wholly
 // on the screen ("min Cd" whole, the angle readout and the file name there), and the plot
 // reaches to 20 units of the screen's right edge and 38 of its top, no empty band beside it.
 TEST_F(WingshaperScreen, TheScreenIsLaidOutForTheWindowAtEverySize)
 {
 	const struct {
 		int w, h;
-	} sizes[] = {{1024, 768}, {1280, 1024}, {1152, 864}, {1280, 800}, {1280, 960}};
+	} sizes[] = {{1024, 768}, {1280, 1024}, {1152, 864}, {1280, 800}, {1280, 960}, {1600, 1200}, {1920, 1080}};
 	for (const auto& z : sizes) {
 		const std::string at = std::to_string(z.w) + " x " + std::to_string(z.h);
 		SCOPED_TRACE(at);
