@@ -604,9 +604,10 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 
 // The screen is laid out for the window it has at the sizes the resolution window takes (from
 // 1024 x 768 up; these are the common ones), 1:1 or drawn larger, with or without room beside
-// the 1024 units, the sizes beyond this display's checked by what the frame placed: every text stands wholly
-// on the screen ("min Cd" whole, the angle readout and the file name there), and the plot
-// reaches to 20 units of the screen's right edge and 38 of its top, no empty band beside it.
+// the 1024 units; sizes beyond this display are checked by what the frame placed. Every text
+// stands wholly on the screen ("min Cd" whole, the angle readout and the file name there), and
+// the plot reaches to 20 units of the screen's right edge and 38 of its top, no empty band
+// beside it.
 TEST_F(WingshaperScreen, TheScreenIsLaidOutForTheWindowAtEverySize)
 {
 	const struct {
