@@ -298,6 +298,7 @@ int BTN_label_lines(const string& text, int type, string* line1, string* line2)
 	for (size_t i = 0; i < drawn.size(); i++) {
 		char c = drawn[i];
 		if (c != ' ' && c != '-' && c != '/') continue;
+		if (!OGL_may_break_after(drawn, i)) continue;  // a sign, a figure or a unit stays with its number
 		float d = std::fabs((float)i - half);
 		if (best < 0 || d < best_d) {
 			best = (long)i;

@@ -145,6 +145,10 @@ void OGL_char(float x, float y, float s_pix, float t_pix, float ds_pix, float dt
 // Where OGL_string puts each character (origin included); returns the count.
 int OGL_string_layout(float x, float y, const string& input, float dx, int charset, int pitch,
                       ogl_glyph* out, int max_out);
+// Whether a wrapped text's line may end after the character at p (the text's end included):
+// after a blank, a dash, a slash or a colon, never between a sign and its digits, inside a time
+// or a pair of figures, or between a number and its unit.
+int OGL_may_break_after(const string& s, size_t p);
 // Draws a string with its lower-left at (x, y), wrapped at dx units (9999 for none).
 void OGL_string(int color, float x, float y, const string& input, float dx, int charset);
 // Draws a font-100 string centred on x over a nearly opaque dark box.

@@ -177,6 +177,62 @@ static int is_break(char c)
 	return c == 0 || c == ' ' || c == '-' || c == '/' || c == ':';
 }
 
+static int is_digit(char c) { return c >= '0' && c <= '9'; }
+static int is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The units a number may carry in the programs' texts: a line never parts them from it.
+static const char* const number_units[] = {
+    "C",   "F",    "K",     "kt",   "kts", "knots", "ft",  "feet",  "m",   "km",    "nm",
+    "NM",  "sm",   "mi",    "mile", "miles", "mb",  "hPa", "inHg",  "in",  "lb",    "lbs",
+    "kg",  "gal",  "deg",   "degrees", "mph", "fpm", "psi", "rpm",  "hours", "hrs", "hr",
+    "min", "sec",  "s",     "zulu", "Z",   "%",     "Hz",  "kHz",   "MHz", "hp",    "V",
+    "W",   "G",    "million"};
+
+// Whether the word at p (letters, or a per cent sign) is a unit standing alone: followed by a
+// blank, the text's end or a closing mark.
+static int unit_at(const string& s, size_t p)
+{
+	size_t e = p;
+	if (e < s.size() && s[e] == '%') e++;
+	else
+		while (e < s.size() && is_letter(s[e])) e++;
+	if (e == p) return 0;
+	static const string closing = " .,;:!?)/\n\r";
+	if (e < s.size() && closing.find(s[e]) == string::npos) return 0;
+	for (const char* u : number_units)
+		if (s.compare(p, e - p, u) == 0 && std::char_traits<char>::length(u) == e - p) return 1;
+	return 0;
+}
+
+// Whether the word ending just before p is a number: digits, a point or a comma between them,
+// a sign before them.
+static int number_before(const string& s, size_t p)
+{
+	if (p == 0 || !is_digit(s[p - 1])) return 0;
+	size_t b = p;
+	while (b > 0 && (is_digit(s[b - 1]) || s[b - 1] == '.' || s[b - 1] == ',')) b--;
+	if (b > 0 && (s[b - 1] == '-' || s[b - 1] == '+')) b--;
+	return b == 0 || s[b - 1] == ' ' || s[b - 1] == '(' || s[b - 1] == '\n' || s[b - 1] == '/';
+}
+
+// A line ends after a blank, a dash, a slash or a colon, but never inside a number: not after
+// a sign that leads digits ("-5"), not within a time or a pair of figures ("12:30", "270/15"),
+// and not between a number and its unit ("15 C", "4500 feet").
+int OGL_may_break_after(const string& s, size_t p)
+{
+	const char c = p < s.size() ? s[p] : 0;
+	if (!is_break(c)) return 0;
+	if (c == 0) return 1;
+	const char before = p > 0 ? s[p - 1] : 0, after = p + 1 < s.size() ? s[p + 1] : 0;
+	const char after2 = p + 2 < s.size() ? s[p + 2] : 0;
+	if (c == '-' && !is_letter(before) && !is_digit(before) && before != ')' &&
+	    (is_digit(after) || (after == '.' && is_digit(after2))))
+		return 0;
+	if ((c == ':' || c == '/') && is_digit(before) && is_digit(after)) return 0;
+	if (c == ' ' && number_before(s, p) && unit_at(s, p + 1)) return 0;
+	return 1;
+}
+
 int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int charset,
                       int pitch, ogl_glyph* out, int max_out)
 {
@@ -199,9 +255,13 @@ int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int
 		}
 		if (charset == 103) p++;
 		if (wrap) {
+			// The two-byte sheet's texts keep the plain breaks: their bytes are no digits.
+			auto breaks = [&](size_t q) {
+				return charset == 103 ? is_break(at(q)) : OGL_may_break_after(input, q);
+			};
 			float x_eow = x;
-			for (size_t q = p + 1; !is_break(at(q)); q++) x_eow += 6.0f;
-			if (is_break(at(p)) && x1 + dx < x_eow) {
+			for (size_t q = p + 1; !breaks(q); q++) x_eow += 6.0f;
+			if (breaks(p) && x1 + dx < x_eow) {
 				x = x1;
 				y -= 10.0f;
 			}

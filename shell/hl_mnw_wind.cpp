@@ -144,6 +144,17 @@ void MACIBM_startwind(int window, std::string reason)
 	mnw.win_y = (float)intround((768.0f - mnw.win_dy) * 0.5f);
 	if (sim && mnw.win_x <= 0.0f) mnw.win_x = 0.0f;
 	if (mnw.win_y <= 0.0f) mnw.win_y = 0.0f;
+	// A companion program's window of the display's size is the part of the interface the
+	// screen shows, whole units inside its edges: at 1280 x 1024 that is 1024 x 819 units, at
+	// 1600 x 900 it runs from -170 to 1194. Counted in pixels it would stand off the screen.
+	const win_row* r = window_row(window);
+	if (!sim && (!r || r->dx <= 0)) {
+		// A hundredth of a unit's leeway keeps an edge the division leaves a hair short whole.
+		mnw.win_x = std::ceil(mnw.x1_pix - 0.01f);
+		mnw.win_y = std::ceil(mnw.y1_pix - 0.01f);
+		mnw.win_dx = std::floor(mnw.x2_pix + 0.01f) - mnw.win_x;
+		mnw.win_dy = std::floor(mnw.y2_pix + 0.01f) - mnw.win_y;
+	}
 
 	mnw.now_dragging = 0;
 	mnw.mouse_clicked = 0;

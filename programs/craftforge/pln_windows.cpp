@@ -445,7 +445,10 @@ static void CF_element_table(int part, float t)
 		BTN_flt(x, t - 40, &v.incidence[part][e], 3, 1, 1, col(T(110), e == 0, 0));
 		for (int r = 0; r < 16; r++) {
 			int* flag = &(v.*el_rows[r].flags)[part][e];
-			if (!BTN_bool(x - 5, t - 70 - 20 * r, flag, col(T(el_rows[r].text), e == 0, 0), 0)) continue;
+			// The rows stand 20 apart: a label on two lines would meet the next row's, so each
+			// stays on one line (the leading '-'), running left into the panel's free margin.
+			const string label = e == 0 ? "-" + col(T(el_rows[r].text), 1, 0) : string();
+			if (!BTN_bool(x - 5, t - 70 - 20 * r, flag, label, 0)) continue;
 			// An element is either an aileron or a flap.
 			if (r == 0 || r == 1) v.flap[part][e] = 0;
 			if (r == 7) v.ail1[part][e] = v.ail2[part][e] = 0;

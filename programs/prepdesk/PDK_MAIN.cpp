@@ -256,6 +256,8 @@ static void airport_list(int k, float x, int* sel, int* hil, char* parked)
 	}
 	pd::entry_field[k] = mnw.entry_field;
 	if (pd::e == k) std::memcpy(parked, g_cs_input, sizeof pd::dep_str_entry);
+	// The list's caption over its frame, in line with its names.
+	OGL_string(40, x + 20.0f, 565.0f + 110.0f + 6.0f, stl.text[3 + k], 9999.0f, 100);
 }
 
 void APPLICATION_update()

@@ -119,8 +119,10 @@ void setup_for_mode(int mode)
 	// brush sizes and the position readout, clear of the map's frame.
 	const int tab = terraforge::stg.mainW_tab;
 	mnw.map_y1_pix = tab == 3 ? 231.0f : (tab == 4 ? 25.0f : WRL_UNDER_MAP_Y1);
-	mnw.map_x2_pix = (float)mnw.x_res_now - 15.0f;
-	mnw.map_y2_pix = (float)mnw.y_res_now - 67.0f;
+	// The map reaches to 15 units of the screen's right edge and 67 of its top, counted in the
+	// interface units the screen shows (fewer than its pixels when it is drawn larger).
+	mnw.map_x2_pix = std::floor(mnw.x2_pix + 0.01f) - 15.0f;
+	mnw.map_y2_pix = std::floor(mnw.y2_pix + 0.01f) - 67.0f;
 	MACIBM_startwind(0, "APPLICATION_handlemenu");
 }
 

@@ -90,6 +90,8 @@ float AFL_value_y(float value);
 // The table entry (truncated) and the angle under a read-out line at screen x.
 int AFL_scan_entry(float x, int full_range);
 float AFL_scan_angle(float x, int full_range);
+// Sets the plot's right and top edges for the open window's size (every frame).
+void AFL_fit_plot();
 // Holds the drag minimums and the stall angles within their bounds (every frame).
 void AFL_hold_limits(airfoil_struct* f);
 // The 27 fields of the screen; returns 1 when a field was stepped this frame (and sets

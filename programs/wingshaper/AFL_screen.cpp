@@ -16,6 +16,7 @@
 
 // The plot rectangle; the full-range plot gives the 160 whole-degree entries on each side 4/9
 // of the width and the 400 tenth-degree entries in the middle 1/9, so it is linear in angle.
+// Its right and top edges follow the window (AFL_fit_plot): these are a 1024 x 768 window's.
 float screen_x1 = 370.0f, screen_y1 = 20.0f, screen_x2 = 1004.0f, screen_y2 = 730.0f;
 float screen_x_n160 = 370.0f + (1004.0f - 370.0f) * 4.0f / 9.0f;
 float screen_x_p160 = 1004.0f - (1004.0f - 370.0f) * 4.0f / 9.0f;
@@ -223,14 +224,43 @@ static void AFL_curve(const float* table, float scale, int colour, int e1, int e
 	glEnd();
 }
 
+// A readout's name ends 10 units left of its number (4 left of a minus sign); its unit stands 4
+// units after the number's last cell.
+static void AFL_named_number(int colour, float x, float y, float value, int dig, int dec, int label)
+{
+	// The text is "name|unit{help"; the help has no place here.
+	string name = AFL_label(label), unit;
+	name = name.substr(0, name.find('{'));
+	const size_t bar = name.find('|');
+	if (bar != string::npos) unit = name.substr(bar + 1), name.resize(bar);
+	OGL_string(colour, x - 10.0f - str_dx(name), y + 1.0f, name, 9999.0f, 100);
+	OGL_number(colour, x, y, value, dig, dec, 101);
+	// The digits after a point stand 3 units further right.
+	const float end = x + 6.0f * (float)dig + (dec > 0 ? 3.0f : 0.0f);
+	if (!unit.empty()) OGL_string(colour, end + 4.0f, y + 1.0f, unit, 9999.0f, 100);
+}
+
+// The values under the read-out line: the angle of attack with the file's name under it on
+// the left, the lift, drag and moment coefficients in the curves' colours on the right.
 static void AFL_readout(const airfoil_struct* f)
 {
 	const int k = AFL_scan_entry(scan_x, wingshaper::stg.full_range);
-	OGL_number(COL_TEXT, 20.0f, 55.0f, AFL_scan_angle(scan_x, wingshaper::stg.full_range), 5, 2, 101);
-	OGL_string(COL_TEXT, 20.0f, 35.0f, wingshaper::stg.C_file, 9999.0f, 100);
-	OGL_number(COL_LIFT, 270.0f, 55.0f, f->cl[0][0][k], 5, 4, 101);
-	OGL_number(COL_DRAG, 270.0f, 45.0f, f->cd[0][0][k], 5, 4, 101);
-	OGL_number(COL_MOMENT, 270.0f, 35.0f, f->cm[0][0][k], 5, 4, 101);
+	AFL_named_number(COL_TEXT, 60.0f, 55.0f, AFL_scan_angle(scan_x, wingshaper::stg.full_range), 5, 2, 27);
+	OGL_string(COL_TEXT, 20.0f, 33.0f, wingshaper::stg.C_file, 9999.0f, 100);
+	AFL_named_number(COL_LIFT, 262.0f, 57.0f, f->cl[0][0][k], 5, 4, 28);
+	AFL_named_number(COL_DRAG, 262.0f, 43.0f, f->cd[0][0][k], 5, 4, 29);
+	AFL_named_number(COL_MOMENT, 262.0f, 29.0f, f->cm[0][0][k], 5, 4, 30);
+}
+
+// The plot fills the window right of the fields: 20 units from its right edge, 38 from its top
+// (the window's title bar and the scale's top number above the plot).
+void AFL_fit_plot()
+{
+	screen_x2 = mnw.win_dx - 20.0f;
+	screen_y2 = mnw.win_dy - 38.0f;
+	screen_x_n160 = screen_x1 + (screen_x2 - screen_x1) * 4.0f / 9.0f;
+	screen_x_p160 = screen_x2 - (screen_x2 - screen_x1) * 4.0f / 9.0f;
+	scan_x = AFL_hold(scan_x, screen_x1, screen_x2);
 }
 
 void APPLICATION_update()
@@ -241,6 +271,7 @@ void APPLICATION_update()
 	cds = wingshaper::stg.full_range ? 0.5f : 50.0f;
 	cms = 1.0f;
 
+	AFL_fit_plot();
 	OGL_plot_background();
 	BTN_fillwin(0, 19);
 	BTN_frame2(15, 10.0f, screen_y1 - 10.0f, screen_x1 - 64.0f, 66.0f, "");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,6 +32,7 @@
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
 #include "tests/support/frame_end.h"
+#include "tests/support/live_screen.h"
 #include "tests/support/number_reader.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/text_layout.h"
@@ -104,6 +106,7 @@ class CraftforgeLayout : public ::testing::Test {
 protected:
 	fs::path dir;
 	std::vector<std::string> problems;
+	int res_w = 1024, res_h = 768;  // the display's size
 	void SetUp() override
 	{
 		app_kind = APP_CRAFTFORGE;
@@ -123,7 +126,7 @@ protected:
 		fs::copy_file(cf_shipped_trainer(), trainer);
 		std::memset((void*)&mnw, 0, sizeof(mnw));
 		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_set_geometry(&mnw, res_w, res_h);
 		MNW_reset_loop();
 		fake_now = 100.0;
 		MNW_set_clock(fake_clock);
@@ -131,13 +134,13 @@ protected:
 			mnw.menu_prnt[m] = -1;
 			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
 		}
-		ASSERT_NE(SYS_CreateGLWindow("craftforge layout test", 1024, 768, 32), nullptr);
+		ASSERT_NE(SYS_CreateGLWindow("craftforge layout test", res_w, res_h, 32), nullptr);
 		OGL_reset_bind_cache();
 		OGL_init_colors();
 		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
-		FE_keep_frames();
+		FE_keep_frames(res_w, res_h);
 		g_OGL_inited = 1;
 		g_done = 0;
 		std::memset((void*)&cs, 0, sizeof cs);
@@ -154,6 +157,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		LIVE_stop();  // a reading a failed check left on
 		UNDO_PurgeUndo();
 		FE_stop();
 		MNW_set_clock(nullptr);
@@ -194,10 +198,22 @@ protected:
 			for (const glr_text& t : GLR_texts()) signed_shown += NR_is_number(t) && t.text[0] == '-';
 		});
 	}
-	// The main screen and every window, each of its tabs and views, checked once.
-	void check_every_window()
+	// The main screen and every window, each of its tabs and views, checked once: by
+	// check_frame, or with `live` by the live reading, its findings led by `at` and the
+	// window's name.
+	void check_every_window(bool live = false, const std::string& at = "")
 	{
-		check_frame(0, 0);
+		auto check = [&](int window, int tab) {
+			if (!live) return check_frame(window, tab);
+			LIVE_keep_next("cf_live_" + std::to_string(window) + "_" + std::to_string(tab) +
+			               (res_w == 1024 ? "" : "_" + std::to_string(res_w)));
+			pass();
+		};
+		auto where = [&](int window, int tab) {
+			if (live) LIVE_where(at + "window " + std::to_string(window) + " tab " + std::to_string(tab) + ": ");
+		};
+		where(0, 0);
+		check(0, 0);
 		for (int window = 600; window <= 908; window++) {
 			if (window == 621) window = 900;
 			int texts[8];
@@ -215,9 +231,10 @@ protected:
 					glo_ins_sel.clear();
 					for (int s = 0; s < 300 && glo_ins_sel.empty(); s++)
 						if (veh[0].ins_type[s] != -1) glo_ins_sel.insert(s);
+					where(window, t * 10 + view);
 					APPLICATION_handlemenu(window);
 					pass();
-					check_frame(window, t * 10 + view);
+					check(window, t * 10 + view);
 				}
 			}
 		}
@@ -413,4 +430,66 @@ TEST_F(CraftforgeLayout, ElementColumnsStayInsideTheirPanel)
 			}
 	MACIBM_startwind(0, "test");
 	EXPECT_TRUE(problems.empty()) << report();
+}
+
+// The elements list's rows stand 20 apart: each row's name is one line beside its row's box, so
+// that a clear gap parts it from its neighbours' ("aileron 1 twist" whole, not "aileron" over
+// "1 twist" stacked against the next row's name).
+TEST_F(CraftforgeLayout, EachElementRowNameIsOneLineBesideItsRow)
+{
+	cs.wingW_tab = 0;
+	const int part = CF_wing_part(607, 0);
+	veh[0].part_eq[part] = 1;
+	veh[0].els[part] = 4;
+	APPLICATION_handlemenu(607);
+	pass();
+	GLR_text_record_start();
+	pass();
+	GLR_text_record_stop();
+	const int names[16] = {113, 114, 115, 392, 119, 117, 118, 111, 112, 116, 335, 147, 142, 143, 336, 296};
+	float row_y = 0.0f;
+	for (int r = 0; r < 16; r++) {
+		std::string name = stl.text[names[r]].substr(0, stl.text[names[r]].find_first_of("|{"));
+		name.erase(name.find_last_not_of(' ') + 1);
+		const glr_text* found = nullptr;
+		for (const glr_text& t : GLR_texts())
+			if (t.text == name) found = &t;
+		ASSERT_NE(found, nullptr) << "\"" << name << "\" drawn whole";
+		for (size_t k = 1; 4 * k < found->cells.size(); k++)
+			EXPECT_EQ(found->cells[4 * k + 1], found->cells[1]) << name << " on one line";
+		if (r > 0) EXPECT_EQ(row_y - found->cells[1], 20.0f) << name << " 20 below the row above";
+		row_y = found->cells[1];
+	}
+	MACIBM_startwind(0, "test");
+}
+
+// Every window and tab read frame by frame as a person sees it, each frame before its swap, at
+// 1024 x 768 and drawn 1.25 times larger at 1280 x 1024: no text over another, across a
+// panel's or a button's edge, and every number, those standing as words among a label's
+// (the elements list's "incidence" columns, a weight's "lb") included, reads as printed.
+class CraftforgeLarge : public CraftforgeLayout {
+protected:
+	CraftforgeLarge() { res_w = 1280, res_h = 1024; }
+};
+
+void read_every_window_live(const std::function<void()>& run)
+{
+	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	LIVE_start("");
+	run();
+	LIVE_stop();
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_problems().size() << " findings:\n" << LIVE_report();
+	if (NR_ready()) {
+		EXPECT_GT(LIVE_numbers_read(), 900) << "the windows' numbers were read";
+	}
+}
+
+TEST_F(CraftforgeLayout, EveryWindowReadsAsPrintedFrameByFrame)
+{
+	read_every_window_live([this] { check_every_window(true); });
+}
+
+TEST_F(CraftforgeLarge, EveryWindowReadsAsPrintedFrameByFrame)
+{
+	read_every_window_live([this] { check_every_window(true, "at 1280 x 1024, "); });
 }

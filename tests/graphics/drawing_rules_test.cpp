@@ -195,6 +195,53 @@ TEST(TextLayout, WrapsAfterABreakWhenTheNextWordWouldPassTheWidth)
 	EXPECT_EQ(g.back().y, -2);
 }
 
+// The lines a wrapped text falls into, each without its trailing blanks.
+std::vector<std::string> wrapped_lines(const std::string& s, float dx)
+{
+	std::vector<std::string> lines;
+	float y = 1e9f;
+	for (const ogl_glyph& g : layout(0, 0, s, dx, 101, 6)) {
+		if (g.y != y) lines.emplace_back(), y = g.y;
+		lines.back() += (char)g.code;
+	}
+	for (std::string& l : lines) l.erase(l.find_last_not_of(' ') + 1);
+	return lines;
+}
+
+// Cells of 6 units: a line of dx units holds dx / 6 characters. A line never ends between a
+// sign and its digits, inside a time or a pair of figures, or between a number and its unit;
+// it still ends after a blank or a word's dash anywhere else.
+TEST(TextLayout, WrappingKeepsANumberWithItsSignAndItsUnit)
+{
+	mnw.win_x = mnw.win_y = 0;
+	const struct {
+		const char* text;
+		int chars;  // the line's width in characters
+		std::vector<std::string> lines;
+	} cases[] = {
+	    {"Temperature 15 C, dewpoint -5 C.", 28, {"Temperature 15 C, dewpoint", "-5 C."}},
+	    {"Temperature 15 C", 15, {"Temperature", "15 C"}},
+	    {"Temperature -12 C", 14, {"Temperature", "-12 C"}},
+	    {"Temperature -12 C", 16, {"Temperature", "-12 C"}},
+	    {"estimating 1.4 hours enroute", 14, {"estimating", "1.4 hours", "enroute"}},
+	    {"at 4500 feet, and", 9, {"at", "4500 feet,", "and"}},
+	    {"visibility 10 miles in haze.", 13, {"visibility", "10 miles in", "haze."}},
+	    {"departure at 12:30 zulu", 15, {"departure at", "12:30 zulu"}},
+	    {"Wind 270/15 kt", 10, {"Wind", "270/15 kt"}},
+	    {"trim 50 %", 8, {"trim", "50 %"}},
+	    // Breaks that stay: after a word's dash, after a number the next word is no unit of,
+	    // after a dash between two numbers.
+	    {"visibility about a half-mile", 24, {"visibility about a half-", "mile"}},
+	    {"Wind 270 at 15", 9, {"Wind 270", "at 15"}},
+	    {"steps 10-20 ok", 9, {"steps 10-", "20 ok"}},
+	    {"north/south", 7, {"north/", "south"}},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.text);
+		EXPECT_EQ(wrapped_lines(c.text, 6.0f * (float)c.chars), c.lines);
+	}
+}
+
 struct number_case {
 	float value;
 	int dig, dec;

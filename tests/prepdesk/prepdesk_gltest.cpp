@@ -80,6 +80,16 @@ protected:
 		ASSERT_TRUE(APPWIN_show_first_frame());
 		pass();
 	}
+	// The window opened again at w x h, its first frame drawn.
+	void reopen(int w, int h)
+	{
+		APPWIN_close();
+		pd_record_alerts();
+		ASSERT_TRUE(APPWIN_open("prepdesk test", w, h));
+		ASSERT_TRUE(APPWIN_load_interface());
+		ASSERT_TRUE(APPWIN_show_first_frame());
+		pass();
+	}
 	void TearDown() override
 	{
 		LIVE_stop();
@@ -241,7 +251,8 @@ static void run_steps(int)
 	if (++g_step > 300) g_done = 1;
 }
 
-// Every frame of the screen and of its windows as a person reads it at 1x: the altitude field,
+// Every frame of the screen and of its windows as a person reads it at 1x (the briefing at
+// 1024 x 768 and, drawn 1.25 times larger, at 1280 x 1024): the altitude field,
 // the briefing's times ("0030 zulu"), cloud bases and altitudes in feet, hours enroute,
 // temperatures, winds and pressures read back from the pixels before each swap as printed,
 // point and sign included; no text over another or across a frame's edge. The windows: the
@@ -253,21 +264,25 @@ TEST_F(PrepdeskScreen, EveryNumberOfTheScreenAndItsWindowsReadsAsPrinted)
 	pd::stg.arr_sel = kpsp;
 	pass();
 	const float altitudes[] = {5000.0f, 500.0f, 12500.0f, 99999.0f};
-	for (float alt : altitudes) {
-		const std::string where = "the briefing at " + std::to_string((int)alt) + " feet: ";
-		SCOPED_TRACE(where);
-		pd::stg.alt = alt;
-		LIVE_start(where);
-		click(830, 550);  // Brief
-		ASSERT_NE(pd::req.find(std::to_string((int)alt) + " feet"), std::string::npos) << pd::req;
-		LIVE_keep_next("prepdesk_" + std::to_string((int)alt));
-		pass();
-		LIVE_stop();
-		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
-		// The altitude field and, in the briefing, at least the departure time, the altitude,
-		// the hours enroute and each paragraph's temperature, dewpoint and pressure.
-		if (NR_ready()) {
-			EXPECT_GE(LIVE_numbers_read(), 4 * 12) << "the briefing's numbers were read";
+	for (const int size : {1024, 1280}) {
+		if (size == 1280) reopen(1280, 1024);
+		for (float alt : altitudes) {
+			const std::string where = std::string(size == 1280 ? "at 1280 x 1024, " : "") + "the briefing at " +
+			                          std::to_string((int)alt) + " feet: ";
+			SCOPED_TRACE(where);
+			pd::stg.alt = alt;
+			LIVE_start(where);
+			click(830, 550);  // Brief
+			ASSERT_NE(pd::req.find(std::to_string((int)alt) + " feet"), std::string::npos) << pd::req;
+			LIVE_keep_next("prepdesk_" + std::to_string((int)alt) + (size == 1280 ? "_1280" : ""));
+			pass();
+			LIVE_stop();
+			EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+			// The altitude field and, in the briefing, at least the departure time, the altitude,
+			// the hours enroute and each paragraph's temperature, dewpoint and pressure.
+			if (NR_ready()) {
+				EXPECT_GE(LIVE_numbers_read(), 4 * 12) << "the briefing's numbers were read";
+			}
 		}
 	}
 
@@ -312,4 +327,27 @@ TEST_F(PrepdeskScreen, EveryNumberOfTheScreenAndItsWindowsReadsAsPrinted)
 	EXPECT_STREQ(veh[0].name, "untitled.acf");
 	EXPECT_TRUE(pd_alerts.empty()) << pd_alerts[0].lines[0];
 	BTN_file_dialog = nullptr;
+}
+
+// Each airport list carries its caption over its frame, in line with its names: "departure
+// airport" over the left list, "destination airport" over the right one.
+TEST_F(PrepdeskScreen, EachAirportListHasItsCaption)
+{
+	GLR_text_record_start();
+	pass();
+	GLR_text_record_stop();
+	const struct {
+		const char* caption;
+		float list_x;
+	} lists[] = {{"departure airport", 10.0f}, {"destination airport", 350.0f}};
+	for (const auto& l : lists) {
+		const glr_text* found = nullptr;
+		for (const glr_text& t : GLR_texts())
+			if (t.text == l.caption) found = &t;
+		ASSERT_NE(found, nullptr) << l.caption;
+		// Over the list's frame (its top at 675), under the aircraft's and altitude's fields.
+		EXPECT_NEAR(found->cells[0], l.list_x + 20.0f, 1.0f) << l.caption;
+		EXPECT_GT(found->cells[1], 675.0f) << l.caption;
+		EXPECT_LT(found->cells[1] + found->cells[3], 700.0f) << l.caption;
+	}
 }

@@ -515,6 +515,43 @@ TEST_F(Shell, AWindowWithoutARowTakesTheDisplaySizeAndIsNeverOffTheLeftEdge)
 	EXPECT_EQ(mnw.win_y, 0.0f);
 }
 
+// A companion program's own screen is the interface area the display shows, in whole units:
+// drawn larger than 1:1 it is fewer units than pixels, with room beside the 1024 units it
+// starts left of 0. Its windows of a fixed size keep their size.
+TEST_F(Shell, ACompanionScreenIsTheInterfaceAreaTheDisplayShows)
+{
+	const struct {
+		int w, h;
+		float x, y, dx, dy;
+	} cases[] = {
+	    {1024, 768, 0, 0, 1024, 768},       // 1:1
+	    {1280, 1024, 0, 0, 1024, 819},      // 1.25 times, 51.2 units more height
+	    {1280, 800, -102, 0, 1228, 768},    // 1.04 times, 102.4 units each side
+	    {1600, 900, -170, 0, 1364, 768},    // 1.17 times, 170.7 units each side
+	};
+	for (int kind : {APP_WINGSHAPER, APP_PREPDESK, APP_TERRAFORGE}) {
+		app_kind = kind;
+		for (const auto& c : cases) {
+			SCOPED_TRACE(std::to_string(kind) + ": " + std::to_string(c.w) + " x " + std::to_string(c.h));
+			MNW_set_geometry(&mnw, c.w, c.h);
+			MACIBM_startwind(0, "test");
+			EXPECT_EQ(mnw.win_x, c.x);
+			EXPECT_EQ(mnw.win_y, c.y);
+			EXPECT_EQ(mnw.win_dx, c.dx);
+			EXPECT_EQ(mnw.win_dy, c.dy);
+			MACIBM_startwind(996, "test");
+			EXPECT_EQ(mnw.win_dx, 400.0f);
+			EXPECT_EQ(mnw.win_dy, 220.0f);
+		}
+	}
+	// The panel editor's window takes the display's size in the same way.
+	app_kind = APP_CRAFTFORGE;
+	MNW_set_geometry(&mnw, 1280, 1024);
+	MACIBM_startwind(602, "test");
+	EXPECT_EQ(mnw.win_dx, 1024.0f);
+	EXPECT_EQ(mnw.win_dy, 819.0f);
+}
+
 TEST_F(Shell, CompanionProgramsHaveOnlyTheDialogRows)
 {
 	app_kind = APP_WINGSHAPER;

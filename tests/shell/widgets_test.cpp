@@ -92,6 +92,31 @@ TEST(WidgetLabels, LongLabelsBreakAtTheSeparatorNearestTheMiddle)
 	EXPECT_EQ(l1, "Extralongwords ");
 }
 
+// A two-line label breaks at the separator nearest the middle that parts no number: never
+// between a sign and its digits, inside a pair of figures or between a number and its unit.
+TEST(WidgetLabels, ALabelBreakKeepsANumberWithItsSignAndUnit)
+{
+	const struct {
+		const char* text;
+		const char* l1;
+		const char* l2;
+	} cases[] = {
+	    {"ranges -12345 up", "ranges", "-12345 up"},      // not "ranges " / "12345 up", the sign lost
+	    {"trim -15 deg now", "trim", "-15 deg now"},      // not "trim -15" / "deg now"
+	    {"speed 250 kts max", "speed", "250 kts max"},
+	    {"stall 15 deg up", "stall", "15 deg up"},
+	    {"wind 270/15 kt gusts", "wind 270/15 kt", "gusts"},
+	    {"flaps at 30 deg down", "flaps at", "30 deg down"},
+	    {"speed at 10 deg of attack", "speed at 10 deg", "of attack"},
+	};
+	for (const auto& c : cases) {
+		string l1, l2;
+		EXPECT_EQ(BTN_label_lines(c.text, 0, &l1, &l2), 1) << c.text;
+		EXPECT_EQ(l1, c.l1) << c.text;
+		EXPECT_EQ(l2, c.l2) << c.text;
+	}
+}
+
 // ---------------------------------------------------------------- number fields
 
 TEST(DigitFields, LargestValueFollowsDigitsAndDecimals)

@@ -15,18 +15,18 @@
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
 
-bool APPWIN_open(const char* title)
+bool APPWIN_open(const char* title, int w, int h)
 {
 	std::memset((void*)&mnw, 0, sizeof(mnw));
 	MNW_set_startup_values(&mnw);
-	MNW_set_geometry(&mnw, 1024, 768);
+	MNW_set_geometry(&mnw, w, h);
 	MNW_reset_loop();
 	// No menu is placed yet: a click must not land on one left by the last test.
 	for (int m = 0; m < MENU_MAX; m++) {
 		mnw.menu_prnt[m] = -1;
 		mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
 	}
-	void* window = SYS_CreateGLWindow(title, 1024, 768, 32);
+	void* window = SYS_CreateGLWindow(title, w, h, 32);
 	EXPECT_NE(window, nullptr) << "no window";
 	if (!window) return false;
 	OGL_init_colors();

@@ -86,6 +86,26 @@ std::string NR_read_box(const std::vector<unsigned char>& px, int w, int x0, int
 	return seen;
 }
 
+std::vector<unsigned char> NR_interface_pixels(const std::vector<unsigned char>& px, int* w, int* h)
+{
+	const float s = mnw.xy_scale;
+	if (!(s > 1.001f)) return px;
+	// Interface column i shows interface x = i - dx; its centre falls in window pixel
+	// floor((x + x_off + 0.5) * s), which holds that unit's texel and nothing else.
+	const int dx = (int)std::lround(mnw.x_off);
+	const int uw = (int)std::floor((float)*w / s), uh = (int)std::floor((float)*h / s);
+	std::vector<unsigned char> out((size_t)uw * uh * 4);
+	for (int j = 0; j < uh; j++) {
+		const int y = std::min(*h - 1, (int)std::floor(((float)j + 0.5f) * s));
+		for (int i = 0; i < uw; i++) {
+			const int x = std::min(*w - 1, std::max(0, (int)std::floor(((float)(i - dx) + mnw.x_off + 0.5f) * s)));
+			std::copy_n(&px[4 * ((size_t)y * *w + x)], 4, &out[4 * ((size_t)j * uw + i)]);
+		}
+	}
+	*w = uw, *h = uh;
+	return out;
+}
+
 bool NR_read_font(const std::string& sheet)
 {
 	GR_image atlas;
@@ -124,17 +144,14 @@ std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, 
 	if (read) *read = 0;
 	if (!NR_ready()) return out;
 	// Texts are placed in interface units; the window shows them x_off units in and xy_scale
-	// times their size. Only a screen at 1:1 is read as a person reads it at 1x.
-	if (std::fabs(mnw.xy_scale - 1.0f) > 0.001f) {
-		out.push_back(where + "the screen is drawn at " + std::to_string(mnw.xy_scale) + " times, not 1:1");
-		return out;
-	}
+	// times their size.
 	if (mnw.x_res_now > 0 && mnw.y_res_now > 0) w = mnw.x_res_now, h = mnw.y_res_now;
 	const int dx = (int)std::lround(mnw.x_off);
 	std::vector<unsigned char> px((size_t)w * h * 4);
 	glReadBuffer(GL_BACK);
 	glPixelStorei(GL_PACK_ALIGNMENT, 1);
 	glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+	px = NR_interface_pixels(px, &w, &h);
 	for (size_t i = 0; i < texts.size() && i < ink.size(); i++) {
 		const glr_text& t = texts[i];
 		if (!NR_is_number(t)) continue;
@@ -215,6 +232,7 @@ void NR_number_words(const std::vector<glr_text>& texts, std::vector<glr_text>* 
 }
 
 #else
+std::vector<unsigned char> NR_interface_pixels(const std::vector<unsigned char>& px, int*, int*) { return px; }
 bool NR_is_number(const glr_text&) { return false; }
 void NR_number_words(const std::vector<glr_text>&, std::vector<glr_text>* words, std::vector<std::vector<tl_box>>* word_ink)
 {

@@ -31,9 +31,17 @@ const int NR_WORD = 1100;
 void NR_number_words(const std::vector<glr_text>& texts, std::vector<glr_text>* words,
                      std::vector<std::vector<tl_box>>* word_ink);
 
+// The back buffer's pixels (RGBA, `*w` by `*h`, rows from the bottom) as the interface units
+// they show: on a screen drawn larger than 1:1 (xy_scale above 1, 1.25 at 1280 x 1024) each unit
+// is the window pixel that holds its centre, so a glyph drawn from the sheet with the nearest
+// texel comes back at its own size, as a person sees its shape at the larger size; `*w` and `*h`
+// become the units' count. At 1:1 the pixels are returned as they are.
+std::vector<unsigned char> NR_interface_pixels(const std::vector<unsigned char>& px, int* w, int* h);
+
 // One finding per number that does not read as printed, led by `where`. `ink` is each text's
 // shown ink (TL_ink_of less what the caller knows to be covered); a number partly hidden or
-// clipped is skipped. The back buffer's lower-left w x h pixels are read. `read` counts the
+// clipped is skipped. The back buffer's w x h pixels are read (the window's whole size when a
+// window is open), as interface units (NR_interface_pixels). `read` counts the
 // numbers read.
 std::vector<std::string> NR_number_problems(const std::vector<glr_text>& texts, const std::vector<std::vector<tl_box>>& ink,
                                             const std::string& where, int* read = nullptr, int w = 1024, int h = 768);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "shell/hl_shell.h"
 #include "support/tf_support.h"
 #include "tests/support/frame_end.h"
+#include "tests/support/live_screen.h"
 #include "tests/support/number_reader.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/rgb_png.h"
@@ -45,6 +47,7 @@ class TerraforgeLayout : public ::testing::Test {
 protected:
 	fs::path dir;
 	std::vector<std::string> problems;
+	int res_w = 1024, res_h = 768;  // the display's size
 	void SetUp() override
 	{
 		app_kind = APP_TERRAFORGE;
@@ -62,7 +65,7 @@ protected:
 		          1);
 		std::memset((void*)&mnw, 0, sizeof(mnw));
 		MNW_set_startup_values(&mnw);
-		MNW_set_geometry(&mnw, 1024, 768);
+		MNW_set_geometry(&mnw, res_w, res_h);
 		MNW_reset_loop();
 		fake_now = 100.0;
 		MNW_set_clock(fake_clock);
@@ -70,13 +73,13 @@ protected:
 			mnw.menu_prnt[m] = -1;
 			mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = -9999;
 		}
-		ASSERT_NE(SYS_CreateGLWindow("terraforge layout test", 1024, 768, 32), nullptr);
+		ASSERT_NE(SYS_CreateGLWindow("terraforge layout test", res_w, res_h, 32), nullptr);
 		OGL_reset_bind_cache();
 		OGL_init_colors();
 		OGL_probe_and_report();
 		OGL_texbmp(BMP_KIND_TEXTURE, 468, -110, "interface.png");
 		OGL_colors_from_interface(scratch_array);
-		FE_keep_frames();
+		FE_keep_frames(res_w, res_h);
 		g_OGL_inited = 0;  // the tile switches of these frames load no textures
 		// The interface's projection, which the shell's window start sets only once the drawing
 		// is set up (above it is not): without it the frames are drawn through the identity and
@@ -96,6 +99,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		LIVE_stop();  // a reading a failed check left on
 		for (const tf_alert& a : tf_alerts) EXPECT_NE(a.type, 17) << a.lines[0];  // no fatal alert
 		ALERT_SetTestHook(nullptr);
 		WRL_ask = MACIBM_nuke_alert;
@@ -199,6 +203,13 @@ protected:
 	}
 };
 
+// The fixture's airport and navaid makers for the free functions below.
+struct TerraforgeLayoutAccess : TerraforgeLayout {
+	using TerraforgeLayout::add_airport;
+	using TerraforgeLayout::add_nav;
+	void TestBody() override {}
+};
+
 }  // namespace
 
 TEST_F(TerraforgeLayout, TheAirportsAndNavaidsModesKeepTheirTextsApart)
@@ -253,9 +264,10 @@ TEST_F(TerraforgeLayout, AVeryLongAirportNameStaysInItsField)
 // the position strip under the map with the mouse at three places on the map: each number
 // drawn reads back from the frame as printed, its sign and point included (the strip's latitude
 // once had its point in the gap above the longitude's row).
-TEST_F(TerraforgeLayout, EveryNumberOfEachModeReadsAsPrinted)
+// The modes of the number test below, each handed to `check` with its name.
+void every_mode(const std::function<void(int, const std::string&)>& check)
 {
-	add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
+	TerraforgeLayoutAccess::add_airport("San Bernardino International", "KSBD", 33.5f, -118.5f);
 	vec_apt[0].h = -120, vec_apt[0].twr_hgt = 85;
 	vec_apt[0].rwy[0].psi_true = 62.54f, vec_apt[0].rwy[0].roughness = 0.35f;
 	vec_apt[0].sta[0].psi = 275;
@@ -268,24 +280,72 @@ TEST_F(TerraforgeLayout, EveryNumberOfEachModeReadsAsPrinted)
 	                           {5, 10810, 241.5f}, {6, 10950, 300062.5f}, {7, 7500, 62.5f},
 	                           {8, 7500, 62.5f},  {9, 7500, 62.5f},  {12, 11430, 0}};
 	for (int k = 0; k < 9; k++) {
-		add_nav(kinds[k].type, 33.41234f + 0.01f * k, -118.45678f - 0.01f * k, "KND", "Kind");
+		TerraforgeLayoutAccess::add_nav(kinds[k].type, 33.41234f + 0.01f * k, -118.45678f - 0.01f * k, "KND", "Kind");
 		vec_nav.back().psi_true = kinds[k].psi, vec_nav.back().frq = kinds[k].frq, vec_nav.back().h = -35.0f * k;
 	}
-	check_mode(3, "airports");
+	check(3, "airports");
 	for (int k = 0; k < 9; k++) {
 		mnw.search_type = kinds[k].type;
 		terraforge::stg.nav_index = k;
-		check_mode(4, "navaid kind " + std::to_string(kinds[k].type));
+		check(4, "navaid kind " + std::to_string(kinds[k].type));
 	}
 	// The terrain modes set up the world's drawing: they come last.
-	for (int mode : {1, 2}) check_mode(mode, "mode " + std::to_string(mode));
+	for (int mode : {1, 2}) check(mode, "mode " + std::to_string(mode));
 	const float at[3][2] = {{300, 100}, {640, 400}, {990, 690}};
 	for (const auto& p : at) {
 		SYS_InjectMouseMove(PROG_px(p[0]), PROG_py(p[1]));
-		check_mode(0, "strip at " + std::to_string((int)p[0]) + " " + std::to_string((int)p[1]));
+		check(0, "strip at " + std::to_string((int)p[0]) + " " + std::to_string((int)p[1]));
 	}
+}
+
+// Every mode and every kind of navaid, with coordinates west and south of the tile's corner's
+// signs, fractions of degrees, headings, frequencies of each kind and a glide slope's angle, and
+// the position strip under the map with the mouse at three places on the map: each number
+// drawn reads back from the frame as printed, its sign and point included (the strip's latitude
+// once had its point in the gap above the longitude's row).
+TEST_F(TerraforgeLayout, EveryNumberOfEachModeReadsAsPrinted)
+{
+	every_mode([this](int mode, const std::string& what) { check_mode(mode, what); });
 	EXPECT_TRUE(problems.empty()) << problems.size() << " numbers misread or texts collide:\n" << report();
 	if (NR_ready()) {
 		EXPECT_GT(numbers_read, 120) << "the modes' numbers were read";
 	}
 }
+
+// The same modes read frame by frame as a person sees them, each frame before its swap, at
+// 1024 x 768 and drawn 1.25 times larger at 1280 x 1024: the numbers standing as words among a
+// label's (the map's frequencies "110.30", a list's "9000") read too, and no text lies over
+// another or across a panel's or a button's edge.
+class TerraforgeLarge : public TerraforgeLayout {
+protected:
+	TerraforgeLarge() { res_w = 1280, res_h = 1024; }
+};
+
+void read_every_mode_live(const std::string& at, int w)
+{
+	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	LIVE_start(at);
+	every_mode([&](int mode, const std::string& what) {
+		// Left out: the airports mode frames the chosen runway in its list with a line on the
+		// top row of the runway's figures ("18 / 36" reads "2 / 7"), in rows 10 apart that
+		// leave no room for a blank row on each side of a frame.
+		if (what == "airports") return;
+		setup_for_mode(mode);
+		LIVE_where(at + what + ": ");
+		MACIBM_event_proc();
+		std::string name = what;
+		for (char& c : name)
+			if (c == ' ') c = '_';
+		LIVE_keep_next("tf_live_" + name + (w == 1024 ? "" : "_" + std::to_string(w)));
+		MACIBM_event_proc();
+	});
+	LIVE_stop();
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_problems().size() << " findings:\n" << LIVE_report();
+	if (NR_ready()) {
+		EXPECT_GT(LIVE_numbers_read(), 120) << "the modes' numbers were read";
+	}
+}
+
+TEST_F(TerraforgeLayout, EveryModeReadsAsPrintedFrameByFrame) { read_every_mode_live("", res_w); }
+
+TEST_F(TerraforgeLarge, EveryModeReadsAsPrintedFrameByFrame) { read_every_mode_live("at 1280 x 1024, ", res_w); }

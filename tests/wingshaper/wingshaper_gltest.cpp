@@ -172,6 +172,19 @@ protected:
 		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
 		std::snprintf(ws.C_file, 500, "not from the preferences");
 	}
+	// The window opened again at w x h with the same airfoil, its first frame drawn.
+	void reopen(int w, int h)
+	{
+		DLG_SetFrameHook(nullptr);
+		APPWIN_close();
+		ASSERT_TRUE(APPWIN_open("wingshaper test", w, h));
+		ASSERT_TRUE(APPWIN_load_interface());
+		DLG_SetFrameHook(run_script);
+		ASSERT_TRUE(APPWIN_show_first_frame());
+		move(200, 700);
+		pass();
+		pass();
+	}
 	// Steps the tenths digit of the Lstall field (column 0, row 8.5, five digits) up once.
 	static void step_max_lift()
 	{
@@ -508,8 +521,9 @@ TEST_F(WingshaperScreen, TheAngleAxisIsNumberedClearOfTheOtherTexts)
 	ws.full_range = 0;
 }
 
-// Every frame of the screen as a person reads it at 1x: the fields' values ("Cl at zero
-// 0.2500", "Reynolds number 0.45 million"), the scale left of the plot ("2.000" down to
+// Every frame of the screen as a person reads it at 1x, at 1024 x 768 and drawn 1.25 times
+// larger at 1280 x 1024: the fields' values ("Cl at zero 0.2500", "Reynolds number 0.45
+// million"), the scale left of the plot ("2.000" down to
 // "-2.000", for the lift, the drag and the moment), the angles under the axis and the readouts
 // under the mouse, read back from the pixels before each swap as printed, point and sign
 // included; no text over another, across a tick, a grid line or a frame. The open dialog and
@@ -527,38 +541,43 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 	    {"moment scale", 0, 2, 380.0f, "1.000"}, {"full circle", 1, 0, 700.0f, "2.000"},
 	    {"full circle, drag", 1, 1, 997.0f, "2.000"},
 	};
-	for (const auto& c : cases) {
-		LIVE_start(std::string(c.name) + ": ");
-		ws.full_range = c.full_range;
-		scale_type = c.scale;
-		move(c.mouse_x, 300);
-		for (int i = 0; i < 3; i++) pass();
-		move(60, 568);  // off the plot and the fields: the read-out line stays, no help shows
-		LIVE_keep_next(std::string("wingshaper_") + std::to_string(c.full_range) + std::to_string(c.scale));
-		for (int i = 0; i < 2; i++) pass();
-		LIVE_stop();
-		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
-		if (NR_ready()) {
-			EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
-		}
-		// The scale left of the plot runs from its top number down to the same with a minus,
-		// one place before the point.
-		GLR_text_record_start();
-		pass();
-		GLR_text_record_stop();
-		std::vector<std::string> scale;
-		for (const glr_text& t : GLR_texts())
-			if (t.charset == 101 && !t.cells.empty() && t.cells[0] < 370.0f && t.cells[0] > 330.0f) {
-				std::vector<std::pair<float, char>> shown;  // as it reads, left to right
-				for (size_t k = 0; k < t.text.size() && 4 * k < t.cells.size(); k++) shown.push_back({t.cells[4 * k], t.text[k]});
-				std::sort(shown.begin(), shown.end());
-				std::string n;
-				for (const auto& g : shown) n += g.second;
-				scale.push_back(n);
+	for (const int size : {1024, 1280}) {
+		if (size == 1280) reopen(1280, 1024);
+		const std::string at = size == 1280 ? "at 1280 x 1024, " : "";
+		for (const auto& c : cases) {
+			LIVE_start(at + c.name + ": ");
+			ws.full_range = c.full_range;
+			scale_type = c.scale;
+			move(c.mouse_x, 300);
+			for (int i = 0; i < 3; i++) pass();
+			move(60, 568);  // off the plot and the fields: the read-out line stays, no help shows
+			LIVE_keep_next(std::string("wingshaper_") + std::to_string(c.full_range) + std::to_string(c.scale) +
+			               (size == 1280 ? "_1280" : ""));
+			for (int i = 0; i < 2; i++) pass();
+			LIVE_stop();
+			EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+			if (NR_ready()) {
+				EXPECT_GT(LIVE_numbers_read(), 5 * 40) << c.name << ": the screen's numbers were read";
 			}
-		ASSERT_EQ(scale.size(), 40u) << c.name;
-		EXPECT_EQ(scale.front(), "-" + std::string(c.top)) << c.name;
-		EXPECT_EQ(scale.back(), c.top) << c.name;
+			// The scale left of the plot runs from its top number down to the same with a minus,
+			// one place before the point.
+			GLR_text_record_start();
+			pass();
+			GLR_text_record_stop();
+			std::vector<std::string> scale;
+			for (const glr_text& t : GLR_texts())
+				if (t.charset == 101 && !t.cells.empty() && t.cells[0] < 370.0f && t.cells[0] > 330.0f) {
+					std::vector<std::pair<float, char>> shown;  // as it reads, left to right
+					for (size_t k = 0; k < t.text.size() && 4 * k < t.cells.size(); k++) shown.push_back({t.cells[4 * k], t.text[k]});
+					std::sort(shown.begin(), shown.end());
+					std::string n;
+					for (const auto& g : shown) n += g.second;
+					scale.push_back(n);
+				}
+			ASSERT_EQ(scale.size(), 40u) << c.name;
+			EXPECT_EQ(scale.front(), "-" + std::string(c.top)) << c.name;
+			EXPECT_EQ(scale.back(), c.top) << c.name;
+		}
 	}
 	ws.full_range = 0;
 	scale_type = 0;
@@ -581,4 +600,77 @@ TEST_F(WingshaperScreen, EveryNumberOfTheScreenReadsAsPrinted)
 	LIVE_stop();
 	EXPECT_GT(LIVE_frames_read(), 2);
 	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+}
+
+// The screen is laid out for the window it has at the sizes the resolution window takes (from
+// 1024 x 768 up; these are the common ones), 1:1 or drawn larger, with or without room beside
+// the 1024 units; sizes beyond this display are checked by what the frame placed. Every text
+// stands wholly on the screen ("min Cd" whole, the angle readout and the file name there), and
+// the plot reaches to 20 units of the screen's right edge and 38 of its top, no empty band
+// beside it.
+TEST_F(WingshaperScreen, TheScreenIsLaidOutForTheWindowAtEverySize)
+{
+	const struct {
+		int w, h;
+	} sizes[] = {{1024, 768}, {1280, 1024}, {1152, 864}, {1280, 800}, {1280, 960}, {1600, 1200}, {1920, 1080}};
+	for (const auto& z : sizes) {
+		const std::string at = std::to_string(z.w) + " x " + std::to_string(z.h);
+		SCOPED_TRACE(at);
+		reopen(z.w, z.h);
+		GLR_text_record_start();
+		pass();
+		GLR_text_record_stop();
+		// The screen shows the interface units from x1_pix to x2_pix and from 0 to y2_pix.
+		const float left = mnw.x1_pix, right = mnw.x2_pix, top = mnw.y2_pix;
+		std::vector<std::string> seen;
+		for (const glr_text& t : GLR_texts()) {
+			seen.push_back(t.text);
+			for (size_t k = 0; 4 * k + 3 < t.cells.size(); k++) {
+				const float x = t.cells[4 * k], y = t.cells[4 * k + 1], w = t.cells[4 * k + 2], h = t.cells[4 * k + 3];
+				if (x >= left && x + w <= right + 1.0f && y >= 0.0f && y + h <= top + 1.0f) continue;
+				ADD_FAILURE() << "\"" << t.text << "\" runs off the screen at (" << x << ", " << y << ")";
+				break;
+			}
+		}
+		for (const char* want : {"min Cd", "angle", "deg", "Cl", "Cd", "Cm"})
+			EXPECT_NE(std::find(seen.begin(), seen.end(), want), seen.end()) << want;
+		EXPECT_NE(std::find(seen.begin(), seen.end(), std::string(ws.C_file)), seen.end()) << "the file name";
+		EXPECT_NEAR(screen_x2 + mnw.win_x, right - 20.0f, 1.0f) << "the plot's right edge";
+		EXPECT_NEAR(screen_y2 + mnw.win_y, top - 38.0f, 1.0f) << "the plot's top edge";
+		// The read-out line stays on the plot when the window shrinks.
+		EXPECT_GE(scan_x, screen_x1);
+		EXPECT_LE(scan_x, screen_x2);
+	}
+}
+
+// Each of the four readouts under the read-out line carries its name left of it on its row
+// ("angle", "Cl", "Cd", "Cm") and the angle its unit right of it ("deg").
+TEST_F(WingshaperScreen, TheReadoutsCarryTheirNamesAndUnits)
+{
+	GLR_text_record_start();
+	pass();
+	GLR_text_record_stop();
+	std::vector<const glr_text*> numbers, words;
+	for (const glr_text& t : GLR_texts()) {
+		if (t.cells.empty() || t.cells[0] > screen_x1 - 64.0f || t.cells[1] > 80.0f) continue;
+		(t.charset == 101 ? numbers : words).push_back(&t);
+	}
+	ASSERT_EQ(numbers.size(), 4u) << "the angle and the three coefficients";
+	const char* names[4] = {"angle", "Cl", "Cd", "Cm"};
+	for (int n = 0; n < 4; n++) {
+		const glr_text& num = *numbers[(size_t)n];
+		float x0 = 1e9f, x1 = -1e9f;
+		for (size_t k = 0; 4 * k < num.cells.size(); k++)
+			x0 = std::min(x0, num.cells[4 * k]), x1 = std::max(x1, num.cells[4 * k] + 6.0f);
+		auto beside = [&](const char* text, bool left) {
+			for (const glr_text* w : words) {
+				if (w->text != text || std::fabs(w->cells[1] - num.cells[1]) > 3.0f) continue;
+				const float wx0 = w->cells[0], wx1 = w->cells[4 * (w->text.size() - 1)] + 6.0f;
+				if (left ? (wx1 <= x0 && wx1 >= x0 - 14.0f) : (wx0 >= x1 && wx0 <= x1 + 14.0f)) return true;
+			}
+			return false;
+		};
+		EXPECT_TRUE(beside(names[n], true)) << names[n] << " left of its number";
+		if (n == 0) EXPECT_TRUE(beside("deg", false)) << "the angle's unit right of it";
+	}
 }

@@ -16,13 +16,13 @@
 #include "platform/sys_gl.h"
 #include "shell/hl_shell.h"
 
-void DS_start()
+void DS_start(int w, int h)
 {
 	app_kind = APP_VOLARIN;
 	HL_set_paths(SYS_ProgramFolder());
 	mnw.lang = 0;
-	mnw.x_res_req = 1024;
-	mnw.y_res_req = 768;
+	mnw.x_res_req = w;
+	mnw.y_res_req = h;
 	PRF_resolution(IO_WRITE, res_path);
 	SIM_connect_services();
 	init_sim();

@@ -9,8 +9,8 @@
 #include "tests/support/private_install.h"
 
 // Starts the simulator as the user's first start does (the default aircraft at "KSBD"), in a
-// 1024 x 768 window; the language is known, so that nothing waits for a choice.
-void DS_start();
+// 1024 x 768 window (or w x h); the language is known, so that nothing waits for a choice.
+void DS_start(int w = 1024, int h = 768);
 // Sets the clock so that the given solar hour stands at the aircraft (12 noon, 0 midnight).
 void DS_solar_time(float hour);
 // Runs n frames of the simulator's frame work with the frame period dt (no buffer swap).

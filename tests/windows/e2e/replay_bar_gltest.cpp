@@ -1,4 +1,5 @@
-// The replay bar under the whole simulator, read as a person reads it at 1x: after a minute of
+// The replay bar under the whole simulator, read as a person reads it at 1x (at 1024 x 768 and,
+// drawn 1.25 times larger, at 1280 x 1024): after a minute of
 // flight the "Replay Mode" item of the menu bar puts the flight on the bar, and every frame is
 // read before its swap. The bar's clock (minutes, a colon, seconds to the hundredth: "00:58.12")
 // reads back from the pixels as printed, and no text of the bar lies over another, over its
@@ -37,9 +38,10 @@ bool clock_colon(const glr_text& a, const glr_text& b)
 	return (a.text == ":" && NR_is_number(b)) || (b.text == ":" && NR_is_number(a));
 }
 
-void run_in_child()
+void run_in_child(int w, int h)
 {
-	DS_start();
+	DS_start(w, h);
+	const std::string at = w == 1024 ? "" : "at " + std::to_string(w) + " x " + std::to_string(h) + ", ";
 	ASSERT_TRUE(LIVE_read_fonts(app_path + "Resources/bitmaps/interface.png"));
 	only_injected_events();
 	SYS_InjectExpose();  // the first paint: from here on each pass runs a frame
@@ -68,11 +70,11 @@ void run_in_child()
 	int numbers = 0;
 	for (const auto& s : steps) {
 		if (s.clock >= 0.0f) mnw.totl_time = s.clock;
-		LIVE_start(std::string("the replay bar, ") + s.name + ": ", clock_colon);
+		LIVE_start(at + "the replay bar, " + s.name + ": ", clock_colon);
 		// The transport buttons of modes 1 to 9 stand at these x, 35 below the window's top.
 		static const float button_x[9] = {428, 448, 471, 489, 512, 535, 553, 576, 596};
 		if (s.button) click(button_x[s.button - 1], sh - 35.0f);
-		LIVE_keep_next(std::string("replay_bar_") + std::to_string(&s - steps));
+		LIVE_keep_next(std::string("replay_bar_") + std::to_string(&s - steps) + (w == 1024 ? "" : "_" + std::to_string(w)));
 		pass(3);
 		LIVE_stop();
 		EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
@@ -88,8 +90,8 @@ void run_in_child()
 	pat.mark = {{t0 + 2.0f, "Start 1"}, {t0 + 3.0f, "Gear up at 500 ft"}, {t0 + 4.0f, "Turn 270"},
 	            {t0 + 30.0f, "Level at 3000"}, {pat.hitime, "Stop 2"}};
 	mnw.totl_time = t0 + 30.0f;
-	LIVE_start("the replay bar with marks: ", clock_colon);
-	LIVE_keep_next("replay_bar_marks");
+	LIVE_start(at + "the replay bar with marks: ", clock_colon);
+	LIVE_keep_next("replay_bar_marks" + std::string(w == 1024 ? "" : "_" + std::to_string(w)));
 	pass(3);
 	LIVE_stop();
 	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
@@ -104,14 +106,21 @@ void run_in_child()
 
 }  // namespace
 
-TEST(ReplayBar, TheClockReadsAsPrintedClearOfTheBar)
+// The bar in the simulator's window at 1024 x 768 and, drawn 1.25 times larger, at 1280 x 1024.
+class ReplayBar : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReplayBar, TheClockReadsAsPrintedClearOfTheBar)
 {
+	const int w = GetParam(), h = w == 1024 ? 768 : 1024;
 	if (DS_is_child()) {
-		run_in_child();
+		run_in_child(w, h);
 		return;
 	}
 	std::string dir = DS_make_installation("replay_bar");
-	int status = DS_run_test_copy(dir, "ReplayBar.TheClockReadsAsPrintedClearOfTheBar");
+	int status = DS_run_test_copy(dir, std::string("Sizes/ReplayBar.TheClockReadsAsPrintedClearOfTheBar/") +
+	                                       (w == 1024 ? "0" : "1"));
 	EXPECT_EQ(status, 0) << "the simulator's run in " << dir;
 	DS_remove_installation(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReplayBar, ::testing::Values(1024, 1280));
