@@ -155,8 +155,11 @@ static void runway_list(vec_apt_struct& a)
 		float x = 28, y = 188.0f - 10.0f * k;
 		string e1, e2;
 		get_rway_strings(terraforge::stg.apt_index, rwy_wrl, &e1, &e2);
+		// The chosen runway stands on a band, as a list's row under the mouse does: a frame's
+		// lines in rows 10 apart would touch its figures and the neighbours' ("18 / 36" read
+		// "2 / 7").
+		if (rwy_wrl == terraforge::stg.rwy_index) OGL_fillrect(15, 0.35f, x - 3, y - 2, 58, 10);
 		OGL_string(38, x, y, e1.substr(0, 3) + " / " + e2.substr(0, 3), 9999, 100);
-		if (rwy_wrl == terraforge::stg.rwy_index) OGL_framerect(38, 1.0f, x - 3, y - 2, 58, 10);
 		if (mnw.mouse_clicked && flt_box(mnw.mx, mnw.my, x - 2, y - 2, x + 58, y + 8)) terraforge::stg.rwy_index = rwy_wrl;
 	}
 	terraforge::stg.rwy_index = intlim(terraforge::stg.rwy_index, 0, n > 0 ? n - 1 : 0);

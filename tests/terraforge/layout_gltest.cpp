@@ -326,10 +326,6 @@ void read_every_mode_live(const std::string& at, int w)
 	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
 	LIVE_start(at);
 	every_mode([&](int mode, const std::string& what) {
-		// Left out: the airports mode frames the chosen runway in its list with a line on the
-		// top row of the runway's figures ("18 / 36" reads "2 / 7"), in rows 10 apart that
-		// leave no room for a blank row on each side of a frame.
-		if (what == "airports") return;
 		setup_for_mode(mode);
 		LIVE_where(at + what + ": ");
 		MACIBM_event_proc();
