@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1383,6 +1384,37 @@ TEST_F(ReadoutWindows, DmeUnitsStandInsideTheirWindows)
 			EXPECT_EQ(ink_off_black(layer(4), base, h.size, &at), 0) << where << ": a figure's ink off its window at " << at;
 		}
 	}
+}
+
+// The mechanical HSI's card headings at the sizes the airliners (0.85) and the orbiter (0.8)
+// show the instrument: all twelve (N, 3, 6, E ... 33) read whole and upright however the card
+// has turned. Printed on the card, turned with it and scaled by nearest pixels, the numerals
+// were fragments and W and E read as other letters.
+TEST_F(Readouts, HsiCardHeadingsReadUprightAtThePanelsSizes)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	struct { int kind; const char* pic; float size; } hsis[] = {
+	    {117, "standard six/HSIs/HSI_12GPS_BC", 0.85f}, {118, "standard six/HSIs/HSI_12GPS_HM", 0.8f}};
+	const std::set<std::string> want = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+	for (const auto& h : hsis)
+		for (float heading : {0.0f, 243.0f, 317.5f}) {
+			const std::string where = std::string(h.pic) + " at heading " + std::to_string((int)heading);
+			ASSERT_TRUE(use(4, std::string(h.pic) + "-4.png")) << h.pic;
+			stg.avionics = 0;  // unpowered: the card alone, without the read-outs
+			flt[0].psi_ind_mag[1] = heading;
+			ins_size = h.size;
+			draw(h.kind, [] { update_HSI(); });
+			ins_size = 1.0f;
+			std::set<std::string> read;
+			for (const drawn_run& r : runs(4, "", 16)) {
+				GR_frame f;
+				f.base = 2.0f * r.scale, f.cap = 7.0f * r.scale, f.wid = 5.0f * r.scale;
+				std::string t = GR_read_line(r.pic, f, "0123456789NESW");
+				EXPECT_TRUE(want.count(t)) << where << ": a heading reads \"" << t << "\"\n" << GR_art(r.pic);
+				read.insert(t);
+			}
+			EXPECT_EQ(read, want) << where;
+		}
 }
 
 // The airliner's drum altimeter at its size: the millibar and the inch settings each read in a
