@@ -77,15 +77,15 @@ inline void ART_put_design(ART_canvas& full, const ART_canvas& design, float s)
 }
 
 // The size every shipped panel shows a kind's face at, for the faces whose text is laid out
-// at that size (ART_put_design); 1 for the others: the airliners' six at 0.85, the orbiter's
-// round instruments at 0.8. A face laid out for one size loses rows and columns of its glyphs
-// again at another, so no kind stands at two sizes.
+// at that size (ART_put_design); 1 for the others: the airliners' airspeed, altimeter and
+// vertical speed at 0.85, the orbiter's round instruments at 0.8. A face laid out for one size
+// loses rows and columns of its glyphs again at another, so no such kind stands at two sizes.
 inline float ART_shown_size(int kind)
 {
 	switch (kind) {
-	case 76: case 92: case 98: case 117: case 126: case 155:
+	case 76: case 77: case 98: case 126:
 		return 0.85f;
-	case 79: case 86: case 97: case 118: case 129: case 329: case 378: case 532:
+	case 79: case 97: case 129: case 329: case 378:
 		return 0.8f;
 	}
 	return 1.0f;
