@@ -105,10 +105,10 @@ void band(const scale_geo& s, int col, float start, float end, float r_in, float
 }
 
 // The glyph quad of cell `cell`, row `row` (of four) at (x, y) in window units, turned
-// clockwise by ang degrees about (x, y).
-void glyph(const scale_geo& s, int col, float x, float y, float ang, float cell, int row)
+// clockwise by ang degrees about (x, y), `S` window pixels a strip pixel.
+void glyph(const scale_geo& s, int col, float x, float y, float ang, float cell, int row, float S = ins_size)
 {
-	float S = ins_size, w = s.cw * S, h = s.rh * S;
+	float w = s.cw * S, h = s.rh * S;
 	float lx[4] = {0, 0, w, w}, ly[4] = {-6 * S, -6 * S + h, -6 * S + h, -6 * S};
 	float a = ang * con.degtorad, ca = cosf(a), sa = sinf(a);
 	float px[4], py[4];
@@ -159,26 +159,67 @@ void rpm_bands(const scale_geo& s, const GAUGE_desc& g, int en, bool engine)
 	band(s, 1, red - 0.1f, red + 0.1f, s.tic - 8, s.tic);
 }
 
+// Window pixels a strip pixel of the numerals: below full size the digits keep the strip's own
+// size, on whole pixels, as the strip's one-pixel strokes scaled by nearest pixels lost a row or
+// a column ("140" read "1H0" at 0.7).
+float numeral_scale() { return ins_size < 1.0f ? 1.0f : ins_size; }
+
+// The ink box of a numeral (window pixels, inclusive) and the blank pixels a reader needs between
+// two numerals to take them for two: a word's gap of three beyond the column between two digits.
+struct numeral_box {
+	float x0, y0, x1, y1;
+};
+const float NUMERAL_APART = 4.0f;
+
+bool stands_apart(const numeral_box& a, const numeral_box& b)
+{
+	float across = fmaxf(b.x0 - a.x1, a.x0 - b.x1) - 1.0f, up = fmaxf(b.y0 - a.y1, a.y0 - b.y1) - 1.0f;
+	float gap = across > 0.0f && up > 0.0f ? sqrtf(across * across + up * up) : fmaxf(across, up);
+	return gap >= NUMERAL_APART;
+}
+
+// The digits of a major tick's numeral: up to three, with the hundredths' point below 10.
+int numeral_digits(float val, float units, float hi_val_lab, int* inum)
+{
+	float m = fabsf(val / units);
+	if (hi_val_lab < 10.0f) m *= 100.0f;
+	*inum = intround(m);
+	return *inum > 99 ? 3 : (*inum > 9 ? 2 : 1);
+}
+
 // The numeral of a major tick at (x, y): up to three digits, centred on round gauges.
 void numeral(const scale_geo& s, int col, float x, float y, float val, float units,
              float hi_val_lab, int is_round)
 {
-	float m = fabsf(val / units);
 	bool point = hi_val_lab < 10.0f;
-	if (point) m *= 100.0f;
-	int inum = intround(m);
-	int digits = inum > 99 ? 3 : (inum > 9 ? 2 : 1);
-	float dx = s.cw * ins_size;
+	int inum = 0, digits = numeral_digits(val, units, hi_val_lab, &inum);
+	float S = numeral_scale(), dx = s.cw * S;
 	if (is_round) {
 		if (digits == 3) x -= dx;
 		if (digits == 2) x -= (float)intround(dx / 2.0f);
 	}
 	int place[3] = {(inum / 100) % 10, (inum / 10) % 10, inum % 10};
 	for (int d = 3 - digits; d < 3; d++) {
-		glyph(s, col, x, y, 0, (float)place[d], 2 - d);
+		glyph(s, col, x, y, 0, (float)place[d], 2 - d, S);
 		x += dx;
 	}
-	if (point) glyph(s, col, x - 2.5f * dx, y - 2.0f, 0, NUM_period, 0);
+	if (point) glyph(s, col, x - 2.5f * dx, y - 2.0f, 0, NUM_period, 0, S);
+}
+
+// Where a round gauge drawn below full size sets a numeral of `digits` at angle (sa, ca): its
+// place on the numeral circle, moved in until its box keeps a blank pixel inside the major
+// ticks' inner end (the strips' ticks reach 3 strip pixels in; the digits keep their full size,
+// the circle shrinks with the gauge); its ink box.
+numeral_box place_small_numeral(const scale_geo& s, float sa, float ca, int digits, float* x, float* y)
+{
+	const float S = numeral_scale(), hw = 0.5f * s.cw * S * (float)digits, hh = 4.0f * S;
+	const float inside = s.tic - 3.0f * ins_size - 1.0f;
+	float r = s.num;
+	while (r > 0.0f && hypotf(fabsf(r * sa) + hw, fabsf(r * ca) + hh) > inside) r -= 0.5f;
+	*x = (float)intround(s.xc + r * sa);
+	*y = (float)intround(s.yc + r * ca);
+	float left = *x - (digits == 3 ? s.cw * S : (digits == 2 ? (float)intround(s.cw * S / 2.0f) : 0.0f));
+	return {left, *y - 4.0f * S, left + s.cw * S * (float)digits - 2.0f, *y + 3.0f * S - 1.0f};
 }
 
 }  // namespace
@@ -230,6 +271,11 @@ void GAUGE_draw_scale(GAUGE_desc& g, int en, int is_round, int is_asi, int is_ma
 
 	int col = lit_scale ? 42 : 0;
 	float val = lo_val_lab;
+	// Below full size a round gauge's numerals keep their digits whole: one that would stand
+	// against a numeral already drawn is left out.
+	const bool small_round = is_round && ins_size < 1.0f;
+	numeral_box drawn[64];
+	int n_drawn = 0;
 	PANEL_batch_begin();  // ticks and numerals are quads of the slot's glyph strip
 	// At most a few hundred marks, and none repeated where a step is lost against a huge value.
 	for (int n = 0; val < hi_val_lab + step && n < 400 && (n == 0 || val != val - step); val += step, n++) {
@@ -244,7 +290,14 @@ void GAUGE_draw_scale(GAUGE_desc& g, int en, int is_round, int is_asi, int is_ma
 		}
 		if (!major) continue;
 		float x, y;
-		if (is_round) {
+		if (small_round) {
+			int inum = 0;
+			numeral_box b = place_small_numeral(s, sa, ca, numeral_digits(val, units, hi_val_lab, &inum), &x, &y);
+			bool clear = true;
+			for (int i = 0; i < n_drawn; i++) clear = clear && stands_apart(b, drawn[i]);
+			if (!clear) continue;
+			if (n_drawn < 64) drawn[n_drawn++] = b;
+		} else if (is_round) {
 			x = (float)intround(s.xc + s.num * sa);
 			y = (float)intround(s.yc + s.num * ca);
 		} else {

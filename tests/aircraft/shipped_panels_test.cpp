@@ -154,8 +154,8 @@ TEST(ShippedPanels, EachPanelCarriesTheInstrumentsItsAircraftIsFlownBy)
 		const char* what;
 		std::vector<int> kinds;
 	};
-	const need six[] = {{"airspeed", {74, 76, 79}}, {"attitude", {90, 92, 532}}, {"altitude", {94, 98}},
-	                    {"vertical speed", {122, 126}}, {"heading", {109, 117}}};
+	const need six[] = {{"airspeed", {74, 76, 79}}, {"attitude", {90, 92, 532}}, {"altitude", {94, 98, 97}},
+	                    {"vertical speed", {122, 126, 129}}, {"heading", {109, 117, 118}}};
 	const need orbiter_more[] = {{"Mach", {86}},
 	                             {"G-meter", {329}},
 	                             {"angle of attack", {378}},

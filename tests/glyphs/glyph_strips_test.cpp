@@ -31,13 +31,16 @@ bool inked(const GR_image& im)
 
 // Reads the cells of one strip row (cells of cw x rh from x 0); `wanted` holds the characters
 // that must read as themselves. Misreadings are added to `faults`.
+// A row without a zero is read by the frame `given` (the zero of another row, cells alike).
 void read_row(const GR_image& pic, int y, int cells, int cw, int rh, const std::string& chars,
               const std::string& wanted, const std::string& candidates, const std::string& name,
-              std::vector<std::string>* faults)
+              std::vector<std::string>* faults, const GR_frame* given = nullptr)
 {
 	GR_frame f;
 	size_t zero = chars.find('0');
-	if (!GR_frame_of_zero(GR_crop(pic, (int)zero * cw, y, cw, rh), &f)) {
+	if (given) {
+		f = *given;
+	} else if (!GR_frame_of_zero(GR_crop(pic, (int)zero * cw, y, cw, rh), &f)) {
 		faults->push_back(name + ": no zero to read by");
 		return;
 	}
@@ -82,9 +85,15 @@ void read_strip(const fs::path& p, std::vector<std::string>* faults, int* strips
 		bool digits = !inked(GR_crop(pic, 14 * cw, 0, cw, rh));
 		for (int i = 0; digits && i < 10; i++) digits = inked(GR_crop(pic, i * cw, 0, cw, rh));
 		if (digits) {
-			for (int r = 0; r < rows; r++)
+			// The mechanical HSIs' strips end in a row of the card's letters N, E, S and W,
+			// read by the first row's zero.
+			bool card = rows == 7 && rel.find("/HSIs/HSI_") != std::string::npos;
+			for (int r = 0; r < rows - (card ? 1 : 0); r++)
 				read_row(pic, r * rh, 16, cw, rh, DIGIT_CELLS, DIGITS + ".", DIGITS + ".",
 				         rel + " row " + std::to_string(r), faults);
+			GR_frame f;
+			if (card && GR_frame_of_zero(GR_crop(pic, 0, 0, cw, rh), &f))
+				read_row(pic, 6 * rh, 4, cw, rh, "NESW", "NESW", DIGITS + LETTERS, rel + " row 6", faults, &f);
 			++*strips;
 			return;
 		}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -619,6 +620,7 @@ TEST_F(Readouts, EngineDialNumeralsKeepClearOfTheirCounters)
 struct ink_box {
 	int x0, y0, x1, y1;  // first and one past the last inked column and row
 	std::string text;
+	GR_image pic;  // its ink with a blank pixel round it
 };
 
 class DialScales : public Readouts {
@@ -671,6 +673,7 @@ protected:
 						col[(size_t)x] = true;
 					}
 			if (b.x1 < 0) continue;
+			b.pic = GR_crop(g, b.x0 - 1, b.y0 - 1, b.x1 - b.x0 + 2, b.y1 - b.y0 + 2);
 			for (int x = b.x0, run = 0; x < b.x1; x++) {
 				run = col[(size_t)x] ? 0 : run + 1;
 				*letter_gap = std::max(*letter_gap, run);
@@ -737,7 +740,9 @@ TEST_F(DialScales, NeighbouringNumeralsStandApartAtThePanelsSize)
 			std::vector<ink_box> boxes;
 			int letter = 0;
 			ASSERT_TRUE(draw_dial(d.kind, d.dir, d.pic, d.spec, sz, &boxes, &letter)) << d.pic;
-			ASSERT_GE(boxes.size(), 3u) << d.pic << ": the scale has too few numerals to test";
+			// Below full size the digits keep their size and the numerals that would not stand
+			// apart on the smaller circle are left out: two at least remain.
+			ASSERT_GE(boxes.size(), sz < 1.0f ? 2u : 3u) << d.pic << " at size " << sz << ": the scale has too few numerals to test";
 			int need = std::max(letter, 1) + WORD;
 			for (size_t i = 0; i < boxes.size(); i++)
 				for (size_t j = i + 1; j < boxes.size(); j++) {
@@ -749,6 +754,41 @@ TEST_F(DialScales, NeighbouringNumeralsStandApartAtThePanelsSize)
 					    << d.pic << " at size " << sz << ": \"" << a.text << "\" and \"" << b.text << "\" stand "
 					    << gap << " px apart (digits inside a numeral " << letter << ")";
 				}
+		}
+}
+
+// Each numeral of an engine dial reads as its value at every size the panels draw the dial:
+// scaled by nearest pixels below full size, the one-pixel strokes of the strip's digits lost a
+// row or a column (the carrier's 45-pixel dials read "140" as "1H0" and "160" as "1E0").
+TEST_F(DialScales, NumeralsReadAsTheirValuesAtThePanelsSizes)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	struct { int kind; const char* dir, *pic, *spec; } dials[] = {
+	    {295, "engine/engine round/", "engine_N1", "engine_n1"},
+	    {297, "engine/engine round/", "engine_EPR", "engine_epr"},
+	    {538, "engine/engine round/", "engine_EGT", "engine_EGT"},
+	    {539, "engine/engine round/", "engine_N2", "engine_n2"},
+	    {294, "engine/engine round/", "engine_RPM_prop", "engine_RPM_prop"},
+	    {598, "engine/engine round/", "engine_oilP", "engine_OILP"},
+	    {599, "engine/engine round/", "engine_oilT", "engine_OILT"},
+	    {302, "engine/engine round dig/", "engine_dig_N1", "engine_dig_n1"},
+	};
+	veh_struct& v = veh[0];
+	v.RSC_redline_ENGN = v.RSC_redline_PROP = 2700.0f / con.rsctorpm;
+	v.EPR_max = 1.6f;
+	v.max_EGT = 1500.0f, v.max_OILP = 100.0f, v.max_OILT = 250.0f;
+	for (const auto& d : dials)
+		for (float sz : {0.7f, 0.9f, 1.0f}) {
+			std::vector<ink_box> boxes;
+			int letter = 0;
+			ASSERT_TRUE(draw_dial(d.kind, d.dir, d.pic, d.spec, sz, &boxes, &letter)) << d.pic;
+			ASSERT_GE(boxes.size(), sz < 1.0f ? 2u : 3u) << d.pic << " at size " << sz << ": the scale has too few numerals to read";
+			for (const ink_box& b : boxes) {
+				if (b.text.find('.') != std::string::npos) continue;  // the point stands below the digits
+				GR_frame f;
+				f.cap = 7.0f * std::max(sz, 1.0f), f.wid = 4.0f * std::max(sz, 1.0f), f.base = 1;
+				EXPECT_EQ(GR_read_line(b.pic, f, "0123456789"), b.text) << d.pic << " at size " << sz << "\n" << GR_art(b.pic);
+			}
 		}
 }
 
@@ -1300,31 +1340,81 @@ TEST_F(ReadoutWindows, TransponderCodeStandsInsideItsWindow)
 	}
 }
 
-// The DME head of three modes at the airliner's size: each figure and the unit after it ("NM",
-// "KT", "MIN") stand inside the head's black windows ("MIN" stood half outside its window and
-// "NM" beside it, on the plate).
+// The DME heads at the sizes their panels draw them: each figure and the unit after it ("NM",
+// "KT", "MIN") stand inside the head's black windows. On the airliner's head of three modes
+// "MIN" stood half outside its window and "NM" beside it, on the plate; on the trainer's head
+// of two rows "NM" stood on the plate right of its window and "MIN" across the window's edge.
 TEST_F(ReadoutWindows, DmeUnitsStandInsideTheirWindows)
 {
-	const std::string pic = "radios/DME/DME_all_GA";
-	GR_image base;
-	ASSERT_TRUE(GR_load(cockpit() + pic + ".png", &base));
-	RADIO_reset_memory();
-	for (int& p : nav.power) p = 1;
-	for (int mode : {0, 2}) {
-		nav.has_dme[0] = 1, nav.dme_dist_nm[0] = 88.8f, nav.dme_sped[0] = 888, nav.dme_time[0] = 88;
-		nav.DME_mode = mode, nav.DME_01 = 0;
-		ins_size = 0.7f;
-		ASSERT_TRUE(use(2, pic + "-2.png"));
-		draw(454, [] { update_NAV_COM_ADF(0, 0, 0, 0, 1, 0); });
-		std::vector<PANEL_quad> labels = layer(2);
-		ASSERT_EQ(labels.size(), 3u) << "mode " << mode;
-		std::string where;
-		EXPECT_EQ(ink_off_black(labels, base, 0.7f, &where), 0) << "mode " << mode << ": a unit's ink off its window at " << where;
-		ASSERT_TRUE(use(4, pic + "-4.png"));
-		draw(454, [] { update_NAV_COM_ADF(0, 0, 0, 0, 1, 0); });
-		ins_size = 1.0f;
-		EXPECT_EQ(ink_off_black(layer(4), base, 0.7f, &where), 0) << "mode " << mode << ": a figure's ink off its window at " << where;
+	struct head {
+		int kind;
+		const char* pic;
+		float size;
+		std::vector<int> modes;
+		size_t units;  // the units each mode writes
+	};
+	const head heads[] = {
+	    {454, "radios/DME/DME_all_GA", 0.7f, {0, 2}, 3},
+	    {238, "radios/DME/DME_n12_BC", 1.0f, {0}, 2},
+	};
+	for (const head& h : heads) {
+		GR_image base;
+		ASSERT_TRUE(GR_load(cockpit() + h.pic + ".png", &base)) << h.pic;
+		RADIO_reset_memory();
+		for (int& p : nav.power) p = 1;
+		stg.avionics = 1;
+		auto update = [&h] {
+			if (h.kind == 454) update_NAV_COM_ADF(0, 0, 0, 0, 1, 0);
+			else update_NAV_COM_ADF(nav.DME_01, 0, 0, 0, 1, 1);
+		};
+		for (int mode : h.modes) {
+			const std::string where = std::string(h.pic) + ", mode " + std::to_string(mode);
+			nav.has_dme[0] = 1, nav.dme_dist_nm[0] = 88.8f, nav.dme_sped[0] = 888, nav.dme_time[0] = 88;
+			nav.DME_mode = mode, nav.DME_01 = 0;
+			ins_size = h.size;
+			ASSERT_TRUE(use(2, std::string(h.pic) + "-2.png"));
+			draw(h.kind, update);
+			std::vector<PANEL_quad> labels = layer(2);
+			ASSERT_EQ(labels.size(), h.units) << where;
+			std::string at;
+			EXPECT_EQ(ink_off_black(labels, base, h.size, &at), 0) << where << ": a unit's ink off its window at " << at;
+			ASSERT_TRUE(use(4, std::string(h.pic) + "-4.png"));
+			draw(h.kind, update);
+			ins_size = 1.0f;
+			EXPECT_EQ(ink_off_black(layer(4), base, h.size, &at), 0) << where << ": a figure's ink off its window at " << at;
+		}
 	}
+}
+
+// The mechanical HSI's card headings at the sizes the airliners (0.85) and the orbiter (0.8)
+// show the instrument: all twelve (N, 3, 6, E ... 33) read whole and upright however the card
+// has turned. Printed on the card, turned with it and scaled by nearest pixels, the numerals
+// were fragments and W and E read as other letters.
+TEST_F(Readouts, HsiCardHeadingsReadUprightAtThePanelsSizes)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	struct { int kind; const char* pic; float size; } hsis[] = {
+	    {117, "standard six/HSIs/HSI_12GPS_BC", 0.85f}, {118, "standard six/HSIs/HSI_12GPS_HM", 0.8f}};
+	const std::set<std::string> want = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+	for (const auto& h : hsis)
+		for (float heading : {0.0f, 243.0f, 317.5f}) {
+			const std::string where = std::string(h.pic) + " at heading " + std::to_string((int)heading);
+			ASSERT_TRUE(use(4, std::string(h.pic) + "-4.png")) << h.pic;
+			stg.avionics = 0;  // unpowered: the card alone, without the read-outs
+			flt[0].psi_ind_mag[1] = heading;
+			ins_size = h.size;
+			draw(h.kind, [] { update_HSI(); });
+			ins_size = 1.0f;
+			std::set<std::string> read;
+			for (const drawn_run& r : runs(4, "", 16)) {
+				GR_frame f;
+				f.base = 2.0f * r.scale, f.cap = 7.0f * r.scale, f.wid = 5.0f * r.scale;
+				std::string t = GR_read_line(r.pic, f, "0123456789NESW");
+				EXPECT_TRUE(want.count(t)) << where << ": a heading reads \"" << t << "\"\n" << GR_art(r.pic);
+				read.insert(t);
+			}
+			EXPECT_EQ(read, want) << where;
+		}
 }
 
 // The airliner's drum altimeter at its size: the millibar and the inch settings each read in a

@@ -218,14 +218,18 @@ TEST_F(Standard, HsiSourcesLightsAndReadouts)
 		std::vector<int> digits;
 		for (const PANEL_quad& q : quads)
 			if (q.tex == 8842 + ins_index) digits.push_back((int)std::lround(q.s[0] * 128.0f / (100.0f / 16.0f)));
-		ASSERT_EQ(digits.size(), 7u) << c.dme;
+		// The card's twelve headings (18 cells) come first, the read-outs after them.
+		ASSERT_EQ(digits.size(), 18u + 7u) << c.dme;
+		digits.erase(digits.begin(), digits.begin() + 18);
 		EXPECT_EQ(std::vector<int>(digits.begin(), digits.begin() + 4), c.cells) << c.dme;
 		EXPECT_EQ(std::vector<int>(digits.begin() + 4, digits.end()), (std::vector<int>{3, 6, 0}));
 	}
-	// Without power the read-outs go.
+	// Without power the read-outs go: the strip draws the card's headings only.
 	stg.avionics = 0;
 	draw(111, update_HSI);
-	for (const PANEL_quad& q : quads) EXPECT_NE(q.tex, 8842 + ins_index);
+	size_t cells = 0;
+	for (const PANEL_quad& q : quads) cells += q.tex == 8842 + ins_index;
+	EXPECT_EQ(cells, 18u);
 }
 
 TEST_F(Standard, HsiBadKindRaisesTheAlertNamingIt)

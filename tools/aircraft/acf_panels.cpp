@@ -264,15 +264,19 @@ void airliner(int engines)
 // throttles, speed brake, gear and trim at the bottom right.
 void orbiter(int engines)
 {
+	// The altimeter, HSI and vertical speed are kinds of their own, not the airliners': each
+	// face's numerals are laid out for the one size its panels show it at, and the airliners'
+	// faces, laid out for 0.85, lost rows and columns of their glyphs at 0.8. (The altimeter
+	// of three drums, as the airliners': the ten-thousands pointer crossed four drums' window.)
 	const float row1 = 420, row2 = 310, col[4] = {345, 455, 565, 675}, round = 0.8f;
 	put(188, 140, 330);               // primary display: tapes, with its elements between them
 	put(79, col[0], row1, round);     // airspeed with its counter
 	put(532, col[1], row1, round);    // all-attitude ball
-	put(98, col[2], row1, round);     // drum altimeter
+	put(97, col[2], row1, round);     // drum altimeter
 	put(86, col[3], row1, round);     // Mach meter
 	put(378, col[0], row2, round);    // angle of attack
-	put(117, col[1], row2, round);    // HSI
-	put(126, col[2], row2, round);    // vertical speed
+	put(118, col[1], row2, round);    // HSI
+	put(129, col[2], row2, round);    // vertical speed
 	put(329, col[3], row2, round);    // G-meter
 	put(189, 400, 125, 0.75f);        // horizontal situation
 	put(190, 600, 125, 0.75f);        // vertical situation

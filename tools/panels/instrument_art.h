@@ -76,6 +76,45 @@ inline void ART_put_design(ART_canvas& full, const ART_canvas& design, float s)
 		}
 }
 
+// The size every shipped panel shows a kind's face at, for the faces whose text is laid out
+// at that size (ART_put_design); 1 for the others: the airliners' airspeed, altimeter and
+// vertical speed at 0.85, the orbiter's round instruments at 0.8. A face laid out for one size
+// loses rows and columns of its glyphs again at another, so no such kind stands at two sizes.
+inline float ART_shown_size(int kind)
+{
+	switch (kind) {
+	case 76: case 77: case 98: case 126:
+		return 0.85f;
+	case 79: case 97: case 129: case 329: case 378:
+		return 0.8f;
+	}
+	return 1.0f;
+}
+
+// Text laid out at the size `s` the panel shows a face, to be laid over the full picture pixel
+// for pixel (ART_put_design): places are given in full-picture units, the glyphs are drawn in
+// the shown pixels, whole.
+struct ART_design {
+	struct box {
+		int x0, y0, x1, y1;  // shown pixels, inclusive
+	};
+	float s;
+	ART_canvas d;
+	std::vector<box> taken;  // the text placed so far
+	ART_design(const ART_canvas& full, float s_) : s(s_), d((int)((float)full.w * s_), (int)((float)full.h * s_)) {}
+	// Text centred on the full-picture point (x, y).
+	void centred(float x, float y, const std::string& t, const unsigned char col[4]);
+	// A numeral at angle a (degrees clockwise from up) about the face's centre, as far out as its
+	// box keeps `clear` blank shown pixels inside the full-picture radius `inside`, and no
+	// farther out than the full-picture radius `r`. With `apart` > 0 a numeral that would come
+	// within `apart` blank shown pixels of text already placed is left out (false).
+	bool on_circle(float a, float r, float inside, float clear, const std::string& t, const unsigned char col[4],
+	               int apart = 0);
+	void lay_over(ART_canvas& full) const;
+	// Blank shown pixels between b and the nearest text placed (a large number when none is).
+	int clearance(const box& b) const;
+};
+
 // Our 5 x 7 glyphs, top row first; '#' is ink. A glyph with an eighth row (the tail of the Q)
 // takes the row below the baseline.
 inline const char* ART_glyph(char ch)
@@ -169,6 +208,41 @@ inline void ART_centred(ART_canvas& c, float x, float y, const std::string& t, c
 {
 	ART_text(c, (int)std::lround(x - 3.0f * t.size()), (int)std::lround(y - 3.5f), t, 1, col);
 }
+
+inline void ART_design::centred(float x, float y, const std::string& t, const unsigned char col[4])
+{
+	int x0 = (int)std::lround(x * s - 3.0f * (float)t.size() + 0.5f), y0 = (int)std::lround(y * s - 3.5f);
+	ART_text(d, x0, y0, t, 1, col);
+	taken.push_back({x0, y0, x0 + 6 * (int)t.size() - 2, y0 + 6});
+}
+
+inline int ART_design::clearance(const box& b) const
+{
+	int best = 1 << 20;
+	for (const box& o : taken) {
+		int across = std::max(o.x0 - b.x1, b.x0 - o.x1) - 1, up = std::max(o.y0 - b.y1, b.y0 - o.y1) - 1;
+		int gap = across >= 0 && up >= 0 ? (int)std::hypot((float)across, (float)up) : std::max(across, up);
+		best = std::min(best, gap);
+	}
+	return best;
+}
+
+inline bool ART_design::on_circle(float a, float r, float inside, float clear, const std::string& t,
+                                  const unsigned char col[4], int apart)
+{
+	const float m = (float)d.w * 0.5f, hw = (6.0f * (float)t.size() - 1.0f) * 0.5f, hh = 3.5f;
+	const float sa = std::sin(a * 3.14159265f / 180.0f), ca = std::cos(a * 3.14159265f / 180.0f);
+	float in = inside * s - clear, rr = std::fmin(r * s, in);
+	while (rr > 0.0f && std::hypot(std::fabs(rr * sa) + hw, std::fabs(rr * ca) + hh) > in) rr -= 0.25f;
+	int x0 = (int)std::lround(m + rr * sa - hw), y0 = (int)std::lround(m + rr * ca - hh);
+	box b = {x0, y0, x0 + 6 * (int)t.size() - 2, y0 + 6};
+	if (apart > 0 && clearance(b) < apart) return false;
+	ART_text(d, x0, y0, t, 1, col);
+	taken.push_back(b);
+	return true;
+}
+
+inline void ART_design::lay_over(ART_canvas& full) const { ART_put_design(full, d, s); }
 
 // A digit strip as the read-outs and windows read it: 16 cells a row, each `cw` pixels wide and
 // 12 high, one row per digit place; cells 0-9 the digits, 10 the point, 12 the minus, 14 blank

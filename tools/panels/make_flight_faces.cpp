@@ -266,26 +266,35 @@ int selector_positions(int k)
 bool ART_flight_faces(int k, const std::string& path, const unsigned char bezel[4], ART_canvas& base,
                       ART_canvas& l1, ART_canvas& l2, ART_canvas& l3, ART_canvas& l4)
 {
+	// The G-meter's and the angle-of-attack dial's numerals and legends are laid out at the size
+	// the orbiter shows them: drawn at full size and scaled by nearest pixels, the 8 read "0",
+	// the 10 "1C", the 30 "D3" and the "AOA" three strokes.
 	if (k == 329) {  // G-meter: 17 degrees per g, 0 g at -90
 		base = round_face(128, bezel);
+		ART_design text(base, ART_shown_size(k));  // the numerals and the legend at the shown size
 		for (int g = -4; g <= 10; g++) {
 			float a = 17.0f * g - 90.0f;
-			mark(base, a, 46, g % 2 == 0 ? 56 : 52, g % 2 == 0 ? 1.6f : 0.8f, g == 1 ? A_ : W_);
-			if (g % 2 == 0) label(base, a, 36, std::to_string(g), W_);
+			// The ticks stand out near the rim: the negative numerals at the foot of the scale
+			// need the room to stand a word's gap apart.
+			mark(base, a, 50, g % 2 == 0 ? 57 : 54, g % 2 == 0 ? 1.6f : 0.8f, g == 1 ? A_ : W_);
+			if (g % 2 == 0) text.on_circle(a, 42, 50, 3, std::to_string(g), W_);
 		}
-		text_at(base, 84, 42, "G", 2, W_);
+		text.centred(84, 42, "G", W_);  // a bold G read as a 6
+		text.lay_over(base);
 		l2 = one_needle(52);
 		l3 = cover(128, bezel);
 		return true;
 	}
 	if (k == 378) {  // angle of attack: 90 - 6 degrees per degree of attack
 		base = round_face(128, bezel);
+		ART_design text(base, ART_shown_size(k));
 		for (int a = -10; a <= 30; a += 5) {
 			float ang = 90.0f - 6.0f * a;
 			mark(base, ang, 46, a % 10 == 0 ? 56 : 52, a % 10 == 0 ? 1.6f : 0.8f, W_);
-			if (a % 10 == 0) label(base, ang, 36, std::to_string(a), W_);
+			if (a % 10 == 0) text.on_circle(ang, 40, 46, 3, std::to_string(a), W_);
 		}
-		text_at(base, 64, 40, "AOA", 1, W_);
+		text.centred(44, 36, "AOA", W_);  // in the lower left, which the scale leaves free
+		text.lay_over(base);
 		l2 = one_needle(52);
 		l3 = cover(128, bezel);
 		return true;

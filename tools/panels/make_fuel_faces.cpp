@@ -101,12 +101,14 @@ void thermometer(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 	base.ring(px + THERMO_R * bs, py + THERMO_R * bc, 0, 4.5f, T_RED);  // the bulb at the cold end
 	for (int t = -40; t <= 80; t += 10) {
 		float a = GAUGE_line_ang(-40, -30, 80, 30, (float)t);
-		bool big = t % 40 == 0;
+		// Long ticks at the scale's ends; the labelled ones stay short, clear of their numerals.
+		bool label = t == 0 || t == 60, big = t == -40 || t == 80;
 		ART_radial(base, px, py, a, THERMO_R - (big ? 11.0f : 8.0f), THERMO_R - 3.5f, big ? 0.9f : 0.7f, T_WHITE);
-		// The middle numerals only, in glyphs twice the size: the panels draw the thermometer at
-		// 0.6, where the standard glyphs blurred ("3J"), and four large numerals do not fit
-		// along the arc beside the legend.
-		if (t == 0 || t == 40) {
+		// Two numerals only, in glyphs twice the size: the panels draw the thermometer at 0.6,
+		// where the standard glyphs blurred ("3J"), and four large numerals do not fit along the
+		// arc beside the legend (the ends' numerals stand on it). The freezing point and 60, each
+		// under a long tick: 0 and 40 stood 5 pixels apart there and read as one number ("040").
+		if (label) {
 			float r = THERMO_R - 21.0f;
 			big_text(base, px + r * std::sin(a * T_D2R), py + r * std::cos(a * T_D2R), std::to_string(t));
 		}

@@ -116,7 +116,7 @@ ART_canvas narrow_scale_strip(int major, int minor, bool inward)
 // out ("20" beside "40" read "2040"; "150" and "200" stood behind the drums).
 // The size the shipped panels draw a preset dial at (the airliners' six at 0.85, the orbiter's
 // round instruments at 0.8): its labels are laid out for that size (ART_put_design).
-float preset_size(int k) { return (k == 76 || k == 77) ? 0.85f : (k == 79 ? 0.8f : 1.0f); }
+float preset_size(int k) { return ART_shown_size(k); }
 
 void preset_marks(ART_canvas& c, int k, float tick)
 {

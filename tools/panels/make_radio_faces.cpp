@@ -220,8 +220,11 @@ bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 	if (k == 236 || k == 238) {
 		plate p(90, 88, bezel);
 		p.knob(15, -22);
-		p.window(-32, 24, 5);
-		p.window(-32, 12, 5);
+		// Each window holds its figures and the unit the head writes after them (the
+		// frequency's "MHZ" 42 units on, the distance's "NM" 40, the speed's "KT" 22, the time's
+		// "MIN" 24): windows of five cells left "NM" on the plate and "MIN" across the edge.
+		p.box(-34, 24 - 7, 20, 24 + 7, R_BLACK);
+		p.box(-34, 12 - 7, 20, 12 + 7, R_BLACK);
 		p.legend(-20, -35, "PWR");
 		p.legend(-14, 35, "DME", R_GREY);
 		base = p.c;

@@ -242,21 +242,25 @@ bool has_drums(int k) { return (k >= 97 && k <= 99) || k == 526; }
 // dials with digit windows the numerals stand further out (43), so that the 3, 4, 6 and 7 keep
 // clear of the pressure windows' frames, and the "ALT" the altitude window would cover is left
 // out.
+// The numerals are laid out at the size the shipped panels show the dial (ART_shown_size): the
+// big jets' and the orbiter's drum altimeter drawn at full size and scaled by nearest pixels
+// read 3 as "=", 6 as "F", 7 as "/" and 9 as "s".
 ART_canvas altimeter_face(int k, const unsigned char bezel[4])
 {
 	ART_canvas c = face(bezel);
+	ART_design text(c, ART_shown_size(k));
 	float r = has_drums(k) ? 43.0f : 40.0f;
 	for (int ft = 0; ft < 1000; ft += 20) {
 		float a = ALT_default_angle((float)ft, 0);
 		bool hundred = ft % 100 == 0;
-		tick(c, hundred ? 49 : 53, 59, a, hundred ? 1.2f : 0.6f, WHITE);
-		if (hundred) {
-			float x, y;
-			polar(c, r, a, &x, &y);
-			centred(c, x, y, std::to_string(ft / 100), 1, WHITE);
-		}
+		// On the dials with windows the hundreds' ticks are a little shorter: the numerals keep
+		// a blank pixel from them at the shown size and still clear the windows' frames.
+		const float inner = has_drums(k) ? 51.0f : 49.0f;
+		tick(c, hundred ? inner : 53, 59, a, hundred ? 1.2f : 0.6f, WHITE);
+		if (hundred) text.on_circle(a, r, inner, 3, std::to_string(ft / 100), WHITE);
 	}
-	if (!has_drums(k)) centred(c, 64, 88, "ALT", 1, WHITE);
+	if (!has_drums(k)) text.centred(64, 88, "ALT", WHITE);
+	text.lay_over(c);
 	return c;
 }
 
@@ -291,12 +295,19 @@ ART_canvas altimeter_needles()
 
 // The dial's marks: zero at the left, climb above, descent below, each where the needle law
 // points; numerals in thousands of feet a minute.
+// The numerals and legends are laid out at the size the shipped panels show the dial: at the
+// orbiter's size the 1 read ":" and "UP" "LΓ".
 ART_canvas vsi_face(int k, const unsigned char bezel[4])
 {
 	ART_canvas c = face(bezel);
+	ART_design text(c, ART_shown_size(k));
+	// The legends first, a word's gap apart; a numeral that would come within a word's gap of
+	// another or of them is left out (the 6000 ft/min dials close their scale up at the top).
+	text.centred(80, 70, "UP", WHITE);
+	text.centred(80, 46, "DN", WHITE);
 	int top = (k == 122 || k == 124 || k == 127) ? 2000 : (k == 123 ? 3000 : (k == 125 || k == 128 ? 5000 : 6000));
-	for (int sign : {1, -1})
-		for (int fpm = 0; fpm <= top; fpm += 100) {
+	for (int fpm = 0; fpm <= top; fpm += 100)
+		for (int sign : {1, -1}) {
 			if (sign < 0 && fpm == 0) continue;
 			float a = 0;
 			VVI_dial_law(k, (float)(sign * fpm), &a);
@@ -309,13 +320,10 @@ ART_canvas vsi_face(int k, const unsigned char bezel[4])
 				char buf[8];
 				if (fpm % 1000 == 0) std::snprintf(buf, sizeof buf, "%d", fpm / 1000);
 				else std::snprintf(buf, sizeof buf, ".%d", (fpm % 1000) / 100);
-				float x, y;
-				polar(c, 40, screen, &x, &y);
-				centred(c, x, y, buf, 1, WHITE);
+				text.on_circle(screen, 40, 49, 2, buf, WHITE, 5);
 			}
 		}
-	centred(c, 80, 64, "UP", 1, WHITE);
-	centred(c, 80, 52, "DN", 1, WHITE);
+	text.lay_over(c);
 	return c;
 }
 
@@ -331,12 +339,13 @@ ART_canvas vsi_cells()
 // ---- heading cards and navigation indicators -------------------------------------------
 
 // A compass card of radius r on a 128 x 128 canvas: ticks every 5 degrees, long every 10,
-// headings every 30 (N, E, S, W and tens of degrees), upright.
-ART_canvas compass_card(float r)
+// headings every 30 (N, E, S, W and tens of degrees), upright; without the headings where the
+// instrument writes them itself.
+ART_canvas compass_card(float r, bool headings = true)
 {
 	ART_canvas c(128, 128);
 	for (int a = 0; a < 360; a += 5) tick(c, r - (a % 10 ? 4 : 7), r, (float)a, a % 10 ? 0.5f : 0.9f, WHITE);
-	for (int a = 0; a < 360; a += 30) {
+	for (int a = 0; a < 360 && headings; a += 30) {
 		std::string t = a == 0 ? "N" : a == 90 ? "E" : a == 180 ? "S" : a == 270 ? "W" : std::to_string(a / 10);
 		float x, y;
 		polar(c, r - 15, (float)a, &x, &y);
@@ -385,7 +394,10 @@ void heading_faces(int k, const std::string& path, const unsigned char bezel[4],
 	bool vor = k == 131 || k == 132 || k == 480 || k == 481;
 	float r = hsi ? 52.0f : 56.0f;
 	base = face(bezel);
-	l1 = compass_card(r);
+	// The HSI writes its card's headings upright, from the seventh row of its digit strip: turned
+	// with the card and scaled by nearest pixels, the numerals fell into fragments and W and E
+	// read as other letters.
+	l1 = compass_card(r, !hsi);
 	l3 = heading_cover(r);
 	if (k == 109 || k == 479 || k == 528) {
 		l2 = ART_canvas(128, 128);  // the heading bug: a notch on the rim
@@ -427,7 +439,10 @@ void heading_faces(int k, const std::string& path, const unsigned char bezel[4],
 		centred(l2, 750, 64, "2", 1, AMBER);
 		arrow_head(l2, 856, 64, 1, 0, 8, 4, AMBER);
 		l2.rect(894, 58, 906, 70, RED);
-		l4 = digits(6);
+		// Six rows of digits for the read-outs, the seventh the card's letters N, E, S and W.
+		l4 = digits(7);
+		l4.rect(0, 12 * 6, l4.w, 12 * 7, CLEAR);
+		for (int i = 0; i < 4; i++) ART_char(l4, 8 * i + 1, 12 * 6 + 2, "NESW"[i], 1, WHITE);
 		return;
 	}
 	// ADF and RMI needles: a single bar and a double bar with arrow heads.
