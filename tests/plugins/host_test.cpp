@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -352,34 +354,45 @@ TEST_F(PluginHost, AZeroTailedManagerIsRefusedAndTheSecondStartRunsNoCheck)
 		EXPECT_NE(VLHOST_manager_handle(), nullptr);
 		VLPShutdownPlugins();
 	}
-	// The same file replaced by a zero-tailed copy of its size, its time restored (a restore
-	// that keeps times): checked again and refused, never loaded in the process. (The copy is
-	// put in place by a rename: pages of the good copy that the loader may still map are not
-	// written over under this process.)
-	const fs::path manager = inst.root / "Resources" / "plugins" / "VLHM.so";
-	const auto when = fs::last_write_time(manager);
+	// A good manager checked once (by an earlier start: a process of its own here, for a
+	// library this process has loaded is never let go), then replaced by a zero-tailed copy of
+	// its size with its time restored (a restore that keeps times): checked again and refused,
+	// never loaded in the process.
 	{
-		std::string torn = whole;
-		std::fill(torn.begin() + 8000, torn.end(), '\0');
-		std::ofstream(inst.root / "torn.so", std::ios::binary) << torn;
+		Install kept("restored");
+		kept.put_manager("full");
+		const fs::path manager = kept.root / "Resources" / "plugins" / "VLHM.so";
+		pid_t pid = fork();
+		ASSERT_GE(pid, 0);
+		if (pid == 0) {
+			start(kept.folder());
+			_exit(VLHOST_manager_handle() != nullptr ? 0 : 1);
+		}
+		int status = 0;
+		waitpid(pid, &status, 0);
+		ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the good manager loads at its first start";
+		const auto when = fs::last_write_time(manager);
+		{
+			std::string torn = whole;
+			std::fill(torn.begin() + 8000, torn.end(), '\0');
+			std::ofstream(kept.root / "torn.so", std::ios::binary) << torn;
+		}
+		fs::last_write_time(kept.root / "torn.so", when);
+		fs::rename(kept.root / "torn.so", manager);
+		ASSERT_EQ(fs::file_size(manager), whole.size());
+		for (int run = 0; run < 2; run++) {
+			SCOPED_TRACE(run ? "second start on the torn copy" : "first start on the torn copy");
+			xer.close();
+			xer.open(errfile);
+			const int checks = SYS_LibraryChecksRun();
+			start(kept.folder());
+			EXPECT_EQ(SYS_LibraryChecksRun() - checks, run ? 0 : 1);
+			EXPECT_EQ(VLHOST_manager_handle(), nullptr);
+			std::string err = error_out();
+			EXPECT_NE(err.find("Resources/plugins/VLHM.so could not be loaded"), std::string::npos) << err;
+			VLPShutdownPlugins();
+		}
 	}
-	fs::last_write_time(inst.root / "torn.so", when);
-	fs::rename(inst.root / "torn.so", manager);
-	ASSERT_EQ(fs::file_size(manager), whole.size());
-	for (int run = 0; run < 2; run++) {
-		SCOPED_TRACE(run ? "second start on the torn copy" : "first start on the torn copy");
-		xer.close();
-		xer.open(errfile);
-		const int checks = SYS_LibraryChecksRun();
-		start(inst.folder());
-		EXPECT_EQ(SYS_LibraryChecksRun() - checks, run ? 0 : 1);
-		EXPECT_EQ(VLHOST_manager_handle(), nullptr);
-		std::string err = error_out();
-		EXPECT_NE(err.find("Resources/plugins/VLHM.so could not be loaded"), std::string::npos) << err;
-		VLPShutdownPlugins();
-	}
-	fs::remove(manager);
-	std::ofstream(manager, std::ios::binary) << whole;
 	// A new copy at another time is checked again.
 	fs::last_write_time(inst.root / "Resources" / "plugins" / "VLHM.so",
 	                    fs::last_write_time(inst.root / "Resources" / "plugins" / "VLHM.so") + std::chrono::seconds(5));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -563,12 +564,17 @@ TEST_F(Prepdesk, AnAircraftThatCannotBeLoadedIsToldOnceAndTheOneBeforeStays)
 	ASSERT_EQ(PDK_choose_plane("untitled.acf", ""), 1);
 	EXPECT_FLOAT_EQ(pd::stg.Vcruise, 450.0f);
 	std::ofstream(dir / "Aircraft" / "Broken.acf", std::ios::binary) << "not an aircraft";
-	// A file the reader refuses gets the reader's notice alone; a file not there gets the
-	// briefing's own.
+	{
+		std::ifstream in(dir / "Aircraft" / "Jet.acf", std::ios::binary);
+		std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		std::ofstream(dir / "Aircraft" / "Short.acf", std::ios::binary) << whole.substr(0, whole.size() / 2);
+	}
+	// A file the reader refuses (an aircraft cut short) gets the reader's notice alone, which
+	// says why; a file that is no aircraft, or not there, gets the briefing's own.
 	const struct {
 		const char* file;
 		bool own_notice;
-	} cases[] = {{"Broken.acf", false}, {"Missing.acf", true}};
+	} cases[] = {{"Short.acf", false}, {"Broken.acf", true}, {"Missing.acf", true}};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.file);
 		std::snprintf(veh[0].name, sizeof veh[0].name, "%s", c.file);
