@@ -402,6 +402,45 @@ TEST_F(LoadingWindows, FailureEngineTabsShowOnlyTheSlotsOfExistingEngines)
 	}
 }
 
+// Each engine's row names its engine: the rows of one failure kind, one per engine, all read
+// "oil pump" and could not be told apart.
+TEST_F(LoadingWindows, FailureEngineRowsAreNumbered)
+{
+	std::memset(&veh[0], 0, sizeof veh[0]);
+	veh[0].num_engines = 4;
+	struct {
+		int tab;
+		std::vector<int> kinds;  // the language texts of the tab's failure kinds
+	} cases[] = {{3, {334, 335, 584, 338}}, {4, {336, 337, 520, 523}}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.tab);
+		stg.relW_tab = c.tab;
+		GLR_text_record_start();
+		frame(kFailures);
+		GLR_text_record_stop();
+		// A long label stands on two lines, the second right under the first: read as one.
+		const std::vector<glr_text>& t = GLR_texts();
+		auto x0 = [](const glr_text& g) { return g.cells[0]; };
+		auto x1 = [](const glr_text& g) { return g.cells[g.cells.size() - 4] + g.cells[g.cells.size() - 2]; };
+		std::vector<std::string> labels;
+		for (size_t i = 0; i < t.size(); i++) {
+			if (t[i].cells.empty()) continue;
+			std::string l = t[i].text;
+			if (i + 1 < t.size() && !t[i + 1].cells.empty() && x0(t[i]) < x1(t[i + 1]) && x0(t[i + 1]) < x1(t[i]) &&
+			    t[i].cells[1] - t[i + 1].cells[1] > 6.0f && t[i].cells[1] - t[i + 1].cells[1] < 14.0f)
+				l += " " + t[++i].text;
+			labels.push_back(l);
+		}
+		for (int k : c.kinds) {
+			const std::string name = stl.text[k];
+			std::vector<std::string> rows;
+			for (const std::string& l : labels)
+				if (l.rfind(name, 0) == 0) rows.push_back(l);
+			EXPECT_EQ(rows, (std::vector<std::string>{name + " 1", name + " 2", name + " 3", name + " 4"})) << ::testing::PrintToString(labels);
+		}
+	}
+}
+
 TEST_F(LoadingWindows, FailureTabsShowTheirSlots)
 {
 	veh[0].num_engines = 8;

@@ -23,6 +23,10 @@ const rgba BODY = {112, 122, 140, 255};    // raised surfaces (tinted by the col
 const rgba LIGHT = {236, 240, 246, 255};   // highlights
 const rgba SHADE = {126, 134, 148, 255};   // shadows
 const rgba WELL = {44, 50, 62, 255};       // sunken fields
+// Grounds of texts: dark enough that the titles (colour 34) and the labels of the tabs not
+// shown (colour 36) read at least 3 : 1 on them.
+const rgba TITLE_BAND = {72, 80, 98, 255};
+const rgba TAB_OTHER = {80, 88, 104, 255};
 const rgba ACCENT = {78, 146, 226, 255};   // fills and marks
 const rgba PANEL = {58, 66, 80, 235};      // panel insides
 const rgba PANEL2 = {40, 46, 58, 240};     // second panel style
@@ -525,7 +529,7 @@ void draw_panel(const atlas_rect& r, int kind)
 	put(r.s0, r.t0, CLEAR), put(r.s1 - 1, r.t0, CLEAR), put(r.s0, r.t1 - 1, CLEAR), put(r.s1 - 1, r.t1 - 1, CLEAR);
 	if (kind == 11 || kind == 12) {
 		// The title band along the top; it repeats along the top edge when the panel stretches.
-		fill(r.s0 + edge, r.t1 - edge - 14, r.s1 - edge, r.t1 - edge, kind == 11 ? SHADE : WELL);
+		fill(r.s0 + edge, r.t1 - edge - 14, r.s1 - edge, r.t1 - edge, kind == 11 ? TITLE_BAND : WELL);
 	}
 }
 
@@ -840,7 +844,7 @@ void draw_element(const element& e)
 		frame(r.s0 + 5, r.t0 + 6, r.s1 - 5, r.t1 - 9, INK);
 		break;
 	case E_TAB:
-		bevel_box(r.s0, r.t0, r.s1, r.t1, e.arg ? BODY : SHADE, 0);
+		bevel_box(r.s0, r.t0, r.s1, r.t1, e.arg ? BODY : TAB_OTHER, 0);
 		if (e.arg) fill(r.s0 + 2, r.t0, r.s1 - 2, r.t0 + 2, BODY);
 		break;
 	case E_FILE_ICON: draw_icon(r, e.arg); break;
