@@ -27,6 +27,9 @@ const rgba WELL = {44, 50, 62, 255};       // sunken fields
 // shown (colour 36) read at least 3 : 1 on them.
 const rgba TITLE_BAND = {72, 80, 98, 255};
 const rgba TAB_OTHER = {80, 88, 104, 255};
+// The pop-up button's body under its choice (colour 32): darker than the push buttons', so the
+// choice reads well even where the picture is shown small.
+const rgba POPUP_BODY = {84, 94, 112, 255};
 const rgba ACCENT = {78, 146, 226, 255};   // fills and marks
 const rgba PANEL = {58, 66, 80, 235};      // panel insides
 const rgba PANEL2 = {40, 46, 58, 240};     // second panel style
@@ -504,6 +507,7 @@ void draw_bar(const atlas_rect& r, int kind)
 	rgba body = BODY;
 	if (kind == 4 || kind == 7 || kind == 9) body = WELL;
 	if (kind == 5 || kind == 8) body = ACCENT;
+	if (kind == 10) body = POPUP_BODY;
 	if (kind == 100) {  // the vertical trough
 		bevel_box(r.s0 + 4, r.t0, r.s1 - 4, r.t1, WELL, 1);
 		return;
