@@ -301,8 +301,11 @@ void traffic(const symbol_pass& p)
 void labels_begin(const map_frame& f)
 {
 	float s = ins_size > 0.0f ? ins_size : 1.0f, ax = mnw.win_x, ay = mnw.win_y;
-	MAP_labels_begin({ax + f.left, ay + f.bottom, ax + f.right, ay + f.top}, ax, ay);
-	float hw = gps_style() ? 7.0f : 6.0f * s, hh = gps_style() ? 13.0f : 8.0f * s;
+	// The GPS-style map's readouts cover the top 10 units of its box.
+	float top = f.top - (ins_type == 331 ? 11.0f * s : 0.0f);
+	MAP_labels_begin({ax + f.left, ay + f.bottom, ax + f.right, ay + top}, ax, ay);
+	// The GPS-style map's cross is inked in the middle 13 by 15 texels of its 12 by 24 cell.
+	float hw = gps_style() ? 7.0f : 6.0f * s, hh = gps_style() ? 8.0f : 8.0f * s;
 	MAP_label_keep_clear({ax - hw, ay - hh, ax + hw, ay + hh});
 }
 

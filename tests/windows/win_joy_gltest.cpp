@@ -17,6 +17,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
 #include "tests/windows/support/english_texts.h"
 #include "windows/WIN_JOY.h"
 
@@ -451,6 +452,7 @@ TEST_F(JoyWindow, EveryLevelBarIsLabelledApart)
 	GLR_text_record_start();
 	frame();
 	GLR_text_record_stop();
+	if (const char* keep = getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/joystick_response.png", GL_read_picture(0, 0, 1024, 768));
 	std::map<int, std::vector<std::pair<float, std::string>>> lines;  // bar: its lines' y and text
 	for (const placed_text& t : placed_texts()) {
 		float cx = 0.5f * (t.x0 + t.x1);
