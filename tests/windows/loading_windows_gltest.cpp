@@ -39,14 +39,16 @@ namespace {
 
 struct window_size {
 	void (*proc)();
-	int title;
+	int title;  // language text, or -1 for the fixed title
 	float dx, dy;
+	const char* fixed = "";
+	std::string title_text() const { return title >= 0 ? stl.text[title] : fixed; }
 };
 // The sizes and titles the window manager gives them.
 const window_size kWeight = {manage_wgt, 359, 1024, 650};
 const window_size kFailures = {manage_rel, 360, 1009, 756};
 const window_size kSpecial = {manage_acf, 363, 810, 410};
-const window_size kPlanet = {manage_env, -1, 1024, 768};
+const window_size kPlanet = {manage_env, -1, 1024, 768, "Planet Environment"};
 
 class LoadingWindows : public ::testing::Test {
 protected:
@@ -76,7 +78,7 @@ protected:
 	void frame(const window_size& w, float x = -100, float y = -100, int click = 0, int drag = 0)
 	{
 		mnw.win_x = mnw.win_y = 0;
-		stl.win_name = w.title >= 0 ? stl.text[w.title] : "";
+		stl.win_name = w.title_text();
 		WINGL_frame(w.proc, w.dx, w.dy, x, y, click, drag);
 	}
 	// A click on the up (or down) arrow of digit column k of a number field at (x, y).
@@ -95,7 +97,7 @@ protected:
 	void compare_picture(const window_size& w, const char* name)
 	{
 		mnw.win_x = (1024.0f - w.dx) * 0.5f, mnw.win_y = (768.0f - w.dy) * 0.5f;
-		stl.win_name = w.title >= 0 ? stl.text[w.title] : "";
+		stl.win_name = w.title_text();
 		WINGL_expect_reference(WINGL_frame(w.proc, w.dx, w.dy, -100, -100, 0, 0), name);
 	}
 };
