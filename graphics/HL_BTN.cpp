@@ -266,6 +266,13 @@ int BTN_util_draw_boxed_button(float x_center, float y_center, float length, flo
 
 // ---------------------------------------------------------------- labels
 
+string BTN_numbered_label(const string& label, int n)
+{
+	size_t end = label.find_first_of("|{");
+	if (end == string::npos) end = label.size();
+	return label.substr(0, end) + " " + std::to_string(n) + label.substr(end);
+}
+
 void label0to12h(string label, string* left, string* right, string* help)
 {
 	long len = (long)label.size();

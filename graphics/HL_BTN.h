@@ -13,6 +13,9 @@ using std::string;
 
 // Splits a widget label into its LEFT, RIGHT and HELP parts.
 void label0to12h(string label, string* left, string* right, string* help);
+// The label of the n-th of several like rows: n goes after LEFT's name, before the unit and
+// the help ("tank|lb{ ..." gives "tank 2|lb{ ..."), so that rows with one text read apart.
+string BTN_numbered_label(const string& label, int n);
 // The one or two lines a label text is drawn as (the leading '-' dropped, long texts split
 // near the middle unless type is 1); returns 1 when split. No drawing: the rule alone.
 int BTN_label_lines(const string& text, int type, string* line1, string* line2);

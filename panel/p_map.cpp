@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "devices/HL_SOUND.h"
 #include "flight/ELEC_bus.h"
@@ -18,6 +19,7 @@
 #include "panel/p_mouse.h"
 #include "panel/p_numbers.h"
 #include "plugins/VLPluginGlue.h"
+#include "render/hl_map.h"
 #include "render/hl_radar.h"
 
 void (*MAP_play_sound)(int, float, float) = SOUND_play_buffer;
@@ -293,10 +295,25 @@ void traffic(const symbol_pass& p)
 	for (int j = 0; j < 2; j++) p.at(25, 0, env.boat_x[j] - p.ax, env.boat_z[j] - p.az);
 }
 
+// The labels give way as on the map windows: held while the symbols are drawn, then placed
+// inside the box clear of each other and of the aircraft symbol at the origin (its triangle
+// in the frame art, or the GPS-style map's own symbol), the nearer to the aircraft first.
+void labels_begin(const map_frame& f)
+{
+	float s = ins_size > 0.0f ? ins_size : 1.0f, ax = mnw.win_x, ay = mnw.win_y;
+	// The GPS-style map's readouts cover the top 10 units of its box.
+	float top = f.top - (ins_type == 331 ? 11.0f * s : 0.0f);
+	MAP_labels_begin({ax + f.left, ay + f.bottom, ax + f.right, ay + top}, ax, ay);
+	// The GPS-style map's cross is inked in the middle 13 by 15 texels of its 12 by 24 cell.
+	float hw = gps_style() ? 7.0f : 6.0f * s, hh = gps_style() ? 8.0f : 8.0f * s;
+	MAP_label_keep_clear({ax - hw, ay - hh, ax + hw, ay + hh});
+}
+
 void symbols(const map_frame& f)
 {
 	symbol_pass p{f, flt[0].dob_x, flt[0].dob_z};
 	PANEL_batch_begin();
+	labels_begin(f);
 	bool gps_apt = f.apt && nav.gps_type == 1 && in_list(nav.gps_apt_index, vec_apt.size());
 	if (f.apt)
 		for (int i = 0; i <= apt_lcl_max && i < 300; i++) {
@@ -318,6 +335,7 @@ void symbols(const map_frame& f)
 	if (f.fix)
 		for (int i = 0; i <= fix_lcl_max && i < 1200; i++) p.fix(fix_lcl_to_wrl[i]);
 	if (f.tcas) traffic(p);
+	MAP_labels_end();
 	PANEL_batch_end();
 }
 
@@ -532,7 +550,16 @@ void HS_plot_ico(int kind, int index, float x, float z, float box_left, float bo
 	}
 	symbol_quad(*c, px, py);
 	std::string label = label_of(kind, index, range_nm);
-	if (!label.empty()) HS_plot_str(px - 2.0f * label.size(), py - 11.0f, label, 0);
+	if (label.empty()) return;
+	// Centred under the symbol by preference, else above it, on its right or on its left.
+	float w = 4.0f * label.size(), tall = gps_style() ? 12.0f : 6.0f, half = gps_style() ? 6.0f : 8.0f;
+	const float at[4][2] = {{px - 0.5f * w, py - 11.0f}, {px - 0.5f * w, py + half + 1.0f},
+	                        {px + half + 1.0f, py - 0.5f * tall}, {px - half - 1.0f - w, py - 0.5f * tall}};
+	std::vector<map_box> places;
+	for (const auto& a : at) places.push_back({a[0], a[1], a[0] + w, a[1] + tall});
+	int rank = kind == 1 ? MAP_RANK_AIRPORT : kind == 3 ? MAP_RANK_VOR : kind == 2 ? MAP_RANK_NDB
+	                                        : kind == 11 ? MAP_RANK_FIX : MAP_RANK_STATION;
+	MAP_label_hold(rank, px, py, places, [=](int k) { HS_plot_str(places[(size_t)k].x0, places[(size_t)k].y0, label, 0); });
 }
 
 void update_EFIS_map()

@@ -55,6 +55,14 @@ void MAP_labels_end();
 // (added to it), or -1.
 int MAP_label_choose(const std::vector<map_box>& places, const map_box& area, std::vector<map_box>& used);
 
+// The opaque ground of a map label, filling box b: light under dark text, dark under light
+// text, so that no line or symbol drawn before it runs through the letters.
+int MAP_label_ground_colour(int text_colour);
+void MAP_label_ground(int text_colour, const map_box& b);
+// The box a one-line label of width w drawn at (x, y) covers, its ground's margin included:
+// the glyphs' cells reach 2 units below the text's y and 9 above.
+map_box MAP_text_box(float x, float y, float w);
+
 // Sets the colour of index `index` at `alpha` (tint, global alpha, night vision), recorded.
 void MAP_colour(int index, float alpha);
 // A line in interface units like the widgets' line, its calls recorded.

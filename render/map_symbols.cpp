@@ -37,6 +37,23 @@ void MAP_line(int colour, float alpha, float x1, float y1, float x2, float y2)
 	GLR_End();
 }
 
+int MAP_label_ground_colour(int text_colour)
+{
+	float c[4];
+	OGL_index_rgba(text_colour, 1.0f, c);
+	return 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2] < 0.5f ? 43 : 66;
+}
+
+void MAP_label_ground(int text_colour, const map_box& b)
+{
+	OGL_fillrect(MAP_label_ground_colour(text_colour), 1.0f, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+map_box MAP_text_box(float x, float y, float w)
+{
+	return {x - 1.0f, y - 2.0f, x + w + 1.0f, y + 10.0f};
+}
+
 // Most sprites sit in a grid of 18-texel pitch, 14 by 16 texels each.
 static void grid_cell(int c, int r, float rect[4])
 {
@@ -213,12 +230,12 @@ static void nav_label(float x, float y, int colour, int type, const vec_nav_stru
 	}
 	std::string name = n.nav_name.substr(0, 10), id = n.nav_id;
 	float freq = MAP_nav_freq(type, n.frq);
-	int tab = stg.mapW_tab;
 	MAP_label_hold(nav_rank(type), x, y, places, [=](int k) {
 		float sx = side[k][0], sy = side[k][1];
 		if (w23) MAP_line(colour, 1.0f, x + sx * r, y + sy * r, x + sx * u, y + sy * u);
-		float bx = x + sx * (u + 18.5f) - 33.0f, by = y + sy * u - 10.5f;
-		if (tab == 0 || tab == 1 || w23) OGL_fillrect(49, 0.5f, bx, by, 66, 21);
+		// On whole pixels, so that the ground and the frame's lines cover the same ones.
+		float bx = std::floor(x + sx * (u + 18.5f) - 32.5f), by = std::floor(y + sy * u - 10.0f);
+		MAP_label_ground(colour, {bx, by, bx + 66, by + 21});
 		OGL_framerect(colour, 1.0f, bx, by, 66, 21);
 		OGL_string(colour, bx + 2, by + 12, name, 9999, 100);
 		OGL_string(colour, bx + 2, by + 3, id, 9999, 100);
@@ -295,13 +312,15 @@ void plot_build_apt(float x, float y, int colour, int airport, int draw, int lab
 		// beside it on the right or the left.
 		std::string name = a.apt_name;
 		float w = str_dx(name), cx = xsum / vrts, x0 = cx - 0.5f * w, up = y + (y - ymin), side = y - ymin;
+		std::vector<float> tx, ty;
+		for (float t : {ymin - 10.0f, ymin - 20.0f, up}) tx.push_back(x0), ty.push_back(t);
+		tx.push_back(x + side), ty.push_back(y - 5.0f);
+		tx.push_back(x - side - w), ty.push_back(y - 5.0f);
 		std::vector<map_box> places;
-		for (float ty : {ymin - 10.0f, ymin - 20.0f, up}) places.push_back({x0, ty, x0 + w, ty + 10.0f});
-		places.push_back({x + side, y - 5.0f, x + side + w, y + 5.0f});
-		places.push_back({x - side - w, y - 5.0f, x - side, y + 5.0f});
+		for (size_t k = 0; k < tx.size(); k++) places.push_back(MAP_text_box(tx[k], ty[k], w));
 		MAP_label_hold(MAP_RANK_AIRPORT, x, y, places, [=](int k) {
-			const map_box& b = places[(size_t)k];
-			OGL_string(colour, b.x0, b.y0, name, 9999, 100);
+			MAP_label_ground(colour, places[(size_t)k]);
+			OGL_string(colour, tx[(size_t)k], ty[(size_t)k], name, 9999, 100);
 		});
 	}
 }

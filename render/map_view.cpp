@@ -308,7 +308,7 @@ static void map_airways(int tab)
 		float mx = 0.5f * (x1 + x2), my = 0.5f * (y1 + y2), G = 3.0f * s.awy_name.size();
 		std::string name = s.awy_name;
 		MAP_label_hold(MAP_RANK_AIRWAY, mx, my, {{mx - G - 1, my - 4, mx + G + 1, my + 5}}, [=](int) {
-			OGL_fillrect(64, 0.3f, mx - G - 1, my - 4, 2 * G + 2, 9);
+			OGL_fillrect(64, 1.0f, mx - G - 1, my - 4, 2 * G + 2, 9);
 			OGL_string(43, mx - G, my - 3, name, 9999, 100);
 		});
 	}
@@ -324,10 +324,15 @@ static void map_fixes(int nav_col)
 		plot_icon(x, y, nav_col, 97, 0);
 		std::string name = f.fix_name;
 		float w = str_dx(name);
+		// Below or above the symbol, clear of its sprite (16 units tall): the label's ground
+		// would hide the part it covered.
+		const float ty[2] = {y - 18, y + 10};
 		std::vector<map_box> places;
-		for (float ty : {y - 13, y + 6}) places.push_back({x - 14, ty, x - 14 + w, ty + 10});
-		MAP_label_hold(MAP_RANK_FIX, x, y, places,
-		               [=](int k) { OGL_string(nav_col, x - 14, places[(size_t)k].y0, name, 9999, 100); });
+		for (float t : ty) places.push_back(MAP_text_box(x - 14, t, w));
+		MAP_label_hold(MAP_RANK_FIX, x, y, places, [=](int k) {
+			MAP_label_ground(nav_col, places[(size_t)k]);
+			OGL_string(nav_col, x - 14, ty[k], name, 9999, 100);
+		});
 	}
 }
 
@@ -398,6 +403,22 @@ static picture_box map_picture()
 	        fltmin2(fltmin2(e0, e1), mnw.map_x2_pix), fltmin2(fltmin2(n0, n1), mnw.map_y2_pix)};
 }
 
+// A scale number on an opaque light ground the width of the digits it shows: the map under it
+// is black sea in some tabs, and where the region ends the window's dark slate shows through.
+static void scale_number(float x, float y, int n)
+{
+	ogl_glyph g[4];
+	int count = OGL_number_layout(x, y, (float)n, 3, 0, 6, g, 4);
+	float x0 = 1e9f, x1 = -1e9f;
+	for (int i = 0; i < count && i < 4; i++) {
+		if (g[i].code == ' ') continue;
+		x0 = fltmin2(x0, g[i].x - mnw.win_x);
+		x1 = fltmax2(x1, g[i].x - mnw.win_x + 6.0f);
+	}
+	if (x1 > x0) MAP_label_ground(66, {x0 - 1.0f, y - 2.0f, x1 + 1.0f, y + 9.0f});
+	OGL_number(66, x, y, (float)n, 3, 0, 101);
+}
+
 // Ticks and numbers stand only along the picture: where the region ends before the map's
 // rectangle does (the instructor's narrower map at the whole region), a number past it would
 // mark a distance on nothing. The band each row of numbers marks is kept for the layout tests.
@@ -414,14 +435,14 @@ static void map_scale()
 		float X = n * u + x1;
 		if (X - 6 < p.x0 || X + 12 > p.x1) continue;  // the number's three cells on the picture
 		MAP_line(66, 1.0f, X, y1 + 5, X, y1 + 10);
-		OGL_number(66, X - 6, y1 + 12, (float)n, 3, 0, 101);
+		scale_number(X - 6, y1 + 12, n);
 	}
 	GLR_frame_keep(GLR_FRAME_MAP, x1, p.y0, x2 - x1, p.y1 - p.y0, 0.0f);
 	for (int n = k; n < 120; n += k) {
 		float Y = n * u + y1;
 		if (Y - 5 < p.y0 || Y + 6 > p.y1) continue;
 		MAP_line(66, 1.0f, x1 + 5, Y, x1 + 10, Y);
-		OGL_number(66, x1 + 12, Y - 3, (float)n, 3, 0, 101);
+		scale_number(x1 + 12, Y - 3, n);
 	}
 }
 

@@ -347,12 +347,13 @@ static void draw_open_menu()
 			BTN_util_element(mnw.menux2[c] - 8.0f, mnw.menuy1[c] + 6.0f, 167, 187, 9, 9, 0);
 }
 
-static void draw_help_bubble()
+void MNW_draw_help_bubble()
 {
 	if (stl.help_message.empty() || mnw.real_time - mnw.m_move_time <= 1.0f) return;
 	float X, Y, w, h;
 	MNW_help_bubble(stl.help_message, mnw.mx, mnw.my, mnw.win_x, mnw.win_y, &X, &Y, &w, &h);
-	BTN_frame2(14, X - 10.0f, Y - 10.0f, w + 20.0f, h + 20.0f, "");
+	// Solid: the help reads over whatever control or picture lies under it.
+	BTN_frame2_solid(14, X - 10.0f, Y - 10.0f, w + 20.0f, h + 20.0f);
 	OGL_string(40, X + 3.0f, Y + h - 10.0f, stl.help_message, w - 6.0f, 100);
 }
 
@@ -469,7 +470,7 @@ void MACIBM_event_proc()
 	if (mnw.track_cpu) profile_chart("fill", 0);
 	draw_menu_bar();
 	if (mnw.menu_up != -1) draw_open_menu();
-	draw_help_bubble();
+	MNW_draw_help_bubble();
 	if (mnw.track_cpu) profile_chart("help", 0);
 	draw_cursor();
 	// The movie takes the finished frame before the swap: after it the back buffer's contents

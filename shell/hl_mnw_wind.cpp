@@ -25,7 +25,7 @@
 
 struct win_row {
 	int id;
-	int title;  // interface text, -1 a fixed title, -2 the chosen airport
+	int title;  // interface text, -1 and -3 a fixed title, -2 the chosen airport
 	int dx, dy; // 0: the display size
 };
 
@@ -35,7 +35,7 @@ static const win_row sim_rows[] = {
     {10, 352, 620, 306},  {11, 355, 840, 766},  {12, 356, 700, 500},  {13, -1, 1020, 750},
     {14, 354, 1024, 768}, {15, 361, 374, 452},  {16, 364, 1024, 768}, {17, 365, 1020, 760},
     {18, 366, 1020, 750}, {19, 364, 1024, 768}, {20, 368, 831, 636},  {21, 371, 835, 674},
-    {23, -2, 1024, 768},  {24, 369, 590, 356}};
+    {22, -3, 0, 0},       {23, -2, 1024, 768},  {24, 369, 590, 356}};
 
 static const win_row craft_rows[] = {
     {600, 350, 1024, 740}, {601, 383, 1020, 766}, {602, 351, 0, 0},      {604, 353, 1024, 768},
@@ -86,6 +86,7 @@ static void set_title_and_size(int window)
 	if (r->title >= 0 && r->title < STL_TEXT_MAX) stl.win_name = stl.text[r->title];
 	else if (r->title == -1) stl.win_name = "Flight Data Recorder";
 	else if (r->title == -2) stl.win_name = airport_title();
+	else if (r->title == -3) stl.win_name = "Planet Environment";  // as its menu item reads
 	if (r->dx > 0) {
 		mnw.win_dx = (float)r->dx;
 		mnw.win_dy = (float)r->dy;

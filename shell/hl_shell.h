@@ -80,6 +80,8 @@ void MNW_mouse_timing();
 // size and place of the help bubble for a text at the mouse.
 void MNW_help_bubble(const std::string& text, float mx, float my, float win_x, float win_y,
                      float* X, float* Y, float* w, float* h);
+// Draws the help bubble of stl.help_message at the mouse once it has rested a second; solid.
+void MNW_draw_help_bubble();
 // mouse_wheel steps of one wheel message: the delta over 120, truncated towards zero.
 int MNW_wheel_steps(int delta);
 // Puts every static of the loop back to its program-load value (tests run many "programs").

@@ -214,18 +214,27 @@ static void calibration_view()
 
 	util_cal_scale(2, 56.0f, 284.0f, 0.0f, v[6], "l-brk");
 	util_cal_scale(2, 196.0f, 284.0f, 0.0f, v[7], "r-brk");
+	// The levers of all engines and those of engines 1 to 4 share a name: an engine's bar
+	// carries its number on a second line under the name, as the bars stand too close for
+	// "thro 1" on one line.
 	struct level_bar {
 		int function;
 		const char* label;
+		int engine;  // 0: the lever of all engines, or no engine's
 	};
 	static const level_bar bars[] = {
-	    {4, "thro"},  {15, "thro"}, {16, "thro"}, {17, "thro"}, {18, "thro"}, {8, "prop"},
-	    {19, "prop"}, {20, "prop"}, {21, "prop"}, {22, "prop"}, {5, "coll"},  {9, "mixt"},
-	    {23, "mixt"}, {24, "mixt"}, {25, "mixt"}, {26, "mixt"}, {10, "heat"}, {11, "vect"},
-	    {12, "swee"}, {13, "sbrk"}, {14, "disp"}};
+	    {4, "thro", 0},  {15, "thro", 1}, {16, "thro", 2}, {17, "thro", 3}, {18, "thro", 4},
+	    {8, "prop", 0},  {19, "prop", 1}, {20, "prop", 2}, {21, "prop", 3}, {22, "prop", 4},
+	    {5, "coll", 0},  {9, "mixt", 0},  {23, "mixt", 1}, {24, "mixt", 2}, {25, "mixt", 3},
+	    {26, "mixt", 4}, {10, "heat", 0}, {11, "vect", 0}, {12, "swee", 0}, {13, "sbrk", 0},
+	    {14, "disp", 0}};
 	float x = 226.0f;
 	for (const level_bar& b : bars) {
 		util_cal_scale(2, x, 284.0f, 0.0f, v[b.function], b.label);
+		if (b.engine > 0) {
+			string n = std::to_string(b.engine);
+			OGL_string(40, x - str_dx(n) * 0.5f, 284.0f - 22.0f, n, 9999.0f, 100);
+		}
 		x += 30.0f;
 	}
 	OGL_string(40, 20.0f, 210.0f, stl.text[mnw.framerateOK ? 279 : 280], 980.0f, 100);
@@ -289,7 +298,8 @@ static void dome_fields()
 	BTN_int_range(x, y - 50.0f, &ren.elum_dx, 4, 1, 1024, stl.text[622]);
 	BTN_int_range(x, y - 100.0f, &ren.elum_dy, 4, 1, 1024, stl.text[623]);
 	BTN_flt_range(x, y - 150.0f, &ren.elum_ref_psi, 3, 0, -180, 180, stl.text[624]);
-	BTN_flt_range(x, y - 200.0f, &ren.elum_ref_the, 3, 0, -180, 180, "");
+	BTN_flt_range(x, y - 200.0f, &ren.elum_ref_the, 3, 0, -180, 180,
+	              "dome pitch|deg{ Pitch offset of the dome pictures.");
 	BTN_flt_range(x, y - 250.0f, &ren.elum_ref_phi, 3, 0, -180, 180, stl.text[625]);
 }
 

@@ -47,13 +47,14 @@ static void slot_column(int first, int last, float column, int first_row, int te
 		                  stl.text[text_base + s]);
 }
 
-// The rows of one engine failure kind: slot base + e for each engine e, all with one label.
+// The rows of one engine failure kind: slot base + e for each engine e, each label numbered
+// with its engine ("oil pump 1", "oil pump 2"): four rows of one text could not be told apart.
 static void engine_rows(int base, float column, int first_row, int text)
 {
 	int engines = intlim(veh[0].num_engines, 0, 8);
 	for (int e = 0; e < engines; e++)
 		util_set_fail_sit(base + e, column, mnw.win_dy - 90.0f - 40.0f * (float)(first_row + e),
-		                  stl.text[text]);
+		                  BTN_numbered_label(stl.text[text], e + 1));
 }
 
 static void rel_tab_slots(int tab)

@@ -117,10 +117,7 @@ static std::string WGT_tank_label(int t)
 {
 	// The tank text names no tank: its number goes after the label's first part (before the
 	// unit and the help), so that the three sliders read "tank 1", "tank 2" and "tank 3".
-	const std::string& text = stl.text[342];
-	size_t end = text.find_first_of("|{");
-	if (end == std::string::npos) end = text.size();
-	return text.substr(0, end) + " " + std::to_string(t + 1) + text.substr(end);
+	return BTN_numbered_label(stl.text[342], t + 1);
 }
 
 static void wgt_weights()

@@ -78,9 +78,12 @@ static void CF_weight()
 	BTN_int_range(560, t - 40, &v.num_tanks, 1, 0, 3, T(202));
 	for (int k = 0; k < v.num_tanks && k < 3; k++) {
 		const float y = t - 90 - 160 * k;
+		// The first tank's text names it "tank 1"; the others share one text and take their
+		// number after it, so that the three blocks read apart.
 		const int text = k == 0 ? 203 : 206;
+		const string name = k == 0 ? T(text) : BTN_numbered_label(T(text), k + 1);
 		BTN_flt_range(560, y, &v.tank_rat[k], 4, 3, 0, 1, T(317));
-		BTN_flt(560, y - 35, &v.tank_Z[k], 5, 2, 1, xyz(text, 'z'));
+		BTN_flt(560, y - 35, &v.tank_Z[k], 5, 2, 1, xyz_name(name, 'z'));
 		BTN_flt(560, y - 70, &v.tank_X[k], 5, 2, 1, xyz(text + 1, 'x'));
 		BTN_flt(560, y - 105, &v.tank_Y[k], 5, 2, 1, xyz(text + 2, 'y'));
 	}

@@ -67,7 +67,9 @@ static void vertex_labels()
 			// The point's label gives way to the stations' and airports' labels, which were drawn
 			// over it and ran into its figures, and is left out where the map's edge cuts it.
 			const float w = std::max(str_dx(point), str_dx(use));
-			MAP_label_hold(MAP_RANK_GRID, x, y, {{x + 2, y - 9, x + 2 + w, y + 10}}, [=](int) {
+			const map_box b{x + 1, y - 11, x + 3 + w, y + 12};
+			MAP_label_hold(MAP_RANK_GRID, x, y, {b}, [=](int) {
+				MAP_label_ground(43, b);
 				if (!point.empty()) OGL_string(43, x + 2, y + 2, point, 9999, 100);
 				if (!use.empty()) OGL_string(46, x + 2, y - 9, use, 9999, 100);
 			});
@@ -82,9 +84,11 @@ static void selected_vertex()
 	char s[40];
 	float e = WRL_ele_shown(planexyz[i][j][1]);
 	std::snprintf(s, sizeof s, "%d %s", intround(e), terraforge::stg.units == 626 ? "m" : "ft");
+	const map_box b = MAP_text_box(x + 5, y + 5, str_dx(s));
+	MAP_label_ground(64, b);
 	OGL_string(64, x + 5, y + 5, s, 9999, 100);
 	// The points' labels, placed after it, give way to it.
-	MAP_label_keep_clear({x - 3, y - 3, x + 5 + str_dx(s), y + 14});
+	MAP_label_keep_clear({x - 3, y - 3, b.x1, b.y1});
 }
 
 static void tile_objects()

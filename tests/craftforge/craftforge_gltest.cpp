@@ -28,6 +28,7 @@
 #include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_GLCAPS.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_events.h"
 #include "platform/sys_gl.h"
@@ -1194,6 +1195,20 @@ TEST_F(CraftforgeScreen, WeightRowsShowWithTheirSwitchesAndHiddenOnesKeepTheirVa
 	EXPECT_EQ(v.tank_rat[0], 1.0f);
 	EXPECT_EQ(v.tank_rat[1], 5.0f);
 	EXPECT_FLOAT_EQ(v.Jxx_unitmass, 999.99f);
+}
+
+// Each tank's block names its tank: the second and third both read "tank".
+TEST_F(CraftforgeScreen, WeightTankBlocksAreNumbered)
+{
+	open_window(620);
+	veh[0].num_tanks = 3;
+	GLR_text_record_start();
+	pass();
+	GLR_text_record_stop();
+	std::vector<std::string> tanks;
+	for (const glr_text& t : GLR_texts())
+		if (t.text == "tank" || t.text.rfind("tank ", 0) == 0) tanks.push_back(t.text);
+	EXPECT_EQ(tanks, (std::vector<std::string>{"tank 1", "tank 2", "tank 3"}));
 }
 
 // The three jettison kinds exclude each other; the sling length shows only for a slung load.

@@ -93,6 +93,33 @@ protected:
 		flt[i].dob_y = flt[0].dob_y + dh_ft / con.mtrstoft;
 		if (stg.numacf < i + 1) stg.numacf = i + 1;
 	}
+	// The map's labels: each run of glyph cells side by side on one row, with its box in pixels
+	// from the aircraft symbol.
+	struct seen_label {
+		std::string text;
+		float x0, y0, x1, y1;
+	};
+	std::vector<seen_label> labels() const
+	{
+		std::vector<seen_label> r;
+		bool gps = ins_type == 331;
+		for (const PANEL_quad& q : layer(3)) {
+			if (std::fabs(q.x[2] - q.x[0] - 4.0f) > 0.01f) continue;
+			int cell = gps ? (int)std::lround(q.s[0] * 512 / 4) : (int)std::lround(q.t[0] * 512 / 4);
+			char c = ' ';
+			for (char ch : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-"))
+				if (MAP_glyph_cell(ch) == cell) c = ch;
+			float x = q.x[0] - ac_x, y = q.y[0] - ac_y, h = q.y[1] - q.y[0];
+			if (!r.empty() && std::fabs(r.back().x1 - x) < 0.01f && std::fabs(r.back().y0 - y) < 0.01f) {
+				r.back().text += c;
+				r.back().x1 += 4.0f;
+			} else {
+				r.push_back({std::string(1, c), x, y, x + 4.0f, y + h});
+			}
+		}
+		return r;
+	}
+	// The symbols, each with the label nearest to it (labels are placed after all symbols).
 	std::vector<seen_symbol> symbols() const
 	{
 		std::vector<seen_symbol> r;
@@ -105,13 +132,16 @@ protected:
 				else s.col = (int)std::lround((q.s[0] * 512 - 392) / 16), s.row = (int)std::lround((q.t[0] * 512 - 144) / 16);
 				s.x = (q.x[0] + q.x[2]) / 2 - ac_x, s.y = (q.y[0] + q.y[1]) / 2 - ac_y;
 				r.push_back(s);
-			} else if (std::fabs(w - 4.0f) < 0.01f && !r.empty()) {
-				int cell = gps ? (int)std::lround(q.s[0] * 512 / 4) : (int)std::lround(q.t[0] * 512 / 4);
-				char c = ' ';
-				for (char ch : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-"))
-					if (MAP_glyph_cell(ch) == cell) c = ch;
-				r.back().label += c;
 			}
+		}
+		for (const seen_label& l : labels()) {
+			seen_symbol* near = nullptr;
+			float best = 1e9f;
+			for (seen_symbol& s : r) {
+				float d = std::hypot(0.5f * (l.x0 + l.x1) - s.x, 0.5f * (l.y0 + l.y1) - s.y);
+				if (d < best) best = d, near = &s;
+			}
+			if (near) near->label = l.text;
 		}
 		return r;
 	}
@@ -197,6 +227,47 @@ TEST_F(Map, LabelsByKindAndRange)
 	EXPECT_FLOAT_EQ(q[1].x[0], mnw.win_x - 8);
 	EXPECT_FLOAT_EQ(q[1].y[0], mnw.win_y - 11);
 	EXPECT_FLOAT_EQ(q[4].x[2], mnw.win_x + 8);
+}
+
+// Crowded labels give way as on the map windows: none covers another or the aircraft symbol
+// (its triangle reaches 6 pixels to each side and 8 up and down at size 1), and each still
+// shows where a free place is left. Plan mode, north up, 10 pixels a mile.
+TEST_F(Map, LabelsStandClearOfEachOtherAndOfTheAircraftSymbol)
+{
+	nav.map_mode = 4;
+	nav.EFIS_vor = 1;
+	nav.map_range_sel = 0;
+	env.lat_sou = 33, env.lon_wes = -118;
+	flt[0].dob_x = flt[0].dob_z = 0;
+	struct station {
+		float north_nm, east_nm;
+		const char* id;
+	};
+	struct crowd_case {
+		const char* proves;
+		std::vector<station> stations;
+	} cases[] = {
+	    {"a station just above the aircraft: its label below would cover it", {{1.2f, 0, "PDZ"}}},
+	    {"two stations side by side", {{3, 0, "KSBD"}, {3, 0.4f, "PDZ"}}},
+	    {"a cluster around the aircraft", {{-1.5f, 0, "CNO"}, {-1.5f, 0.5f, "KONT"}, {1.5f, 0.5f, "POM"}, {0.2f, 1.2f, "ONT"}}},
+	};
+	for (const crowd_case& c : cases) {
+		SCOPED_TRACE(c.proves);
+		vec_nav.clear(), vor_lcl_max = -1;
+		for (const station& st : c.stations)
+			vor(34.0f + st.north_nm / 60.0f, -116.5f + st.east_nm / (60.0f * std::cos(34.0f * 0.0174533f)), st.id);
+		map(185);
+		std::vector<seen_label> l = labels();
+		EXPECT_EQ(l.size(), c.stations.size()) << "room is left for every label";
+		for (size_t i = 0; i < l.size(); i++) {
+			bool on_aircraft = l[i].x0 < 6 && l[i].x1 > -6 && l[i].y0 < 8 && l[i].y1 > -8;
+			EXPECT_FALSE(on_aircraft) << l[i].text << " at " << l[i].x0 << ", " << l[i].y0;
+			for (size_t j = i + 1; j < l.size(); j++) {
+				bool meet = l[i].x0 < l[j].x1 && l[j].x0 < l[i].x1 && l[i].y0 < l[j].y1 && l[j].y0 < l[i].y1;
+				EXPECT_FALSE(meet) << l[i].text << " runs into " << l[j].text;
+			}
+		}
+	}
 }
 
 TEST_F(Map, TextCellsCornersAndBothAtlasLayouts)

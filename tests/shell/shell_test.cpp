@@ -506,6 +506,24 @@ TEST_F(Shell, OpeningAWindowTakesItsTableSizeCentresItAndEndsEntryAndMenus)
 	EXPECT_EQ(mnw.menu_up, -1);
 }
 
+// Every window of the simulator carries its own title, never the one of the window open
+// before it: the planet window had none and kept the last window's.
+TEST_F(Shell, EverySimulatorWindowHasItsOwnTitle)
+{
+	for (int k = 350; k < 372; k++) stl.text[k] = "title " + std::to_string(k);
+	for (int w = 2; w <= 24; w++) {
+		if (w == 23) continue;  // the airport's map is titled by its airport
+		SCOPED_TRACE(w);
+		stl.win_name = "the window before";
+		MACIBM_startwind(w, "test");
+		EXPECT_NE(stl.win_name, "the window before");
+		EXPECT_FALSE(stl.win_name.empty());
+	}
+	MACIBM_startwind(22, "test");
+	EXPECT_EQ(stl.win_name, "Planet Environment");
+	MACIBM_startwind(0, "test");
+}
+
 TEST_F(Shell, AWindowWithoutARowTakesTheDisplaySizeAndIsNeverOffTheLeftEdge)
 {
 	MNW_set_geometry(&mnw, 1280, 1024);

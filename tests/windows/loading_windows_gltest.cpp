@@ -39,14 +39,16 @@ namespace {
 
 struct window_size {
 	void (*proc)();
-	int title;
+	int title;  // language text, or -1 for the fixed title
 	float dx, dy;
+	const char* fixed = "";
+	std::string title_text() const { return title >= 0 ? stl.text[title] : fixed; }
 };
 // The sizes and titles the window manager gives them.
 const window_size kWeight = {manage_wgt, 359, 1024, 650};
 const window_size kFailures = {manage_rel, 360, 1009, 756};
 const window_size kSpecial = {manage_acf, 363, 810, 410};
-const window_size kPlanet = {manage_env, -1, 1024, 768};
+const window_size kPlanet = {manage_env, -1, 1024, 768, "Planet Environment"};
 
 class LoadingWindows : public ::testing::Test {
 protected:
@@ -76,7 +78,7 @@ protected:
 	void frame(const window_size& w, float x = -100, float y = -100, int click = 0, int drag = 0)
 	{
 		mnw.win_x = mnw.win_y = 0;
-		stl.win_name = w.title >= 0 ? stl.text[w.title] : "";
+		stl.win_name = w.title_text();
 		WINGL_frame(w.proc, w.dx, w.dy, x, y, click, drag);
 	}
 	// A click on the up (or down) arrow of digit column k of a number field at (x, y).
@@ -95,7 +97,7 @@ protected:
 	void compare_picture(const window_size& w, const char* name)
 	{
 		mnw.win_x = (1024.0f - w.dx) * 0.5f, mnw.win_y = (768.0f - w.dy) * 0.5f;
-		stl.win_name = w.title >= 0 ? stl.text[w.title] : "";
+		stl.win_name = w.title_text();
 		WINGL_expect_reference(WINGL_frame(w.proc, w.dx, w.dy, -100, -100, 0, 0), name);
 	}
 };
@@ -398,6 +400,45 @@ TEST_F(LoadingWindows, FailureEngineTabsShowOnlyTheSlotsOfExistingEngines)
 		for (int s = 0; s < 170; s++) {
 			bool shown = std::find(c.shown.begin(), c.shown.end(), s) != c.shown.end();
 			EXPECT_EQ(flt[0].fail_stat[s], shown ? 6 : 50) << "slot " << s;
+		}
+	}
+}
+
+// Each engine's row names its engine: the rows of one failure kind, one per engine, all read
+// "oil pump" and could not be told apart.
+TEST_F(LoadingWindows, FailureEngineRowsAreNumbered)
+{
+	std::memset(&veh[0], 0, sizeof veh[0]);
+	veh[0].num_engines = 4;
+	struct {
+		int tab;
+		std::vector<int> kinds;  // the language texts of the tab's failure kinds
+	} cases[] = {{3, {334, 335, 584, 338}}, {4, {336, 337, 520, 523}}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.tab);
+		stg.relW_tab = c.tab;
+		GLR_text_record_start();
+		frame(kFailures);
+		GLR_text_record_stop();
+		// A long label stands on two lines, the second right under the first: read as one.
+		const std::vector<glr_text>& t = GLR_texts();
+		auto x0 = [](const glr_text& g) { return g.cells[0]; };
+		auto x1 = [](const glr_text& g) { return g.cells[g.cells.size() - 4] + g.cells[g.cells.size() - 2]; };
+		std::vector<std::string> labels;
+		for (size_t i = 0; i < t.size(); i++) {
+			if (t[i].cells.empty()) continue;
+			std::string l = t[i].text;
+			if (i + 1 < t.size() && !t[i + 1].cells.empty() && x0(t[i]) < x1(t[i + 1]) && x0(t[i + 1]) < x1(t[i]) &&
+			    t[i].cells[1] - t[i + 1].cells[1] > 6.0f && t[i].cells[1] - t[i + 1].cells[1] < 14.0f)
+				l += " " + t[++i].text;
+			labels.push_back(l);
+		}
+		for (int k : c.kinds) {
+			const std::string name = stl.text[k];
+			std::vector<std::string> rows;
+			for (const std::string& l : labels)
+				if (l.rfind(name, 0) == 0) rows.push_back(l);
+			EXPECT_EQ(rows, (std::vector<std::string>{name + " 1", name + " 2", name + " 3", name + " 4"})) << ::testing::PrintToString(labels);
 		}
 	}
 }

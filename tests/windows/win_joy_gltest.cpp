@@ -3,16 +3,21 @@
 // every frame, and that choices from language texts stay within their fields' ranges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "devices/HL_JOY.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_DISPLAY.h"
+#include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
 #include "platform/sys_gl.h"
 #include "tests/graphics/support/gfx_support.h"
+#include "tests/support/gl_picture.h"
 #include "tests/windows/support/english_texts.h"
 #include "windows/WIN_JOY.h"
 
@@ -415,3 +420,78 @@ TEST_F(JoyWindow, ALevelBarFillsFromItsFootToTheLevelAndStaysInsideItsFrame)
 }
 
 }  // namespace
+
+// What a test reads of the recorded texts: each text with the left, bottom and right of its
+// glyphs' cells in window pixels.
+struct placed_text {
+	std::string text;
+	float x0, y0, x1;
+};
+static std::vector<placed_text> placed_texts()
+{
+	std::vector<placed_text> r;
+	for (const glr_text& t : GLR_texts()) {
+		if (t.cells.empty()) continue;
+		float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f;
+		for (size_t i = 0; i + 3 < t.cells.size(); i += 4) {
+			x0 = std::min(x0, t.cells[i]);
+			y0 = std::min(y0, t.cells[i + 1]);
+			x1 = std::max(x1, t.cells[i] + t.cells[i + 2]);
+		}
+		r.push_back({t.text, x0, y0, x1});
+	}
+	return r;
+}
+
+// The level bars of the response tab stand 30 pixels apart from x = 226; each reads as what
+// it shows, from its name and the engine's number under it: the levers of engines 1 to 4 and
+// of all engines were five bars each of "thro", "prop" and "mixt".
+TEST_F(JoyWindow, EveryLevelBarIsLabelledApart)
+{
+	stg.joyW_tab = 1;
+	GLR_text_record_start();
+	frame();
+	GLR_text_record_stop();
+	if (const char* keep = getenv("VL_KEEP_PICTURES")) write_png(std::string(keep) + "/joystick_response.png", GL_read_picture(0, 0, 1024, 768));
+	std::map<int, std::vector<std::pair<float, std::string>>> lines;  // bar: its lines' y and text
+	for (const placed_text& t : placed_texts()) {
+		float cx = 0.5f * (t.x0 + t.x1);
+		int bar = (int)std::lround((cx - 226.0f) / 30.0f);
+		if (bar < 0 || bar > 20 || std::fabs(cx - 226.0f - 30.0f * bar) > 8.0f) continue;
+		if (t.y0 > 284.0f || t.y0 < 240.0f) continue;  // under the bars' feet
+		lines[bar].push_back({-t.y0, t.text});
+	}
+	std::map<int, std::string> bar_label;  // the lines from the top, joined
+	for (auto& [bar, l] : lines) {
+		std::sort(l.begin(), l.end());
+		for (const auto& [y, text] : l) bar_label[bar] += (bar_label[bar].empty() ? "" : " ") + text;
+	}
+	EXPECT_EQ(bar_label.size(), 21u) << "every bar has a label";
+	std::map<std::string, int> seen;
+	for (const auto& [bar, label] : bar_label) seen[label]++;
+	for (const auto& [label, n] : seen) EXPECT_EQ(n, 1) << "\"" << label << "\" under " << n << " bars";
+	EXPECT_EQ(bar_label[1], "thro 1");
+	EXPECT_EQ(bar_label[0], "thro");
+}
+
+// Every number field of the equipment tab says what it holds: the dome's pitch offset stood
+// unlabelled between "dome heading" and "dome roll".
+TEST_F(JoyWindow, TheDomeFieldsAreEachLabelled)
+{
+	stg.joyW_tab = 2;
+	GLR_text_record_start();
+	frame();
+	GLR_text_record_stop();
+	std::vector<placed_text> t = placed_texts();
+	auto y_of = [&](const std::string& start) {
+		for (const placed_text& p : t)
+			if (p.text.rfind(start, 0) == 0) return p.y0;
+		return -1.0f;
+	};
+	float heading = y_of("dome heading"), roll = y_of("dome roll");
+	ASSERT_GT(heading, roll);
+	int between = 0;
+	for (const placed_text& p : t)
+		if (p.y0 < heading - 10.0f && p.y0 > roll + 10.0f && p.x0 > 600.0f && p.x1 < 760.0f) between++;
+	EXPECT_EQ(between, 1) << "one label beside the field between them";
+}

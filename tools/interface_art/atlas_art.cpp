@@ -23,6 +23,13 @@ const rgba BODY = {112, 122, 140, 255};    // raised surfaces (tinted by the col
 const rgba LIGHT = {236, 240, 246, 255};   // highlights
 const rgba SHADE = {126, 134, 148, 255};   // shadows
 const rgba WELL = {44, 50, 62, 255};       // sunken fields
+// Grounds of texts: dark enough that the titles (colour 34) and the labels of the tabs not
+// shown (colour 36) read at least 3 : 1 on them.
+const rgba TITLE_BAND = {72, 80, 98, 255};
+const rgba TAB_OTHER = {80, 88, 104, 255};
+// The pop-up button's body under its choice (colour 32): darker than the push buttons', so the
+// choice reads well even where the picture is shown small.
+const rgba POPUP_BODY = {84, 94, 112, 255};
 const rgba ACCENT = {78, 146, 226, 255};   // fills and marks
 const rgba PANEL = {58, 66, 80, 235};      // panel insides
 const rgba PANEL2 = {40, 46, 58, 240};     // second panel style
@@ -500,6 +507,7 @@ void draw_bar(const atlas_rect& r, int kind)
 	rgba body = BODY;
 	if (kind == 4 || kind == 7 || kind == 9) body = WELL;
 	if (kind == 5 || kind == 8) body = ACCENT;
+	if (kind == 10) body = POPUP_BODY;
 	if (kind == 100) {  // the vertical trough
 		bevel_box(r.s0 + 4, r.t0, r.s1 - 4, r.t1, WELL, 1);
 		return;
@@ -525,7 +533,7 @@ void draw_panel(const atlas_rect& r, int kind)
 	put(r.s0, r.t0, CLEAR), put(r.s1 - 1, r.t0, CLEAR), put(r.s0, r.t1 - 1, CLEAR), put(r.s1 - 1, r.t1 - 1, CLEAR);
 	if (kind == 11 || kind == 12) {
 		// The title band along the top; it repeats along the top edge when the panel stretches.
-		fill(r.s0 + edge, r.t1 - edge - 14, r.s1 - edge, r.t1 - edge, kind == 11 ? SHADE : WELL);
+		fill(r.s0 + edge, r.t1 - edge - 14, r.s1 - edge, r.t1 - edge, kind == 11 ? TITLE_BAND : WELL);
 	}
 }
 
@@ -840,7 +848,7 @@ void draw_element(const element& e)
 		frame(r.s0 + 5, r.t0 + 6, r.s1 - 5, r.t1 - 9, INK);
 		break;
 	case E_TAB:
-		bevel_box(r.s0, r.t0, r.s1, r.t1, e.arg ? BODY : SHADE, 0);
+		bevel_box(r.s0, r.t0, r.s1, r.t1, e.arg ? BODY : TAB_OTHER, 0);
 		if (e.arg) fill(r.s0 + 2, r.t0, r.s1 - 2, r.t0 + 2, BODY);
 		break;
 	case E_FILE_ICON: draw_icon(r, e.arg); break;

@@ -22,11 +22,13 @@
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "framework/stg_struct.h"
+#include "graphics/HL_GLREC.h"
 #include "platform/sys_events.h"
 #include "platform/sys_net.h"
 #include "render/ren_struct.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
+#include "tests/support/contrast.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/sim_driver.h"
@@ -58,6 +60,28 @@ int airport_index(const char* id)
 const char* const pictures[] = {"map_tab0", "map_tab1", "map_tab2", "map_tab3", "map_tab4",
                                 "map_tab5", "map_instructor", "map_airport", "map_terrain", "map_world"};
 
+// The distance scale's numbers along the map's bottom and left edges read on whatever lies
+// under them, at least 3 : 1 (black numbers stood on the black sea of the radar and textured
+// tabs and on the window's slate): each number's glyph cells measured on the frame drawn.
+void expect_scale_numbers_read(int tab)
+{
+	GLR_text_record_start();
+	rgb_picture p = frame_picture();
+	GLR_text_record_stop();
+	float bottom = mnw.map_y1_pix + mnw.win_y + 10.0f, left = mnw.map_x1_pix + mnw.win_x + 12.0f;
+	int numbers = 0;
+	for (const glr_text& t : GLR_texts()) {
+		if (t.charset != 101 || !t.scissor || t.text.size() != 3 || t.cells.size() != 12) continue;
+		if (t.text.find_first_not_of("0123456789") != std::string::npos) continue;
+		float x0 = t.cells[0], y0 = t.cells[1], x1 = t.cells[8] + 6.0f, y1 = y0 + t.cells[3];
+		if (std::fabs(y0 - bottom) > 1.5f && std::fabs(x0 - left) > 1.5f) continue;
+		numbers++;
+		double c = CONTRAST_of_text(p, (int)x0, p.h - (int)y1, (int)x1 - 1, p.h - 1 - (int)y0);
+		EXPECT_GE(c, 3.0) << "tab " << tab << ": \"" << t.text << "\" at " << x0 << ", " << y0;
+	}
+	EXPECT_GT(numbers, 0) << "tab " << tab << " shows its scale";
+}
+
 void local_map()
 {
 	choose_menu_item(1200);
@@ -67,6 +91,7 @@ void local_map()
 		click(88.0f * t + 62.0f, mnw.win_dy - 38.0f);
 		ASSERT_EQ(stg.mapW_tab, t);
 		keep_picture("map_tab" + std::to_string(t));
+		expect_scale_numbers_read(t);
 	}
 	click(62.0f, mnw.win_dy - 38.0f);
 	// A click at the map's centre puts the user's aircraft there and closes the map.
