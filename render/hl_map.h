@@ -45,6 +45,8 @@ enum { MAP_RANK_AIRPORT, MAP_RANK_VOR, MAP_RANK_NDB, MAP_RANK_STATION, MAP_RANK_
        MAP_RANK_GRID };
 void MAP_labels_begin(const map_box& area, float ref_x, float ref_y);
 int MAP_labels_holding();
+// The airport's map's box of frequencies, in its top right corner (map units).
+const float MAP_FREQ_BOX_W = 141.0f, MAP_FREQ_BOX_H = 75.0f;
 // A symbol no label may cover (the own aircraft, the range rings' legends).
 void MAP_label_keep_clear(const map_box& b);
 // Holds a label of station rank `rank` at map point (x, y) that may take any of `places`

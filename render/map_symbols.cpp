@@ -150,12 +150,18 @@ static void range_rings(float x, float y)
 {
 	float R = 20.0f * con.nmtomtrs * mnw.map_pix_per_meter;
 	OGL_framecircle(61, x, y, R);
-	OGL_string(61, x + 2, y + R + 2, "20 nm", 9999, 100);
 	OGL_framecircle(61, x, y, R * 0.5f);
-	OGL_string(61, x + 2, y + R * 0.5f + 2, "10 nm", 9999, 100);
-	for (float ry : {y + R + 2, y + R * 0.5f + 2}) MAP_label_keep_clear({x + 2, ry, x + 2 + str_dx("20 nm"), ry + 10});
 	for (int a = 0; a < 360; a += 30)
 		MAP_line(61, 1.0f, x, y, x + R * lookup_sin[a], y - R * lookup_cos[a]);
+	// The legends after the spokes, each on a ground of its own: a spoke through "10 nm" read
+	// as a figure of it.
+	const float w = str_dx("20 nm");
+	for (float r : {R, R * 0.5f}) {
+		const float lx = std::floor(x + 3), ly = std::floor(y + r + 2);
+		MAP_label_ground(61, {lx - 2, ly - 2, lx + w + 1, ly + 9});
+		OGL_string(61, lx, ly, r == R ? "20 nm" : "10 nm", 9999, 100);
+		MAP_label_keep_clear({lx - 2, ly - 2, lx + w + 1, ly + 9});
+	}
 }
 
 void plot_icon(float x, float y, int colour, int kind, int p)
@@ -212,10 +218,11 @@ static int nav_rank(int type)
 	return MAP_RANK_STATION;
 }
 
-// The label box (66 by 21) beside its station, on a diagonal from it: below and right by
+// The label box (66 by 23) beside its station, on a diagonal from it: below and right by
 // preference, else in one of the other three corners. The frequency's last digit and its point
 // (under the baseline) stand a blank column and row clear of the box's lines, which at 63 by 20
-// ran into them.
+// ran into them, and the name's descenders a blank row above the frequency's figures (at 21
+// tall the "g" of "Los Angeles" sat on the "1" of "113.60").
 static void nav_label(float x, float y, int colour, int type, const vec_nav_struct& n)
 {
 	int w23 = mnw.top_win == 23, loc = type == 4 || type == 5;
@@ -226,7 +233,7 @@ static void nav_label(float x, float y, int colour, int type, const vec_nav_stru
 	std::vector<map_box> places;
 	for (const auto& sd : side) {
 		float cx = x + sd[0] * (u + 18.5f), cy = y + sd[1] * u;
-		places.push_back({cx - 33.0f, cy - 10.5f, cx + 33.0f, cy + 10.5f});
+		places.push_back({cx - 33.0f, cy - 11.5f, cx + 33.0f, cy + 11.5f});
 	}
 	std::string name = n.nav_name.substr(0, 10), id = n.nav_id;
 	float freq = MAP_nav_freq(type, n.frq);
@@ -234,10 +241,10 @@ static void nav_label(float x, float y, int colour, int type, const vec_nav_stru
 		float sx = side[k][0], sy = side[k][1];
 		if (w23) MAP_line(colour, 1.0f, x + sx * r, y + sy * r, x + sx * u, y + sy * u);
 		// On whole pixels, so that the ground and the frame's lines cover the same ones.
-		float bx = std::floor(x + sx * (u + 18.5f) - 32.5f), by = std::floor(y + sy * u - 10.0f);
-		MAP_label_ground(colour, {bx, by, bx + 66, by + 21});
-		OGL_framerect(colour, 1.0f, bx, by, 66, 21);
-		OGL_string(colour, bx + 2, by + 12, name, 9999, 100);
+		float bx = std::floor(x + sx * (u + 18.5f) - 32.5f), by = std::floor(y + sy * u - 11.0f);
+		MAP_label_ground(colour, {bx, by, bx + 66, by + 23});
+		OGL_framerect(colour, 1.0f, bx, by, 66, 23);
+		OGL_string(colour, bx + 2, by + 14, name, 9999, 100);
 		OGL_string(colour, bx + 2, by + 3, id, 9999, 100);
 		if (type == 2) OGL_number(colour, bx + 32, by + 3, freq, 3, 0, 101);
 		else OGL_number(colour, bx + 32, by + 3, freq, 5, 2, 101);

@@ -499,6 +499,9 @@ void plot_2d_map(int borders)
 	// The labels stand clear of the distance scale along the bottom and left edges.
 	MAP_labels_begin({mnw.map_x1_pix + 32, mnw.map_y1_pix + 23, mnw.map_x2_pix - 1, mnw.map_y2_pix - 1},
 	                 map_x(flt[0].dob_x), map_y(flt[0].dob_z));
+	// The airport's map lays its frequencies over the top right corner: no label goes under them.
+	if (mnw.top_win == 23)
+		MAP_label_keep_clear({mnw.map_x2_pix - MAP_FREQ_BOX_W, mnw.map_y2_pix - MAP_FREQ_BOX_H, mnw.map_x2_pix, mnw.map_y2_pix});
 	if (tab == 4) textured_terrain(borders, w);
 	else flat_terrain(tab, w);
 	map_airports(apt_col);

@@ -294,8 +294,8 @@ static void frequency_box()
 	float x2 = mnw.map_x2_pix, y2 = mnw.map_y2_pix;
 	// Nearly opaque: a station's label under the box would otherwise show through between the
 	// frequencies and read as one line with them.
-	OGL_grayrect(x2 - 141, y2 - 75, x2, y2, 0.85f);
-	GLR_frame_keep(GLR_FRAME_COVER, x2 - 141, y2 - 75, 141, 75, 0.0f);
+	OGL_grayrect(x2 - MAP_FREQ_BOX_W, y2 - MAP_FREQ_BOX_H, x2, y2, 0.85f);
+	GLR_frame_keep(GLR_FRAME_COVER, x2 - MAP_FREQ_BOX_W, y2 - MAP_FREQ_BOX_H, MAP_FREQ_BOX_W, MAP_FREQ_BOX_H, 0.0f);
 	const int frq[7] = {a.int_AWOS, a.int_unicom, a.int_clearance, a.int_ground,
 	                    a.int_tower, a.int_approach, a.int_departure};
 	const std::string* names[7] = {&a.str_AWOS, &a.str_unicom, &a.str_clearance, &a.str_ground,

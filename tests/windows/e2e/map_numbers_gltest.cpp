@@ -3,11 +3,10 @@
 // 1280 x 1024: every number of the window (the map's edge scale, the fields beside it) and every
 // number standing as a word in a label (a station's frequency "116.80") reads back from the
 // pixels as printed, and no text lies over another or across a panel's or a button's edge.
-// The screens that show the stations' labels (the local map's airways tabs, the instructor's
-// map, the airport's map) are not read here yet: their frequencies are crossed by the compass
-// roses and airway lines drawn with them ("113.60" reads "?13.60") and meet other labels. The
-// simulator runs in a copy of this program inside a private installation, as the layout check
-// of the windows does.
+// Every tab of the local map, the instructor's map (its range rings' legends over their spokes
+// once read "10" as "9") and the airport's map (an airport's name once lay under its box of
+// frequencies) are read. The simulator runs in a copy of this program inside a private
+// installation, as the layout check of the windows does.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,10 +40,10 @@ void run_in_child(int w, int h)
 	SYS_InjectExpose();  // the first paint: from here on each pass runs a frame
 	pass(5);
 	const std::string at = w == 1024 ? "" : "at " + std::to_string(w) + " x " + std::to_string(h) + ", ";
-	// The local map's tabs without station labels: the elevation tints and the spectrum.
+	// Every tab of the local map, the instructor's map and the airport's map.
 	const struct {
 		int window, tab;
-	} maps[] = {{16, 2}, {16, 5}};
+	} maps[] = {{16, 0}, {16, 1}, {16, 2}, {16, 3}, {16, 4}, {16, 5}, {19, 0}, {23, 0}};
 	int numbers = 0;
 	for (const auto& m : maps) {
 		stg.mapW_tab = m.tab;
