@@ -24,6 +24,7 @@
 #include "render/hl_scene.h"
 #include "tests/panel/support/panel_frames.h"
 #include "tests/panel/support/panel_window.h"
+#include "tests/support/contrast.h"
 #include "tests/support/number_reader.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/text_layout.h"
@@ -289,17 +290,6 @@ TEST_P(LivePanels, EveryShippedPanelReadsAsItsValuesByDayAndAtNight)
 	            read_night, notes.c_str());
 }
 
-// WCAG relative luminance of an RGBA pixel, and the contrast ratio of two luminances.
-double pixel_luminance(const unsigned char* c)
-{
-	auto lin = [](double v) {
-		v /= 255.0;
-		return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-	};
-	return 0.2126 * lin(c[0]) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2]);
-}
-double contrast_ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
 // A legend of a shipped panel: its box in the 1024 x 768 window, x and y from the top left.
 struct legend {
 	const char* aircraft;
@@ -312,11 +302,12 @@ const legend LEGENDS[] = {
     {"airliner", "FLT PLAN", 834, 62, 54, 12}, {"airliner", "VOR", 120, 508, 18, 10},
     {"trainer", "flap UP", 659, 611, 15, 12},
     {"trainer", "flap DN", 659, 691, 15, 12},
+    {"trainer", "NAV2", 786, 510, 26, 11},     {"trainer", "ADF1", 711, 602, 25, 10},
 };
 
 // Under the night flood the panel's legends keep 3:1 to their ground, in the flood's red
 // ("NAV2", "FUEL LB" and the flap lever's "UP" and "DN" fell to 2.0:1, the computer's title to
-// 1.3:1): the legend's brightest tenth of pixels by day against its darker half, at night.
+// 1.3:1, the trainer's radio legends to 2.1:1): the legend's brightest tenth of pixels by day against its darker half, at night.
 TEST_P(LivePanels, LegendsKeepTheirContrastUnderTheNightFlood)
 {
 	if (std::none_of(std::begin(LEGENDS), std::end(LEGENDS), [](const legend& l) { return GetParam().name == std::string(l.aircraft); }))
@@ -341,21 +332,21 @@ TEST_P(LivePanels, LegendsKeepTheirContrastUnderTheNightFlood)
 		for (int y = l.y; y < l.y + l.h; y++)
 			for (int x = l.x; x < l.x + l.w; x++) {
 				size_t i = ((size_t)(PANEL_H - 1 - y) * PANEL_W + x) * 4;
-				lum.push_back({pixel_luminance(&day[i]), i});
+				lum.push_back({CONTRAST_luminance(&day[i]), i});
 			}
 		std::sort(lum.begin(), lum.end());
 		const size_t half = lum.size() / 2, tenth = lum.size() / 10;
 		double ink_d = 0, ink_n = 0, ground_d = 0, ground_n = 0;
 		for (size_t k = lum.size() - tenth; k < lum.size(); k++)
-			ink_d += lum[k].first, ink_n += pixel_luminance(&night[lum[k].second]);
-		for (size_t k = 0; k < half; k++) ground_d += lum[k].first, ground_n += pixel_luminance(&night[lum[k].second]);
+			ink_d += lum[k].first, ink_n += CONTRAST_luminance(&night[lum[k].second]);
+		for (size_t k = 0; k < half; k++) ground_d += lum[k].first, ground_n += CONTRAST_luminance(&night[lum[k].second]);
 		ink_d /= (double)tenth, ink_n /= (double)tenth, ground_d /= (double)half, ground_n /= (double)half;
 		const unsigned char* red = &night[lum.back().second];
-		EXPECT_GE(contrast_ratio(ink_d, ground_d), 4.5) << l.aircraft << " " << l.text << " by day";
-		EXPECT_GE(contrast_ratio(ink_n, ground_n), 3.0) << l.aircraft << " " << l.text << " at night";
+		EXPECT_GE(CONTRAST_ratio(ink_d, ground_d), 4.5) << l.aircraft << " " << l.text << " by day";
+		EXPECT_GE(CONTRAST_ratio(ink_n, ground_n), 3.0) << l.aircraft << " " << l.text << " at night";
 		EXPECT_GT(red[0], 2 * std::max(red[1], red[2])) << l.aircraft << " " << l.text << ": in the flood's red";
-		std::printf("%s %s: %.1f:1 by day, %.1f:1 at night\n", l.aircraft, l.text, contrast_ratio(ink_d, ground_d),
-		            contrast_ratio(ink_n, ground_n));
+		std::printf("%s %s: %.1f:1 by day, %.1f:1 at night\n", l.aircraft, l.text, CONTRAST_ratio(ink_d, ground_d),
+		            CONTRAST_ratio(ink_n, ground_n));
 	}
 	EXPECT_GT(measured, 0);
 }

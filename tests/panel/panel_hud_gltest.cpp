@@ -18,6 +18,7 @@
 #include "render/hl_scene.h"
 #include "render/overlay.h"
 #include "tests/panel/support/panel_window.h"
+#include "tests/support/contrast.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/rgb_png.h"
 #include "windows/hl_data_out.h"
@@ -114,17 +115,6 @@ protected:
 	}
 };
 
-// WCAG relative luminance of an 8-bit colour, and the contrast ratio of two luminances.
-double luminance(const unsigned char* c)
-{
-	auto lin = [](double v) {
-		v /= 255.0;
-		return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-	};
-	return 0.2126 * lin(c[0]) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2]);
-}
-double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
 // The HUD's green ink: green well above red and blue (a bright sky is bluer than it is green).
 bool hud_green(const unsigned char* c) { return c[1] > c[0] + 40 && c[1] > c[2] + 30; }
 
@@ -174,8 +164,8 @@ std::vector<ink_glyph> glyphs_in(const rgb_picture& p, int x0, int y0, int x1, i
 			int n = 0, m = 0;
 			for (int v = g.y0 - 1; v <= g.y1 + 1; v++)
 				for (int u = g.x0 - 1; u <= g.x1 + 1; u++) {
-					if (hud_green(at(u, v))) g.ink += luminance(at(u, v)), n++;
-					else g.ground += luminance(at(u, v)), m++;
+					if (hud_green(at(u, v))) g.ink += CONTRAST_luminance(at(u, v)), n++;
+					else g.ground += CONTRAST_luminance(at(u, v)), m++;
 				}
 			if (n == 0 || m == 0) continue;
 			g.ink /= n, g.ground /= m;
@@ -222,7 +212,7 @@ TEST_F(HudScreen, TapeNumeralsReadAgainstABrightSky)
 			std::vector<ink_glyph> gs = glyphs_in(shot, x0, y0, x1, y1);
 			EXPECT_GE(gs.size(), 6u) << kind << ": the tape's numerals";
 			for (const ink_glyph& g : gs)
-				EXPECT_GE(contrast(g.ink, g.ground), 3.0)
+				EXPECT_GE(CONTRAST_ratio(g.ink, g.ground), 3.0)
 				    << kind << " at " << c.speed << " kt: the glyph at " << g.x0 << "," << g.y0 << " (top row first)";
 		}
 	}
@@ -280,13 +270,13 @@ TEST_F(HudScreen, ReplayBarAndDataRowsStandClearOfTheHud)
 					under += hud_green(&hud_alone.rgb[i]);
 					through += hud_green(&shot.rgb[i]);
 					const unsigned char* q = &shot.rgb[i];
-					if (luminance(q) > 0.3 && !hud_green(q)) text_l += luminance(q), text++;  // the text's colour
-					else rest_l += luminance(q), rest++;
+					if (CONTRAST_luminance(q) > 0.3 && !hud_green(q)) text_l += CONTRAST_luminance(q), text++;  // the text's colour
+					else rest_l += CONTRAST_luminance(q), rest++;
 				}
 		ASSERT_GT(under, 50) << "the HUD's symbols lie under the boxes (replay " << c.replay << ")";
 		EXPECT_EQ(through, 0) << "HUD green pixels read through the overlay's boxes (replay " << c.replay << ")";
 		ASSERT_GT(text, 0);
-		EXPECT_GE(contrast(text_l / text, rest_l / rest), 4.5) << "the overlay's text on its backing";
+		EXPECT_GE(CONTRAST_ratio(text_l / text, rest_l / rest), 4.5) << "the overlay's text on its backing";
 	}
 	for (int g : groups) mnw.Breal[g] = 0;
 	mnw.replay_mode = 0;

@@ -13,6 +13,9 @@ const unsigned char R_WHITE[4] = {240, 240, 236, 255}, R_BLACK[4] = {8, 8, 10, 2
                     R_AMBER[4] = {255, 176, 40, 255}, R_GREEN[4] = {90, 255, 110, 255},
                     R_BLUE[4] = {70, 120, 255, 255}, R_DIM[4] = {70, 64, 50, 255},
                     R_CLEAR[4] = {0, 0, 0, 0};
+// The plates' lesser legends ("NAV2", "ADF", "DME"): a light grey, so that under the night
+// flood's red they keep 3:1 to the plate (the knobs' grey fell to 2.1:1 there).
+const unsigned char R_LEGEND[4] = {205, 205, 200, 255};
 
 // A plate of w x h in the bezel colour; positions on it are from its centre, y up.
 struct plate {
@@ -106,7 +109,7 @@ void flip_flop_section(plate& p, float X, float Y, float rx, float ry, int reado
 	p.window(rx, ry, readout_cells);
 	p.window(rx, ry - 10, readout_cells);
 	p.legend(X - 35, Y - 13, "PWR");
-	p.legend(rx + 3.0f * readout_cells, ry + 11, name, R_GREY);
+	p.legend(rx + 3.0f * readout_cells, ry + 11, name, R_LEGEND);
 }
 
 // A digit strip of 6-unit cells with `rows` rows (the underscore is cell 11).
@@ -144,12 +147,12 @@ bool single_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 	if (nav) {
 		float X = 9 + 6 * F + 40 * nc, Y = -14 - 8 * F, rx = -13 - 10 * F + 40 * nc, ry = 14 + 12 * F;
 		if (ff) flip_flop_section(p, X, Y, rx, ry, 6, ("NAV" + n).c_str());
-		else p.knob(X, Y), p.window(rx, ry, 6), p.legend(rx + 18, ry - 13, "NAV" + n, R_GREY);
+		else p.knob(X, Y), p.window(rx, ry, 6), p.legend(rx + 18, ry - 13, "NAV" + n, R_LEGEND);
 	}
 	if (com) {
 		float X = 9 + 6 * F - 39 * nc, Y = -14 - 8 * F, rx = -13 - 10 * F - 39 * nc, ry = 14 + 12 * F;
 		if (ff) flip_flop_section(p, X, Y, rx, ry, 6, ("COM" + n).c_str());
-		else p.knob(X, Y), p.window(rx, ry, 6), p.legend(rx + 18, ry - 13, "COM" + n, R_GREY);
+		else p.knob(X, Y), p.window(rx, ry, 6), p.legend(rx + 18, ry - 13, "COM" + n, R_LEGEND);
 	}
 	if (adf) {
 		float X = 15 * F, Y = -10 - 12 * F, rx = -6 - 4 * F, ry = 8 + 17 * F;
@@ -161,10 +164,10 @@ bool single_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 				float bx = X + 18 * (d - 1);
 				p.box(bx - 8, Y - 8, bx + 8, Y + 8, R_DARK);
 				p.c.line(p.cx + bx - 7, p.cy + Y + 7, p.cx + bx + 7, p.cy + Y - 7, 0.5f, R_GREY);
-				p.legend(bx + 4, Y + 3, "+", R_GREY);
-				p.legend(bx - 4, Y - 3, "-", R_GREY);
+				p.legend(bx + 4, Y + 3, "+", R_LEGEND);
+				p.legend(bx - 4, Y - 3, "-", R_LEGEND);
 			}
-			p.legend(rx - 16, ry, "ADF", R_GREY);
+			p.legend(rx - 16, ry, "ADF", R_LEGEND);
 		}
 	}
 	base = p.c;
@@ -226,7 +229,7 @@ bool dme_head(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas&
 		p.box(-34, 24 - 7, 20, 24 + 7, R_BLACK);
 		p.box(-34, 12 - 7, 20, 12 + 7, R_BLACK);
 		p.legend(-20, -35, "PWR");
-		p.legend(-14, 35, "DME", R_GREY);
+		p.legend(-14, 35, "DME", R_LEGEND);
 		base = p.c;
 		l1 = flip_flop_cells(false);
 		return true;
@@ -307,7 +310,7 @@ bool transponder(int k, const unsigned char bezel[4], ART_canvas& base, ART_canv
 		plate p(100, 80, bezel);
 		p.knob(16, -21, 8.5f);  // the IDENT and TEST buttons stand inside its outer square
 		p.window(-25, 17, 4, 10);  // the code's digits 10 apart, as the head sets them
-		p.legend(28, 33, "1 2", R_GREY);
+		p.legend(28, 33, "1 2", R_LEGEND);
 		base = p.c;
 	} else {
 		bool big = k == 241;
@@ -374,7 +377,7 @@ bool gps(int k, const unsigned char bezel[4], ART_canvas& base, ART_canvas& l1, 
 	static const char* arrows[4] = {"<", ">", "+", "-"};
 	for (int r = 0; r < 4; r++) {
 		p.c.ring(p.cx + kn[r].x, p.cy + kn[r].y, 0, 5.5f, R_DARK);
-		p.legend(kn[r].x, kn[r].y, arrows[r], R_GREY);
+		p.legend(kn[r].x, kn[r].y, arrows[r], R_LEGEND);
 	}
 	if (i < 2) {
 		const pt* b = i == 0 ? b232 : b233;

@@ -21,6 +21,7 @@
 #include "platform/sys_sound.h"
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
+#include "world/INITNAV.h"
 
 constexpr int PANEL_W = 1024, PANEL_H = 768;  // the window, in pixels
 
@@ -66,6 +67,7 @@ protected:
 		sound_ok = SOUND_init();
 		HL_set_paths(folder);
 		CON_set_conversions();
+		set_planet_specs(0);  // the Earth's air, as the simulator sets it before an aircraft loads
 		std::memset(&stg, 0, sizeof(stg));
 		std::memset(&veh[0], 0, sizeof(veh_struct));
 		std::memset(&flt[0], 0, sizeof(flt_struct));
