@@ -41,6 +41,9 @@ void pix_quad(int tex, int col, float x1, float y1, float x2, float y2, float p1
 	PANEL_quad_win(tex, col, px, py, st, tt);
 }
 
+// The setting windows' neighbouring labels: a grey that follows the panel's light.
+const int SETTING_DIM = 8;
+
 int tape_index(int kind)
 {
 	switch (kind) {
@@ -135,6 +138,9 @@ void plot_solid_tape_vert(float x, float y, float value, int col, int cells)
 		right = W(1) * 0.5f * (float)(col + 1);
 	}
 	float w = right - left;
+	// The millibar window shows whole millibars, as a setting is given in them; between two it
+	// showed the halves of both.
+	if (e == 6 && col == 0) value = std::round(value);
 	float tb = t_bot_tape[e][col], tt = t_top_tape[e][col];
 	float vb = v_bot_tape[e][col], vt = v_top_tape[e][col];
 	float t = (vb == vt) ? (tb + tt) * 0.5f : lim(tb + (tt - tb) / (vt - vb) * (value - vb), tb, tt);
@@ -142,7 +148,16 @@ void plot_solid_tape_vert(float x, float y, float value, int col, int cells)
 	// filtering blurred the row between two labels into both, and no label read whole.
 	if (e == 6) t = std::floor(t + 0.5f);
 	float hh = trunc_f(H(3) * 0.5f), hw = trunc_f(w * 0.5f);
-	pix_quad(tex, 0, x - hw, y - hh, x - hw + w, y + hh, left, t - hh, right, t + hh);
+	if (e == 6) {
+		// The setting windows show their neighbours' labels dim and only the rows of the label at
+		// the index marks in the scale's white: three labels a pixel apart read alike, and a
+		// neighbour was taken for the setting. The bright band holds a label of 7 rows centred on
+		// its row and a blank row either side.
+		pix_quad(tex, SETTING_DIM, x - hw, y - hh, x - hw + w, y + hh, left, t - hh, right, t + hh);
+		pix_quad(tex, 0, x - hw, y - 4.0f, x - hw + w, y + 5.0f, left, t - 4.0f, right, t + 5.0f);
+	} else {
+		pix_quad(tex, 0, x - hw, y - hh, x - hw + w, y + hh, left, t - hh, right, t + hh);
+	}
 	if (ins_type == 335) {
 		float dv = v_top_tape[4][0] - v_bot_tape[4][0];
 		if (dv <= 0.01f) dv = 0.01f;

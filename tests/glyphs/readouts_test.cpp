@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/HL_GRAPH.h"
 #include "panel/p_clocks.h"
 #include "panel/p_glass_hsi.h"
 #include "panel/p_hud.h"
@@ -1605,8 +1606,10 @@ TEST_F(ReadoutWindows, ChronometerRowsReadAtThePanelsSizes)
 }
 
 // The trainer's altimeter (kind 94, at its size 1): each setting window shows, whole and inside
-// its slit, the label of its tape nearest the setting (labels every 5 mb and every inch left
-// the windows empty between them, and 1000 mb read "10").
+// its slit and in the scale's white, the label of its tape at the setting, alone; its
+// neighbours only dim (labels every 5 mb and every inch left the windows empty between them,
+// 1000 mb read "10", and three labels a pixel apart in one white let a neighbour read as the
+// setting). The millibar window shows whole millibars.
 TEST_F(ReadoutWindows, SettingWindowsShowTheLabelAtTheSetting)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
@@ -1624,8 +1627,14 @@ TEST_F(ReadoutWindows, SettingWindowsShowTheLabelAtTheSetting)
 	ASSERT_TRUE(use(1, base + "-1.png"));
 	tape = strip;
 	struct { float inches; const char* mb; const char* in; } cases[] = {
-	    {29.92f, "1013", "29.92"}, {30.00f, "1016", "30.00"}, {29.54f, "1000", "29.54"}, {28.90f, "979", "28.90"}};
+	    {29.92f, "1013", "29.92"}, {30.00f, "1016", "30.00"}, {29.54f, "1000", "29.54"}, {28.90f, "979", "28.90"},
+	    {29.93f, "1014", nullptr}};  // 1013.5 mb; the inches between two labels
 	const int R = 160;
+	OGL_init_colors();
+	auto luminance = [](int index) {
+		const float* c = col_rgb[index];
+		return 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2];
+	};
 	for (auto c : cases) {
 		nav.baro_setting_HG = c.inches;
 		flt[0].h_ind_ft = 1500;
@@ -1633,33 +1642,41 @@ TEST_F(ReadoutWindows, SettingWindowsShowTheLabelAtTheSetting)
 		float ox = mnw.win_x - R / 2, oy = mnw.win_y - R / 2;
 		strip = tape;
 		std::vector<PANEL_quad> tapes = layer(1);
-		ASSERT_EQ(tapes.size(), 2u);
+		ASSERT_EQ(tapes.size(), 4u) << "each window: its neighbours dim, then the setting's label";
 		strip = frames;
 		GR_image cover = paint(layer(3), ox, oy, R, R);
 		strip = tape;
 		for (int w = 0; w < 2; w++) {
-			const PANEL_quad& q = tapes[w];
-			GR_image ink = paint({q}, ox, oy, R, R);
-			int x0 = (int)std::lround(q.x[0] - ox), x1 = (int)std::lround(q.x[2] - ox);
-			int y0 = (int)std::lround(q.y[0] - oy), y1 = (int)std::lround(q.y[1] - oy);
+			const PANEL_quad &dim = tapes[2 * w], &q = tapes[2 * w + 1];
 			std::string where = std::to_string(c.inches).substr(0, 5) + " inHg, " + (w ? "inch" : "millibar") + " window";
-			// Rows of ink the window shows, in runs: a run of the glyphs' full height is a whole label.
+			EXPECT_LT(luminance(dim.color), 0.5f * luminance(q.color)) << where << ": the neighbours are not dim";
+			if (w == 1 && !c.in) {  // between two labels: the window shows the halves nearest the index
+				EXPECT_GT(q.y[1] - q.y[0], 0.0f);
+				continue;
+			}
+			GR_image ink = paint({q}, ox, oy, R, R);
+			int x0 = (int)std::lround(dim.x[0] - ox), x1 = (int)std::lround(dim.x[2] - ox);
+			int y0 = (int)std::lround(dim.y[0] - oy), y1 = (int)std::lround(dim.y[1] - oy);
+			// Rows of bright ink the window shows, in runs: one run of the glyphs' full height,
+			// nothing cut by the slit, and nothing else.
 			std::vector<int> shown(R, 0), hidden(R, 0);
 			for (int y = y0; y < y1; y++)
 				for (int x = x0; x < x1; x++)
 					if (ink.at(x, y) >= 0.25f) (cover.at(x, y) < 0.1f ? shown : hidden)[y]++;
-			int best = -1, best_d = R;
+			std::vector<std::pair<int, int>> runs;
 			for (int y = y0; y < y1;) {
 				if (!shown[y]) { y++; continue; }
 				int e = y;
 				while (e < y1 && shown[e]) e++;
-				bool cut = false;
-				for (int k = y; k < e; k++) cut = cut || hidden[k] > 0;
-				int d = std::abs((y + e) / 2 - (y0 + y1) / 2);
-				if (e - y == 7 && !cut && !hidden[y - 1] && !hidden[e] && d < best_d) best = y, best_d = d;
+				runs.push_back({y, e});
 				y = e;
 			}
-			ASSERT_GE(best, 0) << where << ": no whole label in the window\n" << GR_art(GR_crop(ink, x0, y0, x1 - x0, y1 - y0));
+			std::string art = GR_art(GR_crop(ink, x0, y0, x1 - x0, y1 - y0));
+			ASSERT_EQ(runs.size(), 1u) << where << ": the bright rows hold more than the setting's label\n" << art;
+			auto [best, end] = runs[0];
+			bool cut = false;
+			for (int k = best - 1; k <= end; k++) cut = cut || hidden[k] > 0;
+			ASSERT_TRUE(end - best == 7 && !cut) << where << ": no whole label in the window\n" << art;
 			GR_image line = GR_crop(ink, x0, best - 1, x1 - x0, 9);
 			GR_frame f;
 			f.base = 1, f.cap = 7, f.wid = 5;
