@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "devices/HL_NET_WIRE.h"
-#include "flight/FLTGRND.h"
 #include "framework/hl_types.h"
 #include "net/HL_NET_LINK.h"
 #include "tests/flight/support/flight_harness.h"
@@ -52,13 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	}
 	// A datagram is shorter than 2800 bytes with its label and index byte.
 	if (size > 2794) size = 2794;
-	fh::reset_world();
-	fh::make_airliner(&veh[0]);
-	const veh_struct& v = veh[0];
-	fh::place(0, 0, 1000.0, 0, 0, 3.0f, 0, v.V_ref_ms > 0.0f ? v.V_ref_ms : 80.0f, 0);
-	GRND_reset();
-	fh::engines_running();
-	fh::instruments_ready();
+	fh::airliner_flying();
 	// The payload as the link hands it over: host order, zero bytes after it.
 	std::vector<unsigned char> pay(size + 8, 0);
 	if (size) std::memcpy(pay.data(), data, size);

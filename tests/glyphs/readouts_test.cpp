@@ -626,6 +626,17 @@ struct ink_box {
 
 class DialScales : public Readouts {
 protected:
+	// Ranges like the shipped aircraft's engines: a piston trainer's 2,700 rpm redline and 30 in
+	// of manifold pressure, a jet's pressure ratio and temperatures. (The fuel flow dials take
+	// their range from the engines' thrust and burn, and are not among these.)
+	static void shipped_engine_ranges()
+	{
+		veh_struct& v = veh[0];
+		v.RSC_redline_ENGN = v.RSC_redline_PROP = 2700.0f / con.rsctorpm;
+		v.MP_max = 29.92f;
+		v.EPR_max = 1.6f;
+		v.max_EGT = 1500.0f, v.max_ITT = 900.0f, v.max_CHT = 500.0f, v.max_OILP = 100.0f, v.max_OILT = 250.0f;
+	}
 	bool draw_dial(int kind, const std::string& dir, const std::string& pic, const std::string& spec, float sz,
 	               std::vector<ink_box>* boxes, int* letter_gap)
 	{
@@ -728,14 +739,7 @@ TEST_F(DialScales, NeighbouringNumeralsStandApartAtThePanelsSize)
 	    {598, "engine/engine round/", "engine_oilP", "engine_OILP"},
 	    {599, "engine/engine round/", "engine_oilT", "engine_OILT"},
 	};
-	// Ranges like the shipped aircraft's engines: a piston trainer's 2,700 rpm redline and 30 in
-	// of manifold pressure, a jet's pressure ratio and temperatures. (The fuel flow dials take
-	// their range from the engines' thrust and burn, and are not among these.)
-	veh_struct& v = veh[0];
-	v.RSC_redline_ENGN = v.RSC_redline_PROP = 2700.0f / con.rsctorpm;
-	v.MP_max = 29.92f;
-	v.EPR_max = 1.6f;
-	v.max_EGT = 1500.0f, v.max_ITT = 900.0f, v.max_CHT = 500.0f, v.max_OILP = 100.0f, v.max_OILT = 250.0f;
+	shipped_engine_ranges();
 	for (const auto& d : dials)
 		for (float sz : {0.7f, 0.9f, 1.0f}) {
 			std::vector<ink_box> boxes;
@@ -774,10 +778,7 @@ TEST_F(DialScales, NumeralsReadAsTheirValuesAtThePanelsSizes)
 	    {599, "engine/engine round/", "engine_oilT", "engine_OILT"},
 	    {302, "engine/engine round dig/", "engine_dig_N1", "engine_dig_n1"},
 	};
-	veh_struct& v = veh[0];
-	v.RSC_redline_ENGN = v.RSC_redline_PROP = 2700.0f / con.rsctorpm;
-	v.EPR_max = 1.6f;
-	v.max_EGT = 1500.0f, v.max_OILP = 100.0f, v.max_OILT = 250.0f;
+	shipped_engine_ranges();
 	for (const auto& d : dials)
 		for (float sz : {0.7f, 0.9f, 1.0f}) {
 			std::vector<ink_box> boxes;

@@ -8,6 +8,7 @@
 #include "atc/DO_ATC.h"
 #include "control/INITFLT.h"
 #include "flight/FLT_calls.h"
+#include "flight/FLTGRND.h"
 #include "panel/p_update.h"
 #include "windows/WORLD_DATA.h"
 #include "framework/hl_atmo.h"
@@ -345,6 +346,17 @@ void place(int p, double x, double y, double z, float psi, float the, float phi,
 	f.disp_rat = 0.5f;
 	PLANE_sphere_position(p);
 	update_def_angles(p);
+}
+
+void airliner_flying()
+{
+	reset_world();
+	make_airliner(&veh[0]);
+	const veh_struct& v = veh[0];
+	place(0, 0, 1000.0, 0, 0, 3.0f, 0, v.V_ref_ms > 0.0f ? v.V_ref_ms : 80.0f, 0);
+	GRND_reset();
+	engines_running();
+	instruments_ready();
 }
 
 void engines_running()

@@ -41,6 +41,11 @@ void make_airliner(veh_struct* v);
 void place(int p, double x, double y, double z, float psi, float the, float phi, float speed,
            int gear_down);
 
+// A new world with the airliner flying level at 1000 m, 3 degrees nose up, gear up, at its
+// reference speed (80 m/s where it has none), on the ground's reset, with its engines running
+// and its instruments ready.
+void airliner_flying();
+
 // Engines of the user's aircraft running as a running flight start leaves them: ignition on
 // both magnetos, mixture rich, igniters, fuel pumps, battery, avionics, inverters and
 // generators on, high idle selected, the tank selector on the fullest tank, combustion fully

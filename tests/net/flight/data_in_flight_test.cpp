@@ -57,6 +57,8 @@ void put_row(std::vector<unsigned char>& d, int group, const float v[8])
 	}
 }
 
+bool flight_finite();
+
 class DataInFlight : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -100,16 +102,13 @@ protected:
 			const veh_struct& v = veh[0];
 			fh::place(0, 0, v.h_eqlbm + 0.05, 0, 0, v.the_eqlbm, 0, 0, 1);
 			INITPLN_fuel_and_fixed_mass(0);
+			GRND_reset();
+			fh::engines_running();
+			fh::instruments_ready();
+			flt[0].parkbrake = 1.0f;
 		} else {
-			fh::reset_world();
-			fh::make_airliner(&veh[0]);
-			const veh_struct& v = veh[0];
-			fh::place(0, 0, 1000.0, 0, 0, 3.0f, 0, v.V_ref_ms > 0.0f ? v.V_ref_ms : 80.0f, 0);
+			fh::airliner_flying();
 		}
-		GRND_reset();
-		fh::engines_running();
-		fh::instruments_ready();
-		if (on_ground) flt[0].parkbrake = 1.0f;
 		NET_re_init();
 		int s = 20;
 		std::snprintf(net.their_ip_str[s], 16, "127.0.0.1");
@@ -141,6 +140,14 @@ protected:
 		for (int i = 0; i < 200; i++) net_interrupt(1);
 		NET_listen();
 		fh::run_frame();
+	}
+	// The rows sent and 20 frames flown: the flight stays finite and nothing fatal came up.
+	void send_and_fly(const std::vector<unsigned char>& rows)
+	{
+		send_rows(rows);
+		for (int k = 0; k < 20; k++) frame();
+		ASSERT_TRUE(flight_finite());
+		ASSERT_TRUE(fatal_alerts.empty()) << fatal_alerts[0];
 	}
 	std::string log_text()
 	{
@@ -224,10 +231,7 @@ TEST_F(DataInFlight, BadValuesInEveryGroupLeaveTheFlightFinite)
 			for (float& r : row) r = b;
 			std::vector<unsigned char> rows;
 			put_row(rows, g, row);
-			send_rows(rows);
-			for (int k = 0; k < 20; k++) frame();
-			ASSERT_TRUE(flight_finite());
-			ASSERT_TRUE(fatal_alerts.empty()) << fatal_alerts[0];
+			ASSERT_NO_FATAL_FAILURE(send_and_fly(rows));
 		}
 	}
 }
@@ -248,10 +252,7 @@ TEST_F(DataInFlight, ValuesAtTheEndsOfEachColumnLeaveTheFlightFinite)
 				row[j - 1] = end;
 				std::vector<unsigned char> rows;
 				put_row(rows, g, row);
-				send_rows(rows);
-				for (int k = 0; k < 20; k++) frame();
-				ASSERT_TRUE(flight_finite());
-				ASSERT_TRUE(fatal_alerts.empty()) << fatal_alerts[0];
+				ASSERT_NO_FATAL_FAILURE(send_and_fly(rows));
 			}
 		}
 }
