@@ -61,6 +61,39 @@ void tape_form(const hsi_angles& a)
 	}
 }
 
+// The full rose's twelve headings (N, 3, 6, E ... 33) every 30 degrees at radius 40, each
+// written upright on whole pixels at the strip's own size: digits from row 0 of the digit
+// strip, the letters from its fourth row. Drawn as plain quads, they are no readout.
+const int ROSE_STRIP_ROWS = 4;
+
+void rose_headings(float hdg)
+{
+	const int tex = NUM_layer_tex(4);
+	const float tot_x = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;
+	const float tot_y = ren.tex_dy_tot[tex] > 0.0f ? ren.tex_dy_tot[tex] : 1.0f;
+	const float cw = w_of(4) / 16.0f, rh = h_of(4) / (float)ROSE_STRIP_ROWS;
+	const float S = ins_size < 1.0f ? 1.0f : ins_size, r = 40.0f * ins_size;
+	for (int h = 0; h < 12; h++) {
+		int cells[2], n = 0, row = 0;
+		if (h % 3 == 0) cells[n++] = h / 3, row = ROSE_STRIP_ROWS - 1;  // N, E, S, W
+		else if (h * 3 >= 10) cells[n++] = h * 3 / 10, cells[n++] = h * 3 % 10;
+		else cells[n++] = h * 3;
+		float ang = (30.0f * (float)h - hdg) * con.degtorad;
+		// A glyph of 5 columns stands a column and a half in from its cell's left: the ink's
+		// middle on the heading's place.
+		float w = (float)(n - 1) * cw * S + 5.0f * S, lead = 0.5f * (cw - 5.0f) * S;
+		float x = (float)intround(mnw.win_x + r * sinf(ang) - 0.5f * w - lead);
+		float y = (float)intround(mnw.win_y + r * cosf(ang) - 0.5f * rh * S);
+		for (int i = 0; i < n; i++, x += cw * S) {
+			float px[4] = {x, x, x + cw * S, x + cw * S}, py[4] = {y, y + rh * S, y + rh * S, y};
+			float s1 = (float)cells[i] * cw / tot_x, s2 = s1 + cw / tot_x;
+			float t1 = (float)row * rh / tot_y, t2 = t1 + rh / tot_y;
+			float st[4] = {s1, s1, s2, s2}, tt[4] = {t1, t2, t2, t1};
+			PANEL_quad_win(tex, 42, px, py, st, tt);
+		}
+	}
+}
+
 void round_form(const hsi_angles& a, bool arc)
 {
 	int k = ins_type;
@@ -72,6 +105,8 @@ void round_form(const hsi_angles& a, bool arc)
 		plot_ins_overlay(0, -cus_dat_2[k], 0, 0, 1, 1, 0, 3);
 	}
 	plot_ins_overlay(0, 0, -a.hdg, 0, 1, 1, 1, 1);
+	const bool rose = ins_type == 169;  // the full rose of ticks, its headings written upright
+	if (rose) rose_headings(a.hdg);
 	float x = d * cosf(-a.obs * con.degtorad), y = d * sinf(-a.obs * con.degtorad);
 	bool gps = a.r == 4;
 	plot_ins_overlay(0, 0, a.obs + 90.0f, 2, 9, 1, 1, 2);
@@ -87,9 +122,10 @@ void round_form(const hsi_angles& a, bool arc)
 	// them, drawn over the rose: the heading bug and the lubber mark riding the rose's rim
 	// touched its digits from below while the bug stood within a few degrees of the heading
 	// ("243" read "797"); they pass behind the box.
-	const float cw = w_of(4) / 16.0f, rh = h_of(4) / 3.0f, hx = -1.5f * cw, hy = h_of(3) * 0.5f - cus_dat_2[k] + 3.0f;
+	const int rows = rose ? ROSE_STRIP_ROWS : 3;
+	const float cw = w_of(4) / 16.0f, rh = h_of(4) / (float)rows, hx = -1.5f * cw, hy = h_of(3) * 0.5f - cus_dat_2[k] + 3.0f;
 	if (!arc) PANEL_fill(15, 1.0f, hx - 1.5f, hy - 6.0f - 1.5f, 3.0f * cw + 3.0f, rh + 3.0f);
-	NUM_plot_value(a.hdg, hx, hy, 3, 0, 0, 3);
+	NUM_plot_value(a.hdg, hx, hy, 3, 0, 0, rows);
 }
 
 }  // namespace

@@ -1419,6 +1419,33 @@ TEST_F(Readouts, HsiCardHeadingsReadUprightAtThePanelsSizes)
 		}
 }
 
+// The glass full rose of the orbiter's primary display, at its size 1: its twelve headings read
+// whole and upright however the card has turned, and nothing else is written but the heading
+// readout. Printed on the card and turned with it, those below its middle read upside down ("6"
+// as "9") or as fragments.
+TEST_F(Readouts, GlassRoseHeadingsReadUpright)
+{
+	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
+	const std::string pic = "EFIS/EFIS elements primary/el_hsi_full_Circle";
+	const std::set<std::string> want = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+	for (float heading : {0.0f, 163.0f, 317.5f}) {
+		const std::string where = "heading " + std::to_string((int)heading);
+		ASSERT_TRUE(use(4, pic + "-4.png")) << pic;
+		flt[0].psi_ind_mag[1] = heading;
+		draw(169, [] { update_glass_HSI(); });
+		std::set<std::string> read;
+		for (const drawn_run& r : runs(4, "", 16)) {
+			GR_frame f;
+			f.base = 2.0f * r.scale, f.cap = 7.0f * r.scale, f.wid = 5.0f * r.scale;
+			std::string t = GR_read_line(r.pic, f, "0123456789NESW");
+			if (t == std::to_string((int)heading)) continue;  // the heading readout above the rose
+			EXPECT_TRUE(want.count(t)) << where << ": a heading reads \"" << t << "\"\n" << GR_art(r.pic);
+			read.insert(t);
+		}
+		EXPECT_EQ(read, want) << where;
+	}
+}
+
 // The airliner's drum altimeter at its size: the millibar and the inch settings each read in a
 // window of their own, their digits inside its frame and apart from the other's ("1012992" ran
 // the two settings together, three digits outside the frames).

@@ -106,13 +106,13 @@ void turned_char(ART_canvas& c, float cx, float cy, float a, char ch, const unsi
 
 // A compass card of ring radius r in a square of side n: ticks every 5 degrees, long every 10,
 // the headings every 30 turned with the card.
-ART_canvas card(int n, float r)
+ART_canvas card(int n, float r, bool headings = true)
 {
 	ART_canvas c(n, n);
 	float m = n * 0.5f;
 	c.ring(m, m, r - 1, r, T_WHITE);
 	for (int a = 0; a < 360; a += 5) ART_radial(c, m, m, (float)a, r - (a % 10 ? 4 : 8), r, 0.5f, T_WHITE);
-	for (int a = 0; a < 360; a += 30) {
+	for (int a = 0; headings && a < 360; a += 30) {
 		int v = a / 10;
 		std::string t = v == 0 ? "N" : v == 9 ? "E" : v == 18 ? "S" : v == 27 ? "W" : std::to_string(v);
 		float rr = r - 16, s = std::sin(a * 0.0174533f), co = std::cos(a * 0.0174533f);
@@ -196,9 +196,17 @@ bool ART_glass_tapes(int k, ART_canvas& l1, ART_canvas& l2, ART_canvas& l3, ART_
 		bool arc = k == 168;
 		int n = arc ? 200 : 128;
 		float r = arc ? 90.0f : 56.0f;
-		l1 = card(n, r);
+		// The full rose's headings are written upright by the display over a card of ticks, from
+		// the digit strip and a fourth row of the letters N, E, S and W: printed on the card and
+		// turned with it, those below its middle read upside down or as fragments at 1x.
+		l1 = card(n, r, arc);
 		l2 = pointer_cells(n, r, dot);
-		l4 = ART_digit_strip(3, 8, T_WHITE);
+		l4 = ART_digit_strip(arc ? 3 : 4, 8, T_WHITE);
+		if (!arc)
+			for (int i = 0; i < 4; i++) {
+				l4.rect(8 * i, 12 * 3, 8 * i + 8, 12 * 4, ART_CLEAR);
+				ART_char(l4, 8 * i + (8 - 5) / 2, 12 * 3 + 2, "NESW"[i], 1, T_WHITE);
+			}
 		if (arc) {  // the window: a backdrop the rose's top shows in, its centre below it
 			l3 = ART_canvas(200, 110);
 			l3.rect(0, 0, 200, 110, T_BACK);
