@@ -61,38 +61,8 @@ void tape_form(const hsi_angles& a)
 	}
 }
 
-// The full rose's twelve headings (N, 3, 6, E ... 33) every 30 degrees at radius 40, each
-// written upright on whole pixels at the strip's own size: digits from row 0 of the digit
-// strip, the letters from its fourth row. Drawn as plain quads, they are no readout.
+// The full rose's headings at radius 40, upright, the letters from the strip's fourth row.
 const int ROSE_STRIP_ROWS = 4;
-
-void rose_headings(float hdg)
-{
-	const int tex = NUM_layer_tex(4);
-	const float tot_x = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;
-	const float tot_y = ren.tex_dy_tot[tex] > 0.0f ? ren.tex_dy_tot[tex] : 1.0f;
-	const float cw = w_of(4) / 16.0f, rh = h_of(4) / (float)ROSE_STRIP_ROWS;
-	const float S = ins_size < 1.0f ? 1.0f : ins_size, r = 40.0f * ins_size;
-	for (int h = 0; h < 12; h++) {
-		int cells[2], n = 0, row = 0;
-		if (h % 3 == 0) cells[n++] = h / 3, row = ROSE_STRIP_ROWS - 1;  // N, E, S, W
-		else if (h * 3 >= 10) cells[n++] = h * 3 / 10, cells[n++] = h * 3 % 10;
-		else cells[n++] = h * 3;
-		float ang = (30.0f * (float)h - hdg) * con.degtorad;
-		// A glyph of 5 columns stands a column and a half in from its cell's left: the ink's
-		// middle on the heading's place.
-		float w = (float)(n - 1) * cw * S + 5.0f * S, lead = 0.5f * (cw - 5.0f) * S;
-		float x = (float)intround(mnw.win_x + r * sinf(ang) - 0.5f * w - lead);
-		float y = (float)intround(mnw.win_y + r * cosf(ang) - 0.5f * rh * S);
-		for (int i = 0; i < n; i++, x += cw * S) {
-			float px[4] = {x, x, x + cw * S, x + cw * S}, py[4] = {y, y + rh * S, y + rh * S, y};
-			float s1 = (float)cells[i] * cw / tot_x, s2 = s1 + cw / tot_x;
-			float t1 = (float)row * rh / tot_y, t2 = t1 + rh / tot_y;
-			float st[4] = {s1, s1, s2, s2}, tt[4] = {t1, t2, t2, t1};
-			PANEL_quad_win(tex, 42, px, py, st, tt);
-		}
-	}
-}
 
 void round_form(const hsi_angles& a, bool arc)
 {
@@ -106,7 +76,7 @@ void round_form(const hsi_angles& a, bool arc)
 	}
 	plot_ins_overlay(0, 0, -a.hdg, 0, 1, 1, 1, 1);
 	const bool rose = ins_type == 169;  // the full rose of ticks, its headings written upright
-	if (rose) rose_headings(a.hdg);
+	if (rose) NUM_plot_headings(mnw.win_x, mnw.win_y, 40.0f * ins_size, a.hdg, ROSE_STRIP_ROWS, 42);
 	float x = d * cosf(-a.obs * con.degtorad), y = d * sinf(-a.obs * con.degtorad);
 	bool gps = a.r == 4;
 	plot_ins_overlay(0, 0, a.obs + 90.0f, 2, 9, 1, 1, 2);

@@ -80,6 +80,31 @@ void NUM_plot_chars(const std::string& text, float x, float y, int rows)
 	PANEL_digits_end();
 }
 
+void NUM_plot_headings(float cx, float cy, float r, float hdg, int rows, int colour)
+{
+	const int tex = NUM_layer_tex(4);
+	const float tot_x = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_tot[tex] : 1.0f;
+	const float tot_y = ren.tex_dy_tot[tex] > 0.0f ? ren.tex_dy_tot[tex] : 1.0f;
+	const float cw = ren.tex_dx_vis[tex] * inv_num_NUM, rh = ren.tex_dy_vis[tex] / (float)(rows > 0 ? rows : 1);
+	const float S = ins_size < 1.0f ? 1.0f : ins_size;
+	for (int h = 0; h < 12; h++) {
+		int cells[2], n = 0, row = 0;
+		if (h % 3 == 0) cells[n++] = h / 3, row = rows - 1;  // N, E, S, W
+		else if (h * 3 >= 10) cells[n++] = h * 3 / 10, cells[n++] = h * 3 % 10;
+		else cells[n++] = h * 3;
+		float a = (30.0f * (float)h - hdg) * con.degtorad;
+		// The cells' blank column at their left and their two at the right: the ink's middle.
+		float w = (float)n * cw * S - S;
+		float x = (float)intround(cx + r * sinf(a) - 0.5f * w), y = (float)intround(cy + r * cosf(a) - 0.5f * rh * S);
+		for (int i = 0; i < n; i++, x += cw * S) {
+			float px[4] = {x, x, x + cw * S, x + cw * S}, py[4] = {y, y + rh * S, y + rh * S, y};
+			float s1 = (float)cells[i] * cw / tot_x, s2 = s1 + cw / tot_x, t1 = (float)row * rh / tot_y, t2 = t1 + rh / tot_y;
+			float s[4] = {s1, s1, s2, s2}, t[4] = {t1, t2, t2, t1};
+			PANEL_quad_win(tex, colour, px, py, s, t);
+		}
+	}
+}
+
 std::string NUM_fixed_text(float value, int int_digits, int decimals)
 {
 	int_digits = intlim(int_digits, 0, MAX_PLACES);

@@ -85,15 +85,17 @@ void read_strip(const fs::path& p, std::vector<std::string>* faults, int* strips
 		bool digits = !inked(GR_crop(pic, 14 * cw, 0, cw, rh));
 		for (int i = 0; digits && i < 10; i++) digits = inked(GR_crop(pic, i * cw, 0, cw, rh));
 		if (digits) {
-			// The mechanical HSIs' strips end in a row of the card's letters N, E, S and W,
-			// read by the first row's zero.
-			bool card = rows == 7 && rel.find("/HSIs/HSI_") != std::string::npos;
+			// The mechanical HSIs' strips and the glass full rose's end in a row of the card's
+			// letters N, E, S and W, read by the first row's zero.
+			bool card = (rows == 7 && rel.find("/HSIs/HSI_") != std::string::npos) ||
+			            (rows == 4 && rel.find("/el_hsi_full_Circle-4.png") != std::string::npos);
 			for (int r = 0; r < rows - (card ? 1 : 0); r++)
 				read_row(pic, r * rh, 16, cw, rh, DIGIT_CELLS, DIGITS + ".", DIGITS + ".",
 				         rel + " row " + std::to_string(r), faults);
 			GR_frame f;
 			if (card && GR_frame_of_zero(GR_crop(pic, 0, 0, cw, rh), &f))
-				read_row(pic, 6 * rh, 4, cw, rh, "NESW", "NESW", DIGITS + LETTERS, rel + " row 6", faults, &f);
+				read_row(pic, (rows - 1) * rh, 4, cw, rh, "NESW", "NESW", DIGITS + LETTERS,
+				         rel + " row " + std::to_string(rows - 1), faults, &f);
 			++*strips;
 			return;
 		}
