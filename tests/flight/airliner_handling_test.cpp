@@ -48,16 +48,9 @@ struct AirlinerHandling : ::testing::Test {
 	// Standing on the runway with the start's load, flaps and slats set, the parking brake on.
 	bool on_the_runway(float flaps)
 	{
-		if (!ia::load_installed(AIRLINER)) return false;
-		const veh_struct& v = veh[0];
-		fh::place(0, 0, v.h_eqlbm + 0.05, 0, 0, v.the_eqlbm, 0, 0, 1);
-		INITPLN_fuel_and_fixed_mass(0);
-		GRND_reset();
-		fh::engines_running();
-		fh::instruments_ready();
+		if (!ia::standing_installed(AIRLINER)) return false;
 		f.flap_rat = f.flap_rqst = flaps;
 		f.slat_rat = f.slat_rqst = 1.0f;
-		f.parkbrake = 1.0f;
 		fh::run_seconds(3.0f);
 		return true;
 	}

@@ -1388,62 +1388,41 @@ TEST_F(ReadoutWindows, DmeUnitsStandInsideTheirWindows)
 	}
 }
 
-// The mechanical HSI's card headings at the sizes the airliners (0.85) and the orbiter (0.8)
-// show the instrument: all twelve (N, 3, 6, E ... 33) read whole and upright however the card
-// has turned. Printed on the card, turned with it and scaled by nearest pixels, the numerals
-// were fragments and W and E read as other letters.
-TEST_F(Readouts, HsiCardHeadingsReadUprightAtThePanelsSizes)
+// Compass cards at the sizes their panels show them: the mechanical HSI at the airliners' (0.85)
+// and the orbiter's (0.8), the glass full rose of the orbiter's primary display at 1. All twelve
+// headings (N, 3, 6, E ... 33) read whole and upright however the card has turned, and nothing
+// else is written but the glass rose's heading readout. Printed on the card, turned with it and
+// scaled by nearest pixels, the numerals were fragments, W and E read as other letters, and those
+// below the rose's middle read upside down ("6" as "9").
+TEST_F(Readouts, CompassCardHeadingsReadUprightAtThePanelsSizes)
 {
 	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
-	struct { int kind; const char* pic; float size; } hsis[] = {
-	    {117, "standard six/HSIs/HSI_12GPS_BC", 0.85f}, {118, "standard six/HSIs/HSI_12GPS_HM", 0.8f}};
+	struct { int kind; const char* pic; float size; bool glass; } cards[] = {
+	    {117, "standard six/HSIs/HSI_12GPS_BC", 0.85f, false},
+	    {118, "standard six/HSIs/HSI_12GPS_HM", 0.8f, false},
+	    {169, "EFIS/EFIS elements primary/el_hsi_full_Circle", 1.0f, true}};
 	const std::set<std::string> want = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
-	for (const auto& h : hsis)
-		for (float heading : {0.0f, 243.0f, 317.5f}) {
+	for (const auto& h : cards)
+		for (float heading : {0.0f, 163.0f, 243.0f, 317.5f}) {
 			const std::string where = std::string(h.pic) + " at heading " + std::to_string((int)heading);
 			ASSERT_TRUE(use(4, std::string(h.pic) + "-4.png")) << h.pic;
-			stg.avionics = 0;  // unpowered: the card alone, without the read-outs
+			stg.avionics = 0;  // the mechanical HSI unpowered: the card alone, without its read-outs
 			flt[0].psi_ind_mag[1] = heading;
 			ins_size = h.size;
-			draw(h.kind, [] { update_HSI(); });
+			if (h.glass) draw(h.kind, [] { update_glass_HSI(); });
+			else draw(h.kind, [] { update_HSI(); });
 			ins_size = 1.0f;
 			std::set<std::string> read;
 			for (const drawn_run& r : runs(4, "", 16)) {
 				GR_frame f;
 				f.base = 2.0f * r.scale, f.cap = 7.0f * r.scale, f.wid = 5.0f * r.scale;
 				std::string t = GR_read_line(r.pic, f, "0123456789NESW");
+				if (h.glass && t == std::to_string((int)heading)) continue;  // the readout above the rose
 				EXPECT_TRUE(want.count(t)) << where << ": a heading reads \"" << t << "\"\n" << GR_art(r.pic);
 				read.insert(t);
 			}
 			EXPECT_EQ(read, want) << where;
 		}
-}
-
-// The glass full rose of the orbiter's primary display, at its size 1: its twelve headings read
-// whole and upright however the card has turned, and nothing else is written but the heading
-// readout. Printed on the card and turned with it, those below its middle read upside down ("6"
-// as "9") or as fragments.
-TEST_F(Readouts, GlassRoseHeadingsReadUpright)
-{
-	if (!GR_font_ready()) GTEST_SKIP() << "the standard font (fonts-dejavu-core) is not installed";
-	const std::string pic = "EFIS/EFIS elements primary/el_hsi_full_Circle";
-	const std::set<std::string> want = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
-	for (float heading : {0.0f, 163.0f, 317.5f}) {
-		const std::string where = "heading " + std::to_string((int)heading);
-		ASSERT_TRUE(use(4, pic + "-4.png")) << pic;
-		flt[0].psi_ind_mag[1] = heading;
-		draw(169, [] { update_glass_HSI(); });
-		std::set<std::string> read;
-		for (const drawn_run& r : runs(4, "", 16)) {
-			GR_frame f;
-			f.base = 2.0f * r.scale, f.cap = 7.0f * r.scale, f.wid = 5.0f * r.scale;
-			std::string t = GR_read_line(r.pic, f, "0123456789NESW");
-			if (t == std::to_string((int)heading)) continue;  // the heading readout above the rose
-			EXPECT_TRUE(want.count(t)) << where << ": a heading reads \"" << t << "\"\n" << GR_art(r.pic);
-			read.insert(t);
-		}
-		EXPECT_EQ(read, want) << where;
-	}
 }
 
 // The airliner's drum altimeter at its size: the millibar and the inch settings each read in a

@@ -7,6 +7,7 @@
 #include "aircraft/INITPLN.h"
 #include "devices/HL_SOUND.h"
 #include "flight/FLTGEAR.h"
+#include "flight/FLTGRND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_sound.h"
@@ -45,6 +46,19 @@ bool load_installed(const char* rel)
 	load_plane(0);
 	stg.numacf = 1;
 	GEAR_reset_gains();
+	return true;
+}
+
+bool standing_installed(const char* rel)
+{
+	if (!load_installed(rel)) return false;
+	const veh_struct& v = veh[0];
+	fh::place(0, 0, v.h_eqlbm + 0.05, 0, 0, v.the_eqlbm, 0, 0, 1);
+	INITPLN_fuel_and_fixed_mass(0);
+	GRND_reset();
+	fh::engines_running();
+	fh::instruments_ready();
+	flt[0].parkbrake = 1.0f;
 	return true;
 }
 

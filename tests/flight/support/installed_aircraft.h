@@ -12,6 +12,10 @@ namespace ia {
 // instead of shown, the program paths set, no stick, pedals or toe brakes, one aircraft in the
 // world and the tyre slide gains at rest. False (nothing loaded) when the file is not installed.
 bool load_installed(const char* rel);
+// load_installed, then the aircraft standing on the runway as a running start leaves it: at its
+// resting height and pitch, fuelled and loaded, engines running, instruments ready, the parking
+// brake set. False when the file is not installed.
+bool standing_installed(const char* rel);
 // The first line of each alert raised since the last load_installed.
 const std::vector<std::string>& alerts();
 // Closes the sound load_installed opened and removes the alert hook; safe to call twice.

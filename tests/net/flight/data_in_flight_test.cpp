@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "aircraft/INITPLN.h"
 #include "devices/HL_NET.h"
-#include "flight/FLTGRND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "net/HL_NET_LINK.h"
@@ -97,15 +95,8 @@ protected:
 	bool start(bool on_ground, bool slot_names_ourselves)
 	{
 		if (on_ground) {
-			if (!ia::load_installed(AIRLINER)) return false;
+			if (!ia::standing_installed(AIRLINER)) return false;
 			ALERT_SetTestHook(keep_fatal);
-			const veh_struct& v = veh[0];
-			fh::place(0, 0, v.h_eqlbm + 0.05, 0, 0, v.the_eqlbm, 0, 0, 1);
-			INITPLN_fuel_and_fixed_mass(0);
-			GRND_reset();
-			fh::engines_running();
-			fh::instruments_ready();
-			flt[0].parkbrake = 1.0f;
 		} else {
 			fh::airliner_flying();
 		}
