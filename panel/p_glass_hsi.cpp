@@ -61,7 +61,7 @@ void tape_form(const hsi_angles& a)
 	}
 }
 
-// The full rose's headings at radius 40, upright, the letters from the strip's fourth row.
+// Rows of the full rose's digit strip: three digit places and the letters N, E, S, W.
 const int ROSE_STRIP_ROWS = 4;
 
 void round_form(const hsi_angles& a, bool arc)
@@ -75,7 +75,7 @@ void round_form(const hsi_angles& a, bool arc)
 		plot_ins_overlay(0, -cus_dat_2[k], 0, 0, 1, 1, 0, 3);
 	}
 	plot_ins_overlay(0, 0, -a.hdg, 0, 1, 1, 1, 1);
-	const bool rose = ins_type == 169;  // the full rose of ticks, its headings written upright
+	const bool rose = k == 169;  // the full rose of ticks, its headings written upright at radius 40
 	if (rose) NUM_plot_headings(mnw.win_x, mnw.win_y, 40.0f * ins_size, a.hdg, ROSE_STRIP_ROWS, 42);
 	float x = d * cosf(-a.obs * con.degtorad), y = d * sinf(-a.obs * con.degtorad);
 	bool gps = a.r == 4;
