@@ -13,6 +13,7 @@
 #include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_snap_check.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
 #include "world/PUFFS.h"
@@ -345,36 +346,13 @@ void NET_take_SNAP(unsigned char* pay, int len, int idx, int sender)
 	if (util_load_struct("SNAP", len, 260, &net_snap, pay)) handle_SNAP(idx, sender);
 }
 
-static int within(double v, double lo, double hi)
-{
-	if (!std::isfinite(v)) return 0;
-	double t = std::trunc(v);
-	return t >= lo && t <= hi;
-}
-
-// The snapshot's speeds (m/s), turn rates (degrees a second), its other values and the boats'
-// places: finite, and within what a flight may hold.
-static int rest_within(const snap_struct& s)
-{
-	for (int i = 0; i < 3; i++)
-		if (!within(s.pln_vel_angs[i], -1.0e4, 1.0e4) || !within(s.pln_vel_angs[3 + i], -3600, 3600)) return 0;
-	for (float v : s.hi_defs)
-		if (!within(v, -1.0e9, 1.0e9)) return 0;
-	for (float v : s.boat_loc)
-		if (!within(v, -1.0e6, 1.0e6)) return 0;
-	return 1;
-}
-
 void handle_SNAP(int index, int sender)
 {
 	snap_struct& s = net_snap;
 	int p = p_them_to_p_us(index, sender, (unsigned char)s.chr_dat[1]);
 	if (p < 0) return;
 	s.chr_dat[1] = (char)p;
-	if (!within(s.lcl_tot_time[0], 0, 86400) || !within(s.lat_lon_ele[0], -90, 90) ||
-	    !within(s.lat_lon_ele[1], -180, 180) || !within(s.lat_lon_ele[2], 0, 9999999) ||
-	    !within(s.pln_vel_angs[6], -360, 360) || !within(s.pln_vel_angs[7], -360, 360) ||
-	    !within(s.pln_vel_angs[8], -360, 360) || !rest_within(s))
-		return NET_log_refused("SNAP", sender, "a time, place or angle that is not a number or out of range");
+	const char* why = nullptr;
+	if (!SNAP_values_sane(s, &why)) return NET_log_refused("SNAP", sender, why);
 	snap_recall(s, s, 0.5f);
 }
