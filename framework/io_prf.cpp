@@ -2,10 +2,14 @@
 #include "framework/io_prf.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
-#include "framework/io_utils.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_snap_check.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
+#include "platform/sys_files.h"
 
 // Opens the file for the mode; 1 when open.
 static int prf_open(int mode, const string& path, int kind, int version)
@@ -105,249 +109,361 @@ void PRF_reset_resolution(string path)
 }
 
 // ---- the simulator's general record ----
+//
+// Every value of the record has its range. A read passes over the file twice: the first pass
+// reads every value aside and checks it (a number within its range, a text ended within its
+// field, each snapshot through SNAP_values_sane); the second stores the values, and runs only
+// when the first found none amiss. One bad value therefore changes nothing: a NaN wind layer
+// breaks every speed, place and colour of the flight within a frame, and a NaN read into the
+// preferences is written back at quit. A write holds each value within its range, one that is
+// not a number taking its start value, so that nothing a read would refuse is written.
 
-static void ints(int apply, int* v, int n, int mode)
+namespace {
+
+struct record_pass {
+	int mode = IO_READ;  // IO_READ or IO_WRITE
+	int store = 0;       // read: 1 stores the applied fields, 0 only checks every value
+	string bad;          // read: the first value refused; empty while every one is sane
+};
+record_pass P;
+
+string last_refusal;  // why the last read of a general record was refused for a value
+
+void ints(int apply, int* v, int n, int mode)
 {
 	for (int i = 0; i < n; i++) int_io(apply, &v[i], mode);
 }
 
-static void flts(int apply, float* v, int n, int mode)
+void flts(int apply, float* v, int n, int mode)
 {
 	for (int i = 0; i < n; i++) flt_io(apply, &v[i], mode);
 }
 
+const char* const NOT_A_NUMBER = " is not a number or lies outside its range";
+const char* const OUT_OF_RANGE = " lies outside its range";
+
+void refuse(const char* name, int index, const string& what)
+{
+	if (!P.bad.empty()) return;
+	P.bad = name;
+	if (index >= 0) P.bad += "[" + std::to_string(index) + "]";
+	P.bad += what;
+}
+
+// A text field of len bytes; read, its text must end within the field.
+void text(int apply, char* s, int len, const char* name, int index = -1)
+{
+	if (P.mode == IO_WRITE) return str_io(1, s, IO_WRITE, len);
+	char buf[500] = {};
+	for (int i = 0; i < len; i++) chr_io(1, &buf[i], IO_READ);
+	if (!std::memchr(buf, 0, (size_t)len)) return refuse(name, index, " is a text without its end");
+	if (P.store && apply) std::memcpy(s, buf, std::strlen(buf) + 1);
+}
+
+// An int within lo..hi; written held within them.
+void whole(int apply, int* v, int lo, int hi, const char* name, int index = -1)
+{
+	int x = *v;
+	if (P.mode == IO_WRITE) {
+		x = hold(x, lo, hi);
+		return int_io(1, &x, IO_WRITE);
+	}
+	int_io(1, &x, IO_READ);
+	if (x < lo || x > hi) return refuse(name, index, OUT_OF_RANGE);
+	if (P.store && apply) *v = x;
+}
+
+void wholes(int apply, int* v, int n, int lo, int hi, const char* name)
+{
+	for (int i = 0; i < n; i++) whole(apply, &v[i], lo, hi, name, i);
+}
+
+// A switch: 0 or 1; written 1 for any value but 0.
+void flag(int apply, int* v, const char* name, int index = -1)
+{
+	if (P.mode == IO_WRITE) {
+		int x = *v != 0;
+		return int_io(1, &x, IO_WRITE);
+	}
+	whole(apply, v, 0, 1, name, index);
+}
+
+void flags(int apply, int* v, int n, const char* name)
+{
+	for (int i = 0; i < n; i++) flag(apply, &v[i], name, i);
+}
+
+// A float, finite and within lo..hi; written held within them, one that is not a number as
+// its start value.
+void real(int apply, float* v, float lo, float hi, float start, const char* name, int index = -1)
+{
+	float x = *v;
+	if (P.mode == IO_WRITE) {
+		x = std::isnan(x) ? start : x < lo ? lo : x > hi ? hi : x;
+		return flt_io(1, &x, IO_WRITE);
+	}
+	flt_io(1, &x, IO_READ);
+	if (!(x >= lo && x <= hi)) return refuse(name, index, NOT_A_NUMBER);
+	if (P.store && apply) *v = x;
+}
+
+void reals(int apply, float* v, int n, float lo, float hi, float start, const char* name)
+{
+	for (int i = 0; i < n; i++) real(apply, &v[i], lo, hi, start, name, i);
+}
+
+// A joystick assignment: any int, held within lo..hi after it was read or written (a stale
+// code stands for no function; the file keeps what the user had).
+void assignment(int apply, int* v, int lo, int hi)
+{
+	if (P.mode == IO_WRITE) {
+		int_io(1, v, IO_WRITE);
+		*v = hold(*v, lo, hi);
+		return;
+	}
+	int x = *v;
+	int_io(1, &x, IO_READ);
+	if (!P.store) return;
+	if (apply) *v = x;
+	*v = hold(*v, lo, hi);
+}
+
 // The reserved ints: zeros written, values read and dropped.
-static void reserved(int n, int mode)
+void reserved(int n)
 {
 	for (int i = 0; i < n; i++) {
 		int zero = 0;
-		int_io(0, &zero, mode);
+		int_io(0, &zero, P.mode);
 	}
 }
 
-// A physical constant of the planet: a value read that is not a number or not above its
-// floor (a zeroed or damaged file) keeps the one in use. A planet radius of 0 would put every
-// local position at another latitude and longitude, and the region would move every frame.
-static void planet_constant(int apply, float* v, float floor, int mode)
+// A physical constant of the planet, finite and at most hi. A value read at or below its floor
+// (a zeroed file) keeps the one in use: a planet radius of 0 would put every local position at
+// another latitude and longitude, and the region would move every frame.
+void planet_constant(int apply, float* v, float floor, float hi, float start, const char* name)
 {
-	if (mode != IO_READ) {
-		flt_io(apply, v, mode);
-		return;
+	float x = *v;
+	if (P.mode == IO_WRITE) {
+		x = !std::isfinite(x) ? start : x > hi ? hi : x;
+		return flt_io(1, &x, IO_WRITE);
 	}
-	float read = *v;
-	flt_io(apply, &read, mode);
-	if (std::isfinite(read) && read > floor) *v = read;
+	flt_io(1, &x, IO_READ);
+	if (!std::isfinite(x) || x > hi) return refuse(name, -1, NOT_A_NUMBER);
+	if (P.store && apply && x > floor) *v = x;
 }
+
+const float FEET_LO = -65000.0f, FEET_HI = 3.3e6f;  // altitudes: -20 km to 1000 km
+const float WEATHER_TOP = 30500.0f;                 // metres: the weather's ceiling of 99999 ft
 
 // a: apply flag of the fields a situation carries; o: of the fields of the general
 // preferences alone. to_press: stop after con.metric_press (the part other programs read).
-static void general_record(int a, int o, int mode, int to_press)
+void general_record(int a, int o, int to_press)
 {
-	str_io(a, veh[0].name, mode, 500);
-	str_io(a, veh[0].path, mode, 500);
-	str_io(a, msc.apt_id_str, mode, 5);
-	str_io(a, msc.log_pilot, mode, 40);
-	int_io(a, &msc.lcl_rwy_ram, mode);
-	int_io(a, &msc.backwards, mode);
-	int_io(a, &msc.show_hotspots, mode);
-	flt_io(a, &mnw.zulu_time, mode);
-	int_io(a, &mnw.locl_date_jan1, mode);
-	int_io(o, &mnw.use_sys_time, mode);
-	flt_io(o, &mnw.sys_offset_hours, mode);
-	int_io(o, &mnw.sound_on, mode);
-	int_io(o, &mnw.voice_on, mode);
-	int_io(o, &mnw.headset_on, mode);
-	int_io(o, &mnw.radio_chatter_on, mode);
-	flt_io(o, &mnw.vol_rat, mode);
-	int_io(o, &mnw.movie_dx, mode);
-	int_io(o, &mnw.movie_dy, mode);
-	flt_io(o, &mnw.movie_framerate, mode);
+	text(a, veh[0].name, 500, "veh[0].name");
+	text(a, veh[0].path, 500, "veh[0].path");
+	text(a, msc.apt_id_str, 5, "msc.apt_id_str");
+	text(a, msc.log_pilot, 40, "msc.log_pilot");
+	whole(a, &msc.lcl_rwy_ram, 0, 9999, "msc.lcl_rwy_ram");
+	flag(a, &msc.backwards, "msc.backwards");
+	flag(a, &msc.show_hotspots, "msc.show_hotspots");
+	real(a, &mnw.zulu_time, 0.0f, 86400.0f, 57600.0f, "mnw.zulu_time");
+	whole(a, &mnw.locl_date_jan1, 0, 365, "mnw.locl_date_jan1");
+	flag(o, &mnw.use_sys_time, "mnw.use_sys_time");
+	real(o, &mnw.sys_offset_hours, -24.0f, 24.0f, 0.0f, "mnw.sys_offset_hours");
+	flag(o, &mnw.sound_on, "mnw.sound_on");
+	flag(o, &mnw.voice_on, "mnw.voice_on");
+	flag(o, &mnw.headset_on, "mnw.headset_on");
+	flag(o, &mnw.radio_chatter_on, "mnw.radio_chatter_on");
+	real(o, &mnw.vol_rat, 0.0f, 1.0f, 1.0f, "mnw.vol_rat");
+	whole(o, &mnw.movie_dx, 160, 1024, "mnw.movie_dx");
+	whole(o, &mnw.movie_dy, 160, 1024, "mnw.movie_dy");
+	real(o, &mnw.movie_framerate, 10.0f, 99.0f, 20.0f, "mnw.movie_framerate");
 
-	flt_io(o, &ren.FOV, mode);
-	flt_io(o, &ren.off_lat_rat, mode);
-	flt_io(o, &ren.off_vrt_rat, mode);
-	flt_io(o, &ren.off_lat_deg, mode);
-	flt_io(o, &ren.off_vrt_deg, mode);
-	flt_io(o, &ren.sel_cld_num_rat, mode);
-	flt_io(o, &ren.sel_cld_rad_rat, mode);
-	int_io(o, &ren.sel_plot_shadows, mode);
-	int_io(o, &ren.elum_renders, mode);
-	int_io(o, &ren.elum_dx, mode);
-	int_io(o, &ren.elum_dy, mode);
-	flt_io(o, &ren.elum_ref_psi, mode);
-	flt_io(o, &ren.elum_ref_the, mode);
-	flt_io(o, &ren.elum_ref_phi, mode);
-	flt_io(o, &ren.off_phi_deg, mode);
-	int_io(o, &ren.aglevel, mode);
-	int_io(o, &ren.agdist, mode);
+	real(o, &ren.FOV, 1.0f, 179.0f, 45.0f, "ren.FOV");
+	real(o, &ren.off_lat_rat, -9.9f, 9.9f, 0.0f, "ren.off_lat_rat");
+	real(o, &ren.off_vrt_rat, -9.9f, 9.9f, 0.0f, "ren.off_vrt_rat");
+	real(o, &ren.off_lat_deg, -180.0f, 180.0f, 0.0f, "ren.off_lat_deg");
+	real(o, &ren.off_vrt_deg, -180.0f, 180.0f, 0.0f, "ren.off_vrt_deg");
+	real(o, &ren.sel_cld_num_rat, 0.0f, 9.99f, 1.0f, "ren.sel_cld_num_rat");
+	real(o, &ren.sel_cld_rad_rat, 0.0f, 9.99f, 1.0f, "ren.sel_cld_rad_rat");
+	flag(o, &ren.sel_plot_shadows, "ren.sel_plot_shadows");
+	whole(o, &ren.elum_renders, 0, 9, "ren.elum_renders");
+	whole(o, &ren.elum_dx, 0, 1024, "ren.elum_dx");
+	whole(o, &ren.elum_dy, 0, 1024, "ren.elum_dy");
+	real(o, &ren.elum_ref_psi, -180.0f, 180.0f, 0.0f, "ren.elum_ref_psi");
+	real(o, &ren.elum_ref_the, -180.0f, 180.0f, 0.0f, "ren.elum_ref_the");
+	real(o, &ren.elum_ref_phi, -180.0f, 180.0f, 0.0f, "ren.elum_ref_phi");
+	real(o, &ren.off_phi_deg, -180.0f, 180.0f, 0.0f, "ren.off_phi_deg");
+	whole(o, &ren.aglevel, 0, 5, "ren.aglevel");
+	whole(o, &ren.agdist, 0, 20, "ren.agdist");
 
-	ints(o, mnw.Binet, 200, mode);
-	ints(o, mnw.Bdisk, 200, mode);
-	ints(o, mnw.Bgraf, 200, mode);
-	ints(o, mnw.Breal, 200, mode);
-	ints(o, mnw.Psumm, 3, mode);
-	flts(o, mnw.PFC_thro_min, 9, mode);
-	flts(o, mnw.PFC_thro_max, 9, mode);
-	for (int i = 0; i < 24; i++) {
-		int_io(o, &mnw.joy_AXIS_use[i], mode);
-		mnw.joy_AXIS_use[i] = hold(mnw.joy_AXIS_use[i], 0, 26);
-	}
-	for (int i = 0; i < 120; i++) {
-		int_io(o, &mnw.joy_BUTN_use[i], mode);
-		mnw.joy_BUTN_use[i] = hold(mnw.joy_BUTN_use[i], 0, 118);
-	}
-	ints(o, mnw.joy_rev_axis, 24, mode);
-	flts(o, mnw.lo_raw_dat, 24, mode);
-	flts(o, mnw.hi_raw_dat, 24, mode);
-	flts(o, mnw.joy_null_rat, 3, mode);
-	flts(o, mnw.joy_power_rat, 3, mode);
-	flts(o, mnw.damp_rat, 3, mode);
+	flags(o, mnw.Binet, 200, "mnw.Binet");
+	flags(o, mnw.Bdisk, 200, "mnw.Bdisk");
+	flags(o, mnw.Bgraf, 200, "mnw.Bgraf");
+	flags(o, mnw.Breal, 200, "mnw.Breal");
+	flags(o, mnw.Psumm, 3, "mnw.Psumm");
+	// The serial console's lever limits start as an empty range, +-9999.9.
+	reals(o, mnw.PFC_thro_min, 9, -1.0e6f, 1.0e6f, 9999.9f, "mnw.PFC_thro_min");
+	reals(o, mnw.PFC_thro_max, 9, -1.0e6f, 1.0e6f, -9999.9f, "mnw.PFC_thro_max");
+	for (int i = 0; i < 24; i++) assignment(o, &mnw.joy_AXIS_use[i], 0, 26);
+	for (int i = 0; i < 120; i++) assignment(o, &mnw.joy_BUTN_use[i], 0, 118);
+	flags(o, mnw.joy_rev_axis, 24, "mnw.joy_rev_axis");
+	// The joysticks' raw calibration also starts as an empty range, +-9.9e9.
+	reals(o, mnw.lo_raw_dat, 24, -1.0e10f, 1.0e10f, 9.9e9f, "mnw.lo_raw_dat");
+	reals(o, mnw.hi_raw_dat, 24, -1.0e10f, 1.0e10f, -9.9e9f, "mnw.hi_raw_dat");
+	reals(o, mnw.joy_null_rat, 3, -1.0f, 1.0f, 0.0f, "mnw.joy_null_rat");
+	reals(o, mnw.joy_power_rat, 3, 0.0f, 1.0f, 1.0f, "mnw.joy_power_rat");
+	reals(o, mnw.damp_rat, 3, 0.0f, 1.0f, 0.0f, "mnw.damp_rat");
 
-	int_io(o, &net.ser_com, mode);
-	flt_io(o, &net.data_rate, mode);
-	ints(o, net.use_ip, 40, mode);
-	for (int i = 0; i < 40; i++) str_io(o, net.their_ip_str[i], mode, 16);
-	for (int i = 0; i < 40; i++) str_io(o, net.their_port_str[i], mode, 6);
+	whole(o, &net.ser_com, 0, 1, "net.ser_com");
+	real(o, &net.data_rate, 1.0f, 50.0f, 20.0f, "net.data_rate");
+	flags(o, net.use_ip, 40, "net.use_ip");
+	for (int i = 0; i < 40; i++) text(o, net.their_ip_str[i], 16, "net.their_ip_str", i);
+	for (int i = 0; i < 40; i++) text(o, net.their_port_str[i], 6, "net.their_port_str", i);
 	// Preferences of earlier versions hold a netmask as the address of every slot, ticked ones
 	// too: read as empty, so that nothing is sent to it.
-	if (mode == IO_READ && o)
+	if (P.mode == IO_READ && P.store && o)
 		for (int i = 0; i < 40; i++)
 			if (std::strncmp(net.their_ip_str[i], "255.255.255.0", 16) == 0) net.their_ip_str[i][0] = 0;
 
-	ints(a, atm.cld_type, 2, mode);
-	flts(a, atm.tops_h_MSL, 2, mode);
-	flts(a, atm.base_h_MSL, 2, mode);
-	flts(a, atm.set_wind_alt_mtrs, 3, mode);
-	flts(a, atm.set_wind_dir_mag, 3, mode);
-	flts(a, atm.set_wind_spd_kts, 3, mode);
-	flts(a, atm.set_shear_dir, 3, mode);
-	flts(a, atm.set_shear_spd_kts, 3, mode);
-	flts(a, atm.set_turb_inc, 3, mode);
-	int_io(o, &atm.download_wxd, mode);
-	int_io(o, &atm.use_wxd, mode);
-	flt_io(o, &atm.wxd_check_minutes, mode);
-	flt_io(o, &atm.wxd_max_vis_nm, mode);
-	flt_io(a, &atm.rain_set, mode);
-	flt_io(a, &atm.tstm_set, mode);
-	flt_io(a, &atm.wind_tbl, mode);
-	flt_io(a, &atm.burst_prob, mode);
-	flt_io(a, &atm.vis_rep, mode);
-	flt_io(a, &atm.wave_height, mode);
-	flt_io(a, &atm.wave_length, mode);
-	flt_io(a, &atm.wave_speed, mode);
-	int_io(a, &atm.wave_dir, mode);
-	flt_io(a, &atm.wave_length_to_height, mode);
-	int_io(a, &atm.meteorite_code, mode);
-	int_io(a, &atm.rway_fric_code, mode);
-	int_io(a, &atm.rway_patchy, mode);
-	flt_io(a, &atm.therm_prt, mode);
-	flt_io(a, &atm.therm_vvi_fpm, mode);
-	int_io(a, &atm.plot_aurora, mode);
+	wholes(a, atm.cld_type, 2, 0, 5, "atm.cld_type");
+	reals(a, atm.tops_h_MSL, 2, 0.0f, WEATHER_TOP, 2590.8f, "atm.tops_h_MSL");
+	reals(a, atm.base_h_MSL, 2, 0.0f, WEATHER_TOP, 2590.8f, "atm.base_h_MSL");
+	reals(a, atm.set_wind_alt_mtrs, 3, 0.0f, WEATHER_TOP, 1524.0f, "atm.set_wind_alt_mtrs");
+	reals(a, atm.set_wind_dir_mag, 3, -360.0f, 360.0f, 0.0f, "atm.set_wind_dir_mag");
+	reals(a, atm.set_wind_spd_kts, 3, 0.0f, 200.0f, 0.0f, "atm.set_wind_spd_kts");
+	reals(a, atm.set_shear_dir, 3, 0.0f, 180.0f, 0.0f, "atm.set_shear_dir");
+	reals(a, atm.set_shear_spd_kts, 3, 0.0f, 50.0f, 0.0f, "atm.set_shear_spd_kts");
+	reals(a, atm.set_turb_inc, 3, 0.0f, 9.0f, 0.0f, "atm.set_turb_inc");
+	flag(o, &atm.download_wxd, "atm.download_wxd");
+	flag(o, &atm.use_wxd, "atm.use_wxd");
+	real(o, &atm.wxd_check_minutes, 0.0f, 60.0f, 30.0f, "atm.wxd_check_minutes");
+	real(o, &atm.wxd_max_vis_nm, 0.0f, 25.0f, 15.0f, "atm.wxd_max_vis_nm");
+	real(a, &atm.rain_set, 0.0f, 1.0f, 0.0f, "atm.rain_set");
+	real(a, &atm.tstm_set, 0.0f, 1.0f, 0.0f, "atm.tstm_set");
+	real(a, &atm.wind_tbl, 0.0f, 1.0f, 0.0f, "atm.wind_tbl");
+	real(a, &atm.burst_prob, 0.0f, 1.0f, 0.0f, "atm.burst_prob");
+	real(a, &atm.vis_rep, 0.0f, max_vis_ter_mtrs[1], 18520.0f, "atm.vis_rep");
+	real(a, &atm.wave_height, 0.0f, 1000.0f, 1.2192f, "atm.wave_height");
+	real(a, &atm.wave_length, 0.0f, 1.0e5f, 18.288f, "atm.wave_length");
+	real(a, &atm.wave_speed, 0.0f, 1000.0f, 5.3397f, "atm.wave_speed");
+	whole(a, &atm.wave_dir, -360, 360, "atm.wave_dir");
+	real(a, &atm.wave_length_to_height, 0.0f, 100.0f, 15.0f, "atm.wave_length_to_height");
+	whole(a, &atm.meteorite_code, 0, 4, "atm.meteorite_code");
+	whole(a, &atm.rway_fric_code, 0, 2, "atm.rway_fric_code");
+	flag(a, &atm.rway_patchy, "atm.rway_patchy");
+	real(a, &atm.therm_prt, 0.0f, 1.0f, 0.0f, "atm.therm_prt");
+	real(a, &atm.therm_vvi_fpm, 0.0f, 1.0e4f, 500.0f, "atm.therm_vvi_fpm");
+	flag(a, &atm.plot_aurora, "atm.plot_aurora");
 
-	planet_constant(a, &con.sl_P_pas, 0.0f, mode);
-	planet_constant(a, &con.sl_T_cel, -273.15f, mode);
-	planet_constant(a, &con.sl_r_met, 0.0f, mode);
-	planet_constant(a, &con.planet_rad, 0.0f, mode);
-	planet_constant(a, &con.planet_mu_air, 0.0f, mode);
-	planet_constant(a, &con.planet_rho_water, 0.0f, mode);
-	planet_constant(a, &con.planet_mu, 0.0f, mode);
-	int_io(a, &con.metric_temp, mode);
-	int_io(a, &con.metric_press, mode);
+	// The Earth's constants are the start values.
+	planet_constant(a, &con.sl_P_pas, 0.0f, 1.0e8f, 101325.0f, "con.sl_P_pas");
+	planet_constant(a, &con.sl_T_cel, -273.15f, 1.0e4f, 15.0f, "con.sl_T_cel");
+	planet_constant(a, &con.sl_r_met, 0.0f, 1.0e4f, 1.225f, "con.sl_r_met");
+	planet_constant(a, &con.planet_rad, 0.0f, 1.0e9f, 6378145.0f, "con.planet_rad");
+	planet_constant(a, &con.planet_mu_air, 0.0f, 1.0e3f, 1.7894e-5f, "con.planet_mu_air");
+	planet_constant(a, &con.planet_rho_water, 0.0f, 1.0e5f, 1000.0f, "con.planet_rho_water");
+	planet_constant(a, &con.planet_mu, 0.0f, 1.0e22f, 3.986012e14f, "con.planet_mu");
+	flag(a, &con.metric_temp, "con.metric_temp");
+	flag(a, &con.metric_press, "con.metric_press");
 	if (to_press) return;
 
-	int_io(o, &stg.text_out, mode);
-	int_io(o, &stg.warn_frame, mode);
-	int_io(o, &stg.warn_oV, mode);
-	int_io(o, &stg.warn_oG, mode);
-	int_io(o, &stg.warn_oVfe, mode);
-	int_io(o, &stg.warn_oVle, mode);
-	int_io(o, &stg.warn_bb, mode);
-	int_io(o, &stg.drawtexlites, mode);
-	int_io(o, &stg.draw_g_load, mode);
-	int_io(o, &stg.numacf, mode);
-	int_io(o, &stg.drawtlines, mode);
-	int_io(o, &stg.drawfires, mode);
-	int_io(o, &stg.drawboats, mode);
-	int_io(o, &stg.drawobjects, mode);
-	int_io(o, &stg.drawvectors, mode);
-	int_io(o, &stg.drawcars, mode);
-	int_io(o, &stg.start_running, mode);
-	int_io(o, &stg.auto_coord_helos, mode);
-	int_io(o, &stg.reset_on_crash, mode);
-	int_io(o, &stg.start_ramp, mode);
-	int_io(o, &stg.warn_text, mode);
-	str_io(o, stg.acf_path_shuttle, mode, 500);
-	str_io(o, stg.acf_path_tow, mode, 500);
-	str_io(o, stg.acf_path_ref_airforce, mode, 500);
-	str_io(o, stg.acf_path_ref_navy, mode, 500);
-	str_io(o, stg.acf_path_carry, mode, 500);
-	flt_io(o, &stg.ref_v_ktas, mode);
-	flt_io(o, &stg.ref_alt_ft, mode);
-	flt_io(o, &stg.ref_psi_true, mode);
-	flt_io(o, &stg.car_v_ktas, mode);
-	flt_io(o, &stg.car_alt_ft, mode);
-	flt_io(o, &stg.car_psi_true, mode);
-	int_io(o, &stg.mapW_tab, mode);
-	int_io(o, &stg.draw_apt_acf, mode);
+	flag(o, &stg.text_out, "stg.text_out");
+	flag(o, &stg.warn_frame, "stg.warn_frame");
+	flag(o, &stg.warn_oV, "stg.warn_oV");
+	flag(o, &stg.warn_oG, "stg.warn_oG");
+	flag(o, &stg.warn_oVfe, "stg.warn_oVfe");
+	flag(o, &stg.warn_oVle, "stg.warn_oVle");
+	flag(o, &stg.warn_bb, "stg.warn_bb");
+	flag(o, &stg.drawtexlites, "stg.drawtexlites");
+	flag(o, &stg.draw_g_load, "stg.draw_g_load");
+	whole(o, &stg.numacf, 1, ACF_MAX, "stg.numacf");
+	flag(o, &stg.drawtlines, "stg.drawtlines");
+	flag(o, &stg.drawfires, "stg.drawfires");
+	flag(o, &stg.drawboats, "stg.drawboats");
+	flag(o, &stg.drawobjects, "stg.drawobjects");
+	flag(o, &stg.drawvectors, "stg.drawvectors");
+	flag(o, &stg.drawcars, "stg.drawcars");
+	flag(o, &stg.start_running, "stg.start_running");
+	flag(o, &stg.auto_coord_helos, "stg.auto_coord_helos");
+	flag(o, &stg.reset_on_crash, "stg.reset_on_crash");
+	flag(o, &stg.start_ramp, "stg.start_ramp");
+	flag(o, &stg.warn_text, "stg.warn_text");
+	text(o, stg.acf_path_shuttle, 500, "stg.acf_path_shuttle");
+	text(o, stg.acf_path_tow, 500, "stg.acf_path_tow");
+	text(o, stg.acf_path_ref_airforce, 500, "stg.acf_path_ref_airforce");
+	text(o, stg.acf_path_ref_navy, 500, "stg.acf_path_ref_navy");
+	text(o, stg.acf_path_carry, 500, "stg.acf_path_carry");
+	real(o, &stg.ref_v_ktas, 0.0f, 99999.0f, 400.0f, "stg.ref_v_ktas");
+	real(o, &stg.ref_alt_ft, 0.0f, 999999.0f, 25000.0f, "stg.ref_alt_ft");
+	real(o, &stg.ref_psi_true, 0.0f, 360.0f, 0.0f, "stg.ref_psi_true");
+	real(o, &stg.car_v_ktas, 0.0f, 99999.0f, 500.0f, "stg.car_v_ktas");
+	real(o, &stg.car_alt_ft, 0.0f, 999999.0f, 45000.0f, "stg.car_alt_ft");
+	real(o, &stg.car_psi_true, 0.0f, 360.0f, 0.0f, "stg.car_psi_true");
+	whole(o, &stg.mapW_tab, 0, 5, "stg.mapW_tab");
+	flag(o, &stg.draw_apt_acf, "stg.draw_apt_acf");
 
-	int_io(a, &nav.mode_thro, mode);
-	int_io(a, &nav.mode_hdng, mode);
-	int_io(a, &nav.mode_alt_, mode);
-	int_io(a, &nav.mode_hnav, mode);
-	int_io(a, &nav.mode_vnav, mode);
-	int_io(a, &nav.loc_is_back, mode);
-	flt_io(a, &nav.asi_hold_kts_mac, mode);
-	flt_io(a, &nav.hdg_hold_mag, mode);
-	flt_io(a, &nav.vvi_hold_fpm, mode);
-	flt_io(a, &nav.alt_hold_ft_dial, mode);
-	flt_io(a, &nav.alt_hold_ft_use, mode);
-	flt_io(a, &nav.syn_hold_deg, mode);
-	int_io(a, &stg.battery, mode);
-	int_io(a, &stg.avionics, mode);
-	int_io(a, &stg.fuel_tank_sel, mode);
-	ints(a, nav.Nfreq, 6, mode);
-	ints(a, nav.NfreqSTDBY, 6, mode);
-	ints(a, nav.Cfreq, 6, mode);
-	ints(a, nav.CfreqSTDBY, 6, mode);
-	flts(a, nav.OBS_mag, 6, mode);
-	int_io(a, &nav.transponder, mode);
-	int_io(a, &nav.gps_type, mode);
-	int_io(a, &nav.gps_use_index, mode);
-	int_io(a, &nav.gps_apt_index, mode);
-	int_io(a, &nav.gps_vor_index, mode);
-	int_io(a, &nav.gps_ndb_index, mode);
-	int_io(a, &nav.gps_fix_index, mode);
-	flt_io(a, &nav.baro_setting_HG, mode);
-	int_io(a, &nav.km_is_mach, mode);
+	// Autopilot modes: 9 off, the engaged modes' key numbers up to 21.
+	whole(a, &nav.mode_thro, 0, 99, "nav.mode_thro");
+	whole(a, &nav.mode_hdng, 0, 99, "nav.mode_hdng");
+	whole(a, &nav.mode_alt_, 0, 99, "nav.mode_alt_");
+	whole(a, &nav.mode_hnav, 0, 99, "nav.mode_hnav");
+	whole(a, &nav.mode_vnav, 0, 99, "nav.mode_vnav");
+	flag(a, &nav.loc_is_back, "nav.loc_is_back");
+	real(a, &nav.asi_hold_kts_mac, 0.0f, 5000.0f, 0.0f, "nav.asi_hold_kts_mac");
+	real(a, &nav.hdg_hold_mag, -360.0f, 360.0f, 0.0f, "nav.hdg_hold_mag");
+	real(a, &nav.vvi_hold_fpm, -1.0e5f, 1.0e5f, 0.0f, "nav.vvi_hold_fpm");
+	real(a, &nav.alt_hold_ft_dial, FEET_LO, FEET_HI, 0.0f, "nav.alt_hold_ft_dial");
+	real(a, &nav.alt_hold_ft_use, FEET_LO, FEET_HI, 0.0f, "nav.alt_hold_ft_use");
+	real(a, &nav.syn_hold_deg, -180.0f, 180.0f, 0.0f, "nav.syn_hold_deg");
+	flag(a, &stg.battery, "stg.battery");
+	flag(a, &stg.avionics, "stg.avionics");
+	whole(a, &stg.fuel_tank_sel, 0, 4, "stg.fuel_tank_sel");
+	// Frequencies in hundredths of a megahertz, the ADFs' in kilohertz.
+	wholes(a, nav.Nfreq, 6, 0, 99999, "nav.Nfreq");
+	wholes(a, nav.NfreqSTDBY, 6, 0, 99999, "nav.NfreqSTDBY");
+	wholes(a, nav.Cfreq, 6, 0, 99999, "nav.Cfreq");
+	wholes(a, nav.CfreqSTDBY, 6, 0, 99999, "nav.CfreqSTDBY");
+	reals(a, nav.OBS_mag, 6, -360.0f, 360.0f, 0.0f, "nav.OBS_mag");
+	whole(a, &nav.transponder, 0, 7777, "nav.transponder");
+	whole(a, &nav.gps_type, 0, 11, "nav.gps_type");
+	// Positions in the navigation lists; the lists' loading holds them within their sizes.
+	whole(a, &nav.gps_use_index, 0, 9999999, "nav.gps_use_index");
+	whole(a, &nav.gps_apt_index, 0, 9999999, "nav.gps_apt_index");
+	whole(a, &nav.gps_vor_index, 0, 9999999, "nav.gps_vor_index");
+	whole(a, &nav.gps_ndb_index, 0, 9999999, "nav.gps_ndb_index");
+	whole(a, &nav.gps_fix_index, 0, 9999999, "nav.gps_fix_index");
+	real(a, &nav.baro_setting_HG, 0.01f, 100.0f, 29.92f, "nav.baro_setting_HG");
+	flag(a, &nav.km_is_mach, "nav.km_is_mach");
 
-	flt_io(o, &mnw.prd_max, mode);
-	int_io(o, &mnw.eq_ped_nobrk, mode);
-	int_io(o, &mnw.eq_ped_wibrk, mode);
-	int_io(o, &mnw.eq_FLcollec, mode);
-	int_io(o, &mnw.eq_FLradios, mode);
-	int_io(o, &mnw.eq_FLthroquad, mode);
-	int_io(o, &mnw.eq_VRFseat, mode);
-	int_io(o, &mnw.eq_rcjoy, mode);
-	int_io(o, &mnw.eq_eDimensional, mode);
-	int_io(o, &mnw.eq_pfc_yoke, mode);
-	int_io(o, &mnw.eq_pfc_pedals, mode);
-	int_io(o, &mnw.eq_pfc_throt, mode);
-	int_io(o, &mnw.eq_pfc_centercon, mode);
-	int_io(o, &mnw.eq_pfc_switches, mode);
-	int_io(o, &mnw.eq_pfc_brake_tog, mode);
-	reserved(1, mode);
-	int_io(o, &mnw.start_qfl, mode);
-	int_io(o, &mnw.track_net, mode);
-	int_io(o, &mnw.track_cpu, mode);
-	int_io(o, &mnw.tex_res, mode);
-	int_io(o, &env.planet, mode);
-	flt_io(o, &rel.real_MTBF_hours, mode);
-	int_io(o, &net.auto_set_mp, mode);
-	ints(o, net.mp_dig, 4, mode);
-	reserved(95, mode);
+	real(o, &mnw.prd_max, 0.0f, 1.0f, 0.08f, "mnw.prd_max");
+	flag(o, &mnw.eq_ped_nobrk, "mnw.eq_ped_nobrk");
+	flag(o, &mnw.eq_ped_wibrk, "mnw.eq_ped_wibrk");
+	flag(o, &mnw.eq_FLcollec, "mnw.eq_FLcollec");
+	flag(o, &mnw.eq_FLradios, "mnw.eq_FLradios");
+	flag(o, &mnw.eq_FLthroquad, "mnw.eq_FLthroquad");
+	flag(o, &mnw.eq_VRFseat, "mnw.eq_VRFseat");
+	flag(o, &mnw.eq_rcjoy, "mnw.eq_rcjoy");
+	flag(o, &mnw.eq_eDimensional, "mnw.eq_eDimensional");
+	flag(o, &mnw.eq_pfc_yoke, "mnw.eq_pfc_yoke");
+	flag(o, &mnw.eq_pfc_pedals, "mnw.eq_pfc_pedals");
+	whole(o, &mnw.eq_pfc_throt, 0, 11, "mnw.eq_pfc_throt");
+	flag(o, &mnw.eq_pfc_centercon, "mnw.eq_pfc_centercon");
+	flag(o, &mnw.eq_pfc_switches, "mnw.eq_pfc_switches");
+	flag(o, &mnw.eq_pfc_brake_tog, "mnw.eq_pfc_brake_tog");
+	reserved(1);
+	flag(o, &mnw.start_qfl, "mnw.start_qfl");
+	flag(o, &mnw.track_net, "mnw.track_net");
+	flag(o, &mnw.track_cpu, "mnw.track_cpu");
+	whole(o, &mnw.tex_res, -100000, 100000, "mnw.tex_res");
+	whole(o, &env.planet, 0, 1, "env.planet");
+	real(o, &rel.real_MTBF_hours, 0.0f, 1.0e9f, 1000.0f, "rel.real_MTBF_hours");
+	flag(o, &net.auto_set_mp, "net.auto_set_mp");
+	wholes(o, net.mp_dig, 4, 0, 255, "net.mp_dig");
+	reserved(95);
 }
 
-static void snap_io(snap_struct* s, int mode)
+void snap_io(snap_struct* s, int mode)
 {
 	flts(1, s->lcl_tot_time, 2, mode);
 	// The record keeps its doubles on 4-byte boundaries: each goes through an aligned copy.
@@ -364,14 +480,25 @@ static void snap_io(snap_struct* s, int mode)
 	for (int i = 0; i < 122; i++) chr_io(1, &s->chr_dat[i], mode);
 }
 
+// Snapshot n: written as it stands; read aside, checked, and stored in *s by the storing pass.
+void snapshot(snap_struct* s, int n)
+{
+	if (P.mode == IO_WRITE) return snap_io(s, IO_WRITE);
+	snap_struct x{};
+	snap_io(&x, IO_READ);
+	const char* why = nullptr;
+	if (!SNAP_values_sane(x, &why)) return refuse("snapshot", n, string(" holds ") + (why ? why : "a bad value"));
+	if (P.store) *s = x;
+}
+
 // A replay read: the clock never runs past the earliest used snapshot.
-static void replay_time_check(const snap_struct* s)
+void replay_time_check(const snap_struct* s)
 {
 	if (s->chr_dat[0] != 0 && s->lcl_tot_time[1] < mnw.totl_time) mnw.totl_time = s->lcl_tot_time[1];
 }
 
 // Bytes left to read on the active input stream from where it stands.
-static long long bytes_left()
+long long bytes_left()
 {
 	std::ifstream& f = inf[inf_use];
 	std::streampos here = f.tellg();
@@ -384,7 +511,7 @@ static long long bytes_left()
 
 // Whether the body after the header holds the whole record of the type: the general record,
 // then for a situation no snapshot or one whole one, for a replay all of them.
-static int body_is_whole(int type)
+int body_is_whole(int type)
 {
 	const long long record = PRF_GENERAL_SIZE - 5;
 	long long n = bytes_left();
@@ -394,48 +521,126 @@ static int body_is_whole(int type)
 	return 1;
 }
 
-int PRF_sim_record(int type, int mode, string path)
+// The body of a file of the type, in the pass's mode: the general record (types 2 and 3 apply
+// only the fields a situation carries), then no snapshot, one, or all of them.
+void sim_body(int type, int to_press)
 {
-	if (type < 1 || type > 3) return 0;
-	if (!prf_open(mode, path, 21, PRF_VERSION)) return 0;
-	// A file cut short is refused whole, before any field changes: a half-written situation
-	// must not load as a mixture of two flights.
-	if (mode == IO_READ && !body_is_whole(type)) {
-		prf_close(mode);
-		return 0;
-	}
-	general_record(1, type == 1, mode, 0);
+	general_record(1, type == 1, to_press);
+	if (to_press) return;
 	if (type == 2) {
-		if (mode == IO_WRITE) {
-			if (pat.cntr_record >= 0 && pat.cntr_record < PATH_SNAPS) snap_io(&pat.snap[pat.cntr_record], mode);
+		if (P.mode == IO_WRITE) {
+			if (pat.cntr_record >= 0 && pat.cntr_record < PATH_SNAPS) snapshot(&pat.snap[pat.cntr_record], 0);
 		} else if (bytes_left() >= PRF_SNAP_SIZE) {
-			snap_io(&pat.snap[0], mode);
+			snapshot(&pat.snap[0], 0);
 		}
 	}
 	if (type == 3) {
 		for (int i = 0; i < PATH_SNAPS; i++) {
-			snap_io(&pat.snap[i], mode);
-			if (mode == IO_READ) replay_time_check(&pat.snap[i]);
+			snapshot(&pat.snap[i], i);
+			if (P.mode == IO_READ && P.store) replay_time_check(&pat.snap[i]);
 		}
 	}
+}
+
+// Reads the opened file's body: checked whole first, stored only when every value is sane.
+// A refused file is logged, closed and changes nothing.
+int read_checked(int type, int to_press, const string& path)
+{
+	std::ifstream& f = inf[inf_use];
+	// A file cut short is refused whole, before any field changes: a half-written situation
+	// must not load as a mixture of two flights.
+	if (!body_is_whole(to_press ? 1 : type)) {
+		prf_close(IO_READ);
+		return 0;
+	}
+	const std::streampos body = f.tellg();
+	P = record_pass{};
+	sim_body(type, to_press);
+	if (P.bad.empty() && !f.good()) P.bad = "the file could not be read whole";
+	if (!P.bad.empty()) {
+		last_refusal = P.bad;
+		xer << "Refused the file " << path << ": " << P.bad << "; nothing of it was applied.\n";
+		xer.flush();
+		prf_close(IO_READ);
+		return 0;
+	}
+	f.seekg(body);
+	P.store = 1;
+	sim_body(type, to_press);
+	return prf_close(IO_READ);
+}
+
+// The last part of a path: the file's name.
+string file_name(const string& path)
+{
+	size_t slash = path.find_last_of("/\\:");
+	return slash == string::npos ? path : path.substr(slash + 1);
+}
+
+// The name beside a damaged file that no file holds yet: "Name (damaged).prf", then
+// "Name (damaged 2).prf" and on; empty when all are taken.
+string damaged_name(const string& native)
+{
+	size_t slash = native.find_last_of('/');
+	size_t dot = native.find_last_of('.');
+	if (dot == string::npos || (slash != string::npos && dot < slash)) dot = native.size();
+	for (int n = 1; n < 100; n++) {
+		string tag = n == 1 ? " (damaged)" : " (damaged " + std::to_string(n) + ")";
+		string name = native.substr(0, dot) + tag + native.substr(dot);
+		if (SYS_PathKind(name) == 0) return name;
+	}
+	return "";
+}
+
+// General preferences that are there but could not be read: the user is told, and the file
+// is set aside under a name of its own, so that the next quit writes a fresh one beside it.
+void keep_damaged_prefs(string path)
+{
+	if (path.size() >= 500) return;
+	set_dir_chars(&path);
+	if (SYS_PathKind(path) != 1) return;  // none there: the defaults, without a word
+	string aside = damaged_name(path);
+	int moved = !aside.empty() && std::rename(path.c_str(), aside.c_str()) == 0;
+	string why = last_refusal.empty() ? "it is damaged, cut short or of another version" : last_refusal;
+	MACIBM_alert(0, "The preferences file \"" + file_name(path) + "\" cannot be read: " + why + ".",
+	             "The defaults are used.",
+	             moved ? "The damaged file is kept beside it as \"" + file_name(aside) + "\"."
+	                   : "The file could not be set aside; it is kept as it is.",
+	             "", 16);
+}
+
+}  // namespace
+
+const string& PRF_refusal()
+{
+	return last_refusal;
+}
+
+int PRF_sim_record(int type, int mode, string path)
+{
+	if (type < 1 || type > 3) return 0;
+	if (mode == IO_READ) last_refusal.clear();
+	if (!prf_open(mode, path, 21, PRF_VERSION)) return 0;
+	if (mode == IO_READ) return read_checked(type, 0, path);
+	P = record_pass{};
+	P.mode = mode;
+	sim_body(type, 0);
 	return prf_close(mode);
 }
 
 int PRF_sim_record_to_press(int mode, string path)
 {
 	if (mode != IO_READ) return 0;  // the record is the simulator's: only it writes the file
+	last_refusal.clear();
 	if (!prf_open(mode, path, 21, PRF_VERSION)) return 0;
-	if (!body_is_whole(1)) {
-		prf_close(mode);
-		return 0;
-	}
-	general_record(1, 1, mode, 1);
-	return prf_close(mode);
+	return read_checked(1, 1, path);
 }
 
 int PRF_sim_prefs(int type, int mode, string path)
 {
 	if (type == 0) return PRF_resolution(mode, path);
 	if (type == 4) return PRF_marker(mode, path);
-	return PRF_sim_record(type, mode, path);
+	int ok = PRF_sim_record(type, mode, path);
+	if (!ok && type == 1 && mode == IO_READ) keep_damaged_prefs(path);
+	return ok;
 }

@@ -30,14 +30,28 @@ int PRF_marker(int mode, string path);
 void PRF_reset_resolution(string path);
 
 // The simulator's types 1 to 3: the general record (type 1 applies every field; 2 and 3 only
-// the fields of a situation), then no snapshot, one, or all 6000.
+// the fields of a situation), then no snapshot, one, or all 6000. Every value read is checked
+// first (a number within its field's range, a text ended within its field, each snapshot by
+// SNAP_values_sane): a file holding one that is not is refused whole, 0 and nothing applied,
+// with the reason in PRF_refusal() and a line in the error log; no alert is raised, so that
+// a peer's request never waits on one. A write holds every value within its range, one that
+// is not a number at its start value, so that no file written is refused when read.
 int PRF_sim_record(int type, int mode, string path);
+
+// Why the last read of PRF_sim_record or PRF_sim_record_to_press was refused for a value
+// ("atm.set_wind_spd_kts[0] is not a number or lies outside its range"); empty when it was
+// not (read, or not opened, or cut short).
+const string& PRF_refusal();
 
 // Reads (mode 6 only) the simulator's general record from its first field up to and including
 // the metric pressure switch con.metric_press, and no further: for a program that takes the
 // aircraft and the weather the simulator last saved. The file must be of this version and
-// whole, as for type 1; else 0 and no field changed.
+// whole, and the values read sane, as for type 1; else 0 and no field changed.
 int PRF_sim_record_to_press(int mode, string path);
 
-// The simulator's whole preferences routine, for its handle_prefs hook.
+// The simulator's whole preferences routine, for its handle_prefs hook. General preferences
+// that are there but cannot be read (damaged, cut short, another version, a refused value)
+// give a notice naming the file and saying that the defaults are used, and are set aside as
+// "Name (damaged).prf" (or "(damaged 2)" and on, never over an earlier one), so that the
+// quit writes a fresh file.
 int PRF_sim_prefs(int type, int mode, string path);

@@ -89,7 +89,7 @@ protected:
 		mnw.vol_rat = 0.75f;
 		ren.FOV = 60.0f;
 		ren.agdist = 9;
-		for (int i = 0; i < 200; i++) mnw.Breal[i] = i;
+		for (int i = 0; i < 200; i++) mnw.Breal[i] = i % 2;  // switches: 0 or 1
 		mnw.joy_AXIS_use[5] = 40;   // held within 0 to 26
 		mnw.joy_BUTN_use[7] = 500;  // held within 0 to 118
 		mnw.joy_BUTN_use[8] = -3;
@@ -198,7 +198,8 @@ TEST_F(Prefs, GeneralRecordIsByteExactAtItsOffsets)
 	EXPECT_EQ(f32_at(b, 1094), 0.75f);
 	EXPECT_EQ(f32_at(b, 1110), 60.0f);
 	EXPECT_EQ(i32_at(b, 1174), 9);
-	EXPECT_EQ(i32_at(b, 3578 + 4 * 199), 199);
+	EXPECT_EQ(i32_at(b, 3578 + 4 * 198), 0);
+	EXPECT_EQ(i32_at(b, 3578 + 4 * 199), 1);
 	// Joystick assignments are written as they stand and held within their range afterwards.
 	EXPECT_EQ(i32_at(b, 4462 + 4 * 5), 40);
 	EXPECT_EQ(i32_at(b, 4558 + 4 * 7), 500);
@@ -239,7 +240,7 @@ TEST_F(Prefs, GeneralRecordReadsBackEveryField)
 	EXPECT_STREQ(msc.apt_id_str, "KSBD");
 	EXPECT_STREQ(msc.log_pilot, "Pilot");
 	EXPECT_EQ(mnw.zulu_time, 43200.5f);
-	for (int i = 0; i < 200; i++) ASSERT_EQ(mnw.Breal[i], i);
+	for (int i = 0; i < 200; i++) ASSERT_EQ(mnw.Breal[i], i % 2);
 	EXPECT_EQ(mnw.vol_rat, 0.75f);
 	EXPECT_EQ(ren.agdist, 9);
 	EXPECT_EQ(mnw.joy_AXIS_use[5], 26);
@@ -256,9 +257,10 @@ TEST_F(Prefs, GeneralRecordReadsBackEveryField)
 	EXPECT_TRUE(g_test_alerts.empty());
 }
 
-// The planet's physical constants in a zeroed or damaged file keep the values in use: with a
-// planet radius of 0 every position maps to another place and the scenery region was loaded
-// again in every frame. The other fields of the file are read as they stand.
+// The planet's physical constants in a zeroed file keep the values in use: with a planet
+// radius of 0 every position maps to another place and the scenery region was loaded again in
+// every frame. The other fields of the file are read as they stand. A constant that is not a
+// number refuses the whole file.
 TEST_F(Prefs, UnusablePlanetConstantsKeepTheValuesInUse)
 {
 	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "gen.prf"), 1);
@@ -282,12 +284,14 @@ TEST_F(Prefs, UnusablePlanetConstantsKeepTheValuesInUse)
 		memcpy(&b[1005], "LOWI", 4);
 		IO_WriteFile(dir + "bad.prf", b);
 		for (const Field& f : fields) *f.v = f.in_use;
-		ASSERT_EQ(PRF_sim_record(1, IO_READ, dir + "bad.prf"), 1);
+		msc.apt_id_str[0] = 0;
+		const bool number = std::isfinite(value);
+		ASSERT_EQ(PRF_sim_record(1, IO_READ, dir + "bad.prf"), number ? 1 : 0);
 		for (const Field& f : fields) {
-			bool usable = std::isfinite(value) && value > f.floor;
+			bool usable = number && value > f.floor;
 			EXPECT_EQ(*f.v, usable ? value : f.in_use) << f.off;
 		}
-		EXPECT_STREQ(msc.apt_id_str, "LOWI");  // the rest of the file is read
+		EXPECT_STREQ(msc.apt_id_str, number ? "LOWI" : "");  // the rest of the file is read
 	}
 }
 
