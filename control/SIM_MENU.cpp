@@ -12,6 +12,7 @@
 #include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_MOVIE.h"
@@ -51,7 +52,7 @@ void SIM_handlemenu(int item)
 
 // ---------------------------------------------------------------- situations and replays
 
-static void notice(const char* l1, const char* l2, const char* l3, const char* l4)
+static void notice(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4)
 {
 	__MACIBM_alert(0, l1, l2, l3, l4, 16, "MENUS", __LINE__);
 }
@@ -61,6 +62,14 @@ static void wrong_format_notice()
 	notice("This movie or situation is the wrong file format for this version of Volarin!",
 	       "The file format of Volarin changes from time to time as new features are added, and this movie or situation was probably created with an older format.",
 	       "I cannot open this movie or situation.", "");
+}
+
+// A file whose values the reader refused (not a number, or outside a field's range): named,
+// with the value, so that the user knows which file is damaged.
+static void refused_notice(const std::string& file)
+{
+	notice("I cannot open the movie or situation \"" + file + "\":", PRF_refusal() + ".",
+	       "Nothing of it was loaded; the flight goes on as it was.", "");
 }
 
 int MENU_path_stays_inside(const char* rel)
@@ -177,7 +186,10 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 		for (snap_struct& s : pat.snap) memset(&s, 0, sizeof s);
 	if (!menu_calls.prefs(prf_type, 6, *path)) {
 		restore_loaded_records();
-		wrong_format_notice();
+		if (!PRF_refusal().empty())
+			refused_notice(*file);
+		else
+			wrong_format_notice();
 		return;
 	}
 	// The file holds the aircraft below the program folder; one that climbs out of it, or

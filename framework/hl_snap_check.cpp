@@ -15,7 +15,7 @@ int SNAP_values_sane(const snap_struct& s, const char** why)
 	if (!within(s.lcl_tot_time[0], 0, 86400) || !within(s.lcl_tot_time[1], 0, SNAP_MAX_TOTAL_TIME))
 		return fail(why, "a time that is not a number or out of range");
 	if (!within(s.lat_lon_ele[0], -90, 90) || !within(s.lat_lon_ele[1], -180, 180) ||
-	    !within(s.lat_lon_ele[2], 0, 9999999))
+	    !within(s.lat_lon_ele[2], SNAP_MIN_ELEVATION, 9999999))
 		return fail(why, "a place that is not a number or off the globe");
 	for (int i = 0; i < 3; i++)
 		if (!within(s.pln_vel_angs[i], -1.0e4, 1.0e4) || !within(s.pln_vel_angs[3 + i], -3600, 3600))

@@ -9,8 +9,12 @@
 // frame's step far beyond it).
 constexpr float SNAP_MAX_TOTAL_TIME = 1.0e6f;
 
+// Lowest elevation a snapshot may carry, m: places below sea level (shores of inland seas, a
+// recording that dipped under the ground) are flown from.
+constexpr double SNAP_MIN_ELEVATION = -2.0e4;
+
 // 1 when every value of the snapshot is finite and within what a flight may hold: times of day
 // 0..86400 s, total time 0..SNAP_MAX_TOTAL_TIME, latitude -90..90, longitude -180..180 (compared
-// as they stand, never truncated first), elevation 0..9,999,999 m, speeds, turn rates, angles,
+// as they stand, never truncated first), elevation SNAP_MIN_ELEVATION..9,999,999 m, speeds, turn rates, angles,
 // masses and settings within their limits. Else 0, with what failed in *why when why is given.
 int SNAP_values_sane(const snap_struct& s, const char** why = nullptr);

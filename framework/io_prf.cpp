@@ -252,6 +252,9 @@ void planet_constant(int apply, float* v, float floor, float hi, float start, co
 	if (P.store && apply && x > floor) *v = x;
 }
 
+// The ranges take in what the settings windows, the keys, a peer's settings and the weather
+// may set, and a zero where the start-up or the frame holds a stored value (a zeroed file
+// reads): the movie size and rate, the field of view, the data rate, the aircraft count.
 const float FEET_LO = -65000.0f, FEET_HI = 3.3e6f;  // altitudes: -20 km to 1000 km
 const float WEATHER_TOP = 30500.0f;                 // metres: the weather's ceiling of 99999 ft
 
@@ -275,11 +278,11 @@ void general_record(int a, int o, int to_press)
 	flag(o, &mnw.headset_on, "mnw.headset_on");
 	flag(o, &mnw.radio_chatter_on, "mnw.radio_chatter_on");
 	real(o, &mnw.vol_rat, 0.0f, 1.0f, 1.0f, "mnw.vol_rat");
-	whole(o, &mnw.movie_dx, 160, 1024, "mnw.movie_dx");
-	whole(o, &mnw.movie_dy, 160, 1024, "mnw.movie_dy");
-	real(o, &mnw.movie_framerate, 10.0f, 99.0f, 20.0f, "mnw.movie_framerate");
+	whole(o, &mnw.movie_dx, 0, 1024, "mnw.movie_dx");
+	whole(o, &mnw.movie_dy, 0, 1024, "mnw.movie_dy");
+	real(o, &mnw.movie_framerate, 0.0f, 99.0f, 20.0f, "mnw.movie_framerate");
 
-	real(o, &ren.FOV, 1.0f, 179.0f, 45.0f, "ren.FOV");
+	real(o, &ren.FOV, 0.0f, 179.0f, 45.0f, "ren.FOV");
 	real(o, &ren.off_lat_rat, -9.9f, 9.9f, 0.0f, "ren.off_lat_rat");
 	real(o, &ren.off_vrt_rat, -9.9f, 9.9f, 0.0f, "ren.off_vrt_rat");
 	real(o, &ren.off_lat_deg, -180.0f, 180.0f, 0.0f, "ren.off_lat_deg");
@@ -316,7 +319,7 @@ void general_record(int a, int o, int to_press)
 	reals(o, mnw.damp_rat, 3, 0.0f, 1.0f, 0.0f, "mnw.damp_rat");
 
 	whole(o, &net.ser_com, 0, 1, "net.ser_com");
-	real(o, &net.data_rate, 1.0f, 50.0f, 20.0f, "net.data_rate");
+	real(o, &net.data_rate, 0.0f, 50.0f, 20.0f, "net.data_rate");
 	flags(o, net.use_ip, 40, "net.use_ip");
 	for (int i = 0; i < 40; i++) text(o, net.their_ip_str[i], 16, "net.their_ip_str", i);
 	for (int i = 0; i < 40; i++) text(o, net.their_port_str[i], 6, "net.their_port_str", i);
@@ -377,7 +380,7 @@ void general_record(int a, int o, int to_press)
 	flag(o, &stg.warn_bb, "stg.warn_bb");
 	flag(o, &stg.drawtexlites, "stg.drawtexlites");
 	flag(o, &stg.draw_g_load, "stg.draw_g_load");
-	whole(o, &stg.numacf, 1, ACF_MAX, "stg.numacf");
+	whole(o, &stg.numacf, 0, ACF_MAX, "stg.numacf");
 	flag(o, &stg.drawtlines, "stg.drawtlines");
 	flag(o, &stg.drawfires, "stg.drawfires");
 	flag(o, &stg.drawboats, "stg.drawboats");
@@ -433,7 +436,7 @@ void general_record(int a, int o, int to_press)
 	whole(a, &nav.gps_vor_index, 0, 9999999, "nav.gps_vor_index");
 	whole(a, &nav.gps_ndb_index, 0, 9999999, "nav.gps_ndb_index");
 	whole(a, &nav.gps_fix_index, 0, 9999999, "nav.gps_fix_index");
-	real(a, &nav.baro_setting_HG, 0.01f, 100.0f, 29.92f, "nav.baro_setting_HG");
+	real(a, &nav.baro_setting_HG, 0.0f, 100.0f, 29.92f, "nav.baro_setting_HG");
 	flag(a, &nav.km_is_mach, "nav.km_is_mach");
 
 	real(o, &mnw.prd_max, 0.0f, 1.0f, 0.08f, "mnw.prd_max");

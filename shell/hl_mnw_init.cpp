@@ -230,11 +230,11 @@ int MNW_read_general_prefs()
 {
 	string path = gen_path;
 	set_dir_chars(&path);
-	int existed = SYS_PathKind(path) != 0;
 	int read = handle_prefs(1, 6, gen_path);
-	// A file that is there but could not be read (damaged, cut short, another version or a
-	// record this program does not own) is the user's: never overwrite it.
-	general_prefs_writable = read || !existed;
+	// A file that is still there but could not be read (damaged, cut short, another version or
+	// a record this program does not own) is the user's: never overwrite it. One the reader has
+	// set aside leaves the place to a fresh file.
+	general_prefs_writable = read || SYS_PathKind(path) == 0;
 	return read;
 }
 

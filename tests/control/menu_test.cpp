@@ -484,37 +484,51 @@ TEST_F(SitmovTest, UnreadableOrEscapingFilesAreRefusedWithTheFormatNotice)
 	EXPECT_TRUE(MENU_path_stays_inside("Aircraft:a..b:T.acf"));
 }
 
-// A situation or replay whose snapshot lies off the earth (a latitude of 1000, a longitude of
-// 500, a height past space) is refused with the format notice when read: flown from, it would
-// end the program. The flight in progress and its recording stay.
-TEST_F(SitmovTest, ASnapshotOffTheEarthIsRefusedWithTheFormatNotice)
+// A situation or replay holding a value that no flight can take is refused when read, with a
+// notice naming the file: a snapshot off the earth (a latitude of 1000, a longitude of 500, a
+// height past space), flown from, would end the program; a wind layer that is not a number
+// makes every speed and place of the flight NaN. The flight in progress, its recording and its
+// weather stay.
+TEST_F(SitmovTest, AFileHoldingAValueNoFlightTakesIsRefusedWithANoticeNamingIt)
 {
-	const std::string notice = "This movie or situation is the wrong file format for this version of Volarin!";
 	struct Case {
 		int save, open;  // the menu items: situation or replay
 		double lat, lon, ele;
-	} cases[] = {{302, 303, 1000.0, 0.0, 100.0}, {302, 303, -90.5, 0.0, 100.0}, {302, 303, 0.01, 500.0, 100.0},
-	             {302, 303, 0.01, 0.0, 1e30},    {305, 306, 1000.0, 0.0, 100.0}, {305, 306, 0.01, -1e300, 100.0}};
+		float wind;  // the first wind layer's speed as the file holds it
+	} cases[] = {{302, 303, 1000.0, 0.0, 100.0, 5.0f},      {302, 303, -90.5, 0.0, 100.0, 5.0f},
+	             {302, 303, 0.01, 500.0, 100.0, 5.0f},      {302, 303, 0.01, 0.0, 1e30, 5.0f},
+	             {305, 306, 1000.0, 0.0, 100.0, 5.0f},      {305, 306, 0.01, -1e300, 100.0, 5.0f},
+	             {302, 303, 0.01, 0.0, 100.0, std::nanf("")}, {305, 306, 0.01, 0.0, 100.0, INFINITY},
+	             {302, 303, 0.01, 0.0, 100.0, 3.0e38f}};
 	for (const Case& c : cases) {
-		SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.lat) + " " + std::to_string(c.lon));
+		SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.lat) + " " + std::to_string(c.lon) + " " +
+		             std::to_string(c.wind));
 		memset(pat.snap, 0, sizeof pat.snap);
 		Snap(0, 0.01, 100.0, 10.0f);
 		Snap(1, 0.02, 100.0, 11.0f);
 		// A situation keeps the newest snapshot (slot 0 here); of a replay, a later one is off.
 		snap_struct& off = pat.snap[c.save == 302 ? 0 : 1];
 		off.lat_lon_ele[0] = c.lat, off.lat_lon_ele[1] = c.lon, off.lat_lon_ele[2] = c.ele;
-		open_path_ = (dir_ / (c.save == 302 ? "off.sit" : "off.smo")).string();
+		const std::string name = c.save == 302 ? "off.sit" : "off.smo";
+		open_path_ = (dir_ / name).string();
 		SIM_handlemenu(c.save);
+		{
+			std::fstream f(open_path_, std::ios::in | std::ios::out | std::ios::binary);
+			f.seekp(6458);
+			f.write(reinterpret_cast<const char*>(&c.wind), 4);
+		}
 
 		memset(pat.snap, 0, sizeof pat.snap);
 		Snap(3, 0.04, 100.0, 20.0f);
+		atm.set_wind_spd_kts[0] = 12.0f;
 		log_.clear();
 		ps::alert_lines.clear();
 		SIM_handlemenu(c.open);
-		EXPECT_EQ(ps::alert_lines, std::vector<std::string>{notice});
+		EXPECT_EQ(ps::alert_lines, std::vector<std::string>{"I cannot open the movie or situation \"" + name + "\":"});
 		EXPECT_EQ(Log(), std::vector<std::string>{"dialog 998 " + std::to_string(c.open == 303 ? 6 : 7)});
 		EXPECT_NEAR(flt[0].dob_lat, 0.04, 1e-6);
 		EXPECT_EQ(pat.snap[3].chr_dat[0], 1);
+		EXPECT_EQ(atm.set_wind_spd_kts[0], 12.0f);
 	}
 }
 

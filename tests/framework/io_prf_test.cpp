@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <random>
+#include <vector>
 
 #include "framework/io_prf.h"
 #include "framework/io_utils.h"
@@ -451,6 +454,260 @@ TEST_F(Prefs, UnwritableFileGivesTheSaveNotice)
 	EXPECT_EQ(PRF_sim_prefs(1, IO_WRITE, dir + "missing_folder:gen.prf"), 0);
 	ASSERT_EQ(g_test_alerts.size(), 1u);
 	EXPECT_EQ(g_test_alerts[0].type, 16);
+}
+
+
+// ---- values that no flight can take ----
+
+void put_f32(std::string* b, size_t off, float v) { memcpy(&(*b)[off], &v, 4); }
+void put_i32(std::string* b, size_t off, int32_t v) { memcpy(&(*b)[off], &v, 4); }
+
+// The same general preferences, situation and replay with distinct values, each read whole.
+class PrefsValues : public Prefs {
+protected:
+	void SetUp() override
+	{
+		Prefs::SetUp();
+		fill_general();
+		atm.set_wind_spd_kts[0] = 12.0f;
+		nav.baro_setting_HG = 29.92f;
+		pat.cntr_record = 3;
+		pat.snap[3].lcl_tot_time[1] = 7.0f;
+		pat.snap[3].lat_lon_ele[0] = 34.0;
+		pat.snap[3].chr_dat[0] = 1;
+		const char* names[4] = {"", "gen.prf", "s.sit", "r.smo"};
+		for (int type = 1; type <= 3; type++) {
+			path[type] = dir + names[type];
+			EXPECT_EQ(PRF_sim_record(type, IO_WRITE, path[type]), 1);
+			bytes[type] = IO_ReadFile(path[type]);
+		}
+		clear_records();
+	}
+	// Sentinels in fields every type applies; a refused read leaves them all.
+	void set_flight()
+	{
+		clear_records();
+		mnw.zulu_time = 5.0f;
+		mnw.totl_time = 1.0e5f;
+		mnw.vol_rat = 0.25f;
+		atm.set_wind_spd_kts[0] = 3.0f;
+		nav.baro_setting_HG = 30.1f;
+		con.planet_rad = 3396000.0f;
+		pat.snap[0].lcl_tot_time[1] = 99.0f;
+	}
+	void expect_flight_unchanged(bool closed = true)
+	{
+		EXPECT_STREQ(veh[0].name, "");
+		EXPECT_STREQ(msc.apt_id_str, "");
+		EXPECT_EQ(mnw.zulu_time, 5.0f);
+		EXPECT_EQ(mnw.totl_time, 1.0e5f);
+		EXPECT_EQ(mnw.vol_rat, 0.25f);
+		EXPECT_EQ(atm.set_wind_spd_kts[0], 3.0f);
+		EXPECT_EQ(nav.baro_setting_HG, 30.1f);
+		EXPECT_EQ(con.planet_rad, 3396000.0f);
+		EXPECT_EQ(pat.snap[0].lcl_tot_time[1], 99.0f);
+		EXPECT_EQ(pat.snap[3].chr_dat[0], 0);
+		if (closed) EXPECT_FALSE(inf[inf_use].is_open());
+	}
+	std::string path[4], bytes[4];
+};
+
+// A general record holding one value that is not a number, infinite or beyond its field's
+// range is refused whole, whether it is the general preferences, a situation or a replay, and
+// whether or not the type applies the field: nothing of it applies, the reason names the field,
+// and the reader raises no alert of its own (its callers tell the user, or log a peer's request).
+TEST_F(PrefsValues, AValueThatIsNoNumberOrOutOfRangeRefusesTheWholeFile)
+{
+	const float nan = std::nanf("");
+	struct Field {
+		const char* name;
+		size_t off;
+		char kind;           // 'f' a float, 'i' an int, 't' a text
+		float beyond;        // a float beyond the range, or an int's value
+		const char* filled;  // a text filling its field without its end
+	} fields[] = {
+	    {"atm.set_wind_spd_kts[0]", 6458, 'f', 3.0e38f, nullptr},
+	    {"mnw.zulu_time", 1062, 'f', 86401.0f, nullptr},
+	    {"nav.baro_setting_HG", 9446, 'f', 1000.0f, nullptr},
+	    {"mnw.vol_rat", 1094, 'f', 2.0f, nullptr},  // the general preferences' own
+	    {"con.planet_rad", 6598, 'f', 1.0e30f, nullptr},
+	    {"mnw.locl_date_jan1", 1066, 'i', 400, nullptr},
+	    {"atm.cld_type[1]", 6414, 'i', 6, nullptr},
+	    {"nav.gps_type", 9422, 'i', -1, nullptr},
+	    {"stg.numacf", 6658, 'i', 11, nullptr},
+	    {"net.mp_dig[3]", 9558, 'i', 256, nullptr},
+	    {"msc.apt_id_str", 1005, 't', 0, "KSBDX"},
+	    {"net.their_port_str[0]", 6170, 't', 0, "490000"},
+	};
+	for (const Field& f : fields) {
+		std::vector<std::string> bodies;
+		std::string b = bytes[1];
+		if (f.kind == 'f') {
+			for (float v : {nan, INFINITY, -INFINITY, f.beyond}) {
+				put_f32(&b, f.off, v);
+				bodies.push_back(b.substr(0, PRF_GENERAL_SIZE));
+			}
+		} else if (f.kind == 'i') {
+			put_i32(&b, f.off, (int32_t)f.beyond);
+			bodies.push_back(b);
+		} else {
+			b.replace(f.off, strlen(f.filled), f.filled);
+			bodies.push_back(b);
+		}
+		for (size_t k = 0; k < bodies.size(); k++) {
+			for (int type = 1; type <= 3; type++) {
+				SCOPED_TRACE(std::string(f.name) + " value " + std::to_string(k) + " type " + std::to_string(type));
+				std::string file = bodies[k] + bytes[type].substr(PRF_GENERAL_SIZE);
+				IO_WriteFile(dir + "bad", file);
+				set_flight();
+				EXPECT_EQ(PRF_sim_record(type, IO_READ, dir + "bad"), 0);
+				EXPECT_EQ(PRF_refusal().rfind(f.name, 0), 0u) << PRF_refusal();
+				expect_flight_unchanged();
+			}
+		}
+	}
+	// A snapshot that no flight can take refuses the situation or the replay in the same way.
+	for (double lat : {(double)nan, 91.0, (double)INFINITY}) {
+		for (int type = 2; type <= 3; type++) {
+			SCOPED_TRACE("snapshot latitude " + std::to_string(lat) + " type " + std::to_string(type));
+			std::string file = bytes[type];
+			memcpy(&file[file.size() - PRF_SNAP_SIZE + 8], &lat, 8);  // the last snapshot
+			IO_WriteFile(dir + "bad", file);
+			set_flight();
+			EXPECT_EQ(PRF_sim_record(type, IO_READ, dir + "bad"), 0);
+			EXPECT_EQ(PRF_refusal().rfind("snapshot[", 0), 0u) << PRF_refusal();
+			expect_flight_unchanged();
+		}
+	}
+	EXPECT_TRUE(g_test_alerts.empty());
+
+	// The files as written read whole, and the reason is cleared.
+	for (int type = 1; type <= 3; type++) {
+		set_flight();
+		EXPECT_EQ(PRF_sim_record(type, IO_READ, path[type]), 1) << type;
+		EXPECT_EQ(PRF_refusal(), "");
+		EXPECT_STREQ(msc.apt_id_str, "KSBD");
+		EXPECT_EQ(atm.set_wind_spd_kts[0], 12.0f);
+	}
+}
+
+// Random bytes after a valid header, in every kind of file and in Prepdesk's read of the first
+// part: refused, nothing applied.
+TEST_F(PrefsValues, RandomBodiesAfterAValidHeaderAreRefused)
+{
+	std::mt19937 rng(1234);
+	for (int round = 0; round < 8; round++) {
+		for (int type = 1; type <= 4; type++) {
+			SCOPED_TRACE("round " + std::to_string(round) + " type " + std::to_string(type));
+			std::string file = bytes[type == 4 ? 1 : type];
+			for (size_t i = 5; i < file.size(); i++) file[i] = (char)(rng() & 0xFF);
+			IO_WriteFile(dir + "random", file);
+			set_flight();
+			if (type == 4)
+				EXPECT_EQ(PRF_sim_record_to_press(IO_READ, dir + "random"), 0);
+			else
+				EXPECT_EQ(PRF_sim_record(type, IO_READ, dir + "random"), 0);
+			EXPECT_NE(PRF_refusal(), "");
+			expect_flight_unchanged();
+		}
+	}
+	EXPECT_TRUE(g_test_alerts.empty());
+}
+
+// Values that no read would take are held when written: one that is not a number at its start
+// value, an infinite or out-of-range one at the end of its range, a switch at 1; the file
+// written reads back whole. The preferences never carry a NaN on to the next start.
+TEST_F(PrefsValues, WritingHoldsEveryValueWithinItsRange)
+{
+	fill_general();
+	struct Float {
+		size_t off;
+		float* v;
+		float set, written;
+	} floats[] = {
+	    {6458, &atm.set_wind_spd_kts[0], std::nanf(""), 0.0f},
+	    {9446, &nav.baro_setting_HG, std::nanf(""), 29.92f},
+	    {1062, &mnw.zulu_time, INFINITY, 86400.0f},
+	    {1110, &ren.FOV, -INFINITY, 0.0f},
+	    {6538, &atm.vis_rep, 3.0e38f, 111120.0f},
+	    {6598, &con.planet_rad, std::nanf(""), 6378145.0f},
+	    {9538, &rel.real_MTBF_hours, -5.0f, 0.0f},
+	};
+	struct Int {
+		size_t off;
+		int* v;
+		int set, written;
+	} ints[] = {{1066, &mnw.locl_date_jan1, 9999, 365}, {6658, &stg.numacf, -4, 0},
+	            {1054, &msc.backwards, -1, 1},        {9422, &nav.gps_type, 40, 11}};
+	for (const Float& f : floats) *f.v = f.set;
+	for (const Int& i : ints) *i.v = i.set;
+	for (int type = 1; type <= 2; type++) {
+		SCOPED_TRACE(type);
+		ASSERT_EQ(PRF_sim_record(type, IO_WRITE, dir + "held"), 1);
+		std::string b = IO_ReadFile(dir + "held");
+		for (const Float& f : floats) EXPECT_EQ(f32_at(b, f.off), f.written) << f.off;
+		for (const Int& i : ints) EXPECT_EQ(i32_at(b, i.off), i.written) << i.off;
+		EXPECT_EQ(PRF_sim_record(type, IO_READ, dir + "held"), 1) << PRF_refusal();
+		EXPECT_EQ(atm.set_wind_spd_kts[0], 0.0f);
+		EXPECT_EQ(mnw.zulu_time, 86400.0f);
+		for (const Float& f : floats) *f.v = f.set;
+		for (const Int& i : ints) *i.v = i.set;
+	}
+}
+
+// General preferences that are there but cannot be read give a notice naming the file and
+// saying that the defaults are used; the file is set aside beside, never over an earlier one,
+// so that the quit writes a fresh file. A missing file gives the defaults without a word.
+TEST_F(PrefsValues, DamagedPreferencesAreNamedAndSetAside)
+{
+	namespace fs = std::filesystem;
+	const std::string prefs = dir + "Corvane 7 Volarin.prf";
+	std::mt19937 rng(99);
+	std::string random(PRF_GENERAL_SIZE, 0), header_random = bytes[1];
+	for (char& c : random) c = (char)(rng() & 0xFF);
+	random[0] = 'x';
+	for (size_t i = 5; i < header_random.size(); i++) header_random[i] = (char)(rng() & 0xFF);
+	std::string nan_wind = bytes[1];
+	put_f32(&nan_wind, 6458, std::nanf(""));
+	struct Case {
+		const char* what;
+		std::string bytes;
+		const char* kept_as;
+	} cases[] = {
+	    {"random bytes", random, "Corvane 7 Volarin (damaged).prf"},
+	    {"cut to 5000 bytes", bytes[1].substr(0, 5000), "Corvane 7 Volarin (damaged 2).prf"},
+	    {"a valid header and a random body", header_random, "Corvane 7 Volarin (damaged 3).prf"},
+	    {"a wind layer that is not a number", nan_wind, "Corvane 7 Volarin (damaged 4).prf"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		IO_WriteFile(prefs, c.bytes);
+		set_flight();
+		g_test_alerts.clear();
+		EXPECT_EQ(PRF_sim_prefs(1, IO_READ, prefs), 0);
+		expect_flight_unchanged(false);  // a refused header letter leaves the stream to the next open
+		ASSERT_EQ(g_test_alerts.size(), 1u);
+		EXPECT_EQ(g_test_alerts[0].type, 16);
+		EXPECT_NE(g_test_alerts[0].lines[0].find("\"Corvane 7 Volarin.prf\""), std::string::npos)
+		    << g_test_alerts[0].lines[0];
+		EXPECT_EQ(g_test_alerts[0].lines[1], "The defaults are used.");
+		EXPECT_NE(g_test_alerts[0].lines[2].find(c.kept_as), std::string::npos) << g_test_alerts[0].lines[2];
+		EXPECT_FALSE(fs::exists(prefs));
+		EXPECT_EQ(IO_ReadFile(dir + c.kept_as), c.bytes);
+	}
+	EXPECT_NE(g_test_alerts[0].lines[0].find("atm.set_wind_spd_kts[0]"), std::string::npos);
+
+	// No file: the defaults, no notice. The quit's write is read whole at the next start.
+	g_test_alerts.clear();
+	EXPECT_EQ(PRF_sim_prefs(1, IO_READ, prefs), 0);
+	EXPECT_TRUE(g_test_alerts.empty());
+	fill_general();
+	atm.set_wind_spd_kts[1] = std::nanf("");
+	ASSERT_EQ(PRF_sim_prefs(1, IO_WRITE, prefs), 1);
+	clear_records();
+	EXPECT_EQ(PRF_sim_prefs(1, IO_READ, prefs), 1);
+	EXPECT_EQ(atm.set_wind_spd_kts[1], 0.0f);
+	EXPECT_TRUE(g_test_alerts.empty());
 }
 
 }  // namespace
