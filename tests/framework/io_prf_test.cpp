@@ -591,6 +591,16 @@ TEST_F(PrefsValues, AValueThatIsNoNumberOrOutOfRangeRefusesTheWholeFile)
 	}
 }
 
+// A record of zeros but for its header (what a program that never set a value writes) reads
+// whole: each range takes in the zero that the start-up or the frame holds for itself.
+TEST_F(PrefsValues, AZeroedRecordReadsWhole)
+{
+	std::string zeroed = bytes[1].substr(0, 5) + std::string(PRF_GENERAL_SIZE - 5, '\0');
+	IO_WriteFile(dir + "zero.prf", zeroed);
+	EXPECT_EQ(PRF_sim_record(1, IO_READ, dir + "zero.prf"), 1) << PRF_refusal();
+	EXPECT_EQ(PRF_sim_record_to_press(IO_READ, dir + "zero.prf"), 1) << PRF_refusal();
+}
+
 // Random bytes after a valid header, in every kind of file and in Prepdesk's read of the first
 // part: refused, nothing applied.
 TEST_F(PrefsValues, RandomBodiesAfterAValidHeaderAreRefused)

@@ -8,11 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
 
 // Last: Xlib defines short macro names.
 #include <X11/Xatom.h>
@@ -269,6 +274,29 @@ TEST_P(ProgramStart, KeepsThePreferencesItWasGiven)
 	EXPECT_TRUE(after == general) << prog << ": general preferences changed from byte " << at
 	                              << " (" << general.size() << " bytes before, " << after.size()
 	                              << " after)";
+	fs::remove_all(dir);
+}
+
+// General preferences holding a wind layer that is not a number: the simulator says so, starts
+// on the defaults, keeps the damaged file beside under a name of its own and at quit writes a
+// fresh file that reads whole (nothing NaN carried on to the next start).
+TEST(ProgramStartDamaged, TheSimulatorSetsDamagedPreferencesAsideAndWritesFreshOnes)
+{
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / "volarin")) GTEST_SKIP() << "volarin is not built";
+	fs::path dir = make_install("volarin");
+	write_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
+	           "I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000");
+	std::string damaged = general_prefs_bytes("volarin", dir);
+	const float nan = std::nanf("");
+	std::memcpy(&damaged[6458], &nan, 4);  // the first wind layer's speed
+	write_file(general_prefs(dir, "volarin"), damaged);
+
+	EXPECT_EQ(run_and_close(dir, "volarin"), 0);
+	fs::path kept = dir / "Resources" / "Preferences" / "Corvane 7 Volarin (damaged).prf";
+	EXPECT_EQ(read_file(kept), damaged);
+	ASSERT_EQ(read_file(general_prefs(dir, "volarin")).size(), (size_t)PRF_GENERAL_SIZE);
+	EXPECT_EQ(PRF_sim_record(1, IO_READ, general_prefs(dir, "volarin").string()), 1) << PRF_refusal();
+	EXPECT_TRUE(std::isfinite(atm.set_wind_spd_kts[0]));
 	fs::remove_all(dir);
 }
 
