@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "control/EVENT.h"
 #include "control/SIM_MENU.h"
 #include "flight/SNAP.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
+#include "net/HL_NET_LINK.h"
 #include "tests/control/support/place_support.h"
 
 namespace {
@@ -530,6 +532,40 @@ TEST_F(SitmovTest, AFileHoldingAValueNoFlightTakesIsRefusedWithANoticeNamingIt)
 		EXPECT_EQ(pat.snap[3].chr_dat[0], 1);
 		EXPECT_EQ(atm.set_wind_spd_kts[0], 12.0f);
 	}
+}
+
+// A peer's request for a situation whose values the reader refuses waits on no alert (nobody
+// may be at this screen to click it, and the link would stop): it is logged, and nothing of the
+// file applies.
+TEST_F(SitmovTest, APeersRequestForARefusedSituationIsLoggedNotShown)
+{
+	const std::string kept_sit_path = sit_path;
+	sit_path = dir_.string() + "/";
+	Snap(0, 0.01, 100.0, 10.0f);
+	open_path_ = (dir_ / "wind.sit").string();
+	SIM_handlemenu(302);
+	{
+		const float nan = std::nanf("");
+		std::fstream f(open_path_, std::ios::in | std::ios::out | std::ios::binary);
+		f.seekp(6458);  // the first wind layer's speed
+		f.write(reinterpret_cast<const char*>(&nan), 4);
+	}
+	atm.set_wind_spd_kts[0] = 12.0f;
+	snprintf(msc.apt_id_str, 5, "LOWI");
+	std::stringbuf log;
+	std::ostream& err = xer;
+	std::streambuf* kept_log = err.rdbuf(&log);
+	ps::alert_lines.clear();
+	log_.clear();
+	const char name[] = "wind.sit";
+	NET_take_LSIT((unsigned char*)name, (int)sizeof name, 0, 0x0100007f);
+	err.rdbuf(kept_log);
+	sit_path = kept_sit_path;
+	EXPECT_TRUE(ps::alert_lines.empty());
+	EXPECT_TRUE(log_.empty()) << "no aircraft loaded";
+	EXPECT_EQ(atm.set_wind_spd_kts[0], 12.0f);
+	EXPECT_STREQ(msc.apt_id_str, "LOWI");
+	EXPECT_NE(log.str().find("wind.sit: atm.set_wind_spd_kts[0] is not a number"), std::string::npos) << log.str();
 }
 
 TEST_F(SitmovTest, OpenAircraftQuitAndCredits)
