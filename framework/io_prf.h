@@ -2,8 +2,9 @@
 // simulator's general preferences, situation and replay files (one binary field sequence
 // followed by flight-path snapshots) and the marker file of the one-time licence notice.
 // Mode 6 reads, 7 writes; each routine returns 1 when the file was opened (read: header
-// accepted and the whole record there; write: file created and written), else 0 with no field
-// changed: a file cut short, or a resolution file holding words, reads nothing.
+// accepted and the whole record there, every value of a general record sane; write: file
+// created and written), else 0 with no field changed: a file cut short, a general record
+// holding a value out of its range, or a resolution file holding words, reads nothing.
 #pragma once
 #include <string>
 
