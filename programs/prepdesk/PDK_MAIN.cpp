@@ -235,10 +235,12 @@ void PDK_start_briefing()
 		return;
 	}
 	if (!handle_prefs(1, IO_READ, gen_path))
-		MACIBM_alert(0, "I could not find an Volarin prefs file or a Metar.wxd weather file!",
+		// Without either source the briefing gives the start weather: nothing here stops
+		// Prepdesk from going on, so the alert is a notice.
+		MACIBM_alert(0, "I could not read a Volarin preferences file or a METAR.wxd weather file!",
 		             "In other words, I have no weather to give you a briefing with!",
 		             "Start Volarin once, which saves its preferences, or put a weather report file \"METAR.wxd\" in the Prepdesk folder.",
-		             "", 17);
+		             "Until then the briefing gives a standard day's weather.", 16);
 }
 
 // ---------------------------------------------------------------- screen

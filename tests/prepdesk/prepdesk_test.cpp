@@ -381,18 +381,22 @@ static void write_airports(const fs::path& dir)
 	       "99\n";
 }
 
-TEST_F(Prepdesk, StartUpWithoutAnyWeatherGivesTheFatalAlert)
+// Neither weather source: a notice, and Prepdesk goes on to brief with the start weather.
+TEST_F(Prepdesk, StartUpWithoutAnyWeatherGivesANoticeAndStillBriefs)
 {
 	write_airports(dir);
 	PDK_start_briefing();
 	ASSERT_EQ(pd_alerts.size(), 1u);
-	EXPECT_EQ(pd_alerts[0].type, 17);
-	EXPECT_EQ(pd_alerts[0].lines[0], "I could not find an Volarin prefs file or a Metar.wxd weather file!");
+	EXPECT_EQ(pd_alerts[0].type, 16);
+	EXPECT_EQ(pd_alerts[0].lines[0], "I could not read a Volarin preferences file or a METAR.wxd weather file!");
 	EXPECT_EQ(pd_alerts[0].lines[1], "In other words, I have no weather to give you a briefing with!");
 	EXPECT_NE(pd_alerts[0].lines[2].find("METAR.wxd"), std::string::npos);
 	EXPECT_NE(pd_alerts[0].lines[2].find("Start Volarin once"), std::string::npos);
 	EXPECT_EQ(pd_alerts[0].lines[2].find("http"), std::string::npos);
-	EXPECT_EQ(pd_alerts[0].lines[3], "");
+	EXPECT_NE(pd_alerts[0].lines[3].find("standard day"), std::string::npos);
+	pd::stg.arr_sel = 1;
+	PDK_brief();
+	EXPECT_NE(pd::req.find("San Bernardino Intl"), std::string::npos);
 }
 
 TEST_F(Prepdesk, StartUpWithEitherWeatherSourceRaisesNoAlertAndBriefsWithoutAnAircraft)
