@@ -99,10 +99,9 @@ static void open_log(std::ofstream& s, const char* name)
 
 string MNW_log_name(const char* log)
 {
-	if (app_kind == APP_VOLARIN) return log;
 	string program = MNW_program_text_name();  // "Craftforge.txt" ...
 	program.erase(program.size() - 4);
-	return program + " " + log;
+	return program == "Volarin" ? string(log) : program + " " + log;
 }
 
 const char* MNW_general_prefs_name()

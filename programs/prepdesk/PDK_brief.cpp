@@ -259,8 +259,8 @@ void make_the_report()
 	const float dlat = d->rwy[0].lat, dlon = d->rwy[0].lon, alat = a->rwy[0].lat, alon = a->rwy[0].lon;
 	dep = dep_openers[r1 - 1];
 	brief_a_field(dlat, dlon, &dep, 0);
-	// The departure follows the departure field's report (its time is hhmm now, midnight 0);
-	// without a report time, the clock of this computer.
+	// The departure follows the departure field's report (whose time the paragraph left written
+	// hhmm, 0 for midnight); without a report time, the clock of this computer.
 	compose_request(*d, *a, wxr_ztime >= 0.0f ? wxr_ztime : PDK_utc_hhmm_now());
 	enr = enr_openers[r2 - 1];
 	brief_a_field((dlat + alat) * 0.5f, (dlon + alon) * 0.5f, &enr, 1);
