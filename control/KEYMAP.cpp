@@ -100,6 +100,10 @@ void read_key_map()
 			f.seekg(0);
 		}
 	}
+	if (f.peek() == EOF) {
+		key_map_notice(path, "The file is empty.");
+		return;
+	}
 	int version = -1;
 	if (!read_header(f, &version)) {
 		key_map_notice(path, version < 0 ? "It does not begin with the key map's header."

@@ -330,12 +330,14 @@ static string printable(const char* label)
 	return s;
 }
 
+// payload_len: the datagram's length less the 5 bytes of its label and index (below 0 here);
+// the log gives the whole datagram's length.
 static void log_bad_data(const unsigned char* slot, int payload_len, const char* label)
 {
 	xer << "\nWarning! Bad UDP data! Remember, the length must be the size of your data structure "
 	       "or message, plus 5 for packaging\n"
-	    << "This length is " << payload_len
-	    << " (in bytes, NOT including the 4-byte label and 1-byte index.\n"
+	    << "This length is " << payload_len + 5
+	    << " bytes, the whole datagram: too short for the 4-byte label and 1-byte index.\n"
 	    << "label    [0->3]=" << label << " (4-digit label to be used by Volarin)\n"
 	    << "index    [4   ]=" << (int)slot[4]
 	    << " (may be a 1-byte value 0 to 255, indicating the type of net connector that sent the "

@@ -97,6 +97,13 @@ static void open_log(std::ofstream& s, const char* name)
 	s.setf(std::ios::fixed, std::ios::floatfield);
 }
 
+string MNW_log_name(const char* log)
+{
+	string program = MNW_program_text_name();  // "Craftforge.txt" ...
+	program.erase(program.size() - 4);
+	return program == "Volarin" ? string(log) : program + " " + log;
+}
+
 const char* MNW_general_prefs_name()
 {
 	switch (app_kind) {
@@ -168,9 +175,14 @@ void MACIBM_init()
 	clear_lists();
 	init_rand_rat();
 	stir_random();
-	if (sim) open_log(cyc, "Volarin.out");
-	open_log(dat, "Data.out");
-	open_log(xer, "Error.out");
+	// The simulator's logs keep their bare names; a companion program keeps an error log of its
+	// own and no data log (it writes no data rows), so that starting it never empties the
+	// simulator's logs that a user may be about to send.
+	if (sim) {
+		open_log(cyc, "Volarin.out");
+		open_log(dat, "Data.out");
+	}
+	open_log(xer, MNW_log_name("Error.out").c_str());
 	inf_use = 0;
 	MNW_set_paths(SYS_ProgramFolder());
 	THREAD_Init();

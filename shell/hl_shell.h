@@ -99,6 +99,10 @@ void MACIBM_finishup(int is_normal_exit);
 // g_done, shutdown writing the preferences. An escaping XException is reported as a fatal
 // alert; anything else escaping is logged. Returns the exit status.
 int MNW_run_program(int kind, void (*own_startup)());
+// The file name of the running program's log: the bare name in the simulator ("Error.out"),
+// the program's name and a blank before it in a companion program ("Craftforge Error.out").
+// The logs are opened by that name in the current folder, normally the program folder.
+string MNW_log_name(const char* log);
 // The simulator's general preferences file name, or the companion program's own.
 const char* MNW_general_prefs_name();
 // Sets app_path to the program folder (500 characters or more: the fatal "String too long!")

@@ -225,7 +225,7 @@ void PDK_start_briefing()
 	char apt_file[500];
 	C_plus_C(ear_path.c_str(), "apt.dat", apt_file);
 	IO_apt(0, apt_file);
-	std::snprintf(veh[0].name, sizeof veh[0].name, "untitled.acf");
+	std::snprintf(veh[0].name, sizeof veh[0].name, "%s", PDK_NO_AIRCRAFT);
 	prep_plane();
 	if (weather_file_there()) {
 		if (WXD_file_state() < 0)

@@ -27,7 +27,8 @@ extern stg_struct stg;
 extern string req, dep, enr, arr;
 
 // The weather of the last report read, kept for the whole run.
-extern float wxr_ztime;  // observation time: seconds after midnight zulu, hhmm once spoken
+extern float wxr_ztime;  // observation time: seconds after midnight zulu, hhmm once spoken;
+                         // negative when the last report read gave none
 extern int wxr_obsvis;   // precipitation: 1 rain or snow, 2 thunderstorm, else none
 extern int wxr_obsden;   // its strength: 1 light, 2 moderate, 3 heavy
 extern float wxr_baro;   // altimeter setting, inches of mercury
@@ -46,6 +47,7 @@ extern char dep_str_entry[500], arr_str_entry[500];
 #define PDK_MENU_QUIT 302
 
 #define PDK_BRIEF_FILE "Prepdesk.txt"  // the briefing file, in the program folder
+#define PDK_NO_AIRCRAFT "untitled.acf"  // the aircraft name the start-up puts in before a choice
 
 // ---- program (PDK_MAIN.cpp) ----------------------------------------------------------------
 
@@ -82,7 +84,8 @@ string PDK_brief_path();
 // ---- composer (PDK_brief.cpp) --------------------------------------------------------------
 
 // Composes the four paragraphs from the chosen airports, the aircraft, the altitude and the
-// weather. Airports that do not exist or have no runway compose nothing.
+// weather. Airports that do not exist or have no runway compose nothing. The departure estimate
+// follows the departure field's report time, or this computer's clock when it gives none.
 void make_the_report();
 // Appends the weather sentences of the place at (lat, lon) to *out: from the nearest report,
 // else from the weather values held; flag 0 departure, 1 enroute, 2 destination.
@@ -92,5 +95,10 @@ void sec_to_hrs_min(float sec, int* hrs, int* min);
 // The departure estimate, half an hour after a clock time written hhmm, as hhmm: 1853 gives
 // 1923, 2345 gives 0015 (the next day).
 int departure_hhmm(float hhmm);
+// The time of day now on this computer's clock, zulu, written hhmm.
+float PDK_utc_hhmm_now();
+// The request's opening up to "planning a flight": the tail number and the aircraft's type with
+// its article, each left out when not known ("Hello, I am planning a flight" without either).
+string PDK_greeting();
 // x rounded to the nearest multiple of s (halves away from zero).
 float fltnear(float x, float s);

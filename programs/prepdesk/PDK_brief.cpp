@@ -3,6 +3,7 @@
 // texts of the tables are the program's own, slips and all.
 #include <cmath>
 #include <cstring>
+#include <ctime>
 
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -182,11 +183,30 @@ void spit_a_field(float lat, float lon, string* out, int flag)
 	*out += wind_phrase() + pressure_phrase();
 }
 
-// The aircraft's file name without its extension (the last four characters).
+// The aircraft's type as the request names it: its file name without the extension (the last
+// four characters); empty while no aircraft is chosen (the start-up's placeholder, not loaded).
 static string aircraft_word()
 {
 	const size_t n = strnlen(veh[0].name, sizeof veh[0].name);
-	return n > 4 ? string(veh[0].name, n - 4) : string();
+	const string name(veh[0].name, n);
+	if (name == PDK_NO_AIRCRAFT && !(prepdesk::stg.Vcruise > 0.0f)) return string();
+	return n > 4 ? name.substr(0, n - 4) : string();
+}
+
+// "a" or "an" before a word, by its first letter.
+static string article_for(const string& word)
+{
+	return !word.empty() && std::strchr("AEIOUaeiou", word[0]) ? "an " : "a ";
+}
+
+string PDK_greeting()
+{
+	const string tail(veh[0].tailnum, strnlen(veh[0].tailnum, sizeof veh[0].tailnum));
+	const string type = aircraft_word();
+	if (tail.empty() && type.empty()) return "Hello, I am planning a flight";
+	if (type.empty()) return "Hello, this is " + tail + ", planning a flight";
+	if (tail.empty()) return "Hello, this is " + article_for(type) + type + " planning a flight";
+	return "Hello, this is " + tail + ", " + article_for(type) + type + ", planning a flight";
 }
 
 int departure_hhmm(float hhmm)
@@ -197,12 +217,19 @@ int departure_hhmm(float hhmm)
 	return (minutes / 60) * 100 + minutes % 60;
 }
 
-// The request: who is calling, the flight, the departure estimate, the time enroute.
-static void compose_request(const vec_apt_struct& d, const vec_apt_struct& a)
+float PDK_utc_hhmm_now()
 {
-	req = "Hello, this is " + string(veh[0].tailnum, strnlen(veh[0].tailnum, sizeof veh[0].tailnum)) +
-	      ", a " + aircraft_word() + ", planning a flight from " + d.apt_name + " to " + a.apt_name +
-	      ". Estimated time of departure will be " + num(departure_hhmm(wxr_ztime), 4) + " zulu, ";
+	const std::time_t now = std::time(nullptr);
+	const std::tm* utc = std::gmtime(&now);
+	return utc ? (float)(utc->tm_hour * 100 + utc->tm_min) : 0.0f;
+}
+
+// The request: who is calling, the flight, the departure estimate (half an hour after the clock
+// time given, hhmm zulu), the time enroute.
+static void compose_request(const vec_apt_struct& d, const vec_apt_struct& a, float clock_hhmm)
+{
+	req = PDK_greeting() + " from " + d.apt_name + " to " + a.apt_name +
+	      ". Estimated time of departure will be " + num(departure_hhmm(clock_hhmm), 4) + " zulu, ";
 	if (prepdesk::stg.Vcruise > 1.0f) {
 		const float dlon = d.rwy[0].lon - a.rwy[0].lon, dlat = d.rwy[0].lat - a.rwy[0].lat;
 		const float h = std::sqrt((dlon * 45.0f) * (dlon * 45.0f) + (dlat * 60.0f) * (dlat * 60.0f)) /
@@ -215,18 +242,28 @@ static void compose_request(const vec_apt_struct& d, const vec_apt_struct& a)
 	req += num(trunc_int(prepdesk::stg.alt)) + " feet, and requesting a standard.";
 }
 
+// One place's paragraph. The report's time is cleared first: a report without a time group
+// speaks none (rather than the hhmm of the place before, read again as seconds).
+static void brief_a_field(float lat, float lon, string* out, int flag)
+{
+	wxr_ztime = -1.0f;
+	spit_a_field(lat, lon, out, flag);
+}
+
 void make_the_report()
 {
 	const vec_apt_struct* d = chosen_airport(prepdesk::stg.dep_sel);
 	const vec_apt_struct* a = chosen_airport(prepdesk::stg.arr_sel);
 	if (!d || !a) return;
-	compose_request(*d, *a);
 	const int r1 = int_rand(1, 6), r2 = int_rand(1, 6), r3 = int_rand(1, 6);
 	const float dlat = d->rwy[0].lat, dlon = d->rwy[0].lon, alat = a->rwy[0].lat, alon = a->rwy[0].lon;
 	dep = dep_openers[r1 - 1];
-	spit_a_field(dlat, dlon, &dep, 0);
+	brief_a_field(dlat, dlon, &dep, 0);
+	// The departure follows the departure field's report (whose time the paragraph left written
+	// hhmm, 0 for midnight); without a report time, the clock of this computer.
+	compose_request(*d, *a, wxr_ztime >= 0.0f ? wxr_ztime : PDK_utc_hhmm_now());
 	enr = enr_openers[r2 - 1];
-	spit_a_field((dlat + alat) * 0.5f, (dlon + alon) * 0.5f, &enr, 1);
+	brief_a_field((dlat + alat) * 0.5f, (dlon + alon) * 0.5f, &enr, 1);
 	arr = arr_openers[r3 - 1];
-	spit_a_field(alat, alon, &arr, 2);
+	brief_a_field(alat, alon, &arr, 2);
 }

@@ -192,27 +192,29 @@ TEST_F(KeyMapFile, FilesThatDoNotReadKeepTheShippedBindingsAndAreTold)
 		const char* what;
 		bool file;
 		std::string body;
-		bool reads;  // binds the user's map; else the shipped one stays, with a notice
+		bool reads;       // binds the user's map; else the shipped one stays, with a notice
+		const char* why;  // the notice's reason, where the case shows one
 	} cases[] = {
-	    {"missing", false, "", false},
-	    {"empty", true, "", false},
-	    {"random bytes", true, noise, false},
-	    {"random bytes behind the header", true, "I\n2\n" + noise, false},
-	    {"tail zeroed by a crash", true, zero_tail, false},
-	    {"not a text header", true, "X\n2\n" + std::string(97, 'a'), false},
-	    {"wrong version", true, lines(KEY_COMMANDS, user, "3"), false},
-	    {"header only", true, "I\n2\n", false},
-	    {"ten lines", true, lines(10, user), false},
-	    {"96 lines, the last one open", true, lines(KEY_COMMANDS - 2, user) + "z", false},
-	    {"a byte-order mark that is cut short", true, "\xEF\xBB" + lines(KEY_COMMANDS, user), false},
-	    {"full", true, lines(KEY_COMMANDS, user), true},
-	    {"last line without its end", true, lines(KEY_COMMANDS - 1, user) + key_of(KEY_COMMANDS - 1), true},
-	    {"behind a byte-order mark", true, bom + lines(KEY_COMMANDS, user), true},
+	    {"missing", false, "", false, "The file is missing or cannot be opened."},
+	    {"empty", true, "", false, "The file is empty."},
+	    {"a byte-order mark only", true, bom, false, "The file is empty."},
+	    {"random bytes", true, noise, false, nullptr},
+	    {"random bytes behind the header", true, "I\n2\n" + noise, false, nullptr},
+	    {"tail zeroed by a crash", true, zero_tail, false, nullptr},
+	    {"not a text header", true, "X\n2\n" + std::string(97, 'a'), false, "It does not begin with the key map's header."},
+	    {"wrong version", true, lines(KEY_COMMANDS, user, "3"), false, "It is not of version 2."},
+	    {"header only", true, "I\n2\n", false, nullptr},
+	    {"ten lines", true, lines(10, user), false, "It holds 10 of the 97 key lines."},
+	    {"96 lines, the last one open", true, lines(KEY_COMMANDS - 2, user) + "z", false, nullptr},
+	    {"a byte-order mark that is cut short", true, "\xEF\xBB" + lines(KEY_COMMANDS, user), false, nullptr},
+	    {"full", true, lines(KEY_COMMANDS, user), true, nullptr},
+	    {"last line without its end", true, lines(KEY_COMMANDS - 1, user) + key_of(KEY_COMMANDS - 1), true, nullptr},
+	    {"behind a byte-order mark", true, bom + lines(KEY_COMMANDS, user), true, nullptr},
 	    {"behind a byte-order mark, CR LF", true, bom + "I\r\n2 keys\r\n" + [&] {
 		     std::string s;
 		     for (char c : user) s += std::string(1, c) + " command\r\n";
 		     return s;
-	     }(), true},
+	     }(), true, nullptr},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -226,6 +228,9 @@ TEST_F(KeyMapFile, FilesThatDoNotReadKeepTheShippedBindingsAndAreTold)
 		if (!c.reads) {
 			EXPECT_EQ(notices[0].substr(0, 3), "16|");  // a notice, never the fatal alert
 			EXPECT_NE(notices[0].find((dir / "Volarin.txt").string()), std::string::npos);
+			if (c.why) {
+				EXPECT_EQ(notices[0].substr(notices[0].rfind('|') + 1), c.why);
+			}
 		}
 	}
 }

@@ -8,9 +8,20 @@
 # which the build writes to tests/fuzz/fuzz_<target>.readers. Findings are written to
 # <build folder>/fuzz-run/<target>/; new inputs to the target's corpus work folder there (copy
 # the few that matter into tests/fuzz/corpus/<target>).
+# The link needs clang and its fuzzing engine and sanitizer runtimes (on Debian 12 the packages
+# clang and libclang-rt-14-dev): where a trial link fails, the script installs them with apt-get
+# (after apt-get update; sudo when not root).
 set -euo pipefail
+usage() {
+	echo "usage: $0 <build folder> <target>|all [seconds]"
+	echo "Fuzzes a target (or each in turn) for the seconds given (180 by default)."
+	echo "Needs clang with libFuzzer and the sanitizer runtimes; where they are missing it runs"
+	echo "apt-get update and installs clang and libclang-rt-<clang major version>-dev"
+	echo "(libclang-rt-14-dev on Debian 12)."
+}
+case ${1:-} in -h | --help) usage; exit 0 ;; esac
 if [ $# -lt 2 ]; then
-	echo "usage: $0 <build folder> <target>|all [seconds]" >&2
+	usage >&2
 	exit 2
 fi
 build=$(realpath "$1")
@@ -39,13 +50,38 @@ if ! echo "$known" | grep -qx -- "$target"; then
 fi
 readers=$(cat "$build/tests/fuzz/fuzz_$target.readers")
 
-# clang with its fuzzing engine and sanitizer runtimes; the build itself does not need it.
-if ! command -v clang++ > /dev/null; then
-	sudo=""
-	[ "$(id -u)" -ne 0 ] && sudo="sudo"
-	echo "run_fuzz.sh needs clang (apt-get install clang); installing it now" >&2
-	DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang ||
+# clang with its fuzzing engine and sanitizer runtimes; the build itself does not need them.
+# clang alone links no fuzzer: libFuzzer and the sanitizer runtimes come in their own package,
+# which an install without recommended packages leaves out. A trial link tells.
+fuzz_link_works() {
+	command -v clang++ > /dev/null || return 1
+	local t
+	t=$(mktemp -d)
+	echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > "$t/t.cpp"
+	clang++ -fsanitize=fuzzer,address,undefined "$t/t.cpp" -o "$t/t" > "$t/log" 2>&1 &&
+		rm -rf "$t" && return 0
+	cat "$t/log" >&2
+	rm -rf "$t"
+	return 1
+}
+if ! fuzz_link_works 2> /dev/null; then
+	apt_get() {
+		if [ "$(id -u)" -ne 0 ]; then
+			sudo DEBIAN_FRONTEND=noninteractive apt-get "$@"
+		else
+			DEBIAN_FRONTEND=noninteractive apt-get "$@"
+		fi
+	}
+	echo "run_fuzz.sh needs clang with libFuzzer and the sanitizer runtimes; installing them now" >&2
+	apt_get update -qq || true
+	command -v clang++ > /dev/null ||
+		apt_get install -y -qq --no-install-recommends clang ||
 		{ echo "could not install clang: install it with apt-get install clang" >&2; exit 2; }
+	rt=libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev
+	apt_get install -y -qq --no-install-recommends clang "$rt" ||
+		{ echo "could not install $rt: install it with apt-get install clang $rt" >&2; exit 2; }
+	fuzz_link_works ||
+		{ echo "clang still links no fuzzer: see the lines above (packages clang and $rt)" >&2; exit 2; }
 fi
 
 ninja -C "$build" "fuzz_$target" > /dev/null

@@ -43,7 +43,9 @@ TEST_F(NetTest, DatagramLengthsAtTheLimits)
 	}
 	std::string log = log_text();
 	EXPECT_NE(log.find("Warning! Bad UDP data!"), std::string::npos);
-	EXPECT_NE(log.find("This length is -1 "), std::string::npos);
+	EXPECT_NE(log.find("This length is 4 bytes, the whole datagram: too short for the 4-byte label and 1-byte index.\n"),
+	          std::string::npos)
+	    << log;
 	EXPECT_NE(log.find("Refused a TEST datagram from 127.0.0.1: 2800 bytes"), std::string::npos);
 }
 
@@ -298,7 +300,8 @@ TEST_F(NetTest, EmptyAndZeroLedDatagramsAreNotLost)
 		const char* logged;  // nullptr: recorded under index 3 instead
 	};
 	const empty_case cases[] = {
-	    {&friendly, {}, "This length is -5 "},
+	    {&friendly, {}, "This length is 0 bytes, "},
+	    {&friendly, {'T', 'E', 'S'}, "This length is 3 bytes, "},
 	    {&stranger, {}, "Refused a ???? datagram from 127.0.0.2: shorter than 5 bytes"},
 	    {&stranger, {0, 'A', 'B'}, "Refused a ?AB? datagram from 127.0.0.2: shorter than 5 bytes"},
 	    {&stranger, {0, 'A', 'B', 'C', 3, 9}, "Refused a ?ABC datagram from 127.0.0.2: no enabled peer"},

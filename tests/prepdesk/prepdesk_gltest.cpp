@@ -172,7 +172,8 @@ TEST_F(PrepdeskScreen, BriefButtonComposesTheBriefingDrawnInsideItsFrames)
 	pass();
 	const int before = count_colour(40, 10, 10, 1004, 410);
 	click(830, 550);
-	EXPECT_EQ(pd::req.rfind("Hello, this is , a untitled, planning a flight from San Bernardino Intl to Palm Springs Intl.", 0), 0u)
+	EXPECT_EQ(pd::req.rfind("Hello, I am planning a flight from San Bernardino Intl to Palm Springs Intl. "
+	                        "Estimated time of departure will be 1923 zulu, ", 0), 0u)
 	    << pd::req;
 	EXPECT_NE(pd::dep.find("San Bernardino Intl is reporting skies 2500 scattered, 8000 broken"), std::string::npos);
 	EXPECT_NE(pd::arr.find("Palm Springs Intl is reporting clear skies"), std::string::npos);
@@ -209,9 +210,8 @@ static std::string drawn_briefing()
 }
 
 // The file holds the briefing the user reads: after the Brief button, the menu command writes
-// what the screen shows (once it composed a new one, with new fillers and another departure
-// estimate: "0030 zulu" on the screen, "1923 zulu" in the file). A briefing composed by the
-// menu command for a changed choice shows on the screen as well.
+// what the screen shows (once it composed a new one, with new fillers). A briefing composed by
+// the menu command for a changed choice shows on the screen as well.
 TEST_F(PrepdeskScreen, TheBriefingFileHoldsTheBriefingOnTheScreen)
 {
 	pd::stg.dep_sel = ksbd;
@@ -253,7 +253,7 @@ static void run_steps(int)
 
 // Every frame of the screen and of its windows as a person reads it at 1x (the briefing at
 // 1024 x 768 and, drawn 1.25 times larger, at 1280 x 1024): the altitude field,
-// the briefing's times ("0030 zulu"), cloud bases and altitudes in feet, hours enroute,
+// the briefing's times ("1923 zulu"), cloud bases and altitudes in feet, hours enroute,
 // temperatures, winds and pressures read back from the pixels before each swap as printed,
 // point and sign included; no text over another or across a frame's edge. The windows: the
 // notice before the briefing file is written, the credits and the aircraft's file dialog.

@@ -70,6 +70,14 @@ protected:
 	}
 };
 
+// An hhmm time as the request writes it: four digits.
+static std::string hhmm(int t)
+{
+	char buf[8];
+	std::snprintf(buf, sizeof buf, "%04d", t);
+	return buf;
+}
+
 // ---------------------------------------------------------------- composer
 
 TEST_F(Prepdesk, ExampleReportGivesTheExactParagraphsAndRequest)
@@ -88,7 +96,7 @@ TEST_F(Prepdesk, ExampleReportGivesTheExactParagraphsAndRequest)
 
 	EXPECT_EQ(pd::req,
 	          "Hello, this is N123AB, a Trainer, planning a flight from KAAA Field to KBBB Field. "
-	          "Estimated time of departure will be 0030 zulu, estimating 7.6 hours enroute at 6500 feet, "
+	          "Estimated time of departure will be 1923 zulu, estimating 7.6 hours enroute at 6500 feet, "
 	          "and requesting a standard.");
 	EXPECT_EQ(pd::dep,
 	          "OK then, for your departure, at 1853 zulu, KAAA Field is reporting skies 2500 scattered, "
@@ -104,7 +112,7 @@ TEST_F(Prepdesk, ExampleReportGivesTheExactParagraphsAndRequest)
 	EXPECT_EQ(pd::arr, "For your destination, hmmm, " + held);
 	EXPECT_EQ(pd::arr.find("zulu"), std::string::npos);
 
-	// The next briefing's estimate is half an hour after the time last spoken (1853).
+	// The next briefing's estimate follows the departure report again.
 	make_the_report();
 	EXPECT_NE(pd::req.find("Estimated time of departure will be 1923 zulu, "), std::string::npos) << pd::req;
 }
@@ -220,6 +228,78 @@ TEST_F(Prepdesk, ReportAtMidnightGivesNoTimeAndKeepsTheEstimate)
 		EXPECT_EQ(pd::dep.find("zulu"), std::string::npos) << pd::dep;
 		EXPECT_NE(pd::dep.find("KAAA Field is reporting skies 2500 scattered, "), std::string::npos) << pd::dep;
 	}
+}
+
+// The request names who calls as far as it is known: the tail number, the aircraft's type with
+// "a" or "an", both, or neither (no aircraft chosen at the start).
+TEST_F(Prepdesk, GreetingNamesWhatIsKnownOfTheAircraft)
+{
+	pd_write_weather(dir, "KAAA 151853Z 28012KT 10SM SCT025 15/09 A2992\n");
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
+	struct {
+		const char *tail, *name;
+		float Vcruise;  // 0: not loaded
+		const char* greeting;
+	} cases[] = {
+	    {"N123AB", "Trainer.acf", 120.0f, "Hello, this is N123AB, a Trainer, planning a flight from KAAA Field"},
+	    {"N123AB", "Electra.acf", 200.0f, "Hello, this is N123AB, an Electra, planning a flight from KAAA Field"},
+	    {"", "Electra.acf", 0.0f, "Hello, this is an Electra planning a flight from KAAA Field"},
+	    {"", "Trainer.acf", 0.0f, "Hello, this is a Trainer planning a flight from KAAA Field"},
+	    {"N123AB", PDK_NO_AIRCRAFT, 0.0f, "Hello, this is N123AB, planning a flight from KAAA Field"},
+	    {"", PDK_NO_AIRCRAFT, 0.0f, "Hello, I am planning a flight from KAAA Field to KBBB Field. "},
+	    {"", "", 0.0f, "Hello, I am planning a flight from KAAA Field to KBBB Field. "},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.tail) + "|" + c.name);
+		std::snprintf(veh[0].tailnum, sizeof veh[0].tailnum, "%s", c.tail);
+		std::snprintf(veh[0].name, sizeof veh[0].name, "%s", c.name);
+		pd::stg.Vcruise = c.Vcruise;
+		make_the_report();
+		EXPECT_EQ(pd::req.rfind(c.greeting, 0), 0u) << pd::req;
+	}
+}
+
+// The departure estimate is half an hour after the departure field's report, whatever was
+// briefed before; a departure report without a time, or none near, takes the clock now. A
+// report without a time speaks none, also after one that gave a time.
+TEST_F(Prepdesk, DepartureFollowsTheDepartureReportElseTheClockNow)
+{
+	struct {
+		const char* what;
+		const char* reports;
+		const char* departure;  // nullptr: half an hour after the clock now
+	} cases[] = {
+	    {"departure report", "KAAA 151853Z 28012KT 10SM 15/09 A2992\nKBBB 152240Z 28012KT 10SM 15/09 A2992\n", "1923"},
+	    {"before midnight", "KAAA 152345Z 28012KT 10SM 15/09 A2992\n", "0015"},
+	    {"at midnight", "KAAA 150000Z 28012KT 10SM 15/09 A2992\n", "0030"},
+	    {"departure report without a time",
+	     "KAAA 28012KT 10SM 15/09 A2992\nKBBB 152240Z 28012KT 10SM 15/09 A2992\n", nullptr},
+	    {"no report near the departure", "KBBB 152240Z 28012KT 10SM 15/09 A2992\n", nullptr},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		PDK_reset();
+		vec_apt.clear();
+		choose("KAAA", 34.0f, -117.0f, "KBBB", 36.0f, -117.0f);
+		pd_write_weather(dir, c.reports);
+		// Twice: the second briefing follows the same clock, not the time the first one spoke last.
+		for (int run = 0; run < 2; run++) {
+			const int now = departure_hhmm(PDK_utc_hhmm_now());
+			make_the_report();
+			const int later = departure_hhmm(PDK_utc_hhmm_now());
+			const std::string said = pd::req.substr(pd::req.find("will be ") + 8, 4);
+			if (c.departure) {
+				EXPECT_EQ(said, c.departure) << pd::req;
+			} else {
+				EXPECT_TRUE(said == hhmm(now) || said == hhmm(later)) << pd::req << " at " << now;
+			}
+		}
+	}
+	// A destination report without a time after a departure report with one.
+	pd_write_weather(dir, "KAAA 151853Z 28012KT 10SM 15/09 A2992\nKBBB 28012KT 10SM 15/09 A2992\n");
+	make_the_report();
+	EXPECT_NE(pd::dep.find("at 1853 zulu, "), std::string::npos) << pd::dep;
+	EXPECT_EQ(pd::arr.find("zulu"), std::string::npos) << pd::arr;
 }
 
 TEST_F(Prepdesk, NoStationWithinADegreeSpeaksOfTheValuesNeverSet)
@@ -421,12 +501,20 @@ TEST_F(Prepdesk, StartUpWithEitherWeatherSourceRaisesNoAlertAndBriefsWithoutAnAi
 		EXPECT_FLOAT_EQ(pd::stg.Vcruise, 0.0f);
 		EXPECT_EQ(con.sl_T_cel, source ? 15.0f : 0.0f);  // the preferences are read only without the file
 		pd::stg.arr_sel = 1;
+		// Without the weather file the simulator's aircraft is named, though not loaded; with it
+		// no aircraft is chosen. The departure follows KSBD's report, else the clock now.
+		const int now = departure_hhmm(PDK_utc_hhmm_now());
 		PDK_brief();
-		// Without the weather file the simulator's aircraft is named, though not loaded.
-		EXPECT_EQ(pd::req,
-		          std::string("Hello, this is , a ") + (source ? "Trainer" : "untitled") +
-		          ", planning a flight from San Bernardino Intl to Palm Springs Intl. "
-		          "Estimated time of departure will be 0030 zulu, at 5000 feet, and requesting a standard.");
+		const int later = departure_hhmm(PDK_utc_hhmm_now());
+		const std::string head = std::string(source ? "Hello, this is a Trainer" : "Hello, I am") +
+		                         " planning a flight from San Bernardino Intl to Palm Springs Intl. "
+		                         "Estimated time of departure will be ";
+		const std::string tail = " zulu, at 5000 feet, and requesting a standard.";
+		if (source == 0) {
+			EXPECT_EQ(pd::req, head + "1923" + tail);
+		} else {
+			EXPECT_TRUE(pd::req == head + hhmm(now) + tail || pd::req == head + hhmm(later) + tail) << pd::req;
+		}
 	}
 }
 

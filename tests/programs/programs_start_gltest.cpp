@@ -143,6 +143,16 @@ static void write_file(const fs::path& p, const std::string& bytes)
 	std::ofstream(p, std::ios::binary) << bytes;
 }
 
+// The program's error log in the installation folder: the simulator's "Error.out", a companion
+// program's under its own name ("Craftforge Error.out").
+static fs::path error_log(const fs::path& dir, const std::string& prog)
+{
+	if (prog == "volarin") return dir / "Error.out";
+	std::string name = prog;
+	name[0] = (char)(name[0] - 'a' + 'A');
+	return dir / (name + " Error.out");
+}
+
 static void put_i32(std::string* b, size_t off, int32_t v)
 {
 	for (int i = 0; i < 4; i++) (*b)[off + (size_t)i] = (char)((uint32_t)v >> (8 * i));
@@ -223,10 +233,21 @@ TEST_P(ProgramStart, OpensRunsAndQuitsWritingItsPreferences)
 	                                                    prog == "terraforge" || prog == "wingshaper")
 	    << prog;
 
-	// Second start: the language is known, the program runs frames on its main screen.
+	// Second start: the language is known, the program runs frames on its main screen. The
+	// simulator's logs of an earlier flight, which a user may be about to send, stay as they
+	// are when a companion program starts; each program reports to its own error log.
+	const std::string sim_log = "OpenGL Situation: an earlier flight\nframe 1.000\n";
+	if (prog != "volarin") {
+		write_file(dir / "Error.out", sim_log);
+		write_file(dir / "Data.out", sim_log);
+	}
 	EXPECT_EQ(run_and_close(dir, prog), 0);
-	std::string err = read_file(dir / "Error.out");
-	EXPECT_NE(err.find("OpenGL"), std::string::npos) << "no OpenGL report in Error.out of " << prog;
+	if (prog != "volarin") {
+		EXPECT_EQ(read_file(dir / "Error.out"), sim_log) << prog;
+		EXPECT_EQ(read_file(dir / "Data.out"), sim_log) << prog;
+	}
+	std::string err = read_file(error_log(dir, prog));
+	EXPECT_NE(err.find("OpenGL Vendor"), std::string::npos) << "no OpenGL report in the error log of " << prog;
 	EXPECT_EQ(err.find("file: "), std::string::npos) << "a fatal alert was recorded:\n" << err;
 	// Closing acts as Quit: the simulator writes its logbook.
 	if (prog == "volarin") {

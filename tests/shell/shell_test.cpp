@@ -771,7 +771,9 @@ TEST_F(ProgramFolder, AProgramFolderOf500CharactersIsTooLong)
 // ---------------------------------------------------------------- start-up failures
 
 // Without a display the window cannot be made: the start-up ends with the graphics alert, and
-// its "Error.out" record names the shell's start-up and the line the alert is known by.
+// its record names the shell's start-up and the line the alert is known by. The companion
+// program writes it to its own error log; the simulator's logs, there from an earlier flight,
+// stay as they were.
 TEST(StartUp, AFailedDisplayEndsWithTheGraphicsRecord)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -785,6 +787,9 @@ TEST(StartUp, AFailedDisplayEndsWithTheGraphicsRecord)
 	                               ("vl_startup_display_" + std::to_string(getpid()));
 	setenv("VL_STARTUP_DISPLAY_TMP", tmp.c_str(), 1);
 	fs::create_directories(tmp);
+	const std::string sim_log = "OpenGL Situation: an earlier flight\n";
+	if (!inherited)
+		for (const char* log : {"Error.out", "Data.out"}) std::ofstream(tmp / log, std::ios::binary) << sim_log;
 	EXPECT_EXIT(
 	    {
 		    if (chdir(tmp.c_str()) != 0) std::_Exit(7);
@@ -796,12 +801,18 @@ TEST(StartUp, AFailedDisplayEndsWithTheGraphicsRecord)
 		    std::_Exit(5);  // start-up must not succeed
 	    },
 	    ::testing::ExitedWithCode(1), "");
-	std::ifstream in(tmp / "Error.out");
+	std::ifstream in(tmp / "Craftforge Error.out");
 	std::stringstream all;
 	all << in.rdbuf();
 	EXPECT_NE(all.str().find("file: hl_mnw, line: 2621\nI could not set up the graphics for Volarin!"),
 	          std::string::npos)
 	    << all.str();
+	for (const char* log : {"Error.out", "Data.out"}) {
+		std::ifstream kept(tmp / log, std::ios::binary);
+		std::stringstream text;
+		text << kept.rdbuf();
+		EXPECT_EQ(text.str(), sim_log) << log;
+	}
 	unsetenv("VL_STARTUP_DISPLAY_TMP");
 	fs::remove_all(tmp);
 }

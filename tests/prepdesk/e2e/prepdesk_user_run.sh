@@ -44,7 +44,7 @@ cp "$install"/Resources/Preferences/*EULA* "$inst/Resources/Preferences/" 2>/dev
 [ -f "$inst/METAR.wxd" ] || { echo "FAIL: the installation ships no METAR.wxd"; exit 1; }
 
 fail() { echo "FAIL: $*"; exit 1; }
-alive() { kill -0 "$pid" 2>/dev/null || fail "prepdesk ended: $(tail -c 2000 "$inst/Error.out" 2>/dev/null)"; }
+alive() { kill -0 "$pid" 2>/dev/null || fail "prepdesk ended: $(tail -c 2000 "$inst/Prepdesk Error.out" 2>/dev/null)"; }
 # Waits (up to a minute) until the command succeeds.
 wait_for() {
   for _ in $(seq 1 600); do
@@ -83,7 +83,7 @@ shot 0_first_start.png
 click 512 293
 shot 1_started.png
 alive
-grep -q "file: " "$inst/Error.out" 2>/dev/null && fail "an alert was raised at start: $(cat "$inst/Error.out")"
+grep -q "file: " "$inst/Prepdesk Error.out" 2>/dev/null && fail "an alert was raised at start: $(cat "$inst/Prepdesk Error.out")"
 
 # Departure: the identifier search box of the left list, then the row it moved to.
 click 270 437
