@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "aircraft/ACF_parts.h"
@@ -12,6 +13,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BMPFILE.h"
 #include "platform/sys_files.h"
@@ -265,7 +267,14 @@ void PTEX_templates(int p, int dump_start, int touch_up, const plane_tex_names& 
 			path = path.substr(0, path.size() - 4) + ".png";
 			written = OGL_make_png(path, idim, jdim);
 		} else {
-			written = BMP_write_rgb(SYS_ResolvePath(path), scratch_array, idim, jdim);
+			// Written beside and put in place only when whole: a paint cut short keeps the old one.
+			const string sys = SYS_ResolvePath(path);
+			std::ofstream o;
+			written = kept_open(o, sys);
+			if (written) {
+				if (!BMP_put_rgb(o, scratch_array, idim, jdim)) o.setstate(std::ios::badbit);
+				written = kept_close(o, sys, 0);
+			}
 		}
 		if (!written) MACIBM_alert(0, "Could not write the paint template:", path, "", "", 16);
 	}
