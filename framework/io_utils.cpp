@@ -133,9 +133,8 @@ int inf_open(string path, int kind, int version, int fatal)
 static void tell_unsaved(int win, const string& native, int line)
 {
 	__MACIBM_alert(win, "I could not save this file:", native,
-	               "Is the folder it goes in missing? May that folder, or the file, not be written? "
-	               "Or is the disk full?",
-	               "The file is left as it was before this save.", 16, "IO_UTILS", line);
+	               "Is its folder missing? May the folder or the file not be written? Or is the disk full?",
+	               "Any file of that name is left as it was before this save.", 16, "IO_UTILS", line);
 }
 
 int kept_open(std::ofstream& s, const string& native)
