@@ -510,9 +510,16 @@ int ACF_copy_own_files(const string& from_acf, const string& to_acf)
 			const std::filesystem::path src = SYS_ResolvePath(from + suffix), dst = SYS_ResolvePath(to + suffix);
 			std::error_code ec;
 			if (std::filesystem::is_regular_file(src, ec) && !std::filesystem::exists(dst, ec)) {
-				if (std::filesystem::copy_file(src, dst, ec)) copied++;
-				else MACIBM_alert(0, "I could not copy a file of this aircraft to its new name:", from + suffix,
-				                  to + suffix, ec.message(), 16);
+				// Copied beside and given its name only when whole: a copy cut short leaves none.
+				const string part = SYS_BesidePath(dst.string());
+				const int whole = std::filesystem::copy_file(src, part, std::filesystem::copy_options::overwrite_existing, ec) &&
+				                  SYS_ReplaceWithBeside(dst.string());
+				if (whole) copied++;
+				else {
+					SYS_RemoveBeside(dst.string());
+					MACIBM_alert(0, "I could not copy a file of this aircraft to its new name:", from + suffix,
+					             to + suffix, ec ? ec.message() : "Is the disk full?", 16);
+				}
 			}
 			if (!image) break;
 		}

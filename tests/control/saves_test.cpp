@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "aircraft/IO_ACF.h"
+#include "aircraft/ACF_paint.h"
 #include "aircraft/IO_AFL.h"
 #include "control/LOGBOOK.h"
 #include "design/DSN_tile.h"
@@ -290,6 +291,22 @@ TEST_F(Saves, TheLogbookOnAFullDiskIsToldByNameAndNeverSaidSaved)
 		EXPECT_NE(written.find(LOGBOOK_line(msc.log_index)), std::string::npos);
 		EXPECT_EQ(said_saved(), target == beside);
 	}
+}
+
+// Save As copies the files named after the aircraft to its new name: a copy the disk has no
+// room for is told and leaves no file under the new name, which would load as a broken paint.
+TEST_F(Saves, ACopyUnderTheNewNameCutShortLeavesNoFile)
+{
+	const std::string paint(20000, 'p');
+	std::ofstream(folder + "Old_paint.bmp", std::ios::binary) << paint;
+	std::ofstream(folder + "Old_cockpit.obj", std::ios::binary) << "cockpit";
+	EXPECT_EQ(vl_test::with_disk_full_at(4096, [&] { return ACF_copy_own_files(folder + "Old.acf", folder + "New.acf"); }), 1);
+	EXPECT_FALSE(fs::exists(folder + "New_paint.bmp"));
+	EXPECT_EQ(bytes_of(folder + "New_cockpit.obj"), "cockpit");
+	ASSERT_EQ(notices.size(), 1u);
+	EXPECT_EQ(notices[0].lines[2], folder + "New_paint.bmp");
+	EXPECT_EQ(leftovers(dir, {folder + "Old_paint.bmp", folder + "Old_cockpit.obj", folder + "New_cockpit.obj"}),
+	          std::vector<std::string>{});
 }
 
 }  // namespace
