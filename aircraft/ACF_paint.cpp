@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "aircraft/ACF_parts.h"
@@ -12,6 +13,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BMPFILE.h"
 #include "platform/sys_files.h"
@@ -265,7 +267,14 @@ void PTEX_templates(int p, int dump_start, int touch_up, const plane_tex_names& 
 			path = path.substr(0, path.size() - 4) + ".png";
 			written = OGL_make_png(path, idim, jdim);
 		} else {
-			written = BMP_write_rgb(SYS_ResolvePath(path), scratch_array, idim, jdim);
+			// Written beside and put in place only when whole: a paint cut short keeps the old one.
+			const string sys = SYS_ResolvePath(path);
+			std::ofstream o;
+			written = kept_open(o, sys);
+			if (written) {
+				if (!BMP_put_rgb(o, scratch_array, idim, jdim)) o.setstate(std::ios::badbit);
+				written = kept_close(o, sys, 0);
+			}
 		}
 		if (!written) MACIBM_alert(0, "Could not write the paint template:", path, "", "", 16);
 	}
@@ -501,9 +510,16 @@ int ACF_copy_own_files(const string& from_acf, const string& to_acf)
 			const std::filesystem::path src = SYS_ResolvePath(from + suffix), dst = SYS_ResolvePath(to + suffix);
 			std::error_code ec;
 			if (std::filesystem::is_regular_file(src, ec) && !std::filesystem::exists(dst, ec)) {
-				if (std::filesystem::copy_file(src, dst, ec)) copied++;
-				else MACIBM_alert(0, "I could not copy a file of this aircraft to its new name:", from + suffix,
-				                  to + suffix, ec.message(), 16);
+				// Copied beside and given its name only when whole: a copy cut short leaves none.
+				const string part = SYS_BesidePath(dst.string());
+				const int whole = std::filesystem::copy_file(src, part, std::filesystem::copy_options::overwrite_existing, ec) &&
+				                  SYS_ReplaceWithBeside(dst.string());
+				if (whole) copied++;
+				else {
+					SYS_RemoveBeside(dst.string());
+					MACIBM_alert(0, "I could not copy a file of this aircraft to its new name:", from + suffix,
+					             to + suffix, ec ? ec.message() : "Is the disk full?", 16);
+				}
 			}
 			if (!image) break;
 		}

@@ -299,15 +299,7 @@ static int write_acf(int p)
 	ouf.write((const char*)&v, (std::streamsize)at);
 	ouf.write(stored, sizeof stored);
 	ouf.write((const char*)&v + at + sizeof stored, (std::streamsize)(VEH_STORED_BYTES - at - sizeof stored));
-	ouf.flush();
-	int ok = ouf.good();
-	ouf.close();
-	if (ok && !ouf.fail()) return 1;
-	__MACIBM_alert(0, "I could not write the whole aircraft file!", path,
-	               "Is the disk full, or was the file taken away while I wrote it?",
-	               "The file on disk is not a complete aircraft: save it again.", 16, "IO_ACF",
-	               __LINE__);
-	return 0;
+	return ouf_close();  // a save cut short is told, and leaves the file as it was
 }
 
 int IO_acf(int IO_type, int p, int is_batch)

@@ -86,15 +86,7 @@ static int AFL_write(airfoil_struct* foil, int i, int j, const string& path)
 		              foil->cl[i][j][k], foil->cd[i][j][k], foil->cm[i][j][k]);
 		ouf << row;
 	}
-	ouf.flush();
-	const int ok = ouf.good() ? 1 : 0;
-	ouf.close();
-	ouf.clear();
-	if (!ok) {
-		MACIBM_alert(0, "I could not finish writing this airfoil file! Is the disk full?", path,
-		             "The file on disk is not complete.", "", 16);
-		return 0;
-	}
+	if (!ouf_close()) return 0;  // told; the file is as it was
 	return AFL_VERSION;
 }
 

@@ -258,16 +258,7 @@ static int write_weapon(int p, int en, const string& name, const string& path)
 	ouf.write((const char*)v.body_X[en], sizeof(v.body_X[en]));
 	ouf.write((const char*)v.body_Y[en], sizeof(v.body_Y[en]));
 	ouf.write((const char*)v.body_Z[en], sizeof(v.body_Z[en]));
-	ouf.flush();
-	int ok = ouf.good();
-	ouf.close();
-	if (!ok || ouf.fail()) {
-		__MACIBM_alert(0, "I could not write the whole weapon file!", path,
-		               "Is the disk full, or was the file taken away while I wrote it?",
-		               "The file on disk is not a complete weapon: save it again.", 16, "IO_WPN",
-		               __LINE__);
-		return 0;
-	}
+	if (!ouf_close()) return 0;  // told; the file is as it was
 	// Every slot of the edited aircraft that carries this weapon gets the new design.
 	for (int i = 0; i < 24; i++) {
 		if (name.empty() || name.size() >= 500 || strncmp(v.wpn_name[i], name.c_str(), 500) != 0)

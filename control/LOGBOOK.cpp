@@ -152,35 +152,40 @@ static std::string beside_name(const std::string& name)
 	return "";
 }
 
-static void write_file(const std::string& path)
+// 1 when the file now holds the whole logbook; else the file layer has named the file, which
+// is as it was, and 0.
+static int write_file(const std::string& path)
 {
-	ouf_open(path, 0, 1);
-	if (!ouf.is_open()) return;
+	if (!ouf_open(path, 0, 1, LOGBOOK_alert_window())) return 0;
 	for (int c = 0; c <= msc.log_index && c < LOG_MAX; c++) ouf << LOGBOOK_line(c) << "\n";
 	ouf << "99\n";
-	ouf.close();
-	if (!ouf.fail()) whole_path = path;
+	if (!ouf_close(LOGBOOK_alert_window())) return 0;
+	whole_path = path;
+	return 1;
 }
 
-void logbook_write()
+int logbook_write()
 {
 	std::string path = log_file_path();
-	if (path == whole_path || !file_exists(path)) {
-		write_file(path);
-		return;
-	}
+	if (path == whole_path || !file_exists(path)) return write_file(path);
 	// The file holds entries that are not in memory: it is left as it stands, and the logbook
 	// goes into a new file beside it, which the logbook name then names.
 	std::string name = beside_name(path.substr(log_path.size()));
 	if (name.empty()) {
 		MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
 		             "No free name was found beside it: this run's logbook is not saved.", "", 16);
-		return;
+		return 0;
+	}
+	// Told only once the file beside holds the whole logbook.
+	if (!write_file(log_path + name)) {
+		MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
+		             "This run's logbook could not be saved beside it either.", "", 16);
+		return 0;
 	}
 	MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
 	             "This run's logbook is saved beside it as:", log_path + name, 16);
 	C_to_C(name.c_str(), msc.log_pilot);
-	write_file(log_path + name);
+	return 1;
 }
 
 // ---------------------------------------------------------------- reading

@@ -9,7 +9,9 @@ void logbook_read();
 void logbook_entry();
 // Writes entries 0 to msc.log_index to log_path + msc.log_pilot when that file is new or was
 // read whole; else, with a notice, to a free name beside it, which msc.log_pilot then takes.
-void logbook_write();
+// 1 when a file now holds the whole logbook; else 0 after a notice naming the file, every
+// file as it was.
+int logbook_write();
 // Empties the logbook and starts entry 0 for the flight in progress.
 void logbook_clear();
 // The text of entry c's line, without its line end.

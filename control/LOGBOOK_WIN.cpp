@@ -67,7 +67,7 @@ static void open_button()
 	if (!LOGBOOK_dialog(998, 8, &name, &path)) return;
 	std::string chosen = LOGBOOK_name_of(path);
 	if (chosen.empty()) return;
-	logbook_write();
+	if (!logbook_write()) return;  // told: the open logbook stays, with this run's entries
 	C_to_C(chosen.c_str(), msc.log_pilot);
 	logbook_read();
 }
@@ -94,7 +94,7 @@ static void new_button()
 		name_notice(path, "A file of this name is there already: a new logbook needs a new name.");
 		return;
 	}
-	logbook_write();
+	if (!logbook_write()) return;  // told: the open logbook stays, with this run's entries
 	C_to_C(chosen.c_str(), msc.log_pilot);
 	logbook_clear();
 }

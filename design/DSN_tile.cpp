@@ -276,13 +276,14 @@ int DSN_tile_save(DSN_tile* t, const std::string& path)
 		MACIBM_alert(0, "Object latitude and longitude out of the scenery file area!", "", "", "", 16);
 	string sys = path;
 	set_dir_chars(&sys);
-	std::ofstream f(sys, std::ios::out | std::ios::trunc | std::ios::binary);
-	if (f) f.write((const char*)bytes.data(), (std::streamsize)bytes.size());
-	if (!f) {
+	// Written beside and put in place only when whole: a save cut short keeps the tile as it was.
+	std::ofstream f;
+	if (!kept_open(f, sys)) {
 		MACIBM_alert(0, "Could not save the file!",
 		             "Could you be missing the folder that this ENV file must sit inside?", path, "",
 		             16);
 		return 0;
 	}
-	return 1;
+	f.write((const char*)bytes.data(), (std::streamsize)bytes.size());
+	return kept_close(f, sys, 1);
 }

@@ -27,11 +27,7 @@ static int prf_close(int mode)
 		inf[inf_use].clear();
 		return 1;
 	}
-	int ok = !ouf.fail();
-	ouf.close();
-	ok = ok && !ouf.fail();
-	ouf.clear();
-	return ok;
+	return ouf_close();
 }
 
 static int hold(int v, int lo, int hi)

@@ -1,7 +1,6 @@
 // The preferences routine shared by the companion programs that keep settings of their own.
 #include "framework/io_prf_program.h"
 
-#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "framework/io_utils.h"
@@ -17,22 +16,13 @@ static int PRF_program_read(const string& path, PRF_record_io record)
 	return read;
 }
 
-// Writes the program's file; a write the disk did not take whole is told, as the settings of
-// this run are then lost.
+// Writes the program's file; a write the disk did not take whole is told by the file layer,
+// and the file keeps the settings it held.
 static int PRF_program_write(const string& path, PRF_record_io record)
 {
 	if (!ouf_open(path, 21, PRF_VERSION)) return 0;  // the file layer has said why
 	record(IO_WRITE);
-	ouf.flush();
-	const int written = ouf.good() ? 1 : 0;
-	ouf.close();
-	const int closed = ouf.fail() ? 0 : 1;
-	ouf.clear();
-	if (written && closed) return 1;
-	MACIBM_alert(0, "I could not write the whole preferences file!", path,
-	             "Is the disk full, or was the file taken away while I wrote it?",
-	             "The settings of this run are not kept.", 16);
-	return 0;
+	return ouf_close();  // a write cut short is told, and leaves the file as it was
 }
 
 int PRF_program_prefs(int type, int mode, const string& path, PRF_record_io record)

@@ -13,5 +13,5 @@ typedef int (*PRF_record_io)(int mode);
 
 // The whole routine, for the program's handle_prefs hook. A read answers 0 when the file does
 // not open, else the record's answer; a write answers 1 when the whole file was written, else
-// 0, with the notice that the settings are not kept when the disk took only part of it.
+// 0 after the file layer's notice, the file as it was.
 int PRF_program_prefs(int type, int mode, const string& path, PRF_record_io record);

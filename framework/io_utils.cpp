@@ -129,7 +129,46 @@ int inf_open(string path, int kind, int version, int fatal)
 	return !f.fail();
 }
 
-int ouf_open(string path, int kind, int version)
+// The one notice of a save that did not happen: the file is named, and it is as it was.
+static void tell_unsaved(int win, const string& native, int line)
+{
+	__MACIBM_alert(win, "I could not save this file:", native,
+	               "Is its folder missing? May the folder or the file not be written? Or is the disk full?",
+	               "Any file of that name is left as it was before this save.", 16, "IO_UTILS", line);
+}
+
+int kept_open(std::ofstream& s, const string& native)
+{
+	s.clear();
+	if (s.is_open()) s.close();
+	s.clear();
+	if (!SYS_MayReplace(native)) return 0;
+	s.open(SYS_BesidePath(native), std::ios::out | std::ios::trunc | std::ios::binary);
+	if (s.is_open() && s.good()) return 1;
+	if (s.is_open()) s.close();
+	s.clear();
+	SYS_RemoveBeside(native);
+	return 0;
+}
+
+int kept_close(std::ofstream& s, const string& native, int tell, int win)
+{
+	if (!s.is_open()) return 0;
+	s.flush();
+	int ok = s.good();
+	s.close();
+	ok = ok && !s.fail();
+	s.clear();
+	if (ok && SYS_ReplaceWithBeside(native)) return 1;
+	SYS_RemoveBeside(native);
+	if (tell) tell_unsaved(win, native, __LINE__);
+	return 0;
+}
+
+// The file ouf is writing, in the system's form; empty when none.
+static string ouf_target;
+
+int ouf_open(string path, int kind, int version, int win)
 {
 	if (checklen(path.c_str()) >= 500) return 0;
 	set_dir_chars(&path);
@@ -137,34 +176,44 @@ int ouf_open(string path, int kind, int version)
 		for (size_t i = path.size() - 3; i < path.size(); i++)
 			if (path[i] >= 'A' && path[i] <= 'Z') path[i] = (char)(path[i] - 'A' + 'a');
 
-	ouf.clear();
-	if (ouf.is_open()) ouf.close();
-	ouf.clear();
+	// A save left open is given up: its file stays as it was.
+	if (ouf.is_open()) {
+		ouf.close();
+		if (!ouf_target.empty()) SYS_RemoveBeside(ouf_target);
+	}
+	ouf_target.clear();
+	if (!kept_open(ouf, path)) {
+		tell_unsaved(win, path, __LINE__);
+		return 0;
+	}
+	ouf_target = path;
 
 	if (ftype_is_bin(kind)) {
 		ouf_is_bin = 1;
-		ouf.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
 		uint32_t v = (uint32_t)version;
 		char b[5] = {'i', (char)(v & 255), (char)((v >> 8) & 255), (char)((v >> 16) & 255), (char)(v >> 24)};
 		ouf.write(b, 5);
 	} else {
 		ouf_is_bin = 0;
-		ouf.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
 		ouf << std::fixed << std::setprecision(6);
 		ouf << "I\n" << version << " ";
 		if (kind == 22) ouf << copyright_apt << "\n";
 		else if (kind == 23) ouf << copyright_nav << "\n";
 		else ouf << "version\n";
 	}
-	if (ouf.good()) return 1;
-	__MACIBM_alert(0,
-	               "I could not save the file! Could the directory that the file sits in be missing? Or "
-	               "flagged as READ-ONLY by the operating system? (Windows machines typically do this).",
-	               path, "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
-	               "Try putting this program in the background and then flag the file as NOT read-only, or "
-	               "creating the folder listed in the path above.",
-	               16, "IO_UTILS", 904);
-	return 0;
+	return 1;
+}
+
+int ouf_close(int win)
+{
+	string target = ouf_target;
+	ouf_target.clear();
+	if (target.empty()) {
+		ouf.close();
+		ouf.clear();
+		return 0;
+	}
+	return kept_close(ouf, target, 1, win);
 }
 
 // ---- mapped files ----

@@ -8,6 +8,7 @@
 // primitives always take little-endian bytes).
 #pragma once
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 
 using std::string;
@@ -37,9 +38,27 @@ void set_ext(string* path, int kind);
 // header.
 int inf_open(string path, int kind, int version, int fatal);
 
-// Creates the file (lower-case extension) on ouf and writes the header; 0 after a notice
-// alert when it cannot be created.
-int ouf_open(string path, int kind, int version);
+// ---- saves: a kept file is written beside and put in its place only when whole ----
+
+// Opens s on a new file beside the file at the system path native (platform/sys_files); the
+// file itself is not touched. 0, with nothing left behind, when native may not be replaced
+// (a folder, a device, a read-only file) or its folder takes no new file.
+int kept_open(std::ofstream& s, const string& native);
+
+// Ends a save begun by kept_open: flushes and closes s and, when every write succeeded, puts
+// the file beside in the place of native (synced to the disk). 1 when native now holds every
+// byte; else the file beside is removed, native is as it was, with tell the notice naming
+// native is shown (returning to window win), and 0.
+int kept_close(std::ofstream& s, const string& native, int tell, int win = 0);
+
+// Begins a save of the file (lower-case extension) on ouf and writes the header; 0 after the
+// notice naming the file (returning to window win) when it cannot be saved. The file changes
+// only at ouf_close.
+int ouf_open(string path, int kind, int version, int win = 0);
+
+// Ends the save ouf_open began, as kept_close with the notice: 1 when the file holds every
+// byte written, else 0 with the file as it was.
+int ouf_close(int win = 0);
 
 // A read-only memory-mapped file; it belongs to the call that made it (worker threads too).
 class XMappedFile {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
 #include "graphics/HL_BITMAP_read.h"
 #include "platform/sys_files.h"
@@ -119,25 +120,36 @@ int OGL_image_loads(const string& hard_path)
 	return PNG_rows(&r, rows.data()) == PNG_STEP_OK;
 }
 
+// libpng's output on a stream: a failed write shows in the stream's state.
+static void png_to_stream(png_structp png, png_bytep data, png_size_t n)
+{
+	static_cast<std::ofstream*>(png_get_io_ptr(png))->write((const char*)data, (std::streamsize)n);
+}
+
+static void png_flush_stream(png_structp) {}
+
 int OGL_make_png(string path, int dx, int dy)
 {
 	if (dx < 1 || dy < 1 || dx > 1024 || dy > 1024) return 0;
 	OGL_init_scratch();
-	FILE* f = std::fopen(SYS_ResolvePath(path).c_str(), "wb");
-	if (!f) return 0;
+	// Written beside and put in place only when whole: a picture cut short keeps the old one.
+	const string sys = SYS_ResolvePath(path);
+	std::ofstream f;
+	if (!kept_open(f, sys)) return 0;
 	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
 	png_infop info = png ? png_create_info_struct(png) : nullptr;
 	if (!png || !info || setjmp(png_jmpbuf(png))) {
 		png_destroy_write_struct(&png, info ? &info : nullptr);
-		std::fclose(f);
+		f.setstate(std::ios::badbit);
+		kept_close(f, sys, 0);
 		return 0;
 	}
-	png_init_io(png, f);
+	png_set_write_fn(png, &f, png_to_stream, png_flush_stream);
 	png_set_IHDR(png, info, (png_uint_32)dx, (png_uint_32)dy, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
 	             PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 	png_write_info(png, info);
 	for (int y = dy - 1; y >= 0; y--) png_write_row(png, (png_const_bytep)(scratch_array + (size_t)y * dx * 3));
 	png_write_end(png, info);
 	png_destroy_write_struct(&png, &info);
-	return std::fclose(f) == 0;
+	return kept_close(f, sys, 0);  // the caller tells a failure
 }

@@ -4,16 +4,14 @@
 #include <fstream>
 #include <vector>
 
-static void put_le(std::ofstream& o, uint32_t v, int width)
+static void put_le(std::ostream& o, uint32_t v, int width)
 {
 	for (int k = 0; k < width; k++) o.put((char)((v >> (8 * k)) & 0xFF));
 }
 
-int BMP_write_rgb(const std::string& path, const unsigned char* rgb, int w, int h)
+int BMP_put_rgb(std::ostream& o, const unsigned char* rgb, int w, int h)
 {
 	if (w < 1 || h < 1 || !rgb) return 0;
-	std::ofstream o(path, std::ios::binary | std::ios::trunc);
-	if (!o) return 0;
 	uint32_t stride = ((uint32_t)w * 3 + 3) & ~3u;
 	put_le(o, 0x4D42, 2);  // "BM"
 	put_le(o, 54 + stride * (uint32_t)h, 4);
@@ -33,6 +31,14 @@ int BMP_write_rgb(const std::string& path, const unsigned char* rgb, int w, int 
 		}
 		o.write(row.data(), stride);
 	}
+	return o ? 1 : 0;
+}
+
+int BMP_write_rgb(const std::string& path, const unsigned char* rgb, int w, int h)
+{
+	if (w < 1 || h < 1 || !rgb) return 0;
+	std::ofstream o(path, std::ios::binary | std::ios::trunc);
+	if (!o || !BMP_put_rgb(o, rgb, w, h)) return 0;
 	o.close();
 	return o ? 1 : 0;
 }

@@ -136,7 +136,7 @@ void load_plan(const std::string& path)
 
 void save_plan(const std::string& path)
 {
-	if (!ouf_open(path, kPlanFile, kPlanVersion)) return bad_file();
+	if (!ouf_open(path, kPlanFile, kPlanVersion)) return;  // the file layer has named the file
 	static plan_copy p;
 	memset(&p, 0, sizeof(p));
 	p.next = nav.fms_next_index;
@@ -152,7 +152,7 @@ void save_plan(const std::string& path)
 		p.lon[i] = nav.fms_lon[i];
 	}
 	plan_fields(&p, IO_WRITE);
-	ouf.close();
+	ouf_close();  // a save cut short is told, and leaves the file as it was
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Shared libraries loaded by full path.
 #include "platform/sys_dll.h"
+#include "platform/sys_files.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -202,16 +203,17 @@ std::vector<kept_check> read_checks(const std::string& file)
 
 void write_checks(const std::string& file, const std::vector<kept_check>& all)
 {
-	std::string part = file + ".part";
-	{
-		std::ofstream out(part, std::ios::trunc);
-		for (const kept_check& k : all)
-			out << std::dec << k.size << ' ' << k.sec << ' ' << k.nsec << ' ' << k.crashes << ' '
-			    << k.signal_number << ' ' << std::hex << std::setw(16) << std::setfill('0') << k.sum << ' '
-			    << k.path << '\n';
-		if (!out) return;
-	}
-	std::rename(part.c_str(), file.c_str());
+	// Written beside and put in place only when whole; a record that cannot be written whole
+	// leaves the last one, and the libraries it lacks are checked again next time.
+	if (!SYS_MayReplace(file)) return;
+	std::ofstream out(SYS_BesidePath(file), std::ios::trunc);
+	for (const kept_check& k : all)
+		out << std::dec << k.size << ' ' << k.sec << ' ' << k.nsec << ' ' << k.crashes << ' '
+		    << k.signal_number << ' ' << std::hex << std::setw(16) << std::setfill('0') << k.sum << ' '
+		    << k.path << '\n';
+	out.close();
+	if (out) SYS_ReplaceWithBeside(file);
+	else SYS_RemoveBeside(file);
 }
 
 }  // namespace

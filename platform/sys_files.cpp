@@ -1,6 +1,9 @@
 #include "platform/sys_files.h"
 
 #include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <limits.h>
 #include <strings.h>
@@ -88,4 +91,67 @@ std::string SYS_RealPath(const std::string& native)
 	char buf[PATH_MAX + 1];
 	if (!realpath(native.c_str(), buf)) return "";
 	return buf;
+}
+
+// ---- whole-or-nothing saves ----
+
+// The file a save of native replaces: the file a link names, else native itself.
+static std::string replaced_file(const std::string& native)
+{
+	struct stat st;
+	if (lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+		std::string real = SYS_RealPath(native);
+		if (!real.empty()) return real;
+	}
+	return native;
+}
+
+std::string SYS_BesidePath(const std::string& native)
+{
+	return replaced_file(native) + ".part";
+}
+
+int SYS_MayReplace(const std::string& native)
+{
+	if (native.empty() || native.back() == '/') return 0;
+	std::string file = replaced_file(native);
+	struct stat st;
+	if (stat(file.c_str(), &st) != 0) return errno == ENOENT;
+	return S_ISREG(st.st_mode) && access(file.c_str(), W_OK) == 0;
+}
+
+// Syncs the folder that holds file, so that a rename in it outlasts a power cut.
+static void sync_folder_of(const std::string& file)
+{
+	size_t slash = file.rfind('/');
+	std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+	int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd < 0) return;
+	fsync(fd);
+	close(fd);
+}
+
+int SYS_ReplaceWithBeside(const std::string& native)
+{
+	std::string file = replaced_file(native);
+	std::string part = file + ".part";
+	int fd = open(part.c_str(), O_RDONLY | O_CLOEXEC);
+	int ok = fd >= 0;
+	if (ok) {
+		struct stat st;
+		if (stat(file.c_str(), &st) == 0) ok = S_ISREG(st.st_mode) && fchmod(fd, st.st_mode & 07777) == 0;
+		ok = ok && fsync(fd) == 0;
+		ok = close(fd) == 0 && ok;
+	}
+	if (ok && rename(part.c_str(), file.c_str()) == 0) {
+		sync_folder_of(file);
+		return 1;
+	}
+	unlink(part.c_str());
+	return 0;
+}
+
+void SYS_RemoveBeside(const std::string& native)
+{
+	unlink(SYS_BesidePath(native).c_str());
 }

@@ -17,3 +17,25 @@ int SYS_PathKind(const std::string& native);
 // The canonical form of an existing path with every link followed; empty when it does not
 // exist. Used to keep paths named from outside within their folder.
 std::string SYS_RealPath(const std::string& native);
+
+// ---- whole-or-nothing saves ----
+// A kept file is never written in place: its new bytes go to a file beside it (same folder,
+// so that the rename is atomic), which takes its place only once every byte is on the disk. A
+// save cut short by a full disk, a file-size limit, a crash or a power cut leaves the file as
+// it was. A link is followed: the file it names is the one replaced.
+
+// The file a new version of native is first written to: its name with ".part" added.
+std::string SYS_BesidePath(const std::string& native);
+
+// 1 when native may be saved this way: missing, or a regular file that may be written.
+// Anything else (a folder, a device, a read-only file) is refused: it could not be replaced
+// without harm.
+int SYS_MayReplace(const std::string& native);
+
+// Puts the file beside native in its place: its bytes synced to the disk, the mode of the
+// file it replaces kept, renamed over it, the folder synced. 1 when done; else the file
+// beside is removed, native is as it was, and 0.
+int SYS_ReplaceWithBeside(const std::string& native);
+
+// Removes the file beside native, the remains of a save given up.
+void SYS_RemoveBeside(const std::string& native);

@@ -925,24 +925,10 @@ static void apt_write_airport(const vec_apt_struct& apt)
 	}
 }
 
-int APT_close_written(const std::string& stored)
-{
-	ouf.flush();
-	int ok = ouf.good();
-	ouf.close();
-	if (ok && !ouf.fail()) return 1;
-	std::string native = stored;
-	set_dir_chars(&native);
-	__MACIBM_alert(0, "I could not write the whole database file!", native,
-	               "Is the disk full, or was the file taken away while I wrote it?",
-	               "The file on disk is not complete: save it again.", 16, "IO_ENV", __LINE__);
-	return 0;
-}
-
 static int apt_write(const std::string& stored)
 {
 	if (!ouf_open(stored, 22, 715)) return 0;
 	for (apt_wrl = 0; apt_wrl < (int)vec_apt.size(); apt_wrl++) apt_write_airport(vec_apt[apt_wrl]);
 	ouf << "99\n";
-	return APT_close_written(stored);
+	return ouf_close();
 }

@@ -22,10 +22,6 @@ int APT_key(const char* apt_id);
 int APT_surf_tex_of_code(int code);
 int APT_code_of_surf_tex(int surf_tex);
 
-// Ends a database file written on ouf: flushes and closes it; 1 when every byte reached the
-// file, else the notice that the file is incomplete (naming the stored path) and 0.
-int APT_close_written(const std::string& stored);
-
 // Where a second worker starts reading the mapped airport rows buf[pos, end): the first
 // airport row at or after their middle; -1 when there is none or they are too few to share.
 int APT_second_part(const unsigned char* buf, int pos, int end);

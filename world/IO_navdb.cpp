@@ -320,7 +320,7 @@ static int NAV_write()
 		ouf << nv.nav_name << "\n";
 	}
 	ouf << "99\n";
-	return APT_close_written(stored);
+	return ouf_close();
 }
 
 int IO_nav(int rw)

@@ -149,11 +149,11 @@ int PDK_write_file()
 {
 	const string path = PDK_brief_path();
 	{
-		std::ofstream out(path, std::ios::binary | std::ios::trunc);
-		if (out) {
+		// Written beside and put in place only when whole: a write cut short keeps the last one.
+		std::ofstream out;
+		if (kept_open(out, path)) {
 			for (const string* p : {&pd::req, &pd::dep, &pd::enr, &pd::arr}) out << *p << "\n\n";
-			out.close();
-			if (!out.fail()) return 1;
+			if (kept_close(out, path, 0)) return 1;
 		}
 	}
 	MACIBM_alert(0, "I could not write the briefing file!", path,

@@ -13,6 +13,7 @@
 #include "aircraft/IO_AFL.h"
 #include "framework/hl_types.h"
 #include "tests/aircraft/support/acf_support.h"
+#include "tests/support/full_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -324,13 +325,13 @@ TEST_F(AircraftFile, WriteThatCannotCreateItsFileIsAFailure)
 
 TEST_F(AircraftFile, WriteThatRunsOutOfRoomIsAFailure)
 {
-	if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
 	acf_sound_design(1, folder, "x.acf");
-	strcpy(veh[1].path, "/dev/full");  // opens, but every byte written fails
 	acf_alerts.clear();
-	EXPECT_EQ(IO_acf(1, 1, 0), 0);
+	EXPECT_EQ(vl_test::with_disk_full_at(4096, [] { return IO_acf(1, 1, 0); }), 0);
 	ASSERT_EQ(acf_alerts.size(), 1u);
-	EXPECT_EQ(acf_alerts[0].lines[0], "I could not write the whole aircraft file!");
+	EXPECT_EQ(acf_alerts[0].lines[0], "I could not save this file:");
+	EXPECT_EQ(acf_alerts[0].lines[1], acf("x.acf"));
+	EXPECT_FALSE(fs::exists(acf("x.acf")));
 }
 
 // Four airfoil files with the given Reynolds numbers, for root and tip at both numbers.

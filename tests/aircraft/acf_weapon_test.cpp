@@ -15,6 +15,7 @@
 #include "aircraft/IO_ACF.h"
 #include "framework/hl_types.h"
 #include "tests/aircraft/support/acf_support.h"
+#include "tests/support/full_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -308,14 +309,12 @@ TEST_F(WeaponFile, WritingReReadsEverySlotCarryingTheWeapon)
 	EXPECT_EQ(IO_wpn(1, 0, 24, "m.wpn", nowhere, 1), 0);
 	EXPECT_EQ(rebuilds, 0);
 
-	// A file that opens but takes no bytes is a failure too, and re-reads nothing.
-	if (fs::exists("/dev/full")) {
-		acf_alerts.clear();
-		EXPECT_EQ(IO_wpn(1, 0, 24, "m.wpn", "/dev/full", 1), 0);
-		EXPECT_EQ(rebuilds, 0);
-		ASSERT_EQ(acf_alerts.size(), 1u);
-		EXPECT_EQ(acf_alerts[0].lines[0], "I could not write the whole weapon file!");
-	}
+	// A file the disk has no room for is a failure too, and re-reads nothing.
+	acf_alerts.clear();
+	EXPECT_EQ(vl_test::with_disk_full_at(16, [&] { return IO_wpn(1, 0, 24, "m.wpn", folder + "m.wpn", 1); }), 0);
+	EXPECT_EQ(rebuilds, 0);
+	ASSERT_EQ(acf_alerts.size(), 1u);
+	EXPECT_EQ(acf_alerts[0].lines[0], "I could not save this file:");
 }
 
 // A weapon that could only fly as NaN is read, stays on its aircraft, and one notice names its

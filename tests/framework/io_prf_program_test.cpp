@@ -9,6 +9,7 @@
 #include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "tests/framework/support/io_test_support.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ TEST_F(ProgramPrefs, OtherTypesModesAndFilesNeverReachTheRecord)
 	// A file of another kind, as another program's preferences would be.
 	const std::string other = dir + "Other.prf";
 	ASSERT_EQ(ouf_open(other, 20, PRF_VERSION), 1);
-	ouf.close();
-	ouf.clear();
+	ASSERT_EQ(ouf_close(), 1);
 	struct Case {
 		const char* what;
 		int type, mode;
@@ -93,16 +93,20 @@ TEST_F(ProgramPrefs, OtherTypesModesAndFilesNeverReachTheRecord)
 	EXPECT_EQ(record_reads + record_writes, 0);
 }
 
-TEST_F(ProgramPrefs, AWriteTheDiskDoesNotTakeWholeIsAFailureWithANotice)
+TEST_F(ProgramPrefs, AWriteTheDiskDoesNotTakeWholeIsAFailureWithANoticeAndKeepsTheFile)
 {
-	if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
-	EXPECT_EQ(PRF_program_prefs(2, IO_WRITE, "/dev/full", test_record), 0);
-	EXPECT_EQ(record_writes, 1);
+	record_value = 1234;
+	ASSERT_EQ(PRF_program_prefs(2, IO_WRITE, path, test_record), 1);
+	const std::string kept = IO_ReadFile(path);
+	record_value = 5678;
+	// Room for the header alone: the record does not fit.
+	EXPECT_EQ(vl_test::with_disk_full_at(6, [&] { return PRF_program_prefs(2, IO_WRITE, path, test_record); }), 0);
+	EXPECT_EQ(record_writes, 2);
 	ASSERT_EQ(g_test_alerts.size(), 1u);
 	EXPECT_EQ(g_test_alerts[0].type, 16);
-	EXPECT_EQ(g_test_alerts[0].lines[0], "I could not write the whole preferences file!");
-	EXPECT_EQ(g_test_alerts[0].lines[1], "/dev/full");
-	EXPECT_EQ(g_test_alerts[0].lines[3], "The settings of this run are not kept.");
+	EXPECT_EQ(g_test_alerts[0].lines[1], path);
+	EXPECT_EQ(IO_ReadFile(path), kept);
+	EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "framework/io_utils.h"
 #include "framework/hl_types.h"
@@ -163,27 +164,46 @@ TEST_F(FileLayer, PathOfFiveHundredCharactersIsRefusedBeforeOpening)
 TEST_F(FileLayer, OufOpenWritesTheHeaderAndALowerCaseExtension)
 {
 	ASSERT_EQ(ouf_open(dir + "Flight.SIT", 21, 760), 1);
-	ouf.close();
+	ASSERT_EQ(ouf_close(), 1);
 	EXPECT_EQ(IO_ReadFile(dir + "Flight.sit"), "i" + le32(760));
 
 	ASSERT_EQ(ouf_open(dir + "res.prf", 0, 760), 1);
-	ouf.close();
+	ASSERT_EQ(ouf_close(), 1);
 	EXPECT_EQ(IO_ReadFile(dir + "res.prf"), "I\n760 version\n");
 
 	copyright_apt = "Airport data generated for this installation";
 	ASSERT_EQ(ouf_open(dir + "apt.dat", 22, 715), 1);
-	ouf.close();
+	ASSERT_EQ(ouf_close(), 1);
 	EXPECT_EQ(IO_ReadFile(dir + "apt.dat"), "I\n715 Airport data generated for this installation\n");
 }
 
-TEST_F(FileLayer, OufOpenInAMissingFolderGivesANoticeAndZero)
+// A save that cannot begin is one notice naming the file in this system's terms, and leaves
+// nothing: a missing folder, a folder or a device where the file would go.
+TEST_F(FileLayer, ASaveThatCannotBeginIsANoticeNamingTheFile)
 {
-	EXPECT_EQ(ouf_open(dir + "no_such_folder:x.txt", 0, 1), 0);
-	ASSERT_EQ(g_test_alerts.size(), 1u);
-	EXPECT_EQ(g_test_alerts[0].type, 16);
-	EXPECT_EQ(g_test_alerts[0].line, 904);
-	EXPECT_EQ(g_test_alerts[0].lines[3].rfind("Try putting this program in the background and then flag", 0), 0u)
-	    << g_test_alerts[0].lines[3];
+	std::filesystem::create_directory(dir + "a folder.txt");
+	const struct {
+		const char* what;
+		std::string stored, native;
+	} cases[] = {
+	    {"missing folder", dir + "no_such_folder:x.txt", dir + "no_such_folder/x.txt"},
+	    {"a folder in the file's place", dir + "a folder.txt", dir + "a folder.txt"},
+	    {"a device", "/dev/null", "/dev/null"},
+	};
+	for (const auto& c : cases) {
+		g_test_alerts.clear();
+		EXPECT_EQ(ouf_open(c.stored, 0, 1), 0) << c.what;
+		ASSERT_EQ(g_test_alerts.size(), 1u) << c.what;
+		EXPECT_EQ(g_test_alerts[0].type, 16) << c.what;
+		EXPECT_EQ(g_test_alerts[0].lines[1], c.native) << c.what;
+		for (const std::string& l : g_test_alerts[0].lines) {
+			EXPECT_EQ(l.find("Windows"), std::string::npos) << c.what << ": " << l;
+			EXPECT_EQ(l.find("CD"), std::string::npos) << c.what << ": " << l;
+		}
+		EXPECT_NE(g_test_alerts[0].lines[2].find("disk full"), std::string::npos) << c.what;
+		EXPECT_FALSE(std::filesystem::exists(c.native + ".part")) << c.what;
+	}
+	EXPECT_EQ(ouf_close(), 0);  // nothing was begun
 }
 
 TEST_F(FileLayer, StoredPathsAreResolvedCaseInsensitively)
@@ -250,7 +270,7 @@ TEST_F(FileLayer, TextPrimitivesWriteColumnsAndReadThemBack)
 	Values out = sample();
 	ASSERT_EQ(ouf_open(dir + "cols.txt", 0, 1), 1);
 	transfer(&out, IO_WRITE);
-	ouf.close();
+	ASSERT_EQ(ouf_close(), 1);
 	EXPECT_EQ(IO_ReadFile(dir + "cols.txt"), "I\n1 version\n" " -1234 65535    0.020000 -999.000000xword");
 
 	Values in;
@@ -271,7 +291,7 @@ TEST_F(FileLayer, BinaryPrimitivesAreLittleEndianFieldByField)
 	memset(out.s + 5, 'Z', sizeof(out.s) - 5);  // stale bytes after the text are never written
 	ASSERT_EQ(ouf_open(dir + "bin.dat", 21, 760), 1);
 	transfer(&out, IO_WRITE);
-	ouf.close();
+	ASSERT_EQ(ouf_close(), 1);
 	std::string b = IO_ReadFile(dir + "bin.dat");
 	ASSERT_EQ(b.size(), 5u + 4 + 4 + 4 + 8 + 1 + 16);
 	EXPECT_EQ(b.substr(5, 4), le32((uint32_t)-1234));
@@ -300,7 +320,7 @@ TEST_F(FileLayer, ApplyFlagZeroReadsAndDropsTheField)
 	transfer(&out, IO_WRITE);
 	int last = 77;
 	int_io(1, &last, IO_WRITE);
-	ouf.close();
+	ASSERT_EQ(ouf_close(), 1);
 
 	Values in;
 	int tail = 0;

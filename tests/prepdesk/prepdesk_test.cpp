@@ -22,6 +22,7 @@
 #include "platform/sys_rand.h"
 #include "programs/prepdesk/PDK_MAIN.h"
 #include "support/pd_support.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/old_acf_image.h"
 #include "world/IO_apt.h"
 #include "world/IO_wxd.h"
@@ -712,14 +713,32 @@ TEST_F(Prepdesk, MenuWriteComposesAndReplacesTheBriefingFile)
 	EXPECT_NE(pd::req.find("9000 feet"), std::string::npos);
 }
 
-TEST_F(Prepdesk, BriefingFileThatCannotBeWrittenGivesANotice)
+TEST_F(Prepdesk, BriefingFileThatCannotBeWrittenGivesANoticeAndKeepsTheOlderOne)
 {
 	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
-	fs::create_directory(dir / "Prepdesk.txt");  // a folder where the file would go
-	APPLICATION_handlemenu(PDK_MENU_WRITE);
-	ASSERT_EQ(pd_alerts.size(), 2u);
-	EXPECT_EQ(pd_alerts[1].lines[0], "I could not write the briefing file!");
-	EXPECT_FALSE(pd::req.empty()) << "the briefing stays on the screen";
+	const std::string older = "an older briefing\n";
+	const struct {
+		const char* what;
+		std::function<void()> setup;
+		off_t room;  // what the disk takes, 0 for no limit
+	} cases[] = {
+	    {"a folder where the file would go", [&] { fs::create_directory(dir / "Prepdesk.txt"); }, 0},
+	    {"a full disk", [&] { std::ofstream(dir / "Prepdesk.txt", std::ios::binary) << older; }, 64},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		fs::remove_all(dir / "Prepdesk.txt");
+		c.setup();
+		pd_alerts.clear();
+		if (c.room) vl_test::with_disk_full_at(c.room, [] { APPLICATION_handlemenu(PDK_MENU_WRITE); return 0; });
+		else APPLICATION_handlemenu(PDK_MENU_WRITE);
+		ASSERT_EQ(pd_alerts.size(), 2u);
+		EXPECT_EQ(pd_alerts[1].lines[0], "I could not write the briefing file!");
+		EXPECT_EQ(pd_alerts[1].lines[1], (dir / "Prepdesk.txt").string());
+		EXPECT_FALSE(pd::req.empty()) << "the briefing stays on the screen";
+		if (c.room) EXPECT_EQ(pd_read_all(dir / "Prepdesk.txt"), older);
+		EXPECT_FALSE(fs::exists(dir / "Prepdesk.txt.part"));
+	}
 }
 
 TEST_F(Prepdesk, AirportsThatCannotBeBriefedGiveANoticeAndComposeNothing)

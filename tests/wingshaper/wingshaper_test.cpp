@@ -20,6 +20,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "programs/wingshaper/AFL_MAIN.h"
 #include "support/ws_support.h"
+#include "tests/support/full_disk.h"
 
 static wingshaper::stg_struct& ws = wingshaper::stg;  // Wingshaper's settings record
 
@@ -350,15 +351,19 @@ TEST_F(Wingshaper, ShortOrOddPreferencesChangeNothingOrAreHeldInRange)
 	EXPECT_EQ(std::strlen(ws.C_file), 499u);
 }
 
-TEST_F(Wingshaper, APreferencesWriteThatRunsOutOfRoomIsAFailureWithANotice)
+TEST_F(Wingshaper, APreferencesWriteThatRunsOutOfRoomIsAFailureWithANoticeAndKeepsTheFile)
 {
-	if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
-	EXPECT_EQ(handle_prefs(1, IO_WRITE, "/dev/full"), 0);  // opens, but every byte fails
+	ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+	const fs::path file = dir / "Resources" / "Preferences" / "Corvane 7 Wingshaper.prf";
+	const std::string kept = ws_read_all(file);
+	ws.full_range = !ws.full_range;
+	EXPECT_EQ(vl_test::with_disk_full_at(16, [] { return handle_prefs(1, IO_WRITE, gen_path); }), 0);
 	ASSERT_EQ(ws_alerts.size(), 1u);
-	EXPECT_EQ(ws_alerts[0].lines[0], "I could not write the whole preferences file!");
-	EXPECT_EQ(ws_alerts[0].lines[1], "/dev/full");
+	EXPECT_EQ(ws_alerts[0].lines[0], "I could not save this file:");
+	EXPECT_EQ(ws_alerts[0].lines[1], file.string());
 	EXPECT_EQ(ws_alerts[0].type, 16);
 	EXPECT_EQ(fatal_alerts(), 0);
+	EXPECT_TRUE(ws_read_all(file) == kept);
 }
 
 TEST_F(Wingshaper, StartUpOpensTheLastAirfoilOrStartsUntitledWhenItIsGone)

@@ -13,6 +13,7 @@
 #include "support/world_fixture.h"
 #include "world/IO_apt.h"
 #include "world/IO_navdb.h"
+#include "tests/support/full_disk.h"
 
 class NavDbTest : public WorldTest {};
 
@@ -218,8 +219,8 @@ TEST_F(NavDbTest, DamagedFilesAreReadWithinTheirBounds)
 	}
 }
 
-// The airport and navaid writers on a device that takes no byte, and into a folder that does
-// not exist: each returns 0, and the full device gets the notice that the file is incomplete.
+// The airport and navaid writers on a full disk, onto a device and into a folder that does not
+// exist: each returns 0 after the file layer's notice naming the file.
 TEST_F(NavDbTest, WritersReportAFailedWrite)
 {
 	if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
@@ -232,22 +233,23 @@ TEST_F(NavDbTest, WritersReportAFailedWrite)
 	struct Case {
 		const char* what;
 		std::function<int()> write;
-		int notice;  // 1: the incomplete-file notice, 0: the creation notice of the file layer
 	};
 	const std::string nav_file = root_ + "Resources/Earth nav data/nav.dat";
 	const Case cases[] = {
-	    {"airports to a full device", [] { return IO_apt(1, "/dev/full"); }, 1},
-	    {"navaids to a full device", [&] {
+	    {"airports on a full disk", [&] { return vl_test::with_disk_full_at(16, [&] { return IO_apt(1, root_ + "apt2.dat"); }); }},
+	    {"navaids on a full disk", [] { return vl_test::with_disk_full_at(16, [] { return IO_nav(1); }); }},
+	    {"airports to a device", [] { return IO_apt(1, "/dev/full"); }},
+	    {"navaids to a device", [&] {
 		     std::filesystem::remove(nav_file);
 		     std::filesystem::create_symlink("/dev/full", nav_file);
 		     return IO_nav(1);
-	     }, 1},
-	    {"airports into a missing folder", [&] { return IO_apt(1, root_ + "Nowhere:apt.dat"); }, 0},
+	     }},
+	    {"airports into a missing folder", [&] { return IO_apt(1, root_ + "Nowhere:apt.dat"); }},
 	    {"navaids into a missing folder", [&] {
 		     std::filesystem::remove(nav_file);
 		     std::filesystem::remove_all(root_ + "Resources/Earth nav data");
 		     return IO_nav(1);
-	     }, 0},
+	     }},
 	};
 	for (const Case& c : cases) {
 		g_alert_count = 0;
@@ -255,8 +257,6 @@ TEST_F(NavDbTest, WritersReportAFailedWrite)
 		EXPECT_EQ(c.write(), 0) << c.what;
 		EXPECT_EQ(g_alert_count, 1) << c.what;
 		EXPECT_EQ(g_last_alert.type, 16) << c.what;
-		if (c.notice) {
-			EXPECT_EQ(g_last_alert.lines[0], "I could not write the whole database file!") << c.what;
-		}
+		EXPECT_EQ(g_last_alert.lines[0], "I could not save this file:") << c.what;
 	}
 }

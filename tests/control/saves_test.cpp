@@ -1,0 +1,312 @@
+// Saves of the files a user keeps, on a full disk: the file on disk stays byte for byte as it
+// was, nothing is left beside it, the save answers failure and a notice names the file; with
+// room again the same save writes the whole file. The disk is made full by a file-size limit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "aircraft/IO_ACF.h"
+#include "aircraft/ACF_paint.h"
+#include "aircraft/IO_AFL.h"
+#include "control/LOGBOOK.h"
+#include "design/DSN_tile.h"
+#include "framework/hl_alert.h"
+#include "framework/hl_types.h"
+#include "framework/io_prf.h"
+#include "framework/io_utils.h"
+#include "graphics/HL_BITMAP.h"
+#include "panel/p_fms.h"
+#include "tests/aircraft/support/acf_support.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_folders.h"
+#include "world/IO_apt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct notice {
+	int type;
+	std::string lines[4];
+	bool names(const std::string& file) const
+	{
+		for (const std::string& l : lines)
+			if (l == file) return true;
+		return false;
+	}
+};
+std::vector<notice> notices;
+void record(int, const std::string lines[4], int type, const char*, int)
+{
+	notice n{type, {lines[0], lines[1], lines[2], lines[3]}};
+	notices.push_back(n);
+}
+
+std::string bytes_of(const std::string& path)
+{
+	std::ifstream f(path, std::ios::binary);
+	return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Files left in the folder beside the kept ones.
+std::vector<std::string> leftovers(const fs::path& dir, const std::vector<std::string>& kept)
+{
+	std::vector<std::string> extra;
+	for (const auto& e : fs::recursive_directory_iterator(dir)) {
+		if (!e.is_regular_file()) continue;
+		bool is_kept = false;
+		for (const std::string& k : kept) is_kept = is_kept || fs::equivalent(e.path(), k);
+		if (!is_kept) extra.push_back(e.path().string());
+	}
+	return extra;
+}
+
+int today() { return 40315; }
+
+std::string g_plan_path;
+int plan_dialog(int, int, std::string*, std::string* path)
+{
+	*path = g_plan_path;
+	return 1;
+}
+
+class Saves : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		dir = vl_test::make_temp_folder("vl_control_saves");
+		folder = dir.string() + "/";
+		notices.clear();
+		ALERT_SetTestHook(record);
+		saved_today = LOGBOOK_today;
+		LOGBOOK_today = today;
+		saved_dialog = FMS_file_dialog;
+		FMS_file_dialog = plan_dialog;
+		saved_kind = app_kind;
+	}
+	void TearDown() override
+	{
+		ALERT_SetTestHook(nullptr);
+		LOGBOOK_today = saved_today;
+		FMS_file_dialog = saved_dialog;
+		app_kind = saved_kind;
+		vec_apt.clear();
+		msc.log_index = -1;
+		ouf.close();
+		ouf.clear();
+		fs::remove_all(dir);
+	}
+	fs::path dir;
+	std::string folder;
+	int (*saved_today)() = nullptr;
+	int (*saved_dialog)(int, int, std::string*, std::string*) = nullptr;
+	int saved_kind = 0;
+};
+
+// A kept file and its save: set(0) and set(1) put two different contents in memory, save()
+// writes them and answers 1 when the file holds them whole.
+struct writer {
+	const char* what;
+	std::string file;
+	std::function<void(int)> set;
+	std::function<int()> save;
+	size_t whole_size;  // the size a whole file has, or 0 when it is not fixed
+	bool tells = true;  // false: the writer answers, and its caller names the file
+};
+
+TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
+{
+	static airfoil_struct foil;
+	static DSN_tile tile;
+	const writer writers[] = {
+	    {"aircraft", folder + "Glider.acf",
+	     [&](int v) {
+		     acf_sound_design(1, folder, "Glider.acf");
+		     std::snprintf(veh[1].path, sizeof veh[1].path, "%sGlider.acf", folder.c_str());
+		     veh[1].Vne_kts = v ? 200.0f : 180.0f;
+	     },
+	     [] {
+		     app_kind = APP_CRAFTFORGE;  // the editor writes, whatever its checks say
+		     return IO_acf(1, 1, 0);
+	     },
+	     647101},
+	    {"weapon", folder + "bomb.wpn", [&](int v) { veh[1].body_r[0] = v ? 0.4f : 0.3f; },
+	     [&] { return IO_wpn(1, 1, 0, "bomb.wpn", folder + "bomb.wpn", 1); }, 0},
+	    {"airfoil", folder + "foil.afl",
+	     [&](int v) {
+		     memset(&foil, 0, sizeof foil);
+		     foil.re_num[0][0] = v ? 2.0e6f : 1.0e6f;
+		     for (int k = 0; k < 100; k++) foil.cl[0][0][k] = v ? 0.5f : 0.25f;
+	     },
+	     [&] { return IO_afl(1, &foil, 0, 0, folder + "foil.afl") == AFL_VERSION; }, 0},
+	    {"scenery tile", folder + "+34-118.env",
+	     [&](int v) {
+		     DSN_tile_init(&tile, 0, 34, -118);
+		     DSN_tile_at(&tile, 3, 3).landuse = v ? 1002 : 1001;
+	     },
+	     [&] { return DSN_tile_save(&tile, folder + "+34-118.env"); }, 0},
+	    {"situation", folder + "Flight.sit", [](int v) { mnw.zulu_time = v ? 7200.0f : 3600.0f; },
+	     [&] { return PRF_sim_prefs(2, IO_WRITE, folder + "Flight.sit"); }, 0},
+	    {"preferences", folder + "Resolution.prf", [](int v) { mnw.x_res_req = v ? 1280 : 1024; },
+	     [&] { return PRF_resolution(IO_WRITE, folder + "Resolution.prf"); }, 0},
+	    {"logbook", folder + "Pilot.txt",
+	     [&](int v) {
+		     log_path = folder;
+		     C_to_C("Pilot.txt", msc.log_pilot);
+		     msc.log_index = 199;
+		     for (int c = 0; c <= msc.log_index; c++) {
+			     msc.log_date[c] = 40101 + c;
+			     msc.log_flit_time[c] = v ? 2.5f : 1.5f;
+		     }
+	     },
+	     [] { return logbook_write(); }, 0},
+	    {"flight plan", folder + "Route.fms",
+	     [&](int v) {
+		     g_plan_path = folder + "Route.fms";
+		     for (int i = 0; i < 100; i++) nav.fms_lat[i] = v ? 34.5f : 33.5f;
+	     },
+	     [] {
+		     size_t before = notices.size();
+		     save_load_fms_plan(999);  // answers nothing: a failure is its notice
+		     return notices.size() == before ? 1 : 0;
+	     },
+	     0},
+	    {"airports", folder + "apt.dat",
+	     [](int v) {
+		     vec_apt.clear();
+		     vec_apt_struct a{};
+		     a.apt_type = 1;
+		     std::strcpy(a.apt_id, "KAAA");
+		     for (int k = 0; k < 40; k++) {
+			     a.apt_name = (v ? "Second " : "First ") + std::to_string(k);
+			     vec_apt.push_back(a);
+		     }
+	     },
+	     [&] { return IO_apt(1, folder + "apt.dat"); }, 0},
+	    {"paint", folder + "paint.png",
+	     [](int v) {
+		     OGL_init_scratch();
+		     for (int k = 0; k < 64 * 64 * 3; k++) scratch_array[k] = (unsigned char)(v ? k * 7 : k * 13);
+	     },
+	     [&] { return OGL_make_png(folder + "paint.png", 64, 64); }, 0, false},
+	};
+	std::vector<std::string> files;
+	for (const writer& w : writers) files.push_back(w.file);
+
+	for (const writer& w : writers) {
+		SCOPED_TRACE(w.what);
+		// Saved twice: a first save may settle values in memory (limits, derived fields).
+		w.set(0);
+		ASSERT_EQ(w.save(), 1);
+		w.set(0);
+		ASSERT_EQ(w.save(), 1);
+		const std::string kept = bytes_of(w.file);
+		ASSERT_GT(kept.size(), 8u);
+		if (w.whole_size) EXPECT_EQ(kept.size(), w.whole_size);
+
+		// Room for half the file: the new one cannot be written whole.
+		w.set(1);
+		notices.clear();
+		const int saved = vl_test::with_disk_full_at((off_t)kept.size() / 2, w.save);
+		EXPECT_EQ(saved, 0);
+		const std::string after = bytes_of(w.file);
+		EXPECT_TRUE(after == kept) << "the file on disk was changed: " << after.size() << " bytes, "
+		                           << kept.size() << " before";
+		if (w.tells) {
+			bool named = false;
+			for (const notice& n : notices) named = named || (n.type == 16 && n.names(w.file));
+			EXPECT_TRUE(named) << notices.size() << " notices, none naming " << w.file;
+		}
+		EXPECT_EQ(leftovers(dir, files), std::vector<std::string>{});
+
+		// With room again the same save writes the whole file.
+		notices.clear();
+		ASSERT_EQ(w.save(), 1);
+		EXPECT_FALSE(bytes_of(w.file) == kept);
+		w.set(0);
+		ASSERT_EQ(w.save(), 1);
+		EXPECT_TRUE(bytes_of(w.file) == kept);
+		EXPECT_TRUE(notices.empty()) << notices.size() << " notices, the first: " << notices[0].lines[0];
+		EXPECT_EQ(leftovers(dir, files), std::vector<std::string>{});
+	}
+}
+
+// The logbook on a full disk, written when another logbook is opened or made and at Quit: a
+// logbook read whole stays as it was; one not read whole gets no file beside it, and no notice
+// says it was saved there until a file beside holds it whole.
+TEST_F(Saves, TheLogbookOnAFullDiskIsToldByNameAndNeverSaidSaved)
+{
+	log_path = folder;
+	C_to_C("Pilot.txt", msc.log_pilot);
+	const std::string file = folder + "Pilot.txt", beside = folder + "Pilot (2).txt";
+	std::string entries = "I\n1 version\n";
+	for (int c = 0; c < 300; c++) entries += "2 " + std::to_string(40101 + c) + "  KAAA  KBBB   1   1.5   0.0   0.0   0.0  N123AB  Glider\n";
+	const struct {
+		const char* what;
+		std::string text;
+		bool whole;
+	} cases[] = {
+	    {"read whole", entries + "99\n", true},
+	    {"not read whole", entries + "2 40500 broken\n99\n", false},
+	};
+	auto said_saved = [] {
+		for (const notice& n : notices)
+			for (const std::string& l : n.lines)
+				if (l.find("is saved beside it") != std::string::npos) return true;
+		return false;
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		C_to_C("Pilot.txt", msc.log_pilot);
+		fs::remove(beside);
+		{
+			std::ofstream(file, std::ios::binary) << c.text;
+		}
+		logbook_read();
+		logbook_entry();  // this run's flight
+		msc.log_flit_time[msc.log_index] = 1.2f;
+		notices.clear();
+		EXPECT_EQ(vl_test::with_disk_full_at(4096, [] { return logbook_write(); }), 0);
+		EXPECT_TRUE(bytes_of(file) == c.text) << bytes_of(file).size() << " bytes";
+		EXPECT_FALSE(fs::exists(beside));
+		EXPECT_FALSE(said_saved());
+		const std::string target = c.whole ? file : beside;
+		bool named = false;
+		for (const notice& n : notices) named = named || (n.type == 16 && n.names(target));
+		EXPECT_TRUE(named) << notices.size() << " notices, none naming " << target;
+		EXPECT_STREQ(msc.log_pilot, "Pilot.txt");
+		EXPECT_EQ(leftovers(dir, {file}), std::vector<std::string>{});
+
+		// With room the same write keeps the whole logbook, beside a file not read whole.
+		notices.clear();
+		EXPECT_EQ(logbook_write(), 1);
+		const std::string written = bytes_of(target);
+		EXPECT_EQ(written.substr(written.size() - 3), "99\n");
+		EXPECT_NE(written.find(LOGBOOK_line(msc.log_index)), std::string::npos);
+		EXPECT_EQ(said_saved(), target == beside);
+	}
+}
+
+// Save As copies the files named after the aircraft to its new name: a copy the disk has no
+// room for is told and leaves no file under the new name, which would load as a broken paint.
+TEST_F(Saves, ACopyUnderTheNewNameCutShortLeavesNoFile)
+{
+	const std::string paint(20000, 'p');
+	std::ofstream(folder + "Old_paint.bmp", std::ios::binary) << paint;
+	std::ofstream(folder + "Old_cockpit.obj", std::ios::binary) << "cockpit";
+	EXPECT_EQ(vl_test::with_disk_full_at(4096, [&] { return ACF_copy_own_files(folder + "Old.acf", folder + "New.acf"); }), 1);
+	EXPECT_FALSE(fs::exists(folder + "New_paint.bmp"));
+	EXPECT_EQ(bytes_of(folder + "New_cockpit.obj"), "cockpit");
+	ASSERT_EQ(notices.size(), 1u);
+	EXPECT_EQ(notices[0].lines[2], folder + "New_paint.bmp");
+	EXPECT_EQ(leftovers(dir, {folder + "Old_paint.bmp", folder + "Old_cockpit.obj", folder + "New_cockpit.obj"}),
+	          std::vector<std::string>{});
+}
+
+}  // namespace
