@@ -122,29 +122,41 @@ TEST_F(Autopilot, LevelChangeBecomesAltitudeHoldWithin150Feet)
 }
 
 // Altitude hold far from its altitude climbs at the vertical-speed limit with the flight-path
-// integrator held, so the bar stays where it is although the climb rate falls short; within
-// the band where the asked climb rate is below the limit the integrator works on the error.
-TEST_F(Autopilot, AltitudeHoldHoldsItsIntegratorWhileClimbingAtTheLimit)
+// integrator held while the climb builds towards the limit, so that it does not wind up into
+// an overshoot; a climb that falls short with nothing building (the integrator's value from
+// another speed, or from a stall) and the band where the asked climb rate is below the limit
+// have the integrator working on the error. The vertical speed read rises by the given amount
+// every pass and reads 0 again on the last pass, so that the bar's move is the integrator's.
+TEST_F(Autopilot, AltitudeHoldHoldsItsIntegratorWhileTheClimbBuildsToTheLimit)
 {
 	const struct {
 		const char* what;
 		float below_ft;
+		float rise_fpm;  // per pass
 		bool moves;
-	} cases[] = {{"1,000 ft below: at the limit", 1000.0f, false}, {"100 ft below: within the band", 100.0f, true}};
+	} cases[] = {{"1,000 ft below, the climb building", 1000.0f, 10.0f, false},
+	             {"1,000 ft below, no climb building", 1000.0f, 0.0f, true},
+	             {"100 ft below: within the band", 100.0f, 0.0f, true}};
 	for (auto c : cases) {
 		ctl::leave_at_rest();
 		ctl::trainer_for_autopilot(90.0f, 0);
 		update_instruments(mnw.prd_FM);
+		f.vvi_ind_fpm = 0.0f;
 		nav.mode_fdir = 2;
 		nav.mode_alt_ = 15;
 		pass();
 		nav.alt_hold_ft_use = AP_alt_ft() + c.below_ft;
 		pass();
 		float first = nav.fd_ptch;
-		for (int k = 0; k < 100; k++) pass();
+		for (int k = 1; k <= 40; k++) {
+			f.vvi_ind_fpm = (float)k * c.rise_fpm;
+			pass();
+		}
+		f.vvi_ind_fpm = 0.0f;
+		pass();
 		float moved = nav.fd_ptch - first;
 		if (c.moves) EXPECT_GT(moved, 0.1f) << c.what;
-		else EXPECT_NEAR(moved, 0.0f, 1e-4f) << c.what;
+		else EXPECT_NEAR(moved, 0.0f, 0.03f) << c.what;
 	}
 }
 
