@@ -160,6 +160,36 @@ TEST_F(Autopilot, AltitudeHoldHoldsItsIntegratorWhileTheClimbBuildsToTheLimit)
 	}
 }
 
+// Pitch hold asked for far more nose-up than the elevator gives: the servo stands at its stop,
+// and neither pitch integrator gathers more there. Asked back to the held attitude, the servo's
+// command is what it is after the same passes without the stop (the trim the follow-up moved is
+// put back for both, so that only the integrators differ).
+TEST_F(Autopilot, PitchIntegratorsDoNotWindUpWhileTheElevatorStandsAtItsStop)
+{
+	const struct {
+		const char* what;
+		float asked_deg;  // above the held attitude
+	} cases[] = {{"at the stop", 30.0f}, {"not at the stop", 0.0f}};
+	float after[2] = {0.0f, 0.0f};
+	for (int c = 0; c < 2; c++) {
+		ctl::leave_at_rest();
+		ctl::trainer_for_autopilot(90.0f, 0);
+		update_instruments(mnw.prd_FM);
+		nav.mode_fdir = 2;
+		nav.mode_alt_ = 17;
+		pass();
+		const float held = nav.syn_hold_deg;
+		nav.syn_hold_deg = held + cases[c].asked_deg;
+		for (int k = 0; k < 200; k++) pass();
+		if (cases[c].asked_deg > 0.0f) EXPECT_GE(f.FC_ptch, 0.999f) << cases[c].what;
+		nav.syn_hold_deg = held;
+		f.elev_trim = 0.0f;
+		pass();
+		after[c] = f.FC_ptch;
+	}
+	EXPECT_NEAR(after[0], after[1], 0.03f) << "what the integrators gathered at the stop";
+}
+
 TEST_F(Autopilot, AutothrottleRetardsBelowFifteenMetresOnTheGlideslope)
 {
 	nav.mode_fdir = 1;
