@@ -312,7 +312,7 @@ void vertical_law(int p, int w_nav, const derived& d, float dt, ap_pass& ap)
 	bool held = climb_builds_to_limit(v, des_vvi, vvi_lim, d.vvi_dot);
 	int stop = elevator_stop(f);
 	if (!held && !winds_into(stop, corr)) FDIR_tune = fltlim(FDIR_tune + safe_div(corr * dt, tt), -10.0f, 10.0f);
-	if (!held) FDIR_tune *= 1.0f - leak;
+	FDIR_tune *= 1.0f - leak;
 	if (!net.getting_FD) nav.fd_ptch = fltlim(targ + corr + FDIR_tune, -20.0f, 20.0f);
 	float OTTO_corr = nav.fd_ptch - (AP_the_ind(ah_set()) + d.the_dot * v.ott_the_sec_into_future);
 	if (!winds_into(stop, OTTO_corr)) OTTO_tune = fltlim(OTTO_tune + safe_div(OTTO_corr * dt, tt), -10.0f, 10.0f);
