@@ -19,12 +19,12 @@ namespace {
 // Mode values seen at the end of the previous pass's edge detection.
 int mode_thro = 9, mode_hdng = 9, mode_alt_ = 9;
 float hdef_old = 0.0f, vdef_old = 0.0f, the_old = 0.0f, kts_old = 0.0f, alp_old = 0.0f, Glo_old = 0.0f;
+float vvi_old = 0.0f;  // previous indicated vertical speed, ft/min
 float hdng_tune = 0.0f, roll_tune = 0.0f, FDIR_tune = 0.0f, OTTO_tune = 0.0f;
 float psi_dot_des_rad = 0.0f;
 int psi_dot_set = 0;
-// The servo commands of the last pass that drove them, and whether it did (the keyboard yoke's
-// hand-over when a servo takes or leaves its axis).
-float AP_ptch_old = 0.0f, AP_roll_old = 0.0f;
+// Whether the last pass's servos drove the pitch and the roll (the keyboard yoke's hand-over
+// when a servo takes or leaves its axis).
 int ptch_servo_old = 0, roll_servo_old = 0;
 
 // The yoke axes the keys move: no joystick axis drives them and the network does not send them.
@@ -162,7 +162,7 @@ float rate_of(float now, float& old, float dt)
 }
 
 struct derived {
-	float v_req_kts, hdef_rate, vdef_rate, the_dot, kts_dot, q_rat, del_v_kts;
+	float v_req_kts, hdef_rate, vdef_rate, the_dot, kts_dot, vvi_dot, q_rat, del_v_kts;
 };
 
 derived derive(int p, int w_nav, float dt, ap_pass& ap)
@@ -181,6 +181,7 @@ derived derive(int p, int w_nav, float dt, ap_pass& ap)
 	ap.Glo_dot = rate_of(f.g_nrml, Glo_old, dt);
 	ap.alp_dot = rate_of(ap.alph_use, alp_old, dt);
 	d.kts_dot = rate_of(kias, kts_old, dt);
+	d.vvi_dot = rate_of(AP_vvi_fpm(), vvi_old, dt);
 	if (v.has_collective) {
 		d.q_rat = 1.0f;
 	} else {
@@ -242,6 +243,37 @@ void lateral_law(int p, int w_nav, const derived& d, int servo_on, float dt, ap_
 	ap.getting_roll_auto = 1;
 }
 
+// Altitude hold far from its altitude asks the vertical-speed limit. While the vertical speed
+// builds towards the limit (it would reach it within the pitch channel's look-ahead), the
+// flight-path integrator is held as it was: integrating there winds it up into an overshoot of
+// the limit. It works on the error when the aircraft goes faster than the limit, moves away
+// from its altitude, or falls short of the limit with nothing building: a value held from
+// another speed (the level attitude changes by degrees between 250 and 400 kt) or from a stall
+// flew the aircraft at a steady rate away from its altitude.
+bool climb_builds_to_limit(const veh_struct& v, float des_vvi, float vvi_lim, float vvi_dot_fpm)
+{
+	if (nav.mode_alt_ != 15 || fabsf(des_vvi) < vvi_lim) return false;
+	float s = des_vvi > 0.0f ? 1.0f : -1.0f;
+	float toward = s * AP_vvi_fpm() * con.fpmtomsc;
+	float ahead = toward + s * vvi_dot_fpm * con.fpmtomsc * v.ott_the_sec_into_future;
+	return toward >= 0.0f && toward <= vvi_lim && ahead >= vvi_lim;
+}
+
+// +1 or -1 when the pitch servo flew the last pass and the elevator command stood at its
+// nose-up or nose-down stop; else 0.
+int elevator_stop(const flt_struct& f)
+{
+	if (!ptch_servo_old) return 0;
+	if (f.FC_ptch >= 0.999f) return 1;
+	if (f.FC_ptch <= -0.999f) return -1;
+	return 0;
+}
+
+// An integrator does not wind further the way the elevator can give no more: in a stall the
+// pitch error grows while the elevator is at its stop, and what it gathered there held the
+// nose up long after the recovery.
+bool winds_into(int stop, float err) { return (stop > 0 && err > 0.0f) || (stop < 0 && err < 0.0f); }
+
 void vertical_law(int p, int w_nav, const derived& d, float dt, ap_pass& ap)
 {
 	const flt_struct& f = flt[p];
@@ -275,17 +307,16 @@ void vertical_law(int p, int w_nav, const derived& d, float dt, ap_pass& ap)
 	// pitch when the mode engages). Holding a vertical speed or an altitude it keeps it: a leak
 	// towards 0 would let the aircraft settle below its altitude by an amount growing with its
 	// level attitude (a hundred feet and more for an airliner).
-	// While an altitude change climbs or descends at the limit the integrator is held as it was:
-	// integrating there winds it up into an overshoot of the limit, and a leak towards 0 moves
-	// the flight path by a quarter of the level attitude (an aircraft cruising nose-down, as
-	// the heavy airliner does at high speed, climbed 300 ft/min faster than the limit).
-	bool at_limit = m == 15 && fabsf(des_vvi) >= vvi_lim;
 	bool holds = m == 14 || m == 15;
 	float leak = holds ? 0.0f : safe_div(0.25f * dt, tt);
-	if (!at_limit) FDIR_tune = fltlim(FDIR_tune + safe_div(corr * dt, tt), -10.0f, 10.0f) * (1.0f - leak);
+	bool held = climb_builds_to_limit(v, des_vvi, vvi_lim, d.vvi_dot);
+	int stop = elevator_stop(f);
+	if (!held && !winds_into(stop, corr)) FDIR_tune = fltlim(FDIR_tune + safe_div(corr * dt, tt), -10.0f, 10.0f);
+	FDIR_tune *= 1.0f - leak;
 	if (!net.getting_FD) nav.fd_ptch = fltlim(targ + corr + FDIR_tune, -20.0f, 20.0f);
 	float OTTO_corr = nav.fd_ptch - (AP_the_ind(ah_set()) + d.the_dot * v.ott_the_sec_into_future);
-	OTTO_tune = fltlim(OTTO_tune + safe_div(OTTO_corr * dt, tt), -10.0f, 10.0f) * (1.0f - safe_div(0.25f * dt, tt));
+	if (!winds_into(stop, OTTO_corr)) OTTO_tune = fltlim(OTTO_tune + safe_div(OTTO_corr * dt, tt), -10.0f, 10.0f);
+	OTTO_tune *= 1.0f - safe_div(0.25f * dt, tt);
 	if (nav.mode_fdir == 2) {
 		float c_rat_ptch = v.ott_the_ratio / d.q_rat;
 		// The servo takes the pitch from the keyboard yoke: the deflection the keys held moves
@@ -374,31 +405,28 @@ void AP_laws(int p, ap_pass& ap)
 void AP_reset_state()
 {
 	mode_thro = mode_hdng = mode_alt_ = 9;
-	hdef_old = vdef_old = the_old = kts_old = alp_old = Glo_old = 0.0f;
+	hdef_old = vdef_old = the_old = kts_old = alp_old = Glo_old = vvi_old = 0.0f;
 	hdng_tune = roll_tune = FDIR_tune = OTTO_tune = 0.0f;
 	psi_dot_des_rad = 0.0f;
 	psi_dot_set = 0;
-	AP_ptch_old = AP_roll_old = 0.0f;
 	ptch_servo_old = roll_servo_old = 0;
 	TD_reset_state();
 	CTL_reset_state();
 }
 
-// The keyboard yoke and the servos hand the controls over, so that the surfaces do not jump:
-// a servo that takes its axis centres the keys' roll (the pitch is taken over in the vertical
-// law), and one that lets go, for whatever reason, leaves the keyboard yoke where the servo had
-// the surface. A joystick's axis is where the pilot's hand holds it and is left alone.
+// The keyboard yoke and the servos hand the controls over. A servo that takes its axis centres
+// the keys' roll (the pitch is taken over in the vertical law). One that lets go, for whatever
+// reason, leaves the keys' yoke as the keys last set it, centred when they were not pressed
+// since: the servo's last command is not put into it (after a stall that was full nose-up,
+// 21 presses of the keys to take off). The pitch trim stays where the servo's follow-up left
+// it, balancing the flight it held: put back to where the servo found it, a release hands-off
+// pitched the aircraft by the whole trim the cruise had needed. A joystick's axis is where the
+// pilot's hand holds it and is left alone.
 static void keyboard_yoke_hand_over(const ap_pass& ap)
 {
 	if (ap.getting_roll_auto && !roll_servo_old && keyboard_roll()) mnw.YK_roll = 0.0f;
-	if (!ap.getting_pitch_auto && ptch_servo_old && keyboard_pitch())
-		mnw.YK_ptch = fltlim(mnw.YK_ptch + AP_ptch_old, -1.0f, 1.0f);
-	if (!ap.getting_roll_auto && roll_servo_old && keyboard_roll())
-		mnw.YK_roll = fltlim(mnw.YK_roll + AP_roll_old, -1.0f, 1.0f);
 	ptch_servo_old = ap.getting_pitch_auto;
 	roll_servo_old = ap.getting_roll_auto;
-	AP_ptch_old = ap.AP_ptch;
-	AP_roll_old = ap.AP_roll;
 }
 
 void update_autopilot(int p)

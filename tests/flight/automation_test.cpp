@@ -185,15 +185,17 @@ TEST_F(Automation, AutoTrimTakesATenthOfFullTrimPerSecond)
 
 // The keyboard yoke stays where the keys leave it. When the pitch servo engages, the held
 // deflection moves into the servo and the keys' yoke is centred (the elevator does not jump,
-// and nothing is left held against the servo); when the servo lets go, the keys' yoke takes
-// the servo's last command, so the elevator stays where the servo had it. A joystick's axis
-// is where the hand holds it and is left alone.
-TEST_F(Automation, TheKeyboardYokeIsTakenOverByTheServoAndLeftWhereTheServoHadIt)
+// and nothing is left held against the servo); when the servo lets go, the keys' yoke is as
+// the keys last set it (centred, or where a press under the autopilot put it), not the
+// servo's last command, and the pitch trim stays where the servo's follow-up left it. A
+// joystick's axis is where the hand holds it and is left alone.
+TEST_F(Automation, TheKeyboardYokeIsTakenOverByTheServoAndLeftAsTheKeysSetIt)
 {
 	const struct {
 		const char* what;
 		int joystick;
-	} cases[] = {{"keyboard yoke", 0}, {"joystick", 1}};
+		float pressed;  // the keys' pitch set under the autopilot, or 0 for none
+	} cases[] = {{"keyboard yoke", 0, 0.0f}, {"keyboard yoke pressed under the autopilot", 0, -0.05f}, {"joystick", 1, 0.0f}};
 	for (const auto& c : cases) {
 		ctl::trainer_for_autopilot(0.0f, 0);
 		f.Q = f.P = 0.0f;
@@ -217,15 +219,14 @@ TEST_F(Automation, TheKeyboardYokeIsTakenOverByTheServoAndLeftWhereTheServoHadIt
 			EXPECT_NEAR(f.FC_ptch, held, 0.03f) << c.what << ": the elevator does not jump as it engages";
 		}
 		for (int k = 0; k < 20; k++) pass();
-		const float elevator = f.FC_ptch, yoke = mnw.YK_ptch;
+		if (c.pressed != 0.0f) mnw.YK_ptch = c.pressed;
+		for (int k = 0; k < 20; k++) pass();
+		const float yoke = mnw.YK_ptch, roll = mnw.YK_roll, trim = f.elev_trim;
 		nav.mode_alt_ = nav.mode_hdng = 9;  // the release
 		pass();
-		if (c.joystick) {
-			EXPECT_FLOAT_EQ(mnw.YK_ptch, yoke) << c.what;
-		} else {
-			EXPECT_NEAR(f.FC_ptch, elevator, 0.03f) << c.what << ": the elevator stays where the servo had it";
-			EXPECT_NE(mnw.YK_ptch, 0.0f) << c.what << ": the keys' yoke holds the servo's command";
-		}
+		EXPECT_FLOAT_EQ(mnw.YK_ptch, yoke) << c.what << ": as the keys or the hand left it";
+		EXPECT_FLOAT_EQ(mnw.YK_roll, roll) << c.what;
+		EXPECT_FLOAT_EQ(f.elev_trim, trim) << c.what << ": the trim stays where the servo left it";
 		ctl::leave_at_rest();
 	}
 }

@@ -122,30 +122,72 @@ TEST_F(Autopilot, LevelChangeBecomesAltitudeHoldWithin150Feet)
 }
 
 // Altitude hold far from its altitude climbs at the vertical-speed limit with the flight-path
-// integrator held, so the bar stays where it is although the climb rate falls short; within
-// the band where the asked climb rate is below the limit the integrator works on the error.
-TEST_F(Autopilot, AltitudeHoldHoldsItsIntegratorWhileClimbingAtTheLimit)
+// integrator held while the climb builds towards the limit, so that it does not wind up into
+// an overshoot; a climb that falls short with nothing building (the integrator's value from
+// another speed, or from a stall) and the band where the asked climb rate is below the limit
+// have the integrator working on the error. The vertical speed read rises by the given amount
+// every pass and reads 0 again on the last pass, so that the bar's move is the integrator's.
+TEST_F(Autopilot, AltitudeHoldHoldsItsIntegratorWhileTheClimbBuildsToTheLimit)
 {
 	const struct {
 		const char* what;
 		float below_ft;
+		float rise_fpm;  // per pass
 		bool moves;
-	} cases[] = {{"1,000 ft below: at the limit", 1000.0f, false}, {"100 ft below: within the band", 100.0f, true}};
+	} cases[] = {{"1,000 ft below, the climb building", 1000.0f, 10.0f, false},
+	             {"1,000 ft below, no climb building", 1000.0f, 0.0f, true},
+	             {"100 ft below: within the band", 100.0f, 0.0f, true}};
 	for (auto c : cases) {
 		ctl::leave_at_rest();
 		ctl::trainer_for_autopilot(90.0f, 0);
 		update_instruments(mnw.prd_FM);
+		f.vvi_ind_fpm = 0.0f;
 		nav.mode_fdir = 2;
 		nav.mode_alt_ = 15;
 		pass();
 		nav.alt_hold_ft_use = AP_alt_ft() + c.below_ft;
 		pass();
 		float first = nav.fd_ptch;
-		for (int k = 0; k < 100; k++) pass();
+		for (int k = 1; k <= 40; k++) {
+			f.vvi_ind_fpm = (float)k * c.rise_fpm;
+			pass();
+		}
+		f.vvi_ind_fpm = 0.0f;
+		pass();
 		float moved = nav.fd_ptch - first;
 		if (c.moves) EXPECT_GT(moved, 0.1f) << c.what;
-		else EXPECT_NEAR(moved, 0.0f, 1e-4f) << c.what;
+		else EXPECT_NEAR(moved, 0.0f, 0.03f) << c.what;
 	}
+}
+
+// Pitch hold asked for far more nose-up than the elevator gives: the servo stands at its stop,
+// and neither pitch integrator gathers more there. Asked back to the held attitude, the servo's
+// command is what it is after the same passes without the stop (the trim the follow-up moved is
+// put back for both, so that only the integrators differ).
+TEST_F(Autopilot, PitchIntegratorsDoNotWindUpWhileTheElevatorStandsAtItsStop)
+{
+	const struct {
+		const char* what;
+		float asked_deg;  // above the held attitude
+	} cases[] = {{"at the stop", 30.0f}, {"not at the stop", 0.0f}};
+	float after[2] = {0.0f, 0.0f};
+	for (int c = 0; c < 2; c++) {
+		ctl::leave_at_rest();
+		ctl::trainer_for_autopilot(90.0f, 0);
+		update_instruments(mnw.prd_FM);
+		nav.mode_fdir = 2;
+		nav.mode_alt_ = 17;
+		pass();
+		const float held = nav.syn_hold_deg;
+		nav.syn_hold_deg = held + cases[c].asked_deg;
+		for (int k = 0; k < 200; k++) pass();
+		if (cases[c].asked_deg > 0.0f) EXPECT_GE(f.FC_ptch, 0.999f) << cases[c].what;
+		nav.syn_hold_deg = held;
+		f.elev_trim = 0.0f;
+		pass();
+		after[c] = f.FC_ptch;
+	}
+	EXPECT_NEAR(after[0], after[1], 0.03f) << "what the integrators gathered at the stop";
 }
 
 TEST_F(Autopilot, AutothrottleRetardsBelowFifteenMetresOnTheGlideslope)

@@ -2,8 +2,10 @@
 // speed engaged in a climb, the heading bug moved 30 degrees with "." as a user moves it; both
 // modes stay engaged and the aircraft turns to the bug. Then the same after a take-off flown
 // with the keyboard yoke held, the autopilot engaged with the deflection still held, and its
-// release with "a": the controls stay where the autopilot had them. The simulator runs in a
-// copy of this program inside a private installation, on the test's clock.
+// release with "a": the keys' yoke stays as the keys left it (centred as the servo took the
+// held deflection), not where the servo had the elevator, the trim stays where the servo left
+// it, and the pitch moves little. The simulator runs in a copy of this program inside a
+// private installation, on the test's clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,15 +174,18 @@ int fly_with_the_yoke_held()
 	trace("turned");
 	std::printf("pitch moved at most %.1f degrees under the autopilot\n", most);
 	if (most > 6.0f) ok = 0;
-	// The release: the disconnect warning shows, and the elevator stays where the servo had it.
-	float elev = f.FC_ptch;
+	// The release: the disconnect warning shows, the keys' yoke is as the keys left it, the trim
+	// where the servo left it, and the aircraft holds its pitch within a few degrees.
+	float elev = f.FC_ptch, trim = f.elev_trim;
 	tap(VK_A);
 	float step = std::fabs(f.FC_ptch - elev);
 	int lamp = stg.ann_code[3];
+	float yoke = mnw.YK_ptch, trim_step = std::fabs(f.elev_trim - trim);
 	float swing = pitch_swing(3.0f);
 	trace("released");
-	std::printf("elevator step %.3f, pitch swing %.1f degrees in 3 s, disconnect lamp %d\n", step, swing, lamp);
-	if (step > 0.015f || swing > 4.0f || !lamp) ok = 0;
+	std::printf("elevator step %.3f, keys' yoke %.2f, trim step %.4f, pitch swing %.1f degrees in 3 s, "
+	            "disconnect lamp %d\n", step, yoke, trim_step, swing, lamp);
+	if (yoke != 0.0f || trim_step > 0.001f || swing > 4.0f || !lamp) ok = 0;
 	event_calls.world_scene_all_cases = draw_world;
 	return ok ? 0 : 1;
 }
