@@ -44,6 +44,7 @@
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/frame_end.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/reference_picture.h"
@@ -327,25 +328,6 @@ TEST_F(CraftforgeScreen, SaveAsStoresThePathBelowTheInstallationAndTheCopyOpensW
 	HL_set_paths(dir.string() + "/");
 }
 
-// A folder chain below the trainer's folder whose last folder's path (system form, with its
-// separator) is at least `length` characters, each folder name at most 200 characters: the
-// folders of the chain, outermost first.
-static std::vector<fs::path> folder_chain(const fs::path& from, size_t length)
-{
-	std::vector<fs::path> chain;
-	fs::path at = from;
-	char letter = 'a';
-	while (at.string().size() + 1 < length) {
-		const size_t left = length - (at.string().size() + 1);
-		// Never leave a last name of under 10 characters to make.
-		const size_t n = left > 200 ? (left - 200 < 10 ? 190 : 200) : left - 1;
-		at /= std::string(n ? n : 1, letter++);
-		chain.push_back(at);
-	}
-	fs::create_directories(at);
-	return chain;
-}
-
 // An aircraft whose path does not fit 500 characters, opened from File > Open by the open
 // window (Return on the one entry of each folder): a folder whose path does not fit is not
 // entered, and a file whose own path does not fit is not taken; each is told with a notice,
@@ -363,15 +345,7 @@ TEST_F(CraftforgeScreen, AnAircraftWhosePathDoesNotFitIsToldAndTheOpenOneKept)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.what);
-		std::vector<fs::path> chain;
-		if (c.names.empty()) {
-			chain = folder_chain(from, c.folder_length);
-		} else {
-			fs::path at = from;
-			char letter = 'a';
-			for (size_t n : c.names) chain.push_back(at /= std::string(n, letter++));
-			fs::create_directories(at);
-		}
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, c.names);
 		const fs::path deep = chain.back() / "Ulong.acf";
 		fs::copy_file(trainer, deep);
 		ASSERT_GE(deep.string().size(), 500u);

@@ -19,6 +19,7 @@
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/program_screen.h"
 
 namespace fs = std::filesystem;
@@ -69,23 +70,6 @@ void click_entry(const std::string& name)
 	click(120, 180.0f - 10.0f * (float)(at - count / 2));
 }
 
-// Folders below from whose last one's path (system form, with its separator) has `length`
-// characters, or the given names' lengths; each name at most 200 characters.
-std::vector<fs::path> folder_chain(const fs::path& from, size_t length, const std::vector<size_t>& names)
-{
-	std::vector<fs::path> chain;
-	fs::path at = from;
-	char letter = 'a';
-	for (size_t n : names) chain.push_back(at /= std::string(n, letter++));
-	while (names.empty() && at.string().size() + 1 < length) {
-		const size_t left = length - (at.string().size() + 1);
-		const size_t n = left > 200 ? (left - 200 < 10 ? 190 : 200) : left - 1;
-		chain.push_back(at /= std::string(n ? n : 1, letter++));
-	}
-	fs::create_directories(at);
-	return chain;
-}
-
 void run_in_child()
 {
 	DS_start();
@@ -109,7 +93,7 @@ void run_in_child()
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.what);
-		const std::vector<fs::path> chain = folder_chain(aircraft_folder, c.folder_length, c.names);
+		const std::vector<fs::path> chain = TEST_folder_chain(aircraft_folder, c.folder_length, c.names);
 		const fs::path deep = chain.back() / "Ulong.acf";
 		fs::copy_file(source, deep);
 		ASSERT_GE(deep.string().size(), 500u);
