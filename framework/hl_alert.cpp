@@ -73,6 +73,9 @@ int checklen(const char* s, int tell_again)
 	if (!s) return 0;
 	size_t n = strlen(s);
 	if (n < 500) return (int)n;
+	// A worker (scenery and navigation data read beside the frames) refuses the text without
+	// telling: an alert there would come back to the main thread as the end of the program.
+	if (THREAD_IsWorkerThread() || (THREAD_IsInited() && !THREAD_IsMainThread())) return (int)n;
 	string first(s, 200);
 	if (!tell_again) {
 		if (told_too_long.size() >= 100) told_too_long.clear();

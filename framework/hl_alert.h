@@ -44,7 +44,7 @@ constexpr const char* HL_source_name(const char* path)
 // Length of s. A text of 500 characters or more (bound for the fixed 500-character buffers)
 // is told with the notice "String too long!" and the caller must not use it: it goes on with
 // what it had. The same text is told once a run (a caller may meet it every frame), unless
-// tell_again is set (the user has just chosen it again).
+// tell_again is set (the user has just chosen it again); off the main thread it is not told.
 int checklen(const char* s, int tell_again = 0);
 
 // 1 for a backslash, ':' or '/', the path separators of stored paths.
