@@ -227,7 +227,7 @@ static int read_paint(int w, int p, const string& path)
 }
 
 // Both sizes are checked before anything is written, so a wrong second paint leaves the first
-// untouched.
+// untouched. A paint of another size is told, naming its file, and the touch-up is skipped.
 static int sizes_ok(int p, const plane_tex_names& n)
 {
 	static const char* const msg[2] = {"Aircraft-1 texture not 1024x1024!", "Aircraft-2 texture not 1024x 256!"};
@@ -236,7 +236,8 @@ static int sizes_ok(int p, const plane_tex_names& n)
 		int kind = read_paint(w, p, w == 0 ? n.paint1_path : n.paint2_path);
 		if (kind != IMG_PNG && kind != IMG_BMP) continue;
 		if ((int)ren.tex_dx_tot[index] != 1024 || (int)ren.tex_dy_tot[index] != tmpl_jdim[w]) {
-			MACIBM_alert(0, msg[w], "It must be!", "", "", 17);
+			MACIBM_alert(0, msg[w], "It must be!", read_form(w == 0 ? n.paint1_path : n.paint2_path),
+			             "The paint is left as it is: nothing was touched up.", 16);
 			return 0;
 		}
 	}

@@ -106,10 +106,12 @@ void get_MI_S_body(int p, int en, int is_wpn, float xref, float yref, float zref
 
 	if (p != 0 || is_wpn) return;
 	report_body(en, xref, yref, zref, *Sf, *Ss, *St, *cx, *cy, *cz);
+	// The aircraft file is the user's: the body is told, and flies without frontal drag as it
+	// does on every other aircraft slot.
 	if (*Sf < 0.0001f)
 		__MACIBM_alert(0, "I have found a body with no frontal area!. This is bad news for the math engine!",
 		               "This is the body with no frontal area, which you must give some area or remove from the plane in Craftforge:",
-		               string(v.name, strnlen(v.name, sizeof v.name)), INITPLN_part_name(en), 17, "INITPLN", 901);
+		               string(v.name, strnlen(v.name, sizeof v.name)), INITPLN_part_name(en), 16, "INITPLN", 901);
 }
 
 // A radius of gyration from a moment sum and a mass; 0 where it has no meaning.

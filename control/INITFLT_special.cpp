@@ -59,7 +59,6 @@ void SPECIAL_scene_switches(int command)
 
 static void copy_path(const char* src, char* dst)
 {
-	checklen(src);
 	C_to_C(src, dst);
 }
 

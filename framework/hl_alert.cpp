@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "framework/hl_thread.h"
 #include "framework/hl_types.h"
@@ -64,14 +65,24 @@ int is_a_dir_char(const char& c)
 	return c == '\\' || c == ':' || c == '/';
 }
 
-int checklen(const char* s)
+// Too long texts already told: a caller that meets the same text every frame tells it once.
+static std::set<string> told_too_long;
+
+int checklen(const char* s, int tell_again)
 {
 	if (!s) return 0;
 	size_t n = strlen(s);
-	if (n >= 500)
-		__MACIBM_alert(0, "String too long!",
-		               "I can not repeat this entire string or I will overflow the alert procedure!",
-		               "Here is the first part of the string, though:", s, 17, "hl_string", 29);
+	if (n < 500) return (int)n;
+	// A worker (scenery and navigation data read beside the frames) refuses the text without
+	// telling: an alert there would come back to the main thread as the end of the program.
+	if (THREAD_IsWorkerThread() || (THREAD_IsInited() && !THREAD_IsMainThread())) return (int)n;
+	string first(s, 200);
+	if (!tell_again) {
+		if (told_too_long.size() >= 100) told_too_long.clear();
+		if (!told_too_long.insert(s).second) return (int)n;
+	}
+	__MACIBM_alert(0, "String too long!", "It has " + std::to_string(n) + " characters, and 499 is the most that fits, so it is not used.",
+	               "Here is the first part of the string, though:", first + "...", 16, "hl_string", 29);
 	return (int)n;
 }
 

@@ -41,9 +41,11 @@ constexpr const char* HL_source_name(const char* path)
 #define MACIBM_alert(win, c1, c2, c3, c4, type) \
 	__MACIBM_alert((win), (c1), (c2), (c3), (c4), (type), HL_source_name(__FILE__), __LINE__)
 
-// Length of s; raises the fatal "String too long!" alert when it has 500 characters or more
-// (texts bound for the fixed 500-character buffers).
-int checklen(const char* s);
+// Length of s. A text of 500 characters or more (bound for the fixed 500-character buffers)
+// is told with the notice "String too long!" and the caller must not use it: it goes on with
+// what it had. The same text is told once a run (a caller may meet it every frame), unless
+// tell_again is set (the user has just chosen it again); off the main thread it is not told.
+int checklen(const char* s, int tell_again = 0);
 
 // 1 for a backslash, ':' or '/', the path separators of stored paths.
 int is_a_dir_char(const char& c);

@@ -45,7 +45,7 @@ void set_dir_chars(string* path)
 {
 	if (!path) return;
 	if (checklen(path->c_str()) >= 500) {
-		path->clear();  // only reached when a test hook lets the alert return
+		path->clear();  // names no file: the caller's open or listing finds nothing
 		return;
 	}
 	*path = SYS_ResolvePath(*path);
@@ -719,9 +719,10 @@ char chr_is_int(char c)
 	return c >= '0' && c <= '9';
 }
 
-void C_to_C(const char* src, char* dst)
+int C_to_C(const char* src, char* dst)
 {
-	if (!src || !dst) return;
-	if (checklen(src) >= 500) return;
+	if (!src || !dst) return 0;
+	if (checklen(src) >= 500) return 0;
 	strcpy(dst, src);
+	return 1;
 }

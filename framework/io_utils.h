@@ -25,7 +25,8 @@ extern string copyright_apt, copyright_nav;
 int ftype_is_bin(int kind);
 
 // Converts a stored ':'-separated path to the system's form in place (case-insensitive match
-// of each component). 500 characters or more: the fatal "String too long!" alert.
+// of each component). 500 characters or more: the notice "String too long!" and the path is
+// emptied (it names no file).
 void set_dir_chars(string* path);
 
 // Replaces the last four characters of the path by the kind's extension (".ACF", ".SIT" ...),
@@ -134,6 +135,6 @@ int eowd(char c);
 // 1 for the digits '0' to '9'.
 char chr_is_int(char c);
 
-// Copies a text into a fixed 500-character buffer; 500 characters or more raise the fatal
-// "String too long!" alert and copy nothing; a null source leaves dst unchanged.
-void C_to_C(const char* src, char* dst);
+// Copies a text into a fixed 500-character buffer; 1 when copied. 500 characters or more are
+// told with the notice "String too long!" and copy nothing (0), as does a null source.
+int C_to_C(const char* src, char* dst);

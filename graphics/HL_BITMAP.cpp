@@ -42,7 +42,7 @@ void OGL_init_scratch()
 	if (!scratch_array_temp) scratch_array_temp = align16(scratch_temp_raw);
 }
 
-// ---- Argument checks: each raises its fatal alert and answers 0 when the value is refused --
+// ---- Argument checks: each raises its alert and answers 0 when the value is refused --------
 
 static int fail(const char* l1, const string& l2, const string& l3, const string& l4)
 {
@@ -50,16 +50,21 @@ static int fail(const char* l1, const string& l2, const string& l3, const string
 	return 0;
 }
 
+// A file that cannot be used (damaged, another format, too large) is input from outside, such
+// as a custom scenery package's texture: told with a notice and not loaded; the program goes
+// on with the slot left as it was.
 static int refuse(const char* l1, const string& l2, const string& l3, const string& l4)
 {
-	fail(l1, l2, l3, l4);
+	MACIBM_alert(0, l1, l2, l3, l4, 16);
 	return -1;
 }
 
+// The sizes are the image file's own: one out of range is the file's fault, told as one.
 static int check_dx(int v, const string& path)
 {
 	if (v >= 1 && v <= 1024) return 1;
-	return fail("Trying to create a texture either less than 1 or greater than 1024!", path, "", "");
+	refuse("Trying to create a texture either less than 1 or greater than 1024!", path, "", "");
+	return 0;
 }
 
 static int check_dy(int v, const string& path)

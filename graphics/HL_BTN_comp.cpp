@@ -51,14 +51,15 @@ void BTN_chars(float x, float y, char* text, int length, string label)
 
 void stl_sprint(string* out, const string& format, float a, float b)
 {
-	if (checklen(format.c_str()) >= 500) return;
+	// The formats are the program's own texts: one that does not fit is shown cut, never
+	// formatted in part (a cut conversion would read past the numbers given).
 	char buf[500];
-	int n = snprintf(buf, sizeof buf, format.c_str(), (double)a, (double)b);
-	if (n >= (int)sizeof buf) {
-		MACIBM_alert(0, "String too long!", format, "", "", 17);
+	if (format.size() >= sizeof buf) {
+		*out = format.substr(0, sizeof buf - 1);
 		return;
 	}
-	*out = n < 0 ? string() : string(buf);
+	int n = snprintf(buf, sizeof buf, format.c_str(), (double)a, (double)b);
+	*out = n < 0 ? string() : string(buf);  // a longer result is cut at 499 characters
 }
 
 int BTN_fltij(float i, float j, float* value, int digits, int decimals, int flag, string label)

@@ -66,8 +66,7 @@ static string driver_text(GLenum which)
 {
 	const char* s = (const char*)glGetString(which);
 	if (!s) return "";
-	if (checklen(s) >= 500) return string(s, 499);
-	return s;
+	return string(s, strnlen(s, 499));
 }
 
 void OGL_fixed_state()

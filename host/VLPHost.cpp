@@ -23,12 +23,12 @@ static void* vlhmDLL;
 static VLHMHooks vlhmHooks;
 static void* widgetDLL;
 
-// Joins folder and name in a 500-character buffer; the fatal "String too long!" alert when
-// either is 500 characters or longer. The ':' separators become the system's.
+// Joins folder and name in a 500-character buffer; empty (no library loaded) after the notice
+// "String too long!" when the path does not fit. The ':' separators become the system's.
 static std::string library_path(const char* folder, const char* name)
 {
 	char buf[500];
-	C_to_C(folder, buf);
+	if (!C_to_C(folder, buf)) return "";
 	std::string joined = std::string(buf) + name;
 	if (checklen(joined.c_str()) >= 500) return "";
 	set_dir_chars(&joined);
@@ -40,7 +40,7 @@ static std::string library_path(const char* folder, const char* name)
 static std::string checks_path(const char* folder)
 {
 	char buf[500];
-	C_to_C(folder, buf);
+	if (!C_to_C(folder, buf)) return "";
 	std::string joined = std::string(buf) + "Resources:plugins:library checks.txt";
 	if (joined.size() >= 500) return "";
 	set_dir_chars(&joined);

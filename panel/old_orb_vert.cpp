@@ -31,13 +31,12 @@ const char* const titles[7] = {
 // The plot frame.
 const float left = -67, right = 111, bottom = -98, top = 98;
 
-// Appends u to the 500-character label, the lengths checked before and after.
+// Appends u to the 500-character label, cut at its end.
 void append(char* label, const char* u)
 {
-	checklen(label);
-	checklen(u);
-	std::strncat(label, u, 499 - std::strlen(label));
-	checklen(label);
+	const size_t n = strnlen(label, 499);
+	label[n] = 0;
+	std::strncat(label, u, 499 - n);
 }
 
 // v truncated toward zero (held within the int range) and written with its unit.

@@ -82,52 +82,121 @@ const char* library_problem(const char* path)
 	return why;
 }
 
-// What a child's load of a library showed.
-enum probe_outcome { probe_loads, probe_crashes, probe_unknown };
+// What a child's load of a library showed. A load that does not finish within the wait is
+// refused as one that crashes: loaded in the program, it would hold the program for ever.
+enum probe_outcome { probe_loads, probe_crashes, probe_unknown, probe_no_answer };
 
 int checks_run = 0;
+int check_wait_ms = 30000;
+
+// The check child's status when a signal raised by the child itself (by the library, or by
+// the system for what the library did) would have ended it; the signal follows on the pipe.
+const int ended_itself = 121;
+int self_signal_pipe = -1;
+
+// Whether a signal came from the check child itself: sent by a process, it names the child
+// as the sender; raised by the system, it answers what the child did (a breakpoint's trap, an
+// alarm or limit it set), except the keys and hang-up of a terminal, which reach the whole
+// process group from outside.
+bool raised_by_child(int sig, const siginfo_t* info)
+{
+	if (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL)
+		return info->si_pid == getpid();
+	if (info->si_code == SI_KERNEL) return sig != SIGINT && sig != SIGQUIT && sig != SIGHUP;
+	return true;
+}
+
+// In the check child, for each signal whose default ends a process: one the child raised
+// itself is written to the pipe and ends the child with ended_itself; one from outside ends
+// the child by that signal, as it would have without the handler.
+void child_signal(int sig, siginfo_t* info, void*)
+{
+	if (raised_by_child(sig, info)) {
+		unsigned char b = (unsigned char)sig;
+		ssize_t w = write(self_signal_pipe, &b, 1);
+		(void)w;
+		_exit(ended_itself);
+	}
+	signal(sig, SIG_DFL);
+	raise(sig);  // blocked in the handler: it ends the child as the handler returns
+}
+
+// The signals, other than the faults, whose default action ends a process and that a handler
+// can take. SIGKILL cannot be told apart: the library's own is taken for one from outside.
+const int told_signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTRAP, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                            SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
 
 // Loads the library in a child process and reports how that went. The child does nothing but
-// load it and leave; a child that has not left after a long wait is ended, and the outcome is
-// unknown (the caller then loads as it did before checks existed).
+// load it and leave.
 probe_outcome probe_in_child(const char* path, int* signal_number)
 {
 	checks_run++;
+	int fds[2];
+	if (pipe2(fds, O_CLOEXEC) != 0) return probe_unknown;
 	pid_t pid = fork();
-	if (pid < 0) return probe_unknown;
+	if (pid < 0) {
+		close(fds[0]);
+		close(fds[1]);
+		return probe_unknown;
+	}
 	if (pid == 0) {
 		// A fault ends the child by its signal, whatever handlers the program installed (a
 		// crash reporter, a sanitizer), and leaves no core file.
 		for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) signal(sig, SIG_DFL);
+		close(fds[0]);
+		self_signal_pipe = fds[1];
+		struct sigaction sa;
+		std::memset(&sa, 0, sizeof sa);
+		sa.sa_sigaction = child_signal;
+		sa.sa_flags = SA_SIGINFO;
+		sigemptyset(&sa.sa_mask);
+		for (int sig : told_signals) sigaction(sig, &sa, nullptr);
+		for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++) sigaction(sig, &sa, nullptr);
+		sigset_t none;
+		sigemptyset(&none);
+		sigprocmask(SIG_SETMASK, &none, nullptr);
 		struct rlimit no_core = {0, 0};
 		setrlimit(RLIMIT_CORE, &no_core);
 		void* h = dlopen(path, RTLD_NOW | RTLD_LOCAL);
 		_exit(h ? 0 : 3);
 	}
+	close(fds[1]);
 	int status = 0;
-	const int wait_ms = 30000;
+	probe_outcome timed_out = probe_unknown;
 	for (int waited = 0;; waited += 5) {
 		pid_t r = waitpid(pid, &status, WNOHANG);
 		if (r == pid) break;
-		if (r < 0) return probe_unknown;
-		if (waited >= wait_ms) {
+		if (r < 0) {
+			close(fds[0]);
+			return probe_unknown;
+		}
+		if (waited >= check_wait_ms) {
 			kill(pid, SIGKILL);
 			waitpid(pid, &status, 0);
-			return probe_unknown;
+			timed_out = probe_no_answer;
+			break;
 		}
 		struct timespec nap = {0, 5 * 1000 * 1000};
 		nanosleep(&nap, nullptr);
 	}
-	// Loaded (0), or refused cleanly by the loader (3): safe to ask the loader here. Any other
-	// exit is the loader's own, on a library it cannot make sense of.
+	unsigned char raised = 0;
+	const bool told = read(fds[0], &raised, 1) == 1;
+	close(fds[0]);
+	if (timed_out == probe_no_answer) {
+		*signal_number = 0;
+		return probe_no_answer;
+	}
+	// Loaded (0), or refused cleanly by the loader (3): safe to ask the loader here. A signal
+	// the child raised on itself refuses the library under that signal; any other exit is the
+	// loader's own, on a library it cannot make sense of.
 	if (WIFEXITED(status)) {
 		if (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3) return probe_loads;
-		*signal_number = 0;
+		*signal_number = WEXITSTATUS(status) == ended_itself && told ? raised : 0;
 		return probe_crashes;
 	}
-	// Only a fault the load raised itself tells about the library. A child ended from outside
-	// (Ctrl-C reaches the whole process group, SIGTERM, the out-of-memory killer) tells
-	// nothing: nothing is kept, and the next start checks again.
+	// A fault tells about the library. A child ended from outside (Ctrl-C reaches the whole
+	// process group, SIGTERM from another process, the out-of-memory killer) tells nothing:
+	// nothing is kept, and the next start checks again.
 	const int sig = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 	if (sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE || sig == SIGABRT) {
 		*signal_number = sig;
@@ -241,7 +310,7 @@ void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, s
 	if (!known) {
 		probe_outcome o = probe_in_child(path, &now.signal_number);
 		if (o == probe_unknown) return SYS_LoadLibrary(path, err);
-		now.crashes = o == probe_crashes;
+		now.crashes = o == probe_no_answer ? 2 : o == probe_crashes;
 		if (!checks_path.empty()) {
 			std::vector<kept_check> kept;
 			for (const kept_check& k : all)
@@ -253,7 +322,8 @@ void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, s
 	}
 	if (known->crashes) {
 		if (err)
-			*err = known->signal_number
+			*err = known->crashes == 2 ? std::string("a library that never finished loading in a test process")
+			       : known->signal_number
 			           ? "a damaged library (loading it ended a test process with signal " +
 			                 std::to_string(known->signal_number) + ")"
 			           : std::string("a damaged library (the system's loader gave up on it in a test process)");
@@ -263,6 +333,13 @@ void* SYS_LoadLibraryChecked(const char* path, const std::string& checks_path, s
 }
 
 int SYS_LibraryChecksRun() { return checks_run; }
+
+int SYS_SetLibraryCheckWait(int ms)
+{
+	const int before = check_wait_ms;
+	if (ms > 0) check_wait_ms = ms;
+	return before;
+}
 
 void* SYS_LoadLibrary(const char* path, std::string* err)
 {

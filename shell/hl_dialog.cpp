@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/hl_alert.h"
 #include "framework/io_utils.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
@@ -53,6 +54,8 @@ static void choose_working_folder(int kind)
 		break;
 	default: break;
 	}
+	if (wrk_path.empty()) wrk_path = app_path.empty() ? "./" : app_path;
+	set_dir_chars(&wrk_path);  // told and emptied when it does not fit
 	if (wrk_path.empty()) wrk_path = app_path.empty() ? "./" : app_path;
 	set_dir_chars(&wrk_path);
 	if (wrk_path.empty() || wrk_path.back() != '/') wrk_path += '/';
@@ -138,6 +141,15 @@ static void list_folder(dialog_view* v)
 	v->scroll = v->selection = v->count / 2;
 }
 
+// Goes into a folder and lists it. A folder whose path does not fit the 500-character paths
+// of the files that name it is told and not entered: the listing stays as it was.
+static void enter_folder(dialog_view* v, const string& folder)
+{
+	if (checklen(folder.c_str(), 1) >= 500) return;
+	wrk_path = folder;
+	list_folder(v);
+}
+
 // The typed name (save) or the selected entry's name (open) in the name box.
 static void draw_name_box(const dialog_view& v)
 {
@@ -186,8 +198,7 @@ static int folder_menu_step(dialog_view* v)
 		if (paths[i] == wrk_path) level = i;
 	if (!BTN_textlist(mnw.win_dx * 0.5f, 438.0f, &level, text, "")) return 0;
 	if (level < 0 || level >= n) return 0;
-	wrk_path = paths[level];
-	list_folder(v);
+	enter_folder(v, paths[level]);
 	return 1;
 }
 
@@ -243,8 +254,7 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 			if (chosen && v.count > 0) {
 				int e = v.selection;
 				if (g_file_type[e] == 1) {
-					wrk_path = g_path[e];
-					list_folder(&v);
+					enter_folder(&v, g_path[e]);
 					entered_on_press = picked && mnw.mouse_clicked;
 				} else if (window == 998) {
 					*name = g_file[e];
@@ -263,8 +273,11 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 int dialog_opensave(int window, int kind, char* name, char* path)
 {
 	string n = name, p = path;
-	int result = dialog_opensave(window, kind, &n, &p);
+	if (!dialog_opensave(window, kind, &n, &p)) return 0;
+	// A file whose name or path does not fit the 500-character fields is told and not taken:
+	// the caller keeps what it had, as after Cancel.
+	if (checklen(n.c_str(), 1) >= 500 || checklen(p.c_str(), 1) >= 500) return 0;
 	C_to_C(n.c_str(), name);
 	C_to_C(p.c_str(), path);
-	return result;
+	return 1;
 }

@@ -116,7 +116,12 @@ const char* MNW_general_prefs_name()
 
 void MNW_set_paths(const string& program_folder)
 {
-	checklen(program_folder.c_str());  // the folder goes into 500-character buffers
+	// Every file of the program is found below its folder through 500-character buffers: a
+	// folder that does not fit leaves nothing to run with.
+	if (program_folder.size() >= 500)
+		__MACIBM_alert(0, "The path of this program's folder is too long!", program_folder.substr(0, 200) + "...",
+		               "Every file of the program lies below it, and no path of 500 characters or more fits.",
+		               "Move the Corvane folder to a folder with a shorter path.", 17, "hl_mnw", __LINE__);
 	HL_set_paths(program_folder);
 	gen_path = app_path + MNW_general_prefs_name();
 }

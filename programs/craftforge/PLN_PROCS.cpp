@@ -67,10 +67,7 @@ char* xyz_name(string label, char axis)
 	s += " is. The reference point may be any point on the aircraft, but you have to use the SAME "
 	     "reference point for ALL the data you enter on the aircraft. The nose of the aircraft is a "
 	     "typical reference point.";
-	checklen(name.c_str());
-	checklen(unit.c_str());
-	checklen(help.c_str());
-	std::snprintf(buf, sizeof buf, "%s", s.c_str());
+	std::snprintf(buf, sizeof buf, "%s", s.c_str());  // cut at the buffer's end
 	return buf;
 }
 

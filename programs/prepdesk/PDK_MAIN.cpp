@@ -36,11 +36,10 @@ namespace pd = prepdesk;
 
 void C_plus_C(const char* a, const char* b, char* out)
 {
-	checklen(a);
-	checklen(b);
+	// A path that does not fit is told and names no file: never a cut path to another file.
 	const string joined = string(a) + b;
-	checklen(joined.c_str());
-	std::snprintf(out, 500, "%s", joined.c_str());
+	if (checklen(joined.c_str()) >= 500) out[0] = 0;
+	else std::snprintf(out, 500, "%s", joined.c_str());
 }
 
 // The briefing goes beside the program, wherever it was started from.

@@ -173,7 +173,7 @@ TEST_F(AircraftLoad, FirstFolderNamesTheCategory)
 	}
 }
 
-TEST_F(AircraftLoad, BodyWithoutFrontalAreaStopsTheUsersAircraftOnly)
+TEST_F(AircraftLoad, BodyWithoutFrontalAreaIsToldForTheUsersAircraftOnly)
 {
 	write_trainer(1, "Flat.acf");
 	initpln_trainer(1, folder, "Flat.acf");
@@ -183,8 +183,9 @@ TEST_F(AircraftLoad, BodyWithoutFrontalAreaStopsTheUsersAircraftOnly)
 	load_plane(1);
 	EXPECT_TRUE(acf_alerts.empty());
 	strcpy(veh[0].path, veh[1].path);
-	EXPECT_THROW(load_plane(0), acf_fatal);
+	EXPECT_NO_THROW(load_plane(0));  // a notice: the program goes on with the aircraft
 	ASSERT_FALSE(acf_alerts.empty());
+	EXPECT_EQ(acf_alerts.back().type, 16);
 	EXPECT_EQ(acf_alerts.back().lines[0],
 	          "I have found a body with no frontal area!. This is bad news for the math engine!");
 	EXPECT_EQ(acf_alerts.back().lines[3], "fuselage");

@@ -27,6 +27,7 @@
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
 #include "graphics/HL_BITMAP.h"
+#include "graphics/HL_BMPFILE.h"
 #include "graphics/HL_GLCAPS.h"
 #include "graphics/HL_GLREC.h"
 #include "graphics/HL_GRAPH.h"
@@ -43,6 +44,7 @@
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/frame_end.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/reference_picture.h"
@@ -324,6 +326,86 @@ TEST_F(CraftforgeScreen, SaveAsStoresThePathBelowTheInstallationAndTheCopyOpensW
 	}
 	fs::rename(moved, dir);
 	HL_set_paths(dir.string() + "/");
+}
+
+// An aircraft whose path does not fit 500 characters, opened from File > Open by the open
+// window (Return on the one entry of each folder): a folder whose path does not fit is not
+// entered, and a file whose own path does not fit is not taken; each is told with a notice,
+// and the aircraft that was open stays open with its edits.
+TEST_F(CraftforgeScreen, AnAircraftWhosePathDoesNotFitIsToldAndTheOpenOneKept)
+{
+	const fs::path from = trainer.parent_path();
+	const struct {
+		const char* what;
+		std::vector<size_t> names;  // folder names' lengths; empty: made to a length
+		size_t folder_length;       // the last folder's path length with its separator
+	} cases[] = {
+	    {"the folder does not fit", {200, 200, 100}, 0},
+	    {"only the file does not fit", {}, 496},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, c.names);
+		const fs::path deep = chain.back() / "Ulong.acf";
+		fs::copy_file(trainer, deep);
+		ASSERT_GE(deep.string().size(), 500u);
+		veh[0].Vne_kts += 11.0f;  // an edit, kept in the editor
+		const float vne = veh[0].Vne_kts;
+		const std::string path = veh[0].path;
+		cf_alerts.clear();
+		script.clear();
+		for (size_t k = 0; k <= chain.size() + 1; k++)
+			script.push_back([] {
+				if (mnw.top_win == 998) key(SYS_VK_RETURN);
+			});
+		script.push_back([] {
+			if (mnw.top_win == 998) click(45, 28);  // Cancel, when the window is still open
+		});
+		script_frame = 0;
+		APPLICATION_handlemenu(CF_MENU_OPEN);
+		EXPECT_EQ(g_done, 0);
+		EXPECT_NE(mnw.top_win, 998);
+		EXPECT_STREQ(veh[0].name, "Trainer.acf");
+		EXPECT_EQ(std::string(veh[0].path), path);
+		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+		ASSERT_FALSE(cf_alerts.empty());
+		for (const cf_alert& a : cf_alerts) {
+			EXPECT_EQ(a.type, 16) << a.lines[0];
+			EXPECT_EQ(a.lines[0], "String too long!");
+		}
+		fs::remove_all(chain.front());
+	}
+}
+
+// Touch Up Paint Textures on an aircraft whose paint is 512 x 512 (a copy saved under a new
+// name with a smaller paint): told with a notice naming the file; the paint is not written and
+// the editor keeps the aircraft with its unsaved edits.
+TEST_F(CraftforgeScreen, TouchUpOfAPaintNot1024SquareIsToldAndSkipped)
+{
+	const fs::path paint = trainer.parent_path() / "Trainer_paint.bmp";
+	std::vector<unsigned char> small(512 * 512 * 3, 90);
+	fs::remove(trainer.parent_path() / "Trainer_paint.png");
+	ASSERT_EQ(BMP_write_rgb(paint.string(), small.data(), 512, 512), 1);
+	const std::string before = cf_read_all(paint);
+	veh[0].Vne_kts += 11.0f;
+	const float vne = veh[0].Vne_kts;
+	cs.acf_mod = 1;
+	APPLICATION_handlemenu(1518);
+	pass();
+	EXPECT_EQ(g_done, 0);
+	EXPECT_EQ(cf_read_all(paint), before);
+	EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+	EXPECT_EQ(cs.acf_mod, 1);
+	EXPECT_STREQ(veh[0].name, "Trainer.acf");
+	int told = 0;
+	for (const cf_alert& a : cf_alerts) {
+		EXPECT_EQ(a.type, 16) << a.lines[0];
+		if (a.lines[0] == "Aircraft-1 texture not 1024x1024!") {
+			told++;
+			EXPECT_NE(a.lines[2].find("Trainer_paint.bmp"), std::string::npos) << a.lines[2];
+		}
+	}
+	EXPECT_EQ(told, 1);
 }
 
 // The description field typed into as a user does, every key queued before the next frame (a

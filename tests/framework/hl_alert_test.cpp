@@ -151,9 +151,17 @@ TEST_F(Alerts, ChecklenGuardsFiveHundredCharacters)
 	std::string s499(499, 'p'), s500(500, 'p');
 	EXPECT_EQ(checklen(s499.c_str()), 499);
 	EXPECT_TRUE(g_test_alerts.empty());
-	EXPECT_THROW(checklen(s500.c_str()), TestAlert);
-	EXPECT_EQ(g_test_alerts[0].lines[1], "I can not repeat this entire string or I will overflow the alert procedure!");
+	// A notice, told once a run for the same text unless asked again; the caller goes on.
+	EXPECT_EQ(checklen(s500.c_str()), 500);
+	ASSERT_EQ(g_test_alerts.size(), 1u);
+	EXPECT_EQ(g_test_alerts[0].type, 16);
+	EXPECT_EQ(g_test_alerts[0].lines[0], "String too long!");
 	EXPECT_EQ(g_test_alerts[0].lines[2], "Here is the first part of the string, though:");
+	EXPECT_EQ(g_test_alerts[0].lines[3], std::string(200, 'p') + "...");
+	EXPECT_EQ(checklen(s500.c_str()), 500);
+	EXPECT_EQ(g_test_alerts.size(), 1u);
+	EXPECT_EQ(checklen(s500.c_str(), 1), 500);
+	EXPECT_EQ(g_test_alerts.size(), 2u);
 	EXPECT_EQ(is_a_dir_char(':'), 1);
 	EXPECT_EQ(is_a_dir_char('\\'), 1);
 	EXPECT_EQ(is_a_dir_char('.'), 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/hl_thread.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "tests/framework/support/io_test_support.h"
 
@@ -113,6 +114,25 @@ TEST_F(WorkerPool, AlertOnAWorkerComesBackAsAnXException)
 	EXPECT_EQ(THREAD_DoneValue(id), 0);
 	THREAD_Cleanup(id);
 	EXPECT_EQ(THREAD_IsDone(id, 0.01f), 0);
+}
+
+// A path too long for the 500-character fields, met on a worker (a scenery file naming an
+// object below a deep folder), is refused there without an alert: it never comes back to the
+// main thread as the end of the program.
+static int path_on_worker(int length)
+{
+	std::string p(length, 'd');
+	set_dir_chars(&p);
+	return p.empty() ? 2 : 1;
+}
+
+TEST_F(WorkerPool, APathThatDoesNotFitIsRefusedOnAWorkerWithoutAnAlert)
+{
+	THREAD_InitCount(2);
+	int id = THREAD_RunAsync(path_on_worker, 600, 1);
+	EXPECT_NO_THROW(EXPECT_EQ(THREAD_IsDone(id, 60.0f), 1));
+	EXPECT_EQ(THREAD_DoneValue(id), 2);
+	THREAD_Cleanup(id);
 }
 
 TEST_F(WorkerPool, AnyOtherExceptionIsCarriedBackToo)

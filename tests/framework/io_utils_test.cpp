@@ -155,7 +155,9 @@ TEST_F(FileLayer, UnreadableVersionIsTreatedAsAWrongOne)
 TEST_F(FileLayer, PathOfFiveHundredCharactersIsRefusedBeforeOpening)
 {
 	std::string longp(500, 'x');
-	EXPECT_THROW(inf_open(longp, 0, 1, 0), TestAlert);
+	EXPECT_EQ(inf_open(longp, 0, 1, 0), 0);  // told with a notice, nothing opened
+	ASSERT_EQ(g_test_alerts.size(), 1u);
+	EXPECT_EQ(g_test_alerts[0].type, 16);
 	EXPECT_EQ(g_test_alerts[0].lines[0], "String too long!");
 	EXPECT_EQ(g_test_alerts[0].file, "hl_string");
 	EXPECT_EQ(g_test_alerts[0].line, 29);
@@ -487,11 +489,12 @@ TEST_F(FileLayer, CToCGuardsTheFixedBuffer)
 {
 	char dst[500] = "old";
 	std::string s499(499, 'a'), s500(500, 'b');
-	C_to_C(s499.c_str(), dst);
+	EXPECT_EQ(C_to_C(s499.c_str(), dst), 1);
 	EXPECT_EQ(std::string(dst), s499);
-	EXPECT_THROW(C_to_C(s500.c_str(), dst), TestAlert);
+	EXPECT_EQ(C_to_C(s500.c_str(), dst), 0);  // told with a notice, nothing copied
+	ASSERT_EQ(g_test_alerts.size(), 1u);
+	EXPECT_EQ(g_test_alerts[0].type, 16);
 	EXPECT_EQ(g_test_alerts[0].lines[0], "String too long!");
-	EXPECT_EQ(g_test_alerts[0].lines[3], s500);
 	EXPECT_EQ(std::string(dst), s499);
 	C_to_C(nullptr, dst);
 	EXPECT_EQ(std::string(dst), s499);

@@ -216,7 +216,7 @@ TEST_F(Images, BadPngFilesAreRefusedWithTheLoadersAlert)
 		int fw = 0;
 		EXPECT_EQ(load_png_into_scratch(path, 468, -101, 3, &fw), -1);
 		ASSERT_EQ(GFXT_alerts().size(), 1u);
-		EXPECT_EQ(GFXT_alerts()[0].type, 17);
+		EXPECT_EQ(GFXT_alerts()[0].type, 16);  // a damaged file is told, the program goes on
 		EXPECT_EQ(GFXT_alerts()[0].lines[0], b.line0);
 		if (b.line1) { EXPECT_EQ(GFXT_alerts()[0].lines[1], b.line1); }
 	}
@@ -348,6 +348,7 @@ TEST_F(Images, BadBmpFilesAreRefusedAndNeverReadPastTheirEnd)
 		EXPECT_EQ(load_bmp_into_scratch(path, 0, -102, 4, -107, &fw), -1);
 		ASSERT_FALSE(GFXT_alerts().empty());
 		EXPECT_EQ(GFXT_alerts()[0].lines[0], b.line0);
+		EXPECT_EQ(GFXT_alerts()[0].type, 16);  // a damaged file is told, the program goes on
 	}
 }
 

@@ -286,7 +286,7 @@ TEST_F(Recorder, TooLongPathIsRefused)
 	MOV_startrecord();
 	ASSERT_FALSE(GFXT_alerts().empty());
 	EXPECT_EQ(last_alert(0), "String too long!");
-	EXPECT_EQ(GFXT_alerts().back().type, 17);
+	EXPECT_EQ(GFXT_alerts().back().type, 16);  // a notice: the program goes on
 	EXPECT_EQ(mnw.movie_in_prog, 0);
 }
 

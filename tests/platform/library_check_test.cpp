@@ -69,19 +69,23 @@ protected:
 
 }  // namespace
 
-// A child that the load itself ends (a fault of its own, or the loader's exit) refuses the
-// library at this start and, kept, at the next one without a child. A child ended from outside
-// (Ctrl-C reaching the process group, SIGTERM, the out-of-memory killer's SIGKILL) tells
-// nothing: the library loads, nothing is kept, and the next start checks again.
-TEST_F(LibraryCheck, OnlyAChildsOwnFaultRefusesTheLibrary)
+// A child that does not come back whole by what the load did (a fault of its own, a trap,
+// any other signal it raised on itself, or the loader's exit) refuses the library at this
+// start and, kept, at the next one without a child. A child ended from outside (Ctrl-C
+// reaching the process group, SIGTERM from another process, the out-of-memory killer's
+// SIGKILL) tells nothing: the library loads, nothing is kept, and the next start checks
+// again. A SIGKILL the child sends itself cannot be told from one sent from outside.
+TEST_F(LibraryCheck, OnlyAChildsOwnEndRefusesTheLibrary)
 {
 	const struct {
 		const char* end;  // nullptr: the load goes well
 		bool refused;
 	} cases[] = {
-	    {nullptr, false},       {"signal 11", true}, {"signal 7", true},  {"signal 4", true},
-	    {"signal 8", true},     {"signal 6", true},  {"exit 127", true},  {"signal 2", false},
-	    {"signal 15", false},   {"signal 9", false}, {"signal 1", false}, {"signal 3", false},
+	    {nullptr, false},        {"signal 11", true},     {"signal 7", true},      {"signal 4", true},
+	    {"signal 8", true},      {"signal 6", true},      {"exit 127", true},      {"signal 2", true},
+	    {"signal 15", true},     {"signal 9", false},     {"signal 1", true},      {"signal 3", true},
+	    {"signal 5", true},      {"trap", true},          {"signal 10", true},     {"outside 2", false},
+	    {"outside 15", false},   {"outside 9", false},    {"outside 1", false},    {"outside 3", false},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.end ? c.end : "loads");
@@ -97,11 +101,32 @@ TEST_F(LibraryCheck, OnlyAChildsOwnFaultRefusesTheLibrary)
 			if (c.refused && c.end[0] == 's') {
 				EXPECT_NE(l.err.find("signal " + std::string(c.end + 7) + ")"), std::string::npos) << l.err;
 			}
+			if (c.refused && c.end[0] == 't') {
+				EXPECT_NE(l.err.find("signal 5)"), std::string::npos) << l.err;
+			}
 		}
 		if (outside) {
 			EXPECT_EQ(read_all(checks).find(lib), std::string::npos) << "nothing is kept";
 		}
 	}
+}
+
+// A library whose load never returns in the check child is refused when the wait runs out
+// (shortened here from its 30 s), and the outcome is kept: the next start refuses it at once.
+TEST_F(LibraryCheck, ALoadThatNeverReturnsIsRefusedAndKept)
+{
+	const int wait = SYS_SetLibraryCheckWait(200);
+	setenv("VL_PROBE_END", "hang", 1);
+	load first = start();
+	EXPECT_FALSE(first.loaded);
+	EXPECT_EQ(first.checks_run, 1);
+	EXPECT_NE(first.err.find("never finished loading"), std::string::npos) << first.err;
+	EXPECT_NE(read_all(checks).find(lib), std::string::npos);
+	load second = start();
+	EXPECT_FALSE(second.loaded);
+	EXPECT_EQ(second.checks_run, 0);
+	EXPECT_EQ(second.err, first.err);
+	SYS_SetLibraryCheckWait(wait);
 }
 
 // A library checked once and then changed in place, its size and modification time kept (a

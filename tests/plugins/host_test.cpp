@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
@@ -247,12 +248,19 @@ static fs::path folder_of_length(const fs::path& base, size_t n)
 	return p;
 }
 
-// 475 characters make the manager path 500 long: fatal. 470 to 474 pass it, and fail at the
-// widget library's path, which is built only once the manager has loaded.
+static std::vector<raised_alert> path_alerts;
+static void record_path_alert(int, const string lines[4], int type, const char*, int)
+{
+	path_alerts.push_back({lines[0], type});
+}
+
+// 475 characters make the manager path 500 long: told with a notice, and the simulator goes on
+// without a manager. 470 to 474 pass it, and the widget library's path, built only once the
+// manager has loaded, is told the same way: the manager runs without it.
 TEST_F(PluginHost, PathLengthThresholds)
 {
-	ALERT_SetTestHook(throw_alert);
-	struct Case { size_t len; int with_manager; int fatal; };
+	ALERT_SetTestHook(record_path_alert);
+	struct Case { size_t len; int with_manager; int told; };
 	const Case cases[] = {{475, 0, 1}, {474, 0, 0}, {474, 1, 1}, {470, 1, 1}, {469, 1, 0}};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.len);
@@ -266,15 +274,14 @@ TEST_F(PluginHost, PathLengthThresholds)
 			fs::copy_file(std::string(VLHM_TEST_DIR) + "/vlhm_full.so",
 			              dir / "Resources" / "plugins" / "VLHM.so");
 		}
-		int fatal = 0;
-		try {
-			start(folder);
-		} catch (const raised_alert& a) {
-			fatal = 1;
-			EXPECT_EQ(a.line0, "String too long!");
-			EXPECT_EQ(a.type, 17);
+		path_alerts.clear();
+		start(folder);
+		ASSERT_EQ(path_alerts.size(), (size_t)c.told);
+		if (c.told) {
+			EXPECT_EQ(path_alerts[0].line0, "String too long!");
+			EXPECT_EQ(path_alerts[0].type, 16);
 		}
-		EXPECT_EQ(fatal, c.fatal);
+		EXPECT_EQ(VLHOST_manager_handle() != nullptr, c.with_manager == 1);
 		VLPShutdownPlugins();
 		fs::remove_all(base);
 	}

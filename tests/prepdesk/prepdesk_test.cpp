@@ -579,8 +579,8 @@ TEST_F(Prepdesk, PathJoinRefusesTextsOf500Characters)
 	C_plus_C(half.c_str(), half.c_str(), out);
 	ASSERT_EQ(pd_alerts.size(), 1u);
 	EXPECT_EQ(pd_alerts[0].lines[0], "String too long!");
-	EXPECT_EQ(pd_alerts[0].type, 17);
-	EXPECT_EQ(std::strlen(out), 499u);
+	EXPECT_EQ(pd_alerts[0].type, 16);  // a notice, and no cut path that names another file
+	EXPECT_STREQ(out, "");
 }
 
 // ---------------------------------------------------------------- aircraft

@@ -306,7 +306,7 @@ TEST_F(PaintTemplate, TouchUpChecksBothSizesBeforeWriting)
 	PS_write_bmp(own("_paint2.bmp"), 1024, 512, 7, 7, 7);
 	load_plane_geo(0, 0, 1, 0);
 	ASSERT_FALSE(PS_alerts.empty());
-	EXPECT_EQ(PS_alerts[0].type, 17);
+	EXPECT_EQ(PS_alerts[0].type, 16) << "a notice: the program goes on";
 	EXPECT_EQ(PS_alerts[0].lines[0], "Aircraft-2 texture not 1024x 256!");
 	EXPECT_EQ(PS_alerts[0].lines[1], "It must be!");
 	int w, h;

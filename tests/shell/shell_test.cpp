@@ -746,7 +746,8 @@ TEST_F(LanguageFile, ALanguageShippedWithoutItsMenusRunsInEnglish)
 // ---------------------------------------------------------------- program folder
 
 // The program folder goes into fixed 500-character buffers (the plug-in start among them): a
-// folder of 500 characters or more ends the start with the guard's alert, never cut silently.
+// folder of 500 characters or more leaves no file of the program to find, and ends the start
+// with its own fatal alert, never cut silently.
 class ProgramFolder : public LanguageFile {};
 
 TEST_F(ProgramFolder, AProgramFolderOf500CharactersIsTooLong)
@@ -762,8 +763,8 @@ TEST_F(ProgramFolder, AProgramFolderOf500CharactersIsTooLong)
 	std::string longer = "/" + std::string(498, 'f') + "/";
 	EXPECT_THROW(MNW_set_paths(longer), seen_alert);
 	ASSERT_EQ(lang_alerts.size(), 1u);
-	EXPECT_EQ(lang_alerts[0].lines[0], "String too long!");
-	EXPECT_EQ(lang_alerts[0].lines[3], longer);
+	EXPECT_EQ(lang_alerts[0].lines[0], "The path of this program's folder is too long!");
+	EXPECT_EQ(lang_alerts[0].lines[1], longer.substr(0, 200) + "...");
 	EXPECT_EQ(lang_alerts[0].type, 17);
 	app_kind = kind;
 }

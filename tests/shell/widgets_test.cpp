@@ -156,10 +156,14 @@ TEST(DigitFields, TwoValueFormat)
 	string out;
 	stl_sprint(&out, "%.1f lb at %.2f ft", 1250.0f, 3.25f);
 	EXPECT_EQ(out, "1250.0 lb at 3.25 ft");
+	// The formats are the program's own texts: what does not fit is cut, never an alert.
 	raised_alert a = alert_of([&] { stl_sprint(&out, "%0600.1f %f", 1.0f, 2.0f); });
-	EXPECT_EQ(a.type, 17);
-	EXPECT_EQ(a.lines[0], "String too long!");
-	EXPECT_EQ(out, "1250.0 lb at 3.25 ft");  // left as it was
+	EXPECT_EQ(a.type, -1);
+	EXPECT_EQ(out, std::string(499, '0'));  // the first 499 characters
+	const std::string long_format = std::string(520, 'x') + "%f";
+	a = alert_of([&] { stl_sprint(&out, long_format, 1.0f, 2.0f); });
+	EXPECT_EQ(a.type, -1);
+	EXPECT_EQ(out, std::string(499, 'x'));
 }
 
 // ---------------------------------------------------------------- misuse alerts
