@@ -12,5 +12,6 @@ constexpr float SNAP_MAX_TOTAL_TIME = 1.0e6f;
 // 1 when every value of the snapshot is finite and within what a flight may hold: times of day
 // 0..86400 s, total time 0..SNAP_MAX_TOTAL_TIME, latitude -90..90, longitude -180..180 (compared
 // as they stand, never truncated first), elevation 0..9,999,999 m, speeds, turn rates, angles,
-// masses and settings within their limits. Else 0, with what failed in *why when why is given.
+// loads (0..4.5e6 kg), indicated speed (within 5000 kt), height above the ground and settings
+// within their limits. Else 0, with what failed in *why when why is given.
 int SNAP_values_sane(const snap_struct& s, const char** why = nullptr);
