@@ -382,6 +382,8 @@ const column_range ranges[] = {
     {69, 1, 8, -180.0f, 180.0f},
     {93, 1, 1, 0.0f, 4.0f},            // transponder mode
     {95, 8, 8, 0.0f, 1.0f},            // head-up display brightness
+    {97, 3, 3, 0.0f, 4.0f},            // the ECAM page
+    {97, 4, 4, 0.0f, 2500.0f},         // radio altimeter bug, feet: its knob's travel
     {97, 7, 7, 0.0f, 4.0f},            // fuel tank selector
     {98, 7, 7, 0.0f, 6.0f},            // map range
     {107, 1, 5, 0.0f, 1.0f},           // icing ratios
@@ -396,6 +398,10 @@ const column_range ranges[] = {
     {111, 2, 2, -2.0e4f, 1.0e6f},
     {111, 3, 3, -1.0e6f, 1.0e6f},
     {111, 4, 5, -1.0f, 1.0f},          // its normal
+    {112, 1, 2, 0.0f, 3.0f},           // the flight display's highlighted key rows
+    {112, 4, 4, 1.0f, 4.0f},           // its sources, as its keys step them
+    {112, 5, 6, 0.0f, 4.0f},
+    {112, 7, 7, 0.0f, 3.0f},           // its HSI mode
 };
 
 // Columns that are the simulator's own state: what the frame loop keeps, never a peer's to

@@ -644,6 +644,8 @@ TEST_F(NetHandlers, RecordsWithPlacesOffThePlanetAreRefusedWithALine)
 	     "Refused a SNAP datagram from 127.0.0.1: a speed or turn rate that is not a number"},
 	    {"SNAP", [] { snap_struct s{}; s.lat_lon_ele[0] = 34.0; s.hi_defs[3] = INFINITY; return rec("SNAP", &s); },
 	     "Refused a SNAP datagram from 127.0.0.1: a mass"},
+	    {"SNAP", [] { snap_struct s{}; s.lat_lon_ele[0] = 34.0; s.hi_defs[2] = 1.0e9f; return rec("SNAP", &s); },
+	     "Refused a SNAP datagram from 127.0.0.1: a mass"},
 	};
 	float minute = 0.0f;
 	for (const record_case& c : cases) {
