@@ -436,7 +436,7 @@ const char* own_state_of(int group, int j)
 // Ranges that depend on the planet and the user's aircraft, in the row's units: the sea-level
 // pressure within a fifth of the planet's standard either way (the altimeters' reach), the
 // loads from nothing to what the aircraft holds, the centre of gravity a mean chord either way,
-// as the weight window sets them.
+// as a peer's STAT datagram carries them.
 void aircraft_range(const dat_group& g, int j, float* lo, float* hi)
 {
 	float f = g.s[j - 1].factor;
@@ -444,7 +444,7 @@ void aircraft_range(const dat_group& g, int j, float* lo, float* hi)
 		float standard = env.planet == 1 ? 920.0f : 101325.0f;
 		*lo = 0.8f * standard * f;
 		*hi = 1.2f * standard * f;
-	} else if (g.number == 55) {
+	} else if (g.number == 55 && j <= 6) {
 		static const int load_of[6] = {DATA_LOAD_FIXED, DATA_LOAD_FUEL, DATA_LOAD_TANK, DATA_LOAD_TANK + 1,
 		                               DATA_LOAD_TANK + 2, DATA_LOAD_JETTISON};
 		*lo = 0.0f;
