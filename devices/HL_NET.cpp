@@ -50,13 +50,15 @@ static int own_count, own_injected;
 static int own_port = -1;
 static int echo_logged;
 
-// Senders whose datagrams were refused, with the time of the last log line about each.
+// Senders whose datagrams were refused, with the kind of refusal and the time of the last log
+// line about each sender and kind.
 struct refused_sender {
 	int addr;
 	float time;
 	int used;
+	uint32_t kind;
 };
-static refused_sender refused[32];
+static refused_sender refused[64];
 // The current minute of the refusal log: its start, the lines written and those held back.
 static float refusal_minute;
 static int refusal_lines, refusals_unlogged;
@@ -299,14 +301,15 @@ static void end_refusal_minute()
 	refusal_lines = refusals_unlogged = 0;
 }
 
-// 1 when a refusal about sender may be logged now: one line per sender per minute, and
-// REFUSALS_A_MINUTE lines a minute in all, so neither one sender nor many fill the disk.
-static int refusal_may_log(int sender)
+// 1 when a refusal of a kind about sender may be logged now: one line per sender and kind a
+// minute (a second kind of fault from the same sender is named too), and REFUSALS_A_MINUTE
+// lines a minute in all, so neither one sender nor many fill the disk.
+static int refusal_may_log(int sender, uint32_t kind = 0)
 {
 	end_refusal_minute();
 	int k = -1, oldest = 0;
-	for (int i = 0; i < 32; i++) {
-		if (refused[i].used && refused[i].addr == sender) k = i;
+	for (int i = 0; i < 64; i++) {
+		if (refused[i].used && refused[i].addr == sender && refused[i].kind == kind) k = i;
 		if (!refused[i].used || refused[i].time < refused[oldest].time) oldest = i;
 	}
 	if (k >= 0 && mnw.real_time - refused[k].time < 60.0f) return 0;
@@ -315,7 +318,7 @@ static int refusal_may_log(int sender)
 		return 0;
 	}
 	refusal_lines++;
-	refused[k >= 0 ? k : oldest] = {sender, mnw.real_time, 1};
+	refused[k >= 0 ? k : oldest] = {sender, mnw.real_time, 1, kind};
 	return 1;
 }
 
@@ -345,11 +348,23 @@ static void log_bad_data(const unsigned char* slot, int payload_len, const char*
 	xer.flush();
 }
 
+// The kind of a refusal: its reason, the numbers in it left out (an aircraft count of 12 or of
+// 13 is one kind, and a stranger's datagrams are one kind whatever their labels). Never 0, the
+// kind of the size refusals.
+static uint32_t refusal_kind(const string& why)
+{
+	uint32_t h = 2166136261u;
+	auto mix = [&h](unsigned char c) { h = (h ^ c) * 16777619u; };
+	for (char c : why)
+		if (c < '0' || c > '9') mix((unsigned char)c);
+	return h ? h : 1;
+}
+
 void NET_log_refused(const char* label, int sender, const string& why)
 {
-	if (!refusal_may_log(sender)) return;
+	if (!refusal_may_log(sender, refusal_kind(why))) return;
 	xer << "Refused a " << printable(label) << " datagram from " << dotted(sender) << ": " << why
-	    << " (further refusals from this address are not logged for a minute)\n";
+	    << " (further refusals of this kind from this address are not logged for a minute)\n";
 	xer.flush();
 }
 

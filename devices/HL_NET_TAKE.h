@@ -19,7 +19,8 @@ struct net_label {
 int NET_set_take(const char* label, net_take_fn take);
 
 // A line of the network log: a received datagram refused and why. At most one line per
-// sender a minute and a fixed number a minute in all; a line counts those held back.
+// sender and kind of refusal (its reason, numbers aside) a minute and a fixed number
+// a minute in all; a line counts those held back.
 void NET_log_refused(const char* label, int sender, const std::string& why);
 // 1 when addr is one of this machine's own addresses.
 int NET_is_own_address(int addr);

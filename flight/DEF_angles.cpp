@@ -23,6 +23,13 @@ struct def_call {
 	float wing_tilt_roll;
 };
 
+// The whole seconds of a time as an int, for a random seed: 0 for a time that is not a number
+// or lies beyond an int, where the conversion is undefined.
+int whole_seconds(float t)
+{
+	return std::isfinite(t) && std::fabs(t) < 2.0e9f ? (int)t : 0;
+}
+
 // Stage 1. Retractable legs move towards the handle, each at its own random pace.
 void gear_ramp(int p)
 {
@@ -31,7 +38,7 @@ void gear_ramp(int p)
 	if (!v.gear_retract) return;
 	for (int n = 67; n <= 72; n++) {
 		if (!have_this_part(p, n, 6) || f.fail_stat[n - 35] == FAIL_DONE) continue;
-		int seed = (int)((float)n + mnw.totl_time);
+		int seed = whole_seconds((float)n + mnw.totl_time);
 		float step = mnw.prd_FM / v.gear_cyctim[n] * flt_seedrand(0.5f, 1.5f, seed);
 		float d = f.gear_handle ? v.gear_deploy[n] + step : v.gear_deploy[n] - step;
 		if (d != d) d = v.gear_deploy[n];  // 0 / 0: a leg with no travel stays where it is

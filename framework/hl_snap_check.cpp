@@ -22,8 +22,14 @@ int SNAP_values_sane(const snap_struct& s, const char** why)
 			return fail(why, "a speed or turn rate that is not a number or out of range");
 	for (int i = 6; i < 9; i++)
 		if (!within(s.pln_vel_angs[i], -360, 360)) return fail(why, "an angle that is not a number or out of range");
-	for (float v : s.hi_defs)
-		if (!within(v, -1.0e9, 1.0e9)) return fail(why, "a mass, speed or setting that is not a number or out of range");
+	// Loads (kg) up to what the data rows take, 10 million pounds; the indicated speed and the
+	// height above the ground within the data rows' ranges; the autopilot targets within a
+	// billion.
+	static const double lo[10] = {0, 0, 0, 0, 0, -5000, -2.0e4, -1.0e9, -1.0e9, -1.0e9};
+	static const double hi[10] = {4.5e6, 4.5e6, 4.5e6, 4.5e6, 4.5e6, 5000, 1.0e6, 1.0e9, 1.0e9, 1.0e9};
+	for (int i = 0; i < 10; i++)
+		if (!within(s.hi_defs[i], lo[i], hi[i]))
+			return fail(why, "a mass, speed or setting that is not a number or out of range");
 	for (float v : s.boat_loc)
 		if (!within(v, -1.0e6, 1.0e6)) return fail(why, "a ship's place that is not a number or out of range");
 	return 1;

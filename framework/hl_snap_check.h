@@ -15,6 +15,7 @@ constexpr double SNAP_MIN_ELEVATION = -2.0e4;
 
 // 1 when every value of the snapshot is finite and within what a flight may hold: times of day
 // 0..86400 s, total time 0..SNAP_MAX_TOTAL_TIME, latitude -90..90, longitude -180..180 (compared
-// as they stand, never truncated first), elevation SNAP_MIN_ELEVATION..9,999,999 m, speeds, turn rates, angles,
-// masses and settings within their limits. Else 0, with what failed in *why when why is given.
+// as they stand, never truncated first), elevation SNAP_MIN_ELEVATION..9,999,999 m, speeds,
+// turn rates, angles, loads (0..4.5e6 kg), indicated speed (within 5000 kt), height above the
+// ground and settings within their limits. Else 0, with what failed in *why when why is given.
 int SNAP_values_sane(const snap_struct& s, const char** why = nullptr);

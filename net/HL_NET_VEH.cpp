@@ -19,6 +19,7 @@
 #include "world/PUFFS.h"
 #include "shell/hl_shell.h"
 #include "world/OBJ_BUILD.h"
+#include "windows/DATA_IO.h"
 
 // ------------------------------------------------------------------ partners and aircraft
 
@@ -276,10 +277,10 @@ static const float STAT_top_mtrs = 99999.0f * 0.3048f;
 // maximum mass leaves over the empty mass, the jettisonable load up to the aircraft's.
 static void take_masses()
 {
-	const veh_struct& v = veh[0];
-	for (int i = 0; i < 3; i++) take_held(&flt[0].m_fuel[i], net_stat.m_payloads[i], 0.0f, v.m_fuel_tot * v.tank_rat[i]);
-	take_held(&flt[0].m_fixed, net_stat.m_payloads[3], 0.0f, v.m_max - v.m_empty);
-	take_held(&flt[0].m_jettison, net_stat.m_payloads[4], 0.0f, v.m_jettison);
+	for (int i = 0; i < 3; i++)
+		take_held(&flt[0].m_fuel[i], net_stat.m_payloads[i], 0.0f, DATA_load_limit_kg(DATA_LOAD_TANK + i));
+	take_held(&flt[0].m_fixed, net_stat.m_payloads[3], 0.0f, DATA_load_limit_kg(DATA_LOAD_FIXED));
+	take_held(&flt[0].m_jettison, net_stat.m_payloads[4], 0.0f, DATA_load_limit_kg(DATA_LOAD_JETTISON));
 }
 
 void handle_STAT(int index)

@@ -306,8 +306,8 @@ int column_shown(const dat_group& g, const string& labels, int j)
 // A received value is refused when it is not finite or lies outside its column's range, in
 // the units the row carries. Every float column lies within a billion, every int column
 // within an int; the columns below have narrower ranges: the controls, places and angles a
-// peer takes over, the air the flight is computed in, the masses it divides by, and the int
-// columns that later index a table.
+// peer takes over, the air the flight is computed in, the settings within their knobs' and
+// windows' travel, the ratios within 0 to 1, and the int columns that later index a table.
 struct column_range {
 	int group, first, last;  // positions first..last (1-8) of the group
 	float lo, hi;
@@ -316,12 +316,11 @@ const float FEET_LO = -65000.0f, FEET_HI = 3.3e6f;  // elevations: -20 km to 100
 const column_range ranges[] = {
     {1, 3, 4, 0.0f, 24.0f},            // local and zulu hours
     {1, 8, 8, 0.0f, 1.0f},             // paused
-    {2, 1, 4, -5000.0f, 5000.0f},      // air speeds, knots and miles an hour
+    {2, 2, 2, -5000.0f, 5000.0f},      // indicated air speeds, knots and miles an hour
+    {2, 4, 4, -5000.0f, 5000.0f},
     {2, 5, 5, -1.0e5f, 1.0e5f},        // vertical speed, feet a minute
     {2, 7, 8, -5000.0f, 5000.0f},      // ground speeds
-    {3, 1, 1, -20.0f, 20.0f},          // Mach
-    {3, 2, 4, -100.0f, 100.0f},        // load factors
-    {4, 1, 1, 0.01f, 100.0f},          // sea-level pressure, inches of mercury
+    // Group 4's sea-level pressure: within the planet's reach (below).
     {4, 2, 2, -150.0f, 150.0f},        // sea-level temperature, Celsius
     {4, 3, 3, 0.0f, 500.0f},           // wind speed, knots
     {4, 4, 4, -360.0f, 360.0f},        // wind direction
@@ -329,27 +328,28 @@ const column_range ranges[] = {
     {5, 2, 3, -273.0f, 2000.0f},
     {5, 4, 4, 0.0f, 1000.0f},
     {5, 5, 5, 0.0f, 10.0f},
-    {5, 6, 6, -1.0e5f, 1.0e5f},
     {5, 7, 7, 1.0f, 5000.0f},
     {5, 8, 8, 0.0f, 1.0f},
+    {6, 1, 1, 0.0f, 35.0f},            // altimeter setting, inches of mercury: its knob's travel
     {7, 1, 3, -1.0f, 1.0f},            // stick and pedals
     {7, 4, 5, 0.0f, 1.0f},             // sweep and vector requests
     {8, 1, 3, -1.0f, 1.0f},            // stability-augmented controls
     {9, 1, 3, -1.0f, 1.0f},            // flight controls
     {9, 4, 4, -180.0f, 180.0f},        // nose wheel steering, degrees
-    {10, 1, 8, -180.0f, 180.0f},       // sweep and vector ratios and angles
-    {11, 1, 8, -1.5f, 1.5f},           // trims, flaps, slats, speed brakes
+    {10, 1, 1, 0.0f, 1.0f},            // sweep ratio
+    {10, 2, 5, -180.0f, 180.0f},       // sweep angles
+    {10, 6, 6, 0.0f, 1.0f},            // vector ratio
+    {11, 1, 4, -1.0f, 1.0f},           // trims
+    {11, 5, 7, 0.0f, 1.0f},            // flap request, flap and slat ratios
+    {11, 8, 8, -0.5f, 1.0f},           // speed brakes, -0.5 armed, as the keys set them
     {12, 1, 1, 0.0f, 1.0f},            // gear handle
     {12, 2, 4, 0.0f, 1.0f},            // brakes
     {14, 1, 3, -1.0e5f, 1.0e5f},       // angular accelerations
-    {15, 1, 3, -3600.0f, 3600.0f},     // angular rates, degrees a second
     {16, 1, 6, -360.0f, 360.0f},       // attitude and headings
     {17, 1, 8, -360.0f, 360.0f},       // flow angles and paths
     {18, 1, 1, -90.0f, 90.0f},         // latitude
     {18, 2, 2, -180.0f, 180.0f},       // longitude
     {18, 3, 6, FEET_LO, FEET_HI},      // elevations, feet
-    {18, 7, 7, -90.0f, 89.0f},         // the scenery's reference corner
-    {18, 8, 8, -180.0f, 179.0f},
     {19, 1, 1, -1.0e6f, 1.0e6f},       // local place, metres
     {19, 2, 2, -2.0e4f, 1.0e6f},
     {19, 3, 3, -1.0e6f, 1.0e6f},
@@ -364,15 +364,15 @@ const column_range ranges[] = {
     {28, 1, 8, 0.0f, 4.0f},            // ignition
     {29, 1, 8, 0.0f, 1.5f},            // cowl flaps
     {35, 1, 8, -180.0f, 180.0f},       // propeller pitch, degrees
+    {37, 1, 8, 0.0f, 150.0f},          // engine spool speeds, per cent
+    {38, 1, 8, 0.0f, 150.0f},
     {41, 1, 8, 0.0f, 1.0e7f},          // fuel flows, pounds an hour
     {50, 1, 8, 0.0f, 10.0f},           // pumps, generators, idle, engine computers
     {51, 1, 8, 0.0f, 10.0f},
     {52, 1, 8, 0.0f, 10.0f},
     {53, 1, 8, 0.0f, 10.0f},
     {54, 1, 8, 0.0f, 1.0e4f},          // starter seconds
-    {55, 1, 6, 0.0f, 1.0e7f},          // loads, pounds
-    {56, 1, 3, 1.0f, 1.0e7f},          // masses: divided by
-    {56, 5, 5, -1000.0f, 1000.0f},     // centre of gravity, feet
+    // Group 55's loads and group 56's centre of gravity: as far as the aircraft allows (below).
     {63, 1, 8, -180.0f, 180.0f},       // control surface deflections, degrees
     {64, 1, 8, -180.0f, 180.0f},
     {65, 1, 8, -180.0f, 180.0f},
@@ -382,8 +382,11 @@ const column_range ranges[] = {
     {69, 1, 8, -180.0f, 180.0f},
     {93, 1, 1, 0.0f, 4.0f},            // transponder mode
     {95, 8, 8, 0.0f, 1.0f},            // head-up display brightness
+    {97, 3, 3, 0.0f, 4.0f},            // the ECAM page
+    {97, 4, 4, 0.0f, 2500.0f},         // radio altimeter bug, feet: its knob's travel
     {97, 7, 7, 0.0f, 4.0f},            // fuel tank selector
     {98, 7, 7, 0.0f, 6.0f},            // map range
+    {107, 1, 5, 0.0f, 1.0f},           // icing ratios
     {108, 1, 6, 0.0f, 5000.0f},        // the aircraft's speeds, knots
     {108, 7, 7, 0.0f, 20.0f},
     {110, 1, 1, -1.0e6f, 1.0e6f},      // camera place, metres
@@ -395,7 +398,63 @@ const column_range ranges[] = {
     {111, 2, 2, -2.0e4f, 1.0e6f},
     {111, 3, 3, -1.0e6f, 1.0e6f},
     {111, 4, 5, -1.0f, 1.0f},          // its normal
+    {112, 1, 2, 0.0f, 3.0f},           // the flight display's highlighted key rows
+    {112, 4, 4, 1.0f, 4.0f},           // its sources, as its keys step them
+    {112, 5, 6, 0.0f, 4.0f},
+    {112, 7, 7, 0.0f, 3.0f},           // its HSI mode
 };
+
+// Columns that are the simulator's own state: what the frame loop keeps, never a peer's to
+// set. A received value for one is refused with a line. The clock at a large value stops (a
+// float far out no longer grows by a frame's step); the scenery's reference corner moves the
+// reported place away from the scene and is stored with the preferences; the failure words
+// are packed from the failure slots every second.
+struct own_column {
+	int group, first, last;
+	const char* what;
+};
+const own_column own_state[] = {
+    {0, 2, 2, "the flight model's time ratio"},
+    {1, 1, 2, "the simulated clock"},
+    {2, 1, 1, "the true airspeed, which the flight computes from its motion"},
+    {2, 3, 3, "the true airspeed, which the flight computes from its motion"},
+    {3, 1, 4, "the Mach number and load factors, which the flight computes from its motion"},
+    {5, 6, 6, "the dynamic pressure, which the flight computes from its motion"},
+    {15, 1, 3, "the aircraft's turn rates, which the motion step integrates"},
+    {18, 7, 8, "the scenery's reference corner (a place is set with VEH1 or PMAP)"},
+    {56, 1, 3, "the aircraft's empty, total and maximum mass, from its file and its loads"},
+    {106, 1, 8, "the failure words, packed from the failures"},
+};
+
+const char* own_state_of(int group, int j)
+{
+	for (const own_column& o : own_state)
+		if (o.group == group && j >= o.first && j <= o.last) return o.what;
+	return nullptr;
+}
+
+// Ranges that depend on the planet and the user's aircraft, in the row's units: the sea-level
+// pressure within a fifth of the planet's standard either way (the altimeters' reach), the
+// loads from nothing to what the aircraft holds, the centre of gravity a mean chord either way,
+// as a peer's STAT datagram carries them.
+void aircraft_range(const dat_group& g, int j, float* lo, float* hi)
+{
+	float f = g.s[j - 1].factor;
+	if (g.number == 4 && j == 1) {
+		float standard = env.planet == 1 ? 920.0f : 101325.0f;
+		*lo = 0.8f * standard * f;
+		*hi = 1.2f * standard * f;
+	} else if (g.number == 55 && j <= 6) {
+		static const int load_of[6] = {DATA_LOAD_FIXED, DATA_LOAD_FUEL, DATA_LOAD_TANK, DATA_LOAD_TANK + 1,
+		                               DATA_LOAD_TANK + 2, DATA_LOAD_JETTISON};
+		*lo = 0.0f;
+		*hi = DATA_load_limit_kg(load_of[j - 1]) * f;
+	} else if (g.number == 56 && j == 5) {
+		float mac = std::fabs(veh[0].average_MAC_acf);
+		*lo = -mac * f;
+		*hi = mac * f;
+	}
+}
 
 void range_of(const dat_group& g, int j, float* lo, float* hi)
 {
@@ -404,21 +463,38 @@ void range_of(const dat_group& g, int j, float* lo, float* hi)
 	*hi = s.i ? 2.1e9f : 1.0e9f;
 	for (const column_range& r : ranges)
 		if (r.group == g.number && j >= r.first && j <= r.last) *lo = r.lo, *hi = r.hi;
+	aircraft_range(g, j, lo, hi);
 }
 
 // The real time of the last refusal line of each column: one line a minute per column.
 float refusal_logged[113][8];
 bool refusal_logged_set[113][8];
 
-void log_refusal(const dat_group& g, int j, float v, float lo, float hi)
+// 1 when a refusal of position j of the group may be logged now: one line a minute per position.
+bool refusal_may_log(const dat_group& g, int j)
 {
 	float& t = refusal_logged[g.number][j - 1];
 	bool& set = refusal_logged_set[g.number][j - 1];
-	if (set && mnw.real_time >= t && mnw.real_time - t < 60.0f) return;
+	if (set && mnw.real_time >= t && mnw.real_time - t < 60.0f) return false;
 	set = true;
 	t = mnw.real_time;
+	return true;
+}
+
+void log_refusal(const dat_group& g, int j, float v, float lo, float hi)
+{
+	if (!refusal_may_log(g, j)) return;
 	xer << "Refused the received value " << v << " for data group " << g.number << " position " << j
 	    << ": it must be a number from " << lo << " to " << hi
+	    << " (further refusals of this position are not logged for a minute)\n";
+	xer.flush();
+}
+
+void log_own_state(const dat_group& g, int j, float v, const char* what)
+{
+	if (!refusal_may_log(g, j)) return;
+	xer << "Refused the received value " << v << " for data group " << g.number << " position " << j
+	    << ": it is " << what << ", the simulator's own state, not a peer's to set"
 	    << " (further refusals of this position are not logged for a minute)\n";
 	xer.flush();
 }
@@ -447,6 +523,10 @@ void apply_row(dat_group& g)
 		dat_slot& s = g.s[j - 1];
 		if (!s.i && !s.f) continue;
 		float x = v[j - 1], lo, hi;
+		if (const char* what = own_state_of(g.number, j)) {
+			log_own_state(g, j, x, what);
+			continue;
+		}
 		range_of(g, j, &lo, &hi);
 		if (!(x >= lo && x <= hi)) {
 			log_refusal(g, j, x, lo, hi);
@@ -626,9 +706,34 @@ int DATA_input_range(int group, int j, float* lo, float* hi)
 	dat_group g;
 	describe(group, g);
 	const dat_slot& s = g.s[j - 1];
-	if (!s.f && !s.i) return 0;
+	if ((!s.f && !s.i) || own_state_of(group, j)) return 0;
 	range_of(g, j, lo, hi);
 	return 1;
+}
+
+void DATA_forget_refusals()
+{
+	std::memset(refusal_logged_set, 0, sizeof refusal_logged_set);
+}
+
+float DATA_load_limit_kg(int load)
+{
+	const veh_struct& v = veh[0];
+	auto held_up = [](float x) { return std::isfinite(x) && x > 0.0f ? x : 0.0f; };
+	switch (load) {
+	case DATA_LOAD_FIXED: return held_up(v.m_max - v.m_empty);
+	case DATA_LOAD_FUEL: return held_up(v.m_fuel_tot);
+	case DATA_LOAD_TANK: case DATA_LOAD_TANK + 1: case DATA_LOAD_TANK + 2:
+		return held_up(v.m_fuel_tot * v.tank_rat[load - DATA_LOAD_TANK]);
+	case DATA_LOAD_JETTISON: return held_up(v.m_jettison);
+	default: return 0.0f;
+	}
+}
+
+int DATA_input_own_state(int group, int j)
+{
+	if (group < 0 || group > 112 || j < 1 || j > 8) return 0;
+	return own_state_of(group, j) != nullptr;
 }
 
 float DATA_output_value(int group, int j)

@@ -23,7 +23,18 @@ void util_inet_string(float y, const string& first, const string& second);
 // carries: 1 and lo, hi for a position that takes a value, 0 for one that takes none. A value
 // outside it, or one that is not a number, is refused with a log line and the rest of the row
 // applies.
+// Columns that are the simulator's own state (the clock, the scenery's reference corner) are
+// refused with a line whatever their value; for them it gives 0.
 int DATA_input_range(int group, int j, float* lo, float* hi);
+// 1 when position j (1-8) of a group is the simulator's own state, refused from peers.
+int DATA_input_own_state(int group, int j);
+// Forgets when each position's refusal was last logged (tests).
+void DATA_forget_refusals();
+// The most of a load the user's aircraft takes, kg (0 for none): the fixed load (what the
+// maximum mass leaves over the empty mass), all the fuel, tank 0-2's share of it, the
+// jettisonable load. Loads received from outside are held to it.
+enum { DATA_LOAD_FIXED, DATA_LOAD_FUEL, DATA_LOAD_JETTISON, DATA_LOAD_TANK };
+float DATA_load_limit_kg(int load);
 // Output value of position j (1-8) of a group as the outputs see it (-999 none); for tests
 // and the data window.
 float DATA_output_value(int group, int j);

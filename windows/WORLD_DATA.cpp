@@ -16,6 +16,7 @@ static float prev_send_time;
 void WORLD_data_reset_for_tests()
 {
 	prev_send_time = 0.0f;
+	DATA_forget_refusals();
 }
 
 // The recorder test: live, running, and no window open unless a master-machine peer is set.

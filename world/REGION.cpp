@@ -46,13 +46,29 @@ void REGION_set_bounds()
 
 // ------------------------------------------------------------------------- following
 
+// A place off the globe (or not a number) leaves the aircraft's place and the region as they
+// are, with a line in the log, at most one a minute: it may come from outside (a snapshot, a
+// situation, a peer) and is asked for again on every frame.
+static int refuse_off_globe(double lat, double lon)
+{
+	if (lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0) return 0;
+	static float logged_at = 0.0f;
+	static bool logged = false;
+	if (!logged || !(mnw.real_time >= logged_at && mnw.real_time - logged_at < 60.0f)) {
+		logged = true;
+		logged_at = mnw.real_time;
+		xer << "Refused to move the scenery to latitude " << lat << ", longitude " << lon
+		    << ": the place lies off the globe; the aircraft and the scenery stay where they are"
+		    << " (further such refusals are not logged for a minute)\n";
+		xer.flush();
+	}
+	return 1;
+}
+
 void check_for_shift(double lat, double lon)
 {
-	float flat = (float)lat, flon = (float)lon;
-	if (!(flat >= -90.0f && flat <= 90.0f))
-		MACIBM_alert(0, "Out of range lat/lon call to check_for_shift!", "", "", "", 17);
-	if (!(flon >= -180.0f && flon <= 180.0f))
-		MACIBM_alert(0, "Out of range lat/lon call to check_for_shift!", "", "", "", 17);
+	// Compared as given: a latitude of 90.5 is off the globe, whatever it truncates to.
+	if (refuse_off_globe(lat, lon)) return;
 	flt[0].dob_lat = lat;
 	flt[0].dob_lon = lon;
 

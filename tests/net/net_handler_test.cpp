@@ -254,8 +254,10 @@ TEST_F(NetHandlers, SnapOutsideItsRangesIsDropped)
 		int applied;
 	};
 	const snap_case cases[] = {{34.0, -117.0, 500.0, 3600.0f, 1}, {95.0, -117.0, 500.0, 3600.0f, 0},
-	                           {34.0, 181.5, 500.0, 3600.0f, 0},  {34.0, -117.0, -2.0, 3600.0f, 0},
-	                           {34.0, -117.0, 500.0, 90000.0f, 0}, {90.5, 180.9, 0.5, 86400.5f, 1}};
+	                           {34.0, 181.5, 500.0, 3600.0f, 0},  {34.0, -117.0, -2.0, 3600.0f, 1},
+	                           {34.0, -117.0, -2.1e4, 3600.0f, 0},
+	                           {34.0, -117.0, 500.0, 90000.0f, 0}, {90.5, 0.0, 500.0, 3600.0f, 0},
+	                           {34.0, 180.5, 500.0, 3600.0f, 0},  {90.0, 180.0, 0.5, 86400.0f, 1}};
 	for (const snap_case& c : cases) {
 		snap_struct s{};
 		s.chr_dat[0] = 1;
@@ -586,7 +588,7 @@ TEST_F(NetHandlers, DataValuesOutsideTheirColumnsAreRefusedAndTheRestOfTheRowApp
 	    {23, {nan, 0.5f, -999, -999, -999, -999, -999, -999}, &flt[0].CONT_thro_ref[0], &flt[0].CONT_thro_ref[1],
 	     0.5f, "Refused the received value nan for data group 23 position 1"},
 	    {18, {-999, -999, -999, -999, -999, 1200.0f, 1000.0f, nan}, &env.lat_sou, &flt[0].h_ind_ft, 1200.0f,
-	     "Refused the received value 1000 for data group 18 position 7: it must be a number from -90 to 89"},
+	     "Refused the received value 1000 for data group 18 position 7: it is the scenery's reference corner"},
 	    {7, {INFINITY, -0.25f, -999, -999, -999, -999, -999, -999}, &mnw.YK_ptch, &mnw.YK_roll, -0.25f,
 	     "Refused the received value inf for data group 7 position 1"},
 	    {16, {-999, -999, 3.0e30f, -999, -999, -999, -999, -999}, &flt[0].psi, nullptr, 0.0f,
@@ -640,9 +642,11 @@ TEST_F(NetHandlers, RecordsWithPlacesOffThePlanetAreRefusedWithALine)
 	    {"OBJL", [] { objL_struct l{}; l.index = 3; l.smoke_size = NAN; return rec("OBJL", &l); },
 	     "Refused a OBJL datagram from 127.0.0.1: a place, angle or smoke size"},
 	    {"SNAP", [] { snap_struct s{}; s.lat_lon_ele[0] = 34.0; s.pln_vel_angs[0] = NAN; return rec("SNAP", &s); },
-	     "Refused a SNAP datagram from 127.0.0.1: a time, place or angle"},
+	     "Refused a SNAP datagram from 127.0.0.1: a speed or turn rate that is not a number"},
 	    {"SNAP", [] { snap_struct s{}; s.lat_lon_ele[0] = 34.0; s.hi_defs[3] = INFINITY; return rec("SNAP", &s); },
-	     "Refused a SNAP datagram from 127.0.0.1: a time, place or angle"},
+	     "Refused a SNAP datagram from 127.0.0.1: a mass"},
+	    {"SNAP", [] { snap_struct s{}; s.lat_lon_ele[0] = 34.0; s.hi_defs[2] = 1.0e9f; return rec("SNAP", &s); },
+	     "Refused a SNAP datagram from 127.0.0.1: a mass"},
 	};
 	float minute = 0.0f;
 	for (const record_case& c : cases) {

@@ -275,11 +275,11 @@ TEST_F(NetTest, SixtyFourSendersStayWithinTheRefusalCap)
 	EXPECT_FLOAT_EQ(ren.FOV, 45.0f);
 	std::string log = log_text();
 	EXPECT_EQ(occurrences(log, "Refused a GSET datagram"), 20u);
-	// The first twenty senders' second datagrams fall under the one line per sender; the other
-	// forty-four senders' two datagrams each fall under the cap.
+	// Each sender's two datagrams are two kinds of refusal, each named once: the first ten
+	// senders fill the cap, the other 108 refusals fall under it.
 	mnw.real_time = 161.0f;
 	NET_listen();
-	EXPECT_NE(log_text().find("88 more refused datagrams were not logged in the minute"), std::string::npos);
+	EXPECT_NE(log_text().find("108 more refused datagrams were not logged in the minute"), std::string::npos);
 	// A new minute logs again.
 	net_peer late("127.0.0.99");
 	late.send("GSET", 20, gset(21, 10.0f));

@@ -53,10 +53,11 @@ TEST_F(DataTable, IntegerVariablesDropTheFraction)
 
 TEST_F(DataTable, FactorsMultiplyOutAndDivideIn)
 {
-	flt[0].g_axil = 0.5f;
-	EXPECT_FLOAT_EQ(DATA_output_value(3, 3), -0.5f);
-	receive_row(3, {-999, -999, 0.5f});
-	EXPECT_FLOAT_EQ(flt[0].g_axil, -0.5f);
+	con.ntntolbs = 0.25f;
+	flt[0].faxil_prop_acf = 2.0f;
+	EXPECT_FLOAT_EQ(DATA_output_value(58, 2), -0.5f);
+	receive_row(58, {-999, 0.5f});
+	EXPECT_FLOAT_EQ(flt[0].faxil_prop_acf, -2.0f);
 	// A zero divisor in a factor gives no infinite value.
 	con.lcl_a = 0.0f;
 	flt[0].AV_msc = 100.0f;

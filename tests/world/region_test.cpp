@@ -129,16 +129,35 @@ TEST_F(Region, CheckForShiftRefusesPositionsOffThePlanet)
 	env.lon_wes = 178.0f;
 	EXPECT_NO_THROW(check_for_shift(90.0, 180.0));
 	EXPECT_NO_THROW(check_for_shift(-90.0, -180.0));
-	const double lats[] = {90.001, 0.0, NAN};
-	const double lons[] = {0.0, -180.001, 0.0};
-	for (int k = 0; k < 3; k++) {
-		try {
-			check_for_shift(lats[k], lons[k]);
-			ADD_FAILURE() << k;
-		} catch (const WorldFatal& f) {
-			EXPECT_EQ(f.alert.lines[0], "Out of range lat/lon call to check_for_shift!");
-		}
+	// Off the globe, compared as given (90.5 is no latitude, whatever it truncates to): no
+	// alert ends the program; the place and the region stay, with one line a minute in the log.
+	const std::string log_path = root_ + "Log.txt";
+	if (xer.is_open()) xer.close();
+	xer.open(log_path, std::ios::trunc);
+	const double lats[] = {90.001, 0.0, NAN, 90.5, -90.5, 0.0};
+	const double lons[] = {0.0, -180.001, 0.0, 0.0, 0.0, 180.5};
+	for (int k = 0; k < 6; k++) {
+		mnw.real_time = 1000.0f + 61.0f * (float)k;
+		flt[0].dob_lat = 89.5;
+		flt[0].dob_lon = 179.0;
+		env.lat_sou = 88.0f;
+		env.lon_wes = 178.0f;
+		EXPECT_NO_THROW(check_for_shift(lats[k], lons[k])) << k;
+		EXPECT_EQ(flt[0].dob_lat, 89.5) << k;
+		EXPECT_EQ(flt[0].dob_lon, 179.0) << k;
+		EXPECT_EQ(env.lat_sou, 88.0f) << k;
+		EXPECT_EQ(env.lon_wes, 178.0f) << k;
+		check_for_shift(lats[k], lons[k]);  // the same minute: not logged again
 	}
+	EXPECT_EQ(g_alert_count, 0);
+	xer.close();
+	std::string log = Read("Log.txt");
+	size_t lines = 0;
+	for (size_t at = log.find("Refused to move the scenery"); at != std::string::npos;
+	     at = log.find("Refused to move the scenery", at + 1))
+		lines++;
+	EXPECT_EQ(lines, 6u) << log;
+	EXPECT_NE(log.find("latitude 90.5, longitude 0: the place lies off the globe"), std::string::npos) << log;
 }
 
 TEST_F(Region, StaysLoadableAtThePoles)

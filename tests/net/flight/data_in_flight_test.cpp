@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "devices/HL_NET.h"
+#include "devices/HL_NET_WIRE.h"
+#include "flight/SNAP.h"
+#include "flight/FLTGRND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "net/HL_NET_LINK.h"
@@ -246,6 +249,225 @@ TEST_F(DataInFlight, ValuesAtTheEndsOfEachColumnLeaveTheFlightFinite)
 				ASSERT_NO_FATAL_FAILURE(send_and_fly(rows));
 			}
 		}
+}
+
+// The parked airliner after a row: where it stands, how it is pitched and rolled, the place it
+// reports, the altitude its altimeter reads and the clock.
+struct parked_state {
+	double x, y, z, lat, lon;
+	float the, phi, time, ind_ft, ele_ft;
+};
+
+parked_state parked_now()
+{
+	const flt_struct& f = flt[0];
+	return {f.dob_x, f.dob_y, f.dob_z, f.dat_lat, f.dat_lon, f.the, f.phi, mnw.totl_time, f.h_ind_ft,
+	        (float)f.dob_ele * con.mtrstoft};
+}
+
+// The columns that take the aircraft's place, attitude or the ground under it over: the
+// aircraft goes where the peer puts it.
+bool placed_by_peer(int group) { return group == 16 || group == 19 || group == 111; }
+
+// The columns a peer sets that move or tilt the aircraft by design: the gear handle and the
+// brakes, and the centre of gravity (the point whose place is reported moves with it).
+bool moves_by_design(int group, int j)
+{
+	return placed_by_peer(group) || (group == 12 && j <= 2) || (group == 56 && j == 5);
+}
+
+// What a row left wrong, compared with the same frames flown without it; empty when the flight
+// stays sane: finite, no ending alert, the clock running, the altimeter reading within its
+// setting's reach of the elevation, the aircraft no lower than it would stand, and (unless the
+// column moves it by design) where it would stand, as level, and reporting the same place.
+std::string insane_after(const parked_state& b, const parked_state& alone, float sent_at, int group, int j)
+{
+	if (!flight_finite()) return "the flight is not finite";
+	if (!fatal_alerts.empty()) return "an ending alert: " + fatal_alerts[0];
+	if (!(b.time > sent_at + 1.0f)) return "the clock stands at " + std::to_string(b.time);
+	if (!(std::fabs(b.ind_ft - b.ele_ft) < 40000.0f))
+		return "the altimeter reads " + std::to_string(b.ind_ft) + " ft";
+	if (placed_by_peer(group)) return "";
+	if (!(b.y > alone.y - 0.5)) return "it sinks: " + std::to_string(b.y - alone.y) + " m";
+	if (moves_by_design(group, j)) return "";
+	if (std::fabs(b.lat - alone.lat) > 0.001 || std::fabs(b.lon - alone.lon) > 0.001)
+		return "the reported place moved to " + std::to_string(b.lat) + " " + std::to_string(b.lon);
+	if (std::hypot(b.x - alone.x, b.z - alone.z) > 2.0 || std::fabs(b.y - alone.y) > 1.0)
+		return "it moved " + std::to_string(std::hypot(b.x - alone.x, b.z - alone.z)) + " m, " +
+		       std::to_string(b.y - alone.y) + " m up";
+	if (std::fabs(b.the - alone.the) > 2.0f || std::fabs(b.phi - alone.phi) > 2.0f)
+		return "it tumbles: pitch " + std::to_string(b.the) + " roll " + std::to_string(b.phi);
+	return "";
+}
+
+// The records a flight reads and writes, kept to start each case from the same parked state
+// without loading the aircraft again.
+struct flight_records {
+	con_struct con_;
+	mnw_struct mnw_;
+	env_struct env_;
+	atm_struct atm_;
+	nav_struct nav_;
+	stg_struct stg_;
+	veh_struct veh_;
+	flt_struct flt_;
+	inet_struct net_;  // the take-over flags among the peers' slots
+	void keep()
+	{
+		con_ = con, mnw_ = mnw, env_ = env, atm_ = atm, nav_ = nav, stg_ = stg, veh_ = veh[0], flt_ = flt[0];
+		net_ = net;
+	}
+	void put_back() const
+	{
+		con = con_, mnw = mnw_, env = env_, atm = atm_, nav = nav_, stg = stg_, veh[0] = veh_, flt[0] = flt_;
+		net = net_;
+		GRND_reset();
+	}
+};
+
+class ParkedAirliner : public DataInFlight {
+protected:
+	// The installed airliner standing on the runway, kept; false when it is not installed.
+	bool park()
+	{
+		if (!start(true, false)) return false;
+		parked_.keep();
+		return true;
+	}
+	// The parked airliner as kept, settled for half a second, then the row (none when group < 0)
+	// sent with every frame for a second and two seconds flown; the state it is left in.
+	parked_state after_row(int group, int j, float value)
+	{
+		parked_.put_back();
+		for (int k = 0; k < 10; k++) fh::run_frame();
+		sent_at_ = mnw.totl_time;
+		float row[8] = {-999, -999, -999, -999, -999, -999, -999, -999};
+		if (group >= 0) row[j - 1] = value;
+		std::vector<unsigned char> rows;
+		put_row(rows, group, row);
+		// The peer sends the row with every frame for a second, as a data output row does.
+		for (int k = 0; k < 40; k++) {
+			if (k < 20 && group >= 0) send_rows(rows);
+			net_interrupt(1);
+			NET_listen();
+			fh::run_frame();
+		}
+		return parked_now();
+	}
+	float sent_at_ = 0.0f;
+	flight_records parked_;
+};
+
+// Every column a peer may write, at each end of its range, given to the installed airliner
+// parked on the runway: it stays on the ground where it stood, level, its place reported where
+// it is, and the clock runs on.
+TEST_F(ParkedAirliner, EndsOfEveryColumnKeepItSane)
+{
+	if (!park()) GTEST_SKIP() << "the airliner is not installed";
+	const parked_state alone = after_row(-1, 0, 0.0f);
+	const parked_state again = after_row(-1, 0, 0.0f);
+	ASSERT_EQ(insane_after(again, alone, sent_at_, -1, 0), "") << "the kept state flies the same again";
+	std::vector<std::string> failed;
+	for (int g = 0; g <= 112; g++)
+		for (int j = 1; j <= 8; j++) {
+			float lo, hi;
+			if (!DATA_input_range(g, j, &lo, &hi)) continue;
+			for (float end : {lo, hi}) {
+				fatal_alerts.clear();
+				parked_state left = after_row(g, j, end);
+				std::string why = insane_after(left, alone, sent_at_, g, j);
+				if (!why.empty())
+					failed.push_back("group " + std::to_string(g) + " position " + std::to_string(j) + " at " +
+					                 std::to_string(end) + ": " + why);
+			}
+		}
+	std::string all;
+	for (const std::string& f : failed) all += f + "\n";
+	EXPECT_TRUE(failed.empty()) << failed.size() << " column ends leave the flight insane:\n" << all;
+}
+
+// The clock, the scenery's reference corner and the failure words are the simulator's own:
+// a peer's value for them, however plausible, is refused with a line naming the column, and
+// the parked airliner's clock and place run on as they would.
+TEST_F(ParkedAirliner, OwnStateColumnsAreRefusedWithALine)
+{
+	if (!park()) GTEST_SKIP() << "the airliner is not installed";
+	const parked_state alone = after_row(-1, 0, 0.0f);
+	const float lat_sou = env.lat_sou, lon_wes = env.lon_wes;
+	struct own_case {
+		int group, j;
+		float value;
+	};
+	const own_case cases[] = {{1, 1, 1.0e9f}, {1, 2, 5.0f},     {18, 7, 35.0f},
+	                          {18, 8, -117.0f}, {18, 7, 89.0f}, {106, 3, 1.0f}};
+	for (const own_case& c : cases) {
+		SCOPED_TRACE("group " + std::to_string(c.group) + " position " + std::to_string(c.j));
+		EXPECT_TRUE(DATA_input_own_state(c.group, c.j));
+		fatal_alerts.clear();
+		parked_state left = after_row(c.group, c.j, c.value);
+		EXPECT_EQ(insane_after(left, alone, sent_at_, c.group, c.j), "");
+		EXPECT_EQ(env.lat_sou, lat_sou);
+		EXPECT_EQ(env.lon_wes, lon_wes);
+		std::string line = "for data group " + std::to_string(c.group) + " position " + std::to_string(c.j) +
+		                   ": it is ";
+		EXPECT_NE(log_text().find(line), std::string::npos) << log_text();
+	}
+}
+
+// A snapshot of the user's aircraft from a configured peer, as it stands but for one field:
+// a total time that is not a number, a latitude of 90.5 or a longitude of 180.5. Each is
+// refused with a line, each kind named once, no alert ends the program, and the flight runs
+// on finite with its clock advancing.
+TEST_F(ParkedAirliner, SnapshotsOffTheGlobeOrWithoutATimeAreRefusedAndTheFlightRunsOn)
+{
+	if (!park()) GTEST_SKIP() << "the airliner is not installed";
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	struct snap_case {
+		const char* what;
+		float total_time;
+		double lat, lon;
+	};
+	const snap_case cases[] = {{"a total time that is not a number", nan, 0, 0},
+	                           {"latitude 90.5", 0, 90.5, 0},
+	                           {"longitude 180.5", 0, 0, 180.5}};
+	for (const snap_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		const parked_state alone = after_row(-1, 0, 0.0f);
+		parked_.put_back();
+		snap_struct s{};
+		snap_save(&s, 0);
+		s.chr_dat[0] = 1;
+		s.chr_dat[1] = 0;  // the user's aircraft
+		if (std::isnan(c.total_time)) s.lcl_tot_time[1] = c.total_time;
+		if (c.lat != 0.0) s.lat_lon_ele[0] = c.lat;
+		if (c.lon != 0.0) s.lat_lon_ele[1] = c.lon;
+		const int n = NET_record_size("SNAP");
+		std::vector<unsigned char> d(5 + n + 8, 0);
+		std::memcpy(d.data(), "SNAP", 4);
+		d[4] = 17;  // a replay station: the user's aircraft follows the record whole
+		NET_put_record("SNAP", &s, d.data() + 5);
+		rev_bytes(d.data() + 5, n, "SNAP");
+		d.resize(5 + n);
+		const float sent_at = mnw.totl_time;
+		for (int k = 0; k < 100; k++) {
+			if (k < 20) SYS_UdpSend(peer_, loopback(), NET_bound_port(), d.data(), (int)d.size());
+			net_interrupt(1);
+			NET_listen();
+			fh::run_frame();
+		}
+		EXPECT_TRUE(flight_finite());
+		EXPECT_TRUE(fatal_alerts.empty()) << fatal_alerts[0];
+		EXPECT_GT(mnw.totl_time, sent_at + 4.0f) << "the clock runs on";
+		EXPECT_NEAR(flt[0].dat_lat, alone.lat, 0.001);
+		EXPECT_NEAR(flt[0].dat_lon, alone.lon, 0.001);
+	}
+	// Both kinds are named in the minute: the time and the place.
+	std::string log = log_text();
+	EXPECT_NE(log.find("Refused a SNAP datagram from 127.0.0.1: a time that is not a number"), std::string::npos)
+	    << log;
+	EXPECT_NE(log.find("Refused a SNAP datagram from 127.0.0.1: a place that is not a number or off the globe"),
+	          std::string::npos)
+	    << log;
 }
 
 }  // namespace
