@@ -77,6 +77,11 @@ static void NET_fatal(const string& line1, const string& line2 = "", const strin
 	MACIBM_alert(0, line1, line2, line3, "", 17);
 }
 
+static void NET_notice(const string& line1, const string& line2, const string& line3)
+{
+	MACIBM_alert(0, line1, line2, line3, "", 16);
+}
+
 // ------------------------------------------------------------------------------ addresses
 
 // Four decimal numbers 0-255 separated by dots, nothing else; 1 and the address when valid.
@@ -207,9 +212,13 @@ void NET_re_init()
 		NET_clear_objects();
 		find_own_addresses();
 		int s = SYS_UdpOpen(0, bind_port, 280000);
-		if (s == SYS_UDP_NO_SOCKET) NET_fatal("Can not create socket!        ");
-		if (s == SYS_UDP_NO_BUFFER) NET_fatal("Cannot set socket buffer size!");
-		if (s == SYS_UDP_NO_BIND) NET_fatal("Could not bind socket to port!");
+		// Without its socket the program flies on alone: sending and receiving stop, nothing
+		// else needs the link. The usual cause is a second copy holding the port.
+		const string port_line = "UDP port " + std::to_string(bind_port) + " could not be used: another program may hold it.";
+		const string alone = "The network link is off for this run; everything else works.";
+		if (s == SYS_UDP_NO_SOCKET) NET_notice("Can not create socket!", port_line, alone);
+		if (s == SYS_UDP_NO_BUFFER) NET_notice("Cannot set socket buffer size!", port_line, alone);
+		if (s == SYS_UDP_NO_BIND) NET_notice("Could not bind socket to port!", port_line, alone);
 		if (s >= 0) {
 			my_socket = s;
 			own_port = SYS_UdpLocalPort(s);

@@ -3,11 +3,16 @@
 #include <cstring>
 
 #include "devices/HL_NET.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_prf.h"
 #include "framework/io_utils.h"
 #include "support/net_support.h"
 #include "platform/sys_net.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 static std::vector<unsigned char> be32(uint32_t v)
 {
@@ -439,4 +444,48 @@ TEST_F(NetTest, OldPreferencesWithTickedNetmaskRowsSendNothing)
 	EXPECT_EQ(mnw.bps_snd, 0.0f) << "nothing sent";
 	NET_send("TEST", nullptr, 0, 5);
 	EXPECT_EQ(peer.received().size(), 1u);
+}
+
+// A port another program holds (a second copy of the simulator): a notice, and the program
+// flies on without its link instead of ending.
+static std::vector<std::string> held_port_notices;
+static void held_port_hook(int, const std::string lines[4], int type, const char*, int)
+{
+	if (type == 17) throw net_fatal_alert{lines[0]};
+	held_port_notices.push_back(lines[0] + "|" + lines[1]);
+}
+
+// A socket held without address reuse, as another program holds its port.
+struct port_holder {
+	int fd = socket(AF_INET, SOCK_DGRAM, 0);
+	int port = -1;
+	port_holder()
+	{
+		sockaddr_in a{};
+		a.sin_family = AF_INET;
+		socklen_t n = sizeof a;
+		if (fd >= 0 && bind(fd, (sockaddr*)&a, sizeof a) == 0 && getsockname(fd, (sockaddr*)&a, &n) == 0)
+			port = ntohs(a.sin_port);
+	}
+	~port_holder() { close(fd); }
+};
+
+TEST_F(NetTest, APortAnotherProgramHoldsIsANoticeAndTheLinkStaysOff)
+{
+	port_holder holder;
+	ASSERT_GT(holder.port, 0);
+	net_peer peer("127.0.0.1");
+	held_port_notices.clear();
+	ALERT_SetTestHook(held_port_hook);
+	NET_reset_for_tests();
+	NET_set_test_port(holder.port);
+	EXPECT_NO_THROW(NET_re_init());
+	ASSERT_EQ(held_port_notices.size(), 1u);
+	EXPECT_EQ(held_port_notices[0].rfind("Could not bind socket to port!|UDP port " + std::to_string(holder.port), 0), 0u)
+	    << held_port_notices[0];
+	EXPECT_EQ(NET_bound_port(), -1);
+	name_peer(5, "127.0.0.1", peer.port);
+	EXPECT_NO_THROW(NET_send("TEST", nullptr, 0, 5));
+	EXPECT_TRUE(peer.received().empty());
+	EXPECT_NO_THROW(pump());
 }
