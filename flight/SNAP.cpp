@@ -9,6 +9,7 @@
 
 #include "flight/ENG_kind.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_snap_check.h"
 #include "framework/hl_types.h"
 #include "flight/WPN_pose.h"
 #include "world/REGION.h"
@@ -444,15 +445,7 @@ static void recall_engine_bytes(const snap_struct& a, const snap_struct& b, floa
 
 int snap_usable(const snap_struct& s)
 {
-	if (s.chr_dat[0] == 0) return 1;
-	const double lat = s.lat_lon_ele[0], lon = s.lat_lon_ele[1], ele = s.lat_lon_ele[2];
-	if (!(lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0 && ele >= -2e4 && ele <= 1e6)) return 0;
-	auto fine = [](const float* v, int n) {
-		for (int i = 0; i < n; i++)
-			if (!(std::fabs(v[i]) <= 1e9f)) return false;
-		return true;
-	};
-	return fine(s.lcl_tot_time, 2) && fine(s.pln_vel_angs, 9) && fine(s.hi_defs, 10) && fine(s.boat_loc, 4);
+	return s.chr_dat[0] == 0 || SNAP_values_sane(s);
 }
 
 void snap_recall(snap_struct a, snap_struct b, float ratio)

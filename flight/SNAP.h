@@ -25,7 +25,6 @@ void snap_save(snap_struct* snap, int p);
 // Restores the aircraft slot named in a from a and b at ratio (0 a, 1 b); a snapshot with an
 // empty marker, or one naming a slot above 9, changes nothing.
 void snap_recall(snap_struct a, snap_struct b, float ratio);
-// 1 when an empty snapshot, or a filled one whose position lies on the earth (latitude
-// -90..90, longitude -180..180, elevation -20 km..1000 km) and whose numbers are all finite and
-// within a billion: what a file may hand snap_recall.
+// 1 when an empty snapshot, or a filled one that passes the one snapshot check
+// (SNAP_values_sane): what a file may hand snap_recall.
 int snap_usable(const snap_struct& s);
