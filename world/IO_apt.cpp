@@ -296,7 +296,7 @@ static int apt_read_airport(apt_reader* r, int row_code, const TXT_MAP_line* lin
 	vec_apt_struct& apt = apt_last(r);
 	apt.apt_type = row_code;
 	apt_fields f = apt_fields_of(r, line, 5);  // code, elevation, tower, buildings, id; the name
-	f.last = -1;  // the id is no number: the name's read sets the position
+	f.last = 5;  // past the fields: the id is no number, and the name's read sets the position
 	float h_ft = apt_hold(apt_field_flt(&f), -60000.0f, 100000.0f, 0.0f);
 	apt.atc_twr = (char)apt_field_int(&f);
 	apt.def_bld = (char)apt_field_int(&f);
