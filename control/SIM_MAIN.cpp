@@ -203,9 +203,14 @@ static void start_at_chosen_airport()
 	int a = msc.loc_apt_wrl;
 	if (a < 0 || a >= (int)vec_apt.size()) return;
 	const vec_apt_struct& apt = vec_apt[a];
-	if (net.use_ip[17]) {
+	// The datagram holds an id of four characters: a longer one is not sent cut short, which
+	// would start the other machine at another airport.
+	const size_t id_len = std::strlen(apt.apt_id);
+	if (net.use_ip[17] && id_len >= sizeof net_papt.apt_ID)
+		xer << "Airport " << apt.apt_id << " not sent to the other machine: its id is longer than a PAPT datagram holds.\n";
+	else if (net.use_ip[17]) {
 		std::memset(net_papt.apt_ID, 0, sizeof net_papt.apt_ID);
-		std::strncpy(net_papt.apt_ID, apt.apt_id, 4);
+		std::memcpy(net_papt.apt_ID, apt.apt_id, id_len);
 		net_papt.type_start = 601;
 		net_papt.lcl_rwy_ram = 0;
 		net_papt.backwards = 0;

@@ -147,7 +147,8 @@ int FLT_trim_on_path(float path_deg)
 	// aircraft that cannot be trimmed keeps the start as it was.
 	if (ok) {
 		hold(h);
-		for (int t = 0; t < 8; t++) f.m_fuel[t] = start.m_fuel[t];
+		for (int t = 0; t < 3; t++) f.m_fuel[t] = start.m_fuel[t];  // the three tanks
+		f.m_fuel_total = start.m_fuel_total;
 		f.parkbrake = start.parkbrake;
 		f.gyro_spin[0] = start.gyro_spin[0];
 		f.gyro_spin[1] = start.gyro_spin[1];

@@ -220,17 +220,14 @@ static int list_search(int type, float x, float y, int* current, int hi, char* s
 	return result;
 }
 
-// The text as far as it fits the width.
+// The text as far as it fits the width: its characters' widths added up to the width, so
+// that a long text costs no more than the part shown.
 static string fit_width(const string& text, float width)
 {
-	if (str_dx(text) <= width) return text;
-	size_t lo = 0, hi = text.size();  // lo fits, hi does not
-	while (hi - lo > 1) {
-		const size_t mid = (lo + hi) / 2;
-		if (str_dx(text.substr(0, mid)) <= width) lo = mid;
-		else hi = mid;
-	}
-	return text.substr(0, lo);
+	float w = 0.0f;
+	size_t n = 0;
+	while (n < text.size() && w + (float)chr_dx(text[n]) <= width) w += (float)chr_dx(text[n++]);
+	return text.substr(0, n);
 }
 
 int BTN_big_name_list(int type, float x, float y, int* current, int* hover, int lo, int hi,

@@ -145,6 +145,9 @@ void OGL_char(float x, float y, float s_pix, float t_pix, float ds_pix, float dt
 // Where OGL_string puts each character (origin included); returns the count.
 int OGL_string_layout(float x, float y, const string& input, float dx, int charset, int pitch,
                       ogl_glyph* out, int max_out);
+// How many places OGL_string_layout has tested for a line end since the program began: the
+// work of wrapping, a few tests a character.
+long long OGL_layout_break_tests();
 // Whether a wrapped text's line may end after the character at p (the text's end included):
 // after a blank, a dash, a slash or a colon, never between a sign and its digits, inside a time
 // or a pair of figures, or between a number and its unit.

@@ -233,6 +233,10 @@ int OGL_may_break_after(const string& s, size_t p)
 	return 1;
 }
 
+static long long layout_break_tests = 0;
+
+long long OGL_layout_break_tests() { return layout_break_tests; }
+
 int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int charset,
                       int pitch, ogl_glyph* out, int max_out)
 {
@@ -243,6 +247,10 @@ int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int
 	float x1 = x;
 	int wrap = dx < 9999.0f;
 	int count = 0;
+	// The first place a line may end after the character at hand: found once for each word
+	// and kept while the characters of the word are placed, so that the layout reads its text
+	// a bounded number of times, however long a run without a break.
+	size_t next_break = 0;
 	for (size_t p = 0; p < len; p++) {
 		char c = at(p);
 		if (c != '\r' && c != '\n' && c != '\t') {
@@ -257,10 +265,14 @@ int OGL_string_layout(float x_in, float y_in, const string& input, float dx, int
 		if (wrap) {
 			// The two-byte sheet's texts keep the plain breaks: their bytes are no digits.
 			auto breaks = [&](size_t q) {
+				layout_break_tests++;
 				return charset == 103 ? is_break(at(q)) : OGL_may_break_after(input, q);
 			};
-			float x_eow = x;
-			for (size_t q = p + 1; !breaks(q); q++) x_eow += 6.0f;
+			if (next_break <= p)
+				for (next_break = p + 1; !breaks(next_break); next_break++) {
+				}
+			// The word after the character ends where the line may next end, 6 units a character.
+			float x_eow = x + 6.0f * (float)(next_break - p - 1);
 			if (breaks(p) && x1 + dx < x_eow) {
 				x = x1;
 				y -= 10.0f;

@@ -189,9 +189,16 @@ static void runway_start(int r, int position, int backwards)
 	msc.loc_apt_wrl = ref_apt_wrl;
 	msc.lcl_rwy_ram = r;
 	msc.backwards = backwards;
-	if (net.use_ip[PEER_MASTER] && net.got_ip[PEER_MASTER]) {
+	// The datagram holds an id of four characters: a longer one is not sent cut short, which
+	// would start the master machine at another airport.
+	const char* id = vec_apt[(size_t)ref_apt_wrl].apt_id;
+	const size_t id_len = std::strlen(id);
+	const int to_master = net.use_ip[PEER_MASTER] && net.got_ip[PEER_MASTER];
+	if (to_master && id_len >= sizeof net_papt.apt_ID)
+		xer << "Airport " << id << " not sent to the master machine: its id is longer than a PAPT datagram holds.\n";
+	else if (to_master) {
 		std::memset(net_papt.apt_ID, 0, sizeof net_papt.apt_ID);
-		std::strncpy(net_papt.apt_ID, vec_apt[(size_t)ref_apt_wrl].apt_id, sizeof net_papt.apt_ID - 1);
+		std::memcpy(net_papt.apt_ID, id, id_len);
 		net_papt.type_start = position;
 		net_papt.lcl_rwy_ram = r;
 		net_papt.backwards = backwards;

@@ -95,7 +95,22 @@ struct apt_reader {
 
 static __attribute__((always_inline)) inline int apt_int(apt_reader* r) { return TXT_MAP_int_scan(r->buf, &r->pos, r->end); }
 static float apt_flt(apt_reader* r) { return TXT_MAP_flt_scan(r->buf, &r->pos, r->end); }
-static void apt_rest(apt_reader* r, std::string* out) { TXT_MAP_str_scan_eoln(r->buf, &r->pos, r->end, out); }
+// A text of a row (a name, a frequency's name) is held to this many bytes as it is read: a
+// longer one is cut, so that no list, label or layout meets a name of megabytes.
+static const int APT_TEXT_MOST = 4096;
+
+static void apt_keep_text(const unsigned char* buf, int start, int len, std::string* out)
+{
+	if (out) out->assign((const char*)buf + start, len < APT_TEXT_MOST ? len : APT_TEXT_MOST);
+}
+
+static void apt_rest(apt_reader* r, std::string* out)
+{
+	if (r->pos >= r->end) return;
+	int start, len;
+	TXT_MAP_span_scan_eoln(r->buf, &r->pos, r->end, &start, &len);
+	apt_keep_text(r->buf, start, len, out);
+}
 
 // The fields of one row in file order: from the token starts of its line when the line holds
 // every field the row reads (line not null), else field by field from the reader's position.
@@ -162,7 +177,7 @@ static void apt_field_rest(apt_fields* f, std::string* out)
 		return;
 	}
 	int s = TXT_MAP_line_rest(f->line, f->k);
-	if (out) out->assign((const char*)f->r->buf + s, f->line->eol - s);
+	apt_keep_text(f->r->buf, s, f->line->eol - s, out);
 	f->r->pos = TXT_MAP_line_next(f->r->buf, f->line, f->r->end);
 }
 
@@ -296,7 +311,7 @@ static int apt_read_airport(apt_reader* r, int row_code, const TXT_MAP_line* lin
 	vec_apt_struct& apt = apt_last(r);
 	apt.apt_type = row_code;
 	apt_fields f = apt_fields_of(r, line, 5);  // code, elevation, tower, buildings, id; the name
-	f.last = -1;  // the id is no number: the name's read sets the position
+	f.last = 5;  // past the fields: the id is no number, and the name's read sets the position
 	float h_ft = apt_hold(apt_field_flt(&f), -60000.0f, 100000.0f, 0.0f);
 	apt.atc_twr = (char)apt_field_int(&f);
 	apt.def_bld = (char)apt_field_int(&f);
@@ -329,8 +344,9 @@ static int apt_read_runway(apt_reader* r, const TXT_MAP_line* line)
 	// The row code and the fields of the version: 9 up to the lights code, then the shoulder
 	// (701) or surface, shoulder, markings, roughness and signs (702 on).
 	apt_fields f = apt_fields_of(r, line, r->version >= 702 ? 15 : (r->version == 701 ? 11 : 10));
-	rw.lat = apt_lat(apt_field_flt(&f));
-	rw.lon = apt_lon(apt_field_flt(&f));
+	const float lat_read = apt_field_flt(&f), lon_read = apt_field_flt(&f);
+	rw.lat = apt_lat(lat_read);
+	rw.lon = apt_lon(lon_read);
 	int s, n;
 	apt_field_span(&f, &s, &n);
 	if (n > 3) n = 3;  // the designator field holds three characters
@@ -374,6 +390,11 @@ static int apt_read_runway(apt_reader* r, const TXT_MAP_line* line)
 		rw.dis_left = rw.num_str[0] == 'x' ? 0 : 1;
 	}
 	if (r->sim) {
+		// A runway placed off the earth (a word such as "nan" reads as a large number) would
+		// start a flight at a pole or at the meridian.
+		if (!(std::fabs(lat_read) <= 90.0f) || !(std::fabs(lon_read) <= 180.0f))
+			return apt_fatal(r, "The apt data file has a runway latitude or longitude that is out of range!",
+			                 "NOT ACCEPTABLE!", "Fix this airport!", apt->apt_name, __LINE__);
 		if (!std::isfinite(width_read))
 			return apt_fatal(r, "The apt data file has a runway width that is out of range!", "NOT ACCEPTABLE!",
 			                 "Fix this airport!", apt->apt_name, __LINE__);
@@ -498,7 +519,7 @@ static int apt_read_row_loop(apt_reader* r)
 			r->sta.push_back(zero_sta);
 			vec_sta_struct& sta = r->sta.back();
 			apt_fields f = apt_fields_of(r, whole, 5);  // code, position, heading; the name
-			f.last = -1;  // the name's read sets the position
+			f.last = 5;  // past the fields: the name's read sets the position
 			sta.lat = apt_lat(apt_field_flt(&f));
 			sta.lon = apt_lon(apt_field_flt(&f));
 			sta.psi = apt_wrap_360(apt_field_flt(&f));

@@ -55,6 +55,25 @@ TEST_F(PathTrim, TrimmedOnTheGlidePathItFliesItHandsOff)
 	}
 }
 
+// The trim gives back the fuel its held frames burnt, the three tanks and their total, and
+// keeps the mass and inertia those frames worked out: nothing past the tanks comes from the
+// start (the start's mass here is one no frame would work out).
+TEST_F(PathTrim, ATrimGivesBackTheFuelAndKeepsTheMassItFlewWith)
+{
+	if (!in_the_air("Aircraft:General Aviation:172SP:172SP.acf")) GTEST_SKIP() << "trainer not installed";
+	const float fuel[3] = {30.0f, 20.0f, 0.0f};
+	for (int t = 0; t < 3; t++) f.m_fuel[t] = fuel[t];
+	f.m_fuel_total = fuel[0] + fuel[1] + fuel[2];
+	f.m_total = f.Jxx_total = f.Jyy_total = f.Jzz_total = 1.0f;
+	ASSERT_EQ(FLT_trim_on_path(-3.0f), 1);
+	for (int t = 0; t < 3; t++) EXPECT_EQ(f.m_fuel[t], fuel[t]) << t;
+	EXPECT_EQ(f.m_fuel_total, 50.0f);
+	const veh_struct& v = veh[0];
+	EXPECT_GT(f.m_total, v.m_empty);
+	EXPECT_GT(f.Jxx_total, v.Jxx_unitmass * v.m_empty);  // the fuel's point masses come on top
+	EXPECT_GT(f.Jyy_total, v.Jyy_unitmass * v.m_empty);
+}
+
 TEST_F(PathTrim, WithoutASpeedNothingIsTrimmedOrChanged)
 {
 	if (!in_the_air("Aircraft:General Aviation:172SP:172SP.acf")) GTEST_SKIP() << "trainer not installed";

@@ -195,6 +195,32 @@ TEST(TextLayout, WrapsAfterABreakWhenTheNextWordWouldPassTheWidth)
 	EXPECT_EQ(g.back().y, -2);
 }
 
+// A wrapped text is read a few times over, not once for each of its characters: a name of
+// one unbroken run (megabytes in a user's airport file) took the layout a pass to its end
+// for every character. The run stays on its line; the word after it wraps.
+TEST(TextLayout, WrappingTestsEachPlaceAFewTimesHoweverLongTheRun)
+{
+	mnw.win_x = mnw.win_y = 0;
+	const std::string run(20000, 'N');
+	const struct {
+		std::string text;
+		int charset, pitch;
+	} cases[] = {{run + " after", 100, 0},
+	             {"before " + run, 100, 0},
+	             {"12345678901234567890 " + run + "-" + run, 101, 6},
+	             {run + "N after", 103, 0}};  // two bytes a character: the blank is a second byte
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.text.substr(0, 24));
+		const long long before = OGL_layout_break_tests();
+		auto g = layout(0, 0, c.text, 275, c.charset, c.pitch);
+		EXPECT_LE(OGL_layout_break_tests() - before, 3 * (long long)c.text.size());
+		ASSERT_FALSE(g.empty());
+		EXPECT_LT(g.back().y, g.front().y) << "the text wraps";
+	}
+	auto g = layout(0, 0, run, 275, 100, 0);
+	EXPECT_EQ(g.back().y, g.front().y) << "a word longer than the width is never split";
+}
+
 // The lines a wrapped text falls into, each without its trailing blanks.
 std::vector<std::string> wrapped_lines(const std::string& s, float dx)
 {

@@ -3,6 +3,7 @@
 // peer roles, typed addresses and ports, and the reception lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -174,8 +175,9 @@ TEST_F(DataWindowNet, TypedAddressesKeepDigitsAndFullStopsAndPortsDigits)
 	};
 	for (const text_case& c : cases) {
 		char address[16] = {}, port[6] = {};
-		std::strncpy(address, c.typed, 16);  // may fill all 16 without an end
-		std::strncpy(port, c.typed, 6);
+		// The typed bytes fill the field, all of it without an end when they are as many.
+		std::memcpy(address, c.typed, std::min(std::strlen(c.typed), sizeof address));
+		std::memcpy(port, c.typed, std::min(std::strlen(c.typed), sizeof port));
 		DATA_clean_address(address);
 		DATA_clean_port(port);
 		EXPECT_STREQ(address, c.address) << c.typed;

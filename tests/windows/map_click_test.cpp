@@ -221,6 +221,16 @@ TEST_F(MapClick, TheInstructorsReferenceIsFoundOnceASecondAndLongStartsOnTheFarE
 	EXPECT_EQ(word(5 + 8), 603);
 	EXPECT_EQ(word(5 + 12), 2);
 	EXPECT_EQ(word(5 + 16), 1);
+
+	// An id of five characters has no room in the datagram: the start goes on here, and the
+	// master machine is sent no id cut to another airport's.
+	strcpy(vec_apt[2].apt_id, "KSBDX");
+	restarts.clear();
+	frame(19, 136, mnw.map_y2_pix - 37 - 25 * 5, 1);
+	ASSERT_EQ(restarts.size(), 1u);
+	n = 0;
+	for (int tries = 0; tries < 100 && n <= 0; tries++) n = SYS_UdpRecv(peer, d, (int)sizeof d, &from);
+	EXPECT_LE(n, 0) << std::string((const char*)d + 5, 5);
 	net.use_ip[17] = 0;
 	NET_reset_for_tests();
 	SYS_UdpClose(peer);

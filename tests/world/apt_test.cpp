@@ -294,7 +294,7 @@ TEST_F(AptTest, RunwayAndPlaceNumbersAreHeldAtRead)
 {
 	const std::string nines(40, '9');
 	Write(kApt, "I\n715 v\n1 " + nines + " 1 0 AAAA A\n"
-	            "10 1e30 -" + nines + " 09L " + nines + " 1e30 nan inf 1e30 0 1 0 0 0.25 1\n"
+	            "10 34 -117 09L " + nines + " 1e30 nan inf 1e30 0 1 0 0 0.25 1\n"
 	            "10 34 -117 18x -1e30 3000 0 0 75 0 1 0 0 0.25 1\n"
 	            "10 34 -117 27x -90 3000 0 0 75 0 1 0 0 0.25 1\n"
 	            "14 95 200 " + nines + " 1 Tower\n18 -95 -200 1 Beacon\n19 nan inf 0 Windsock\n"
@@ -310,8 +310,6 @@ TEST_F(AptTest, RunwayAndPlaceNumbersAreHeldAtRead)
 		EXPECT_TRUE(std::isfinite(r.width) && r.width <= 10000.0f * 0.3048f + 1.0f) << r.width;
 		EXPECT_TRUE(std::isfinite(r.disp) && std::isfinite(r.blast));
 	}
-	EXPECT_EQ(a.rwy[0].lat, 90.0f);
-	EXPECT_EQ(a.rwy[0].lon, 0.0f) << "not finite: nothing to hold, so 0";
 	EXPECT_EQ(a.rwy[2].psi_true, 270.0f) << "a heading is wrapped, not cut";
 	EXPECT_TRUE(std::isfinite(a.h) && a.h <= 100000.0f * 0.3048f + 1.0f);
 	EXPECT_TRUE(std::fabs(a.twr_lat) <= 90.0f && std::fabs(a.twr_lon) <= 180.0f && std::isfinite(a.twr_hgt));
@@ -331,6 +329,64 @@ TEST_F(AptTest, LongDesignatorsAndNamesAreCutOrKeptWhole)
 	EXPECT_EQ(vec_apt[0].apt_name, long_name);
 	EXPECT_EQ(std::string(vec_apt[0].rwy[0].num_str, 3), "09L");
 	EXPECT_FLOAT_EQ(vec_apt[0].rwy[0].psi_true, 90.0f);  // the fields after it stay in step
+}
+
+// A name (or any text a row ends with) of more than 4096 bytes, one unbroken run of a
+// megabyte here, keeps its first 4096; the rows after it are read as ever.
+TEST_F(AptTest, ANameOfAMegabyteIsCutTo4096Bytes)
+{
+	const std::string run(1 << 20, 'N');
+	Write(kApt, "I\n715 v\n1 0 0 0 AAAA " + run + "\n10 34 -117 09L 90 3000 0 0 75 0 1 0 0 0.25 1\n"
+	            "15 34 -117 0 " + run + "\n54 12010 " + run + "\n1 0 0 0 BBBB Next\n"
+	            "10 35 -117 09L 90 3000 0 0 75 0 1 0 0 0.25 1\n99\n");
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	ASSERT_EQ(vec_apt.size(), 2u);
+	const vec_apt_struct& a = vec_apt[0];
+	EXPECT_EQ(a.apt_name, run.substr(0, 4096));
+	ASSERT_EQ(a.sta.size(), 1u);
+	EXPECT_EQ(a.sta[0].sta_name.size(), 4096u);
+	EXPECT_EQ(a.str_tower.size(), 4096u);
+	EXPECT_EQ(a.int_tower, 12010);
+	EXPECT_EQ(vec_apt[1].apt_name, "Next");
+	EXPECT_FLOAT_EQ(vec_apt[1].rwy[0].lat, 35.0f);
+}
+
+// A runway placed off the earth, by a word that is no number ("nan", "inf": read by the digit
+// rule as thousands), a number too large for a float or a latitude or longitude past its
+// range, leaves its package out with the notice that names the file and the runway's line.
+TEST_F(AptTest, ARunwayOffTheEarthLeavesItsPackageOutWithANotice)
+{
+	const std::string nines(40, '9');
+	const struct {
+		const char* lat;
+		std::string lon;
+	} cases[] = {{"nan", "-117"}, {"34", "NaN"}, {"inf", "-117"}, {"34", "-inf"}, {"34", "-" + nines},
+	             {"90.5", "-117"}, {"-91", "-117"}, {"34", "180.01"}, {"34", "-200"}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.lat) + " " + c.lon);
+		Write(kApt, "I\n715 v\n1 0 0 0 AAAA A\n10 34 -117 09x 90 3000 0 0 75 0 1 0 0 0.25 1\n99\n");
+		ASSERT_EQ(IO_apt(0, ""), 1);
+		Write("Custom Scenery/Pack/Earth nav data/apt.dat",
+		      std::string("I\n715 v\n1 0 0 0 CCCC C\n10 ") + c.lat + " " + c.lon +
+		          " 09L 90 3000 0 0 75 0 1 0 0 0.25 1\n99\n");
+		g_alert_count = 0;
+		EXPECT_EQ(IO_apt(2, root_ + "Custom Scenery:Pack:Earth nav data:apt.dat"), 0);
+		EXPECT_EQ(g_alert_count, 1);
+		EXPECT_EQ(g_last_alert.type, 16);
+		EXPECT_NE(g_last_alert.lines[1].find("Pack/Earth nav data/apt.dat"), std::string::npos);
+		EXPECT_NE(g_last_alert.lines[2].find("The apt data file has a runway latitude or longitude that is out of range!"),
+		          std::string::npos) << g_last_alert.lines[2];
+		EXPECT_NE(g_last_alert.lines[3].find("line 4"), std::string::npos) << g_last_alert.lines[3];
+		EXPECT_EQ(vec_apt.size(), 1u);
+		EXPECT_EQ(apt_hash.count(APT_key("CCCC")), 0u);
+	}
+	// The edges of the globe are on it.
+	Write("Custom Scenery/Pack/Earth nav data/apt.dat",
+	      "I\n715 v\n1 0 0 0 CCCC C\n10 -90 180 09L 90 3000 0 0 75 0 1 0 0 0.25 1\n"
+	      "10 90 -180 27R 270 3000 0 0 75 0 1 0 0 0.25 1\n99\n");
+	EXPECT_EQ(IO_apt(2, root_ + "Custom Scenery:Pack:Earth nav data:apt.dat"), 1);
+	ASSERT_EQ(vec_apt.size(), 2u);
+	EXPECT_EQ(vec_apt[1].rwy[1].lon, -180.0f);
 }
 
 TEST_F(AptTest, FinishAptAddsDefaultOnlyWhenNoneAndOnlyOnce)
