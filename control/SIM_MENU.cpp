@@ -17,6 +17,7 @@
 #include "graphics/HL_GRAPH.h"
 #include "graphics/HL_MOVIE.h"
 #include "platform/sys_rand.h"
+#include "render/camera.h"
 #include "shell/hl_shell.h"
 #include "world/INITNAV.h"
 #include "world/REGION.h"
@@ -178,6 +179,17 @@ static int snapshots_usable()
 	return 1;
 }
 
+// A snapshot does not carry the parking brake, so the brake of the flight before the load (a
+// runway start sets it) would stay on the loaded one. The loaded flight's own state decides it,
+// as a start does: set for an aircraft standing on the ground, off in the air or rolling.
+static void brake_of_loaded_flight()
+{
+	flt_struct& f = flt[0];
+	int standing = f.onground_any && f.V_msc < 1.0f;
+	f.parkbrake = standing ? 1.0f : 0.0f;
+	f.l_brake_add = f.r_brake_add = 0.0f;
+}
+
 static void load_sitmov(int item, int prf_type, std::string* file, std::string* path)
 {
 	if (!menu_calls.open_save(998, item == 303 ? 6 : 7, file, path)) return;
@@ -209,7 +221,10 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	menu_calls.load_plane(0);
 
 	const snap_struct* from = start_snapshot(item);
-	if (from) snap_recall(*from, *from, 0.5f);
+	if (from) {
+		snap_recall(*from, *from, 0.5f);
+		brake_of_loaded_flight();
+	}
 	menu_calls.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
 	float vx, vy, vz;
 	float gnd_y = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &flt[0].i,
@@ -218,7 +233,10 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	if ((float)flt[0].dob_y < raised) flt[0].dob_y = raised;
 
 	APPLICATION_handlemenu(1500);
-	if (item == 306) APPLICATION_handlemenu(1534);
+	// The replay begins here and not with the view's next pass: the frame between would fly
+	// the aircraft on and let the recorder write into the loaded replay, which then stops
+	// short of its end and is saved back damaged.
+	if (item == 306) CAM_start_replay();
 }
 
 static void save_sitmov(int item, int prf_type, std::string* file, std::string* path)

@@ -339,6 +339,10 @@ static snap_struct interpolate(const snap_struct& a, const snap_struct& b, float
 	for (int i = 0; i < 2; i++) c.lcl_tot_time[i] = lerp(a.lcl_tot_time[i], b.lcl_tot_time[i], r);
 	for (int i = 0; i < 3; i++)
 		c.lat_lon_ele[i] = a.lat_lon_ele[i] + (b.lat_lon_ele[i] - a.lat_lon_ele[i]) * (double)r;
+	// The longitude along the shorter arc, as the attitude below: two snapshots astride the
+	// 180th meridian are a few kilometres apart, not the globe's width.
+	const double lon_a = a.lat_lon_ele[1], d_lon = dobwrap(b.lat_lon_ele[1] - lon_a, -180.0, 180.0);
+	c.lat_lon_ele[1] = dobwrap(lon_a + d_lon * (double)r, -180.0, 180.0);
 	for (int i = 0; i < 9; i++) c.pln_vel_angs[i] = lerp(a.pln_vel_angs[i], b.pln_vel_angs[i], r);
 	for (int i = 0; i < 10; i++) c.hi_defs[i] = lerp(a.hi_defs[i], b.hi_defs[i], r);
 	for (int i = 0; i < 2; i++)

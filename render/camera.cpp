@@ -108,6 +108,12 @@ void CAM_view_action(int code)
 	}
 }
 
+void CAM_start_replay()
+{
+	mnw.replay_mode = 5;
+	snap_save(&replay_snap, 0);
+}
+
 // The object the view follows: the released free-flying weapon of the highest slot in view
 // 1539, else the user's aircraft.
 struct tracked {

@@ -15,6 +15,9 @@ float CAM_panel_the(int view);
 int CAM_panel_image(int view);
 // Carries out view action code (1501, 1527 ... 1535); other codes do nothing.
 void CAM_view_action(int code);
+// Replay at once, stopped, for a replay file just loaded: the aircraft as it stands is what
+// leaving the replay flies on from. Already replaying, the replay goes on from here.
+void CAM_start_replay();
 // Resets the smoothed orbit state (tests).
 void CAM_reset_state();
 // The closest the chase and circle views come to an aircraft of the given size (m) in a view

@@ -446,15 +446,23 @@ TEST_F(SitmovTest, StoredPathTooLongForTheFullPathIsRefused)
 	}
 }
 
-TEST_F(SitmovTest, ReplayLoadSwitchesReplayModeAfterTheView)
+// The replay begins with the load itself, stopped at its start: no frame in between flies on
+// or records. Loaded while a replay runs, it stays in replay.
+TEST_F(SitmovTest, ReplayLoadStartsTheReplayAtOnce)
 {
 	Snap(0, 0.01, 100.0, 10.0f);
 	open_path_ = (dir_ / "one.smo").string();
 	SIM_handlemenu(305);
 	EXPECT_EQ(Log(), std::vector<std::string>{"dialog 999 7"});
-	ps::calls.clear();
-	SIM_handlemenu(306);
-	EXPECT_EQ(MenuCalls(), (std::vector<std::string>{"menu 1500", "menu 1534"}));
+	for (int replaying : {0, 7}) {
+		mnw.replay_mode = replaying;
+		ps::calls.clear();
+		SIM_handlemenu(306);
+		EXPECT_EQ(MenuCalls(), (std::vector<std::string>{"menu 1500"}));
+		EXPECT_EQ(mnw.replay_mode, 5);
+		EXPECT_FLOAT_EQ(mnw.totl_time, 10.0f);
+	}
+	mnw.replay_mode = 0;
 }
 
 TEST_F(SitmovTest, UnreadableOrEscapingFilesAreRefusedWithTheFormatNotice)
