@@ -163,3 +163,37 @@ TEST_F(Replay, NetworkAircraftDeadReckonsItsTurnAndHoldsWhilePaused)
 	EXPECT_NEAR(f.the, 0.573f, 0.001f);
 	EXPECT_NEAR(f.psi, psi, 0.001f);
 }
+
+// Two snapshots astride the 180th meridian lie a few kilometres apart: the replay moves the
+// aircraft along the shorter arc between them, either way round, and the scenery region
+// stays at the meridian rather than sweeping round the globe.
+TEST_F(Replay, AcrossThe180thMeridianTheAircraftTakesTheShorterArc)
+{
+	struct meridian_case {
+		const char* what;
+		double lon_a, lon_b;
+	};
+	const meridian_case cases[] = {{"flying west to east", 179.9, -179.9}, {"flying east to west", -179.9, 179.9}};
+	for (const meridian_case& c : cases) {
+		SetUp();
+		flt[0].dob_lat = 0.0;
+		flt[0].dob_lon = c.lon_a;
+		record(5, 10.0f, 0.0f);
+		flt[0].dob_lon = c.lon_b;
+		record(6, 10.2f, 0.0f);
+		const double way = c.lon_b > 0.0 ? -1.0 : 1.0;  // eastward across the meridian or back
+		mnw.totl_time = 10.0f;
+		double travelled = 0.0;
+		for (int k = 1; k <= 3; k++) {  // a quarter, half and three quarters of the way
+			mnw.replay_mode = 7;
+			update_with_replay();
+			const double lon = flt[0].dob_lon;
+			const double along = dobwrap((lon - c.lon_a) * way, -180.0, 180.0);
+			EXPECT_GE(fabs(lon), 179.9 - 1e-6) << c.what << ", pass " << k;
+			EXPECT_NEAR(along, 0.05 * k, 1e-3) << c.what << ", pass " << k;
+			EXPECT_GT(along, travelled) << c.what << ", pass " << k;
+			travelled = along;
+			EXPECT_LE(fabs(dobwrap(env.lon_wes - 180.0, -180.0, 180.0)), 10.0) << c.what << ", pass " << k;
+		}
+	}
+}
