@@ -24,6 +24,7 @@
 #include "platform/sys_gl.h"
 #include "plugins/VLPluginGlue.h"
 #include "render/hl_clouds.h"
+#include "render/camera.h"
 #include "render/hl_scene.h"
 #include "scenery/SHIP.h"
 #include "shell/hl_shell.h"
@@ -231,7 +232,9 @@ static void start_recorded_replay()
 	float z = mnw.locl_time + mnw.sys_offset_hours * 3600.0f - (float)(zone * 3600.0);
 	z = fltwrap(z, 0.0f, 86400.0f);
 	mnw.zulu_time = z;
-	if (mnw.replay_mode == 0) APPLICATION_handlemenu(1534);
+	// At once and not with the view's next pass: the frame between would let the recorder
+	// write the aircraft into the recording just read.
+	if (mnw.replay_mode == 0) CAM_start_replay();
 	else mnw.replay_mode = 5;
 	mnw.paused = 0;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "control/EVENT.h"
+#include "control/SIM_MAIN.h"
 #include "control/SIM_MENU.h"
 #include "flight/INTEG_acf.h"
 #include "flight/SNAP.h"
@@ -164,7 +165,15 @@ protected:
 		EXPECT_FLOAT_EQ(pat.lotime, first_);
 		EXPECT_FLOAT_EQ(pat.hitime, last_);
 		menu(305, "again.smo");
-		EXPECT_TRUE(bytes(dir_ / "again.smo") == bytes(dir_ / "climb.smo")) << "saved back otherwise";
+		// The snapshots are the file's, byte for byte. The settings before them hold the
+		// cockpit as it stands, which the replay's last snapshot set; so the first save back
+		// is the file again at every later load.
+		const std::string again = bytes(dir_ / "again.smo"), loaded = bytes(dir_ / "climb.smo");
+		ASSERT_EQ(again.size(), loaded.size());
+		EXPECT_TRUE(again.compare(PRF_GENERAL_SIZE, std::string::npos, loaded, PRF_GENERAL_SIZE) == 0)
+		    << "snapshots saved back otherwise";
+		if (saved_back_.empty()) saved_back_ = again;
+		EXPECT_TRUE(again == saved_back_) << "saved back otherwise than at the first load";
 		EXPECT_EQ(pat.cntr_record, position);
 	}
 	// Leaving the replay: the session flies on from the replay's start and records again.
@@ -186,6 +195,7 @@ protected:
 	std::string kept_app_;
 	fs::path dir_;
 	float first_ = 0.0f, last_ = 0.0f;
+	std::string saved_back_;  // the replay as the first load saved it back
 };
 
 TEST_F(ReplayLoad, PlaysToItsEndAndSavesBackAtEveryPhaseOfTheRecordersTick)
@@ -223,6 +233,33 @@ TEST_F(ReplayLoad, LoadedWhileReplayingStartsAgainAtTheLoadedStart)
 	EXPECT_NEAR(flt[0].dob_lat, lat, 1e-5);
 	EXPECT_NEAR(flt[0].dob_lon, lon, 1e-5);
 	EXPECT_NEAR(flt[0].dob_ele, ele, 5.0);
+}
+
+// Leaving the flight data recorder window with a recording read, the replay begins from the
+// recording's start; the recorder's tick in the next frame writes nothing into it.
+TEST_F(ReplayLoad, RecorderFileReplaysWithoutTheSessionWritingIntoIt)
+{
+	mnw.top_win = 13;
+	mnw.totl_time = 0.0f;
+	for (int n = 0; n < 60; n++) {  // the recorder file's rows, from entry 0 on
+		snap_save(&pat.snap[n], 0);
+		mnw.totl_time += 0.2f;
+	}
+	pat.got_file = 1;
+	pat.start_time_of_day = 43200.0f;
+	const std::vector<snap_struct> read(pat.snap, pat.snap + 60);
+	SIM_window_closing(13, 0, "from close box");
+	mnw.top_win = 0;
+	tick_at_ = 0;
+	frames(1);
+	ASSERT_NE(mnw.replay_mode, 0);
+	mnw.replay_mode = 7;
+	int n = 0;
+	while (mnw.replay_mode == 7 && n++ < 20 * 30) frames(1);
+	EXPECT_NEAR(mnw.totl_time, read.back().lcl_tot_time[1], 1e-4f) << "the replay stopped short of its end";
+	EXPECT_EQ(pat.cntr_record, 0);
+	EXPECT_EQ(memcmp(read.data(), pat.snap, sizeof(snap_struct) * read.size()), 0) << "the recording was written into";
+	EXPECT_EQ(pat.snap[60].chr_dat[0], 0);
 }
 
 }  // namespace
