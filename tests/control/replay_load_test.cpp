@@ -1,9 +1,9 @@
 // A replay file loaded into a session that has been recording: whole frames of the frame
 // driver (the recorder's tick, the flight or replay step, the view's commands) around the
 // loads, at every phase of the recorder's 0.2 s tick, loaded many times over and while a
-// replay already runs. The replay plays to its end and saves back byte for byte; leaving it,
-// the session records again. A situation taken in the air comes back with the parking brake
-// off after a runway start set it.
+// replay already runs. The replay plays to its end and its snapshots save back byte for byte;
+// leaving it, the session records again. A recorder file read in its window replays the same
+// way.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
