@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
@@ -496,12 +497,15 @@ const char* const ACF_own_file_endings[] = {
     "_panel_LIT.bmp",      "_cockpit.obj"};
 const int ACF_own_file_ending_count = (int)(sizeof ACF_own_file_endings / sizeof ACF_own_file_endings[0]);
 
-int ACF_copy_own_files(const string& from_acf, const string& to_acf)
+int ACF_copy_own_files(const string& from_acf, const string& to_acf, std::vector<string>* made)
 {
-	if (from_acf.size() <= 4 || to_acf.size() <= 4) return 0;
+	if (made) made->clear();
+	if (from_acf.size() <= 4 || to_acf.size() <= 4) return 1;
 	const string from = from_acf.substr(0, from_acf.size() - 4), to = to_acf.substr(0, to_acf.size() - 4);
-	if (SYS_ResolvePath(from) == SYS_ResolvePath(to)) return 0;
-	int copied = 0;
+	if (SYS_ResolvePath(from) == SYS_ResolvePath(to)) return 1;
+	// A copy past the file-size limit fails as on a full disk and never ends the program.
+	SYS_FailWritesPastSizeLimit();
+	std::vector<string> copies;
 	for (int k = 0; k < ACF_own_file_ending_count; k++) {
 		const string ending = ACF_own_file_endings[k];
 		const int image = ending.size() > 4 && ending.compare(ending.size() - 4, 4, ".bmp") == 0;
@@ -513,17 +517,26 @@ int ACF_copy_own_files(const string& from_acf, const string& to_acf)
 			if (std::filesystem::is_regular_file(src, ec) && !std::filesystem::exists(dst, ec)) {
 				// Copied beside and given its name only when whole: a copy cut short leaves none.
 				const string part = SYS_BesidePath(dst.string());
-				const int whole = std::filesystem::copy_file(src, part, std::filesystem::copy_options::overwrite_existing, ec) &&
-				                  SYS_ReplaceWithBeside(dst.string());
-				if (whole) copied++;
-				else {
+				int no_room = 0;
+				const int copied = std::filesystem::copy_file(src, part, std::filesystem::copy_options::overwrite_existing, ec);
+				if (!copied) no_room = SYS_NoRoomBeside(dst.string(), ec.value());
+				if (copied && SYS_ReplaceWithBeside(dst.string(), &no_room)) {
+					copies.push_back(dst.string());
+				} else {
+					// The copy is whole or not made at all: what this one wrote goes, and the
+					// new name is left as it was found.
 					SYS_RemoveBeside(dst.string());
-					MACIBM_alert(0, "I could not copy a file of this aircraft to its new name:", from + suffix,
-					             to + suffix, ec ? ec.message() : "Is the disk full?", 16);
+					for (const string& c : copies) std::filesystem::remove(c, ec);
+					MACIBM_alert(0, "I could not save this airplane under its new name:", SYS_ResolvePath(to_acf),
+					             no_room ? "The disk is full: there is no room for the files named after it (its paint ...)."
+					                     : "I could not copy " + from + suffix + ".",
+					             "Nothing is saved under the new name; the airplane stays under its old one.", 16);
+					return 0;
 				}
 			}
 			if (!image) break;
 		}
 	}
-	return copied;
+	if (made) *made = copies;
+	return 1;
 }

@@ -3,6 +3,7 @@
 // images, and its shadow silhouette with the aircraft's extent seen from above.
 #pragma once
 #include <string>
+#include <vector>
 
 // The image files of one aircraft: its file's path without the extension, plus a suffix each.
 struct plane_tex_names {
@@ -50,6 +51,9 @@ extern const int ACF_own_file_ending_count;
 
 // Copies the files named after the aircraft at from_acf to the names of the aircraft at to_acf
 // (both stored paths of ".acf" files), for a copy saved under a new name: each image in both its
-// forms. A file the new name already has is kept. Returns the number of files copied; a file
-// that cannot be copied is reported by a notice naming it.
-int ACF_copy_own_files(const std::string& from_acf, const std::string& to_acf);
+// forms. A file the new name already has is kept. 1 when every file was copied whole (or none
+// was to be), with made (when given) holding the files written. Else the copies this call made
+// are removed again, one notice says why (a full disk named as one), and 0: the new name has
+// nothing of the aircraft.
+int ACF_copy_own_files(const std::string& from_acf, const std::string& to_acf,
+                       std::vector<std::string>* made = nullptr);

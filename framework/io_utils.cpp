@@ -1,6 +1,7 @@
 // File header, shared streams, mapped files, field primitives and text scanners.
 #include "framework/io_utils.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
@@ -129,22 +130,39 @@ int inf_open(string path, int kind, int version, int fatal)
 	return !f.fail();
 }
 
-// The one notice of a save that did not happen: the file is named, and it is as it was.
-static void tell_unsaved(int win, const string& native, int line)
+// The one notice of a save that did not happen: the file is named, and it is as it was. A
+// save that found no room (a full disk, or the file-size limit, which the user meets as one)
+// says so; any other cause is one of those the line asks about.
+static void tell_unsaved(int win, const string& native, int no_room, int line)
 {
 	__MACIBM_alert(win, "I could not save this file:", native,
-	               "Is its folder missing? May the folder or the file not be written? Or is the disk full?",
+	               no_room ? "The disk is full: there is no room for the whole file."
+	                       : "Is its folder missing? May the folder or the file not be written? Or is the disk full?",
 	               "Any file of that name is left as it was before this save.", 16, "IO_UTILS", line);
+}
+
+static int last_no_room;
+
+int kept_no_room()
+{
+	return last_no_room;
 }
 
 int kept_open(std::ofstream& s, const string& native)
 {
+	last_no_room = 0;
+	// A write past the file-size limit fails as on a full disk and never ends the program.
+	SYS_FailWritesPastSizeLimit();
 	s.clear();
 	if (s.is_open()) s.close();
 	s.clear();
 	if (!SYS_MayReplace(native)) return 0;
+	// What a save ended by force (a crash, a kill, a power cut) left beside goes now, whatever
+	// this save comes to.
+	SYS_RemoveBeside(native);
 	s.open(SYS_BesidePath(native), std::ios::out | std::ios::trunc | std::ios::binary);
 	if (s.is_open() && s.good()) return 1;
+	last_no_room = SYS_NoRoomBeside(native, errno);
 	if (s.is_open()) s.close();
 	s.clear();
 	SYS_RemoveBeside(native);
@@ -154,14 +172,34 @@ int kept_open(std::ofstream& s, const string& native)
 int kept_close(std::ofstream& s, const string& native, int tell, int win)
 {
 	if (!s.is_open()) return 0;
-	s.flush();
+	// The stream keeps no cause: the system's, from the write that failed, is read at once.
 	int ok = s.good();
+	int cause = ok ? 0 : errno;
+	if (ok) {
+		errno = 0;
+		s.flush();
+		ok = s.good();
+		if (!ok) cause = errno;
+	}
 	s.close();
-	ok = ok && !s.fail();
+	if (ok && s.fail()) {
+		ok = 0;
+		cause = errno;
+	}
 	s.clear();
-	if (ok && SYS_ReplaceWithBeside(native)) return 1;
-	SYS_RemoveBeside(native);
-	if (tell) tell_unsaved(win, native, __LINE__);
+	int no_room = 0;
+	if (ok) {
+		const int replaced = SYS_ReplaceWithBeside(native, &no_room);
+		if (replaced == 2)
+			xer << "Saved " << native << ", but its folder could not be synced to the disk: a power cut "
+			    << "before the system writes it out may bring back the file as it was.\n";
+		if (replaced) return 1;
+	} else {
+		no_room = SYS_NoRoomBeside(native, cause);
+		SYS_RemoveBeside(native);
+	}
+	last_no_room = no_room;
+	if (tell) tell_unsaved(win, native, no_room, __LINE__);
 	return 0;
 }
 
@@ -183,7 +221,7 @@ int ouf_open(string path, int kind, int version, int win)
 	}
 	ouf_target.clear();
 	if (!kept_open(ouf, path)) {
-		tell_unsaved(win, path, __LINE__);
+		tell_unsaved(win, path, last_no_room, __LINE__);
 		return 0;
 	}
 	ouf_target = path;

@@ -52,6 +52,10 @@ int kept_open(std::ofstream& s, const string& native);
 // native is shown (returning to window win), and 0.
 int kept_close(std::ofstream& s, const string& native, int tell, int win = 0);
 
+// 1 when the last save kept_open or kept_close gave up found no room: a full disk or the
+// file-size limit, which a caller that tells the user itself names as a full disk.
+int kept_no_room();
+
 // Begins a save of the file (lower-case extension) on ouf and writes the header; 0 after the
 // notice naming the file (returning to window win) when it cannot be saved. The file changes
 // only at ouf_close.

@@ -6,8 +6,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <limits.h>
+#include <signal.h>
 #include <strings.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <vector>
@@ -120,35 +123,67 @@ int SYS_MayReplace(const std::string& native)
 	return S_ISREG(st.st_mode) && access(file.c_str(), W_OK) == 0;
 }
 
-// Syncs the folder that holds file, so that a rename in it outlasts a power cut.
-static void sync_folder_of(const std::string& file)
+// Syncs the folder that holds file, so that a rename in it outlasts a power cut. 1 when done
+// or when the file system keeps no folder to sync (it answers EINVAL or that it cannot);
+// 0 when the folder could not be opened or its sync failed, which leaves the rename made but
+// perhaps not yet on the disk.
+static int sync_folder_of(const std::string& file)
 {
 	size_t slash = file.rfind('/');
 	std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
 	int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-	if (fd < 0) return;
-	fsync(fd);
+	if (fd < 0) return 0;
+	int synced = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
 	close(fd);
+	return synced;
 }
 
-int SYS_ReplaceWithBeside(const std::string& native)
+int SYS_NoRoomBeside(const std::string& native, int err)
 {
+	if (err == ENOSPC || err == EFBIG || err == EDQUOT) return 1;
+	const std::string part = SYS_BesidePath(native);
+	struct stat st;
+	struct rlimit limit;
+	if (stat(part.c_str(), &st) == 0 && getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+	    (rlim_t)st.st_size >= limit.rlim_cur)
+		return 1;
+	size_t slash = part.rfind('/');
+	std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : part.substr(0, slash);
+	struct statvfs vfs;
+	return statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == 0;
+}
+
+int SYS_ReplaceWithBeside(const std::string& native, int* err)
+{
+	SYS_FailWritesPastSizeLimit();
 	std::string file = replaced_file(native);
 	std::string part = file + ".part";
+	if (err) *err = 0;
 	int fd = open(part.c_str(), O_RDONLY | O_CLOEXEC);
 	int ok = fd >= 0;
+	int cause = ok ? 0 : errno;
 	if (ok) {
 		struct stat st;
 		if (stat(file.c_str(), &st) == 0) ok = S_ISREG(st.st_mode) && fchmod(fd, st.st_mode & 07777) == 0;
-		ok = ok && fsync(fd) == 0;
+		// A file system that holds back blocks until the sync says only here that it is full.
+		if (ok && fsync(fd) != 0) {
+			ok = 0;
+			cause = errno;
+		}
 		ok = close(fd) == 0 && ok;
 	}
-	if (ok && rename(part.c_str(), file.c_str()) == 0) {
-		sync_folder_of(file);
-		return 1;
-	}
+	if (ok && rename(part.c_str(), file.c_str()) == 0) return sync_folder_of(file) ? 1 : 2;
+	if (err) *err = SYS_NoRoomBeside(file, cause);
 	unlink(part.c_str());
 	return 0;
+}
+
+void SYS_FailWritesPastSizeLimit()
+{
+	struct sigaction ignore = {};
+	ignore.sa_handler = SIG_IGN;
+	sigemptyset(&ignore.sa_mask);
+	sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 void SYS_RemoveBeside(const std::string& native)

@@ -169,6 +169,9 @@ static void start_devices()
 
 void MACIBM_init()
 {
+	// First of all, for every program: a write past a file-size limit the program was started
+	// under fails (a save is then told, the work kept) and does not end the program.
+	SYS_FailWritesPastSizeLimit();
 	int sim = app_kind == APP_VOLARIN;
 	shell_finished = 0;
 	ALERT_finishup = MACIBM_finishup;

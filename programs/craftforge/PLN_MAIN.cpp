@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include "aircraft/ACF_geo.h"
 #include "aircraft/ACF_paint.h"
@@ -297,13 +300,20 @@ int write_acf(int ask)
 		return 0;
 	}
 	const int had_file = old_path.find_first_of(":/\\") != string::npos;
-	set_field(v.path, path);
-	if (IO_acf(1, 0, 0)) {
-		// A copy under a new name takes the paint and the other files named after the
-		// aircraft along, or the simulator would fly it unpainted.
-		if (ask && had_file) ACF_copy_own_files(old_path, path);
-		return 1;
+	// A copy under a new name takes the paint and the other files named after the aircraft
+	// along, or the simulator would fly it unpainted. The copy is whole or not made: those
+	// files go first, and a file the disk has no room for, or an aircraft file that cannot be
+	// written after them, takes back all this save wrote and leaves the editor on the old name.
+	std::vector<string> copies;
+	if (ask && had_file && !ACF_copy_own_files(old_path, path, &copies)) {
+		set_field(v.name, old_name);
+		set_field(v.path, old_path);
+		return 0;
 	}
+	set_field(v.path, path);
+	if (IO_acf(1, 0, 0)) return 1;
+	std::error_code ec;
+	for (const string& c : copies) std::filesystem::remove(c, ec);
 	set_field(v.name, old_name);
 	set_field(v.path, old_path);
 	return 0;

@@ -156,7 +156,8 @@ int PDK_write_file()
 		}
 	}
 	MACIBM_alert(0, "I could not write the briefing file!", path,
-	             "Is the program folder write-protected, or the disk full?",
+	             kept_no_room() ? "The disk is full: there is no room for the whole file."
+	                            : "Is the program folder write-protected, or the disk full?",
 	             "The briefing is still on the screen.", 16);
 	return 0;
 }

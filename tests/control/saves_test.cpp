@@ -24,6 +24,7 @@
 #include "panel/p_fms.h"
 #include "tests/aircraft/support/acf_support.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/size_limit_child.h"
 #include "tests/support/temp_folders.h"
 #include "world/IO_apt.h"
 
@@ -120,13 +121,16 @@ struct writer {
 	bool tells = true;  // false: the writer answers, and its caller names the file
 };
 
-TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
+// Every kept file the programs save: the aircraft (Craftforge's Save), the weapon, the airfoil
+// (Wingshaper), the scenery tile, airports and navaids (Terraforge), the situation and the
+// replay (the simulator's saves), the preferences, the logbook, the flight plan and a paint.
+std::vector<writer> kept_writers(const std::string& folder)
 {
 	static airfoil_struct foil;
 	static DSN_tile tile;
-	const writer writers[] = {
+	return {
 	    {"aircraft", folder + "Glider.acf",
-	     [&](int v) {
+	     [folder](int v) {
 		     acf_sound_design(1, folder, "Glider.acf");
 		     std::snprintf(veh[1].path, sizeof veh[1].path, "%sGlider.acf", folder.c_str());
 		     veh[1].Vne_kts = v ? 200.0f : 180.0f;
@@ -136,27 +140,29 @@ TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
 		     return IO_acf(1, 1, 0);
 	     },
 	     647101},
-	    {"weapon", folder + "bomb.wpn", [&](int v) { veh[1].body_r[0] = v ? 0.4f : 0.3f; },
-	     [&] { return IO_wpn(1, 1, 0, "bomb.wpn", folder + "bomb.wpn", 1); }, 0},
+	    {"weapon", folder + "bomb.wpn", [folder](int v) { veh[1].body_r[0] = v ? 0.4f : 0.3f; },
+	     [folder] { return IO_wpn(1, 1, 0, "bomb.wpn", folder + "bomb.wpn", 1); }, 0},
 	    {"airfoil", folder + "foil.afl",
-	     [&](int v) {
+	     [folder](int v) {
 		     memset(&foil, 0, sizeof foil);
 		     foil.re_num[0][0] = v ? 2.0e6f : 1.0e6f;
 		     for (int k = 0; k < 100; k++) foil.cl[0][0][k] = v ? 0.5f : 0.25f;
 	     },
-	     [&] { return IO_afl(1, &foil, 0, 0, folder + "foil.afl") == AFL_VERSION; }, 0},
+	     [folder] { return IO_afl(1, &foil, 0, 0, folder + "foil.afl") == AFL_VERSION; }, 0},
 	    {"scenery tile", folder + "+34-118.env",
-	     [&](int v) {
+	     [folder](int v) {
 		     DSN_tile_init(&tile, 0, 34, -118);
 		     DSN_tile_at(&tile, 3, 3).landuse = v ? 1002 : 1001;
 	     },
-	     [&] { return DSN_tile_save(&tile, folder + "+34-118.env"); }, 0},
+	     [folder] { return DSN_tile_save(&tile, folder + "+34-118.env"); }, 0},
 	    {"situation", folder + "Flight.sit", [](int v) { mnw.zulu_time = v ? 7200.0f : 3600.0f; },
-	     [&] { return PRF_sim_prefs(2, IO_WRITE, folder + "Flight.sit"); }, 0},
+	     [folder] { return PRF_sim_prefs(2, IO_WRITE, folder + "Flight.sit"); }, 0},
+	    {"replay", folder + "Flight.smo", [](int v) { mnw.zulu_time = v ? 7200.0f : 3600.0f; },
+	     [folder] { return PRF_sim_prefs(3, IO_WRITE, folder + "Flight.smo"); }, 0},
 	    {"preferences", folder + "Resolution.prf", [](int v) { mnw.x_res_req = v ? 1280 : 1024; },
-	     [&] { return PRF_resolution(IO_WRITE, folder + "Resolution.prf"); }, 0},
+	     [folder] { return PRF_resolution(IO_WRITE, folder + "Resolution.prf"); }, 0},
 	    {"logbook", folder + "Pilot.txt",
-	     [&](int v) {
+	     [folder](int v) {
 		     log_path = folder;
 		     C_to_C("Pilot.txt", msc.log_pilot);
 		     msc.log_index = 199;
@@ -167,7 +173,7 @@ TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
 	     },
 	     [] { return logbook_write(); }, 0},
 	    {"flight plan", folder + "Route.fms",
-	     [&](int v) {
+	     [folder](int v) {
 		     g_plan_path = folder + "Route.fms";
 		     for (int i = 0; i < 100; i++) nav.fms_lat[i] = v ? 34.5f : 33.5f;
 	     },
@@ -188,14 +194,19 @@ TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
 			     vec_apt.push_back(a);
 		     }
 	     },
-	     [&] { return IO_apt(1, folder + "apt.dat"); }, 0},
+	     [folder] { return IO_apt(1, folder + "apt.dat"); }, 0},
 	    {"paint", folder + "paint.png",
 	     [](int v) {
 		     OGL_init_scratch();
 		     for (int k = 0; k < 64 * 64 * 3; k++) scratch_array[k] = (unsigned char)(v ? k * 7 : k * 13);
 	     },
-	     [&] { return OGL_make_png(folder + "paint.png", 64, 64); }, 0, false},
+	     [folder] { return OGL_make_png(folder + "paint.png", 64, 64); }, 0, false},
 	};
+}
+
+TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
+{
+	const std::vector<writer> writers = kept_writers(folder);
 	std::vector<std::string> files;
 	for (const writer& w : writers) files.push_back(w.file);
 
@@ -294,19 +305,100 @@ TEST_F(Saves, TheLogbookOnAFullDiskIsToldByNameAndNeverSaidSaved)
 }
 
 // Save As copies the files named after the aircraft to its new name: a copy the disk has no
-// room for is told and leaves no file under the new name, which would load as a broken paint.
+// room for is one notice naming a full disk, and the copies made before it are taken back, so
+// that nothing is left under the new name (a paint cut short would load broken, a copy without
+// its paint would fly unpainted).
 TEST_F(Saves, ACopyUnderTheNewNameCutShortLeavesNoFile)
 {
 	const std::string paint(20000, 'p');
-	std::ofstream(folder + "Old_paint.bmp", std::ios::binary) << paint;
+	std::ofstream(folder + "Old_paint2.bmp", std::ios::binary) << "small paint";
+	std::ofstream(folder + "Old_prop.bmp", std::ios::binary) << paint;
 	std::ofstream(folder + "Old_cockpit.obj", std::ios::binary) << "cockpit";
-	EXPECT_EQ(vl_test::with_disk_full_at(4096, [&] { return ACF_copy_own_files(folder + "Old.acf", folder + "New.acf"); }), 1);
-	EXPECT_FALSE(fs::exists(folder + "New_paint.bmp"));
-	EXPECT_EQ(bytes_of(folder + "New_cockpit.obj"), "cockpit");
+	// A file the new name already has is the user's and stays as it is.
+	std::ofstream(folder + "New_HSI_rose.bmp", std::ios::binary) << "mine";
+	const std::vector<std::string> before = {folder + "Old_paint2.bmp", folder + "Old_prop.bmp",
+	                                         folder + "Old_cockpit.obj", folder + "New_HSI_rose.bmp"};
+	std::vector<std::string> made = {"stale"};
+	EXPECT_EQ(vl_test::with_disk_full_at(4096, [&] {
+		          return ACF_copy_own_files(folder + "Old.acf", folder + "New.acf", &made);
+	          }),
+	          0);
+	EXPECT_EQ(made, std::vector<std::string>{});
+	EXPECT_EQ(leftovers(dir, before), std::vector<std::string>{});
+	EXPECT_EQ(bytes_of(folder + "New_HSI_rose.bmp"), "mine");
 	ASSERT_EQ(notices.size(), 1u);
-	EXPECT_EQ(notices[0].lines[2], folder + "New_paint.bmp");
-	EXPECT_EQ(leftovers(dir, {folder + "Old_paint.bmp", folder + "Old_cockpit.obj", folder + "New_cockpit.obj"}),
-	          std::vector<std::string>{});
+	EXPECT_EQ(notices[0].type, 16);
+	EXPECT_EQ(notices[0].lines[1], folder + "New.acf");
+	EXPECT_NE(notices[0].lines[2].find("disk is full"), std::string::npos) << notices[0].lines[2];
+
+	// With room every file goes along, and the caller learns which were written.
+	notices.clear();
+	EXPECT_EQ(ACF_copy_own_files(folder + "Old.acf", folder + "New.acf", &made), 1);
+	EXPECT_EQ(made, (std::vector<std::string>{folder + "New_paint2.bmp", folder + "New_prop.bmp",
+	                                          folder + "New_cockpit.obj"}));
+	EXPECT_EQ(bytes_of(folder + "New_prop.bmp"), paint);
+	EXPECT_EQ(bytes_of(folder + "New_HSI_rose.bmp"), "mine");
+	EXPECT_TRUE(notices.empty());
+}
+
+// Under a real file-size limit (ulimit -f) with SIGXFSZ as the system sets it, in a child
+// process as a program started so: each kept file's save fails and the child lives on (the
+// signal's default would end it mid-save, with the unsaved work), with one notice naming the
+// file and a full disk; the file is byte for byte as it was; the remains of an earlier save
+// ended by force beside it are gone, and the next save with room writes the whole file.
+TEST_F(Saves, UnderARealFileSizeLimitTheSaveFailsToldAndTheProgramLivesOn)
+{
+	// The limit is real, and the signal at its default ends a process that writes past it.
+	const vl_test::limited_run bare = vl_test::run_under_size_limit(4096, [&] {
+		std::ofstream(folder + "bare.bin", std::ios::binary) << std::string(100000, 'x');
+		return std::string("lived");
+	});
+	EXPECT_FALSE(bare.alive);
+	EXPECT_EQ(bare.signal, SIGXFSZ);
+	fs::remove(folder + "bare.bin");
+
+	const std::vector<writer> writers = kept_writers(folder);
+	std::vector<std::string> files;
+	for (const writer& w : writers) files.push_back(w.file);
+	for (const writer& w : writers) {
+		SCOPED_TRACE(w.what);
+		w.set(0);
+		ASSERT_EQ(w.save(), 1);
+		w.set(0);
+		ASSERT_EQ(w.save(), 1);
+		const std::string kept = bytes_of(w.file);
+		ASSERT_GT(kept.size(), 8u);
+		// What a save killed by the signal left beside.
+		const std::string part = w.file + ".part";
+		std::ofstream(part, std::ios::binary) << kept.substr(0, kept.size() / 3);
+
+		w.set(1);
+		const vl_test::limited_run run = vl_test::run_under_size_limit((off_t)kept.size() / 2, [&] {
+			notices.clear();
+			const int saved = w.save();
+			int named = 0, full = 0;
+			for (const notice& n : notices) {
+				named += n.type == 16 && n.names(w.file);
+				for (const std::string& l : n.lines) full += l.find("disk is full") != std::string::npos;
+			}
+			return "saved " + std::to_string(saved) + ", notices " + std::to_string(notices.size()) +
+			       ", naming the file " + std::to_string(named) + ", full disk " + std::to_string(full);
+		});
+		EXPECT_TRUE(run.alive) << "ended by signal " << run.signal;
+		if (w.tells) EXPECT_EQ(run.answer, "saved 0, notices 1, naming the file 1, full disk 1");
+		else EXPECT_EQ(run.answer.substr(0, 19), "saved 0, notices 0,") << run.answer;
+		EXPECT_TRUE(bytes_of(w.file) == kept) << "the file on disk was changed";
+		EXPECT_FALSE(fs::exists(part));
+		EXPECT_EQ(leftovers(dir, files), std::vector<std::string>{});
+
+		// A killed save's remains beside go with the next save that has room.
+		std::ofstream(part, std::ios::binary) << kept.substr(0, kept.size() / 3);
+		notices.clear();
+		ASSERT_EQ(w.save(), 1);
+		EXPECT_FALSE(bytes_of(w.file) == kept);
+		EXPECT_FALSE(fs::exists(part));
+		EXPECT_TRUE(notices.empty());
+	}
 }
 
 }  // namespace

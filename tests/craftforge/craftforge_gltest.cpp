@@ -12,8 +12,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "aircraft/ACF_paint.h"
@@ -46,6 +49,7 @@
 #include "support/cf_support.h"
 #include "tests/support/folder_chain.h"
 #include "tests/support/frame_end.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/program_screen.h"
 #include "tests/support/reference_picture.h"
 
@@ -280,6 +284,61 @@ TEST_F(CraftforgeScreen, ASaveAsCopyTakesThePaintAlongUnderItsNewName)
 	EXPECT_EQ(cf_read_all(folder / "TrainerN_cockpit.obj"), "cockpit");
 	EXPECT_TRUE(fs::exists(folder / "Trainer_paint.bmp"));  // the original keeps its own
 	EXPECT_EQ(cf_alerts.size(), 0u);
+}
+
+// A Save As the disk has room for only part of: whole or not at all. Whatever does not fit (a
+// paint, a paint after others that fit, the aircraft file after its paints) leaves nothing
+// under the new name, one notice naming a full disk, and the editor on the old name and file,
+// which stay as they were. The file-size limit is real and SIGXFSZ as the program has it.
+TEST_F(CraftforgeScreen, ASaveAsWithRoomForOnlyPartOfTheCopyLeavesNothingAndKeepsTheOldName)
+{
+	const fs::path folder = trainer.parent_path();
+	const struct {
+		const char* what;
+		std::vector<std::string> drop;                           // the trainer's files taken away first
+		std::vector<std::pair<std::string, size_t>> add;         // files of the trainer added first
+		off_t room;                                              // the largest file that fits
+	} cases[] = {
+	    {"room for the aircraft and the small paints, not the large one", {}, {}, 1000000},
+	    {"the paints fit, a large propeller after them does not",
+	     {"Trainer_paint.bmp", "Trainer_paint_LIT.bmp"}, {{"Trainer_prop.bmp", 1500000}}, 1000000},
+	    {"the paints fit, the aircraft after them does not",
+	     {"Trainer_paint2.bmp", "Trainer_paint2_LIT.bmp", "Trainer_prop.bmp"}, {{"Trainer_cockpit.obj", 5000}}, 100000},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		for (const std::string& d : c.drop) fs::remove(folder / d);
+		for (const auto& [name, size] : c.add) std::ofstream(folder / name, std::ios::binary) << std::string(size, 'f');
+		std::vector<std::pair<fs::path, std::string>> before;
+		for (const auto& e : fs::directory_iterator(folder)) before.push_back({e.path(), cf_read_all(e.path())});
+		const std::string old_path = veh[0].path;
+		cs.acf_mod = 1;
+		script = {nullptr, [&] {
+			          wrk_path = folder.string() + "/";
+			          std::snprintf(g_cs_input, sizeof g_cs_input, "Half.acf");
+			          key(SYS_VK_RETURN);
+		          }};
+		script_frame = 0;
+		cf_alerts.clear();
+		vl_test::with_disk_full_at(c.room, [] {
+			APPLICATION_handlemenu(CF_MENU_SAVE_AS);
+			return 0;
+		});
+		size_t same = 0;
+		for (const auto& [path, bytes] : before) same += fs::exists(path) && cf_read_all(path) == bytes;
+		EXPECT_EQ(same, before.size()) << "a file of the trainer changed";
+		for (const auto& e : fs::directory_iterator(folder))
+			EXPECT_EQ(e.path().filename().string().rfind("Half", 0), std::string::npos) << e.path();
+		EXPECT_EQ((size_t)std::distance(fs::directory_iterator(folder), fs::directory_iterator()), before.size());
+		EXPECT_EQ(std::string(veh[0].path), old_path);
+		EXPECT_STREQ(veh[0].name, "Trainer.acf");
+		EXPECT_EQ(cs.acf_mod, 1);
+		ASSERT_EQ(cf_alerts.size(), 1u);
+		EXPECT_EQ(cf_alerts[0].type, 16);
+		bool full = false;
+		for (const std::string& l : cf_alerts[0].lines) full = full || l.find("disk is full") != std::string::npos;
+		EXPECT_TRUE(full) << cf_alerts[0].lines[0] << " / " << cf_alerts[0].lines[2];
+	}
 }
 
 // Save As stores the aircraft's path below the installation, as the shipped files have it, so

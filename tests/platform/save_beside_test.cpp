@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include <errno.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/sys_files.h"
@@ -79,6 +81,41 @@ TEST(SaveBeside, WhatCannotBeReplacedIsRefusedAndASaveGivenUpLeavesNothing)
 	SYS_RemoveBeside(file.string());
 	EXPECT_FALSE(fs::exists(file.string() + ".part"));
 	EXPECT_EQ(text_of(file), "kept");
+	fs::remove_all(dir);
+}
+
+// A save is named as one that found no room when the system said so (a full disk or quota,
+// the file-size limit) or when the file beside stopped at the file-size limit, whatever error
+// the write that stopped reported (a copy may report another); a refused save is not.
+TEST(SaveBeside, ASaveThatFoundNoRoomIsKnownAsOne)
+{
+	const fs::path dir = vl_test::make_temp_folder("vl_platform_no_room");
+	const std::string file = (dir / "Paint.bmp").string();
+	const struct {
+		const char* what;
+		int err;
+		size_t beside;  // bytes of the file beside, none when 0
+		int no_room;
+	} cases[] = {
+	    {"a full disk", ENOSPC, 0, 1},
+	    {"a full quota", EDQUOT, 0, 1},
+	    {"the file-size limit", EFBIG, 0, 1},
+	    {"stopped at the limit, another error told", EIO, 4096, 1},
+	    {"below the limit", EIO, 100, 0},
+	    {"a folder that may not be written", EACCES, 0, 0},
+	};
+	struct rlimit old_limit;
+	getrlimit(RLIMIT_FSIZE, &old_limit);
+	for (const auto& c : cases) {
+		fs::remove(SYS_BesidePath(file));
+		if (c.beside) std::ofstream(SYS_BesidePath(file), std::ios::binary) << std::string(c.beside, 'p');
+		struct rlimit limit = old_limit;
+		limit.rlim_cur = 4096;  // the test writes nothing while it holds
+		setrlimit(RLIMIT_FSIZE, &limit);
+		const int no_room = SYS_NoRoomBeside(file, c.err);
+		setrlimit(RLIMIT_FSIZE, &old_limit);
+		EXPECT_EQ(no_room, c.no_room) << c.what;
+	}
 	fs::remove_all(dir);
 }
 

@@ -735,6 +735,9 @@ TEST_F(Prepdesk, BriefingFileThatCannotBeWrittenGivesANoticeAndKeepsTheOlderOne)
 		ASSERT_EQ(pd_alerts.size(), 2u);
 		EXPECT_EQ(pd_alerts[1].lines[0], "I could not write the briefing file!");
 		EXPECT_EQ(pd_alerts[1].lines[1], (dir / "Prepdesk.txt").string());
+		// A full disk is named as one; another cause is asked about.
+		EXPECT_EQ(pd_alerts[1].lines[2].find("The disk is full"), c.room ? 0u : std::string::npos)
+		    << pd_alerts[1].lines[2];
 		EXPECT_FALSE(pd::req.empty()) << "the briefing stays on the screen";
 		if (c.room) EXPECT_EQ(pd_read_all(dir / "Prepdesk.txt"), older);
 		EXPECT_FALSE(fs::exists(dir / "Prepdesk.txt.part"));

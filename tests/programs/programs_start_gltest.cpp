@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,8 +90,9 @@ static int ended(pid_t pid)
 
 // Starts the program, waits until its window shows, asks it to close (the system's close
 // request) and returns its exit status once it has ended; -1 when it showed no window or did
-// not end within the time-out.
-static int run_and_close(const fs::path& dir, const std::string& prog)
+// not end within the time-out. With size_limit the program runs under that file-size limit
+// (as `ulimit -f` sets it), SIGXFSZ handled as the system handles it in a new process.
+static int run_and_close(const fs::path& dir, const std::string& prog, rlim_t size_limit = RLIM_INFINITY)
 {
 	// Generous: a machine loaded by other runs may take minutes to start a program.
 	const int timeout_ms = 240000, step_ms = 20;
@@ -108,6 +110,14 @@ static int run_and_close(const fs::path& dir, const std::string& prog)
 		TIED_to_parent(parent);
 		if (chdir(dir.c_str()) != 0) _exit(97);
 		setenv("ALSOFT_DRIVERS", "null", 1);
+		// An ignored signal stays ignored across exec: the program gets the system's default.
+		signal(SIGXFSZ, SIG_DFL);
+		if (size_limit != RLIM_INFINITY) {
+			struct rlimit limit;
+			getrlimit(RLIMIT_FSIZE, &limit);
+			limit.rlim_cur = size_limit;
+			if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(96);
+		}
 		std::string exe = (dir / prog).string();
 		execl(exe.c_str(), exe.c_str(), (char*)nullptr);
 		_exit(98);
@@ -295,6 +305,29 @@ TEST_P(ProgramStart, KeepsThePreferencesItWasGiven)
 	EXPECT_TRUE(after == general) << prog << ": general preferences changed from byte " << at
 	                              << " (" << general.size() << " bytes before, " << after.size()
 	                              << " after)";
+	fs::remove_all(dir);
+}
+
+// Started under a file-size limit that the preferences do not fit (a shell's or a
+// container's `ulimit -f`), each program runs and quits cleanly: its saves fail as on a full
+// disk, where SIGXFSZ would have ended it mid-save. The preferences it was given stay byte for
+// byte, and nothing is left beside them.
+TEST_P(ProgramStart, UnderAFileSizeLimitRunsAndQuitsKeepingItsPreferences)
+{
+	std::string prog = GetParam();
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / prog)) GTEST_SKIP() << prog << " is not built";
+	fs::path dir = make_install(prog);
+	const fs::path prefs = dir / "Resources" / "Preferences";
+	const std::string res = "I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000";
+	write_file(prefs / "Corvane 7 Resolution.prf", res);
+	const std::string general = general_prefs_bytes(prog, dir);
+	write_file(general_prefs(dir, prog), general);
+
+	EXPECT_EQ(run_and_close(dir, prog, 40), 0) << prog << " (200: ended by a signal)";
+	EXPECT_EQ(read_file(prefs / "Corvane 7 Resolution.prf"), res) << prog;
+	EXPECT_TRUE(read_file(general_prefs(dir, prog)) == general) << prog;
+	for (const auto& e : fs::directory_iterator(prefs))
+		EXPECT_NE(e.path().extension(), ".part") << e.path();
 	fs::remove_all(dir);
 }
 
