@@ -604,21 +604,34 @@ string damaged_name(const string& native)
 	return "";
 }
 
-// General preferences that are there but could not be read: the user is told, and the file
-// is set aside under a name of its own, so that the next quit writes a fresh one beside it.
-void keep_damaged_prefs(string path)
+}  // namespace
+
+void PRF_set_aside_damaged(string path, const string& why)
 {
 	if (path.size() >= 500) return;
 	set_dir_chars(&path);
 	if (SYS_PathKind(path) != 1) return;  // none there: the defaults, without a word
 	string aside = damaged_name(path);
 	int moved = !aside.empty() && std::rename(path.c_str(), aside.c_str()) == 0;
-	string why = last_refusal.empty() ? "it is damaged, cut short or of another version" : last_refusal;
-	MACIBM_alert(0, "The preferences file \"" + file_name(path) + "\" cannot be read: " + why + ".",
+	xer << "The preferences file " << path << " could not be read (" << (why.empty() ? "damaged, cut short or of another version" : why)
+	    << "); the defaults are used, " << (moved ? "the file kept as " + aside : string("the file could not be set aside"))
+	    << ".\n";
+	xer.flush();
+	MACIBM_alert(0, "The preferences file \"" + file_name(path) + "\" cannot be read: " +
+	                    (why.empty() ? "it is damaged, cut short or of another version" : why) + ".",
 	             "The defaults are used.",
 	             moved ? "The damaged file is kept beside it as \"" + file_name(aside) + "\"."
 	                   : "The file could not be set aside; it is kept as it is.",
 	             "", 16);
+}
+
+namespace {
+
+// General preferences that are there but could not be read: the user is told, and the file
+// is set aside under a name of its own, so that the next quit writes a fresh one beside it.
+void keep_damaged_prefs(const string& path)
+{
+	PRF_set_aside_damaged(path, last_refusal);
 }
 
 }  // namespace
