@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/hl_alert.h"
+#include "framework/hl_planet_limits.h"
 #include "framework/hl_snap_check.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
@@ -137,6 +138,7 @@ void flts(int apply, float* v, int n, int mode)
 
 const char* const NOT_A_NUMBER = " is not a number or lies outside its range";
 const char* const OUT_OF_RANGE = " lies outside its range";
+const char* const OUTSIDE_PLANET = " lies outside what the planet window allows";
 
 void refuse(const char* name, int index, const string& what)
 {
@@ -233,19 +235,30 @@ void reserved(int n)
 	}
 }
 
-// A physical constant of the planet, finite and at most hi. A value read at or below its floor
-// (a zeroed file) keeps the one in use: a planet radius of 0 would put every local position at
-// another latitude and longitude, and the region would move every frame.
-void planet_constant(int apply, float* v, float floor, float hi, float start, const char* name)
+// A physical constant of the planet. The general preferences apply it (o set) when it lies
+// within what the planet window allows, lo..hi, and refuse the file for one beyond: a radius of
+// 1 m (or the 97 m of one flipped bit of the Earth's) or a gravity constant of 1e22 throws a
+// parked aircraft across the globe within seconds, every start. A zero (a zeroed file) keeps
+// the one in use, but for the temperature, whose range holds it. A situation or a replay
+// carries the constants of the session that saved it but never applies them, as its other
+// settings of the preferences alone: its flight is flown on the planet of this session (the
+// planet itself is never in it either), and a good file always brings the flight back whole.
+// Such a file is refused only for a constant that is not a number or beyond cap, the bound
+// earlier readers kept, so that every situation they took still loads.
+void planet_constant(int o, float* v, float lo, float hi, float cap, float start, const char* name)
 {
 	float x = *v;
 	if (P.mode == IO_WRITE) {
-		x = !std::isfinite(x) ? start : x > hi ? hi : x;
+		x = !std::isfinite(x) ? start : x < lo ? lo : x > hi ? hi : x;
+		if (*v == 0.0f) x = 0.0f;  // a zero stays one: it reads as the value in use
 		return flt_io(1, &x, IO_WRITE);
 	}
 	flt_io(1, &x, IO_READ);
-	if (!std::isfinite(x) || x > hi) return refuse(name, -1, NOT_A_NUMBER);
-	if (P.store && apply && x > floor) *v = x;
+	if (!std::isfinite(x) || x > cap) return refuse(name, -1, NOT_A_NUMBER);
+	if (!o) return;
+	if (x == 0.0f && lo >= 0.0f) return;
+	if (!(x >= lo && x <= hi)) return refuse(name, -1, OUTSIDE_PLANET);
+	if (P.store) *v = x;
 }
 
 // The ranges take in what the settings windows, the keys, a peer's settings and the weather
@@ -355,14 +368,14 @@ void general_record(int a, int o, int to_press)
 	real(a, &atm.therm_vvi_fpm, 0.0f, 1.0e4f, 500.0f, "atm.therm_vvi_fpm");
 	flag(a, &atm.plot_aurora, "atm.plot_aurora");
 
-	// The Earth's constants are the start values.
-	planet_constant(a, &con.sl_P_pas, 0.0f, 1.0e8f, 101325.0f, "con.sl_P_pas");
-	planet_constant(a, &con.sl_T_cel, -273.15f, 1.0e4f, 15.0f, "con.sl_T_cel");
-	planet_constant(a, &con.sl_r_met, 0.0f, 1.0e4f, 1.225f, "con.sl_r_met");
-	planet_constant(a, &con.planet_rad, 0.0f, 1.0e9f, 6378145.0f, "con.planet_rad");
-	planet_constant(a, &con.planet_mu_air, 0.0f, 1.0e3f, 1.7894e-5f, "con.planet_mu_air");
-	planet_constant(a, &con.planet_rho_water, 0.0f, 1.0e5f, 1000.0f, "con.planet_rho_water");
-	planet_constant(a, &con.planet_mu, 0.0f, 1.0e22f, 3.986012e14f, "con.planet_mu");
+	// The Earth's constants are the start values; the caps are the bounds of earlier readers.
+	planet_constant(o, &con.sl_P_pas, 0.0f, PLANET_P_MAX_PAS, 1.0e8f, 101325.0f, "con.sl_P_pas");
+	planet_constant(o, &con.sl_T_cel, PLANET_T_MIN_CEL, PLANET_T_MAX_CEL, 1.0e4f, 15.0f, "con.sl_T_cel");
+	planet_constant(o, &con.sl_r_met, PLANET_RHO_MIN, PLANET_RHO_MAX, 1.0e4f, 1.225f, "con.sl_r_met");
+	planet_constant(o, &con.planet_rad, PLANET_RAD_MIN, PLANET_RAD_MAX, 1.0e9f, 6378145.0f, "con.planet_rad");
+	planet_constant(o, &con.planet_mu_air, 0.0f, PLANET_MU_AIR_MAX, 1.0e3f, 1.7894e-5f, "con.planet_mu_air");
+	planet_constant(o, &con.planet_rho_water, 0.0f, PLANET_RHO_WATER_MAX, 1.0e5f, 1000.0f, "con.planet_rho_water");
+	planet_constant(o, &con.planet_mu, 0.0f, PLANET_MU_MAX, 1.0e22f, 3.986012e14f, "con.planet_mu");
 	flag(a, &con.metric_temp, "con.metric_temp");
 	flag(a, &con.metric_press, "con.metric_press");
 	if (to_press) return;
@@ -591,21 +604,34 @@ string damaged_name(const string& native)
 	return "";
 }
 
-// General preferences that are there but could not be read: the user is told, and the file
-// is set aside under a name of its own, so that the next quit writes a fresh one beside it.
-void keep_damaged_prefs(string path)
+}  // namespace
+
+void PRF_set_aside_damaged(string path, const string& why)
 {
 	if (path.size() >= 500) return;
 	set_dir_chars(&path);
 	if (SYS_PathKind(path) != 1) return;  // none there: the defaults, without a word
 	string aside = damaged_name(path);
 	int moved = !aside.empty() && std::rename(path.c_str(), aside.c_str()) == 0;
-	string why = last_refusal.empty() ? "it is damaged, cut short or of another version" : last_refusal;
-	MACIBM_alert(0, "The preferences file \"" + file_name(path) + "\" cannot be read: " + why + ".",
+	xer << "The preferences file " << path << " could not be read (" << (why.empty() ? "damaged, cut short or of another version" : why)
+	    << "); the defaults are used, " << (moved ? "the file kept as " + aside : string("the file could not be set aside"))
+	    << ".\n";
+	xer.flush();
+	MACIBM_alert(0, "The preferences file \"" + file_name(path) + "\" cannot be read: " +
+	                    (why.empty() ? "it is damaged, cut short or of another version" : why) + ".",
 	             "The defaults are used.",
 	             moved ? "The damaged file is kept beside it as \"" + file_name(aside) + "\"."
 	                   : "The file could not be set aside; it is kept as it is.",
 	             "", 16);
+}
+
+namespace {
+
+// General preferences that are there but could not be read: the user is told, and the file
+// is set aside under a name of its own, so that the next quit writes a fresh one beside it.
+void keep_damaged_prefs(const string& path)
+{
+	PRF_set_aside_damaged(path, last_refusal);
 }
 
 }  // namespace

@@ -56,3 +56,10 @@ int PRF_sim_record_to_press(int mode, string path);
 // "Name (damaged).prf" (or "(damaged 2)" and on, never over an earlier one), so that the
 // quit writes a fresh file.
 int PRF_sim_prefs(int type, int mode, string path);
+
+// Every program's treatment of its general preferences that are there but cannot be read: a
+// notice naming the file, with why (the general reason when empty), saying "The defaults are
+// used.", a line in the error log, and the file set aside beside as "Name (damaged).prf" (or
+// "(damaged 2)" and on, never over an earlier one), so that the quit writes a fresh file and no
+// later start is silently on the defaults. No file at the path: nothing, without a word.
+void PRF_set_aside_damaged(string path, const string& why);

@@ -30,7 +30,14 @@ int PRF_program_prefs(int type, int mode, const string& path, PRF_record_io reco
 	if (type == 0) return PRF_resolution(mode, path);
 	if (type == 4) return PRF_marker(mode, path);
 	if (type < 1 || type > 3) return 0;
-	if (mode == IO_READ) return PRF_program_read(path, record);
+	if (mode == IO_READ) {
+		int read = PRF_program_read(path, record);
+		// The program's settings file that is there but does not read (random bytes, cut short,
+		// another version) is told and set aside, as the simulator's is, so that the quit writes
+		// a fresh one: left in place it kept every later start on the defaults without a word.
+		if (!read && type == 1) PRF_set_aside_damaged(path, "");
+		return read;
+	}
 	if (mode == IO_WRITE) return PRF_program_write(path, record);
 	return 0;
 }

@@ -12,6 +12,7 @@ using std::string;
 typedef int (*PRF_record_io)(int mode);
 
 // The whole routine, for the program's handle_prefs hook. A read answers 0 when the file does
-// not open, else the record's answer; a write answers 1 when the whole file was written, else
-// 0 after the file layer's notice, the file as it was.
+// not open, else the record's answer; a general file (type 1) that is there but answers 0 is
+// told and set aside by PRF_set_aside_damaged. A write answers 1 when the whole file was
+// written, else 0 after the file layer's notice, the file as it was.
 int PRF_program_prefs(int type, int mode, const string& path, PRF_record_io record);

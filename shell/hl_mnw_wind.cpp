@@ -320,7 +320,11 @@ int MACIBM_alert_window(int return_window, const std::string& l1, const std::str
 		std::string by;
 		int requested = ALERT_take_accept_request(&by, kind == 17);
 		if (requested) log_unseen_alert(lines, by);
-		if (draw_alert(lines, kind) || g_done || requested) {
+		const int clicked = draw_alert(lines, kind);
+		if (clicked || g_done || requested) {
+			// An alert met while the program ends (a preferences save at quit that fails) is
+			// taken as accepted at once, before anyone can read it: the log keeps it.
+			if (!clicked && !requested) log_unseen_alert(lines, "the program's end");
 			accepted = 1;
 			return_hit = 0;
 			if (kind == 17) break;

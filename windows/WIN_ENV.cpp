@@ -3,16 +3,16 @@
 #include "windows/WIN_ENV.h"
 
 #include "framework/hl_math_fun.h"
+#include "framework/hl_planet_limits.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
 #include "world/INITNAV.h"
 
 // The limits that keep the constants usable: the radius divides the gravity and the orbital
-// speeds of the maps, the density and the absolute temperature divide in the atmosphere.
-#define RAD_MIN_KM 1.0f
-#define RHO_MIN 0.0001f
-#define T_MIN_CEL -272.0f
+// speeds of the maps, the density and the absolute temperature divide in the atmosphere. The
+// preferences reader holds a file to the same ranges.
+#define RAD_MIN_KM (PLANET_RAD_MIN / 1000.0f)
 
 void manage_env()
 {
@@ -32,13 +32,13 @@ void manage_env()
 	// never moved by the round trip through the field's unit.
 	const float mu_shown = con.planet_mu / 1e14f, rad_shown = con.planet_rad / 1000.0f;
 	float mu = mu_shown, rad = rad_shown;
-	BTN_flt_range(100, 365, &mu, 6, 5, 0, 9.99999f, "planet mu|(x10^14)");
-	BTN_flt_range(100, 315, &rad, 6, 0, RAD_MIN_KM, 999999, "planet radius|(km)");
-	BTN_flt_range(100, 265, &con.planet_mu_air, 8, 7, 0, 9.9999999f, "viscosity of air");
-	BTN_flt_range(100, 215, &con.planet_rho_water, 4, 0, 0, 9999, "density of water|(kg/mmm)");
-	BTN_flt_range(100, 165, &con.sl_T_cel, 4, 0, T_MIN_CEL, 9999, "temperature at sea level|(deg C)");
-	BTN_flt_range(100, 115, &con.sl_P_pas, 8, 0, 0, 99999999, "pressure at sea level|(pascals)");
-	BTN_flt_range(100, 65, &con.sl_r_met, 8, 4, RHO_MIN, 9999.9999f, "density of air at sea level|(kg/mmm)");
+	BTN_flt_range(100, 365, &mu, 6, 5, 0, PLANET_MU_MAX / 1e14f, "planet mu|(x10^14)");
+	BTN_flt_range(100, 315, &rad, 6, 0, RAD_MIN_KM, PLANET_RAD_MAX / 1000.0f, "planet radius|(km)");
+	BTN_flt_range(100, 265, &con.planet_mu_air, 8, 7, 0, PLANET_MU_AIR_MAX, "viscosity of air");
+	BTN_flt_range(100, 215, &con.planet_rho_water, 4, 0, 0, PLANET_RHO_WATER_MAX, "density of water|(kg/mmm)");
+	BTN_flt_range(100, 165, &con.sl_T_cel, 4, 0, PLANET_T_MIN_CEL, PLANET_T_MAX_CEL, "temperature at sea level|(deg C)");
+	BTN_flt_range(100, 115, &con.sl_P_pas, 8, 0, 0, PLANET_P_MAX_PAS, "pressure at sea level|(pascals)");
+	BTN_flt_range(100, 65, &con.sl_r_met, 8, 4, PLANET_RHO_MIN, PLANET_RHO_MAX, "density of air at sea level|(kg/mmm)");
 	if (mu != mu_shown) con.planet_mu = mu * 1e14f;
 	if (rad != rad_shown) con.planet_rad = rad * 1000.0f;
 }

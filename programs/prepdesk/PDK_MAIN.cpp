@@ -234,13 +234,30 @@ void PDK_start_briefing()
 			             "It may be damaged. The briefing will say that the weather is not known.", "", 16);
 		return;
 	}
-	if (!handle_prefs(1, IO_READ, gen_path))
-		// Without either source the briefing gives the start weather: nothing here stops
-		// Prepdesk from going on, so the alert is a notice.
-		MACIBM_alert(0, "I could not read a Volarin preferences file or a METAR.wxd weather file!",
-		             "In other words, I have no weather to give you a briefing with!",
-		             "Start Volarin once, which saves its preferences, or put a weather report file \"METAR.wxd\" in the Prepdesk folder.",
-		             "Until then the briefing gives a standard day's weather.", 16);
+	if (handle_prefs(1, IO_READ, gen_path)) return;
+	string prefs = gen_path;
+	set_dir_chars(&prefs);
+	if (SYS_PathKind(prefs) == 1) {
+		// The simulator's preferences are there but do not read (damaged, cut short, another
+		// version, a refused value): told by name, as every program tells its own. The file is
+		// the simulator's, which sets it aside itself at its next start and writes a fresh one
+		// at its quit; Prepdesk never writes or moves it.
+		const size_t slash = prefs.find_last_of('/');
+		const string name = slash == string::npos ? prefs : prefs.substr(slash + 1);
+		const string why = PRF_refusal().empty() ? "it is damaged, cut short or of another version" : PRF_refusal();
+		xer << "The preferences file " << prefs << " could not be read (" << why << "); the defaults are used.\n";
+		xer.flush();
+		MACIBM_alert(0, "The preferences file \"" + name + "\" cannot be read: " + why + ".", "The defaults are used.",
+		             "The briefing gives a standard day's weather. Volarin sets the file aside at its next start.",
+		             "A weather report file \"METAR.wxd\" in the Prepdesk folder gives the briefing its weather.", 16);
+		return;
+	}
+	// Without either source the briefing gives the start weather: nothing here stops Prepdesk
+	// from going on, so the alert is a notice.
+	MACIBM_alert(0, "I could not read a Volarin preferences file or a METAR.wxd weather file!",
+	             "In other words, I have no weather to give you a briefing with!",
+	             "Start Volarin once, which saves its preferences, or put a weather report file \"METAR.wxd\" in the Prepdesk folder.",
+	             "Until then the briefing gives a standard day's weather.", 16);
 }
 
 // ---------------------------------------------------------------- screen

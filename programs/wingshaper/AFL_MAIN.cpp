@@ -270,17 +270,11 @@ int AFL_prefs_block(int mode)
 	return 1;
 }
 
-// The record as the preferences file holds it: a read counts once the file opened, even when
-// the record was cut short and changed nothing.
-static int AFL_prefs_record(int mode)
-{
-	AFL_prefs_block(mode);
-	return 1;
-}
-
 int handle_prefs(int type, int mode, string path)
 {
-	return PRF_program_prefs(type, mode, path, AFL_prefs_record);
+	// A record cut short changes nothing and answers 0: the file is told and set aside as
+	// damaged, and the quit writes a whole one.
+	return PRF_program_prefs(type, mode, path, AFL_prefs_block);
 }
 
 // ---------------------------------------------------------------- start-up and hooks

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "framework/io_prf.h"
 #include "framework/io_prf_program.h"
@@ -57,9 +58,67 @@ TEST_F(ProgramPrefs, TheProgramsOwnTypesRoundTripTheRecordAndAReadAnswersWhatThe
 		EXPECT_EQ(record_value, 1234 + type);
 		record_answer = 0;  // a record cut short: the routine says nothing was taken
 		EXPECT_EQ(PRF_program_prefs(type, IO_READ, path, test_record), 0);
+		// The general file (type 1) is then told and set aside; the others stay.
+		EXPECT_EQ(g_test_alerts.size(), 1u);
+		EXPECT_EQ(std::filesystem::exists(path), type != 1);
 	}
 	EXPECT_EQ(record_writes, 3);
 	EXPECT_EQ(record_reads, 6);
+}
+
+// The program's general preferences that are there but do not read get the simulator's
+// treatment: a notice naming the file and saying that the defaults are used, the file set
+// aside as "(damaged)", "(damaged 2)" ... and never over an earlier one, so that the quit
+// writes a fresh file that the next start reads. A missing file is the defaults, without a word.
+TEST_F(ProgramPrefs, DamagedGeneralPreferencesAreNamedAndSetAside)
+{
+	namespace fs = std::filesystem;
+	record_value = 77;
+	ASSERT_EQ(PRF_program_prefs(1, IO_WRITE, path, test_record), 1);
+	const std::string whole = IO_ReadFile(path);
+	std::mt19937 rng(7);
+	std::string random(whole.size(), 0);
+	for (char& c : random) c = (char)(rng() & 0xFF);
+	random[0] = 'x';
+	std::string other_version = whole;
+	other_version[1] = (char)0xf9;  // 761
+	struct Case {
+		const char* what;
+		std::string bytes;
+		int answer;  // the record's answer, when it is reached
+		const char* kept_as;
+	} cases[] = {
+	    {"random bytes", random, 1, "Program (damaged).prf"},
+	    {"another version", other_version, 1, "Program (damaged 2).prf"},
+	    {"the header alone", whole.substr(0, 5), 0, "Program (damaged 3).prf"},
+	    {"a record the program refuses", whole, 0, "Program (damaged 4).prf"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		IO_WriteFile(path, c.bytes);
+		record_answer = c.answer;
+		record_value = 5;
+		g_test_alerts.clear();
+		EXPECT_EQ(PRF_program_prefs(1, IO_READ, path, test_record), 0);
+		ASSERT_EQ(g_test_alerts.size(), 1u);
+		EXPECT_EQ(g_test_alerts[0].type, 16);
+		EXPECT_NE(g_test_alerts[0].lines[0].find("\"Program.prf\""), std::string::npos) << g_test_alerts[0].lines[0];
+		EXPECT_EQ(g_test_alerts[0].lines[1], "The defaults are used.");
+		EXPECT_NE(g_test_alerts[0].lines[2].find(c.kept_as), std::string::npos) << g_test_alerts[0].lines[2];
+		EXPECT_FALSE(fs::exists(path));
+		EXPECT_EQ(IO_ReadFile(dir + c.kept_as), c.bytes);
+	}
+
+	// No file: the defaults, no notice; the quit's fresh file reads at the next start.
+	g_test_alerts.clear();
+	record_answer = 1;
+	EXPECT_EQ(PRF_program_prefs(1, IO_READ, path, test_record), 0);
+	EXPECT_TRUE(g_test_alerts.empty());
+	record_value = 88;
+	ASSERT_EQ(PRF_program_prefs(1, IO_WRITE, path, test_record), 1);
+	record_value = 0;
+	EXPECT_EQ(PRF_program_prefs(1, IO_READ, path, test_record), 1);
+	EXPECT_EQ(record_value, 88);
 	EXPECT_TRUE(g_test_alerts.empty());
 }
 

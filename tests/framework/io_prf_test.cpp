@@ -2,6 +2,7 @@
 // situation and replay files, the marker and the reset header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -260,44 +261,6 @@ TEST_F(Prefs, GeneralRecordReadsBackEveryField)
 	EXPECT_TRUE(g_test_alerts.empty());
 }
 
-// The planet's physical constants in a zeroed file keep the values in use: with a planet
-// radius of 0 every position maps to another place and the scenery region was loaded again in
-// every frame. The other fields of the file are read as they stand. A constant that is not a
-// number refuses the whole file.
-TEST_F(Prefs, UnusablePlanetConstantsKeepTheValuesInUse)
-{
-	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "gen.prf"), 1);
-	const std::string gen = IO_ReadFile(dir + "gen.prf");
-	// Each constant with the value in use and the floor a read value must lie above.
-	struct Field {
-		size_t off;
-		float* v;
-		float in_use, floor;
-	} fields[] = {
-	    {6586, &con.sl_P_pas, 101325.0f, 0.0f},      {6590, &con.sl_T_cel, 15.0f, -273.15f},
-	    {6594, &con.sl_r_met, 1.225f, 0.0f},         {6598, &con.planet_rad, 6378145.0f, 0.0f},
-	    {6602, &con.planet_mu_air, 1.7894e-5f, 0.0f}, {6606, &con.planet_rho_water, 1000.0f, 0.0f},
-	    {6610, &con.planet_mu, 3.986012e14f, 0.0f},
-	};
-	const float values[] = {0.0f, -5.0f, -274.0f, -273.0f, std::nanf(""), INFINITY, 20.0f};
-	for (float value : values) {
-		SCOPED_TRACE(value);
-		std::string b = gen;
-		for (const Field& f : fields) memcpy(&b[f.off], &value, 4);
-		memcpy(&b[1005], "LOWI", 4);
-		IO_WriteFile(dir + "bad.prf", b);
-		for (const Field& f : fields) *f.v = f.in_use;
-		msc.apt_id_str[0] = 0;
-		const bool number = std::isfinite(value);
-		ASSERT_EQ(PRF_sim_record(1, IO_READ, dir + "bad.prf"), number ? 1 : 0);
-		for (const Field& f : fields) {
-			bool usable = number && value > f.floor;
-			EXPECT_EQ(*f.v, usable ? value : f.in_use) << f.off;
-		}
-		EXPECT_STREQ(msc.apt_id_str, number ? "LOWI" : "");  // the rest of the file is read
-	}
-}
-
 TEST_F(Prefs, SituationAppliesOnlyTheSituationFields)
 {
 	fill_general();
@@ -313,13 +276,14 @@ TEST_F(Prefs, SituationAppliesOnlyTheSituationFields)
 	clear_records();
 	mnw.sound_on = 0;
 	ren.FOV = 45.0f;
+	con.planet_rad = 3396200.0f;
 	ASSERT_EQ(PRF_sim_record(2, IO_READ, dir + "a.sit"), 1);
 	EXPECT_STREQ(msc.apt_id_str, "KSBD");  // situation fields applied
 	EXPECT_STREQ(veh[0].path, "Aircraft:Trainer:Trainer.acf");
 	EXPECT_EQ(atm.wave_dir, 270);
 	EXPECT_EQ(nav.mode_thro, 2);
-	EXPECT_EQ(con.planet_rad, 6378145.0f);
 	EXPECT_EQ(mnw.sound_on, 0);  // settings of the general preferences alone kept
+	EXPECT_EQ(con.planet_rad, 3396200.0f);  // the planet of the session
 	EXPECT_EQ(ren.FOV, 45.0f);
 	EXPECT_EQ(env.planet, 0);
 	EXPECT_STREQ(net.their_ip_str[39], "");
@@ -721,3 +685,91 @@ TEST_F(PrefsValues, DamagedPreferencesAreNamedAndSetAside)
 }
 
 }  // namespace
+
+// The planet's constants at the ends of what the planet window allows and beyond them, in the
+// general preferences (and Prepdesk's read of their first part), a situation and a replay.
+// The preferences apply a constant within the window's range, keep the one in use for a zero
+// (a zeroed file), and refuse the whole file for one beyond: nothing applied, the field named.
+// A situation or a replay never applies them and is taken with any number its earlier readers
+// took; the rest of it is applied.
+TEST_F(PrefsValues, PlanetConstantsAreHeldToThePlanetWindowAndNeverComeFromAFlight)
+{
+	const float nan = std::nanf("");
+	struct Constant {
+		const char* name;
+		size_t off;
+		float* v;
+		float in_use;
+		std::vector<float> taken, refused, flight_refused;
+	} constants[] = {
+	    {"con.sl_P_pas", 6586, &con.sl_P_pas, 101325.0f, {1.0f, 99999999.0f}, {-1.0f}, {1.5e8f}},
+	    {"con.sl_T_cel", 6590, &con.sl_T_cel, 15.0f, {-272.0f, 0.0f, 9999.0f}, {-273.1f, -272.01f, 1.0e4f}, {1.01e4f}},
+	    {"con.sl_r_met", 6594, &con.sl_r_met, 1.225f, {0.0001f, 9999.9999f}, {-1.0f, 0.00005f, 1.0e4f}, {1.01e4f}},
+	    {"con.planet_rad", 6598, &con.planet_rad, 6378145.0f, {1000.0f, 999999000.0f},
+	     {-1.0f, 1.0f, 97.0f, 999.0f, 1.0e9f}, {1.01e9f}},
+	    {"con.planet_mu_air", 6602, &con.planet_mu_air, 1.7894e-5f, {1.0e-9f, 9.9999999f}, {-1.0f, 10.5f}, {1.1e3f}},
+	    {"con.planet_rho_water", 6606, &con.planet_rho_water, 1000.0f, {1.0f, 9999.0f}, {-1.0f, 1.0e4f}, {1.1e5f}},
+	    {"con.planet_mu", 6610, &con.planet_mu, 3.986012e14f, {1.0f, 9.99999e14f}, {-1.0f, 1.0e15f, 1.0e22f},
+	     {1.1e22f}},
+	};
+	auto set_constants = [&] {
+		for (const Constant& c : constants) *c.v = c.in_use;
+		msc.apt_id_str[0] = 0;
+	};
+	// The files as this session writes them: the constants in use in each.
+	fill_general();
+	for (const Constant& c : constants) *c.v = c.in_use;
+	std::string base[4];
+	for (int type = 1; type <= 3; type++) {
+		ASSERT_EQ(PRF_sim_record(type, IO_WRITE, path[type]), 1);
+		base[type] = IO_ReadFile(path[type]);
+	}
+	for (const Constant& c : constants) {
+		std::vector<float> all = c.taken;
+		all.insert(all.end(), c.refused.begin(), c.refused.end());
+		all.insert(all.end(), c.flight_refused.begin(), c.flight_refused.end());
+		for (float v : {0.0f, nan, INFINITY, -INFINITY}) all.push_back(v);
+		for (float v : all) {
+			const bool zero = v == 0.0f && c.off != 6590;
+			const bool taken = zero || std::find(c.taken.begin(), c.taken.end(), v) != c.taken.end();
+			const bool flight_taken = std::isfinite(v) &&
+			                          std::find(c.flight_refused.begin(), c.flight_refused.end(), v) == c.flight_refused.end();
+			for (int type = 1; type <= 4; type++) {
+				SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(v) + ", type " + std::to_string(type));
+				std::string b = base[type == 4 ? 1 : type];
+				put_f32(&b, c.off, v);
+				IO_WriteFile(dir + "planet", b);
+				set_constants();
+				const int read = type == 4 ? PRF_sim_record_to_press(IO_READ, dir + "planet")
+				                           : PRF_sim_record(type, IO_READ, dir + "planet");
+				const bool prefs = type == 1 || type == 4;
+				ASSERT_EQ(read, (prefs ? taken : flight_taken) ? 1 : 0) << PRF_refusal();
+				if (!read) {
+					EXPECT_EQ(PRF_refusal().rfind(c.name, 0), 0u) << PRF_refusal();
+				}
+				EXPECT_STREQ(msc.apt_id_str, read ? "KSBD" : "");  // the rest applied, or nothing
+				for (const Constant& o : constants) {
+					const float expected = prefs && read && &o == &c && !zero ? v : o.in_use;
+					EXPECT_EQ(*o.v, expected) << o.name;
+				}
+			}
+		}
+	}
+	EXPECT_TRUE(g_test_alerts.empty());
+
+	// A write holds each constant within the window's range, so that the quit never writes one
+	// the next start refuses; a zero stays one.
+	set_constants();
+	con.planet_rad = 1.0f;
+	con.planet_mu = 1.0e22f;
+	con.sl_T_cel = -273.1f;
+	con.sl_r_met = 0.0f;
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, dir + "held.prf"), 1);
+	const std::string held = IO_ReadFile(dir + "held.prf");
+	EXPECT_EQ(f32_at(held, 6598), 1000.0f);
+	EXPECT_EQ(f32_at(held, 6610), 9.99999e14f);
+	EXPECT_EQ(f32_at(held, 6590), -272.0f);
+	EXPECT_EQ(f32_at(held, 6594), 0.0f);
+	EXPECT_EQ(PRF_sim_record(1, IO_READ, dir + "held.prf"), 1) << PRF_refusal();
+	EXPECT_EQ(con.planet_rad, 1000.0f);
+}

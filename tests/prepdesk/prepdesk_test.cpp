@@ -480,6 +480,49 @@ TEST_F(Prepdesk, StartUpWithoutAnyWeatherGivesANoticeAndStillBriefs)
 	EXPECT_NE(pd::req.find("San Bernardino Intl"), std::string::npos);
 }
 
+// The simulator's preferences there but unreadable (random bytes, a value refused) are told
+// by name: the defaults are used. The file is the simulator's: Prepdesk leaves it where and as
+// it is, for the simulator to set aside at its next start.
+TEST_F(Prepdesk, DamagedSimulatorPreferencesAreToldByNameAndLeftToTheSimulator)
+{
+	write_airports(dir);
+	const fs::path prefs = dir / "Resources" / "Preferences" / "Corvane 7 Volarin.prf";
+	set_sim_weather();
+	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, gen_path), 1);
+	std::string refused;
+	{
+		std::ifstream f(prefs, std::ios::binary);
+		refused.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+	}
+	const float radius = 1.0f;  // a planet of one metre
+	ASSERT_GT(refused.size(), 6602u);
+	std::memcpy(&refused[6598], &radius, 4);
+	std::string random(refused.size(), 'x');
+	for (size_t i = 1; i < random.size(); i++) random[i] = (char)(i * 7919 % 251);
+	struct Case {
+		const char* what;
+		std::string bytes;
+		const char* why;
+	} cases[] = {{"random bytes", random, "it is damaged, cut short or of another version"},
+	             {"a planet radius of 1 m", refused, "con.planet_rad"}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::ofstream(prefs, std::ios::binary | std::ios::trunc) << c.bytes;
+		clear_sim_weather();
+		pd_alerts.clear();
+		PDK_start_briefing();
+		ASSERT_EQ(pd_alerts.size(), 1u);
+		EXPECT_EQ(pd_alerts[0].type, 16);
+		EXPECT_NE(pd_alerts[0].lines[0].find("\"Corvane 7 Volarin.prf\""), std::string::npos) << pd_alerts[0].lines[0];
+		EXPECT_NE(pd_alerts[0].lines[0].find(c.why), std::string::npos) << pd_alerts[0].lines[0];
+		EXPECT_EQ(pd_alerts[0].lines[1], "The defaults are used.");
+		EXPECT_EQ(con.sl_T_cel, 0.0f);  // nothing of the file applied
+		std::ifstream f(prefs, std::ios::binary);
+		EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()) == c.bytes);
+	}
+	EXPECT_FALSE(fs::exists(dir / "Resources" / "Preferences" / "Corvane 7 Volarin (damaged).prf"));
+}
+
 TEST_F(Prepdesk, StartUpWithEitherWeatherSourceRaisesNoAlertAndBriefsWithoutAnAircraft)
 {
 	write_airports(dir);

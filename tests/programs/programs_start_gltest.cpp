@@ -354,5 +354,90 @@ TEST(ProgramStartDamaged, TheSimulatorSetsDamagedPreferencesAsideAndWritesFreshO
 	fs::remove_all(dir);
 }
 
+// A companion program's own general preferences of random bytes: the program says so in a
+// notice naming the file (the log keeps it: the close request takes the notice unseen), starts
+// on the defaults, keeps the damaged file beside under a name of its own and at quit writes a
+// fresh file, which the next start reads without a word. Prepdesk names the simulator's file,
+// which it only reads, and leaves it in place for the simulator.
+class ProgramStartRandomPrefs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramStartRandomPrefs, AreToldSetAsideAndReplacedByAFreshFile)
+{
+	const std::string prog = GetParam();
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / prog)) GTEST_SKIP() << prog << " is not built";
+	fs::path dir = make_install(prog);
+	fs::remove(dir / "METAR.wxd");  // the briefing tool then reads the simulator's preferences
+	write_file(dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf",
+	           "I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000");
+	const fs::path prefs = general_prefs(dir, prog);
+	std::string random = general_prefs_bytes(prog, dir);
+	for (size_t i = 0; i < random.size(); i++) random[i] = (char)((i * 2654435761u >> 13) & 0xFF);
+	random[0] = 'x';
+	write_file(prefs, random);
+
+	EXPECT_EQ(run_and_close(dir, prog), 0);
+	const std::string name = prefs.filename().string();
+	const fs::path kept = prefs.parent_path() / (name.substr(0, name.size() - 4) + " (damaged).prf");
+	const std::string log = read_file(error_log(dir, prog));
+	EXPECT_NE(log.find("The preferences file " + prefs.string() + " could not be read"), std::string::npos) << log;
+	EXPECT_NE(log.find("perhaps unseen: The preferences file \"" + name + "\" cannot be read"), std::string::npos) << log;
+	if (prog == "prepdesk") {
+		EXPECT_EQ(read_file(prefs), random);
+		EXPECT_FALSE(fs::exists(kept));
+		fs::remove_all(dir);
+		return;
+	}
+	EXPECT_EQ(read_file(kept), random);
+	const std::string fresh = read_file(prefs);
+	ASSERT_EQ(fresh.size(), random.size());
+	EXPECT_EQ(fresh.substr(0, 5), std::string("i\xf8\x02\0\0", 5));
+
+	// The fresh file reads: no notice, nothing more set aside, and it is written again.
+	EXPECT_EQ(run_and_close(dir, prog), 0);
+	EXPECT_EQ(read_file(error_log(dir, prog)).find("could not be read"), std::string::npos);
+	EXPECT_FALSE(fs::exists(prefs.parent_path() / (name.substr(0, name.size() - 4) + " (damaged 2).prf")));
+	EXPECT_EQ(read_file(prefs).size(), random.size());
+	fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCompanion, ProgramStartRandomPrefs,
+                         ::testing::Values("craftforge", "terraforge", "prepdesk", "wingshaper"));
+
+// Preferences that cannot be saved at quit (here the place beside each file, where a save is
+// written before it replaces the file, is taken by a folder) are told before the program ends:
+// the save's notice names the file, and as the closing program takes it unseen, its error log
+// keeps it. The files stay as they were.
+TEST_P(ProgramStart, APreferencesSaveThatFailsAtQuitIsToldByName)
+{
+	const std::string prog = GetParam();
+	if (!fs::exists(fs::path(VL_INSTALL_DIR) / prog)) GTEST_SKIP() << prog << " is not built";
+	fs::path dir = make_install(prog);
+	const fs::path res = dir / "Resources" / "Preferences" / "Corvane 7 Resolution.prf";
+	const std::string res_bytes = "I\n760 version\n  1024   768    32     0     0     0    0.030000    0.030000";
+	write_file(res, res_bytes);
+	const bool general = prog != "prepdesk";  // the briefing tool writes no general preferences
+	const fs::path prefs = general_prefs(dir, prog);
+	const std::string prefs_bytes = general_prefs_bytes(prog, dir);
+	if (general) write_file(prefs, prefs_bytes);
+	for (const fs::path& file : {res, prefs}) {
+		fs::create_directories(file.string() + ".part");
+		write_file(file.string() + ".part/keep", "a folder where the save is written first");
+	}
+	EXPECT_EQ(run_and_close(dir, prog), 0);
+	const std::string log = read_file(error_log(dir, prog));
+	const size_t report_end = log.find("max texture size");
+	for (const fs::path& file : {res, prefs}) {
+		if (file == prefs && !general) continue;
+		EXPECT_NE(log.find("perhaps unseen: I could not save this file: / " + file.string() + " / "), std::string::npos)
+		    << file << "\n" << log.substr(report_end == std::string::npos ? 0 : report_end);
+	}
+	EXPECT_EQ(log.find("\nfile: "), std::string::npos) << "a fatal alert was recorded:\n" << log;
+	EXPECT_EQ(read_file(res), res_bytes);
+	if (general) {
+		EXPECT_EQ(read_file(prefs), prefs_bytes);
+	}
+	fs::remove_all(dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ProgramStart,
                          ::testing::Values("volarin", "craftforge", "terraforge", "prepdesk", "wingshaper"));

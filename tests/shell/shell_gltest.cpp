@@ -16,6 +16,8 @@
 #include "platform/sys_window.h"
 #include "shell/hl_shell.h"
 #include "support/shell_hooks.h"
+#include "framework/io_utils.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_folders.h"
 
 static void add_menus()
@@ -219,4 +221,35 @@ TEST_F(ShellWindow, AFatalAlertWritesItsRecordAndEndsWithoutWritingPreferences)
 	all << in.rdbuf();
 	EXPECT_NE(all.str().find("file: shell_gltest, line: "), std::string::npos);
 	EXPECT_NE(all.str().find("It broke!\nsecond\nthird\nfourth\n"), std::string::npos);
+}
+
+// A save that fails on a full disk while the program ends (the preferences at quit): the
+// ending program takes its notice at once, before anyone can read it, so the error log keeps
+// the notice with the file's name.
+TEST_F(ShellWindow, ASaveThatFailsWhileTheProgramEndsIsNamedInTheLog)
+{
+	std::filesystem::remove("Error.out");
+	const std::string path = (std::filesystem::current_path() / "ending.prf").string();
+	EXPECT_EXIT(
+	    {
+		    open_shell();
+		    xer.open("Error.out", std::ios::out | std::ios::trunc);
+		    g_done = 1;
+		    const int saved = vl_test::with_disk_full_at(800, [&] {
+			    if (!ouf_open(path, 21, 760)) return 0;
+			    const std::string block(2000, 'x');
+			    ouf.write(block.data(), (std::streamsize)block.size());
+			    return ouf_close();
+		    });
+		    xer.flush();
+		    std::exit(saved == 0 && mnw.top_win == 0 ? 0 : 4);
+	    },
+	    ::testing::ExitedWithCode(0), "");
+	std::ifstream in("Error.out");
+	std::stringstream all;
+	all << in.rdbuf();
+	EXPECT_NE(all.str().find("taken as accepted by the program's end, perhaps unseen: I could not save this file: / " + path + " / "),
+	          std::string::npos)
+	    << all.str();
+	EXPECT_FALSE(std::filesystem::exists(path));
 }
