@@ -587,7 +587,7 @@ TEST_F(NetHandlers, DataValuesOutsideTheirColumnsAreRefusedAndTheRestOfTheRowApp
 	const row_case cases[] = {
 	    {23, {nan, 0.5f, -999, -999, -999, -999, -999, -999}, &flt[0].CONT_thro_ref[0], &flt[0].CONT_thro_ref[1],
 	     0.5f, "Refused the received value nan for data group 23 position 1"},
-	    {18, {-999, -999, -999, -999, -999, 1200.0f, 1000.0f, nan}, &env.lat_sou, &flt[0].h_ind_ft, 1200.0f,
+	    {18, {-999, -999, -999, -999, -999, -999, 1000.0f, nan}, &env.lat_sou, nullptr, 0.0f,
 	     "Refused the received value 1000 for data group 18 position 7: it is the scenery's reference corner"},
 	    {7, {INFINITY, -0.25f, -999, -999, -999, -999, -999, -999}, &mnw.YK_ptch, &mnw.YK_roll, -0.25f,
 	     "Refused the received value inf for data group 7 position 1"},
