@@ -30,6 +30,7 @@
 #include "tests/flight/support/installed_aircraft.h"
 #include "windows/DATA_IO.h"
 #include "windows/WORLD_DATA.h"
+#include "world/GROUND_Y.h"
 
 namespace {
 
@@ -617,6 +618,57 @@ TEST_F(ParkedAirliner, OwnStateColumnsAreRefusedWithALine)
 		std::string line = "for data group " + std::to_string(c.group) + " position " + std::to_string(c.j) +
 		                   ": it is ";
 		EXPECT_NE(log_text().find(line), std::string::npos) << log_text();
+	}
+}
+
+// VEH1 for the user's aircraft hands it to the peer, which may put it anywhere on the planet
+// but not under the ground there: a place below the field is refused with a line and the
+// aircraft stays where it stands; a place above it is taken.
+TEST_F(ParkedAirliner, APlaceOfTheUsersAircraftBelowTheGroundIsRefusedWithALine)
+{
+	if (!park()) GTEST_SKIP() << "the airliner is not installed";
+	const parked_state alone = after_row(-1, 0, 0.0f);
+	float vx, vy, vz;
+	int ci = flt[0].i, cj = flt[0].j;
+	const float ground_y = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &ci, &cj, 0);
+	// The field's elevation: the aircraft's less its height above the ground under it.
+	const double ground_m = alone.ele_ft * con.fttomtrs - (alone.y - ground_y);
+	struct place_case {
+		double ele_m;
+		bool taken;
+	};
+	for (const place_case& c : {place_case{ground_m - 20000.0, false}, place_case{ground_m - 1.0, false},
+	                            place_case{ground_m + 1000.0, true}}) {
+		SCOPED_TRACE("elevation " + std::to_string(c.ele_m) + " m");
+		parked_.put_back();
+		veh1_struct v{};
+		v.p = 0;
+		v.lat_lon_ele[0] = flt[0].dat_lat;
+		v.lat_lon_ele[1] = flt[0].dat_lon;
+		v.lat_lon_ele[2] = c.ele_m;
+		const int n = NET_record_size("VEH1");
+		std::vector<unsigned char> d(5 + n + 8, 0);
+		std::memcpy(d.data(), "VEH1", 4);
+		NET_put_record("VEH1", &v, d.data() + 5);
+		rev_bytes(d.data() + 5, n, "VEH1");
+		d.resize(5 + n);
+		const double y0 = flt[0].dob_y;
+		SYS_UdpSend(peer_, loopback(), NET_bound_port(), d.data(), (int)d.size());
+		net_interrupt(1);
+		NET_listen();
+		if (c.taken) {
+			EXPECT_NEAR(flt[0].dob_y, y0 + 1000.0, 50.0);
+		} else {
+			EXPECT_EQ(flt[0].dob_y, y0) << "it stays where it stands";
+			EXPECT_NE(log_text().find("Refused a VEH1 datagram from 127.0.0.1: a place of the user's aircraft "
+			                          "below the ground there"),
+			          std::string::npos)
+			    << log_text();
+		}
+		EXPECT_TRUE(flight_finite());
+		EXPECT_TRUE(fatal_alerts.empty());
+		NET_reset_for_tests();  // the next refusal is logged within the minute too
+		open_link(false);
 	}
 }
 
