@@ -414,6 +414,22 @@ void AP_reset_state()
 	CTL_reset_state();
 }
 
+ap_memory AP_memory()
+{
+	return {{mode_thro, mode_hdng, mode_alt_, psi_dot_set, ptch_servo_old, roll_servo_old},
+	        {hdef_old, vdef_old, the_old, kts_old, alp_old, Glo_old, vvi_old, hdng_tune, roll_tune, FDIR_tune,
+	         OTTO_tune, psi_dot_des_rad, 0.0f}};
+}
+
+void AP_set_memory(const ap_memory& m)
+{
+	mode_thro = m.i[0], mode_hdng = m.i[1], mode_alt_ = m.i[2], psi_dot_set = m.i[3];
+	ptch_servo_old = m.i[4], roll_servo_old = m.i[5];
+	hdef_old = m.f[0], vdef_old = m.f[1], the_old = m.f[2], kts_old = m.f[3], alp_old = m.f[4];
+	Glo_old = m.f[5], vvi_old = m.f[6], hdng_tune = m.f[7], roll_tune = m.f[8], FDIR_tune = m.f[9];
+	OTTO_tune = m.f[10], psi_dot_des_rad = m.f[11];
+}
+
 // The keyboard yoke and the servos hand the controls over. A servo that takes its axis centres
 // the keys' roll (the pitch is taken over in the vertical law). One that lets go, for whatever
 // reason, leaves the keys' yoke as the keys last set it, centred when they were not pressed

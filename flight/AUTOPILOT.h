@@ -31,5 +31,14 @@ int AP_inverter_ok();
 // The module state of the control step, the autopilot and the touchdown automation back to
 // its values at program start (the harness uses it to start each run alike).
 void AP_reset_state();
+// The autopilot's memory between passes (the modes last seen, the last readings its rates are
+// taken from, its integrators), taken and put back whole, so that a flight kept at one moment
+// flies on from it alike when put back (tests trying many inputs on one kept flight).
+struct ap_memory {
+	int i[6];
+	float f[13];
+};
+ap_memory AP_memory();
+void AP_set_memory(const ap_memory& m);
 // The computer pilot's heading and altitude timers back to zero.
 void CTL_reset_state();

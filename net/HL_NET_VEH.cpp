@@ -1,6 +1,7 @@
 // Networked aircraft and objects: aircraft files, positions, status and snapshots from
 // partners, stations and outside programs; the partner map and the placed objects.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -82,6 +83,16 @@ static int finite_place(const double lle[3], const float ptp[3])
 // The sender of the datagram being handled, for the refusal lines of the record handlers.
 static int current_sender;
 
+// 1 when the file name ends in the extension (".acf", ".obj"), in either case.
+static int has_extension(const string& path, const char* ext)
+{
+	size_t n = std::strlen(ext);
+	if (path.size() <= n) return 0;
+	for (size_t i = 0; i < n; i++)
+		if (std::tolower((unsigned char)path[path.size() - n + i]) != ext[i]) return 0;
+	return 1;
+}
+
 void NET_take_VEHN(unsigned char* pay, int len, int idx, int sender)
 {
 	if (util_load_struct("VEHN", len, 156, &net_vehN, pay)) handle_VEHN(idx, sender);
@@ -94,6 +105,8 @@ void handle_VEHN(int index, int sender)
 	string rel = net_vehN.path;
 	if (!NET_path_inside(app_path, rel) || SYS_PathKind(SYS_ResolvePath(app_path + rel)) != 1)
 		return NET_log_refused("VEHN", sender, "aircraft file missing or outside the program folder");
+	// Any other file of the folder (the weather, the program itself) is no aircraft to load.
+	if (!has_extension(rel, ".acf")) return NET_log_refused("VEHN", sender, "a file that is no aircraft (.acf)");
 	int p = p_them_to_p_us(index, sender, net_vehN.p);
 	if (p < 0) return;
 	// The file name: after the last separator, looking back to the second character.
@@ -127,6 +140,17 @@ void handle_VEH1()
 		return NET_log_refused("VEH1", current_sender, "aircraft number outside the aircraft flying");
 	if (!finite_place(net_veh1.lat_lon_ele, net_veh1.psi_the_phi))
 		return NET_log_refused("VEH1", current_sender, "a place or angle that is not a number or lies off the planet");
+	// The user's aircraft is handed to the peer, and the flight takes it from where it is put:
+	// under the ground it would be thrown out of the terrain (or fly on inside it).
+	if (p == 0) {
+		double x, y, z;
+		xdob_xyz_with_latlonel(&x, &y, &z, net_veh1.lat_lon_ele[0], net_veh1.lat_lon_ele[1], net_veh1.lat_lon_ele[2]);
+		float vx, vy, vz;
+		int i = flt[0].i, j = flt[0].j;
+		float ground = find_local_y((float)x, (float)z, &vx, &vy, &vz, &i, &j, 0);
+		if (std::isfinite(ground) && y < ground)
+			return NET_log_refused("VEH1", current_sender, "a place of the user's aircraft below the ground there");
+	}
 	place_from_latlon(p, net_veh1.lat_lon_ele, net_veh1.psi_the_phi);
 }
 
@@ -186,6 +210,10 @@ void handle_OBJN()
 	string path = net_objN.path;
 	if (!NET_path_inside(app_path, path) || SYS_PathKind(SYS_ResolvePath(app_path + path)) != 1) {
 		xer << "Refused the object file " << path << ": missing or outside the program folder.\n";
+		return;
+	}
+	if (!has_extension(path, ".obj")) {
+		xer << "Refused the object file " << path << ": a file that is no object (.obj).\n";
 		return;
 	}
 	// The file checked above is the one loaded, wherever the program was started from.

@@ -316,20 +316,10 @@ const float FEET_LO = -65000.0f, FEET_HI = 3.3e6f;  // elevations: -20 km to 100
 const column_range ranges[] = {
     {1, 3, 4, 0.0f, 24.0f},            // local and zulu hours
     {1, 8, 8, 0.0f, 1.0f},             // paused
-    {2, 2, 2, -5000.0f, 5000.0f},      // indicated air speeds, knots and miles an hour
-    {2, 4, 4, -5000.0f, 5000.0f},
-    {2, 5, 5, -1.0e5f, 1.0e5f},        // vertical speed, feet a minute
-    {2, 7, 8, -5000.0f, 5000.0f},      // ground speeds
     // Group 4's sea-level pressure: within the planet's reach (below).
     {4, 2, 2, -150.0f, 150.0f},        // sea-level temperature, Celsius
     {4, 3, 3, 0.0f, 500.0f},           // wind speed, knots
     {4, 4, 4, -360.0f, 360.0f},        // wind direction
-    {5, 1, 1, 0.0f, 100.0f},           // the air at the aircraft
-    {5, 2, 3, -273.0f, 2000.0f},
-    {5, 4, 4, 0.0f, 1000.0f},
-    {5, 5, 5, 0.0f, 10.0f},
-    {5, 7, 7, 1.0f, 5000.0f},
-    {5, 8, 8, 0.0f, 1.0f},
     {6, 1, 1, 0.0f, 35.0f},            // altimeter setting, inches of mercury: its knob's travel
     {7, 1, 3, -1.0f, 1.0f},            // stick and pedals
     {7, 4, 5, 0.0f, 1.0f},             // sweep and vector requests
@@ -344,12 +334,7 @@ const column_range ranges[] = {
     {11, 8, 8, -0.5f, 1.0f},           // speed brakes, -0.5 armed, as the keys set them
     {12, 1, 1, 0.0f, 1.0f},            // gear handle
     {12, 2, 4, 0.0f, 1.0f},            // brakes
-    {14, 1, 3, -1.0e5f, 1.0e5f},       // angular accelerations
     {16, 1, 6, -360.0f, 360.0f},       // attitude and headings
-    {17, 1, 8, -360.0f, 360.0f},       // flow angles and paths
-    {18, 1, 1, -90.0f, 90.0f},         // latitude
-    {18, 2, 2, -180.0f, 180.0f},       // longitude
-    {18, 3, 6, FEET_LO, FEET_HI},      // elevations, feet
     {19, 1, 1, -1.0e6f, 1.0e6f},       // local place, metres
     {19, 2, 2, -2.0e4f, 1.0e6f},
     {19, 3, 3, -1.0e6f, 1.0e6f},
@@ -364,8 +349,6 @@ const column_range ranges[] = {
     {28, 1, 8, 0.0f, 4.0f},            // ignition
     {29, 1, 8, 0.0f, 1.5f},            // cowl flaps
     {35, 1, 8, -180.0f, 180.0f},       // propeller pitch, degrees
-    {37, 1, 8, 0.0f, 150.0f},          // engine spool speeds, per cent
-    {38, 1, 8, 0.0f, 150.0f},
     {41, 1, 8, 0.0f, 1.0e7f},          // fuel flows, pounds an hour
     {50, 1, 8, 0.0f, 10.0f},           // pumps, generators, idle, engine computers
     {51, 1, 8, 0.0f, 10.0f},
@@ -385,10 +368,14 @@ const column_range ranges[] = {
     {97, 3, 3, 0.0f, 4.0f},            // the ECAM page
     {97, 4, 4, 0.0f, 2500.0f},         // radio altimeter bug, feet: its knob's travel
     {97, 7, 7, 0.0f, 4.0f},            // fuel tank selector
+    {98, 1, 1, 0.0f, 2.0f},            // the flight director's switch: off, bars, servos
+    {98, 2, 2, -20.0f, 20.0f},         // the flight director's bars taken over, degrees: as far
+    {98, 3, 3, -30.0f, 30.0f},         // as the director itself commands pitch and bank
     {98, 7, 7, 0.0f, 6.0f},            // map range
     {107, 1, 5, 0.0f, 1.0f},           // icing ratios
     {108, 1, 6, 0.0f, 5000.0f},        // the aircraft's speeds, knots
     {108, 7, 7, 0.0f, 20.0f},
+    {109, 1, 8, 0.0f, 1.0f},           // the user's equipment: there or not
     {110, 1, 1, -1.0e6f, 1.0e6f},      // camera place, metres
     {110, 2, 2, -2.0e4f, 1.0e6f},
     {110, 3, 3, -1.0e6f, 1.0e6f},
@@ -404,8 +391,12 @@ const column_range ranges[] = {
     {112, 7, 7, 0.0f, 3.0f},           // its HSI mode
 };
 
-// Columns that are the simulator's own state: what the frame loop keeps, never a peer's to
-// set. A received value for one is refused with a line. The clock at a large value stops (a
+// Columns that are the simulator's own state: what the frame loop keeps or computes each
+// step, never a peer's to set. A received value for one is refused with a line. A computed
+// column written from outside is not harmless because the step overwrites it: what runs
+// before the step reads it (the autopilot flies by the indicated speeds, vertical speed,
+// altitude and flow angles; the propeller and engine steps integrate from their own last
+// speeds), so a peer's value steered the autopilot or broke the flight. The clock at a large value stops (a
 // float far out no longer grows by a frame's step); the scenery's reference corner moves the
 // reported place away from the scene and is stored with the preferences; the failure words
 // are packed from the failure slots every second.
@@ -417,11 +408,48 @@ const own_column own_state[] = {
     {0, 2, 2, "the flight model's time ratio"},
     {1, 1, 2, "the simulated clock"},
     {2, 1, 1, "the true airspeed, which the flight computes from its motion"},
+    {2, 2, 2, "the indicated airspeed, which the instruments compute from the air and the motion"},
     {2, 3, 3, "the true airspeed, which the flight computes from its motion"},
+    {2, 4, 4, "the indicated airspeed, which the instruments compute from the air and the motion"},
+    {2, 5, 5, "the indicated vertical speed, which the instruments compute from the motion"},
+    {2, 7, 8, "the ground speed, which the flight computes from its motion"},
     {3, 1, 4, "the Mach number and load factors, which the flight computes from its motion"},
+    {5, 1, 5, "the air at the aircraft, which the air step computes from the weather (set in group 4)"},
     {5, 6, 6, "the dynamic pressure, which the flight computes from its motion"},
+    {5, 7, 8, "the air at the aircraft, which the air step computes from the weather (set in group 4)"},
+    {6, 2, 2, "the air density at the engines, which the engines compute from the air"},
+    {6, 4, 8, "the gyros' force and spin, which the instruments integrate from their power"},
+    {13, 1, 3, "the moments on the aircraft, which the flight computes each step"},
+    {14, 1, 3, "the angular accelerations, which the flight computes each step"},
     {15, 1, 3, "the aircraft's turn rates, which the motion step integrates"},
+    {17, 1, 8, "the flow angles, flight paths and slip, which the flight computes from its motion"},
+    {18, 1, 6, "the place and heights the flight and the altimeter compute (a place is set with VEH1)"},
     {18, 7, 8, "the scenery's reference corner (a place is set with VEH1 or PMAP)"},
+    {30, 1, 8, "an engine figure (power), which the engines compute each step"},
+    {31, 1, 8, "an engine figure (thrust), which the engines compute each step"},
+    {32, 1, 8, "an engine figure (torque), which the engines compute each step"},
+    {33, 1, 8, "an engine figure (engine speed), which the engines compute each step"},
+    {34, 1, 8, "an engine figure (propeller speed), which the engines compute each step"},
+    {36, 1, 8, "an engine figure (propeller induced velocity), which the engines compute each step"},
+    {37, 1, 8, "an engine figure (N1), which the engines compute each step"},
+    {38, 1, 8, "an engine figure (N2), which the engines compute each step"},
+    {39, 1, 8, "an engine figure (manifold pressure), which the engines compute each step"},
+    {40, 1, 8, "an engine figure (pressure ratio), which the engines compute each step"},
+    {42, 1, 8, "an engine figure (ITT), which the engines compute each step"},
+    {43, 1, 8, "an engine figure (EGT), which the engines compute each step"},
+    {44, 1, 8, "an engine figure (CHT), which the engines compute each step"},
+    {45, 1, 8, "an engine figure (oil pressure), which the engines compute each step"},
+    {46, 1, 8, "an engine figure (oil temperature), which the engines compute each step"},
+    {47, 1, 8, "an engine figure (generator current), which the engines compute each step"},
+    {48, 1, 8, "an engine figure (battery current), which the engines compute each step"},
+    {49, 1, 8, "an engine figure (battery voltage), which the engines compute each step"},
+    {62, 1, 8, "an engine figure (propeller efficiency), which the engines compute each step"},
+    {70, 1, 8, "the rotor discs' cant and tilt and the blades' angles from the cyclic, which the propeller step computes"},
+    {71, 1, 8, "the rotor discs' cant and tilt and the blades' angles from the cyclic, which the propeller step computes"},
+    {72, 1, 8, "the rotor discs' cant and tilt and the blades' angles from the cyclic, which the propeller step computes"},
+    {73, 1, 8, "the rotor discs' cant and tilt and the blades' angles from the cyclic, which the propeller step computes"},
+    {74, 1, 8, "the rotor discs' cant and tilt and the blades' angles from the cyclic, which the propeller step computes"},
+    {75, 1, 8, "the rotor discs' cant and tilt and the blades' angles from the cyclic, which the propeller step computes"},
     {56, 1, 3, "the aircraft's empty, total and maximum mass, from its file and its loads"},
     {106, 1, 8, "the failure words, packed from the failures"},
 };

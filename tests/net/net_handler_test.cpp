@@ -357,6 +357,45 @@ TEST_F(NetHandlers, ANamedObjectFileBuildsItsModel)
 	fs::remove_all(dir);
 }
 
+// A file of the program folder that is no aircraft or no object (the weather file, the
+// program itself) named by VEHN or OBJN is refused with a line, and nothing is loaded.
+TEST_F(NetHandlers, FilesThatAreNoAircraftOrObjectAreRefusedWithALine)
+{
+	fs::path dir = fs::path(::testing::TempDir()) / "net_files_app";
+	fs::create_directories(dir / "Resources");
+	std::ofstream(dir / "Resources" / "weather.txt") << "wind 270 10\n";
+	std::ofstream(dir / "Volarin") << "\x7f" "ELF";
+	string keep = app_path;
+	app_path = dir.string() + "/";
+	size_t models = vec_mod.size();
+	float minute = 0.0f;
+	for (const char* path : {"Resources:weather.txt", "Volarin"}) {
+		SCOPED_TRACE(path);
+		mnw.real_time = (minute += 61.0f);  // one refusal line a minute per sender
+		vehN_struct v{};
+		v.p = 1;
+		std::snprintf(v.path, sizeof v.path, "%s", path);
+		std::snprintf(veh[1].name, sizeof veh[1].name, "%s", "kept.acf");
+		send("VEHN", 12, rec("VEHN", &v));
+		EXPECT_STREQ(veh[1].name, "kept.acf");
+		EXPECT_NE(log_text().find("Refused a VEHN datagram from 127.0.0.1: a file that is no aircraft"),
+		          std::string::npos)
+		    << log_text();
+		objN_struct n{};
+		n.index = 9;
+		arr_obj7[9].model_index = -1;
+		std::snprintf(n.path, sizeof n.path, "%s", path);
+		send("OBJN", 12, rec("OBJN", &n));
+		EXPECT_EQ(arr_obj7[9].model_index, -1);
+		EXPECT_EQ(vec_mod.size(), models);
+		EXPECT_NE(log_text().find(std::string("Refused the object file ") + path + ": a file that is no object"),
+		          std::string::npos)
+		    << log_text();
+	}
+	app_path = keep;
+	fs::remove_all(dir);
+}
+
 TEST_F(NetHandlers, SoundsOutsideTheSoundsFolderOrNotPlayableAreRefused)
 {
 	fs::path dir = fs::path(::testing::TempDir()) / "net_soun_app";
@@ -587,7 +626,7 @@ TEST_F(NetHandlers, DataValuesOutsideTheirColumnsAreRefusedAndTheRestOfTheRowApp
 	const row_case cases[] = {
 	    {23, {nan, 0.5f, -999, -999, -999, -999, -999, -999}, &flt[0].CONT_thro_ref[0], &flt[0].CONT_thro_ref[1],
 	     0.5f, "Refused the received value nan for data group 23 position 1"},
-	    {18, {-999, -999, -999, -999, -999, 1200.0f, 1000.0f, nan}, &env.lat_sou, &flt[0].h_ind_ft, 1200.0f,
+	    {18, {-999, -999, -999, -999, -999, -999, 1000.0f, nan}, &env.lat_sou, nullptr, 0.0f,
 	     "Refused the received value 1000 for data group 18 position 7: it is the scenery's reference corner"},
 	    {7, {INFINITY, -0.25f, -999, -999, -999, -999, -999, -999}, &mnw.YK_ptch, &mnw.YK_roll, -0.25f,
 	     "Refused the received value inf for data group 7 position 1"},

@@ -14,18 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/INITPLN.h"
 #include "devices/HL_NET.h"
 #include "devices/HL_NET_WIRE.h"
+#include "flight/AP_read.h"
+#include "flight/AUTOPILOT.h"
 #include "flight/SNAP.h"
 #include "flight/FLTGRND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "net/HL_NET_LINK.h"
 #include "platform/sys_net.h"
+#include "tests/flight/support/control_support.h"
 #include "tests/flight/support/flight_harness.h"
 #include "tests/flight/support/installed_aircraft.h"
 #include "windows/DATA_IO.h"
 #include "windows/WORLD_DATA.h"
+#include "world/GROUND_Y.h"
 
 namespace {
 
@@ -95,14 +100,51 @@ protected:
 	// brake set, or the airliner built in code in level flight at 1000 m; the link open, the
 	// test's peer in the data receiver's slot unless the slot names this simulator itself.
 	// False when the installed airliner is missing.
-	bool start(bool on_ground, bool slot_names_ourselves)
+	bool start(bool on_ground, bool slot_names_ourselves, const char* rel = AIRLINER)
 	{
 		if (on_ground) {
-			if (!ia::standing_installed(AIRLINER)) return false;
+			if (!ia::standing_installed(rel)) return false;
 			ALERT_SetTestHook(keep_fatal);
 		} else {
 			fh::airliner_flying();
 		}
+		open_link(slot_names_ourselves);
+		return true;
+	}
+	// The installed aircraft rel in the air at ft feet, level at the middle of its speeds
+	// (between its stalling speed clean and its normal operating limit), engines running,
+	// systems and instruments on, flying for settle_s seconds under altitude hold, heading hold
+	// and the autothrottle, so that the autopilot has settled it; the link open as start leaves
+	// it. False when the aircraft is not installed.
+	bool start_flying(const char* rel, float ft, float settle_s)
+	{
+		if (!ia::load_installed(rel)) return false;
+		ALERT_SetTestHook(keep_fatal);
+		const float kias = 0.5f * (veh[0].Vs_kts + veh[0].Vno_kts);
+		const float tas = kias * con.ktstomsc * (1.0f + 0.016f * ft / 1000.0f);
+		fh::place(0, 0, ft * con.fttomtrs, 0, 0, 2.0f, 0, tas, 0);
+		INITPLN_fuel_and_fixed_mass(0);
+		GRND_reset();
+		fh::engines_running();
+		ctl::systems_on();
+		stg.art_stab_on = stg.yaw_damper_on = 1;
+		ctl::axes_clear();
+		ctl::autopilot_at_rest();
+		nav.mode_fdir = 2;
+		nav.mode_thro = 10;
+		nav.mode_hdng = 11;
+		nav.mode_alt_ = 15;
+		nav.alt_hold_ft_dial = ft;
+		fh::run_frame();
+		nav.alt_hold_ft_use = ft;
+		nav.hdg_hold_mag = AP_psi_ind_mag(0);
+		nav.asi_hold_kts_mac = kias;
+		fh::run_seconds(settle_s);
+		open_link(false);
+		return true;
+	}
+	void open_link(bool slot_names_ourselves)
+	{
 		NET_re_init();
 		int s = 20;
 		std::snprintf(net.their_ip_str[s], 16, "127.0.0.1");
@@ -118,7 +160,6 @@ protected:
 			net.use_ip[18] = 1;
 			NET_re_init();
 		}
-		return true;
 	}
 	void send_rows(const std::vector<unsigned char>& rows)
 	{
@@ -251,57 +292,93 @@ TEST_F(DataInFlight, ValuesAtTheEndsOfEachColumnLeaveTheFlightFinite)
 		}
 }
 
-// The parked airliner after a row: where it stands, how it is pitched and rolled, the place it
-// reports, the altitude its altimeter reads and the clock.
+// The aircraft after a row: where it is, its attitude, the place it reports, the altitude its
+// altimeter reads, the clock, and what the autopilot commands: the flight director's pitch and
+// bank and the first throttle.
 struct parked_state {
 	double x, y, z, lat, lon;
-	float the, phi, time, ind_ft, ele_ft;
+	float the, phi, psi, time, ind_ft, ele_ft, fd_ptch, fd_roll, thro;
 };
 
 parked_state parked_now()
 {
 	const flt_struct& f = flt[0];
-	return {f.dob_x, f.dob_y, f.dob_z, f.dat_lat, f.dat_lon, f.the, f.phi, mnw.totl_time, f.h_ind_ft,
-	        (float)f.dob_ele * con.mtrstoft};
+	return {f.dob_x, f.dob_y, f.dob_z, f.dat_lat, f.dat_lon, f.the, f.phi, f.psi, mnw.totl_time, f.h_ind_ft,
+	        (float)f.dob_ele * con.mtrstoft, nav.fd_ptch, nav.fd_roll, f.CONT_thro_ref[0]};
 }
 
-// The columns that take the aircraft's place, attitude or the ground under it over: the
-// aircraft goes where the peer puts it.
-bool placed_by_peer(int group) { return group == 16 || group == 19 || group == 111; }
+// What a column does to the flight by design. A place column takes the aircraft's place,
+// attitude or the ground under it over: the aircraft goes where the peer puts it. A control
+// is what the pilot, the instructor or the aircraft's loading sets and the flight answers:
+// the stick, trims, flaps, gear, brakes, engine levers and switches, the weather, the
+// altimeter setting, the loads, the autopilot's modes and targets, and the take-overs of what
+// the aircraft shows (surfaces, needles, the director's bars, annunciators). Every other
+// column leaves the flight as it would be.
+enum column_kind { PLAIN, CONTROL, PLACED };
 
-// The columns a peer sets that move or tilt the aircraft by design: the gear handle and the
-// brakes, and the centre of gravity (the point whose place is reported moves with it).
-bool moves_by_design(int group, int j)
+column_kind kind_of(int group, int j)
 {
-	return placed_by_peer(group) || (group == 12 && j <= 2) || (group == 56 && j == 5);
+	if ((group == 16 && j <= 4) || (group == 19 && j <= 3) || group == 111) return PLACED;
+	static const int controls[] = {4, 7, 8, 9, 10, 11, 12, 23, 24, 25, 26, 27, 28, 29, 35, 41, 50, 51, 52, 53,
+	                               54, 55, 63, 64, 65, 66, 67, 68, 69, 89, 90, 91, 92, 95, 96, 97, 99, 100,
+	                               101, 102, 107, 110};
+	for (int c : controls)
+		if (c == group) return CONTROL;
+	if ((group == 6 && j == 1) || (group == 16 && j >= 5) || (group == 56 && j == 5) ||
+	    (group == 98 && j <= 3))
+		return CONTROL;
+	return PLAIN;
 }
 
-// What a row left wrong, compared with the same frames flown without it; empty when the flight
-// stays sane: finite, no ending alert, the clock running, the altimeter reading within its
-// setting's reach of the elevation, the aircraft no lower than it would stand, and (unless the
-// column moves it by design) where it would stand, as level, and reporting the same place.
-std::string insane_after(const parked_state& b, const parked_state& alone, float sent_at, int group, int j)
+// The loads and the icing (ice weighs) set how deep the parked aircraft stands on its gear.
+bool sets_its_weight(int group, int j) { return group == 55 || (group == 56 && j == 5) || group == 107; }
+
+// What rows of columns of one kind left wrong, compared with the same frames flown without
+// them; empty when the flight stays sane: finite, no ending alert, the clock running, the
+// altimeter reading within its setting's reach of the elevation; unless a control moves it
+// by design, parked it stands no lower than it would, and unless the columns are controls it
+// is where it would be, as level, as turned, reporting the same place, the autopilot
+// commanding the same pitch, bank and throttle.
+std::string insane_after(const parked_state& b, const parked_state& alone, float sent_at, column_kind kind,
+                         bool weight, bool flying)
 {
 	if (!flight_finite()) return "the flight is not finite";
 	if (!fatal_alerts.empty()) return "an ending alert: " + fatal_alerts[0];
-	if (!(b.time > sent_at + 1.0f)) return "the clock stands at " + std::to_string(b.time);
+	if (!(b.time > sent_at + 0.5f)) return "the clock stands at " + std::to_string(b.time);
 	if (!(std::fabs(b.ind_ft - b.ele_ft) < 40000.0f))
 		return "the altimeter reads " + std::to_string(b.ind_ft) + " ft";
-	if (placed_by_peer(group)) return "";
-	if (!(b.y > alone.y - 0.5)) return "it sinks: " + std::to_string(b.y - alone.y) + " m";
-	if (moves_by_design(group, j)) return "";
+	if (kind == PLACED) return "";
+	if (!flying && !weight && !(b.y > alone.y - 0.5)) return "it sinks: " + std::to_string(b.y - alone.y) + " m";
+	if (kind == CONTROL) return "";
 	if (std::fabs(b.lat - alone.lat) > 0.001 || std::fabs(b.lon - alone.lon) > 0.001)
 		return "the reported place moved to " + std::to_string(b.lat) + " " + std::to_string(b.lon);
-	if (std::hypot(b.x - alone.x, b.z - alone.z) > 2.0 || std::fabs(b.y - alone.y) > 1.0)
+	const double far = flying ? 5.0 : 2.0, high = flying ? 3.0 : 1.0;
+	const float tilt = flying ? 1.0f : 2.0f;
+	if (std::hypot(b.x - alone.x, b.z - alone.z) > far || std::fabs(b.y - alone.y) > high)
 		return "it moved " + std::to_string(std::hypot(b.x - alone.x, b.z - alone.z)) + " m, " +
 		       std::to_string(b.y - alone.y) + " m up";
-	if (std::fabs(b.the - alone.the) > 2.0f || std::fabs(b.phi - alone.phi) > 2.0f)
-		return "it tumbles: pitch " + std::to_string(b.the) + " roll " + std::to_string(b.phi);
+	if (std::fabs(b.the - alone.the) > tilt || std::fabs(b.phi - alone.phi) > tilt)
+		return "it tumbles: pitch " + std::to_string(b.the) + " roll " + std::to_string(b.phi) + " (" +
+		       std::to_string(alone.the) + " " + std::to_string(alone.phi) + " without the row)";
+	float turned = std::fabs(b.psi - alone.psi);
+	if (std::fmin(turned, 360.0f - turned) > tilt) return "it turns to " + std::to_string(b.psi);
+	if (std::fabs(b.fd_ptch - alone.fd_ptch) > 0.5f || std::fabs(b.fd_roll - alone.fd_roll) > 0.5f ||
+	    std::fabs(b.thro - alone.thro) > 0.01f)
+		return "the autopilot commands pitch " + std::to_string(b.fd_ptch) + " bank " +
+		       std::to_string(b.fd_roll) + " throttle " + std::to_string(b.thro) + " (" +
+		       std::to_string(alone.fd_ptch) + " " + std::to_string(alone.fd_roll) + " " +
+		       std::to_string(alone.thro) + " without the row)";
 	return "";
 }
 
-// The records a flight reads and writes, kept to start each case from the same parked state
-// without loading the aircraft again.
+// The single-column form the own-state and snapshot tests use.
+std::string insane_after(const parked_state& b, const parked_state& alone, float sent_at, int group, int j)
+{
+	return insane_after(b, alone, sent_at, kind_of(group, j), sets_its_weight(group, j), false);
+}
+
+// The records a flight reads and writes, kept to start each case from the same state without
+// loading the aircraft again, with the autopilot's memory between passes.
 struct flight_records {
 	con_struct con_;
 	mnw_struct mnw_;
@@ -312,79 +389,203 @@ struct flight_records {
 	veh_struct veh_;
 	flt_struct flt_;
 	inet_struct net_;  // the take-over flags among the peers' slots
+	ap_memory ap_;
 	void keep()
 	{
 		con_ = con, mnw_ = mnw, env_ = env, atm_ = atm, nav_ = nav, stg_ = stg, veh_ = veh[0], flt_ = flt[0];
 		net_ = net;
+		ap_ = AP_memory();
 	}
 	void put_back() const
 	{
 		con = con_, mnw = mnw_, env = env_, atm = atm_, nav = nav_, stg = stg_, veh[0] = veh_, flt[0] = flt_;
 		net = net_;
+		AP_set_memory(ap_);
 		GRND_reset();
 	}
 };
 
+// One column of a group at a value.
+struct column_value {
+	int group, j;
+	float value;
+};
+
 class ParkedAirliner : public DataInFlight {
 protected:
-	// The installed airliner standing on the runway, kept; false when it is not installed.
-	bool park()
+	void TearDown() override
 	{
-		if (!start(true, false)) return false;
+		ctl::leave_at_rest();
+		DataInFlight::TearDown();
+	}
+	// The installed aircraft standing on the runway, or flying level on its autopilot, kept;
+	// false when it is not installed.
+	bool park(const char* rel = AIRLINER)
+	{
+		if (!start(true, false, rel)) return false;
 		parked_.keep();
 		return true;
 	}
-	// The parked airliner as kept, settled for half a second, then the row (none when group < 0)
-	// sent with every frame for a second and two seconds flown; the state it is left in.
-	parked_state after_row(int group, int j, float value)
+	bool fly(const char* rel, float ft, float settle_s)
+	{
+		if (!start_flying(rel, ft, settle_s)) return false;
+		parked_.keep();
+		return true;
+	}
+	// The aircraft as kept, settled for a fifth of a second, then the columns (none for an
+	// empty list) sent in one row per group with each of half a second's frames, and half a
+	// second more flown; the state it is left in.
+	parked_state after_rows(const std::vector<column_value>& columns)
 	{
 		parked_.put_back();
-		for (int k = 0; k < 10; k++) fh::run_frame();
+		for (int k = 0; k < 4; k++) fh::run_frame();
 		sent_at_ = mnw.totl_time;
-		float row[8] = {-999, -999, -999, -999, -999, -999, -999, -999};
-		if (group >= 0) row[j - 1] = value;
 		std::vector<unsigned char> rows;
-		put_row(rows, group, row);
-		// The peer sends the row with every frame for a second, as a data output row does.
-		for (int k = 0; k < 40; k++) {
-			if (k < 20 && group >= 0) send_rows(rows);
+		for (size_t c = 0; c < columns.size(); c++) {
+			if (c > 0 && columns[c].group == columns[c - 1].group) continue;
+			float row[8] = {-999, -999, -999, -999, -999, -999, -999, -999};
+			for (const column_value& v : columns)
+				if (v.group == columns[c].group) row[v.j - 1] = v.value;
+			put_row(rows, columns[c].group, row);
+		}
+		for (int k = 0; k < 20; k++) {
+			if (k < 10 && !rows.empty()) send_rows(rows);
 			net_interrupt(1);
 			NET_listen();
 			fh::run_frame();
 		}
 		return parked_now();
 	}
+	parked_state after_row(int group, int j, float value)
+	{
+		if (group < 0) return after_rows({});
+		return after_rows({{group, j, value}});
+	}
 	float sent_at_ = 0.0f;
 	flight_records parked_;
 };
 
-// Every column a peer may write, at each end of its range, given to the installed airliner
-// parked on the runway: it stays on the ground where it stood, level, its place reported where
-// it is, and the clock runs on.
-TEST_F(ParkedAirliner, EndsOfEveryColumnKeepItSane)
+const char* const TRAINER = "Aircraft:General Aviation:172SP:172SP.acf";
+// The shipped aircraft, and where each flies on its autopilot: level at 3,000 ft after a
+// minute's settling; the orbiter, whose elevons at their stop do not hold its nose up at the
+// middle of its speeds, high enough to glide down under the autopilot, a few seconds after
+// it took over.
+struct shipped_aircraft {
+	const char* name;
+	const char* rel;
+	float ft, settle_s;
+};
+const shipped_aircraft shipped[] = {{"airliner", AIRLINER, 3000.0f, 60.0f},
+                                    {"trainer", TRAINER, 3000.0f, 60.0f},
+                                    {"tanker", "Aircraft:Reviv Azoro:KC-10:KC-10.acf", 3000.0f, 60.0f},
+                                    {"bomber", "Aircraft:Reviv Azoro:B-52G:B-52G.acf", 3000.0f, 60.0f},
+                                    {"orbiter", "Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf", 10000.0f, 3.0f}};
+
+// Every shipped aircraft, parked on the runway or flying level on its autopilot.
+class EveryAircraft : public ParkedAirliner, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+	const shipped_aircraft& aircraft() const { return shipped[std::get<0>(GetParam())]; }
+	bool flying() const { return std::get<1>(GetParam()); }
+	bool ready() { return flying() ? fly(aircraft().rel, aircraft().ft, aircraft().settle_s) : park(aircraft().rel); }
+};
+
+std::string name_of(const column_value& c)
 {
-	if (!park()) GTEST_SKIP() << "the airliner is not installed";
-	const parked_state alone = after_row(-1, 0, 0.0f);
-	const parked_state again = after_row(-1, 0, 0.0f);
-	ASSERT_EQ(insane_after(again, alone, sent_at_, -1, 0), "") << "the kept state flies the same again";
+	return "group " + std::to_string(c.group) + " position " + std::to_string(c.j) + " at " +
+	       std::to_string(c.value);
+}
+
+// Every column a peer may write, at each end of its range, given to the aircraft: it stays
+// sane as insane_after tells. The columns of a group that are of one kind go at one end in one
+// row, which holds the table's run short; a row that leaves the flight insane is sent again
+// column by column to name the columns at fault.
+TEST_P(EveryAircraft, EndsOfEveryColumnKeepItSane)
+{
+	if (!ready()) GTEST_SKIP() << "the " << aircraft().name << " is not installed";
+	const parked_state alone = after_rows({});
+	const parked_state again = after_rows({});
+	ASSERT_EQ(insane_after(again, alone, sent_at_, PLAIN, false, flying()), "")
+	    << "the kept state flies the same again";
 	std::vector<std::string> failed;
+	auto insane = [&](const std::vector<column_value>& cs, column_kind kind) {
+		fatal_alerts.clear();
+		bool weight = false;
+		for (const column_value& c : cs) weight = weight || sets_its_weight(c.group, c.j);
+		parked_state left = after_rows(cs);
+		return insane_after(left, alone, sent_at_, kind, weight, flying());
+	};
 	for (int g = 0; g <= 112; g++)
-		for (int j = 1; j <= 8; j++) {
-			float lo, hi;
-			if (!DATA_input_range(g, j, &lo, &hi)) continue;
-			for (float end : {lo, hi}) {
-				fatal_alerts.clear();
-				parked_state left = after_row(g, j, end);
-				std::string why = insane_after(left, alone, sent_at_, g, j);
-				if (!why.empty())
-					failed.push_back("group " + std::to_string(g) + " position " + std::to_string(j) + " at " +
-					                 std::to_string(end) + ": " + why);
+		for (int end = 0; end < 2; end++)
+			for (column_kind kind : {PLAIN, CONTROL, PLACED}) {
+				std::vector<column_value> row;
+				for (int j = 1; j <= 8; j++) {
+					float lo, hi;
+					if (DATA_input_range(g, j, &lo, &hi) && kind_of(g, j) == kind)
+						row.push_back({g, j, end == 0 ? lo : hi});
+				}
+				if (row.empty() || insane(row, kind).empty()) continue;
+				size_t before = failed.size();
+				for (const column_value& c : row) {
+					std::string why = insane({c}, kind);
+					if (!why.empty()) failed.push_back(name_of(c) + ": " + why);
+				}
+				if (failed.size() == before) failed.push_back(name_of(row[0]) + " and the rest of its row together: " + insane(row, kind));
 			}
-		}
 	std::string all;
 	for (const std::string& f : failed) all += f + "\n";
-	EXPECT_TRUE(failed.empty()) << failed.size() << " column ends leave the flight insane:\n" << all;
+	EXPECT_TRUE(failed.empty()) << failed.size() << " column ends leave the " << aircraft().name
+	                            << (flying() ? " flying" : " parked") << " insane:\n" << all;
 }
+
+// The flight director's bars taken over at the ends of their range, sent with every frame for
+// ten seconds to the aircraft flying under altitude and heading hold: the servos follow the
+// roll bar, and the aircraft banks no further than the director itself would command (30
+// degrees, a few more while the roll settles); bars beyond the range are refused with a line.
+// A roll bar of a billion degrees had rolled the airliner inverted.
+TEST_P(EveryAircraft, TheDirectorsBarsAtTheEndsOfTheirRangeBankNoFurtherThanTheBarsAllow)
+{
+	if (!flying()) GTEST_SKIP() << "the bars are flown in the air";
+	if (!ready()) GTEST_SKIP() << "the " << aircraft().name << " is not installed";
+	float lo, hi;
+	ASSERT_TRUE(DATA_input_range(98, 3, &lo, &hi));
+	EXPECT_EQ(lo, -30.0f);
+	EXPECT_EQ(hi, 30.0f);
+	ASSERT_TRUE(DATA_input_range(98, 2, &lo, &hi));
+	EXPECT_EQ(lo, -20.0f);
+	EXPECT_EQ(hi, 20.0f);
+	for (float bank : {-30.0f, 30.0f, -1.0e9f}) {
+		SCOPED_TRACE("roll bar " + std::to_string(bank));
+		parked_.put_back();
+		float row[8] = {-999, -999, bank, -999, -999, -999, -999, -999};
+		std::vector<unsigned char> rows;
+		put_row(rows, 98, row);
+		float most = 0.0f;
+		for (int k = 0; k < 200; k++) {
+			send_rows(rows);
+			net_interrupt(1);
+			NET_listen();
+			fh::run_frame();
+			most = std::fmax(most, std::fabs(flt[0].phi));
+		}
+		EXPECT_TRUE(flight_finite());
+		EXPECT_TRUE(fatal_alerts.empty()) << fatal_alerts[0];
+		EXPECT_LE(most, 35.0f);
+		if (std::fabs(bank) <= 30.0f) {
+			EXPECT_EQ(nav.fd_roll, bank) << "the bars are the peer's";
+			EXPECT_GT(most, 10.0f) << "the servos follow the bars";
+		}
+	}
+	EXPECT_NE(log_text().find("Refused the received value -1e+09 for data group 98 position 3: it must be a number "
+	                          "from -30 to 30"),
+	          std::string::npos)
+	    << log_text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryAircraft, ::testing::Combine(::testing::Range(0, 5), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& i) {
+	                         return std::string(shipped[std::get<0>(i.param)].name) +
+	                                (std::get<1>(i.param) ? "Flying" : "Parked");
+                         });
 
 // The clock, the scenery's reference corner and the failure words are the simulator's own:
 // a peer's value for them, however plausible, is refused with a line naming the column, and
@@ -398,8 +599,14 @@ TEST_F(ParkedAirliner, OwnStateColumnsAreRefusedWithALine)
 		int group, j;
 		float value;
 	};
-	const own_case cases[] = {{1, 1, 1.0e9f}, {1, 2, 5.0f},     {18, 7, 35.0f},
-	                          {18, 8, -117.0f}, {18, 7, 89.0f}, {106, 3, 1.0f}};
+	// The computed columns among them: the indicated speeds and vertical speed, the flow
+	// angles, the indicated altitude, the propeller speeds and induced velocities, the engine
+	// figures the engines compute, at values a peer might plausibly send.
+	const own_case cases[] = {{1, 1, 1.0e9f},    {1, 2, 5.0f},      {18, 7, 35.0f},   {18, 8, -117.0f},
+	                          {18, 7, 89.0f},    {106, 3, 1.0f},    {2, 2, 250.0f},   {2, 5, -100000.0f},
+	                          {2, 7, 5000.0f},   {17, 1, 360.0f},   {17, 8, -3.0f},   {18, 6, 1200.0f},
+	                          {34, 1, 50000.0f}, {36, 1, 1000.0f},  {37, 1, 90.0f},   {31, 2, 1.0e4f},
+	                          {49, 1, 28.0f},    {72, 1, 5.0f},     {5, 8, 1.0f}};
 	for (const own_case& c : cases) {
 		SCOPED_TRACE("group " + std::to_string(c.group) + " position " + std::to_string(c.j));
 		EXPECT_TRUE(DATA_input_own_state(c.group, c.j));
@@ -411,6 +618,57 @@ TEST_F(ParkedAirliner, OwnStateColumnsAreRefusedWithALine)
 		std::string line = "for data group " + std::to_string(c.group) + " position " + std::to_string(c.j) +
 		                   ": it is ";
 		EXPECT_NE(log_text().find(line), std::string::npos) << log_text();
+	}
+}
+
+// VEH1 for the user's aircraft hands it to the peer, which may put it anywhere on the planet
+// but not under the ground there: a place below the field is refused with a line and the
+// aircraft stays where it stands; a place above it is taken.
+TEST_F(ParkedAirliner, APlaceOfTheUsersAircraftBelowTheGroundIsRefusedWithALine)
+{
+	if (!park()) GTEST_SKIP() << "the airliner is not installed";
+	const parked_state alone = after_row(-1, 0, 0.0f);
+	float vx, vy, vz;
+	int ci = flt[0].i, cj = flt[0].j;
+	const float ground_y = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &ci, &cj, 0);
+	// The field's elevation: the aircraft's less its height above the ground under it.
+	const double ground_m = alone.ele_ft * con.fttomtrs - (alone.y - ground_y);
+	struct place_case {
+		double ele_m;
+		bool taken;
+	};
+	for (const place_case& c : {place_case{ground_m - 20000.0, false}, place_case{ground_m - 1.0, false},
+	                            place_case{ground_m + 1000.0, true}}) {
+		SCOPED_TRACE("elevation " + std::to_string(c.ele_m) + " m");
+		parked_.put_back();
+		veh1_struct v{};
+		v.p = 0;
+		v.lat_lon_ele[0] = flt[0].dat_lat;
+		v.lat_lon_ele[1] = flt[0].dat_lon;
+		v.lat_lon_ele[2] = c.ele_m;
+		const int n = NET_record_size("VEH1");
+		std::vector<unsigned char> d(5 + n + 8, 0);
+		std::memcpy(d.data(), "VEH1", 4);
+		NET_put_record("VEH1", &v, d.data() + 5);
+		rev_bytes(d.data() + 5, n, "VEH1");
+		d.resize(5 + n);
+		const double y0 = flt[0].dob_y;
+		SYS_UdpSend(peer_, loopback(), NET_bound_port(), d.data(), (int)d.size());
+		net_interrupt(1);
+		NET_listen();
+		if (c.taken) {
+			EXPECT_NEAR(flt[0].dob_y, y0 + 1000.0, 50.0);
+		} else {
+			EXPECT_EQ(flt[0].dob_y, y0) << "it stays where it stands";
+			EXPECT_NE(log_text().find("Refused a VEH1 datagram from 127.0.0.1: a place of the user's aircraft "
+			                          "below the ground there"),
+			          std::string::npos)
+			    << log_text();
+		}
+		EXPECT_TRUE(flight_finite());
+		EXPECT_TRUE(fatal_alerts.empty());
+		NET_reset_for_tests();  // the next refusal is logged within the minute too
+		open_link(false);
 	}
 }
 
