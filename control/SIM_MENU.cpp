@@ -6,6 +6,7 @@
 
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT.h"
+#include "control/LOGBOOK.h"
 #include "control/SIM_MAIN.h"
 #include "flight/SNAP.h"
 #include "devices/HL_NET.h"
@@ -216,6 +217,7 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	                           &flt[0].j, 1);
 	float raised = gnd_y + veh[0].h_eqlbm;
 	if ((float)flt[0].dob_y < raised) flt[0].dob_y = raised;
+	logbook_entry_of_loaded_flight();  // the file's aircraft and place are another flight
 
 	APPLICATION_handlemenu(1500);
 	if (item == 306) APPLICATION_handlemenu(1534);
