@@ -5,9 +5,11 @@
 // an approach start. Real landings count: the airliner's hands-off approach to the start
 // airport lands once and logs no cross-country time, and two such short flights keep an entry
 // each. Before, the cleared ground state of every start and the ground state a snapshot brings
-// were taken for touchdowns: the parked bomber logged a landing, so did the situation and the
-// end of the replay, and the landing at the start airport got the loaded flight's airborne time
-// as cross-country time.
+// were taken for touchdowns: the parked airliner, tanker, bomber and orbiter each logged a
+// landing (the trainer only escaped as a bounce of the run's first start), so did the end of
+// the replay; the loaded situation was logged with the trainer; the landing at the start
+// airport got the airborne time of the flights before as cross-country time; and the second
+// short landed flight took over the first one's entry.
 #include <gtest/gtest.h>
 
 #include <cstdio>
