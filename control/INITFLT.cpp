@@ -13,6 +13,7 @@
 #include "flight/FLT_trim.h"
 #include "flight/INTEG_acf.h"
 #include "flight/SNAP.h"
+#include "flight/WORLD_CHECKS.h"
 #include "devices/HL_NET.h"
 #include "net/HL_NET_LINK.h"
 #include "world/GROUND_Y.h"
@@ -271,6 +272,7 @@ void init_flt_0(int command, int kind)
 	trim_on_final(command, kind);
 	output_values_of_the_start();
 	zero_path();                            // 19
+	WORLD_flight_placed();
 	logbook_entry();
 	set_dataoutput_params();
 	INITFLT_quaternion_from_angles();       // 20

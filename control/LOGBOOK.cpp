@@ -58,11 +58,13 @@ static void too_many(const char* first_line)
 
 // ---------------------------------------------------------------- entries
 
-void logbook_entry()
+// The entry of the flight that starts at airport a of vec_apt (none when a is outside it).
+static void start_entry(int a)
 {
 	int today = LOGBOOK_today();
 	int c = msc.log_index;
-	if (c < 0 || msc.log_flit_time[c] > 0.05f) c++;
+	// A short flight is taken over by the next one, unless it landed: a landing is a flight.
+	if (c < 0 || msc.log_flit_time[c] > 0.05f || msc.log_numb_land[c] > 0) c++;
 	if (c < 0) c = 0;
 	if (c > LOG_MAX - 1) c = LOG_MAX - 1;
 	msc.log_index = c;
@@ -77,7 +79,6 @@ void logbook_entry()
 	copy_field(msc.log_acft[c], acft.c_str(), 39);
 	// With no airport list there is no current airport: the fields stay empty.
 	const char* id = "";
-	int a = msc.loc_apt_wrl;
 	if (a >= 0 && a < (int)vec_apt.size()) id = vec_apt[a].apt_id;
 	copy_field(msc.log_depa[c], id, 4);
 	copy_field(msc.log_dest[c], id, 4);
@@ -86,6 +87,30 @@ void logbook_entry()
 	msc.log_nigt_time[c] = 0.0f;
 	msc.log_inst_time[c] = 0.0f;
 	msc.log_xcnt_time[c] = 0.0f;
+}
+
+void logbook_entry() { start_entry(msc.loc_apt_wrl); }
+
+// The airport the view sweep would find nearest to (lat, lon): squared distance in degrees to
+// its first runway record, the kinds the sweep passes over left out; -1 when none is.
+static int airport_near(double lat, double lon)
+{
+	int best = -1;
+	double best_d = 0.0;
+	for (int a = 0; a < (int)vec_apt.size(); a++) {
+		const vec_apt_struct& apt = vec_apt[a];
+		if (apt.apt_type == 16 || apt.apt_type == 17 || apt.apt_type == 20 || apt.rwy.empty()) continue;
+		double dlat = apt.rwy[0].lat - lat, dlon = apt.rwy[0].lon - lon;
+		double d = dlat * dlat + dlon * dlon;
+		if (best < 0 || d < best_d) best = a, best_d = d;
+	}
+	return best;
+}
+
+void logbook_entry_of_loaded_flight()
+{
+	int a = airport_near(flt[0].dob_lat, flt[0].dob_lon);
+	start_entry(a >= 0 ? a : msc.loc_apt_wrl);
 }
 
 void logbook_clear()
@@ -183,7 +208,8 @@ int logbook_write()
 		return 0;
 	}
 	MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
-	             "This run's logbook is saved beside it as:", log_path + name, 16);
+	             "This run's logbook is saved beside it, and this is the logbook in use from now on:",
+	             log_path + name, 16);
 	C_to_C(name.c_str(), msc.log_pilot);
 	return 1;
 }

@@ -4,9 +4,12 @@
 
 // Replaces the logbook in memory by the file log_path + msc.log_pilot (empty when missing).
 void logbook_read();
-// Starts the entry of the flight that is starting (or takes the current one again when it
-// holds 0.05 hours of flight time or less).
+// Starts the entry of the flight that is starting at the current airport (or takes the
+// current one again when it holds 0.05 hours of flight time or less and no landing).
 void logbook_entry();
+// The same for a flight a situation or replay put in: with the aircraft it loaded and the
+// airport nearest to where it put the aircraft.
+void logbook_entry_of_loaded_flight();
 // Writes entries 0 to msc.log_index to log_path + msc.log_pilot when that file is new or was
 // read whole; else, with a notice, to a free name beside it, which msc.log_pilot then takes.
 // 1 when a file now holds the whole logbook; else 0 after a notice naming the file, every

@@ -6,6 +6,7 @@
 
 #include "aircraft/INITPLN.h"
 #include "control/INITFLT.h"
+#include "control/LOGBOOK.h"
 #include "control/SIM_MAIN.h"
 #include "flight/SNAP.h"
 #include "devices/HL_NET.h"
@@ -231,6 +232,7 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	                           &flt[0].j, 1);
 	float raised = gnd_y + veh[0].h_eqlbm;
 	if ((float)flt[0].dob_y < raised) flt[0].dob_y = raised;
+	logbook_entry_of_loaded_flight();  // the file's aircraft and place are another flight
 
 	APPLICATION_handlemenu(1500);
 	// The replay begins here and not with the view's next pass: the frame between would fly

@@ -11,6 +11,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_snap_check.h"
 #include "framework/hl_types.h"
+#include "flight/WORLD_CHECKS.h"
 #include "flight/WPN_pose.h"
 #include "world/REGION.h"
 
@@ -486,6 +487,7 @@ void snap_recall(snap_struct a, snap_struct b, float ratio)
 		// The motion step integrates the attitude in q and derives the angles from it: q is
 		// rebuilt so a loaded situation keeps its attitude past the next step.
 		init_quaternion(f.psi, f.the, f.phi, f.q);
+		if (p == 0) WORLD_flight_placed();  // put there from the record, not flown
 	} else if (f.update_type == 2) {
 		steer_network_aircraft(f, c, x, y, z);
 	}

@@ -22,12 +22,17 @@
 
 #define VY_CRASH -15.0f  // m/s: a touchdown faster than this is a crash
 #define CRASH_PAUSE 4.0f // s between the crash and the restart of the flight
+// s of flown frames after a placement in which a change of ground contact is the aircraft
+// settling onto its gear (or the flight model's first step over a cleared or recalled state),
+// not a landing
+#define SETTLE_TIME 1.0f
 
 static int was_onground = -1;  // -1 until the run's first frame gives the ground state
 static float last_touchdown_time = -1e9f;
 static int last_loc_apt_wrl = -1;
 static int touched_down;  // 1 once the run has had a touchdown
 static float trip_time;
+static float settle_left;  // s of SETTLE_TIME still to run after the last placement
 static float time_vew_change;
 static int slowcounter, warned;
 static float crash_restart_at = -1.0f;  // time_sec() of the restart after a crash; -1 none
@@ -39,8 +44,19 @@ void WORLD_checks_reset()
 	last_loc_apt_wrl = -1;
 	touched_down = 0;
 	trip_time = time_vew_change = 0.0f;
+	settle_left = 0.0f;
 	slowcounter = warned = 0;
 	crash_restart_at = -1.0f;
+}
+
+void WORLD_flight_placed()
+{
+	was_onground = -1;
+	last_touchdown_time = -1e9f;
+	last_loc_apt_wrl = -1;
+	touched_down = 0;
+	trip_time = 0.0f;
+	settle_left = SETTLE_TIME;
 }
 
 int WORLD_crash_restart_pending() { return crash_restart_at >= 0.0f; }
@@ -74,8 +90,14 @@ static void logbook_times()
 // A landing counts once a minute at most; touching down at another airport than the last one
 // books the trip as cross-country time. An aircraft that starts the run on the ground has not
 // touched down, and the run's first touchdown only names the airport the next is compared with.
+// After a placement the ground state the flight settles into is where it starts from.
 static void touchdown()
 {
+	if (settle_left > 0.0f) {
+		settle_left -= mnw.prd_FM;
+		was_onground = flt[0].onground_any != 0;
+		return;
+	}
 	if (was_onground < 0) was_onground = flt[0].onground_any != 0;
 	if (flt[0].onground_any && !was_onground) {
 		int apt = msc.loc_apt_wrl;

@@ -22,9 +22,11 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> alerts;
+std::vector<std::string> alert_ends;  // the last two lines of each
 void record_alert(int, const std::string lines[4], int type, const char*, int)
 {
 	alerts.push_back(std::to_string(type) + ":" + lines[0]);
+	alert_ends.push_back(lines[2] + "|" + lines[3]);
 }
 int fixed_today() { return 40315; }
 
@@ -129,6 +131,84 @@ TEST_F(Logbook, ReuseUpToFiveHundredthsOfAnHour)
 	logbook_entry();
 	EXPECT_EQ(msc.log_index, 1);
 	EXPECT_STREQ(msc.log_depa[0], "KBBB");
+}
+
+// A flight with a landing is a flight however short: the next start, in this run or after the
+// logbook was written and read again, opens a new entry instead of taking it over.
+TEST_F(Logbook, ALandedFlightKeepsItsEntry)
+{
+	struct Case {
+		const char* what;
+		float hours;
+		int landings;
+		bool kept;
+	} cases[] = {
+	    {"short, no landing", 0.03f, 0, false},
+	    {"short, one landing", 0.03f, 1, true},
+	    {"no time, two landings", 0.0f, 2, true},
+	    {"long, no landing", 0.06f, 0, true},
+	};
+	for (bool through_file : {false, true})
+		for (const Case& c : cases) {
+			fs::remove(dir / "Test Pilot.txt");
+			msc.log_index = -1;
+			logbook_entry();
+			msc.log_flit_time[0] = c.hours;
+			msc.log_numb_land[0] = c.landings;
+			if (through_file) {
+				logbook_write();
+				logbook_read();
+			}
+			logbook_entry();
+			EXPECT_EQ(msc.log_index, c.kept ? 1 : 0) << c.what << (through_file ? ", read back" : "");
+			EXPECT_EQ(msc.log_numb_land[0], c.kept ? c.landings : 0) << c.what;
+			EXPECT_EQ(msc.log_numb_land[msc.log_index], 0) << c.what;
+		}
+}
+
+// A loaded situation or replay starts the entry of its own flight: the aircraft it loaded and
+// the airport nearest to where it put the aircraft, as the airport sweep judges it (seaplane
+// bases, helipads and airports without a runway left out).
+TEST_F(Logbook, ALoadedFlightIsLoggedWithItsAircraftAndAirport)
+{
+	vec_apt.resize(5);
+	const struct {
+		const char* id;
+		int type;
+		float lat, lon;
+		bool runway;
+	} airports[] = {{"KAAA", 1, 34.0f, -117.0f, true},
+	                {"KBBB", 1, 35.0f, -118.0f, true},
+	                {"SEA1", 16, 35.0f, -118.01f, true},
+	                {"HEL1", 17, 35.01f, -118.0f, true},
+	                {"NONE", 1, 35.0f, -118.0f, false}};
+	for (int a = 0; a < 5; a++) {
+		std::strcpy(vec_apt[a].apt_id, airports[a].id);
+		vec_apt[a].apt_type = airports[a].type;
+		vec_apt[a].rwy.clear();
+		if (airports[a].runway) {
+			vec_apt[a].rwy.resize(1);
+			vec_apt[a].rwy[0].lat = airports[a].lat;
+			vec_apt[a].rwy[0].lon = airports[a].lon;
+		}
+	}
+	msc.loc_apt_wrl = 0;  // the airport of the flight before
+	logbook_entry();
+	msc.log_flit_time[0] = 1.0f;
+	std::strcpy(veh[0].name, "B747-400.acf");
+	flt[0].dob_lat = 35.02;
+	flt[0].dob_lon = -118.02;
+	logbook_entry_of_loaded_flight();
+	ASSERT_EQ(msc.log_index, 1);
+	EXPECT_STREQ(msc.log_acft[1], "B747-400");
+	EXPECT_STREQ(msc.log_depa[1], "KBBB");
+	EXPECT_STREQ(msc.log_dest[1], "KBBB");
+	EXPECT_STREQ(msc.log_acft[0], "Trainer") << "the flight before keeps its entry";
+	EXPECT_EQ(msc.loc_apt_wrl, 0) << "the current airport is the sweep's to move";
+	// Without an airport list the entry names none.
+	vec_apt.clear();
+	logbook_entry_of_loaded_flight();
+	EXPECT_STREQ(msc.log_depa[1], "");
 }
 
 TEST_F(Logbook, WriteThenReadBack)
@@ -236,6 +316,7 @@ TEST_F(Logbook, QuitNeverWritesOverAFileNotReadWhole)
 		logbook_entry();
 		msc.log_flit_time[msc.log_index] = 0.5f;
 		alerts.clear();
+		alert_ends.clear();
 		logbook_write();
 		EXPECT_EQ(file(), c.text) << c.what;
 		std::ifstream taken(dir / "Test Pilot (2).txt");
@@ -243,6 +324,10 @@ TEST_F(Logbook, QuitNeverWritesOverAFileNotReadWhole)
 		ASSERT_EQ(alerts.size(), 1u) << c.what;
 		EXPECT_EQ(alerts[0], "16:This logbook file was not read whole, so it is left as it was:") << c.what;
 		EXPECT_STREQ(msc.log_pilot, "Test Pilot (3).txt") << c.what;
+		// The notice names the file that later runs go on logging to, not only this run.
+		EXPECT_EQ(alert_ends[0], "This run's logbook is saved beside it, and this is the logbook in use from now on:|" +
+		                             log_path + "Test Pilot (3).txt")
+		    << c.what;
 		// The new file holds what was read and this run's flight.
 		logbook_read();
 		EXPECT_EQ(msc.log_index + 1, c.entries + 1) << c.what;

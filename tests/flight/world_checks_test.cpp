@@ -197,3 +197,74 @@ TEST_F(WorldChecks, CrashesByDescentSpeedOrBelowTheGround)
 	EXPECT_EQ(WORLD_crash_restart_pending(), 1);
 	stg.reset_on_crash = 0;
 }
+
+// Steps of a run: "P" the aircraft placed (a start, a load, the end of a replay), then "G" or
+// "A" with seconds of frames on the ground or in the air. A placement leaves the ground state
+// the flight model has not stepped yet (a start clears it to "in the air", a snapshot brings
+// its own): the landings counted are those of flown flight only.
+TEST_F(WorldChecks, PlacementsAreNoTouchdowns)
+{
+	struct Case {
+		const char* what;
+		const char* steps;
+		int landings;
+	} cases[] = {
+	    {"a start on the runway, its state cleared for a frame", "P A0.02 G120", 0},
+	    {"the gear settling after the start", "P A0.5 G120", 0},
+	    {"a replay left on the runway after flying", "A120 P G120", 0},
+	    {"a situation in flight loaded on the runway", "G120 P A60", 0},
+	    {"an approach start flown to a landing", "P A120 G60", 1},
+	    {"a bounce after the landing", "P A120 G1 A2 G60", 1},
+	    {"a landing soon after the last flight's", "P A120 G10 P A30 G10", 2},
+	};
+	for (const Case& c : cases) {
+		WORLD_checks_reset();
+		msc.log_numb_land[0] = 0;
+		mnw.totl_time = 1000.0f;
+		std::string s = c.steps;
+		for (size_t at = 0; at < s.size();) {
+			size_t end = s.find(' ', at);
+			if (end == std::string::npos) end = s.size();
+			std::string step = s.substr(at, end - at);
+			at = end + 1;
+			if (step == "P") {
+				flt[0].onground_any = 0;  // as the start clears it
+				WORLD_flight_placed();
+				continue;
+			}
+			flt[0].onground_any = step[0] == 'G';
+			flt[0].vy = -1.0f;
+			frames((int)(std::stof(step.substr(1)) / mnw.prd_FM + 0.5f));
+		}
+		EXPECT_EQ(msc.log_numb_land[0], c.landings) << c.what;
+	}
+}
+
+// Cross-country time is credited at a touchdown at another airport than the last one of the
+// same flight: the airborne time of the flight before a placement is not this flight's.
+TEST_F(WorldChecks, CrossCountryTimeIsTheFlightsOwn)
+{
+	vec_apt.resize(2);
+	msc.loc_apt_wrl = 1;
+	WORLD_flight_placed();
+	lift_off();
+	frames(100);
+	land(-1.0f);  // the first touchdown names airport 1
+	lift_off();
+	frames(3600 * 50);  // an hour in the air, then placed elsewhere in the air
+	WORLD_flight_placed();
+	frames(100);
+	mnw.totl_time += 61.0f;
+	msc.loc_apt_wrl = 0;
+	land(-1.0f);
+	EXPECT_EQ(msc.log_numb_land[0], 2);
+	EXPECT_EQ(msc.log_xcnt_time[0], 0.0f) << "the hour before the placement";
+	lift_off();
+	frames(1800 * 50);  // half an hour to airport 1
+	mnw.totl_time += 61.0f;
+	msc.loc_apt_wrl = 1;
+	land(-1.0f);
+	EXPECT_EQ(msc.log_numb_land[0], 3);
+	EXPECT_NEAR(msc.log_xcnt_time[0], 0.5f, 0.01f) << "the trip from airport 0 to airport 1";
+	vec_apt.clear();
+}
