@@ -102,6 +102,23 @@ float str_dx(const string& str)
 	return w;
 }
 
+string str_fit(const string& str, float dx, int keep_end)
+{
+	if (str_dx(str) <= dx) return str;
+	const string dots = "...";
+	const float room = dx - str_dx(dots);
+	if (room <= 0.0f) return "";
+	float w = 0.0f;
+	size_t n = 0;
+	if (keep_end) {
+		while (n < str.size() && w + (float)chr_dx(str[str.size() - 1 - n]) <= room)
+			w += (float)chr_dx(str[str.size() - 1 - n++]);
+		return dots + str.substr(str.size() - n);
+	}
+	while (n < str.size() && w + (float)chr_dx(str[n]) <= room) w += (float)chr_dx(str[n++]);
+	return str.substr(0, n) + dots;
+}
+
 int OGL_glyph_index(int c)
 {
 	static const char punct[] = "!@#$%^&*()-_+=[]|\\':;<.>,?/`";

@@ -1108,3 +1108,82 @@ TEST_F(TypedText, KeysPastAFullFieldTypeNothingWhateverTheFrameRate)
 			    << f.name << (one_frame ? ", all keys in one frame" : ", a frame after every key");
 	}
 }
+
+// ---------------------------------------------------------------- a name typed into the open dialog
+
+struct told_alert {
+	string first, second;
+	int window, type;
+};
+static std::vector<told_alert> told;
+static void record_alert(int window, const string lines[4], int type, const char*, int)
+{
+	told.push_back({lines[0], lines[1], window, type});
+}
+
+// The open dialog over the aircraft folder (its middle row, which the box shows at first, is
+// "alpha.ACF"; in "Sub" it is "zz.acf"): the keys, a frame after each, then Return; Cancel when the dialog is still open.
+// The name box shows the selection until the user types, and Return then opens the typed name
+// whatever the highlighted row: a name the folder does not list is a notice, and the dialog
+// stays. The keys are the name's, never the program's key commands.
+TEST_F(Dialog, ReturnOpensTheNameTypedIntoTheOpenDialog)
+{
+	std::ofstream(app / "Aircraft" / "h6-super.acf") << "I\n";
+	std::ofstream(app / "Aircraft" / "Sub" / "zz.acf") << "I\n";
+	const string erase(12, '\b');
+	struct typed_case {
+		const char* what;
+		string keys;  // '\r' is Return
+		int hover;    // the mouse goes over the list's top row after typing
+		int returned;
+		const char* picked;  // below "Aircraft/"
+		const char* notice;  // the second line of the one notice, or none
+	} cases[] = {
+	    {"a name with a dash", erase + "h6-super.acf\r", 0, 1, "h6-super.acf", nullptr},
+	    {"a name the mouse passes over", erase + "Bravo.acf\r", 1, 1, "Bravo.acf", nullptr},
+	    {"the name in other letter case", erase + "ALPHA.acf\r", 0, 1, "alpha.ACF", nullptr},
+	    {"the shown name edited", "b\r", 0, 0, "", "alpha.ACFb"},
+	    {"a folder typed, then Return on the box", erase + "sub\r\r", 0, 1, "Sub/zz.acf", nullptr},
+	    {"a name the folder does not list", erase + "h6-missing.acf\r", 0, 0, "", "h6-missing.acf"},
+	    {"a file of another kind", erase + "notes.txt\r", 0, 0, "", "notes.txt"},
+	    {"the box erased", erase + "\r", 0, 0, "", nullptr},
+	    {"nothing typed: the shown row", "\r", 0, 1, "alpha.ACF", nullptr},
+	};
+	ALERT_SetTestHook(record_alert);
+	for (const typed_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		told.clear();
+		hook_log.keys.clear();
+		script.clear();
+		script_frame = 0;
+		script.push_back([] { move(160, 20); });  // off the list
+		for (char k : c.keys) {
+			if (k == '\r' && c.hover) script.push_back([] { move(100, 280); });
+			script.push_back([k] { key_for(k); });
+		}
+		script.push_back(nullptr);
+		script.push_back([] {
+			if (mnw.top_win == 998) click(45, 28);
+		});
+		MACIBM_startwind(600, "test");
+		return_hit = 0;  // the Return that closed the last case's dialog is a frame past
+		string name = "proposed.acf", path = "kept";
+		EXPECT_EQ(dialog_opensave(998, 4, &name, &path), c.returned);
+		if (c.returned) {
+			EXPECT_EQ(path, aircraft() + c.picked);
+		} else {
+			EXPECT_EQ(path, "kept");
+		}
+		if (c.notice) {
+			ASSERT_EQ(told.size(), 1u);
+			EXPECT_EQ(told[0].first, "There is no file of that name in this folder:");
+			EXPECT_EQ(told[0].second, c.notice);
+			EXPECT_EQ(told[0].window, 998);  // the dialog comes back after the notice
+			EXPECT_EQ(told[0].type, 16);
+		} else {
+			EXPECT_TRUE(told.empty()) << told[0].first;
+		}
+		EXPECT_TRUE(hook_log.keys.empty()) << "a key reached the program: " << hook_log.keys[0].second;
+		EXPECT_EQ(mnw.top_win, 600);
+	}
+}
