@@ -21,6 +21,7 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "support/shell_hooks.h"
+#include "tests/support/gl_picture.h"
 
 namespace fs = std::filesystem;
 
@@ -1186,4 +1187,76 @@ TEST_F(Dialog, ReturnOpensTheNameTypedIntoTheOpenDialog)
 		EXPECT_TRUE(hook_log.keys.empty()) << "a key reached the program: " << hook_log.keys[0].second;
 		EXPECT_EQ(mnw.top_win, 600);
 	}
+}
+
+// ---------------------------------------------------------------- long names stay in their boxes
+
+// The open dialog listing `folder` (below the aircraft folder), with the drawn window read back
+// on its third frame, and the window's place then; then Cancel.
+static float shot_win_x, shot_win_y;
+static rgb_picture open_dialog_picture(const string& folder)
+{
+	rgb_picture shot;
+	acf_path = folder;
+	script.clear();
+	script_frame = 0;
+	script = {nullptr, nullptr, [&] {
+		          shot = GL_read_picture(0, 0, mnw.x_res_now, mnw.y_res_now);
+		          shot_win_x = mnw.win_x + mnw.x_off, shot_win_y = mnw.win_y;
+		          click(45, 28);
+	          }};
+	string name, path;
+	EXPECT_EQ(dialog_opensave(998, 4, &name, &path), 0);
+	return shot;
+}
+
+// The same dialog over short names and over long ones (a trail deeper than its frame, folder
+// names of 120 and 100 characters, a file name of 64): whatever changes lies inside the
+// boxes that hold the names (the trail's frame, the list, the name box) or in the folder
+// menu's row, whose box stays within the window.
+TEST_F(Dialog, LongFolderAndFileNamesStayInsideTheirBoxes)
+{
+	auto make = [&](const std::vector<string>& levels, const string& file) {
+		fs::path at = app / "Aircraft";
+		for (const string& l : levels) at /= l;
+		fs::create_directories(at);
+		for (const string& f : {string("a.acf"), file, string("zz.acf")}) std::ofstream(at / f) << "I\n";
+		return at.string() + "/";
+	};
+	std::vector<string> short_levels, long_levels;
+	for (int i = 0; i < 3; i++) short_levels.push_back(string(1, (char)('p' + i)));
+	for (int i = 0; i < 3; i++) short_levels.push_back(string(1, (char)('s' + i)));
+	// Within the 500 characters of a path: the dialog lists it.
+	long_levels = {string(120, 'L'), string(100, 'M')};
+	for (int i = 0; i < 12; i++) long_levels.push_back(string(6, (char)('a' + i)));
+	long_levels.push_back(string(40, 'W'));
+	ALERT_SetTestHook(record_alert);
+	told.clear();
+	const rgb_picture plain = open_dialog_picture(make(short_levels, "m.acf"));
+	const rgb_picture longer = open_dialog_picture(make(long_levels, string(60, 'W') + ".acf"));
+	EXPECT_TRUE(told.empty()) << told[0].first;
+	if (getenv("VL_DLG_SHOTS")) write_png("/tmp/vl_dlg_plain.png", plain), write_png("/tmp/vl_dlg_long.png", longer);
+	ASSERT_EQ(plain.rgb.size(), longer.rgb.size());
+	struct box {
+		const char* what;
+		float x1, y1, x2, y2;
+	} holders[] = {{"the trail's frame", 20, 300, 300, 420},
+	               {"the list", 20, 70, 300, 290},
+	               {"the name box", 20, 42, 300, 62},
+	               {"the folder menu's row", 0, 425, mnw.win_dx, 455}};
+	int changed = 0, outside = 0;
+	string first_outside;
+	for (int r = 0; r < plain.h; r++)
+		for (int c = 0; c < plain.w; c++) {
+			const size_t at = ((size_t)r * plain.w + c) * 3;
+			if (std::memcmp(&plain.rgb[at], &longer.rgb[at], 3) == 0) continue;
+			changed++;
+			const float x = (c + 0.5f) / mnw.xy_scale - shot_win_x;
+			const float y = (mnw.y_res_now - r - 0.5f) / mnw.xy_scale - shot_win_y;
+			int held = 0;
+			for (const box& b : holders) held |= x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+			if (!held && !outside++) first_outside = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+		}
+	EXPECT_GT(changed, 0) << "the long names were not drawn";
+	EXPECT_EQ(outside, 0) << "changed pixels outside the boxes, the first at " << first_outside;
 }
