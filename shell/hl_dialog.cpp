@@ -278,6 +278,9 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 	MACIBM_startwind(window, "from opensave");
 	C_to_C(name->c_str(), g_cs_input);
 	v.shown = g_cs_input;
+	// A Return that chose what opened the dialog (a file of the dialog before) is not the
+	// dialog's: it would open the row in the middle before the user sees the list.
+	return_hit = 0;
 	int entered_on_press = 0;  // the last press entered a folder
 
 	while (mnw.top_win == window && !g_done) {
