@@ -1198,6 +1198,15 @@ static rgb_picture open_dialog_picture(const string& folder)
 {
 	rgb_picture shot;
 	acf_path = folder;
+	MACIBM_startwind(0, "test");  // both pictures opened from the main screen
+	pass();
+	// The dialog draws its window only: what lies around it is cleared in both buffers, so
+	// that whatever a name draws past the window shows.
+	for (int b = 0; b < 2; b++) {
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		OGL_sbuf();
+	}
 	script.clear();
 	script_frame = 0;
 	script = {nullptr, nullptr, [&] {
@@ -1232,7 +1241,9 @@ TEST_F(Dialog, LongFolderAndFileNamesStayInsideTheirBoxes)
 	long_levels.push_back(string(40, 'W'));
 	ALERT_SetTestHook(record_alert);
 	told.clear();
-	const rgb_picture plain = open_dialog_picture(make(short_levels, "m.acf"));
+	const string short_folder = make(short_levels, "m.acf");
+	open_dialog_picture(short_folder);  // the screen as a dialog leaves it, before both pictures
+	const rgb_picture plain = open_dialog_picture(short_folder);
 	const rgb_picture longer = open_dialog_picture(make(long_levels, string(60, 'W') + ".acf"));
 	EXPECT_TRUE(told.empty()) << told[0].first;
 	if (getenv("VL_DLG_SHOTS")) write_png("/tmp/vl_dlg_plain.png", plain), write_png("/tmp/vl_dlg_long.png", longer);
