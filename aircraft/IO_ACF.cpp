@@ -11,7 +11,9 @@
 
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
+#include "aircraft/ACF_paint.h"
 #include "aircraft/ACF_parts.h"
+#include "aircraft/INITPLN.h"
 #include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -54,6 +56,38 @@ int ACF_path_is_legal(const string& app, const string& path)
 	if (!canonical_path(app, &a) || !canonical_path(path, &f)) return 0;
 	if (a == "/") return 1;
 	return f.size() > a.size() + 1 && f.compare(0, a.size(), a) == 0 && f[a.size()] == '/';
+}
+
+// ---------------------------------------------------------------- paths named after the file
+
+size_t ACF_folder_name_room(const string& acf_name)
+{
+	size_t room = ACF_FOLDER_NAME_ROOM;
+	auto take = [&](size_t n) { room = n > room ? n : room; };
+	take(strlen("cockpit:-PANELS-:panel.png"));
+	for (int k = 0; k < INS_KIND_MAX; k++) take(ins_path[k].size());
+	take(strlen("airfoils:") + sizeof(veh_struct::Rafl0[0]) - 1);
+	// The aircraft's own sounds: "sounds:", the sound's folder, the aircraft's name without
+	// its extension, a blank and the sound's file (the engines' named by their slot).
+	const size_t stem = acf_name.size() > 4 ? acf_name.size() - 4 : 0;
+	for (const acf_sound_slot& snd : INITPLN_sound_slots()) {
+		const size_t file = snd.slot <= 23 ? strlen("engn1.wav") : snd.file.size();
+		take(strlen("sounds:") + snd.folder.size() + stem + 1 + file);
+	}
+	return room;
+}
+
+size_t ACF_longest_derived_path(const string& path)
+{
+	size_t cut = path.find_last_of(":/\\");
+	const size_t folder = cut == string::npos ? 0 : cut + 1;
+	size_t longest = folder + ACF_folder_name_room(path.substr(folder));
+	const size_t stem = path.size() > 4 ? path.size() - 4 : 0;
+	for (int k = 0; k < ACF_own_file_ending_count; k++) {
+		const size_t n = stem + strlen(ACF_own_file_endings[k]);
+		longest = n > longest ? n : longest;
+	}
+	return longest;
 }
 
 // ---------------------------------------------------------------- byte order and limits
@@ -219,6 +253,22 @@ static int read_acf(int p, int is_batch)
 	v.path[499] = 0;
 	acf_refused = 0;
 	if (!ACF_path_is_legal(app_path, v.path)) return 0;
+	// An aircraft whose own files (paints, panel pictures, instruments, airfoils, sounds)
+	// cannot be named in a path field is refused whole, with one notice, before any of them is
+	// looked for: each would be its own notice, and the aircraft would fly without them.
+	// Prepdesk reads the record only.
+	const size_t derived = ACF_longest_derived_path(v.path);
+	if (app_kind != APP_PREPDESK && derived >= 500) {
+		const string path = field_text(v.path, 500);
+		acf_refused = 1;
+		memset(&v, 0, sizeof(veh_struct));
+		__MACIBM_alert(0, ACF_ALERT_DERIVED, path_for_user(path),
+		               "Its files' paths would take up to " + std::to_string(derived) +
+		                   " characters, and 499 is the most that fits.",
+		               "Move its folder to one with a shorter path, and open it there.", 16, "IO_ACF",
+		               __LINE__);
+		return 0;
+	}
 
 	char name[500], path[500];
 	memcpy(name, v.name, 500);

@@ -31,6 +31,17 @@ int ACF_validate(int p, string* why);
 #define ACF_ALERT_VERSION "The following file is the wrong version for this version of Volarin:"
 // Clears slot p and raises the notice that refuses the file at path: line1, then why.
 void ACF_refuse_file(int p, const string& path, const string& line1, const string& why);
+
+// The longest name the programs look for below an aircraft's folder: the panel picture,
+// instrument images and spec files, airfoils and sounds (a sound's name holds the aircraft's).
+// At least ACF_FOLDER_NAME_ROOM, which the instrument spec files' names keep within.
+#define ACF_FOLDER_NAME_ROOM 80
+size_t ACF_folder_name_room(const string& acf_name);
+// The length of the longest path the programs name after the aircraft file at path: its own
+// files beside it (paints, panel pictures, cockpit object: the path without its extension and
+// an ending) and the files of its folder.
+size_t ACF_longest_derived_path(const string& path);
+#define ACF_ALERT_DERIVED "The files of this aircraft would have paths too long for me, so I will not load it:"
 // 1 when the last read found its file but refused it with a notice (damaged, wrong version,
 // out of limits, a missing airfoil or, in the simulator, a failed design check); 0 when it
 // read the file or found none.

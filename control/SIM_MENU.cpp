@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
+#include "aircraft/IO_ACF.h"
 #include "control/INITFLT.h"
 #include "control/LOGBOOK.h"
 #include "control/SIM_MAIN.h"
@@ -259,8 +260,13 @@ static void save_sitmov(int item, int prf_type, std::string* file, std::string* 
 
 static void open_aircraft()
 {
+	char flying[sizeof veh[0].path];
+	memcpy(flying, veh[0].path, sizeof flying);
 	if (!menu_calls.open_save_buf(998, 4, veh[0].name, veh[0].path)) return;
 	menu_calls.load_plane(0);
+	// A file refused with its notice gives back the aircraft that was flying: its flight goes
+	// on where it was, not from a new start.
+	if (ACF_read_refused() && memcmp(flying, veh[0].path, sizeof flying) == 0) return;
 	menu_calls.init_flt_0(608, stg.start_ramp == 0 ? 601 : 600);
 }
 

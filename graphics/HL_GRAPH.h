@@ -124,6 +124,9 @@ struct ogl_glyph {
 int chr_dx(char c);
 // Sum of chr_dx over the string.
 float str_dx(const string& str);
+// The string as it fits dx units of font 100 on one line: whole when it fits, else cut with
+// "..." where it was cut, keeping its start (or its end with keep_end, for text being typed).
+string str_fit(const string& str, float dx, int keep_end = 0);
 // The code the number routine places for its decimal point. It has a cell of its own in the
 // mono-spaced sheet: a dot of two by two pixels on the digits' baseline, in blank columns
 // between two digits' cells with a clear column on each side (in the narrow cells the digits

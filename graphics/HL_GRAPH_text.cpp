@@ -102,6 +102,24 @@ float str_dx(const string& str)
 	return w;
 }
 
+// Walks from one end only as far as the width reaches, so that a long text costs no more than
+// the part shown.
+string str_fit(const string& str, float dx, int keep_end)
+{
+	const size_t size = str.size();
+	auto at = [&](size_t k) { return str[keep_end ? size - 1 - k : k]; };
+	const float room = dx - str_dx("...");
+	float w = 0.0f;
+	size_t n = 0, in_room = 0;  // characters within dx, and within dx less the dots
+	while (n < size && w + (float)chr_dx(at(n)) <= dx) {
+		w += (float)chr_dx(at(n++));
+		if (w <= room) in_room = n;
+	}
+	if (n == size) return str;
+	if (room < 0.0f) return "";
+	return keep_end ? "..." + str.substr(size - in_room) : str.substr(0, in_room) + "...";
+}
+
 int OGL_glyph_index(int c)
 {
 	static const char punct[] = "!@#$%^&*()-_+=[]|\\':;<.>,?/`";

@@ -3,6 +3,8 @@
 // thousands of entries costs nothing per frame.
 #include "shell/hl_shell.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "graphics/HL_GRAPH.h"
 
 #define FOLDER_MENU_MAX 100
+#define MENU_ITEM_DX 240.0f  // the widest folder name the menu shows: the window is 341 wide
+#define OPEN_NAME_MAX 255    // the longest file name the system keeps
 
 static void (*frame_hook)(int) = nullptr;
 
@@ -89,12 +93,13 @@ static void folder_trail(std::vector<string>* names, std::vector<string>* paths)
 	}
 }
 
-// A folder name as a pop-up item: '-' separates items and '|' is refused by the list.
+// A folder name as a pop-up item: '-' separates items and '|' is refused by the list; a long
+// name is cut to the width the window has room for.
 static string menu_name(string s)
 {
 	for (char& c : s)
 		if (c == '-' || c == '|') c = ' ';
-	return s;
+	return str_fit(s, MENU_ITEM_DX);
 }
 
 // The menu of folders to go to: the program folder, the levels of the trail and the folders
@@ -133,12 +138,44 @@ static string folder_menu(int kind, int count, std::vector<string>* paths)
 
 struct dialog_view {
 	int window, kind, count, scroll, selection;
+	int typed;     // open dialog: the name box holds a name the user typed
+	string shown;  // open dialog: the name last put into the box for the selected entry
 };
 
 static void list_folder(dialog_view* v)
 {
 	v->count = opensave_getitems(v->kind);
 	v->scroll = v->selection = v->count / 2;
+	v->typed = 0;  // the box follows the new listing's selection from the next frame
+	v->shown = g_cs_input;
+}
+
+// The open dialog's name box shows the selected entry until the user types into it (the keys
+// of the last pass changed what it was given); from then on it keeps the typed name, until a
+// folder is listed. Return opens the name the box shows.
+static void follow_selection(dialog_view* v)
+{
+	if (v->window != 998) return;
+	if (!v->typed && v->shown != g_cs_input) v->typed = 1;
+	if (v->typed) return;
+	v->shown = v->count > 0 ? g_file[v->selection].substr(0, OPEN_NAME_MAX) : string();
+	std::snprintf(g_cs_input, sizeof g_cs_input, "%s", v->shown.c_str());
+}
+
+// The listed entry of the typed name: the one of that exact name, else the one name that
+// matches it regardless of letter case (paths are resolved so); -1 when none or several.
+static int typed_entry(const dialog_view& v, const string& typed)
+{
+	int found = -1, similar = 0;
+	for (int i = 0; i < v.count; i++) {
+		if (g_file[i] == typed) return i;
+		if (g_file[i].size() != typed.size()) continue;
+		int same = 1;
+		for (size_t k = 0; k < typed.size() && same; k++)
+			same = std::tolower((unsigned char)g_file[i][k]) == std::tolower((unsigned char)typed[k]);
+		if (same) found = i, similar++;
+	}
+	return similar == 1 ? found : -1;
 }
 
 // Goes into a folder and lists it. A folder whose path does not fit the 500-character paths
@@ -150,18 +187,16 @@ static void enter_folder(dialog_view* v, const string& folder)
 	list_folder(v);
 }
 
-// The typed name (save) or the selected entry's name (open) in the name box.
+// The name in the name box: typed (save), or the selected entry's name until the user types
+// one (open). The box shows the end of a name too long for it, where the caret is.
 static void draw_name_box(const dialog_view& v)
 {
-	if (v.window == 999) {
-		BTN_entry_limit(30);  // a name of 30 characters: the keys past them type nothing
-		if (strlen(g_cs_input) > 30) g_cs_input[30] = 0;
-		string typed = g_cs_input;
-		OGL_string(38, 25.0f, 49.0f, typed, 510.0f, 100);
-		BTN_draw_caret(38, 25.0f + str_dx(typed), 49.0f);
-	} else if (v.count > 0) {
-		OGL_string(38, 25.0f, 49.0f, g_file[v.selection], 510.0f, 100);
-	}
+	const int most = v.window == 999 ? 30 : OPEN_NAME_MAX;
+	BTN_entry_limit(most);  // the keys past the most the name takes type nothing
+	if ((int)strlen(g_cs_input) > most) g_cs_input[most] = 0;
+	const string shown = str_fit(g_cs_input, io_dx - 16.0f, 1);
+	OGL_string(38, 25.0f, 49.0f, shown, 9999.0f, 100);
+	if (v.window == 999 || v.typed) BTN_draw_caret(38, 25.0f + str_dx(shown), 49.0f);
 }
 
 // The recorder comment (kind 20) or the trail of folders above the listed one.
@@ -176,14 +211,24 @@ static void draw_folder_info(const dialog_view& v)
 		if (!comment.empty()) OGL_string(40, 30.0f, 405.0f, comment, io_dx, 100);
 		return;
 	}
+	// The trail stays inside its frame (x 20 to 300, y 300 to 420): each name is cut to the
+	// frame's right side, and a trail deeper than the frame's eleven rows shows its last ten
+	// below a row of dots.
 	std::vector<string> names, paths;
 	folder_trail(&names, &paths);
-	for (size_t i = 0; i < names.size(); i++) {
-		float lv = (float)(i + 1);
+	const size_t rows = 11;
+	size_t first = 0;
+	if (names.size() > rows) {
+		first = names.size() - (rows - 1);
+		OGL_string(40, 30.0f, 405.0f, "...", 9999.0f, 100);
+	}
+	for (size_t i = first; i < names.size(); i++) {
+		float lv = (float)(i - first + 1 + (first ? 1 : 0));
 		string shown = names[i];
 		for (char& c : shown)
 			if (c == '-') c = ' ';
-		OGL_string(40, 20.0f + 10.0f * lv, 415.0f - 10.0f * lv, shown, 9999.0f, 100);
+		const float x = 20.0f + 10.0f * lv;
+		OGL_string(40, x, 415.0f - 10.0f * lv, str_fit(shown, 20.0f + io_dx - 4.0f - x), 9999.0f, 100);
 	}
 }
 
@@ -228,10 +273,14 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 {
 	int remembered = mnw.top_win;
 	choose_working_folder(kind);
-	dialog_view v{window, kind, 0, 0, 0};
+	dialog_view v{window, kind, 0, 0, 0, 0, string()};
 	list_folder(&v);
 	MACIBM_startwind(window, "from opensave");
 	C_to_C(name->c_str(), g_cs_input);
+	v.shown = g_cs_input;
+	// A Return that chose what opened the dialog (a file of the dialog before) is not the
+	// dialog's: it would open the row in the middle before the user sees the list.
+	return_hit = 0;
 	int entered_on_press = 0;  // the last press entered a folder
 
 	while (mnw.top_win == window && !g_done) {
@@ -239,6 +288,7 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 		OGL_plot_background();
 		BTN_fillwin(1, 19);
 		int picked = pick_entry(&v, &entered_on_press);
+		follow_selection(&v);
 		BTN_frame2(15, 20, 300, io_dx, 120, "");
 		BTN_frame1(9, io_cx, 52, io_dx, 0);
 		draw_name_box(v);
@@ -251,8 +301,20 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 				return finish(remembered, "from opensave win_save return_hit", 1);
 			}
 			int chosen = picked || (return_hit && window != 999);
+			int e = v.selection;
+			// Return on a typed name opens that name; a name the folder does not list is told,
+			// and the dialog stays for another.
+			if (chosen && !picked && v.typed) {
+				e = typed_entry(v, g_cs_input);
+				if (e < 0) {
+					chosen = 0;
+					if (g_cs_input[0])
+						MACIBM_alert(window, "There is no file of that name in this folder:", g_cs_input,
+						             "Type the name of a file the list shows, or pick one in the list.", "",
+						             16);
+				}
+			}
 			if (chosen && v.count > 0) {
-				int e = v.selection;
 				if (g_file_type[e] == 1) {
 					enter_folder(&v, g_path[e]);
 					entered_on_press = picked && mnw.mouse_clicked;

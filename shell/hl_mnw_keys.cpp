@@ -97,12 +97,18 @@ MNW_key MACIBM_keymap(unsigned int vk, int shift, int control, int lang)
 
 // ---------------------------------------------------------------- key handling
 
-// Text is being typed: into an active field, into the save dialog's name box (the logbook's
-// new name among them) or into the chat line over the flight view. The last two have no field
+// The open and save dialogs, whose name box takes the typed text without a field id.
+static int in_file_dialog()
+{
+	return mnw.top_win == 998 || mnw.top_win == 999;
+}
+
+// Text is being typed: into an active field, into a file dialog's name box (the logbook's new
+// name among them) or into the chat line over the flight view. The last two have no field
 // id, so the active field alone does not tell.
 static int typing_text()
 {
-	return mnw.entry_field >= 0 || mnw.top_win == 999 || mnw.typing_message;
+	return mnw.entry_field >= 0 || in_file_dialog() || mnw.typing_message;
 }
 
 // The arrows and Tab end text entry. '+', '=', '-' and '_' (the zoom and stepping keys) do so
@@ -162,7 +168,9 @@ void MACIBM_handlekey(unsigned int key)
 		return_hit = 0;  // the Return was the field's: no later key of this frame closes the window
 		return;
 	}
-	if (mnw.top_win != 999 && mnw.entry_field < 0)
+	// A name typed into a file dialog is text, never the program's key commands (a "p" in the
+	// open dialog would pause the flight behind it).
+	if (!in_file_dialog() && mnw.entry_field < 0)
 		APPLICATION_handlekey(k.kind, k.kind == 1 ? k.code : k.chr);
 	if (ends) return;
 	collect_text(key, k.chr);

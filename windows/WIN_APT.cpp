@@ -274,7 +274,9 @@ static int airport_section(int mode)
 	BTN_frame2(15, 331 + sx, 10 + sy, 290, 290, "");
 	int a = msc.loc_apt_wrl;
 	if (a < 0 || a > last) return 0;  // an empty list: nothing to show
-	OGL_string(40, 341 + sx, 285 + sy, vec_apt[a].apt_name, 275, 100);
+	// One line above the airport's picture: a long name is cut at the frame, never wrapped
+	// over the runways.
+	OGL_string(40, 341 + sx, 285 + sy, str_fit(vec_apt[a].apt_name, 275), 9999, 100);
 	util_any_apt_plot(a, 331 + sx, 10 + sy, 621 + sx, 300 + sy);
 	return 0;
 }

@@ -436,6 +436,31 @@ TEST_F(CraftforgeScreen, AnAircraftWhosePathDoesNotFitIsToldAndTheOpenOneKept)
 	}
 }
 
+// An aircraft whose own file's path fits but whose paints, panel pictures, instruments or
+// sounds would not: one notice, nothing else looked for, and the aircraft that was open stays
+// with its edits.
+TEST_F(CraftforgeScreen, AnAircraftWhoseFilesPathsDoNotFitIsRefusedWithOneNotice)
+{
+	const fs::path from = trainer.parent_path();
+	for (size_t folder_length : {490u, 440u}) {
+		SCOPED_TRACE(folder_length);
+		const std::vector<fs::path> chain = TEST_folder_chain(from, folder_length);
+		const fs::path deep = chain.back() / "Ulong.acf";
+		fs::copy_file(trainer, deep);
+		ASSERT_LE(deep.string().size(), 499u);
+		veh[0].Vne_kts += 11.0f;  // an edit, kept in the editor
+		const float vne = veh[0].Vne_kts;
+		std::snprintf(veh[0].name, 500, "%s", "Ulong.acf");
+		std::snprintf(veh[0].path, 500, "%s", deep.c_str());
+		cf_alerts.clear();
+		EXPECT_EQ(read_acf(1, 0), 0);
+		ASSERT_EQ(cf_alerts.size(), 1u) << cf_alerts.back().lines[0];
+		EXPECT_EQ(cf_alerts[0].lines[0], ACF_ALERT_DERIVED);
+		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+		fs::remove_all(chain.front());
+	}
+}
+
 // Touch Up Paint Textures on an aircraft whose paint is 512 x 512 (a copy saved under a new
 // name with a smaller paint): told with a notice naming the file; the paint is not written and
 // the editor keeps the aircraft with its unsaved edits.

@@ -123,6 +123,28 @@ TEST(Glyphs, IndexesAndWidthsFollowTheFontTables)
 	EXPECT_EQ(str_dx("Hello"), 25.0f);
 }
 
+// A text cut to a width: whole when it fits, else its start (or its end) with "..." where it was
+// cut, the dots included in the width; no room for the dots gives nothing.
+TEST(Glyphs, TextCutToAWidthKeepsWithinIt)
+{
+	const struct {
+		const char* text;
+		float dx;
+		int keep_end;
+		const char* fitted;
+	} cases[] = {{"Hello", 25, 0, "Hello"},       {"Hello", 24, 0, "He..."},   {"Hello", 24, 1, "...llo"},
+	             {"Hello world", 40, 0, "Hello ..."}, {"Hello", 8, 0, ""},        {"Hello", 9, 0, "..."},
+	             {"", 0, 0, ""}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.dx));
+		const std::string got = str_fit(c.text, c.dx, c.keep_end);
+		EXPECT_EQ(got, c.fitted);
+		EXPECT_LE(str_dx(got), c.dx);
+	}
+	// A text of megabytes costs what is shown.
+	EXPECT_EQ(str_fit(std::string(50000000, 'i'), 12), "i...");
+}
+
 // A font outside the table is a programming error: the fatal alert names the drawing module.
 TEST(Glyphs, UnknownFontsRaiseTheFatalAlertOfTheDrawingModule)
 {

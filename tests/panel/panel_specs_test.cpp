@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/IO_ACF.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "panel/hl_tapes.h"
@@ -211,3 +212,16 @@ TEST_F(SpecFiles, AMissingOrBrokenDefaultIsAnInstallationFault)
 }
 
 }  // namespace
+
+// The aircraft reader refuses an aircraft whose folder leaves less than its room for the names
+// looked for below it: every spec file's name keeps within that room, so a spec file of an
+// aircraft that was taken always has a path that fits.
+TEST(SpecFileNames, EachFitsTheRoomTheAircraftReaderKeepsBelowAnAircraftsFolder)
+{
+	std::vector<std::string> names(SPEC_tape_files, SPEC_tape_files + 21);
+	names.insert(names.end(), SPEC_drum_files, SPEC_drum_files + 15);
+	for (const SPEC_gauge_file& g : SPEC_gauge_files)
+		if (g.name) names.push_back(g.name);
+	for (const std::string& n : names) EXPECT_LE(n.size(), (size_t)ACF_FOLDER_NAME_ROOM) << n;
+	EXPECT_GE(ACF_folder_name_room("Trainer.acf"), (size_t)ACF_FOLDER_NAME_ROOM);
+}

@@ -21,6 +21,7 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "support/shell_hooks.h"
+#include "tests/support/gl_picture.h"
 
 namespace fs = std::filesystem;
 
@@ -1107,4 +1108,166 @@ TEST_F(TypedText, KeysPastAFullFieldTypeNothingWhateverTheFrameRate)
 			EXPECT_EQ(f.run(start, "abczabc\b\b\r", one_frame), start.substr(0, start.size() - 1))
 			    << f.name << (one_frame ? ", all keys in one frame" : ", a frame after every key");
 	}
+}
+
+// ---------------------------------------------------------------- a name typed into the open dialog
+
+struct told_alert {
+	string first, second;
+	int window, type;
+};
+static std::vector<told_alert> told;
+static void record_alert(int window, const string lines[4], int type, const char*, int)
+{
+	told.push_back({lines[0], lines[1], window, type});
+}
+
+// The open dialog over the aircraft folder (its middle row, which the box shows at first, is
+// "alpha.ACF"; in "Sub" it is "zz.acf"): the keys, a frame after each, then Return; Cancel when the dialog is still open.
+// The name box shows the selection until the user types, and Return then opens the typed name
+// whatever the highlighted row: a name the folder does not list is a notice, and the dialog
+// stays. The keys are the name's, never the program's key commands.
+TEST_F(Dialog, ReturnOpensTheNameTypedIntoTheOpenDialog)
+{
+	std::ofstream(app / "Aircraft" / "h6-super.acf") << "I\n";
+	std::ofstream(app / "Aircraft" / "Sub" / "zz.acf") << "I\n";
+	const string erase(12, '\b');
+	struct typed_case {
+		const char* what;
+		string keys;  // '\r' is Return
+		int hover;    // the mouse goes over the list's top row after typing
+		int returned;
+		const char* picked;  // below "Aircraft/"
+		const char* notice;  // the second line of the one notice, or none
+	} cases[] = {
+	    {"a name with a dash", erase + "h6-super.acf\r", 0, 1, "h6-super.acf", nullptr},
+	    {"a name the mouse passes over", erase + "Bravo.acf\r", 1, 1, "Bravo.acf", nullptr},
+	    {"the name in other letter case", erase + "ALPHA.acf\r", 0, 1, "alpha.ACF", nullptr},
+	    {"the shown name edited", "b\r", 0, 0, "", "alpha.ACFb"},
+	    {"a folder typed, then Return on the box", erase + "sub\r\r", 0, 1, "Sub/zz.acf", nullptr},
+	    {"a name the folder does not list", erase + "h6-missing.acf\r", 0, 0, "", "h6-missing.acf"},
+	    {"a file of another kind", erase + "notes.txt\r", 0, 0, "", "notes.txt"},
+	    {"the box erased", erase + "\r", 0, 0, "", nullptr},
+	    {"nothing typed: the shown row", "\r", 0, 1, "alpha.ACF", nullptr},
+	};
+	ALERT_SetTestHook(record_alert);
+	for (const typed_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		told.clear();
+		hook_log.keys.clear();
+		script.clear();
+		script_frame = 0;
+		script.push_back([] { move(160, 20); });  // off the list
+		for (char k : c.keys) {
+			if (k == '\r' && c.hover) script.push_back([] { move(100, 280); });
+			script.push_back([k] { key_for(k); });
+		}
+		script.push_back(nullptr);
+		script.push_back([] {
+			if (mnw.top_win == 998) click(45, 28);
+		});
+		MACIBM_startwind(600, "test");
+		return_hit = 0;  // the Return that closed the last case's dialog is a frame past
+		string name = "proposed.acf", path = "kept";
+		EXPECT_EQ(dialog_opensave(998, 4, &name, &path), c.returned);
+		if (c.returned) {
+			EXPECT_EQ(path, aircraft() + c.picked);
+		} else {
+			EXPECT_EQ(path, "kept");
+		}
+		if (c.notice) {
+			ASSERT_EQ(told.size(), 1u);
+			EXPECT_EQ(told[0].first, "There is no file of that name in this folder:");
+			EXPECT_EQ(told[0].second, c.notice);
+			EXPECT_EQ(told[0].window, 998);  // the dialog comes back after the notice
+			EXPECT_EQ(told[0].type, 16);
+		} else {
+			EXPECT_TRUE(told.empty()) << told[0].first;
+		}
+		EXPECT_TRUE(hook_log.keys.empty()) << "a key reached the program: " << hook_log.keys[0].second;
+		EXPECT_EQ(mnw.top_win, 600);
+	}
+}
+
+// ---------------------------------------------------------------- long names stay in their boxes
+
+// The open dialog listing `folder` (below the aircraft folder), with the drawn window read back
+// on its third frame, and the window's place then; then Cancel.
+static float shot_win_x, shot_win_y;
+static rgb_picture open_dialog_picture(const string& folder)
+{
+	rgb_picture shot;
+	acf_path = folder;
+	MACIBM_startwind(0, "test");  // both pictures opened from the main screen
+	pass();
+	// The dialog draws its window only: what lies around it is cleared in both buffers, so
+	// that whatever a name draws past the window shows.
+	for (int b = 0; b < 2; b++) {
+		glClearColor(0, 0, 0, 1);
+		glClear(GL_COLOR_BUFFER_BIT);
+		OGL_sbuf();
+	}
+	script.clear();
+	script_frame = 0;
+	script = {nullptr, nullptr, [&] {
+		          shot = GL_read_picture(0, 0, mnw.x_res_now, mnw.y_res_now);
+		          shot_win_x = mnw.win_x + mnw.x_off, shot_win_y = mnw.win_y;
+		          click(45, 28);
+	          }};
+	string name, path;
+	EXPECT_EQ(dialog_opensave(998, 4, &name, &path), 0);
+	return shot;
+}
+
+// The same dialog over short names and over long ones (a trail deeper than its frame, folder
+// names of 120 and 100 characters, a file name of 64): whatever changes lies inside the
+// boxes that hold the names (the trail's frame, the list, the name box) or in the folder
+// menu's row, whose box stays within the window.
+TEST_F(Dialog, LongFolderAndFileNamesStayInsideTheirBoxes)
+{
+	auto make = [&](const std::vector<string>& levels, const string& file) {
+		fs::path at = app / "Aircraft";
+		for (const string& l : levels) at /= l;
+		fs::create_directories(at);
+		for (const string& f : {string("a.acf"), file, string("zz.acf")}) std::ofstream(at / f) << "I\n";
+		return at.string() + "/";
+	};
+	std::vector<string> short_levels, long_levels;
+	for (int i = 0; i < 3; i++) short_levels.push_back(string(1, (char)('p' + i)));
+	for (int i = 0; i < 3; i++) short_levels.push_back(string(1, (char)('s' + i)));
+	// Within the 500 characters of a path: the dialog lists it.
+	long_levels = {string(120, 'L'), string(100, 'M')};
+	for (int i = 0; i < 12; i++) long_levels.push_back(string(6, (char)('a' + i)));
+	long_levels.push_back(string(40, 'W'));
+	ALERT_SetTestHook(record_alert);
+	told.clear();
+	const string short_folder = make(short_levels, "m.acf");
+	open_dialog_picture(short_folder);  // the screen as a dialog leaves it, before both pictures
+	const rgb_picture plain = open_dialog_picture(short_folder);
+	const rgb_picture longer = open_dialog_picture(make(long_levels, string(60, 'W') + ".acf"));
+	EXPECT_TRUE(told.empty()) << told[0].first;
+	if (getenv("VL_DLG_SHOTS")) write_png("/tmp/vl_dlg_plain.png", plain), write_png("/tmp/vl_dlg_long.png", longer);
+	ASSERT_EQ(plain.rgb.size(), longer.rgb.size());
+	struct box {
+		const char* what;
+		float x1, y1, x2, y2;
+	} holders[] = {{"the trail's frame", 20, 300, 300, 420},
+	               {"the list", 20, 70, 300, 290},
+	               {"the name box", 20, 42, 300, 62},
+	               {"the folder menu's row", 0, 425, mnw.win_dx, 455}};
+	int changed = 0, outside = 0;
+	string first_outside;
+	for (int r = 0; r < plain.h; r++)
+		for (int c = 0; c < plain.w; c++) {
+			const size_t at = ((size_t)r * plain.w + c) * 3;
+			if (std::memcmp(&plain.rgb[at], &longer.rgb[at], 3) == 0) continue;
+			changed++;
+			const float x = (c + 0.5f) / mnw.xy_scale - shot_win_x;
+			const float y = (mnw.y_res_now - r - 0.5f) / mnw.xy_scale - shot_win_y;
+			int held = 0;
+			for (const box& b : holders) held |= x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+			if (!held && !outside++) first_outside = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+		}
+	EXPECT_GT(changed, 0) << "the long names were not drawn";
+	EXPECT_EQ(outside, 0) << "changed pixels outside the boxes, the first at " << first_outside;
 }

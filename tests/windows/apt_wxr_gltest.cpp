@@ -325,6 +325,43 @@ TEST_F(AirportWeatherWindow, AirportPictureFillsNinetyPercentAndRestoresTheMap)
 	EXPECT_TRUE(std::isfinite(mnw.map_pix_per_meter));
 }
 
+// A long airport name (words and one unbroken run, each longer than the frame) against a short
+// one: the name's line above the airport's picture changes and the list's row, nothing else:
+// neither a wrapped line over the runways nor letters past the frame.
+TEST_F(AirportWeatherWindow, ALongAirportNameKeepsToItsLine)
+{
+	std::string words;
+	while (words.size() < 300) words += "Regional Aerodrome ";
+	const struct {
+		const char* what;
+		std::string name;
+	} cases[] = {{"words", words}, {"one unbroken run", std::string(300, 'W')}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		standard_state();
+		frame(2), frame(2);
+		const rgb_picture plain = pixels(0, 0, (int)mnw.win_dx, (int)mnw.win_dy);
+		vec_apt[0].apt_name = c.name;
+		frame(2), frame(2);
+		const rgb_picture longer = pixels(0, 0, (int)mnw.win_dx, (int)mnw.win_dy);
+		ASSERT_EQ(plain.rgb.size(), longer.rgb.size());
+		const box held[] = {{331, 280, 621, 300}, {20, 70, 300, 290}};  // the name's line, the list
+		int changed = 0, outside = 0;
+		for (int r = 0; r < plain.h; r++)
+			for (int x = 0; x < plain.w; x++) {
+				const size_t at = ((size_t)r * plain.w + x) * 3;
+				if (std::memcmp(&plain.rgb[at], &longer.rgb[at], 3) == 0) continue;
+				changed++;
+				const float y = mnw.win_dy - r - 0.5f;
+				int in = 0;
+				for (const box& b : held) in |= x + 0.5f >= b.x1 && x + 0.5f <= b.x2 && y >= b.y1 && y <= b.y2;
+				if (!in) outside++;
+			}
+		EXPECT_GT(changed, 0);
+		EXPECT_EQ(outside, 0) << "pixels changed outside the name's line and the list";
+	}
+}
+
 // ---------------------------------------------------------------- date and time
 
 TEST_F(AirportWeatherWindow, TimeSlidersSetTheClockAndTheComputerClockSpringsThemBack)

@@ -2,7 +2,8 @@
 // 500 characters of a path field: the open window is driven as a user does (a click on the
 // folder in the list, Return on the one entry of each folder below it, Cancel). A folder whose
 // path does not fit is not entered, a file whose own path does not fit is not taken; each is
-// told with a notice, and the flight goes on with the aircraft it had. The simulator runs in a
+// told with a notice. A file that fits but whose paints, panel pictures, instruments or sounds
+// would not is refused with one notice. The flight goes on with the aircraft it had. The simulator runs in a
 // copy of this program inside a private installation.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/IO_ACF.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
@@ -83,20 +85,29 @@ void run_in_child()
 	const fs::path source = source_path;
 	ASSERT_TRUE(fs::exists(source)) << flying;
 
+	// The first lines of the notices each case gives: each a "String too long!" of the open
+	// window, or the one notice of an aircraft whose own files' paths would not fit.
 	const struct {
 		const char* what;
 		std::vector<size_t> names;  // empty: made to folder_length
 		size_t folder_length;
+		const char* notice;         // the one notice, or null for notices of a path too long
 	} cases[] = {
-	    {"the folder does not fit", {200, 200, 100}, 0},
-	    {"only the file does not fit", {}, 496},
+	    {"the folder does not fit", {200, 200, 100}, 0, nullptr},
+	    {"only the file does not fit", {}, 496, nullptr},
+	    {"the file just fits, its paints and panel pictures do not", {}, 490, ACF_ALERT_DERIVED},
+	    {"its folder's files do not fit", {}, 440, ACF_ALERT_DERIVED},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.what);
 		const std::vector<fs::path> chain = TEST_folder_chain(aircraft_folder, c.folder_length, c.names);
 		const fs::path deep = chain.back() / "Ulong.acf";
 		fs::copy_file(source, deep);
-		ASSERT_GE(deep.string().size(), 500u);
+		if (c.notice) {
+			ASSERT_LE(deep.string().size(), 499u);
+		} else {
+			ASSERT_GE(deep.string().size(), 500u);
+		}
 		const double lat = flt[0].dob_lat, lon = flt[0].dob_lon;
 		const float vne = veh[0].Vne_kts;
 		alerts.clear();
@@ -118,9 +129,10 @@ void run_in_child()
 		EXPECT_EQ(flt[0].dob_lat, lat);
 		EXPECT_EQ(flt[0].dob_lon, lon);
 		ASSERT_FALSE(alerts.empty()) << "the open window was not driven into the long path";
+		if (c.notice) EXPECT_EQ(alerts.size(), 1u) << alerts.back().first;
 		for (const seen& a : alerts) {
 			EXPECT_EQ(a.type, 16) << a.first;
-			EXPECT_EQ(a.first, "String too long!");
+			EXPECT_EQ(a.first, c.notice ? c.notice : "String too long!");
 		}
 		fs::remove_all(chain.front());
 		DS_frames(3, 0.05f);  // the flight goes on
