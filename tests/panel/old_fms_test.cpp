@@ -328,7 +328,13 @@ TEST_F(OldFms, PlanFileRoundTripResolvesEntryZeroNearTheAircraft)
 	nav.fms_type[5] = 13, nav.fms_lat[5] = 34.5f, nav.fms_lon[5] = -117.25f;
 	std::strcpy(nav.fms_idstr[5], "+34.50 -117.25");
 	std::strcpy(nav.fms_altstr[5], "9000");
+	// An airport typed over a cleared entry keeps the cleared entry's fifth blank.
+	nav.fms_type[2] = 1, nav.fms_lat[2] = 34.3f, nav.fms_lon[2] = -117.0f;
+	std::strcpy(nav.fms_idstr[2], "KBBB ");
 	click(-43, -86);  // save
+	EXPECT_STREQ(nav.fms_idstr[2], "KBBB ") << "the save leaves the entries as typed";
+	EXPECT_STREQ(nav.fms_idstr[5], "+34.50 -117.25");
+	EXPECT_STREQ(nav.fms_idstr[9], "");
 	fn(0);            // clear
 	nav.fms_disp_index = 7, nav.fms_next_index = 3;
 	click(-60, -86);  // load
@@ -340,6 +346,13 @@ TEST_F(OldFms, PlanFileRoundTripResolvesEntryZeroNearTheAircraft)
 	EXPECT_EQ(nav.fms_type[5], 13);
 	EXPECT_FLOAT_EQ(nav.fms_lat[5], 34.5f);
 	EXPECT_STREQ(nav.fms_altstr[5], "9000");
+	EXPECT_STREQ(nav.fms_idstr[5], "+34.50 -117.25");
+	EXPECT_STREQ(nav.fms_idstr[2], "KBBB ");
+	EXPECT_EQ(nav.fms_index[2], 2) << "the padded identifier is found";
+	nav.fms_disp_index = 2;
+	frame();
+	ASSERT_NE(at(OLD_TEXT, -60, 48), nullptr);
+	EXPECT_STREQ(at(OLD_TEXT, -60, 48)->text, "OTHER FIELD");
 	// A file that is no plan: refused with the loader's notice, the plan in memory kept.
 	{
 		FILE* f = std::fopen(plan_path.c_str(), "w");
