@@ -5,6 +5,8 @@
 // first entry, and the data file's GPS row shows the destination and the GPS course move on.
 // On the 3 nm final the pathway display shows the runway ahead. The screens are kept as
 // pictures for a person to look at (copied to the folder VL_PANEL_SHOT names, when set).
+// A plan of stations, fixes, a place and an airport typed and saved in one session is loaded in
+// the next and flown under lateral navigation.
 #include <gtest/gtest.h>
 
 #include <cmath>
