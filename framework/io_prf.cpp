@@ -571,7 +571,9 @@ int read_checked(int type, int to_press, const string& path)
 	if (P.bad.empty() && !f.good()) P.bad = "the file could not be read whole";
 	if (!P.bad.empty()) {
 		last_refusal = P.bad;
-		xer << "Refused the file " << path << ": " << P.bad << "; nothing of it was applied.\n";
+		// The path as the system names it: the program's folder paths end in ':'-separated
+		// parts, which mixed with the '/' of the folder above read as no path at all.
+		xer << "Refused the file " << SYS_ResolvePath(path) << ": " << P.bad << "; nothing of it was applied.\n";
 		xer.flush();
 		prf_close(IO_READ);
 		return 0;

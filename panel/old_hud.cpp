@@ -21,7 +21,8 @@ void OLD_plot_nrml_hud(float HUD_x1, float HUD_y1, float HUD_x2, float HUD_y2, i
 	OLD_plot_clear_tape(43, -1, HUD_x1 + 1, HUD_x1 + 23, cy, half, -999, kts, 5, 10, 2, 1, 1, 109);
 	OLD_plot_clear_tape(43, -1, HUD_x2 - 19, HUD_x2 - 24, cy, half, -999, hft, 1, 5, 10, 1, 2, 109);
 	OLD_number(43, HUD_x1 + 33, cy - 3, kts, 3, 0, 0, 109);
-	OLD_number(43, HUD_x2 - 57, cy - 3, hft, 4, 0, 0, 109);
+	// The altitude with its sign cell: below sea level it reads as such, not as its magnitude.
+	OLD_number(43, HUD_x2 - 57, cy - 3, hft, 4, 0, 1, 109);
 	OLD_clip(HUD_x1 + 27, HUD_y1 + 16, HUD_x2 - HUD_x1 - 54, HUD_y2 - HUD_y1 - 32);
 	OLD_text(43, HUD_x1 + 27, cy - 3, "<", 9999, 109);
 	OLD_text(43, HUD_x2 - 33, cy - 3, ">", 9999, 109);

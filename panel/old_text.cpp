@@ -157,6 +157,10 @@ int OLD_glyph_cell(int font, int c, float* s, float* t, float* w, float* h)
 	return 1;
 }
 
+static long long layout_break_tests = 0;
+
+long long OLD_layout_break_tests() { return layout_break_tests; }
+
 int OLD_OGL_string_layout(float x, float y, const char* text, float width, int font,
                           old_glyph* out, int max_out)
 {
@@ -169,6 +173,10 @@ int OLD_OGL_string_layout(float x, float y, const char* text, float width, int f
 	int pairs = font == 103;
 	const unsigned char* b = reinterpret_cast<const unsigned char*>(text);
 	size_t i = 0;
+	// The first break at or after the character at hand: found once for each word and kept
+	// while the word's characters are placed, so that the text is read a bounded number of
+	// times however long a run without a break (a plug-in's 40,000 characters took 30 s).
+	size_t next_break = 0;
 	while (b[i] != 0) {
 		if (b[i] != '\n') {
 			int c = b[i];
@@ -189,8 +197,10 @@ int OLD_OGL_string_layout(float x, float y, const char* text, float width, int f
 		}
 		i += pairs && b[i] != '\n' ? 2 : 1;
 		if (!wrap) continue;
-		float estimate = px;
-		for (size_t j = i; !is_break(b[j]); j++) estimate += 10.0f;
+		if (next_break < i)
+			for (next_break = i; !is_break(b[next_break]); next_break++) layout_break_tests++;
+		// The word ahead ends at that break, 10 units a character.
+		float estimate = px + 10.0f * (float)(next_break - i);
 		if (is_break(b[i - 1]) && x0 + width < estimate) px = x0, py -= 10.0f;
 		if (b[i] == '\n') px = x0, py -= 10.0f;
 	}

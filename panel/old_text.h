@@ -28,6 +28,10 @@ int OLD_glyph_cell(int font, int c, float* s, float* t, float* w, float* h);
 // fills at most max_out of them. width 9999 or more: no wrapping.
 int OLD_OGL_string_layout(float x, float y, const char* text, float width, int font,
                           old_glyph* out, int max_out);
+// How many characters the string layouts have looked at ahead of the pen for the next place a
+// line may end, since the program started (the tests' measure that a layout reads its text a
+// bounded number of times).
+long long OLD_layout_break_tests();
 // Where OLD_OGL_number puts each glyph; returns the count, fills at most max_out.
 int OLD_OGL_number_layout(float x, float y, float value, int digits, int decimals, int sign,
                           int font, old_glyph* out, int max_out);

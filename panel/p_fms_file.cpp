@@ -1,6 +1,7 @@
 // Plan files: 104 lines of text, the same field order for reading and writing.
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -34,13 +35,41 @@ void bad_file()
 	MACIBM_alert(0, "I could not deal with this flight plan file!", "", "", "", 16);
 }
 
-// Empty fields get their placeholders and blanks become "_", as the file holds them.
-void mark_entry(int i)
+// The file's form of an entry's identifier and altitude: an empty field is written as its
+// placeholder ("----", "0") and every blank as "_", so that each field is one word for the
+// readers. Stored plans are written so; the entry on screen is left as the user typed it.
+void file_form(const char* id, const char* alt, char* id_out, size_t id_len, char* alt_out, size_t alt_len)
 {
-	if (!nav.fms_idstr[i][0]) strcpy(nav.fms_idstr[i], "----");
-	if (!nav.fms_altstr[i][0]) strcpy(nav.fms_altstr[i], "0");
-	for (char* c = nav.fms_idstr[i]; *c; c++)
+	auto copy = [](const char* from, char* to, size_t len) {
+		size_t n = strnlen(from, len - 1);
+		memcpy(to, from, n);
+		to[n] = 0;
+	};
+	copy(id[0] ? id : "----", id_out, id_len);
+	for (char* c = id_out; *c; c++)
 		if (*c == ' ') *c = '_';
+	copy(alt[0] ? alt : "0", alt_out, alt_len);
+}
+
+// An identifier as the file holds it back into the entry as it was typed: the blanks the save
+// wrote as "_" are blanks again, and the placeholder of an empty identifier is empty. No
+// identifier the keys, the stations or the fixes give holds a "_".
+void typed_form(char* id, size_t len)
+{
+	if (!strcmp(id, "----")) {
+		memset(id, 0, len);
+		return;
+	}
+	for (char* c = id; *c; c++)
+		if (*c == '_') *c = ' ';
+}
+
+// The identifier an entry's station is looked up by: without the blanks that pad it.
+std::string lookup_id(const char* id, size_t len)
+{
+	std::string s(id, strnlen(id, len));
+	while (!s.empty() && s.back() == ' ') s.pop_back();
+	return s;
 }
 
 // One pass of the field primitives over the plan fields, in file order.
@@ -123,13 +152,14 @@ void load_plan(const std::string& path)
 	for (int i = 0; i < 100; i++) {
 		nav.fms_type[i] = p.type[i];
 		memcpy(nav.fms_idstr[i], p.idstr[i], sizeof(p.idstr[i]));
+		typed_form(nav.fms_idstr[i], sizeof(nav.fms_idstr[i]));
 		memcpy(nav.fms_altstr[i], p.altstr[i], sizeof(p.altstr[i]));
 		nav.fms_lat[i] = p.lat[i];
 		nav.fms_lon[i] = p.lon[i];
 		// An identifier that matches nothing gets -1: no list is read through it.
 		int index = -1;
-		if (!get_index_from_id(nav.fms_idstr[i], nav.fms_type[i], &index, p.lat[i], p.lon[i]))
-			index = -1;
+		std::string id = lookup_id(nav.fms_idstr[i], sizeof(nav.fms_idstr[i]));
+		if (!get_index_from_id(id, nav.fms_type[i], &index, p.lat[i], p.lon[i])) index = -1;
 		nav.fms_index[i] = index;
 	}
 }
@@ -142,12 +172,8 @@ void save_plan(const std::string& path)
 	p.next = nav.fms_next_index;
 	p.disp = nav.fms_disp_index;
 	for (int i = 0; i < 100; i++) {
-		mark_entry(i);
 		p.type[i] = nav.fms_type[i];
-		memcpy(p.idstr[i], nav.fms_idstr[i], sizeof(p.idstr[i]));
-		p.idstr[i][sizeof(p.idstr[i]) - 1] = 0;
-		memcpy(p.altstr[i], nav.fms_altstr[i], sizeof(p.altstr[i]));
-		p.altstr[i][sizeof(p.altstr[i]) - 1] = 0;
+		file_form(nav.fms_idstr[i], nav.fms_altstr[i], p.idstr[i], sizeof(p.idstr[i]), p.altstr[i], sizeof(p.altstr[i]));
 		p.lat[i] = nav.fms_lat[i];
 		p.lon[i] = nav.fms_lon[i];
 	}

@@ -548,9 +548,11 @@ TEST_F(SitmovTest, AFileHoldingAValueNoFlightTakesIsRefusedWithANoticeNamingIt)
 TEST_F(SitmovTest, APeersRequestForARefusedSituationIsLoggedNotShown)
 {
 	const std::string kept_sit_path = sit_path;
-	sit_path = dir_.string() + "/";
+	// The situations folder in the program's own form, its parts after the folder ':'-separated.
+	fs::create_directories(dir_ / "Output" / "situations");
+	sit_path = dir_.string() + "/Output:situations:";
 	Snap(0, 0.01, 100.0, 10.0f);
-	open_path_ = (dir_ / "wind.sit").string();
+	open_path_ = (dir_ / "Output" / "situations" / "wind.sit").string();
 	SIM_handlemenu(302);
 	{
 		const float nan = std::nanf("");
@@ -574,6 +576,9 @@ TEST_F(SitmovTest, APeersRequestForARefusedSituationIsLoggedNotShown)
 	EXPECT_EQ(atm.set_wind_spd_kts[0], 12.0f);
 	EXPECT_STREQ(msc.apt_id_str, "LOWI");
 	EXPECT_NE(log.str().find("wind.sit: atm.set_wind_spd_kts[0] is not a number"), std::string::npos) << log.str();
+	// The line names the file in one form, as the system names it.
+	const std::string named = "Refused the file " + (dir_ / "Output" / "situations" / "wind.sit").string() + ": ";
+	EXPECT_NE(log.str().find(named), std::string::npos) << log.str();
 }
 
 TEST_F(SitmovTest, OpenAircraftQuitAndCredits)

@@ -328,7 +328,13 @@ TEST_F(OldFms, PlanFileRoundTripResolvesEntryZeroNearTheAircraft)
 	nav.fms_type[5] = 13, nav.fms_lat[5] = 34.5f, nav.fms_lon[5] = -117.25f;
 	std::strcpy(nav.fms_idstr[5], "+34.50 -117.25");
 	std::strcpy(nav.fms_altstr[5], "9000");
+	// An airport typed over a cleared entry keeps the cleared entry's fifth blank.
+	nav.fms_type[2] = 1, nav.fms_lat[2] = 34.3f, nav.fms_lon[2] = -117.0f;
+	std::strcpy(nav.fms_idstr[2], "KBBB ");
 	click(-43, -86);  // save
+	EXPECT_STREQ(nav.fms_idstr[2], "KBBB ") << "the save leaves the entries as typed";
+	EXPECT_STREQ(nav.fms_idstr[5], "+34.50 -117.25");
+	EXPECT_STREQ(nav.fms_idstr[9], "");
 	fn(0);            // clear
 	nav.fms_disp_index = 7, nav.fms_next_index = 3;
 	click(-60, -86);  // load
@@ -340,6 +346,13 @@ TEST_F(OldFms, PlanFileRoundTripResolvesEntryZeroNearTheAircraft)
 	EXPECT_EQ(nav.fms_type[5], 13);
 	EXPECT_FLOAT_EQ(nav.fms_lat[5], 34.5f);
 	EXPECT_STREQ(nav.fms_altstr[5], "9000");
+	EXPECT_STREQ(nav.fms_idstr[5], "+34.50 -117.25");
+	EXPECT_STREQ(nav.fms_idstr[2], "KBBB ");
+	EXPECT_EQ(nav.fms_index[2], 2) << "the padded identifier is found";
+	nav.fms_disp_index = 2;
+	frame();
+	ASSERT_NE(at(OLD_TEXT, -60, 48), nullptr);
+	EXPECT_STREQ(at(OLD_TEXT, -60, 48)->text, "OTHER FIELD");
 	// A file that is no plan: refused with the loader's notice, the plan in memory kept.
 	{
 		FILE* f = std::fopen(plan_path.c_str(), "w");
@@ -603,6 +616,24 @@ TEST_F(OldHud, NormalStyleLayout)
 	EXPECT_TRUE(clip);
 }
 
+// The altitude readout below sea level (the altimeter setting at its knob's low end reads some
+// -28,700 ft) shows its minus sign, and above it none.
+TEST_F(OldHud, AltitudeReadoutShowsItsSign)
+{
+	struct {
+		float ft;
+		char sign;
+	} cases[] = {{-28740, '-'}, {-4500, '-'}, {28740, ' '}, {1200, ' '}};
+	for (auto c : cases) {
+		recs.clear();
+		flt[0].h_ind_ft = c.ft;
+		OLD_plot_nrml_hud(-113, -26, 114, 154, 1);
+		const OLD_rec* q = at(OLD_NUMBER, 57, 61);
+		ASSERT_NE(q, nullptr) << c.ft;
+		EXPECT_EQ(q->text[0], c.sign) << c.ft << " ft reads \"" << q->text << "\"";
+	}
+}
+
 TEST_F(OldHud, GoalpostsOutlinesAndCulling)
 {
 	add_runway(0, -1000, 3000, "36 ");           // threshold 1000 m ahead
@@ -771,18 +802,18 @@ TEST_F(OldHits, BombChoiceAndSteering)
 	EXPECT_TRUE(recs3.empty());
 }
 
-// The head-up readouts print the airspeed and altitude as magnitudes, without a sign cell;
-// only the vertical-speed readout beside its tape keeps one.
-TEST_F(OldHits, ReadoutsPrintMagnitudesAndOnlyTheVerticalSpeedItsSign)
+// The head-up readouts print the airspeed as a magnitude, without a sign cell; the altitude
+// and the vertical speed keep theirs (an altitude below sea level read as one above it).
+TEST_F(OldHits, ReadoutsPrintTheSpeedAsAMagnitudeAndTheAltitudeAndVerticalSpeedWithSigns)
 {
 	struct {
 		float kts, ft, fpm;
 		const char *speed, *alt, *vs;
 	} cases[] = {
-	    {-120, -4500, -1500, "120", "0045", "-15"},
-	    {120, 4500, 1500, "120", "0045", " 15"},
-	    {-87, -12300, -900, "087", "0123", "-09"},
-	    {0, 0, 0, "000", "0000", " 00"},
+	    {-120, -4500, -1500, "120", "-0045", "-15"},
+	    {120, 4500, 1500, "120", " 0045", " 15"},
+	    {-87, -12300, -900, "087", "-0123", "-09"},
+	    {0, 0, 0, "000", " 0000", " 00"},
 	};
 	for (auto& c : cases) {
 		flt[0].v_ind_kts = c.kts, flt[0].h_ind_ft = c.ft, flt[0].vvi_ind_fpm = c.fpm;

@@ -2,6 +2,8 @@
 // line feeds, number rows with signs, points and the overflow form, and the atlas choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,4 +206,119 @@ TEST_F(OldText, NumberRows)
 	g = number_of(7, 1, 0, 0, 103);
 	EXPECT_EQ(g[0].s, 15 * 13);
 	EXPECT_EQ(g[0].t, 13);
+}
+
+namespace {
+
+// The wrapping layout as it was before it kept the next break: at every character it walked on
+// to the next break, 10 units a character. Kept here as the reference the layout's pens must
+// still match; `advance` is the pen step of a glyph of the font laid out.
+std::vector<old_glyph> reference_layout(float x, float y, const std::string& text, float width, int font,
+                                        float (*advance)(int c))
+{
+	auto rounded = [](float v) { return (float)(v < 0 ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f)); };
+	auto is_break = [](unsigned char b) { return b == 0 || b == ' ' || b == '-' || b == '/' || b == ':'; };
+	std::vector<old_glyph> out;
+	const unsigned char* b = reinterpret_cast<const unsigned char*>(text.c_str());
+	float x0 = rounded(x + mnw.win_x), y0 = rounded(y + mnw.win_y) - 2.0f, px = x0, py = y0;
+	bool wrap = width < 9999.0f, pairs = font == 103;
+	size_t i = 0;
+	while (b[i] != 0) {
+		if (b[i] != '\n') {
+			int c = b[i];
+			if (pairs) {
+				if (b[i + 1] == 0) break;
+				c = (b[i] - 1) * 127 + (b[i + 1] - 1);
+			}
+			old_glyph g{};
+			g.code = c, g.x = px, g.y = py;
+			out.push_back(g);
+			px += advance(c);
+		}
+		i += pairs && b[i] != '\n' ? 2 : 1;
+		if (!wrap) continue;
+		float estimate = px;
+		for (size_t j = i; !is_break(b[j]); j++) estimate += 10.0f;
+		if (is_break(b[i - 1]) && x0 + width < estimate) px = x0, py -= 10.0f;
+		if (b[i] == '\n') px = x0, py -= 10.0f;
+	}
+	return out;
+}
+
+float cell_advance(int) { return std::trunc(6.0f * (ins_size > 1.0f ? ins_size : 1.0f)); }
+float pair_advance(int) { return 13.0f; }
+float kit_advance(int c) { return std::trunc((float)chr_dx((char)c) * (ins_size > 1.0f ? ins_size : 1.0f)); }
+
+}  // namespace
+
+// The layout keeps the next break instead of looking for it at every character: on a table of
+// texts (words, runs longer than the width, every kind of break, line feeds, two-byte pairs)
+// and on seeded random ones, at several widths, fonts and sizes, every glyph stands where it
+// stood.
+TEST_F(OldText, WrappedPensAreThoseOfTheLookAheadAtEveryCharacter)
+{
+	std::vector<std::string> texts = {
+	    "",
+	    "A",
+	    "AAAAAAAA BBBBBBBB",
+	    "ONE TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE TEN",
+	    "A-B-C-D-EEEEEEEEEEEEEEEEEEEEEEEE-F",
+	    "PATH/TO/A/FILE/NAMED/QUITE/LONGLONGLONGLONG.TXT",
+	    "12:30:45 UTC  DOUBLE  BLANKS   AND  :  COLONS",
+	    std::string(300, 'N'),
+	    std::string(40, 'N') + " " + std::string(25, 'M') + "-" + std::string(60, 'W'),
+	    "LINE ONE\nLINE TWO IS LONGER THAN THE FIRST\n\nAFTER A BLANK LINE",
+	    "\nLEADING\n AND TRAILING \n",
+	    " - / : ",
+	    "WORD\n" + std::string(70, 'X') + "\nWORD",
+	};
+	std::mt19937 random(109);
+	const char alphabet[] = "AB -/:\n";
+	for (int n = 0; n < 40; n++) {
+		std::string t;
+		int len = (int)(random() % 200);
+		for (int k = 0; k < len; k++) t += alphabet[random() % 7];
+		texts.push_back(t);
+	}
+	struct {
+		int font;
+		float size;
+		float (*advance)(int);
+	} fonts[] = {{110, 1.0f, cell_advance}, {110, 1.5f, cell_advance}, {100, 1.0f, kit_advance}, {103, 1.0f, pair_advance}};
+	for (const auto& f : fonts) {
+		ins_size = f.size;
+		for (float width : {40.0f, 100.0f, 250.0f, 9999.0f}) {
+			for (const std::string& t : texts) {
+				std::string text = t;
+				if (f.font == 103)  // the two-byte sheet: each character as a pair, breaks kept
+					for (char& c : text)
+						if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 2);
+				SCOPED_TRACE("font " + std::to_string(f.font) + " size " + std::to_string(f.size) + " width " +
+				             std::to_string((int)width) + " text \"" + text.substr(0, 40) + "\"");
+				std::vector<old_glyph> want = reference_layout(3.6f, 7.2f, text, width, f.font, f.advance);
+				std::vector<old_glyph> got(text.size() + 1);
+				int n = OLD_OGL_string_layout(3.6f, 7.2f, text.c_str(), width, f.font, got.data(), (int)got.size());
+				ASSERT_EQ(n, (int)want.size());
+				for (int k = 0; k < n; k++) {
+					ASSERT_EQ(got[k].code, want[k].code) << k;
+					ASSERT_EQ(got[k].x, want[k].x) << k;
+					ASSERT_EQ(got[k].y, want[k].y) << k;
+				}
+			}
+		}
+	}
+}
+
+// A long text without a break (a plug-in's 40,000 characters took 30 s) is read a bounded
+// number of times: the look-ahead is linear in its length, not quadratic.
+TEST_F(OldText, LookAheadIsLinearInTheText)
+{
+	for (size_t n : {1000u, 40000u}) {
+		const std::string run(n, 'N');
+		std::vector<old_glyph> g(64);
+		long long before = OLD_layout_break_tests();
+		int count = OLD_OGL_string_layout(0, 0, run.c_str(), 100, 110, g.data(), (int)g.size());
+		EXPECT_EQ(count, (int)n);
+		EXPECT_LE(OLD_layout_break_tests() - before, 2 * (long long)n) << n << " characters";
+	}
 }

@@ -571,25 +571,29 @@ protected:
 	fs::path root;
 };
 
+// The file holds every field as one word ("_" for a blank, placeholders for empty fields), as
+// stored plans are written; the plan on screen is left as it was typed.
 TEST_F(FmsFile, SavedPlanIsTheHundredAndFourLines)
 {
 	fixture_plan();
+	nav_struct before = nav;
 	save_load_fms_plan(999);
 	std::string want = "I\n3 version\n     7\n     3\n"
 	                   "     1  KSBD  500     47.500000   -122.250000\n"
 	                   "    13  +45.50_-122.25  0     45.500000   -122.250000\n";
 	for (int i = 2; i < 100; i++) want += "     0  ----  0      0.000000      0.000000\n";
 	EXPECT_EQ(text(root / "plan.fms"), want);
-	EXPECT_STREQ(nav.fms_idstr[1], "+45.50_-122.25") << "the record keeps the marks";
-	EXPECT_STREQ(nav.fms_idstr[5], "----");
-	EXPECT_STREQ(nav.fms_altstr[5], "0");
+	EXPECT_EQ(memcmp(&before, &nav, sizeof(nav)), 0) << "the save leaves the plan in memory as it stands";
+	EXPECT_STREQ(nav.fms_idstr[1], "+45.50 -122.25");
+	EXPECT_STREQ(nav.fms_idstr[5], "");
+	EXPECT_STREQ(nav.fms_altstr[5], "");
 }
 
 TEST_F(FmsFile, SaveThenLoadGivesThePlanBack)
 {
 	fixture_plan();
-	save_load_fms_plan(999);
 	nav_struct saved = nav;
+	save_load_fms_plan(999);
 	fs::rename(root / "plan.fms", root / "back.fms");
 	memset(&nav, 0, sizeof(nav));
 	g_dialog.path = (root / "back.fms").string();
@@ -599,13 +603,142 @@ TEST_F(FmsFile, SaveThenLoadGivesThePlanBack)
 	for (int i = 0; i < 100; i++) {
 		EXPECT_EQ(nav.fms_type[i], saved.fms_type[i]) << i;
 		EXPECT_STREQ(nav.fms_idstr[i], saved.fms_idstr[i]) << i;
-		EXPECT_STREQ(nav.fms_altstr[i], saved.fms_altstr[i]) << i;
 		EXPECT_EQ(nav.fms_lat[i], saved.fms_lat[i]) << i;
 		EXPECT_EQ(nav.fms_lon[i], saved.fms_lon[i]) << i;
 	}
+	EXPECT_STREQ(nav.fms_altstr[0], "500");
+	EXPECT_STREQ(nav.fms_altstr[1], "0") << "an empty altitude comes back as the file's placeholder";
 	EXPECT_EQ(nav.fms_index[0], 0) << "KSBD is found";
-	EXPECT_EQ(nav.fms_index[2], -1) << "\"----\" matches nothing";
+	EXPECT_EQ(nav.fms_index[2], -1) << "an empty entry matches nothing";
 	EXPECT_TRUE(notices().empty());
+}
+
+// A plan typed with the keys as a user types it: stations, fixes and an airport padded with
+// the blanks of a cleared entry, and a place. Saved, the screen shows what was typed; loaded
+// into a fresh session's plan, every entry is the one saved, each station is found (the one
+// nearest the saved position, not the one nearest the aircraft), and the GPS flies to the
+// first entry.
+TEST_F(FmsFile, TypedPlanLoadsWithItsStationsFound)
+{
+	auto vor = [](const char* id, float lat, float lon) {
+		vec_nav_struct v{};
+		v.type = 3;
+		snprintf(v.nav_id, sizeof v.nav_id, "%s", id);
+		v.lat = lat, v.lon = lon;
+		v.nav_name = std::string(id) + " VOR";
+		return v;
+	};
+	auto fix = [](const char* id, float lat, float lon) {
+		vec_fix_struct f{};
+		snprintf(f.fix_name, sizeof f.fix_name, "%s", id);
+		f.lat = lat, f.lon = lon;
+		return f;
+	};
+	// A second "PSP" far away, where the next session's aircraft stands: loading keeps the one
+	// saved.
+	vec_nav = {vor("PSP", 40.0f, -100.0f), vor("PDZ", 34.047f, -117.222f), vor("PSP", 33.87f, -116.43f)};
+	vec_fix = {fix("ROMEN", 34.05f, -117.12f), fix("REDDN", 34.02f, -116.95f)};
+	vec_apt.push_back(airport("KPSP", "PALM SPRINGS INTL", 33.83f, -116.51f));
+	struct {
+		int type_key;  // column of the type keys: APT, VOR, NDB, FIX, L/L
+		const char* typed;
+		const char* alt;
+		int kind;
+		const char* id;  // the entry's identifier as typed over a cleared entry
+		float lat, lon;
+	} plan[] = {
+	    {1, "PDZ", "5000", 3, "PDZ  ", 34.047f, -117.222f},
+	    {3, "ROMEN", "6000", 11, "ROMEN", 34.05f, -117.12f},
+	    {3, "REDDN", "7000", 11, "REDDN", 34.02f, -116.95f},
+	    {4, "", "7500", 13, "+33.85 -116.70", 33.85f, -116.70f},
+	    {1, "PSP", "5000", 3, "PSP  ", 33.87f, -116.43f},
+	    {0, "KPSP", "2000", 1, "KPSP ", 33.83f, -116.51f},
+	};
+	fn(0, 0);  // clear plan
+	for (size_t e = 0; e < std::size(plan); e++) {
+		if (e > 0) fn(0, 2);  // next entry
+		fn(0, 3);             // clear the entry: five blanks, as the pad types over them
+		fn(1, plan[e].type_key);
+		if (plan[e].kind == 13) {
+			// "+33.85 -116.70": the latitude's digits after its sign, the sign key, the longitude's.
+			FMS_state().entry_chr = 1;
+			type("3385");
+			sign();
+			type("11670");
+		} else {
+			type(plan[e].typed);
+		}
+		FMS_state().entry_alt = 1, FMS_state().entry_chr = 0;
+		type(plan[e].alt);
+		FMS_state().entry_alt = 0, FMS_state().entry_chr = 0;
+	}
+	for (size_t e = 0; e < std::size(plan); e++) {
+		ASSERT_STREQ(nav.fms_idstr[e], plan[e].id) << e;
+		ASSERT_NEAR(nav.fms_lat[e], plan[e].lat, 1e-4f) << e;
+	}
+	// The page of every entry: its kind and identifier, its name and its altitude.
+	auto pages = [&] {
+		std::vector<std::string> out;
+		int kept = nav.fms_disp_index;
+		for (size_t e = 0; e < std::size(plan); e++) {
+			nav.fms_disp_index = (int)e;
+			frame();
+			std::map<int, std::string> p = page();
+			out.push_back(p[55] + "/" + p[45] + "/" + p[35]);
+		}
+		nav.fms_disp_index = kept;
+		return out;
+	};
+	std::vector<std::string> shown = pages();
+	EXPECT_EQ(shown[0], "VOR PDZ  /PDZ VOR/FLY AT 5000  FT");
+	EXPECT_EQ(shown[3], "L/L +33.85 -116.70/    ---LAT ----LON/FLY AT 7500  FT");
+	nav_struct typed = nav;
+	pad('s');
+	EXPECT_EQ(memcmp(typed.fms_idstr, nav.fms_idstr, sizeof nav.fms_idstr), 0) << "the save changed the plan";
+	EXPECT_EQ(memcmp(typed.fms_altstr, nav.fms_altstr, sizeof nav.fms_altstr), 0);
+	EXPECT_EQ(pages(), shown) << "the save changed the plan on screen";
+	std::string file = text(root / "plan.fms");
+	EXPECT_NE(file.find("     3  PDZ__  5000"), std::string::npos) << "stored plans keep their padding";
+	EXPECT_NE(file.find("    13  +33.85_-116.70  7500"), std::string::npos);
+
+	// A new session: the plan of a start, then the load key.
+	for (int i = 0; i < 100; i++) {
+		nav.fms_type[i] = 0;
+		strcpy(nav.fms_idstr[i], "     ");
+		memset(nav.fms_altstr[i], 0, sizeof nav.fms_altstr[i]);
+		nav.fms_lat[i] = nav.fms_lon[i] = 0.0f;
+		nav.fms_index[i] = 0;
+	}
+	nav.gps_type = 0, nav.gps_use_index = 0;
+	strcpy(nav.nav_id[4], "");
+	FMS_reset_state();
+	flt[0].dob_lat = 40.0, flt[0].dob_lon = -100.1;  // by the other "PSP"
+	pad('l');
+	EXPECT_TRUE(notices().empty());
+	for (size_t e = 0; e < std::size(plan); e++) {
+		SCOPED_TRACE(plan[e].typed);
+		EXPECT_EQ(nav.fms_type[e], plan[e].kind);
+		EXPECT_STREQ(nav.fms_idstr[e], plan[e].id) << "the entry as it was typed";
+		EXPECT_STREQ(nav.fms_altstr[e], plan[e].alt);
+		EXPECT_NEAR(nav.fms_lat[e], plan[e].lat, 1e-4f);
+		EXPECT_NEAR(nav.fms_lon[e], plan[e].lon, 1e-4f);
+		int want = -1;
+		std::string id = plan[e].id;
+		while (id.back() == ' ') id.pop_back();
+		if (plan[e].kind == 13) want = 0;
+		for (int i = 0; i < (int)vec_nav.size() && plan[e].kind == 3; i++)
+			if (id == vec_nav[i].nav_id && std::fabs(vec_nav[i].lon - plan[e].lon) < 1e-3f) want = i;
+		for (int i = 0; i < (int)vec_fix.size() && plan[e].kind == 11; i++)
+			if (id == vec_fix[i].fix_name) want = i;
+		for (int i = 0; i < (int)vec_apt.size() && plan[e].kind == 1; i++)
+			if (id == vec_apt[i].apt_id) want = i;
+		EXPECT_EQ(nav.fms_index[e], want) << "the station is found";
+	}
+	EXPECT_EQ(nav.fms_next_index, 0);
+	EXPECT_EQ(nav.gps_type, 3) << "the GPS on the first leg";
+	EXPECT_EQ(nav.gps_use_index, 1);
+	EXPECT_STREQ(nav.nav_id[4], "PDZ  ");
+	EXPECT_EQ(pages(), shown) << "the pages show the entries as before the save";
 }
 
 TEST_F(FmsFile, CancelledDialogChangesNothing)

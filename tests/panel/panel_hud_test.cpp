@@ -215,6 +215,42 @@ TEST_F(Hud, Readouts)
 	EXPECT_FLOAT_EQ(g[1].x[0], 512.0f - 14.0f);
 }
 
+// Below sea level (an altimeter setting at its knob's low end reads some -28,700 ft) the
+// altitude drums roll the magnitude: a minus sign, the dash of the tape's strip, stands left of
+// the drum box on the drums' row and on the box's dark backing. Above, and within ten feet
+// below, none.
+TEST_F(Hud, AltitudeBelowSeaLevelShowsItsSign)
+{
+	// The shipped altitude tape's pictures: the drum strip, the box, the glyph strip.
+	size(1, 40, 224, 64, 256);
+	size(3, 128, 20, 128, 32);
+	size(4, 128, 60, 128, 64);
+	struct {
+		float ft;
+		bool sign;
+	} cases[] = {{-28740, true}, {-4500, true}, {-15, true}, {-2, false}, {0, false}, {28740, false}};
+	for (auto c : cases) {
+		flt[0].h_ind_ft = c.ft;
+		hud(556);
+		std::vector<PANEL_quad> dashes;
+		for (const PANEL_quad& q : layer(4))
+			if (probe_cell(q, 16.0f) == 12) dashes.push_back(q);
+		ASSERT_EQ(dashes.size(), c.sign ? 1u : 0u) << c.ft << " ft";
+		if (!c.sign) continue;
+		const PANEL_quad& d = dashes[0];
+		ASSERT_FALSE(layer(3).empty());
+		float frame_left = layer(3)[0].x[0] + 1.0f;  // the box picture's first ink column
+		EXPECT_LE(d.x[2], frame_left - 1.0f) << c.ft << " ft: the sign runs into the box";
+		EXPECT_NEAR(mid_y(d), 384.0f, 1.0f) << c.ft << " ft: the sign off the drums' row";
+		for (const PANEL_quad& q : layer(1)) EXPECT_GE(std::fmin(q.x[0], q.x[2]), d.x[2]) << "a drum left of the sign";
+		bool backed = false;
+		for (const PANEL_quad& q : quads)
+			if (q.tex == 0 && q.color == 15 && q.x[0] <= d.x[0] && q.x[2] >= d.x[2] && q.y[0] <= d.y[0] && q.y[1] >= d.y[1])
+				backed = true;
+		EXPECT_TRUE(backed) << c.ft << " ft: the sign has no dark backing";
+	}
+}
+
 TEST_F(Hud, DeviationNeedles)
 {
 	struct {

@@ -5,6 +5,8 @@
 // first entry, and the data file's GPS row shows the destination and the GPS course move on.
 // On the 3 nm final the pathway display shows the runway ahead. The screens are kept as
 // pictures for a person to look at (copied to the folder VL_PANEL_SHOT names, when set).
+// A plan of stations, fixes, a place and an airport typed and saved in one session is loaded in
+// the next and flown under lateral navigation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,6 +144,184 @@ void run_in_child()
 	dat.flush();
 }
 
+// ---- a plan saved in one session and flown in the next ----
+
+const char* kRoute = "h6route.fms";
+const char* kSession = "VL_FMS_SESSION";
+
+int route_dialog(int, int, std::string*, std::string* path)
+{
+	*path = app_path + kRoute;
+	return 1;
+}
+
+// The plan as it is typed: the type key (column of the lower function row), the keys of the
+// identifier (an empty text for the place, typed below), the altitude, and the entry as the
+// computer then holds it, typed over the blanks of a cleared entry.
+struct route_entry {
+	int type_key;
+	const char* keys;
+	const char* alt;
+	int kind;
+	const char* id;
+};
+const route_entry kRoutePlan[] = {
+    {1, "PDZ", "5000", 3, "PDZ  "},  {3, "ROMEN", "6000", 11, "ROMEN"}, {3, "REDDN", "7000", 11, "REDDN"},
+    {4, "", "7500", 13, "+33.85 -116.70"}, {1, "PSP", "5000", 3, "PSP  "}, {0, "KPSP", "2000", 1, "KPSP "},
+};
+const int kRouteLen = (int)std::size(kRoutePlan);
+
+// The side keys of the full-size head: the identifier's row and the altitude's.
+void identifier_row() { key(-76.0f, 59.0f); }
+void altitude_row() { key(-76.0f, 39.0f); }
+void sign_key() { key(59.0f, -7.0f); }
+
+void start_with_the_computer()
+{
+	CHILD_start(only_injected_events);
+	ASSERT_NE(std::string(veh[0].path).find("B747-400.acf"), std::string::npos);
+	ASSERT_GE(CHILD_slot_of(374), 0);
+	stg.battery = stg.avionics = 1;
+	FMS_file_dialog = route_dialog;
+	CHILD_pass(5);
+	for (int i = 0; i < 200 && tot_volt_avail() <= 0.1f; i++) CHILD_pass(1);
+	ASSERT_GT(tot_volt_avail(), 0.1f);
+	int s = CHILD_slot_of(374);
+	mouse_move((int)((veh[0].ins_x[s] + mnw.x_off) * mnw.xy_scale), (int)(mnw.y_res_now - veh[0].ins_y[s] * mnw.xy_scale));
+	CHILD_pass(3);
+}
+
+// The first session: the plan typed with the keys, then saved; the save leaves it as typed.
+void type_and_save_route()
+{
+	ASSERT_NO_FATAL_FAILURE(start_with_the_computer());
+	function_key(0, 0);  // clear plan
+	for (int e = 0; e < kRouteLen; e++) {
+		const route_entry& r = kRoutePlan[e];
+		if (e > 0) function_key(2, 0);  // next entry
+		function_key(3, 0);             // clear the entry
+		function_key(r.type_key, 1);
+		identifier_row();
+		if (r.kind == 13) {
+			type("03385");  // the first key's digit stands where the sign goes back
+			sign_key();
+			type("11670");
+		} else {
+			type(r.keys);
+		}
+		altitude_row();
+		type(r.alt);
+		identifier_row();
+		ASSERT_STREQ(nav.fms_idstr[e], r.id) << e;
+		ASSERT_STREQ(nav.fms_altstr[e], r.alt) << e;
+		ASSERT_GT(std::fabs(nav.fms_lat[e]), 30.0f) << r.id << " looked up";
+	}
+	nav_struct typed = nav;
+	pad_key('s');
+	ASSERT_TRUE(std::filesystem::exists(app_path + kRoute));
+	EXPECT_EQ(std::memcmp(typed.fms_idstr, nav.fms_idstr, sizeof nav.fms_idstr), 0) << "the save rewrote the plan";
+	EXPECT_EQ(std::memcmp(typed.fms_altstr, nav.fms_altstr, sizeof nav.fms_altstr), 0);
+	std::ifstream f(app_path + kRoute);
+	std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+	EXPECT_NE(text.find("PDZ__"), std::string::npos) << "stored plans keep their padding";
+}
+
+// The record a loaded entry should have found: of the records of its kind with its identifier,
+// the one nearest the saved position.
+int record_of(const route_entry& r, float lat, float lon)
+{
+	std::string id = r.id;
+	while (!id.empty() && id.back() == ' ') id.pop_back();
+	int best = -1;
+	float d = 999.9f;
+	auto near = [&](int i, float a, float b) {
+		float x = std::hypot(a - lat, b - lon);
+		if (x < d) d = x, best = i;
+	};
+	if (r.kind == 13) return 0;
+	if (r.kind == 1)
+		for (int i = 0; i < (int)vec_apt.size(); i++)
+			if (id == vec_apt[i].apt_id && !vec_apt[i].rwy.empty()) near(i, vec_apt[i].rwy[0].lat, vec_apt[i].rwy[0].lon);
+	if (r.kind == 11)
+		for (int i = 0; i < (int)vec_fix.size(); i++)
+			if (id == vec_fix[i].fix_name) near(i, vec_fix[i].lat, vec_fix[i].lon);
+	if (r.kind == 3)
+		for (int i = 0; i < (int)vec_nav.size(); i++)
+			if (vec_nav[i].type == 3 && id == vec_nav[i].nav_id) near(i, vec_nav[i].lat, vec_nav[i].lon);
+	return best;
+}
+
+// Degrees from a to b, -180 to 180.
+float turn(float a, float b) { return std::remainder(b - a, 360.0f); }
+
+// The second session: airborne 1.5 nm south of the first station, heading 20 degrees left of it,
+// the plan loaded; lateral navigation turns the airliner onto the GPS course to the station,
+// flies it over the station and turns on to the next entry.
+void load_and_fly_route()
+{
+	ASSERT_NO_FATAL_FAILURE(start_with_the_computer());
+	stg.cus_lat = 34.047f - 1.5f / 60.0f, stg.cus_lon = -117.222f;
+	stg.cus_alt = 5000.0f / con.mtrstoft, stg.cus_psi = 340.0f, stg.cus_v = 240.0f / con.msctokts;
+	init_flt_0(1200, 0);
+	CHILD_pass(5);
+	EXPECT_EQ(nav.fms_type[0], 0) << "the start's plan is empty";
+	function_key(0, 0);
+	pad_key('l');
+	for (int e = 0; e < kRouteLen; e++) {
+		const route_entry& r = kRoutePlan[e];
+		SCOPED_TRACE(r.id);
+		EXPECT_EQ(nav.fms_type[e], r.kind);
+		EXPECT_STREQ(nav.fms_idstr[e], r.id) << "the entry as it was typed";
+		EXPECT_STREQ(nav.fms_altstr[e], r.alt);
+		int want = record_of(r, nav.fms_lat[e], nav.fms_lon[e]);
+		EXPECT_GE(want, 0) << "the shipped navigation data has no " << r.id;
+		EXPECT_EQ(nav.fms_index[e], want) << "the station is found";
+	}
+	const vec_nav_struct& pdz = vec_nav[intlim(nav.fms_index[0], 0, (int)vec_nav.size() - 1)];
+	EXPECT_EQ(nav.gps_type, 3) << "the GPS on the first leg";
+	EXPECT_EQ(nav.gps_use_index, nav.fms_index[0]);
+	CHILD_pass(20);
+	EXPECT_NEAR(nav.dme_dist_nm[4], 1.5f, 0.3f) << "the GPS reads the distance to the station";
+
+	// Lateral navigation on the GPS, the altitude and the speed held.
+	nav.HSIsel = 2;
+	nav.alt_hold_ft_dial = nav.alt_hold_ft_use = 5000.0f;
+	nav.asi_hold_kts_mac = 240.0f, nav.km_is_mach = 0;
+	nav.mode_fdir = 2, nav.mode_thro = 10, nav.mode_alt_ = 15, nav.mode_hnav = 18;
+	// The course runs from where the aircraft was to the station: the airliner turns onto it
+	// (right, towards the station), and flies over the station.
+	float len, crs, closest = 99.0f, course = nav.course_true[4];
+	EXPECT_LT(std::fabs(turn(course, 0.0f)), 5.0f) << "the GPS course to the station, due north";
+	int frames = 0, on_course = -1;
+	for (; frames < 1200 && nav.fms_next_index == 0; frames++) {
+		CHILD_pass(1);
+		FMS_leg(flt[0].dob_lat, flt[0].dob_lon, pdz.lat, pdz.lon, &len, &crs);
+		closest = std::fmin(closest, len);
+		if (on_course < 0 && len > 0.5f && std::fabs(turn(flt[0].psi, course)) < 5.0f) on_course = frames;
+	}
+	EXPECT_GE(on_course, 0) << "the airliner never turned onto the course (heading " << flt[0].psi << ")";
+	EXPECT_LT(closest, 1.0f) << "the airliner did not pass over the station";
+	ASSERT_EQ(nav.fms_next_index, 1) << "the plan did not move on to the fix";
+	EXPECT_EQ(nav.gps_type, 11);
+	EXPECT_EQ(nav.gps_use_index, nav.fms_index[1]);
+	// On to the fix, 90 degrees right: the GPS course is the leg from the station to the fix,
+	// and the heading comes round to it.
+	FMS_leg(pdz.lat, pdz.lon, nav.fms_lat[1], nav.fms_lon[1], &len, &crs);
+	CHILD_pass(2);
+	EXPECT_LT(std::fabs(turn(nav.course_true[4], crs)), 5.0f) << "the GPS course " << nav.course_true[4] << ", the leg " << crs;
+	float off = 180.0f;
+	int turned = 0;
+	for (; turned < 800 && off > 5.0f; turned++) {
+		CHILD_pass(1);
+		off = std::fabs(turn(flt[0].psi, nav.course_true[4]));
+	}
+	std::printf("on the course after %.1f s, over the station (%.2f nm) after %.1f s, on the leg to the fix %.1f s later\n",
+	            on_course * 0.05f, closest, frames * 0.05f, turned * 0.05f);
+	EXPECT_LE(off, 5.0f) << "the airliner did not turn onto the leg to the fix (heading " << flt[0].psi << ")";
+	EXPECT_EQ(nav.fms_next_index, 1);
+	EXPECT_NEAR(flt[0].h_ind_ft, 5000.0f, 500.0f);
+}
+
 // The GPS rows of the data file: each line's values of the one chosen group.
 std::vector<std::vector<float>> gps_rows(const std::string& file)
 {
@@ -180,5 +360,27 @@ TEST(ComputerInTheSimulator, PlanTypedSavedLoadedAndFlown)
 	EXPECT_NE(rows.front()[1], rows.back()[1]) << "the GPS record did not move on";
 	EXPECT_NE(rows.front()[4], rows.back()[4]) << "the GPS course did not follow";
 	CHILD_copy_for_review(dir, kPictures, (int)std::size(kPictures), "VL_PANEL_SHOT");
+	DS_remove_installation(dir);
+}
+
+// A plan of stations, fixes, a place and an airport typed and saved in one session, then loaded
+// in the next as a user brings it back: every entry as typed, every station found, the GPS on
+// the first leg, and lateral navigation flies the legs.
+TEST(ComputerInTheSimulator, PlanSavedInOneSessionIsFlownInTheNext)
+{
+	if (DS_is_child()) {
+		const char* session = std::getenv(kSession);
+		if (CHILD_choosing()) CHILD_choose_aircraft(kAirliner);
+		else if (session && std::string(session) == "2") load_and_fly_route();
+		else type_and_save_route();
+		return;
+	}
+	std::string dir = DS_make_installation("fms_route");
+	const char* name = "ComputerInTheSimulator.PlanSavedInOneSessionIsFlownInTheNext";
+	unsetenv(kSession);
+	ASSERT_NO_FATAL_FAILURE(CHILD_run_chosen(dir, name, "the airliner"));
+	setenv(kSession, "2", 1);
+	EXPECT_EQ(DS_run_test_copy(dir, name), 0) << "the second session in " << dir;
+	unsetenv(kSession);
 	DS_remove_installation(dir);
 }
