@@ -88,14 +88,20 @@ static void logbook_times()
 }
 
 // A landing counts once a minute at most; touching down at another airport than the last one
-// books the trip as cross-country time. An aircraft that starts the run on the ground has not
-// touched down, and the run's first touchdown only names the airport the next is compared with.
-// After a placement the ground state the flight settles into is where it starts from.
+// books the trip as cross-country time. A flight placed standing at an airport departs from it; one
+// placed in the air has no departure, and its first touchdown only names the airport the next is
+// compared with. After a placement the ground state the flight settles into is where it starts from.
 static void touchdown()
 {
 	if (settle_left > 0.0f) {
 		settle_left -= mnw.prd_FM;
 		was_onground = flt[0].onground_any != 0;
+		// A flight that settles standing at an airport departs from it: a landing elsewhere is
+		// then a trip, and one back at the same field is not.
+		if (settle_left <= 0.0f && was_onground && msc.loc_apt_wrl >= 0) {
+			last_loc_apt_wrl = msc.loc_apt_wrl;
+			touched_down = 1;
+		}
 		return;
 	}
 	if (was_onground < 0) was_onground = flt[0].onground_any != 0;

@@ -1,4 +1,5 @@
 #include "framework/hl_atmo.h"
+#include "framework/hl_planet_limits.h"
 
 #include <cmath>
 
@@ -109,14 +110,16 @@ void ATMO_air_at_aircraft()
 	const flt_struct& f = flt[0];
 	float r = con.planet_rad + (float)f.dob_y;
 	if (r != 0.0f) con.lcl_g = con.planet_mu / (r * r);
-	con.lcl_T_cel = find_temp_cel((float)f.dob_ele);
+	// The air aloft is colder than at sea level by the standard fall; on the coldest day the planet
+	// window allows that would go below absolute zero (and the pressure below nothing), so the air
+	// is held at the window's coldest.
+	con.lcl_T_cel = fmaxf(find_temp_cel((float)f.dob_ele), PLANET_T_MIN_CEL);
 	float ratio = find_current_rho_rat();
 	con.lcl_r_met = find_standard_rho(env.planet, (float)f.dob_ele) * ratio;
 	float T_kel = con.lcl_T_cel + 273.15f;
 	con.lcl_P_pas = con.lcl_r_met * con.R * T_kel;
 	con.lcl_sig = con.lcl_r_met / 1.225f;
-	// Below absolute zero (a day set colder than the air can be) there is no sound speed: it
-	// keeps its last value.
+	// Held above absolute zero, the air always has a sound speed.
 	float a2 = 1.4f * con.R * T_kel;
 	if (a2 > 0.0f) con.lcl_a = sqrtf(a2);
 	float M = con.lcl_a > 0.0f ? f.AV_msc / con.lcl_a : 0.0f;

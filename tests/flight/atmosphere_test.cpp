@@ -5,6 +5,7 @@
 
 #include "framework/hl_atmo.h"
 #include "framework/hl_math_fun.h"
+#include "framework/hl_planet_limits.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
 
@@ -113,6 +114,27 @@ TEST_F(Atmosphere, AirAtTheAircraft)
 	con.sl_T_cel = 5.0f;
 	ATMO_air_at_aircraft();
 	EXPECT_GT(con.lcl_sig, 1.03f);
+}
+
+// On the coldest sea-level day the planet window allows, the air aloft stays above absolute zero:
+// never a negative pressure, and a sound speed, on the Earth and on Mars.
+TEST_F(Atmosphere, TheColdestDayKeepsTheAirAboveAbsoluteZeroAtEveryHeight)
+{
+	for (int planet : {0, 1}) {
+		fh::reset_world();
+		env.planet = planet;
+		con.sl_T_cel = PLANET_T_MIN_CEL;
+		for (float h : {-400.0f, 0.0f, 5000.0f, 11019.0f, 20000.0f, 40000.0f, 80000.0f}) {
+			flt[0].dob_ele = h;
+			flt[0].dob_y = h;
+			flt[0].AV_msc = 100.0f;
+			ATMO_air_at_aircraft();
+			EXPECT_GT(con.lcl_T_cel + 273.15f, 0.0f) << "planet " << planet << " at " << h << " m";
+			EXPECT_GE(con.lcl_P_pas, 0.0f) << "planet " << planet << " at " << h << " m";
+			EXPECT_GT(con.lcl_a, 0.0f) << "planet " << planet << " at " << h << " m";
+			EXPECT_TRUE(std::isfinite(con.lcl_T_cel_total)) << "planet " << planet << " at " << h << " m";
+		}
+	}
 }
 
 TEST_F(Atmosphere, SeaWaves)

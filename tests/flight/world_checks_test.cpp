@@ -268,3 +268,37 @@ TEST_F(WorldChecks, CrossCountryTimeIsTheFlightsOwn)
 	EXPECT_NEAR(msc.log_xcnt_time[0], 0.5f, 0.01f) << "the trip from airport 0 to airport 1";
 	vec_apt.clear();
 }
+
+// A flight started standing at an airport departs from it: landing at another is a trip, landing
+// back at the same one is not.
+TEST_F(WorldChecks, AFlightStartedOnTheGroundDepartsFromItsAirport)
+{
+	struct Case {
+		const char* what;
+		int start_apt, land_apt;
+		float xcnt_h;
+	} cases[] = {
+	    {"to another airport", 0, 1, 0.5f},
+	    {"back to the start airport", 0, 0, 0.0f},
+	    {"from no known airport", -1, 1, 0.0f},
+	};
+	vec_apt.resize(2);
+	for (const Case& c : cases) {
+		WORLD_checks_reset();
+		msc.log_numb_land[0] = 0;
+		msc.log_xcnt_time[0] = 0.0f;
+		mnw.totl_time = 1000.0f;
+		msc.loc_apt_wrl = c.start_apt;
+		flt[0].onground_any = 0;  // as the start clears it
+		WORLD_flight_placed();
+		flt[0].onground_any = 1;
+		frames(50 * 30);  // settled and standing
+		lift_off();
+		frames(1800 * 50);  // half an hour in the air
+		msc.loc_apt_wrl = c.land_apt;
+		land(-1.0f);
+		EXPECT_EQ(msc.log_numb_land[0], 1) << c.what;
+		EXPECT_NEAR(msc.log_xcnt_time[0], c.xcnt_h, 0.01f) << c.what;
+	}
+	vec_apt.clear();
+}
