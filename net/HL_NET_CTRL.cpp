@@ -362,10 +362,11 @@ static string payload_text(const unsigned char* pay, int len)
 
 int (*NET_load_situation)(const string& path, int sender) = nullptr;
 
-// The situation is loaded and its flight started from its snapshot as the situation menu's
-// open does it. Re-centring the region on the session's custom start point instead (0, 0 until
-// a start there) carried the aircraft into a frame thousands of kilometres away: its rows read
-// a height above the ground of millions of feet, and the flight tumbled.
+// The situation is loaded and its flight started from its snapshot, the region around the
+// snapshot's place, as the situation menu's open does it. The session's custom start point
+// (0, 0 until a start there) is no place of the situation: a region re-centred there carries
+// the aircraft into a frame thousands of kilometres from it, its height above the ground
+// millions of feet below, and the flight tumbles.
 void NET_take_LSIT(unsigned char* pay, int len, int, int sender)
 {
 	string name = payload_text(pay, len);
