@@ -1,11 +1,14 @@
-// The data rows while a peer's LSIT loads a situation, under the whole simulator: a copy of this
-// program inside a private installation, started at "KSBD" on the test's clock, sends its rows
-// of attitude, flow angles and place to a peer socket of the test and writes them to "Data.out".
-// Each shipped aircraft, parked and flying level, saves its flight as a situation with the
-// simulator's own writer; the peer sends "LSIT" of it and every row sent during and after the
-// load is read back. The rows stay finite and sane: the height above the ground never below
-// the gear's few feet of give, the pitch and bank those of the flight going on (a peer's LSIT
-// takes the situation's settings and aircraft, not its snapshot).
+// The data rows while a situation loads, under the whole simulator: a copy of this program
+// inside a private installation, started at "KSBD" on the test's clock, sends its rows of
+// attitude, flow angles and place to a peer socket of the test and writes them to "Data.out".
+// Each shipped aircraft, parked on the runway and on a 10 nm final, saves its flight as a
+// situation with the simulator's own writer; another flight runs when the situation is loaded,
+// by the peer's "LSIT" and through the menu, and every row sent and written after the load is
+// read back. The rows stay finite and sane: the attitude the situation's, the height above the
+// ground never below the gear's few feet of give, nothing jumping from row to row. Before, the
+// peer's load re-centred the region on the session's custom start point (0, 0) and carried the
+// aircraft into that frame (a height above the ground of -28,727,260 ft, then a tumble), and
+// the first step of a loaded flight found its ground on the runway the flight before stood on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +27,6 @@
 #include "control/EVENT.h"
 #include "control/INITFLT.h"
 #include "control/SIM_MENU.h"
-#include "devices/HL_HARDWARE.h"
 #include "devices/HL_NET.h"
 #include "devices/HL_NET_WIRE.h"
 #include "flight/SNAP.h"
