@@ -11,6 +11,7 @@
 #include "control/SIM_MAIN.h"
 #include "flight/SNAP.h"
 #include "devices/HL_NET.h"
+#include "devices/HL_NET_TAKE.h"
 #include "world/GROUND_Y.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
@@ -192,19 +193,38 @@ static void brake_of_loaded_flight()
 	f.l_brake_add = f.r_brake_add = 0.0f;
 }
 
-static void load_sitmov(int item, int prf_type, std::string* file, std::string* path)
+// The surface the aircraft stood over, an object's top or a deck, belongs to the place it left;
+// kept, the loaded flight's ground would be looked up on it (a field's runway a few hundred
+// feet above the sea the situation flies over). The loaded place's is found afresh, as a
+// start finds it.
+static void forget_surface_of_place_left()
 {
-	if (!menu_calls.open_save(998, item == 303 ? 6 : 7, file, path)) return;
+	env.obj_y_top = -9999.0f;
+	env.over_obs = env.over_carr = env.over_frig = 0;
+}
+
+// Reads the situation (item 303) or replay (306) file at path and starts the flight from it:
+// the aircraft the file names, its snapshot restored, the region around the restored place and
+// the aircraft above the ground there. A file that does not read, or whose aircraft or places
+// cannot be flown, changes nothing: the user is told; a peer's request (by_peer, from the
+// address sender) is logged instead, as nobody may be at this screen to click a notice away,
+// and is not sent on. 1 when the file was loaded.
+static int load_sitmov_file(int item, int prf_type, const std::string& file, const std::string& path,
+                            int by_peer, int sender)
+{
 	keep_loaded_records();
 	if (item == 303)
 		for (snap_struct& s : pat.snap) memset(&s, 0, sizeof s);
-	if (!menu_calls.prefs(prf_type, 6, *path)) {
+	if (!menu_calls.prefs(prf_type, 6, path)) {
 		restore_loaded_records();
-		if (!PRF_refusal().empty())
-			refused_notice(*file);
-		else
+		if (by_peer) {
+			if (PRF_refusal().empty()) NET_log_refused("LSIT", sender, "the situation file does not read");
+		} else if (!PRF_refusal().empty()) {
+			refused_notice(file);
+		} else {
 			wrong_format_notice();
-		return;
+		}
+		return 0;
 	}
 	// The file holds the aircraft below the program folder; one that climbs out of it, or
 	// whose full path would not fit the path field, is refused whole, as a file of another
@@ -215,10 +235,13 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	if (!MENU_path_stays_inside(stl_path) || app_path.size() + strlen(stl_path) >= sizeof stl_path ||
 	    !snapshots_usable()) {
 		restore_loaded_records();
-		wrong_format_notice();
-		return;
+		if (by_peer)
+			NET_log_refused("LSIT", sender, "the situation's aircraft or place cannot be flown");
+		else
+			wrong_format_notice();
+		return 0;
 	}
-	if (net.use_ip[17]) menu_calls.net_send("LSIT", (void*)file->data(), (int)file->size(), 17);
+	if (!by_peer && net.use_ip[17]) menu_calls.net_send("LSIT", (void*)file.data(), (int)file.size(), 17);
 	C_to_C((app_path + stl_path).c_str(), veh[0].path);
 	menu_calls.load_plane(0);
 
@@ -226,6 +249,7 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	if (from) {
 		snap_recall(*from, *from, 0.5f);
 		brake_of_loaded_flight();
+		forget_surface_of_place_left();
 	}
 	menu_calls.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
 	float vx, vy, vz;
@@ -240,6 +264,18 @@ static void load_sitmov(int item, int prf_type, std::string* file, std::string* 
 	// the aircraft on and let the recorder write into the loaded replay, which then stops
 	// short of its end and is saved back damaged.
 	if (item == 306) CAM_start_replay();
+	return 1;
+}
+
+static void load_sitmov(int item, int prf_type, std::string* file, std::string* path)
+{
+	if (!menu_calls.open_save(998, item == 303 ? 6 : 7, file, path)) return;
+	load_sitmov_file(item, prf_type, *file, *path, 0, 0);
+}
+
+int MENU_load_peer_situation(const std::string& path, int sender)
+{
+	return load_sitmov_file(303, 2, path, path, 1, sender);
 }
 
 static void save_sitmov(int item, int prf_type, std::string* file, std::string* path)

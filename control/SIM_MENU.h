@@ -27,6 +27,10 @@ void MENU_clear_overlay();
 // 1 when an aircraft path read from a file stays inside the program folder: relative, no
 // ".." step, no drive or root.
 int MENU_path_stays_inside(const char* rel);
+// A peer's "LSIT": loads the situation file at path as the menu's open does and starts the
+// flight from its snapshot; a file that does not read or cannot be flown changes nothing and
+// is logged with the sender's address, never shown. Nothing is sent on. 1 when loaded.
+int MENU_load_peer_situation(const std::string& path, int sender);
 
 // The services the handler calls; tests replace them to follow the commands.
 struct SIM_menu_calls {

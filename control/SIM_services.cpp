@@ -22,6 +22,7 @@
 #include "atc/DO_ATC.h"
 #include "control/INITFLT.h"
 #include "control/LOGBOOK_WIN.h"
+#include "control/SIM_MENU.h"
 #include "flight/ENG_levers.h"
 #include "flight/FLT_calls.h"
 #include "net/HL_NET_LINK.h"
@@ -104,6 +105,7 @@ void SIM_connect_subsystems()
 	hw_calls = {[] { init_flt_0(608, 601); }, NAVinc, COMinc, XPNinc, update_XPNDR, update_GPS,
 	            set_thro, set_thro_prop, update_dashbool};
 	NET_connect_handlers();
+	NET_load_situation = MENU_load_peer_situation;
 	// The setting windows built so far; the others' menu items stay disabled.
 	EVENT_window_proc[2] = manage_apt;
 	EVENT_window_proc[3] = manage_dat;

@@ -360,20 +360,20 @@ static string payload_text(const unsigned char* pay, int len)
 	return s;
 }
 
+int (*NET_load_situation)(const string& path, int sender) = nullptr;
+
+// The situation is loaded and its flight started from its snapshot, the region around the
+// snapshot's place, as the situation menu's open does it. The session's custom start point
+// (0, 0 until a start there) is no place of the situation: a region re-centred there carries
+// the aircraft into a frame thousands of kilometres from it, its height above the ground
+// millions of feet below, and the flight tumbles.
 void NET_take_LSIT(unsigned char* pay, int len, int, int sender)
 {
 	string name = payload_text(pay, len);
 	if (!NET_path_inside(sit_path, name) || (sit_path + name).size() >= 500)
 		return NET_log_refused("LSIT", sender, "situation path outside the situations folder");
-	if (!handle_prefs(2, 6, sit_path + name)) return;
-	if (!(stg.cus_lat >= -90.0f && stg.cus_lat <= 90.0f && stg.cus_lon >= -180.0f && stg.cus_lon <= 180.0f))
-		return NET_log_refused("LSIT", sender, "the situation's place lies off the planet");
-	string rel = veh[0].path;
-	if ((app_path + rel).size() >= 500) return;
-	std::snprintf(veh[0].path, 500, "%s", (app_path + rel).c_str());
-	load_plane(0);
-	check_for_shift(stg.cus_lat, stg.cus_lon);
-	APPLICATION_handlemenu(1500);
+	if (!NET_load_situation) return NET_log_refused("LSIT", sender, "this program loads no situations");
+	NET_load_situation(sit_path + name, sender);
 }
 
 // Menu commands that open a window waiting for a click on this machine (the credits box, the

@@ -32,6 +32,10 @@ void NET_take_OBJL(unsigned char* pay, int len, int idx, int sender);
 void NET_take_STAT(unsigned char* pay, int len, int idx, int sender);
 void NET_take_SNAP(unsigned char* pay, int len, int idx, int sender);
 void NET_take_LSIT(unsigned char* pay, int len, int idx, int sender);
+// Loads the situation file at path for a peer's "LSIT" (sender its address) and starts the
+// flight from it; logs a file it cannot load. The simulator sets it at start-up (the situation
+// menu's load); while it is unset a peer's LSIT is refused with a line.
+extern int (*NET_load_situation)(const std::string& path, int sender);
 void NET_take_PMAP(unsigned char* pay, int len, int idx, int sender);
 void NET_take_MENU(unsigned char* pay, int len, int idx, int sender);
 void NET_take_CHAR(unsigned char* pay, int len, int idx, int sender);

@@ -568,7 +568,10 @@ TEST_F(SitmovTest, APeersRequestForARefusedSituationIsLoggedNotShown)
 	ps::alert_lines.clear();
 	log_.clear();
 	const char name[] = "wind.sit";
+	auto* kept_loader = NET_load_situation;
+	NET_load_situation = MENU_load_peer_situation;  // as the simulator's start-up sets it
 	NET_take_LSIT((unsigned char*)name, (int)sizeof name, 0, 0x0100007f);
+	NET_load_situation = kept_loader;
 	err.rdbuf(kept_log);
 	sit_path = kept_sit_path;
 	EXPECT_TRUE(ps::alert_lines.empty());
@@ -579,6 +582,62 @@ TEST_F(SitmovTest, APeersRequestForARefusedSituationIsLoggedNotShown)
 	// The line names the file in one form, as the system names it.
 	const std::string named = "Refused the file " + (dir_ / "Output" / "situations" / "wind.sit").string() + ": ";
 	EXPECT_NE(log.str().find(named), std::string::npos) << log.str();
+}
+
+// A peer's LSIT loads the situation as the menu's open does: the flight starts from the file's
+// snapshot, above the ground, with the region around it and not around the session's custom
+// start point (the region went to 0, 0 and carried the aircraft into that frame); nothing is
+// sent on to slot 17, nothing shown. A file whose aircraft lies outside the program folder is
+// logged, and the flight and its recording stay.
+TEST_F(SitmovTest, APeersSituationStartsTheFlightFromItsSnapshot)
+{
+	const std::string kept_sit_path = sit_path;
+	sit_path = dir_.string() + "/";
+	const std::string full = veh[0].path;
+	Snap(0, 0.01, -40.0, 100.0f);
+	open_path_ = (dir_ / "peer.sit").string();
+	SIM_handlemenu(302);
+	snprintf(veh[0].path, 500, "..:..:etc:T.acf");
+	open_path_ = (dir_ / "outside.sit").string();
+	SIM_handlemenu(302);
+	snprintf(veh[0].path, 500, "%s", full.c_str());
+
+	auto* kept_loader = NET_load_situation;
+	NET_load_situation = MENU_load_peer_situation;
+	std::stringbuf log;
+	std::ostream& err = xer;
+	std::streambuf* kept_log = err.rdbuf(&log);
+	memset(pat.snap, 0, sizeof pat.snap);
+	Snap(7, 0.02, 500.0, 50.0f);
+	stg.cus_lat = stg.cus_lon = 0.0f;
+	net.use_ip[17] = 1;
+	log_.clear();
+	ps::calls.clear();
+	ps::alert_lines.clear();
+	const char name[] = "peer.sit";
+	NET_take_LSIT((unsigned char*)name, (int)sizeof name, 0, 0x0100007f);
+	EXPECT_EQ(Log(), (std::vector<std::string>{"load 0 " + full, "shift 0.010 0.000"}));
+	EXPECT_EQ(full, veh[0].path);
+	EXPECT_NEAR(flt[0].dob_lat, 0.01, 1e-6);
+	EXPECT_NEAR(flt[0].dob_y, veh[0].h_eqlbm, 1e-3);
+	EXPECT_EQ(MenuCalls(), std::vector<std::string>{"menu 1500"});
+	EXPECT_EQ(pat.snap[7].chr_dat[0], 0) << "the recording left behind no longer competes";
+
+	Snap(7, 0.02, 500.0, 50.0f);
+	log_.clear();
+	const char bad[] = "outside.sit";
+	NET_take_LSIT((unsigned char*)bad, (int)sizeof bad, 0, 0x0100007f);
+	err.rdbuf(kept_log);
+	NET_load_situation = kept_loader;
+	sit_path = kept_sit_path;
+	EXPECT_TRUE(log_.empty()) << log_[0];
+	EXPECT_EQ(full, veh[0].path);
+	EXPECT_NEAR(flt[0].dob_lat, 0.02, 1e-6);
+	EXPECT_EQ(pat.snap[7].chr_dat[0], 1);
+	EXPECT_TRUE(ps::alert_lines.empty()) << ps::alert_lines[0];
+	EXPECT_NE(log.str().find("Refused a LSIT datagram from 127.0.0.1: the situation's aircraft or place cannot be flown"),
+	          std::string::npos)
+	    << log.str();
 }
 
 TEST_F(SitmovTest, OpenAircraftQuitAndCredits)

@@ -162,15 +162,8 @@ void run_in_child()
 		}
 		EXPECT_TRUE(alerts.empty()) << alerts[0];
 		expect_planet(earth);
-		if (!by_peer) {
-			expect_parked_at(lat, lon, ele);
-		} else {
-			// A peer's LSIT takes the situation's settings and aircraft, not its snapshot: the
-			// flight goes on from where it is, on this session's planet.
-			DS_frames(240, 0.05f);
-			EXPECT_TRUE(std::isfinite(flt[0].dob_ele) && std::isfinite(flt[0].V_msc));
-			EXPECT_TRUE(std::isfinite(con.lcl_g) && con.lcl_g > 9.0f && con.lcl_g < 10.5f) << con.lcl_g;
-		}
+		// A peer's LSIT starts the flight from the situation's snapshot as the menu does.
+		expect_parked_at(lat, lon, ele);
 
 		// The good situation afterwards: its flight whole again.
 		fs::remove(folder / "bad.sit");
