@@ -86,6 +86,29 @@ void airspeed_strip()
 	plot_ins_overlay(0, -22, 0, 3, 4, 0, 0, 3);
 }
 
+// The altitude drums roll the magnitude: below sea level (an altimeter setting at the knob's
+// low end reads some -28,700 ft) a minus sign stands left of the altitude window, on the drums'
+// row, once the drums read at least one below zero. The drum strip holds digits only: the sign
+// is the dash of the drums' own 5 x 7 font (its three middle columns of its middle row) in the
+// drums' white, two pixels clear of the window's frame (the round dials' 2-unit frame; on the
+// plain counter, inside its clear window). Drawn smaller than its picture a dial keeps its drum
+// glyphs at one strip pixel a screen pixel, and so does the sign.
+const float ALT_FRAME = 2.0f;
+
+void altitude_sign(int kind, float x, float y, int digits)
+{
+	static const int drum_kinds[6] = {100, 97, 98, 99, 526, 137};
+	int di = 0;
+	while (di < 6 && drum_kinds[di] != kind) di++;
+	if (di == 6) return;
+	float drums = s_rgt_scroll[di][digits - 1] - s_lft_scroll[di][0];
+	if (!(drums > 0.0f) || !(drums < 200.0f)) drums = 14.0f * (float)digits;  // no drum file
+	float k = ins_size, px = std::fmax(1.0f, std::round(k));
+	float frame_left = std::round(mnw.win_x + (x - 0.5f * drums - ALT_FRAME) * k);
+	float right = frame_left - 2.0f * px, row = std::round(mnw.win_y + y * k);
+	PANEL_fill(0, 1.0f, (right - 3.0f * px - mnw.win_x) / k, (row - mnw.win_y) / k, 3.0f * px / k, px / k);
+}
+
 }  // namespace
 
 void ALT_needle_angles(float h, float a[3])
@@ -110,7 +133,11 @@ void ALT_needle_angles(float h, float a[3])
 void update_altitude()
 {
 	float h = flt[0].h_ind_ft;
-	if (ins_type == 100) return plot_solid_0_10_vert(0, 0, h * 0.01f, 3, 0, 1, 0);
+	if (ins_type == 100) {
+		plot_solid_0_10_vert(0, 0, h * 0.01f, 3, 0, 1, 0);
+		if (h * 0.01f <= -0.5f) altitude_sign(100, 0, 0, 3);
+		return;
+	}
 	const alt_layout* L = layout_of(ins_type);
 	if (!L) {
 		__MACIBM_alert(0, "Bad altimeter type!", "", "", "", 17, "p_standard_8", 240);
@@ -118,9 +145,11 @@ void update_altitude()
 	}
 	float a[3];
 	ALT_needle_angles(h, a);
-	if (L->drum_y > 5.0f)
-		plot_solid_0_10_vert(L->drum_x, L->drum_y, L->digits == 4 ? h * 0.1f : h * 0.01f, L->digits,
-		                     0, L->drum_layer, 0);
+	if (L->drum_y > 5.0f) {
+		float shown = L->digits == 4 ? h * 0.1f : h * 0.01f;
+		plot_solid_0_10_vert(L->drum_x, L->drum_y, shown, L->digits, 0, L->drum_layer, 0);
+		if (shown <= -0.5f) altitude_sign(ins_type, L->drum_x, L->drum_y, L->digits);
+	}
 	if (L->press_y < -5.0f) {
 		float hg = nav.baro_setting_HG;
 		if (fabsf(L->ctr_x) <= 5.0f)

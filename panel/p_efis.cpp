@@ -61,6 +61,31 @@ void airspeed_tape()
 	plot_ins_overlay(0, 0, 0, 1, 5, 1, 0, 2);
 }
 
+// The altitude drums (tens of feet at x 6, before the box's fixed 0) roll the magnitude: below
+// sea level (an altimeter setting at the knob's low end reads some -28,700 ft) a minus sign of
+// the tape's glyph strip stands left of the box's pointing notch, on the drums' row, once the
+// altitude reads at least ten feet below. The box runs from 2 pixels left of the drums, its
+// notch 6 further; the sign's ink ends a pixel before the notch and clear of the ticks. On a
+// field below the sea the ground marker's line and hatching run through there: the sign stands
+// on a black backing a pixel beyond its ink.
+const float ALT_DRUM_X = 6.0f, ALT_BOX_PAD = 2.0f, ALT_NOTCH = 6.0f;
+bool altitude_signed() { return flt[0].h_ind_ft <= -5.0f; }
+
+void altitude_sign(float cw)
+{
+	float drums = s_rgt_scroll[10][3] - s_lft_scroll[10][0];
+	if (!(drums > 0.0f) || !(drums < 200.0f)) drums = 4.0f * cw;  // no drum file: four cells
+	float tip = ALT_DRUM_X - 0.5f * drums - ALT_BOX_PAD - ALT_NOTCH;
+	// The strip's dash stands in its cell's middle columns: the cell's right column is blank.
+	float left = tip + 1.0f - cw, k = ins_size;
+	float ink = std::floor((cw - 5.0f) * 0.5f) + 1.0f;  // the dash: columns 1-3 of the 5 x 7 glyph
+	PANEL_fill(15, 1.0f, left + ink - 1.0f, -1.0f, 5.0f, 3.0f);
+	int tex = NUM_layer_tex(4);
+	PANEL_digits_begin(tex, 42);
+	NUM_plot_dig_INLOOP((float)intround(left * k + mnw.win_x), (float)intround(mnw.win_y), (int)NUM_dash, 0, tex, 6.0f);
+	PANEL_digits_end();
+}
+
 void altitude_tape()
 {
 	float c = w_of(4) / 16.0f;
@@ -68,8 +93,9 @@ void altitude_tape()
 	plot_clear_tape(1 - 3 * c, 1 - 5 * c, 0, W_of(3), flt[0].h_ind_ft, 6, sma_tic_scroll[10],
 	                big_tic_scroll[10], num_mod_scroll[10], scale_scroll[10], 2, 6);
 	plot_ins_overlay(0, 0, 0, 0, 6, 1, 0, 2);
-	plot_solid_0_10_vert(6, 0, flt[0].h_ind_ft * 0.1f, 4, -1, -1, 1);
+	plot_solid_0_10_vert(ALT_DRUM_X, 0, flt[0].h_ind_ft * 0.1f, 4, -1, -1, 1);
 	plot_ins_overlay(0, 0, 0, 1, 6, 1, 0, 2);
+	if (altitude_signed()) altitude_sign(c);
 }
 
 // Deviation pointers move smoothly: drawn through the rotating path, never snapped.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "graphics/HL_GRAPH.h"
 #include "panel/p_efis.h"
@@ -227,6 +228,67 @@ TEST_F(Efis, WindArrowPointsAftAtRestAndFollowsTheWindOnceMoving)
 			ASSERT_EQ(layer(2).size(), 1u);
 			EXPECT_NEAR(probe_turn(probe_angle(layer(2)[0]), c.want), 0.0f, 0.01f) << k << " " << c.av;
 		}
+}
+
+// Below sea level (an altimeter setting at its knob's low end reads some -28,700 ft) the
+// altitude tape's drums roll the magnitude: a minus sign, the dash of the tape's glyph strip,
+// stands on the drums' row left of the drum box's notch (8 pixels left of the drums in the
+// shipped picture) and clear of the ticks. Above, and within ten feet below, none.
+TEST_F(Efis, AltitudeTapeBelowSeaLevelShowsItsSign)
+{
+	// The shipped altitude tape: the drum strip of four columns of 8, the box cells, the backdrop
+	// and the glyph strip of six rows of 6 x 12 cells.
+	size(1, 32, 224, 32, 256);
+	size(2, 432, 20, 512, 32);
+	size(3, 64, 128, 64, 128);
+	size(4, 96, 72, 128, 128);
+	// The drum file's numbers, as the aircraft's tape specs give them; put back after the test.
+	struct kept_specs {
+		float l[13], r[13], b[13], t[13], step, scale;
+		int big, mod;
+		kept_specs()
+		{
+			std::memcpy(l, s_lft_scroll[10], sizeof l), std::memcpy(r, s_rgt_scroll[10], sizeof r);
+			std::memcpy(b, t_bot_scroll[10], sizeof b), std::memcpy(t, t_top_scroll[10], sizeof t);
+			step = sma_tic_scroll[10], scale = scale_scroll[10], big = big_tic_scroll[10], mod = num_mod_scroll[10];
+		}
+		~kept_specs()
+		{
+			std::memcpy(s_lft_scroll[10], l, sizeof l), std::memcpy(s_rgt_scroll[10], r, sizeof r);
+			std::memcpy(t_bot_scroll[10], b, sizeof b), std::memcpy(t_top_scroll[10], t, sizeof t);
+			sma_tic_scroll[10] = step, scale_scroll[10] = scale, big_tic_scroll[10] = big, num_mod_scroll[10] = mod;
+		}
+	} kept;
+	for (int i = 0; i < 4; i++)
+		s_lft_scroll[10][i] = 8.0f * i, s_rgt_scroll[10][i] = 8.0f * (i + 1), t_bot_scroll[10][i] = 0, t_top_scroll[10][i] = 224;
+	sma_tic_scroll[10] = 100, big_tic_scroll[10] = 5, num_mod_scroll[10] = 200, scale_scroll[10] = 0.2f;
+	struct {
+		float ft;
+		bool sign;
+	} cases[] = {{-28740, true}, {-4500, true}, {-15, true}, {-2, false}, {0, false}, {28740, false}};
+	for (auto c : cases) {
+		flt[0].h_ind_ft = c.ft;
+		el(171);
+		std::vector<PANEL_quad> dashes, ticks;
+		for (const PANEL_quad& q : layer(4)) {
+			int cell = probe_cell(q, 16.0f);
+			if (cell == 12) dashes.push_back(q);
+			if (cell == 15) ticks.push_back(q);
+		}
+		ASSERT_EQ(dashes.size(), c.sign ? 1u : 0u) << c.ft << " ft";
+		if (!c.sign) continue;
+		const PANEL_quad& d = dashes[0];
+		const std::vector<PANEL_quad> drums = layer(1);
+		ASSERT_FALSE(drums.empty());
+		ASSERT_FALSE(ticks.empty());
+		float drums_left = drums[0].x[0];
+		for (const PANEL_quad& q : drums) drums_left = std::fmin(drums_left, q.x[0]);
+		// The cell's two right columns are blank: its ink ends a pixel before the notch's tip.
+		EXPECT_LE(d.x[2] - 2.0f, drums_left - 8.0f - 1.0f) << c.ft << " ft: the sign runs into the box";
+		for (const PANEL_quad& t : ticks) EXPECT_GE(d.x[0], t.x[2]) << c.ft << " ft: the sign over the ticks";
+		EXPECT_NEAR(0.5f * (d.y[0] + d.y[1]), mnw.win_y, 0.5f) << c.ft << " ft: the sign off the drums' row";
+		EXPECT_GE(d.x[0], mnw.win_x - 32.0f) << c.ft << " ft: the sign outside the tape";
+	}
 }
 
 }  // namespace

@@ -497,6 +497,60 @@ TEST_F(Standard, AltimeterNeedlesAndCustomDial)
 	EXPECT_FLOAT_EQ(a[2], 270.0f);
 }
 
+// Below sea level (an altimeter setting at its knob's low end reads some -28,700 ft) the
+// altitude drums roll the magnitude: a minus sign, the dash of the drums' 5 x 7 font (three
+// pixels of their white), stands on the drums' row two pixels left of the window's frame (2
+// units left of the drums), once the drums read one or more below zero. Above, none.
+TEST_F(Standard, AltimeterDrumsBelowSeaLevelShowTheirSign)
+{
+	// Drum columns of 14 in cells of 16, as the shipped drum files give them; put back after.
+	struct kept_drums {
+		float l[6][13], r[6][13], b[6][13], t[6][13];
+		kept_drums()
+		{
+			std::memcpy(l, s_lft_scroll, sizeof l), std::memcpy(r, s_rgt_scroll, sizeof r);
+			std::memcpy(b, t_bot_scroll, sizeof b), std::memcpy(t, t_top_scroll, sizeof t);
+			for (int d = 0; d < 6; d++)
+				for (int i = 0; i < 13; i++)
+					s_lft_scroll[d][i] = 14.0f * (i % 4), s_rgt_scroll[d][i] = 14.0f * (i % 4 + 1), t_bot_scroll[d][i] = 0,
+					t_top_scroll[d][i] = 224;
+		}
+		~kept_drums()
+		{
+			std::memcpy(s_lft_scroll, l, sizeof l), std::memcpy(s_rgt_scroll, r, sizeof r);
+			std::memcpy(t_bot_scroll, b, sizeof b), std::memcpy(t_top_scroll, t, sizeof t);
+		}
+	} kept;
+	struct {
+		int kind;
+		float ft, drum_y;
+		bool sign;
+	} cases[] = {
+	    {97, -28740, 19, true}, {97, -60, 19, true},    {97, -40, 19, false}, {97, 28740, 19, false},
+	    {98, -4500, 20, true},  {99, -28740, 18, true}, {99, -6, 18, true},   {99, -4, 18, false},
+	    {526, -1210, 12, true}, {100, -28740, 0, true}, {100, 1210, 0, false}, {137, -28740, 19, true},
+	    {96, -28740, 0, false},  // no drums: the needles alone
+	};
+	for (auto c : cases) {
+		flt[0].h_ind_ft = c.ft;
+		draw(c.kind, update_altitude);
+		std::vector<PANEL_quad> signs;
+		float drums_left = 1e9f;
+		for (const PANEL_quad& q : quads) {
+			if (q.tex == 0 && q.color == 0) signs.push_back(q);
+			bool on_row = std::fabs(0.5f * (q.y[0] + q.y[1]) - (mnw.win_y + c.drum_y)) < 8.0f;  // not the pressure drums
+			if (q.tex == 7942 + ins_index && on_row) drums_left = std::fmin(drums_left, q.x[0]);
+		}
+		ASSERT_EQ(signs.size(), c.sign ? 1u : 0u) << c.kind << " at " << c.ft << " ft";
+		if (!c.sign) continue;
+		const PANEL_quad& d = signs[0];
+		EXPECT_FLOAT_EQ(d.x[2] - d.x[0], 3.0f) << c.kind;
+		EXPECT_FLOAT_EQ(d.y[1] - d.y[0], 1.0f) << c.kind;
+		EXPECT_FLOAT_EQ(d.x[2], drums_left - 2.0f - 2.0f) << c.kind << " at " << c.ft << " ft: the sign off its place";
+		EXPECT_NEAR(d.y[0], mnw.win_y + c.drum_y, 0.5f) << c.kind << ": the sign off the drums' row";
+	}
+}
+
 TEST_F(Standard, BaroKnobClickAndHoldWithinLimits)
 {
 	nav.baro_setting_HG = 29.92f;
