@@ -461,6 +461,91 @@ TEST_F(CraftforgeScreen, AnAircraftWhoseFilesPathsDoNotFitIsRefusedWithOneNotice
 	}
 }
 
+// Keys that type the name (small letters, digits, '.' and '-'), with the box erased first.
+static void type_name(const std::string& name)
+{
+	for (int i = 0; i < 260; i++) key(SYS_VK_BACK);
+	for (char c : name) key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c == '.' ? 0xBE : c == '-' ? 0xBD : c);
+}
+
+// The alerts shown by the real alert window (the shell's), counted on their way to it.
+static std::vector<std::string> shown_alerts;
+static int shown_alert(int window, const std::string& l1, const std::string& l2, const std::string& l3,
+                       const std::string& l4, int kind)
+{
+	shown_alerts.push_back(l1);
+	return MACIBM_alert_window(window, l1, l2, l3, l4, kind);
+}
+
+// File > Open with the names typed into the open window, Return after each, the notices in the
+// real alert window, each closed by a Return that waits in the queue as it opens. A folder
+// whose path does not fit is not entered, and a file whose path does not fit is not taken:
+// one notice each, after which the open window is back on the folder it listed, for another
+// name (it used to close with the notice); Cancel then keeps the open aircraft and its edits.
+TEST_F(CraftforgeScreen, TheOpenWindowStaysAfterTheNoticeOfAPathThatDoesNotFit)
+{
+	const fs::path from = dir / "Aircraft";
+	const struct {
+		const char* what;
+		std::vector<size_t> names;  // folder names' lengths; empty: made to a length
+		size_t folder_length;       // the last folder's path length with its separator
+		int typed_file;             // the file's name is typed in the last folder
+	} cases[] = {
+	    {"the folder does not fit", {200, 200, 100}, 0, 0},
+	    {"only the file does not fit", {}, 496, 1},
+	};
+	ALERT_SetTestHook(nullptr);
+	ALERT_window = shown_alert;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, c.names);
+		fs::copy_file(trainer, chain.back() / "long.acf");
+		ASSERT_GE((chain.back() / "long.acf").string().size(), 500u);
+		veh[0].Vne_kts += 11.0f;  // an edit, kept in the editor
+		const float vne = veh[0].Vne_kts;
+		const std::string path = veh[0].path;
+		std::vector<std::string> names;
+		for (const fs::path& f : chain) names.push_back(f.filename().string());
+		if (c.typed_file) names.push_back("long.acf");
+		// The last name is refused: the listing stays on the folder before it.
+		const fs::path listed = names.size() > 1 ? chain[names.size() - 2] : from;
+		shown_alerts.clear();
+		script = {nullptr};
+		for (const std::string& n : names)
+			script.push_back([n] {
+				type_name(n);
+				key(SYS_VK_RETURN);
+			});
+		script.push_back([] { key(SYS_VK_RETURN); });  // waits for the notice
+		int open_after = 0;
+		std::string listing;
+		script.push_back([&] {
+			open_after = mnw.top_win == 998;
+			listing = wrk_path;
+		});
+		script.push_back([] {
+			if (mnw.top_win == 998) click(45, 28);  // Cancel
+		});
+		script_frame = 0;
+		APPLICATION_handlemenu(CF_MENU_OPEN);
+		EXPECT_EQ(g_done, 0);
+		ASSERT_EQ(shown_alerts.size(), 1u);
+		EXPECT_EQ(shown_alerts[0], "String too long!");
+		EXPECT_EQ(open_after, 1) << "the open window closed with the notice";
+		EXPECT_EQ(listing, listed.string() + "/");
+		EXPECT_NE(mnw.top_win, 998);
+		EXPECT_STREQ(veh[0].name, "Trainer.acf");
+		EXPECT_EQ(std::string(veh[0].path), path);
+		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+		int returns_left = 0;
+		SYS_Message m;
+		while (SYS_PeekMessage(&m))
+			if (m.msg == SYS_MSG_KEYDOWN && m.wparam == SYS_VK_RETURN) returns_left++;
+		EXPECT_EQ(returns_left, 0) << "the notice closed before anyone could see it";
+		fs::remove_all(chain.front());
+	}
+}
+
 // Touch Up Paint Textures on an aircraft whose paint is 512 x 512 (a copy saved under a new
 // name with a smaller paint): told with a notice naming the file; the paint is not written and
 // the editor keeps the aircraft with its unsaved edits.
