@@ -546,6 +546,58 @@ TEST_F(CraftforgeScreen, TheOpenWindowStaysAfterTheNoticeOfAPathThatDoesNotFit)
 	}
 }
 
+// Each shipped aircraft copied whole below a folder whose path leaves its own files' paths just
+// room to fit, opened by File > Open (its folders' names typed, Return on the file): it opens
+// with no notice, so no path Craftforge names after it is longer than the reader counted. One
+// character more, and it is refused with one notice, the aircraft that was open kept.
+TEST_F(CraftforgeScreen, EachShippedAircraftAtTheLongestPathThatFitsOpensAndOneLongerIsRefused)
+{
+	const char* const shipped[] = {"General Aviation/172SP/172SP.acf", "Reviv Azoro/B747-400/B747-400.acf",
+	                               "Reviv Azoro/KC-10/KC-10.acf", "Reviv Azoro/B-52G/B-52G.acf",
+	                               "Space Ships/Space Shuttle/Shuttle Orbiter.acf"};
+	for (const char* s : shipped) {
+		SCOPED_TRACE(s);
+		const fs::path acf = fs::path(VL_INSTALL_DIR) / "Aircraft" / s;
+		ASSERT_TRUE(fs::exists(acf));
+		const size_t beyond = ACF_longest_derived_path(acf.string()) - (acf.parent_path().string().size() + 1);
+		for (size_t longest : {499u, 500u}) {
+			SCOPED_TRACE(longest);
+			const std::vector<fs::path> chain = TEST_folder_chain(dir / "Aircraft", longest - beyond);
+			for (const auto& e : fs::directory_iterator(acf.parent_path()))
+				fs::copy_file(e.path(), chain.back() / e.path().filename());
+			const fs::path copy = chain.back() / acf.filename();
+			ASSERT_EQ(ACF_longest_derived_path(copy.string()), longest);
+			const std::string was = veh[0].path;
+			cf_alerts.clear();
+			script = {nullptr};
+			for (const fs::path& f : chain)
+				script.push_back([n = f.filename().string()] {
+					type_name(n);
+					key(SYS_VK_RETURN);
+				});
+			script.push_back([] { key(SYS_VK_RETURN); });  // on the one aircraft listed
+			script.push_back([] {
+				if (mnw.top_win == 998) click(45, 28);
+			});
+			script_frame = 0;
+			APPLICATION_handlemenu(CF_MENU_OPEN);
+			for (int i = 0; i < 3; i++) pass();
+			EXPECT_EQ(g_done, 0);
+			EXPECT_NE(mnw.top_win, 998);
+			if (longest == 499) {
+				for (const cf_alert& a : cf_alerts) ADD_FAILURE() << "notice: " << a.lines[0] << " " << a.lines[1];
+				EXPECT_EQ(std::string(veh[0].path), copy.string());
+				EXPECT_EQ(std::string(veh[0].name), acf.filename().string());
+			} else {
+				ASSERT_EQ(cf_alerts.size(), 1u) << cf_alerts.back().lines[0];
+				EXPECT_EQ(cf_alerts[0].lines[0], ACF_ALERT_DERIVED);
+				EXPECT_EQ(std::string(veh[0].path), was);
+			}
+			fs::remove_all(chain.front());
+		}
+	}
+}
+
 // Touch Up Paint Textures on an aircraft whose paint is 512 x 512 (a copy saved under a new
 // name with a smaller paint): told with a notice naming the file; the paint is not written and
 // the editor keeps the aircraft with its unsaved edits.
