@@ -68,7 +68,7 @@ int is_a_dir_char(const char& c)
 // Too long texts already told: a caller that meets the same text every frame tells it once.
 static std::set<string> told_too_long;
 
-int checklen(const char* s, int tell_again)
+int checklen(const char* s, int tell_again, int window)
 {
 	if (!s) return 0;
 	size_t n = strlen(s);
@@ -81,7 +81,7 @@ int checklen(const char* s, int tell_again)
 		if (told_too_long.size() >= 100) told_too_long.clear();
 		if (!told_too_long.insert(s).second) return (int)n;
 	}
-	__MACIBM_alert(0, "String too long!", "It has " + std::to_string(n) + " characters, and 499 is the most that fits, so it is not used.",
+	__MACIBM_alert(window, "String too long!", "It has " + std::to_string(n) + " characters, and 499 is the most that fits, so it is not used.",
 	               "Here is the first part of the string, though:", first + "...", 16, "hl_string", 29);
 	return (int)n;
 }

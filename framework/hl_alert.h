@@ -45,7 +45,8 @@ constexpr const char* HL_source_name(const char* path)
 // is told with the notice "String too long!" and the caller must not use it: it goes on with
 // what it had. The same text is told once a run (a caller may meet it every frame), unless
 // tell_again is set (the user has just chosen it again); off the main thread it is not told.
-int checklen(const char* s, int tell_again = 0);
+// The notice gives back the window given (a dialog that stays open for another choice).
+int checklen(const char* s, int tell_again = 0, int window = 0);
 
 // 1 for a backslash, ':' or '/', the path separators of stored paths.
 int is_a_dir_char(const char& c);

@@ -178,11 +178,18 @@ static int typed_entry(const dialog_view& v, const string& typed)
 	return similar == 1 ? found : -1;
 }
 
+// 1 when the path fits the 500-character path fields; else its notice, which gives the dialog
+// back for another choice (a notice that went back to the main window would close it).
+static int path_fits(const dialog_view& v, const string& path)
+{
+	return checklen(path.c_str(), 1, v.window) < 500;
+}
+
 // Goes into a folder and lists it. A folder whose path does not fit the 500-character paths
 // of the files that name it is told and not entered: the listing stays as it was.
 static void enter_folder(dialog_view* v, const string& folder)
 {
-	if (checklen(folder.c_str(), 1) >= 500) return;
+	if (!path_fits(*v, folder)) return;
 	wrk_path = folder;
 	list_folder(v);
 }
@@ -295,7 +302,8 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 		draw_folder_info(v);
 		if (!folder_menu_step(&v)) {
 			// An empty name is no file name: Return waits for one.
-			if (window == 999 && return_hit && g_cs_input[0]) {
+			// A name whose path does not fit is told, and the dialog stays for another.
+			if (window == 999 && return_hit && g_cs_input[0] && path_fits(v, wrk_path + g_cs_input)) {
 				*name = g_cs_input;
 				*path = wrk_path + g_cs_input;
 				return finish(remembered, "from opensave win_save return_hit", 1);
@@ -318,7 +326,7 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 				if (g_file_type[e] == 1) {
 					enter_folder(&v, g_path[e]);
 					entered_on_press = picked && mnw.mouse_clicked;
-				} else if (window == 998) {
+				} else if (window == 998 && path_fits(v, g_path[e])) {
 					*name = g_file[e];
 					*path = g_path[e];
 					return finish(remembered, "from opensave win_open return_hit", 1);
@@ -336,8 +344,9 @@ int dialog_opensave(int window, int kind, char* name, char* path)
 {
 	string n = name, p = path;
 	if (!dialog_opensave(window, kind, &n, &p)) return 0;
-	// A file whose name or path does not fit the 500-character fields is told and not taken:
-	// the caller keeps what it had, as after Cancel.
+	// A file whose name or path does not fit the 500-character fields is told and not taken
+	// (the dialog tells it and stays; this keeps the fields whatever): the caller keeps what
+	// it had, as after Cancel.
 	if (checklen(n.c_str(), 1) >= 500 || checklen(p.c_str(), 1) >= 500) return 0;
 	C_to_C(n.c_str(), name);
 	C_to_C(p.c_str(), path);

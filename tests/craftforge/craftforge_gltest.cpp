@@ -461,6 +461,143 @@ TEST_F(CraftforgeScreen, AnAircraftWhoseFilesPathsDoNotFitIsRefusedWithOneNotice
 	}
 }
 
+// Keys that type the name (small letters, digits, '.' and '-'), with the box erased first.
+static void type_name(const std::string& name)
+{
+	for (int i = 0; i < 260; i++) key(SYS_VK_BACK);
+	for (char c : name) key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c == '.' ? 0xBE : c == '-' ? 0xBD : c);
+}
+
+// The alerts shown by the real alert window (the shell's), counted on their way to it.
+static std::vector<std::string> shown_alerts;
+static int shown_alert(int window, const std::string& l1, const std::string& l2, const std::string& l3,
+                       const std::string& l4, int kind)
+{
+	shown_alerts.push_back(l1);
+	return MACIBM_alert_window(window, l1, l2, l3, l4, kind);
+}
+
+// File > Open with the names typed into the open window, Return after each, the notices in the
+// real alert window, each closed by a Return that waits in the queue as it opens. A folder
+// whose path does not fit is not entered, and a file whose path does not fit is not taken:
+// one notice each, after which the open window is back on the folder it listed, for another
+// name (it used to close with the notice); Cancel then keeps the open aircraft and its edits.
+TEST_F(CraftforgeScreen, TheOpenWindowStaysAfterTheNoticeOfAPathThatDoesNotFit)
+{
+	const fs::path from = dir / "Aircraft";
+	const struct {
+		const char* what;
+		std::vector<size_t> names;  // folder names' lengths; empty: made to a length
+		size_t folder_length;       // the last folder's path length with its separator
+		int typed_file;             // the file's name is typed in the last folder
+	} cases[] = {
+	    {"the folder does not fit", {200, 200, 100}, 0, 0},
+	    {"only the file does not fit", {}, 496, 1},
+	};
+	ALERT_SetTestHook(nullptr);
+	ALERT_window = shown_alert;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, c.names);
+		fs::copy_file(trainer, chain.back() / "long.acf");
+		ASSERT_GE((chain.back() / "long.acf").string().size(), 500u);
+		veh[0].Vne_kts += 11.0f;  // an edit, kept in the editor
+		const float vne = veh[0].Vne_kts;
+		const std::string path = veh[0].path;
+		std::vector<std::string> names;
+		for (const fs::path& f : chain) names.push_back(f.filename().string());
+		if (c.typed_file) names.push_back("long.acf");
+		// The last name is refused: the listing stays on the folder before it.
+		const fs::path listed = names.size() > 1 ? chain[names.size() - 2] : from;
+		shown_alerts.clear();
+		script = {nullptr};
+		for (const std::string& n : names)
+			script.push_back([n] {
+				type_name(n);
+				key(SYS_VK_RETURN);
+			});
+		script.push_back([] { key(SYS_VK_RETURN); });  // waits for the notice
+		int open_after = 0;
+		std::string listing;
+		script.push_back([&] {
+			open_after = mnw.top_win == 998;
+			listing = wrk_path;
+		});
+		script.push_back([] {
+			if (mnw.top_win == 998) click(45, 28);  // Cancel
+		});
+		script_frame = 0;
+		APPLICATION_handlemenu(CF_MENU_OPEN);
+		EXPECT_EQ(g_done, 0);
+		ASSERT_EQ(shown_alerts.size(), 1u);
+		EXPECT_EQ(shown_alerts[0], "String too long!");
+		EXPECT_EQ(open_after, 1) << "the open window closed with the notice";
+		EXPECT_EQ(listing, listed.string() + "/");
+		EXPECT_NE(mnw.top_win, 998);
+		EXPECT_STREQ(veh[0].name, "Trainer.acf");
+		EXPECT_EQ(std::string(veh[0].path), path);
+		EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+		int returns_left = 0;
+		SYS_Message m;
+		while (SYS_PeekMessage(&m))
+			if (m.msg == SYS_MSG_KEYDOWN && m.wparam == SYS_VK_RETURN) returns_left++;
+		EXPECT_EQ(returns_left, 0) << "the notice closed before anyone could see it";
+		fs::remove_all(chain.front());
+	}
+}
+
+// Each shipped aircraft copied whole below a folder whose path leaves its own files' paths just
+// room to fit, opened by File > Open (its folders' names typed, Return on the file): it opens
+// with no notice, so no path Craftforge names after it is longer than the reader counted. One
+// character more, and it is refused with one notice, the aircraft that was open kept.
+TEST_F(CraftforgeScreen, EachShippedAircraftAtTheLongestPathThatFitsOpensAndOneLongerIsRefused)
+{
+	const char* const shipped[] = {"General Aviation/172SP/172SP.acf", "Reviv Azoro/B747-400/B747-400.acf",
+	                               "Reviv Azoro/KC-10/KC-10.acf", "Reviv Azoro/B-52G/B-52G.acf",
+	                               "Space Ships/Space Shuttle/Shuttle Orbiter.acf"};
+	for (const char* s : shipped) {
+		SCOPED_TRACE(s);
+		const fs::path acf = fs::path(VL_INSTALL_DIR) / "Aircraft" / s;
+		ASSERT_TRUE(fs::exists(acf));
+		const size_t beyond = ACF_longest_derived_path(acf.string()) - (acf.parent_path().string().size() + 1);
+		for (size_t longest : {499u, 500u}) {
+			SCOPED_TRACE(longest);
+			const std::vector<fs::path> chain = TEST_folder_chain(dir / "Aircraft", longest - beyond);
+			for (const auto& e : fs::directory_iterator(acf.parent_path()))
+				fs::copy_file(e.path(), chain.back() / e.path().filename());
+			const fs::path copy = chain.back() / acf.filename();
+			ASSERT_EQ(ACF_longest_derived_path(copy.string()), longest);
+			const std::string was = veh[0].path;
+			cf_alerts.clear();
+			script = {nullptr};
+			for (const fs::path& f : chain)
+				script.push_back([n = f.filename().string()] {
+					type_name(n);
+					key(SYS_VK_RETURN);
+				});
+			script.push_back([] { key(SYS_VK_RETURN); });  // on the one aircraft listed
+			script.push_back([] {
+				if (mnw.top_win == 998) click(45, 28);
+			});
+			script_frame = 0;
+			APPLICATION_handlemenu(CF_MENU_OPEN);
+			for (int i = 0; i < 3; i++) pass();
+			EXPECT_EQ(g_done, 0);
+			EXPECT_NE(mnw.top_win, 998);
+			if (longest == 499) {
+				for (const cf_alert& a : cf_alerts) ADD_FAILURE() << "notice: " << a.lines[0] << " " << a.lines[1];
+				EXPECT_EQ(std::string(veh[0].path), copy.string());
+				EXPECT_EQ(std::string(veh[0].name), acf.filename().string());
+			} else {
+				ASSERT_EQ(cf_alerts.size(), 1u) << cf_alerts.back().lines[0];
+				EXPECT_EQ(cf_alerts[0].lines[0], ACF_ALERT_DERIVED);
+				EXPECT_EQ(std::string(veh[0].path), was);
+			}
+			fs::remove_all(chain.front());
+		}
+	}
+}
+
 // Touch Up Paint Textures on an aircraft whose paint is 512 x 512 (a copy saved under a new
 // name with a smaller paint): told with a notice naming the file; the paint is not written and
 // the editor keeps the aircraft with its unsaved edits.

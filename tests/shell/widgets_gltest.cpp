@@ -21,6 +21,7 @@
 #include "platform/sys_gl.h"
 #include "platform/sys_window.h"
 #include "support/shell_hooks.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/gl_picture.h"
 
 namespace fs = std::filesystem;
@@ -1187,6 +1188,62 @@ TEST_F(Dialog, ReturnOpensTheNameTypedIntoTheOpenDialog)
 		EXPECT_TRUE(hook_log.keys.empty()) << "a key reached the program: " << hook_log.keys[0].second;
 		EXPECT_EQ(mnw.top_win, 600);
 	}
+}
+
+// A choice in the dialog whose path would not fit the 500-character path fields (a folder to
+// enter, a file to open, a name typed to save under): one notice, which gives the dialog back
+// on the folder it listed, open for another choice (a notice going back to the window below
+// closed the dialog with it); Cancel then keeps what the caller had.
+TEST_F(Dialog, AChoiceWhosePathDoesNotFitIsToldAndTheDialogStays)
+{
+	struct long_case {
+		const char* what;
+		int window;
+		size_t folder_length;  // the listed folder's path with its separator
+		const char* entry;     // made in it: a folder when it ends in '/'
+		const char* keys;      // after the listing: '\r' is Return
+	} cases[] = {
+	    {"a folder to enter", 998, 490, "deeper-than-fits/", "\r"},
+	    {"a file to open", 998, 490, "longer-than-fits.acf", "\r"},
+	    {"a name to save under", 999, 480, nullptr, "twenty-five-characters-x\r"},
+	};
+	ALERT_SetTestHook(record_alert);
+	for (const long_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::vector<fs::path> chain = TEST_folder_chain(app / "Aircraft", c.folder_length);
+		const string listed = chain.back().string() + "/";
+		ASSERT_EQ(listed.size(), c.folder_length);
+		if (c.entry && c.entry[strlen(c.entry) - 1] == '/') fs::create_directory(listed + c.entry);
+		else if (c.entry) std::ofstream(listed + c.entry) << "I\n";
+		acf_path = listed;
+		told.clear();
+		script.clear();
+		script_frame = 0;
+		for (const char* k = c.keys; *k; k++) script.push_back([k] { key_for(*k); });
+		script.push_back(nullptr);
+		int open_after = 0;
+		string listing;
+		script.push_back([&] {
+			open_after = mnw.top_win == c.window;
+			listing = wrk_path;
+			click(45, 28);  // Cancel
+		});
+		MACIBM_startwind(600, "test");
+		return_hit = 0;
+		string name = "kept", path = "kept";
+		EXPECT_EQ(dialog_opensave(c.window, 4, &name, &path), 0);
+		EXPECT_EQ(path, "kept");
+		EXPECT_EQ(told.size(), 1u);
+		if (!told.empty()) {
+			EXPECT_EQ(told[0].first, "String too long!");
+			EXPECT_EQ(told[0].window, c.window);  // the dialog comes back after the notice
+		}
+		EXPECT_EQ(open_after, 1);
+		EXPECT_EQ(listing, listed);
+		EXPECT_EQ(mnw.top_win, 600);
+		fs::remove_all(chain.front());
+	}
+	acf_path = app_path + "Aircraft:";
 }
 
 // ---------------------------------------------------------------- long names stay in their boxes
