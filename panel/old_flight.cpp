@@ -308,7 +308,8 @@ void OLD_update_altitude()
 	}
 	OLD_plot_clear_tape(43, -1, -11, -18, 0, 62, 10, h / 100, 1, 5, 10, 1, 0, 110);
 	if (g >= -60 && g <= 60) OLD_fill(51, 1.0f, -21, g - 3, 4, 5);
-	OLD_number(44, -11 * s, -4 * s, 10 * round_out(fltlim(h, -1.0e8f, 1.0e8f) / 10), 5, 0, 0, 110);
+	// The altitude with its sign cell: below sea level it reads as such, not as its magnitude.
+	OLD_number(44, -11 * s, -4 * s, 10 * round_out(fltlim(h, -1.0e8f, 1.0e8f) / 10), 5, 0, 1, 110);
 	OLD_number(53, -11 * s, -72 * s, nav.baro_setting_HG, 4, 2, 0, 110);
 }
 

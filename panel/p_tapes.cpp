@@ -335,6 +335,10 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		pix_quad(tex, 42, gx, gy, gx + cw, gy + rh, cw * column, rh * row, cw * (column + 1),
 		         rh * (row + 1));
 	};
+	// A vertical tape that runs below zero (mode 2: the altitude) labels a value below zero with
+	// a minus sign, the strip's dash one cell left of its first digit in that digit's row: its
+	// magnitude alone read -28,800 ft as 28,800. Mode 1 starts at zero (the speeds).
+	auto signed_label = [&](float v) { return mode == 2 && v < 0.0f && round_out(std::fabs(v)) >= 1.0f; };
 	// The head-up display's tapes are cut short before its readouts: a label cut at the window's
 	// end misreads ("60" half hidden reads "6U"), so there a label shows whole or not at all.
 	bool whole_labels = ins_type == 555 || ins_type == 556;
@@ -356,6 +360,7 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 			int cols = std::min(cells, 6);
 			if (cols < 1) break;
 			float right = lab_pos - cw + (float)cols * cw, left = right - (float)std::min(places, cols) * cw;
+			if (signed_label(v)) left -= cw;  // the sign's cell
 			PANEL_fill(15, DARK, left - px, base - px, right - left + 2.0f * px, rh + 2.0f * px);
 		}
 	}
@@ -379,9 +384,11 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		float base = horz ? lab_pos - 6.0f : pos - 6.0f;
 		if (whole_labels && !horz && (base < win_lo || base + rh > win_hi)) continue;
 		static const int place[6] = {100000, 10000, 1000, 100, 10, 1};
+		bool sign = signed_label(v);
 		for (int p = 0; p < 6; p++) {
 			int row = 5 - p;
 			if (N > place[p] - 1 || p == 5) {
+				if (sign) glyph(pen - cw, base, (int)NUM_dash, row), sign = false;
 				glyph(pen, base, (N / place[p]) % 10, row);
 			}
 			if (p < 5 && cells > row) pen += cw;

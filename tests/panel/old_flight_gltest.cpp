@@ -137,3 +137,52 @@ TEST_F(LegacyFlightPanel, ThrottleFlapsAndBaroUnderTheMouse)
 	EXPECT_NEAR(nav.baro_setting_HG, 29.93f, 1e-4f);
 	EXPECT_TRUE(alerts().empty());
 }
+
+// The glass altitude tape (171) below sea level, where the altimeter setting at its knob's low
+// end puts it (some -28,700 ft), and above it: the readout over the tape's middle carries its
+// minus sign in the cell left of its digits, clear of the tape's ticks; above, that cell is
+// blank. The picture below sea level is kept for review.
+TEST_F(LegacyFlightPanel, GlassAltitudeReadoutShowsItsSign)
+{
+	open();
+	if (IsSkipped() || HasFatalFailure()) return;
+	std::memset(&veh[0].ins_type, 0xff, sizeof veh[0].ins_type);
+	const legacy_fixture_slot one[] = {{171, 400, 400, 1}};
+	LEGACY_FIX_add_slots(one, 1);
+	flt[0].y_agl_mtr = 0;
+	const int W = 64, H = 160;  // the slot's tape and its readouts, the slot's middle at (32, 80)
+	const int slot = LEGACY_FIX_slot_of_kind(171);
+	ASSERT_GE(slot, 0);
+	const int left = (int)std::lround(veh[0].ins_x[slot]) - W / 2, bottom = (int)std::lround(veh[0].ins_y[slot]) - H / 2;
+	struct {
+		float ft;
+		bool sign;
+		const char* picture;
+	} cases[] = {{-28740, true, "legacy_glass_altitude_below.png"}, {-1210, true, nullptr}, {1210, false, nullptr}};
+	for (auto c : cases) {
+		flt[0].h_ind_ft = c.ft;
+		frame();
+		frame();
+		rgb_picture shot = GL_read_picture(left, bottom, W, H);
+		if (c.picture) REF_expect_picture(LEGACY_WIN_reference(c.picture), shot);
+		auto green = [&](int x, int y) {
+			const unsigned char* p = shot.at(x, y);
+			return p[1] > 150 && p[0] < 100 && p[2] < 100;
+		};
+		// The readout's digits begin 11 units left of the slot's middle; its sign cell is the
+		// font's step before them: a bar of three pixels there on the digits' middle row, and
+		// nothing else green from the tape's tick column to the first digit.
+		int bars = 0, other = 0;
+		for (int y = H / 2 - 8; y <= H / 2 + 8; y++)
+			for (int x = W / 2 - 21; x < W / 2 - 11; x++) {
+				if (!green(x, y)) continue;
+				bool bar = green(x + 1, y) && green(x + 2, y) && !green(x + 3, y) && !green(x - 1, y) &&
+				           !green(x + 1, y - 1) && !green(x + 1, y + 1);
+				if (bar) bars++, x += 2;
+				else other++;
+			}
+		EXPECT_EQ(bars, c.sign ? 1 : 0) << c.ft << " ft";
+		EXPECT_EQ(other, 0) << c.ft << " ft: more than a sign left of the digits";
+	}
+	EXPECT_TRUE(alerts().empty());
+}

@@ -1017,10 +1017,13 @@ TEST_F(OldGauges, BaroKnobsAndWindows)
 
 TEST_F(OldGauges, AltitudeTapes)
 {
+	// The readout rounds to tens and keeps its sign cell: below sea level (the altimeter setting
+	// at its knob's low end reads some -28,700 ft) it reads as such, not as its magnitude.
 	struct {
 		float h;
 		float shown;
-	} readout[] = {{1235, 1240}, {1234, 1230}, {-15, -20}};
+		const char* text;
+	} readout[] = {{1235, 1240, " 01240"}, {1234, 1230, " 01230"}, {-15, -20, "-00020"}, {-28740, -28740, "-28740"}};
 	for (const auto& c : readout) {
 		recs.clear();
 		flt[0].h_ind_ft = c.h;
@@ -1029,6 +1032,7 @@ TEST_F(OldGauges, AltitudeTapes)
 		auto n = of(OLD_NUMBER);
 		ASSERT_EQ(n.size(), 2u);
 		EXPECT_FLOAT_EQ(n[0].value, c.shown) << c.h;
+		EXPECT_STREQ(n[0].text, c.text) << c.h;
 	}
 	stg.avionics = 0;
 	recs.clear();

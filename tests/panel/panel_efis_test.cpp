@@ -272,7 +272,8 @@ TEST_F(Efis, AltitudeTapeBelowSeaLevelShowsItsSign)
 		std::vector<PANEL_quad> dashes, ticks;
 		for (const PANEL_quad& q : layer(4)) {
 			int cell = probe_cell(q, 16.0f);
-			if (cell == 12) dashes.push_back(q);
+			// The drums' sign stands on their row; the labels below zero carry their own.
+			if (cell == 12 && std::fabs(0.5f * (q.y[0] + q.y[1]) - mnw.win_y) < 3.0f) dashes.push_back(q);
 			if (cell == 15) ticks.push_back(q);
 		}
 		ASSERT_EQ(dashes.size(), c.sign ? 1u : 0u) << c.ft << " ft";

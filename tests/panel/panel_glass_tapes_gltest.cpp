@@ -130,6 +130,15 @@ TEST_F(GlassTapes, AltitudeBelowSeaLevelShowsItsSign)
 			EXPECT_FALSE(bright(HW - 21, y - 1) || bright(HW - 21, y + 1)) << c.ft << " ft: the sign is no bar";
 		}
 		EXPECT_EQ(rows, c.sign ? 1 : 0) << c.ft << " ft";
+		if (c.ft != -28740) continue;
+		// The label under the box, -28,800 ft 12 pixels below the middle, carries its sign
+		// too: a bar in the cell left of its first digit (it read "28800").
+		int label_rows = 0;
+		for (int y = HH + 9; y <= HH + 15; y++)
+			if (bright(HW - 22, y) && bright(HW - 21, y) && bright(HW - 20, y) && !bright(HW - 19, y) &&
+			    !bright(HW - 23, y))
+				label_rows++;
+		EXPECT_EQ(label_rows, 1) << "the label below the box has no sign";
 	}
 }
 

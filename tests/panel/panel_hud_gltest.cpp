@@ -345,4 +345,15 @@ TEST_F(HudScreen, HorizonRungOnTheHorizonRow)
 	}
 }
 
+
+// Below sea level (a field below the sea) the HUD's altitude tape labels read below zero with
+// their minus sign, as the drums do; the picture is kept for review.
+TEST_F(HudScreen, AltitudeBelowSeaLevelReadsWithItsSigns)
+{
+	known_state(2.5f);
+	flt[0].h_ind_ft = -1210;
+	for (int i = 0; i < 3; i++) frame();
+	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/panel/hud_view_1210_below.png", grab());
+}
+
 }  // namespace

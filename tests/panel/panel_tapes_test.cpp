@@ -282,6 +282,62 @@ TEST_F(Tapes, ClearTapeTicksAndLabels)
 	EXPECT_TRUE(quads.empty());
 }
 
+// A vertical tape that runs below zero (mode 2: the altitude tapes) labels a value below zero
+// with a minus sign, the strip's dash one cell left of its first digit in that digit's row
+// (the altimeter setting at its knob's low end put -28,800 ft under a label reading 28800).
+// Zero and the values above have none; the speed tapes (mode 1) start at zero and the heading
+// tapes (mode 0) wrap: neither ever shows one.
+TEST_F(Tapes, ClearTapeLabelsBelowZeroShowTheirSign)
+{
+	layer(4, 96, 36);  // glyphs of 6 x 6 pixels, six rows
+	struct {
+		int kind, mode;
+		float value;
+		int dash_cell, dash_row;  // -1: no dash
+		std::vector<int> digits;
+	} cases[] = {
+	    {171, 2, -28800, 0, 4, {2, 8, 8, 0, 0}}, {556, 2, -28800, 0, 4, {2, 8, 8, 0, 0}},
+	    {171, 2, -200, 2, 2, {2, 0, 0}},         {171, 2, -10, 3, 1, {1, 0}},
+	    {171, 2, 0, -1, 0, {0}},                 {171, 2, 28800, -1, 0, {2, 8, 8, 0, 0}},
+	    {170, 1, 200, -1, 0, {2, 0, 0}},         {170, 1, -200, -1, 0, {}},
+	    {188, 0, -10, -1, 0, {3, 5, 0}},
+	};
+	for (auto& c : cases) {
+		quads.clear();
+		ins_type = c.kind;
+		// One tick, at the value: a window of 8 either side, 10 units a step of 10.
+		plot_clear_tape(-20, 10, 0, 8, c.value, 6, 10, 0, 10, 10, c.mode, 6);
+		std::vector<PANEL_quad> strip;  // the glyph strip's quads, not the bugs and markers
+		for (const PANEL_quad& q : quads)
+			if (q.tex == 8842 + ins_index) strip.push_back(q);
+		std::vector<glyph> digits, dashes;
+		for (auto& g : glyphs(strip, 6)) {
+			if (g.col == 12) dashes.push_back(g);
+			else if (g.col != 15) digits.push_back(g);
+		}
+		std::vector<int> shown;
+		for (auto& g : digits) shown.push_back(g.col);
+		EXPECT_EQ(shown, c.digits) << c.kind << " " << c.value;
+		ASSERT_EQ(dashes.size(), c.dash_cell >= 0 ? 1u : 0u) << c.kind << " " << c.value;
+		if (c.dash_cell < 0) continue;
+		// The label's cells begin a cell before the label column.
+		EXPECT_FLOAT_EQ(dashes[0].x, 100.0f - 20.0f - 6.0f + 6.0f * c.dash_cell) << c.value;
+		EXPECT_EQ(dashes[0].row, c.dash_row) << c.value;
+		ASSERT_FALSE(digits.empty());
+		EXPECT_FLOAT_EQ(dashes[0].y, digits[0].y) << c.value << ": the sign off the digits' line";
+		EXPECT_FLOAT_EQ(digits[0].x - dashes[0].x, 6.0f) << c.value << ": the sign not next to the first digit";
+		if (c.kind != 556) continue;
+		// The head-up display's labels stand on a dark backing a pixel beyond their ink: the
+		// sign's cell too.
+		const PANEL_quad* backing = nullptr;
+		for (const PANEL_quad& q : quads)
+			if (q.tex == 0) backing = &q;
+		ASSERT_NE(backing, nullptr);
+		EXPECT_LE(std::fmin(backing->x[0], backing->x[2]), dashes[0].x - 1.0f) << "the sign off its backing";
+		EXPECT_GE(std::fmax(backing->x[0], backing->x[2]), digits.back().x + 6.0f) << "the last digit off its backing";
+	}
+}
+
 TEST_F(Tapes, AirspeedTapeBandsOrMarkers)
 {
 	ins_type = 170;
