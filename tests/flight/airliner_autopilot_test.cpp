@@ -37,23 +37,7 @@ struct AirlinerAutopilot : ::testing::Test {
 	bool on_autopilot_at(float ft, float kias)
 	{
 		if (!ia::load_installed(AIRLINER)) return false;
-		const float tas = kias * con.ktstomsc * (1.0f + 0.016f * ft / 1000.0f);
-		fh::place(0, 0, ft * con.fttomtrs, 0, 0, 2.0f, 0, tas, 0);
-		INITPLN_fuel_and_fixed_mass(0);
-		GRND_reset();
-		fh::engines_running();
-		ctl::systems_on();
-		stg.art_stab_on = stg.yaw_damper_on = 1;
-		ctl::axes_clear();
-		ctl::autopilot_at_rest();
-		nav.mode_fdir = 2;
-		nav.mode_thro = 10;
-		nav.mode_hdng = 11;
-		nav.mode_alt_ = 15;
-		nav.alt_hold_ft_dial = ft;
-		fh::run_frame();
-		nav.hdg_hold_mag = AP_psi_ind_mag(0);
-		nav.asi_hold_kts_mac = kias;
+		ctl::level_under_autopilot(ft, kias);
 		fh::run_seconds(120.0f);
 		return true;
 	}

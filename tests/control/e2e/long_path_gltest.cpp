@@ -22,6 +22,7 @@
 #include "platform/sys_files.h"
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
+#include "tests/control/e2e/support/frame_script.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/folder_chain.h"
 #include "tests/support/program_screen.h"
@@ -40,19 +41,8 @@ struct seen {
 std::vector<seen> alerts;
 void record_alert(int, const string lines[4], int type, const char*, int) { alerts.push_back({type, lines[0]}); }
 
-std::vector<std::function<void()>> script;
-int script_frame;
-void run_script(int)
-{
-	if (script_frame < (int)script.size() && script[script_frame]) script[script_frame]();
-	if (++script_frame > 300) g_done = 1;
-}
+using namespace frame_script;
 
-void key(int vk)
-{
-	SYS_InjectKey(vk, 1);
-	SYS_InjectKey(vk, 0);
-}
 void click(float x, float y)
 {
 	SYS_InjectMouseMove(PROG_px(x), PROG_py(y));

@@ -15,6 +15,7 @@
 #include "framework/hl_types.h"
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
+#include "tests/control/e2e/support/frame_script.h"
 #include "tests/render/start/default_start.h"
 
 namespace fs = std::filesystem;
@@ -28,24 +29,7 @@ namespace {
 std::vector<std::string> alerts;
 void record_alert(int, const string lines[4], int, const char*, int) { alerts.push_back(lines[0]); }
 
-// Steps given to the open and save window, one per frame; a window outliving them is left.
-std::vector<std::function<void()>> script;
-int script_frame;
-void run_script(int)
-{
-	if (script_frame < (int)script.size() && script[script_frame]) script[script_frame]();
-	if (++script_frame > 300) g_done = 1;
-}
-
-void key(int vk)
-{
-	SYS_InjectKey(vk, 1);
-	SYS_InjectKey(vk, 0);
-}
-void type(const char* text)
-{
-	for (const char* k = text; *k; k++) key(*k == '.' ? 0xBE : (*k >= 'a' && *k <= 'z') ? *k - 'a' + 'A' : *k);
-}
+using namespace frame_script;
 
 void run_in_child()
 {

@@ -3,7 +3,10 @@
 
 #include <cstring>
 
+#include "aircraft/INITPLN.h"
+#include "flight/AP_read.h"
 #include "flight/AUTOPILOT.h"
+#include "flight/FLTGRND.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "tests/flight/support/flight_harness.h"
@@ -101,6 +104,28 @@ void trainer_for_autopilot(float psi, int on_ground)
 	instruments_show_truth();
 	axes_clear();
 	autopilot_at_rest();
+}
+
+void level_under_autopilot(float ft, float kias)
+{
+	const float tas = kias * con.ktstomsc * (1.0f + 0.016f * ft / 1000.0f);
+	fh::place(0, 0, ft * con.fttomtrs, 0, 0, 2.0f, 0, tas, 0);
+	INITPLN_fuel_and_fixed_mass(0);
+	GRND_reset();
+	fh::engines_running();
+	systems_on();
+	stg.art_stab_on = stg.yaw_damper_on = 1;
+	axes_clear();
+	autopilot_at_rest();
+	nav.mode_fdir = 2;
+	nav.mode_thro = 10;
+	nav.mode_hdng = 11;
+	nav.mode_alt_ = 15;
+	nav.alt_hold_ft_dial = ft;
+	fh::run_frame();
+	nav.alt_hold_ft_use = ft;
+	nav.hdg_hold_mag = AP_psi_ind_mag(0);
+	nav.asi_hold_kts_mac = kias;
 }
 
 }  // namespace ctl

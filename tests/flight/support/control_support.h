@@ -28,5 +28,9 @@ void leave_at_rest();
 // 50 m/s (on_ground as fh::place takes it), systems on, instruments reading that state,
 // axes clear, autopilot at rest.
 void trainer_for_autopilot(float psi, int on_ground);
+// The loaded aircraft in the air at ft feet and kias knots indicated, level, heading north,
+// engines running, systems on, stability aids on, axes clear, and one frame flown under altitude
+// hold at ft, heading hold on the heading it shows and the autothrottle at kias.
+void level_under_autopilot(float ft, float kias);
 
 }  // namespace ctl
