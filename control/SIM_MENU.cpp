@@ -197,6 +197,33 @@ static void brake_of_loaded_flight()
 // kept, the loaded flight's ground would be looked up on it (a field's runway a few hundred
 // feet above the sea the situation flies over). The loaded place's is found afresh, as a
 // start finds it.
+// The replay last loaded from a file, as the recorder held it then, and the settings its file
+// came with: while the recorder still holds just that replay and plays it, saving it writes the
+// file's own settings back (playing it has left the cockpit as its last snapshot set it).
+struct loaded_replay {
+	int cntr_record = 0;
+	float lotime = 0.0f, hitime = 0.0f;
+	std::string record;  // empty: none kept
+};
+static loaded_replay replay_loaded;
+
+static void keep_loaded_replay()
+{
+	replay_loaded = {pat.cntr_record, pat.lotime, pat.hitime, PRF_loaded_replay_record()};
+}
+
+// The settings the next replay write takes from the loaded file: those of the replay loaded
+// while the recorder holds and plays just it, else none (a session flown on records its own).
+static const std::string& kept_replay_settings()
+{
+	static const std::string none;
+	const loaded_replay& r = replay_loaded;
+	if (r.record.empty() || mnw.replay_mode == 0 || pat.cntr_record != r.cntr_record || pat.lotime != r.lotime ||
+	    pat.hitime != r.hitime)
+		return none;
+	return r.record;
+}
+
 static void forget_surface_of_place_left()
 {
 	env.obj_y_top = -9999.0f;
@@ -263,7 +290,10 @@ static int load_sitmov_file(int item, int prf_type, const std::string& file, con
 	// The replay begins here and not with the view's next pass: the frame between would fly
 	// the aircraft on and let the recorder write into the loaded replay, which then stops
 	// short of its end and is saved back damaged.
-	if (item == 306) CAM_start_replay();
+	if (item == 306) {
+		CAM_start_replay();
+		keep_loaded_replay();
+	}
 	return 1;
 }
 
@@ -290,7 +320,9 @@ static void save_sitmov(int item, int prf_type, std::string* file, std::string* 
 		memmove(veh[0].path, veh[0].path + n, 500 - n);
 		memset(veh[0].path + 500 - n, 0, n);
 	}
+	if (item == 305) PRF_keep_replay_record(kept_replay_settings());
 	menu_calls.prefs(prf_type, 7, *path);
+	PRF_keep_replay_record("");
 	C_to_C(stl_path, veh[0].path);
 }
 

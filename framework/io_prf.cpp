@@ -535,9 +535,16 @@ int body_is_whole(int type)
 
 // The body of a file of the type, in the pass's mode: the general record (types 2 and 3 apply
 // only the fields a situation carries), then no snapshot, one, or all of them.
+string kept_replay_record;    // see PRF_keep_replay_record
+string loaded_replay_record;  // see PRF_loaded_replay_record
+
 void sim_body(int type, int to_press)
 {
-	general_record(1, type == 1, to_press);
+	if (type == 3 && P.mode == IO_WRITE && kept_replay_record.size() == (size_t)(PRF_GENERAL_SIZE - 5)) {
+		for (char c : kept_replay_record) chr_io(1, &c, IO_WRITE);
+	} else {
+		general_record(1, type == 1, to_press);
+	}
 	if (to_press) return;
 	if (type == 2) {
 		if (P.mode == IO_WRITE) {
@@ -581,6 +588,15 @@ int read_checked(int type, int to_press, const string& path)
 	f.seekg(body);
 	P.store = 1;
 	sim_body(type, to_press);
+	if (type == 3) {
+		loaded_replay_record.clear();
+		if (!rev_inf_bin) {
+			string record((size_t)(PRF_GENERAL_SIZE - 5), '\0');
+			f.clear();
+			f.seekg(body);
+			if (f.read(record.data(), (std::streamsize)record.size())) loaded_replay_record = record;
+		}
+	}
 	return prf_close(IO_READ);
 }
 
@@ -654,6 +670,13 @@ int PRF_sim_record(int type, int mode, string path)
 	sim_body(type, 0);
 	return prf_close(mode);
 }
+
+void PRF_keep_replay_record(const string& body)
+{
+	kept_replay_record = body.size() == (size_t)(PRF_GENERAL_SIZE - 5) ? body : string();
+}
+
+const string& PRF_loaded_replay_record() { return loaded_replay_record; }
 
 int PRF_sim_record_to_press(int mode, string path)
 {

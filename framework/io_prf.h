@@ -39,6 +39,16 @@ void PRF_reset_resolution(string path);
 // is not a number at its start value, so that no file written is refused when read.
 int PRF_sim_record(int type, int mode, string path);
 
+// A general record of a replay file (its bytes after the header, as PRF_loaded_replay_record
+// gives them), written by the replay writes in place of the state as it stands while it is
+// kept: a loaded replay saved again is the file loaded, where its playback has left the cockpit
+// as the last snapshot set it. A record of another size is not kept; empty: written from the
+// state.
+void PRF_keep_replay_record(const string& body);
+// The general record of the replay file last read whole (its bytes after the header), for
+// PRF_keep_replay_record; empty when none was, or when its byte order is not the one written.
+const string& PRF_loaded_replay_record();
+
 // Why the last read of PRF_sim_record or PRF_sim_record_to_press was refused for a value
 // ("atm.set_wind_spd_kts[0] is not a number or lies outside its range"); empty when it was
 // not (read, or not opened, or cut short).

@@ -1,7 +1,7 @@
 // A replay file loaded into a session that has been recording: whole frames of the frame
 // driver (the recorder's tick, the flight or replay step, the view's commands) around the
 // loads, at every phase of the recorder's 0.2 s tick, loaded many times over and while a
-// replay already runs. The replay plays to its end and its snapshots save back byte for byte;
+// replay already runs. The replay plays to its end and saves back byte for byte;
 // leaving it, the session records again. A recorder file read in its window replays the same
 // way.
 #include <gtest/gtest.h>
@@ -165,15 +165,14 @@ protected:
 		EXPECT_FLOAT_EQ(pat.lotime, first_);
 		EXPECT_FLOAT_EQ(pat.hitime, last_);
 		menu(305, "again.smo");
-		// The snapshots are the file's, byte for byte. The settings before them hold the
-		// cockpit as it stands, which the replay's last snapshot set; so the first save back
-		// is the file again at every later load.
+		// Byte for byte the file loaded: its snapshots, and its settings too, though playing
+		// it has left the cockpit as its last snapshot set it.
 		const std::string again = bytes(dir_ / "again.smo"), loaded = bytes(dir_ / "climb.smo");
 		ASSERT_EQ(again.size(), loaded.size());
 		EXPECT_TRUE(again.compare(PRF_GENERAL_SIZE, std::string::npos, loaded, PRF_GENERAL_SIZE) == 0)
 		    << "snapshots saved back otherwise";
-		if (saved_back_.empty()) saved_back_ = again;
-		EXPECT_TRUE(again == saved_back_) << "saved back otherwise than at the first load";
+		EXPECT_TRUE(again.compare(0, PRF_GENERAL_SIZE, loaded, 0, PRF_GENERAL_SIZE) == 0)
+		    << "settings saved back otherwise";
 		EXPECT_EQ(pat.cntr_record, position);
 	}
 	// Leaving the replay: the session flies on from the replay's start and records again.
@@ -195,7 +194,6 @@ protected:
 	std::string kept_app_;
 	fs::path dir_;
 	float first_ = 0.0f, last_ = 0.0f;
-	std::string saved_back_;  // the replay as the first load saved it back
 };
 
 TEST_F(ReplayLoad, PlaysToItsEndAndSavesBackAtEveryPhaseOfTheRecordersTick)
