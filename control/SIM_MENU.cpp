@@ -2,6 +2,7 @@
 // credits box, the aircraft, situation and replay files and Quit.
 #include "control/SIM_MENU.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
@@ -202,14 +203,27 @@ static void brake_of_loaded_flight()
 // file's own settings back (playing it has left the cockpit as its last snapshot set it).
 struct loaded_replay {
 	int cntr_record = 0;
-	float lotime = 0.0f, hitime = 0.0f;
-	std::string record;  // empty: none kept
+	uint64_t stamps = 0;  // the snapshots' time stamps, summed up as stamps_of_replay gives them
+	std::string record;   // empty: none kept
 };
 static loaded_replay replay_loaded;
 
+// The time stamps of every snapshot the recorder holds, hashed: another recording, or one
+// written on, has others, where playing a replay changes none.
+static uint64_t stamps_of_replay()
+{
+	uint64_t h = 1469598103934665603ull;
+	for (const snap_struct& s : pat.snap) {
+		uint32_t bits;
+		memcpy(&bits, &s.lcl_tot_time[1], sizeof bits);
+		h = (h ^ bits) * 1099511628211ull;
+	}
+	return h;
+}
+
 static void keep_loaded_replay()
 {
-	replay_loaded = {pat.cntr_record, pat.lotime, pat.hitime, PRF_loaded_replay_record()};
+	replay_loaded = {pat.cntr_record, stamps_of_replay(), PRF_loaded_replay_record()};
 }
 
 // The settings the next replay write takes from the loaded file: those of the replay loaded
@@ -218,8 +232,7 @@ static const std::string& kept_replay_settings()
 {
 	static const std::string none;
 	const loaded_replay& r = replay_loaded;
-	if (r.record.empty() || mnw.replay_mode == 0 || pat.cntr_record != r.cntr_record || pat.lotime != r.lotime ||
-	    pat.hitime != r.hitime)
+	if (r.record.empty() || mnw.replay_mode == 0 || pat.cntr_record != r.cntr_record || stamps_of_replay() != r.stamps)
 		return none;
 	return r.record;
 }

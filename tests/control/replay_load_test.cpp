@@ -187,6 +187,15 @@ protected:
 		EXPECT_EQ(pat.cntr_record, position + ticks) << "flying on after the replay records";
 		EXPECT_NE(pat.snap[position + 1].chr_dat[0], 0);
 		EXPECT_NEAR(pat.snap[position + ticks].lcl_tot_time[1], first_ + 0.2f * (ticks - 1), 1e-3f);
+		// Saved now, the flight flown on is the session's own: its settings as they stand, not
+		// those of the replay it began from.
+		const float wind = atm.set_wind_spd_kts[0];
+		atm.set_wind_spd_kts[0] = 10.0f;
+		menu(305, "flown.smo");
+		atm.set_wind_spd_kts[0] = 20.0f;
+		menu(305, "flown2.smo");
+		atm.set_wind_spd_kts[0] = wind;
+		EXPECT_FALSE(bytes(dir_ / "flown.smo") == bytes(dir_ / "flown2.smo")) << "a flight flown on saved the replay's settings";
 	}
 
 	SIM_menu_calls kept_calls_;
