@@ -194,16 +194,12 @@ static void brake_of_loaded_flight()
 	f.l_brake_add = f.r_brake_add = 0.0f;
 }
 
-// The surface the aircraft stood over, an object's top or a deck, belongs to the place it left;
-// kept, the loaded flight's ground would be looked up on it (a field's runway a few hundred
-// feet above the sea the situation flies over). The loaded place's is found afresh, as a
-// start finds it.
 // The replay last loaded from a file, as the recorder held it then, and the settings its file
 // came with: while the recorder still holds just that replay and plays it, saving it writes the
 // file's own settings back (playing it has left the cockpit as its last snapshot set it).
 struct loaded_replay {
 	int cntr_record = 0;
-	uint64_t stamps = 0;  // the snapshots' time stamps, summed up as stamps_of_replay gives them
+	uint64_t stamps = 0;  // the snapshots' time stamps, hashed by stamps_of_replay
 	std::string record;   // empty: none kept
 };
 static loaded_replay replay_loaded;
@@ -237,6 +233,10 @@ static const std::string& kept_replay_settings()
 	return r.record;
 }
 
+// The surface the aircraft stood over, an object's top or a deck, belongs to the place it left;
+// kept, the loaded flight's ground would be looked up on it (a field's runway a few hundred
+// feet above the sea the situation flies over). The loaded place's is found afresh, as a
+// start finds it.
 static void forget_surface_of_place_left()
 {
 	env.obj_y_top = -9999.0f;

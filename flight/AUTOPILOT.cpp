@@ -418,7 +418,7 @@ ap_memory AP_memory()
 {
 	return {{mode_thro, mode_hdng, mode_alt_, psi_dot_set, ptch_servo_old, roll_servo_old},
 	        {hdef_old, vdef_old, the_old, kts_old, alp_old, Glo_old, vvi_old, hdng_tune, roll_tune, FDIR_tune,
-	         OTTO_tune, psi_dot_des_rad, 0.0f}};
+	         OTTO_tune, psi_dot_des_rad}};
 }
 
 void AP_set_memory(const ap_memory& m)

@@ -36,7 +36,7 @@ void AP_reset_state();
 // flies on from it alike when put back (tests trying many inputs on one kept flight).
 struct ap_memory {
 	int i[6];
-	float f[13];
+	float f[12];
 };
 ap_memory AP_memory();
 void AP_set_memory(const ap_memory& m);

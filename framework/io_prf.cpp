@@ -533,11 +533,12 @@ int body_is_whole(int type)
 	return 1;
 }
 
-// The body of a file of the type, in the pass's mode: the general record (types 2 and 3 apply
-// only the fields a situation carries), then no snapshot, one, or all of them.
 string kept_replay_record;    // see PRF_keep_replay_record
 string loaded_replay_record;  // see PRF_loaded_replay_record
 
+// The body of a file of the type, in the pass's mode: the general record (types 2 and 3 apply
+// only the fields a situation carries; a replay written while a loaded one's record is kept
+// writes that instead), then no snapshot, one, or all of them.
 void sim_body(int type, int to_press)
 {
 	if (type == 3 && P.mode == IO_WRITE && kept_replay_record.size() == (size_t)(PRF_GENERAL_SIZE - 5)) {

@@ -40,6 +40,13 @@ int SPEC_drum_records(int i);  // records of drum file i (13, 4 or 3)
 void plot_solid_tape_vert(float x, float y, float value, int col, int cells);
 // A horizontal scale picture (compass strip or heading tape) behind a window at (x, y).
 void plot_solid_tape_horz(float x, float y, float value, int cell, int cells, int lit);
+// The altitude drums roll the magnitude: they are read with a minus sign beside them once the
+// indicated altitude reads at least ten feet below zero (an altimeter setting at the knob's low
+// end reads some -28,700 ft).
+bool TAPE_altitude_below_zero();
+// The tape glyph strip's dash as the drums' sign, its cell's left edge at x (instrument units)
+// on the drums' row, from a strip of `rows` glyph rows.
+void TAPE_drum_sign(float x, float rows);
 // An electronic tape of tick and digit glyphs, clipped to its window (twelve arguments).
 void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, float value,
                      int cells, float step, int big_mod, int lab_mod, float scale, int mode,

@@ -69,7 +69,6 @@ void airspeed_tape()
 // field below the sea the ground marker's line and hatching run through there: the sign stands
 // on a black backing a pixel beyond its ink.
 const float ALT_DRUM_X = 6.0f, ALT_BOX_PAD = 2.0f, ALT_NOTCH = 6.0f;
-bool altitude_signed() { return flt[0].h_ind_ft <= -5.0f; }
 
 void altitude_sign(float cw)
 {
@@ -77,13 +76,10 @@ void altitude_sign(float cw)
 	if (!(drums > 0.0f) || !(drums < 200.0f)) drums = 4.0f * cw;  // no drum file: four cells
 	float tip = ALT_DRUM_X - 0.5f * drums - ALT_BOX_PAD - ALT_NOTCH;
 	// The strip's dash stands in its cell's middle columns: the cell's right column is blank.
-	float left = tip + 1.0f - cw, k = ins_size;
+	float left = tip + 1.0f - cw;
 	float ink = std::floor((cw - 5.0f) * 0.5f) + 1.0f;  // the dash: columns 1-3 of the 5 x 7 glyph
 	PANEL_fill(15, 1.0f, left + ink - 1.0f, -1.0f, 5.0f, 3.0f);
-	int tex = NUM_layer_tex(4);
-	PANEL_digits_begin(tex, 42);
-	NUM_plot_dig_INLOOP((float)intround(left * k + mnw.win_x), (float)intround(mnw.win_y), (int)NUM_dash, 0, tex, 6.0f);
-	PANEL_digits_end();
+	TAPE_drum_sign(left, 6.0f);
 }
 
 void altitude_tape()
@@ -95,7 +91,7 @@ void altitude_tape()
 	plot_ins_overlay(0, 0, 0, 0, 6, 1, 0, 2);
 	plot_solid_0_10_vert(ALT_DRUM_X, 0, flt[0].h_ind_ft * 0.1f, 4, -1, -1, 1);
 	plot_ins_overlay(0, 0, 0, 1, 6, 1, 0, 2);
-	if (altitude_signed()) altitude_sign(c);
+	if (TAPE_altitude_below_zero()) altitude_sign(c);
 }
 
 // Deviation pointers move smoothly: drawn through the rotating path, never snapped.

@@ -142,10 +142,8 @@ struct ink_span {
 // from over its drums to the labels' end.
 const ink_span DRUM_INK[] = {{555, 3, 12, 98}, {556, 3, 1, 100}};
 
-// The altitude drums roll the magnitude: below sea level (an altimeter setting at the knob's
-// low end reads some -28,700 ft) a minus sign stands left of the drum box, one glyph cell of
-// the tape's strip and a pixel apart, once the altitude reads at least ten feet below.
-bool altitude_signed() { return flt[0].h_ind_ft <= -5.0f; }
+// The altitude drums roll the magnitude: below zero a minus sign stands left of the drum box,
+// one glyph cell of the tape's strip and a pixel apart.
 const float SIGN_GAP = 1.0f;
 
 // The box round the ink of layer `layer` of the first slot of `kind`. A readout's picture holds
@@ -172,7 +170,7 @@ bool ink_of(int kind, int layer, win_box* b)
 	}
 	for (const ink_span& i : DRUM_INK)
 		if (i.kind == kind && i.layer == layer) b->x0 = pic_left + i.left * k, b->x1 = pic_left + i.right * k;
-	if (kind == 556 && layer == 3 && altitude_signed()) b->x0 -= (cw + SIGN_GAP) * k;
+	if (kind == 556 && layer == 3 && TAPE_altitude_below_zero()) b->x0 -= (cw + SIGN_GAP) * k;
 	return true;
 }
 
@@ -362,15 +360,10 @@ void tape(bool speed)
 	if (speed) plot_solid_0_10_vert(24, 0, v, 3, -1, -1, 1);
 	else plot_solid_0_10_vert(-40, 0, v * 0.1f, 4, -1, -1, 1);
 	PANEL_clip_end();
-	if (!speed && altitude_signed()) {
+	if (!speed && TAPE_altitude_below_zero()) {
 		// Left of the box's frame (its first ink column, DRUM_INK), on the drums' row.
-		float k = ins_size > 0.0f ? ins_size : 1.0f, cw = w_of(4) / 16.0f;
-		float left = -0.5f * w_of(3) + DRUM_INK[1].left;
-		int tex = NUM_layer_tex(4);
-		float x = (float)intround((left - SIGN_GAP - cw) * k + mnw.win_x), y = (float)intround(mnw.win_y);
-		PANEL_digits_begin(tex, 42);
-		NUM_plot_dig_INLOOP(x, y, (int)NUM_dash, 0, tex, (float)f.rows);
-		PANEL_digits_end();
+		float cw = w_of(4) / 16.0f, left = -0.5f * w_of(3) + DRUM_INK[1].left;
+		TAPE_drum_sign(left - SIGN_GAP - cw, (float)f.rows);
 	}
 }
 

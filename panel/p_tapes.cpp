@@ -13,6 +13,7 @@
 #include "panel/hl_tapes.h"
 #include "panel/p_inline.h"
 #include "panel/p_instruments.h"
+#include "panel/p_numbers.h"
 
 namespace {
 
@@ -426,4 +427,15 @@ void plot_clear_tape(float lab_pos, float tic_pos, float ctr, float half_len, fl
 		plot_ins_overlay(0, ctr + (nav.alt_hold_ft_dial - value) * scale, 0, 2, 6, 1, 1, 2);
 	}
 	PANEL_clip_end();
+}
+
+bool TAPE_altitude_below_zero() { return flt[0].h_ind_ft <= -5.0f; }
+
+void TAPE_drum_sign(float x, float rows)
+{
+	float k = ins_size > 0.0f ? ins_size : 1.0f;
+	int tex = NUM_layer_tex(4);
+	PANEL_digits_begin(tex, 42);
+	NUM_plot_dig_INLOOP((float)intround(x * k + mnw.win_x), (float)intround(mnw.win_y), (int)NUM_dash, 0, tex, rows);
+	PANEL_digits_end();
 }

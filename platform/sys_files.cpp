@@ -127,11 +127,15 @@ int SYS_MayReplace(const std::string& native)
 // or when the file system keeps no folder to sync (it answers EINVAL or that it cannot);
 // 0 when the folder could not be opened or its sync failed, which leaves the rename made but
 // perhaps not yet on the disk.
-static int sync_folder_of(const std::string& file)
+static std::string folder_of(const std::string& file)
 {
 	size_t slash = file.rfind('/');
-	std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-	int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	return slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+}
+
+static int sync_folder_of(const std::string& file)
+{
+	int fd = open(folder_of(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if (fd < 0) return 0;
 	int synced = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
 	close(fd);
@@ -147,18 +151,15 @@ int SYS_NoRoomBeside(const std::string& native, int err)
 	if (stat(part.c_str(), &st) == 0 && getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
 	    (rlim_t)st.st_size >= limit.rlim_cur)
 		return 1;
-	size_t slash = part.rfind('/');
-	std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : part.substr(0, slash);
 	struct statvfs vfs;
-	return statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == 0;
+	return statvfs(folder_of(part).c_str(), &vfs) == 0 && vfs.f_bavail == 0;
 }
 
-int SYS_ReplaceWithBeside(const std::string& native, int* err)
+int SYS_ReplaceWithBeside(const std::string& native, int* no_room)
 {
-	SYS_FailWritesPastSizeLimit();
 	std::string file = replaced_file(native);
 	std::string part = file + ".part";
-	if (err) *err = 0;
+	if (no_room) *no_room = 0;
 	int fd = open(part.c_str(), O_RDONLY | O_CLOEXEC);
 	int ok = fd >= 0;
 	int cause = ok ? 0 : errno;
@@ -173,7 +174,7 @@ int SYS_ReplaceWithBeside(const std::string& native, int* err)
 		ok = close(fd) == 0 && ok;
 	}
 	if (ok && rename(part.c_str(), file.c_str()) == 0) return sync_folder_of(file) ? 1 : 2;
-	if (err) *err = SYS_NoRoomBeside(file, cause);
+	if (no_room) *no_room = SYS_NoRoomBeside(file, cause);
 	unlink(part.c_str());
 	return 0;
 }

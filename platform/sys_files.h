@@ -36,9 +36,9 @@ int SYS_MayReplace(const std::string& native);
 // file it replaces kept, renamed over it, the folder synced. 1 when done. 2 when the new file
 // is in place but the folder's sync failed (an error of the disk): the save took, but until
 // the system writes the folder out a power cut may bring back the file as it was; the caller
-// logs it. Else the file beside is removed, native is as it was, and 0, with *err (when
+// logs it. Else the file beside is removed, native is as it was, and 0, with *no_room (when
 // given) set to 1 when that was for want of room (see SYS_NoRoomBeside), else 0.
-int SYS_ReplaceWithBeside(const std::string& native, int* err = nullptr);
+int SYS_ReplaceWithBeside(const std::string& native, int* no_room = nullptr);
 
 // 1 when a save to native that failed with the system error err failed for want of room: a
 // full disk or quota (ENOSPC, EDQUOT), the file-size limit (EFBIG), or the file beside filled
@@ -49,7 +49,7 @@ int SYS_NoRoomBeside(const std::string& native, int err);
 // A write past the process's file-size limit (ulimit -f, which a shell or a container may
 // set) fails with EFBIG, as one on a full disk fails, where the system's default would end
 // the program by SIGXFSZ in the middle of the save and lose the unsaved work with it. Every
-// program calls this first at its start; the saves call it too, so that whatever saves before
+// program calls this first at its start; a save calls it as it opens its file, so that whatever saves before
 // or without the shell's start-up is kept alive as well. Harmless to call again.
 void SYS_FailWritesPastSizeLimit();
 

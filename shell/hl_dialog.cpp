@@ -3,7 +3,8 @@
 // thousands of entries costs nothing per frame.
 #include "shell/hl_shell.h"
 
-#include <cctype>
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -169,11 +170,7 @@ static int typed_entry(const dialog_view& v, const string& typed)
 	int found = -1, similar = 0;
 	for (int i = 0; i < v.count; i++) {
 		if (g_file[i] == typed) return i;
-		if (g_file[i].size() != typed.size()) continue;
-		int same = 1;
-		for (size_t k = 0; k < typed.size() && same; k++)
-			same = std::tolower((unsigned char)g_file[i][k]) == std::tolower((unsigned char)typed[k]);
-		if (same) found = i, similar++;
+		if (strcasecmp(g_file[i].c_str(), typed.c_str()) == 0) found = i, similar++;
 	}
 	return similar == 1 ? found : -1;
 }
