@@ -204,6 +204,18 @@ std::vector<writer> kept_writers(const std::string& folder)
 	};
 }
 
+// The writer's file saved twice with its first values, as the file a failed save must leave:
+// a first save may settle values in memory (limits, derived fields).
+void save_settled(const writer& w, std::string* kept)
+{
+	w.set(0);
+	ASSERT_EQ(w.save(), 1);
+	w.set(0);
+	ASSERT_EQ(w.save(), 1);
+	*kept = bytes_of(w.file);
+	ASSERT_GT(kept->size(), 8u);
+}
+
 TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
 {
 	const std::vector<writer> writers = kept_writers(folder);
@@ -212,13 +224,8 @@ TEST_F(Saves, ACutShortSaveLeavesEveryKeptFileAsItWasAndTellsItsName)
 
 	for (const writer& w : writers) {
 		SCOPED_TRACE(w.what);
-		// Saved twice: a first save may settle values in memory (limits, derived fields).
-		w.set(0);
-		ASSERT_EQ(w.save(), 1);
-		w.set(0);
-		ASSERT_EQ(w.save(), 1);
-		const std::string kept = bytes_of(w.file);
-		ASSERT_GT(kept.size(), 8u);
+		std::string kept;
+		ASSERT_NO_FATAL_FAILURE(save_settled(w, &kept));
 		if (w.whole_size) EXPECT_EQ(kept.size(), w.whole_size);
 
 		// Room for half the file: the new one cannot be written whole.
@@ -362,12 +369,8 @@ TEST_F(Saves, UnderARealFileSizeLimitTheSaveFailsToldAndTheProgramLivesOn)
 	for (const writer& w : writers) files.push_back(w.file);
 	for (const writer& w : writers) {
 		SCOPED_TRACE(w.what);
-		w.set(0);
-		ASSERT_EQ(w.save(), 1);
-		w.set(0);
-		ASSERT_EQ(w.save(), 1);
-		const std::string kept = bytes_of(w.file);
-		ASSERT_GT(kept.size(), 8u);
+		std::string kept;
+		ASSERT_NO_FATAL_FAILURE(save_settled(w, &kept));
 		// What a save killed by the signal left beside.
 		const std::string part = w.file + ".part";
 		std::ofstream(part, std::ios::binary) << kept.substr(0, kept.size() / 3);
