@@ -1,5 +1,10 @@
 include(GoogleTest)
 
+# The wrapper every test runs under (tests/CMakeLists.txt), and the property that gives a window
+# test a display of its own when the run hands them out (scripts/test).
+set(VL_RUN_APART ${CMAKE_SOURCE_DIR}/tests/support/run_apart.sh)
+set(VL_GL_TEST_PROPERTIES LABELS gl RESOURCE_GROUPS display:1)
+
 # Reads cmake/levels.txt: levels_var gets one entry per level (its folders joined by ","),
 # folders_var every folder, lowest level first.
 function(vl_read_levels levels_var folders_var)
@@ -62,10 +67,8 @@ function(vl_folder_tests name)
     target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${name} PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                VL_INSTALL_DIR="${VL_INSTALL_DIR}")
-    # The tests of one folder share its working folder (and the logs the program opens
-    # there): they take turns, while different folders run side by side.
     gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                         PROPERTIES RESOURCE_LOCK folder_${name} DISCOVERY_TIMEOUT 60)
+                         DISCOVERY_TIMEOUT 60)
   endif()
   if(gl)
     add_executable(test_${name}_gl ${gl} ${support})
@@ -73,7 +76,7 @@ function(vl_folder_tests name)
     target_compile_definitions(test_${name}_gl PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                VL_INSTALL_DIR="${VL_INSTALL_DIR}")
     gtest_discover_tests(test_${name}_gl WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                         PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
+                         PROPERTIES ${VL_GL_TEST_PROPERTIES} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 
@@ -90,5 +93,101 @@ function(vl_private_install_test name)
                              VL_INSTALL_DIR="${VL_INSTALL_DIR}")
   add_dependencies(${name} vl_install_folder)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
+                       PROPERTIES ${VL_GL_TEST_PROPERTIES} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Test programs' targets below dir, recursively, into out_var.
+function(vl_targets_below dir out_var)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    vl_targets_below(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out_var} ${targets} PARENT_SCOPE)
+endfunction()
+
+# A source that several test programs below dir list (a support file, the folder's own support
+# files in its plain and its window program) is compiled once: an object library of its own,
+# whose object takes the source's place in each program's list, so that it links as a listed
+# source does (every hook it defines is linked, in the same order). Programs that compile it
+# with other definitions, options or include folders (a sanitized fuzz target) share it only
+# with their like. A program whose list holds generator expressions (the fuzz targets, which
+# share their sources themselves) is left as it is.
+function(vl_share_test_sources dir)
+  vl_targets_below(${dir} targets)
+  set(keys)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    get_target_property(srcs ${t} SOURCES)
+    if(srcs MATCHES "\\$<")
+      continue()
+    endif()
+    get_target_property(sdir ${t} SOURCE_DIR)
+    get_target_property(defs ${t} COMPILE_DEFINITIONS)
+    get_target_property(opts ${t} COMPILE_OPTIONS)
+    get_target_property(incs ${t} INCLUDE_DIRECTORIES)
+    string(MD5 flavour "${defs}|${opts}|${incs}")
+    string(SUBSTRING ${flavour} 0 8 flavour)
+    set(key_of_${t})
+    foreach(s ${srcs})
+      if(s MATCHES "^\\$<" OR NOT s MATCHES "\\.(cpp|c)$")
+        list(APPEND key_of_${t} "-")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${sdir} NORMALIZE OUTPUT_VARIABLE abs)
+      cmake_path(RELATIVE_PATH abs BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE rel)
+      string(MAKE_C_IDENTIFIER "${rel}" id)
+      set(key "${id}_${flavour}")
+      list(APPEND key_of_${t} ${key})
+      set(src_of_${key} ${abs})
+      set(like_${key} ${t})
+      math(EXPR uses_${key} "${uses_${key}}+0+1")
+      list(APPEND keys ${key})
+    endforeach()
+  endforeach()
+  foreach(t ${targets})
+    if(NOT DEFINED key_of_${t})
+      continue()
+    endif()
+    get_target_property(srcs ${t} SOURCES)
+    set(new)
+    set(i 0)
+    foreach(s ${srcs})
+      list(GET key_of_${t} ${i} key)
+      math(EXPR i "${i}+1")
+      if(key STREQUAL "-" OR uses_${key} LESS 2)
+        list(APPEND new "${s}")
+        continue()
+      endif()
+      set(lib vl_obj_${key})
+      if(NOT TARGET ${lib})
+        set(like ${like_${key}})
+        add_library(${lib} OBJECT ${src_of_${key}})
+        get_target_property(defs ${like} COMPILE_DEFINITIONS)
+        get_target_property(opts ${like} COMPILE_OPTIONS)
+        get_target_property(incs ${like} INCLUDE_DIRECTORIES)
+        if(defs)
+          target_compile_definitions(${lib} PRIVATE ${defs})
+        endif()
+        if(opts)
+          target_compile_options(${lib} PRIVATE ${opts})
+        endif()
+        if(incs)
+          set_property(TARGET ${lib} PROPERTY INCLUDE_DIRECTORIES ${incs})
+        endif()
+        # Its headers: those of every folder library, the test framework and the libraries
+        # the test programs use.
+        target_link_libraries(${lib} PRIVATE vl_all GTest::gtest GTest::gmock PNG::PNG)
+        if(TARGET Freetype::Freetype)
+          target_link_libraries(${lib} PRIVATE Freetype::Freetype)
+        endif()
+      endif()
+      list(APPEND new "$<TARGET_OBJECTS:${lib}>")
+    endforeach()
+    set_property(TARGET ${t} PROPERTY SOURCES ${new})
+  endforeach()
 endfunction()

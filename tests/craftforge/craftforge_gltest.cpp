@@ -404,7 +404,15 @@ TEST_F(CraftforgeScreen, AnAircraftWhosePathDoesNotFitIsToldAndTheOpenOneKept)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.what);
-		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, c.names);
+		// Wherever the test's folder lies, the folders before the last fit and the last does not.
+		std::vector<size_t> lengths = c.names;
+		for (size_t& n : lengths)
+			if (n == 0) {
+				const size_t before = from.string().size() + 1 + lengths[0] + 1;
+				ASSERT_LT(before + 1, 450u) << "the test's folder is too deep";
+				n = 450 - before - 1;
+			}
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, lengths);
 		const fs::path deep = chain.back() / "Ulong.acf";
 		fs::copy_file(trainer, deep);
 		ASSERT_GE(deep.string().size(), 500u);
@@ -487,18 +495,27 @@ TEST_F(CraftforgeScreen, TheOpenWindowStaysAfterTheNoticeOfAPathThatDoesNotFit)
 	const fs::path from = dir / "Aircraft";
 	const struct {
 		const char* what;
-		std::vector<size_t> names;  // folder names' lengths; empty: made to a length
+		std::vector<size_t> names;  // folder names' lengths (0: the one that ends the folder
+		                            // before the last at 450 characters); empty: made to a length
 		size_t folder_length;       // the last folder's path length with its separator
 		int typed_file;             // the file's name is typed in the last folder
 	} cases[] = {
-	    {"the folder does not fit", {200, 200, 100}, 0, 0},
+	    {"the folder does not fit", {200, 0, 100}, 0, 0},
 	    {"only the file does not fit", {}, 496, 1},
 	};
 	ALERT_SetTestHook(nullptr);
 	ALERT_window = shown_alert;
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.what);
-		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, c.names);
+		// Wherever the test's folder lies, the folders before the last fit and the last does not.
+		std::vector<size_t> lengths = c.names;
+		for (size_t& n : lengths)
+			if (n == 0) {
+				const size_t before = from.string().size() + 1 + lengths[0] + 1;
+				ASSERT_LT(before + 1, 450u) << "the test's folder is too deep";
+				n = 450 - before - 1;
+			}
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, lengths);
 		fs::copy_file(trainer, chain.back() / "long.acf");
 		ASSERT_GE((chain.back() / "long.acf").string().size(), 500u);
 		veh[0].Vne_kts += 11.0f;  // an edit, kept in the editor
