@@ -79,7 +79,7 @@ vl_start_displays() {
     VL_DISPLAY_PIDS+=($!)
     number=
     for _ in $(seq 1 200); do
-      read -r number <"$dir/$i" 2>/dev/null || true
+      { read -r number <"$dir/$i"; } 2>/dev/null || true
       [ -n "$number" ] && break
       sleep 0.05
     done

@@ -26,6 +26,12 @@ void DS_start(int w, int h)
 	PRF_resolution(IO_WRITE, res_path);
 	SIM_connect_services();
 	init_sim();
+	// The frame rate asked for is the preferences' (12.5 frames a second as shipped): a test's
+	// frames are slower on a loaded machine, and each second of slow frames thins the
+	// visibility by 4 %, ten of them put up the modal frame-rate notice, which waits for a
+	// click no test gives. So each picture and each run would hang on the machine's load. A
+	// second a frame is the limit here, which no run falls behind.
+	mnw.prd_max = 1.0f;
 }
 
 void DS_solar_time(float hour)

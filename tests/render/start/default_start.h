@@ -9,7 +9,9 @@
 #include "tests/support/private_install.h"
 
 // Starts the simulator as the user's first start does (the default aircraft at "KSBD"), in a
-// 1024 x 768 window (or w x h); the language is known, so that nothing waits for a choice.
+// 1024 x 768 window (or w x h); the language is known, so that nothing waits for a choice, and
+// the frame rate asked for is one a second, so that a loaded machine's slow frames neither thin
+// the visibility nor put up the frame-rate notice.
 void DS_start(int w = 1024, int h = 768);
 // Sets the clock so that the given solar hour stands at the aircraft (12 noon, 0 midnight).
 void DS_solar_time(float hour);
