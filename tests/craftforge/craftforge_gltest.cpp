@@ -387,6 +387,22 @@ TEST_F(CraftforgeScreen, SaveAsStoresThePathBelowTheInstallationAndTheCopyOpensW
 	HL_set_paths(dir.string() + "/");
 }
 
+// Folder names' lengths for a chain below from, a 0 among them made the length that ends that
+// folder's path (with its separator) at 450 characters: wherever the test's folder lies, the
+// folders up to it fit the 500-character path fields and one of 100 more below it does not.
+static std::vector<size_t> fitting_names(const fs::path& from, std::vector<size_t> names)
+{
+	size_t at = from.string().size() + 1;
+	for (size_t& n : names) {
+		if (n == 0) {
+			EXPECT_LT(at + 1, 450u) << "the test's folder is too deep";
+			n = at + 1 < 450 ? 450 - at - 1 : 1;
+		}
+		at += n + 1;
+	}
+	return names;
+}
+
 // An aircraft whose path does not fit 500 characters, opened from File > Open by the open
 // window (Return on the one entry of each folder): a folder whose path does not fit is not
 // entered, and a file whose own path does not fit is not taken; each is told with a notice,
@@ -396,23 +412,16 @@ TEST_F(CraftforgeScreen, AnAircraftWhosePathDoesNotFitIsToldAndTheOpenOneKept)
 	const fs::path from = trainer.parent_path();
 	const struct {
 		const char* what;
-		std::vector<size_t> names;  // folder names' lengths; empty: made to a length
+		std::vector<size_t> names;  // folder names' lengths (0: see fitting_names); empty: made to
+		                            // a length
 		size_t folder_length;       // the last folder's path length with its separator
 	} cases[] = {
-	    {"the folder does not fit", {200, 200, 100}, 0},
+	    {"the folder does not fit", {200, 0, 100}, 0},
 	    {"only the file does not fit", {}, 496},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.what);
-		// Wherever the test's folder lies, the folders before the last fit and the last does not.
-		std::vector<size_t> lengths = c.names;
-		for (size_t& n : lengths)
-			if (n == 0) {
-				const size_t before = from.string().size() + 1 + lengths[0] + 1;
-				ASSERT_LT(before + 1, 450u) << "the test's folder is too deep";
-				n = 450 - before - 1;
-			}
-		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, lengths);
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, fitting_names(from, c.names));
 		const fs::path deep = chain.back() / "Ulong.acf";
 		fs::copy_file(trainer, deep);
 		ASSERT_GE(deep.string().size(), 500u);
@@ -495,8 +504,8 @@ TEST_F(CraftforgeScreen, TheOpenWindowStaysAfterTheNoticeOfAPathThatDoesNotFit)
 	const fs::path from = dir / "Aircraft";
 	const struct {
 		const char* what;
-		std::vector<size_t> names;  // folder names' lengths (0: the one that ends the folder
-		                            // before the last at 450 characters); empty: made to a length
+		std::vector<size_t> names;  // folder names' lengths (0: see fitting_names); empty: made to
+		                            // a length
 		size_t folder_length;       // the last folder's path length with its separator
 		int typed_file;             // the file's name is typed in the last folder
 	} cases[] = {
@@ -507,15 +516,7 @@ TEST_F(CraftforgeScreen, TheOpenWindowStaysAfterTheNoticeOfAPathThatDoesNotFit)
 	ALERT_window = shown_alert;
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.what);
-		// Wherever the test's folder lies, the folders before the last fit and the last does not.
-		std::vector<size_t> lengths = c.names;
-		for (size_t& n : lengths)
-			if (n == 0) {
-				const size_t before = from.string().size() + 1 + lengths[0] + 1;
-				ASSERT_LT(before + 1, 450u) << "the test's folder is too deep";
-				n = 450 - before - 1;
-			}
-		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, lengths);
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length, fitting_names(from, c.names));
 		fs::copy_file(trainer, chain.back() / "long.acf");
 		ASSERT_GE((chain.back() / "long.acf").string().size(), 500u);
 		veh[0].Vne_kts += 11.0f;  // an edit, kept in the editor
