@@ -48,11 +48,6 @@ vl_headless_env() {
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 }
 
-# Plain tests side by side: one per core this process may use.
-vl_plain_jobs() {
-  nproc
-}
-
 # Window tests side by side: each starts a program under software OpenGL, which keeps a core
 # busy and holds up to about 1.5 GB; one more than the cores keeps them busy while a test waits
 # for its program, as far as the memory free now holds.

@@ -35,9 +35,10 @@ TMPDIR=$own
 export TMPDIR
 cd "$own" || exit 1
 
-# A namespace of one's own needs the right to make one (root, or user namespaces allowed).
-if [ -z "${VL_SHARED_NETWORK:-}" ] && unshare -n true 2>/dev/null; then
-	unshare -n sh -c 'ip link set lo up 2>/dev/null || ifconfig lo up 2>/dev/null; exec "$@"' sh "$@"
+# A namespace of one's own needs the right to make one (root, or user namespaces allowed) and
+# a loopback that comes up in it; without either the test runs in the shared network.
+if unshare -n ip link set lo up 2>/dev/null; then
+	unshare -n sh -c 'ip link set lo up && exec "$@"' sh "$@"
 else
 	"$@"
 fi
