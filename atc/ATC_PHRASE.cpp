@@ -5,10 +5,10 @@
 #include <string>
 
 #include "atc/DO_ATC.h"
+#include "flight/WORLD_WXR.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "platform/sys_rand.h"
-#include "world/IO_wxd.h"
 
 using std::string;
 
@@ -171,7 +171,7 @@ static void reference_wind(const vec_rwy_struct& r, int use_live_weather, float*
 	float z_time = 0, base[2] = {0, 0}, tops[2] = {0, 0}, vis = 0, t = 0, dp = 0, gus = 0, baro = 0;
 	int cld[2] = {0, 0}, ov = 0, od = 0;
 	float d = *dir, s = *spd;
-	if (get_METAR(r.lat, r.lon, &z_time, cld, base, tops, &vis, &ov, &od, &t, &dp, &d, &s, &gus, &baro) >= 0) {
+	if (WXR_get_METAR(r.lat, r.lon, &z_time, cld, base, tops, &vis, &ov, &od, &t, &dp, &d, &s, &gus, &baro) >= 0) {
 		*dir = d;
 		*spd = s;
 	}
@@ -200,6 +200,13 @@ void get_active_rway(int apt, int* rwy_idx, int* dir, int* ils_found, int* ils_n
 			*ils_nav = (int)n;
 			*ils_found = 1;
 		}
+	}
+	// An instrument approach is flown into the wind only within a tailwind the landing can
+	// take: beyond ATC_ILS_MAX_TAILWIND_KTS along its course the ILS end is given up and the
+	// runway is chosen into the wind, as at a field without one.
+	if (*ils_found) {
+		double tail = -wspd * std::cos(ATC_wrap180(wind_true - vec_nav[*ils_nav].psi_true) * M_PI / 180.0);
+		if (tail > ATC_ILS_MAX_TAILWIND_KTS) *ils_found = 0;
 	}
 	if (!*ils_found && wspd <= 5.0f) return;
 

@@ -5,11 +5,11 @@
 
 #include "atc/DO_ATC.h"
 #include "devices/HL_SPEECH.h"
+#include "flight/WORLD_WXR.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "platform/sys_rand.h"
-#include "world/IO_wxd.h"
 
 using std::string;
 
@@ -289,7 +289,7 @@ void get_ATIS(int apt)
 	float gust = atm.set_shear_spd_kts[0], baro = ATC_sea_level_inhg();
 	int cld[2] = {atm.cld_type[0], atm.cld_type[1]}, precip = 0, second = 0;
 	if (atm.use_wxd && !a.rwy.empty())
-		get_METAR(a.rwy[0].lat, a.rwy[0].lon, &z_time, cld, base, tops, &vis, &precip, &second, &temp, &dewp, &wdir,
+		WXR_get_METAR(a.rwy[0].lat, a.rwy[0].lon, &z_time, cld, base, tops, &vis, &precip, &second, &temp, &dewp, &wdir,
 		          &wspd, &gust, &baro);
 
 	float tf = temp - 2.0f * (a.h * con.mtrstoft) / 1000.0f;

@@ -26,7 +26,11 @@ void app_altimeter_string(std::string* out, float inhg);
 void app_wind_string(std::string* out, int dir, int speed, int variation, int gust);
 // Appends "runway " and the active runway end of airport apt.
 void app_current_rway_string(std::string* out, int apt, int use_live_weather);
-// Chooses the active runway end of airport apt: into the wind, or the one an ILS serves.
+// Chooses the active runway end of airport apt: into the wind, or the one an ILS serves while
+// the wind along the ILS's course is at most ATC_ILS_MAX_TAILWIND_KTS from behind (the ILS
+// best aligned with the wind is the one tried; beyond that tailwind ils_found is 0 and the end
+// into the wind is chosen as without an ILS).
+#define ATC_ILS_MAX_TAILWIND_KTS 10.0
 void get_active_rway(int apt, int* rwy_idx, int* dir, int* ils_found, int* ils_nav, int use_live_weather);
 // Appends a random traffic aircraft type fitting the altitude.
 void app_rand_plane(std::string* out, float altitude_ft);

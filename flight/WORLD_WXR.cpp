@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
+#include "flight/MAGVAR.h"
 #include "flight/atm_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_http.h"
@@ -210,12 +212,26 @@ static void tell_unreadable_reports()
 	             "It may be damaged. The weather stays as it is set in the weather window.", "", 16);
 }
 
+int WXR_get_METAR(float lat, float lon, float* z_time, int* cld_type, float* cld_base, float* cld_tops,
+                  float* vis, int* obs_vis, int* obs_den, float* temp_SL, float* dewp_SL, float* wnd_dir_mag,
+                  float* wnd_spd_kts, float* wnd_gus, float* baro_inhg)
+{
+	// The direction comes back as a value only where the report has a wind group.
+	float dir = std::numeric_limits<float>::quiet_NaN();
+	int k = get_METAR(lat, lon, z_time, cld_type, cld_base, cld_tops, vis, obs_vis, obs_den, temp_SL, dewp_SL,
+	                  &dir, wnd_spd_kts, wnd_gus, baro_inhg);
+	if (k < 0 || !(dir == dir)) return k;
+	const vec_rwy_struct& station = vec_apt[k].rwy[0];
+	*wnd_dir_mag = fltwrap(dir + mag_var_at(station.lat, station.lon, env.planet), 0.0f, 360.0f);
+	return k;
+}
+
 static void read_report()
 {
 	// Items a report leaves out keep what the record holds; no precipitation, the present pressure.
 	float ztime = 0.0f, baro = con.sl_P_pas * con.pasto_hg;
 	int obsvis = 0, obsden = 0;
-	atm.has_wxd = get_METAR((float)flt[0].dob_lat, (float)flt[0].dob_lon, &ztime, atm.cld_type, wxr_baseMSL,
+	atm.has_wxd = WXR_get_METAR((float)flt[0].dob_lat, (float)flt[0].dob_lon, &ztime, atm.cld_type, wxr_baseMSL,
 	                        wxr_topsMSL, &wxr_vis, &obsvis, &obsden, &con.sl_T_cel, &atm.dewp_sea_C,
 	                        &atm.set_wind_dir_mag[0], &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0],
 	                        &baro) >= 0;
@@ -271,7 +287,9 @@ void WORLD_real_weather()
 	bool running = atm.wxd_download_object != nullptr;
 	bool due = mnw.real_time >= atm.wxd_next_check_time && !running;
 	bool start_download = due && atm.download_wxd;
-	bool scan_download = due && !atm.download_wxd;
+	// The file there is read at every due check, downloading or not: the broadcasts read it
+	// whatever becomes of the download, so the weather flown must be the file's too.
+	bool scan_download = due;
 	if (due) atm.wxd_next_check_time = mnw.real_time + 60.0f * atm.wxd_check_minutes;
 	if (start_download) start_transfer();
 	if (atm.wxd_download_object && mnw.puff20 && poll_transfer()) scan_download = true;

@@ -184,6 +184,45 @@ static int wxd_cut_groups(const std::string& line, std::string groups[WXD_GROUP_
 	return n;
 }
 
+// A whole number of one or two digits, as the miles before a fraction are written; -1 for
+// any other group.
+static int wxd_whole_miles(const std::string& g)
+{
+	if (g.empty() || g.size() > 2) return -1;
+	for (char c : g)
+		if (c < '0' || c > '9') return -1;
+	return wxd_str_to_int(g);
+}
+
+// The visibility of a group ending in "SM", in statute miles; false when it gives none. A
+// fraction may carry an 'M' (less than) or 'P' (more than) before it, which is read as the
+// value itself, and a whole number in the group before it ("1 1/2SM" is one and a half
+// miles). A fraction over zero (1/0SM) says nothing: taking it would give an infinite or
+// undefined visibility, so such a group is passed over. A group without a fraction is read
+// from its last two figures before "SM" (10SM, P6SM).
+static bool wxd_statute_miles(const std::string& s, const std::string* before, float* sm)
+{
+	const std::string body = s.substr(0, s.size() - 2);
+	const size_t slash = body.find('/');
+	if (slash == std::string::npos) {
+		wxd_group G{s};
+		const int len = G.len();
+		float v = (float)G.c(len - 3);
+		if (len > 3) v = v + 10.0f * (float)G.c(len - 4);
+		*sm = v;
+		return true;
+	}
+	size_t from = body[0] == 'M' || body[0] == 'P' ? 1 : 0;
+	const int num = wxd_whole_miles(body.substr(from, slash - from));
+	const int den = wxd_whole_miles(body.substr(slash + 1));
+	if (num < 0 || den <= 0) return false;
+	float v = (float)num / (float)den;
+	const int whole = from == 0 && before ? wxd_whole_miles(*before) : -1;
+	if (whole > 0) v += (float)whole;
+	*sm = v;
+	return true;
+}
+
 // 1 when the group is the temperature / dew point shape; their values through t and d.
 static bool wxd_temp_group(const std::string& g, int* t, int* d)
 {
@@ -268,13 +307,9 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
 			*wnd_gus = (float)shear - *wnd_spd_kts;
 			wnd_seg = g;
 		}
-		// A fraction over zero (1/0SM) says nothing: taking it would give an infinite or
-		// undefined visibility, so such a group is passed over.
-		if (G.ends_with("SM") && !(G.at(1) == '/' && G.c(2) == 0)) {
-			float v = (float)G.c(len - 3);
-			if (len > 3) v = v + 10.0f * (float)G.c(len - 4);
-			if (G.at(1) == '/') v = (float)G.c(0) / (float)G.c(2);
-			*vis = v * con.sm_to_nm * con.nmtomtrs;
+		float sm;
+		if (G.ends_with("SM") && wxd_statute_miles(s, g > 0 ? &groups[g - 1] : nullptr, &sm)) {
+			*vis = sm * con.sm_to_nm * con.nmtomtrs;
 			vis_seg = g;
 		}
 		if (s == "9999") {

@@ -7,7 +7,9 @@
 // it. Returns the airport's index in vec_apt, or -1 (no file, no station): then no output is
 // changed. Otherwise an output is written only when the report holds its group, except the
 // cloud layers and the weather kind and strength, which are reset first. cld_* are arrays of
-// two; units: seconds, metres, degrees C, degrees, knots, inches of mercury.
+// two; units: seconds, metres, degrees C, degrees, knots, inches of mercury. The wind
+// direction is the report's own, from true north; the simulator makes it magnetic where it
+// takes a report (WXR_get_METAR), the briefing speaks it as reported.
 int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float* cld_base,
               float* cld_tops, float* vis, int* obs_vis, int* obs_den, float* temp_SL,
               float* dewp_SL, float* wnd_dir_mag, float* wnd_spd_kts, float* wnd_gus,

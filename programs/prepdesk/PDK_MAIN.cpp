@@ -202,6 +202,7 @@ void PDK_reset()
 	pd::wxr_ztime = 0.0f;
 	pd::wxr_obsvis = pd::wxr_obsden = 0;
 	pd::wxr_baro = 0.0f;
+	pd::wxr_report_read = false;
 }
 
 // 1 when the weather report file can be opened in the program folder.

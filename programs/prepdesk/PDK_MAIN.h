@@ -32,6 +32,9 @@ extern float wxr_ztime;  // observation time: seconds after midnight zulu, hhmm 
 extern int wxr_obsvis;   // precipitation: 1 rain or snow, 2 thunderstorm, else none
 extern int wxr_obsden;   // its strength: 1 light, 2 moderate, 3 heavy
 extern float wxr_baro;   // altimeter setting, inches of mercury
+// A report has been read in this run: the weather values hold some place's report, never again
+// the simulator's weather, so a place without a report of its own is briefed as having none.
+extern bool wxr_report_read;
 
 // Which airport list owns the keyboard (0 departure, 1 destination) and what each list has
 // parked while the other one draws: its entry state and its search text.
@@ -87,8 +90,10 @@ string PDK_brief_path();
 // weather. Airports that do not exist or have no runway compose nothing. The departure estimate
 // follows the departure field's report time, or this computer's clock when it gives none.
 void make_the_report();
-// Appends the weather sentences of the place at (lat, lon) to *out: from the nearest report,
-// else from the weather values held; flag 0 departure, 1 enroute, 2 destination.
+// Appends the weather sentences of the place at (lat, lon) to *out: from the nearest report;
+// without one, "there is no weather report near" the place when the file holds reports (or a
+// report was read before in this run), else from the weather values held (the simulator's);
+// flag 0 departure, 1 enroute, 2 destination.
 void spit_a_field(float lat, float lon, string* out, int flag);
 // Splits a time of day in seconds into whole hours and minutes.
 void sec_to_hrs_min(float sec, int* hrs, int* min);

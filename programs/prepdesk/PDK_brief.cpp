@@ -15,6 +15,7 @@ float wxr_ztime;
 int wxr_obsvis;
 int wxr_obsden;
 float wxr_baro;
+bool wxr_report_read;
 }  // namespace prepdesk
 
 using namespace prepdesk;
@@ -157,15 +158,26 @@ void spit_a_field(float lat, float lon, string* out, int flag)
 		*out += "the weather is not known: no weather reports could be read from METAR.wxd. ";
 		return;
 	}
+	if (k < 0 && (WXD_file_state() > 0 || wxr_report_read)) {
+		// Reports there are, but none near this place: what the values hold is another
+		// place's weather (or none), so the place is briefed as having no report. The
+		// paragraph's draw is made all the same, so that the next paragraph's fillers stay.
+		const vec_apt_struct* place = flag == 0 ? d : a;
+		const string where = flag == 1 ? "the middle of your route" : place ? place->apt_name : "it";
+		*out += "there is no weather report near " + where + ". ";
+		int_rand(1, 5);
+		return;
+	}
 	if (k < 0) {
 		const vec_apt_struct* place = flag == 0 ? d : a;
 		if (place) name = place->apt_name;
 		atm.dewp_sea_C = con.sl_T_cel - 2.0f * atm.vis_rep * con.mtrstonm;
 		// The simulator keeps its bases above sea level; a briefing speaks of them above the
-		// field. Airport elevations are held in metres here.
-		const float elev = d ? d->h : 0.0f;
+		// field. Airport elevations are held in feet here.
+		const float elev = d ? d->h * con.fttomtrs : 0.0f;
 		for (float& b : base) b -= elev;
 	} else {
+		wxr_report_read = true;
 		if (k < (int)vec_apt.size()) name = vec_apt[k].apt_name;
 		con.sl_P_pas = wxr_baro * con.hg_topas;
 		if (wxr_ztime > 0.0f) {

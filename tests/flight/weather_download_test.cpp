@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "flight/MAGVAR.h"
+#include "flight/WORLD_WEATHER.h"
 #include "flight/WORLD_WXR.h"
 #include "flight/atm_struct.h"
 #include "framework/hl_alert.h"
@@ -14,6 +16,7 @@
 #include "framework/hl_types.h"
 #include "tests/support/loop_http_server.h"
 #include "tests/support/temp_folders.h"
+#include "world/INITNAV.h"
 #include "world/IO_apt.h"
 
 namespace fs = std::filesystem;
@@ -127,8 +130,10 @@ TEST_F(WeatherDownload, ANewReportReplacesTheFileAndShapesTheWeather)
 	EXPECT_EQ(report(), kNewReport);
 	EXPECT_FALSE(fs::exists(root_ / "METAR.wxd.part"));
 	ASSERT_EQ(atm.has_wxd, 1);
-	// 10 kt gusting 20 more; a thunderstorm of the strongest kind.
-	const float dir[3] = {270, 270, 270}, spd[3] = {10, 20, 40}, gust[3] = {20, 10, 0}, turb[3] = {0.5f, 0.25f, 0};
+	// 10 kt gusting 20 more; a thunderstorm of the strongest kind. The report's 270 is true:
+	// the record holds it magnetic, by the variation at the station.
+	const float mag = 270.0f + mag_var_at(34.0f, -117.0f, 0);
+	const float dir[3] = {mag, mag, mag}, spd[3] = {10, 20, 40}, gust[3] = {20, 10, 0}, turb[3] = {0.5f, 0.25f, 0};
 	for (int l = 0; l < 3; l++) {
 		EXPECT_FLOAT_EQ(atm.set_wind_dir_mag[l], dir[l]) << l;
 		EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[l], spd[l]) << l;
@@ -168,8 +173,10 @@ TEST_F(WeatherDownload, AFailedTransferKeepsTheOldReportAndIsTriedAgainWhenDue)
 		}
 		EXPECT_EQ(report(), kOldReport) << f.what;
 		EXPECT_FALSE(fs::exists(root_ / "METAR.wxd.part")) << f.what;
-		// A 304 counts as success: the file there is read again.
-		EXPECT_EQ(atm.has_wxd, std::string(f.what) == "not modified" ? 1 : 0) << f.what;
+		// The report there is the weather flown, whatever became of the download (a 304 counts
+		// as success and reads it again): 5 kt, as the broadcasts read it from the file.
+		EXPECT_EQ(atm.has_wxd, 1) << f.what;
+		EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f) << f.what;
 
 		// Nothing starts before the next check is due; then a new transfer gets the report.
 		LoopServer good({"HTTP/1.1 200 OK\r\n\r\n" + kNewReport});
@@ -192,7 +199,94 @@ TEST_F(WeatherDownload, RefusedConnectionLeavesTheReportAlone)
 	frame(0.05f);
 	frames_until_transfer_ends();
 	EXPECT_EQ(report(), kOldReport);
-	EXPECT_EQ(atm.has_wxd, 0);
+	// The report file is untouched and its weather is the one flown.
+	EXPECT_EQ(atm.has_wxd, 1);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+	EXPECT_NEAR(con.sl_P_pas, 30.01f * con.hg_topas, 1.0f);
+}
+
+// With the download failing at every check (refused, an error reply, a stalled server), the
+// weather flown from the first check on is the report file's, the one the broadcasts read:
+// never the weather set by hand while the file is spoken.
+TEST_F(WeatherDownload, WhileTheDownloadFailsTheReportThereIsFlown)
+{
+	const struct {
+		const char* what;
+		std::vector<std::string> pieces;
+		bool refused;
+		LoopServer::End end;
+	} failures[] = {
+	    {"refused", {}, true, LoopServer::End::close},
+	    {"server error", {"HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n"}, false, LoopServer::End::close},
+	    {"stalled", {}, false, LoopServer::End::hold},
+	};
+	for (const auto& f : failures) {
+		SCOPED_TRACE(f.what);
+		SetUp();
+		atm.set_wind_spd_kts[0] = 0.0f;  // calm, 29.92 set by hand
+		con.sl_P_pas = 29.92f * con.hg_topas;
+		LoopServer s(f.pieces, f.end);
+		serve_at(f.refused ? vl_test::closed_port() : s.port);
+		frame(0.05f);
+		// From the check's own frame, before the transfer has ended.
+		EXPECT_EQ(atm.has_wxd, 1);
+		EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+		EXPECT_NEAR(atm.set_wind_dir_mag[0], 90.0f + mag_var_at(34.0f, -117.0f, 0), 1e-3f);
+		EXPECT_NEAR(con.sl_P_pas, 30.01f * con.hg_topas, 1.0f);
+		for (int i = 0; i < 100 && atm.wxd_download_object; i++) frame(0.05f);
+		EXPECT_EQ(atm.has_wxd, 1);
+		EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+		TearDown();
+	}
+}
+
+// A report's wind is from true north; the air moves from that true direction, and the record
+// (and every controller reading it) holds it magnetic.
+TEST_F(WeatherDownload, TheReportedWindIsTrueAndFlownSo)
+{
+	atm.download_wxd = 0;
+	const struct {
+		const char* report;
+		float from_true, kts;
+	} cases[] = {
+	    {"WXAA 191200Z 24025KT 1 1/2SM -RA BR OVC007 M02/M04 A2955\n", 240.0f, 25.0f},
+	    {"WXAA 191200Z 00512KT 10SM 15/05 A2992\n", 5.0f, 12.0f},
+	    {"WXAA 191200Z 36012KT 10SM 15/05 A2992\n", 360.0f, 12.0f},
+	};
+	const float var = mag_var_at(34.0f, -117.0f, 0);
+	ASSERT_LT(var, -10.0f) << "east variation here";
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.report);
+		SetUp();
+		atm.download_wxd = 0;
+		write("METAR.wxd", c.report);
+		env.planet = 0;
+		env.mag_var = mag_var_at((float)flt[0].dob_lat, (float)flt[0].dob_lon, 0);
+		frame(0.05f);
+		ASSERT_EQ(atm.has_wxd, 1);
+		float mag = c.from_true + var;
+		mag = mag < 0.0f ? mag + 360.0f : mag >= 360.0f ? mag - 360.0f : mag;
+		EXPECT_NEAR(atm.set_wind_dir_mag[0], mag, 1e-3f);
+		EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], c.kts);
+		// The air: a minute of frames near the ground, no gust.
+		set_planet_specs(0);
+		ren.all_bucs_dx = ren.all_bucs_dz = 25600.0f;
+		ren.all_bucs_dh = 6400.0f;
+		ren.cld_buc_dx = ren.cld_buc_dz = 100.0f;
+		WORLD_weather_reset();
+		flt[0].dob_ele = 300.0;
+		flt[0].y_agl_mtr = 10.0f;
+		for (int i = 0; i < 1200; i++) {
+			frame(0.05f);
+			mnw.puff1 = i % 20 == 0;
+			WORLD_weather_evolution();
+		}
+		float off = atm.wind_dir_true - c.from_true;
+		off = off > 180.0f ? off - 360.0f : off < -180.0f ? off + 360.0f : off;
+		EXPECT_NEAR(off, 0.0f, 1.0f) << "air from " << atm.wind_dir_true << " true";
+		EXPECT_NEAR(atm.wind_spd_msc, c.kts * con.ktstomsc, 0.05f * c.kts * con.ktstomsc);
+		TearDown();
+	}
 }
 
 TEST_F(WeatherDownload, WithoutDownloadingTheFileIsReReadAtEachCheck)
