@@ -40,12 +40,13 @@ TEST_F(AtcTest, EveryKeyAnswers)
 		{"WIN", us + "Wind 2 7 0 at 12 variable 2 5 0 to 2 9 0."},
 		{"ALT", us + "altimeter 2992."},
 		{"request VECBravo Strip", us + "turn left heading 3 6 0 vectors Bravo Strip. They are about 6 miles from your current position."},
-		// An ILS serves Alpha Field: its runway wins over the wind.
-		{"request LANAlpha Field", us + "Wind 2 7 0 at 12 variable 2 5 0 to 2 9 0, cleared to land runway 0 9 left Alpha Field."},
-		{"request TAXAlpha Field", us + "taxi runway 0 9 left."},
-		{"request TAKAlpha Field", us + "fly runway heading cleared for take off runway 0 9 left."},
-		// A localizer alone serves Bravo Strip too.
-		{"request TAXBravo Strip", us + "taxi runway 0 9 left."},
+		// An ILS serves Alpha Field's 09L, but 12 kt from behind is more tailwind than its end
+		// is given with: the runway into the wind.
+		{"request LANAlpha Field", us + "Wind 2 7 0 at 12 variable 2 5 0 to 2 9 0, cleared to land runway 2 7 right Alpha Field."},
+		{"request TAXAlpha Field", us + "taxi runway 2 7 right."},
+		{"request TAKAlpha Field", us + "fly runway heading cleared for take off runway 2 7 right."},
+		// A localizer alone serves Bravo Strip too, held to the same tailwind.
+		{"request TAXBravo Strip", us + "taxi runway 2 7 right."},
 		{"MIS", us + "understand missed approach. Hold as published. Say intentions when able."},
 		{"HELLO", us + "say again please"},
 		{"", us + "say again please"},

@@ -159,6 +159,59 @@ TEST_F(MetarTest, WindAndVisibilityGroups)
 	EXPECT_FLOAT_EQ(v.gus, 0.0f);
 }
 
+// A report's groups as a pilot reads them: a whole number before a fraction is one visibility,
+// the 'M' and 'P' of a fraction stand before the value itself, metres and "9999" as written;
+// the wind with its gust; the cloud layers in hundreds of feet above the station (at 100 m).
+struct ReadCase {
+	const char* groups;
+	float vis_sm;  // statute miles, or -1 for the metres below
+	float vis_m;
+	float dir, spd, gus;
+	int cld0;
+	float base0_ft;  // above the station
+};
+
+TEST_F(MetarTest, VisibilityWindAndCloudGroupsReadAsReported)
+{
+	const ReadCase cases[] = {
+	    {"24025G35KT 1 1/2SM -RA BR OVC007 M02/M04 A2955", 1.5f, 0, 240, 25, 10, 5, 700},
+	    {"24025G35KT 2 1/2SM BR BKN015", 2.5f, 0, 240, 25, 10, 4, 1500},
+	    {"27010KT 1/4SM FG VV001", 0.25f, 0, 270, 10, 0, 0, 0},
+	    {"27010KT M1/4SM FG OVC002", 0.25f, 0, 270, 10, 0, 5, 200},
+	    {"27010KT 3/16SM FG OVC001", 0.1875f, 0, 270, 10, 0, 5, 100},
+	    {"27010KT 1 3/4SM BR SCT010", 1.75f, 0, 270, 10, 0, 3, 1000},
+	    {"27010KT 10SM FEW250", 10.0f, 0, 270, 10, 0, 3, 10000.0f - 100.0f / 0.3048f},
+	    {"27010KT P6SM SCT040", 6.0f, 0, 270, 10, 0, 3, 4000},
+	    {"VRB03KT 3/4SM", 0.75f, 0, -2, 3, 0, 0, 0},
+	    {"24008KT 9999 SCT025", -1, 9999.0f, 240, 8, 0, 3, 2500},
+	    {"24008KT 0800 FG OVC002", -1, 800.0f, 240, 8, 0, 5, 200},
+	    {"24008KT 240V300 9999", -1, 27780.0f, 240, 8, 0, 0, 0},
+	};
+	for (const ReadCase& c : cases) {
+		SCOPED_TRACE(c.groups);
+		Wx w = Decode(std::string("ABCD 191200Z ") + c.groups);
+		const float want_m = c.vis_sm >= 0 ? c.vis_sm * 1609.344f : c.vis_m;
+		EXPECT_NEAR(w.vis, want_m, 0.01f);
+		if (c.dir == -2) {
+			EXPECT_GE(w.dir, 0.0f);
+			EXPECT_LE(w.dir, 360.0f);
+		} else {
+			EXPECT_FLOAT_EQ(w.dir, c.dir);
+		}
+		EXPECT_FLOAT_EQ(w.spd, c.spd);
+		EXPECT_FLOAT_EQ(w.gus, c.gus);
+		EXPECT_EQ(w.cld_type[0], c.cld0);
+		if (c.cld0) EXPECT_NEAR(w.cld_base[0], 100.0f + c.base0_ft * 0.3048f, 0.01f);
+	}
+	// The precipitation after a visibility of two groups is still read as the weather.
+	Wx w = Decode("ABCD 191200Z 24025G35KT 1 1/2SM -RA BR OVC007 M02/M04 A2955");
+	EXPECT_EQ(w.obs_vis, 1);
+	EXPECT_EQ(w.obs_den, 3);
+	EXPECT_NEAR(w.temp, -2.0f + 100.0f / 0.3048f * 0.002f, 0.001f);
+	EXPECT_FLOAT_EQ(w.dewp, -4.0f);
+	EXPECT_NEAR(w.baro, 29.55f, 1e-4);
+}
+
 struct WeatherCase {
 	const char* groups;
 	int kind, strength;
