@@ -49,9 +49,9 @@ protected:
 	}
 	// Departure and destination chosen from two new airports.
 	void choose(const char* dep_id, float dlat, float dlon, const char* arr_id, float alat, float alon,
-	            float dep_h_m = 0.0f)
+	            float dep_h_ft = 0.0f)
 	{
-		pd::stg.dep_sel = pd_add_airport(dep_id, (std::string(dep_id) + " Field").c_str(), dlat, dlon, dep_h_m);
+		pd::stg.dep_sel = pd_add_airport(dep_id, (std::string(dep_id) + " Field").c_str(), dlat, dlon, dep_h_ft);
 		pd::stg.arr_sel = pd_add_airport(arr_id, (std::string(arr_id) + " Field").c_str(), alat, alon, 0.0f);
 	}
 	// The index of a table row that ends text at position end, or -1.
@@ -104,13 +104,10 @@ TEST_F(Prepdesk, ExampleReportGivesTheExactParagraphsAndRequest)
 	          "8000 broken, visibility 10 miles. Lemme see here... Temperature 15 C, dewpoint 9 C. Let's see "
 	          "what the wind is doing... "
 	          "Wind 280 at 12 gust 20, barometric pressure 2992. ");
-	// No station near the other two places: they speak of the weather the report left, with
-	// the dew point estimated from the visibility (15 - 2 x 9.56).
-	const std::string held = "KBBB Field is reporting skies 2500 scattered, 8000 broken, visibility 10 miles. "
-	                         "Let's see here, Temperature 15 C, dewpoint -4 C. OK, Wind 280 at 12 gust 20, "
-	                         "barometric pressure 2992. ";
-	EXPECT_EQ(pd::enr, "On the way there we have, " + held);
-	EXPECT_EQ(pd::arr, "For your destination, hmmm, " + held);
+	// No station near the other two places: they are briefed as having no report, never with
+	// the values the departure's report left.
+	EXPECT_EQ(pd::enr, "On the way there we have, there is no weather report near the middle of your route. ");
+	EXPECT_EQ(pd::arr, "For your destination, hmmm, there is no weather report near KBBB Field. ");
 	EXPECT_EQ(pd::arr.find("zulu"), std::string::npos);
 
 	// The next briefing's estimate follows the departure report again.
@@ -303,7 +300,7 @@ TEST_F(Prepdesk, DepartureFollowsTheDepartureReportElseTheClockNow)
 	EXPECT_EQ(pd::arr.find("zulu"), std::string::npos) << pd::arr;
 }
 
-TEST_F(Prepdesk, NoStationWithinADegreeSpeaksOfTheValuesNeverSet)
+TEST_F(Prepdesk, NoStationWithinADegreeIsBriefedAsNoReport)
 {
 	pd_write_weather(dir, "KFAR 151853Z 28012G20KT 10SM SCT025 15/09 A2992\n");
 	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f);
@@ -311,15 +308,106 @@ TEST_F(Prepdesk, NoStationWithinADegreeSpeaksOfTheValuesNeverSet)
 	make_the_report();
 	const int o = row_starting(pd::dep, pd_dep_openers, 6);
 	ASSERT_GE(o, 0) << pd::dep;
-	std::string rest = pd::dep.substr(std::strlen(pd_dep_openers[o]));
-	const std::string head = "KAAA Field is reporting clear skies, visibility not reported. ";
-	ASSERT_EQ(rest.substr(0, head.size()), head) << rest;
-	rest = rest.substr(head.size());
-	const int t = row_starting(rest, pd_temp_fillers, 5);
-	ASSERT_GE(t, 0) << rest;
-	EXPECT_EQ(rest.substr(std::strlen(pd_temp_fillers[t])),
-	          std::string("Temperature 0 C, dewpoint 0 C. ") + pd_wind_fillers[t] +
-	              "Wind calm, barometric pressure not reported.");
+	// Neither clear skies nor a calm wind that no report gave.
+	EXPECT_EQ(pd::dep.substr(std::strlen(pd_dep_openers[o])), "there is no weather report near KAAA Field. ");
+}
+
+// Briefings of airport pairs with and without reports near them, from low and high fields:
+// each place is briefed from its own report, or as having none; without a report file, the
+// simulator's weather is briefed with its bases above the departure field (elevation in feet).
+TEST_F(Prepdesk, BriefingsOfAirportPairsWithAndWithoutReportsFromLowAndHighFields)
+{
+	struct Field {
+		const char* id;
+		const char* name;
+		float lat, lon, h_ft;
+	};
+	const Field LAX{"KLAX", "Los Angeles Intl", 33.9425f, -118.4081f, 125},
+	    SBA{"KSBA", "Santa Barbara Muni", 34.4262f, -119.8404f, 13},
+	    BUR{"KBUR", "Bob Hope", 34.2007f, -118.3585f, 778},
+	    SBD{"KSBD", "San Bernardino Intl", 34.0954f, -117.2350f, 1159},
+	    LXV{"KLXV", "Lake County", 39.2203f, -106.3167f, 9934},
+	    ASE{"KASE", "Aspen-Pitkin Co", 39.2232f, -106.8688f, 7820};
+	const std::string lax = "KLAX 151853Z 25010KT 10SM FEW018 SCT250 17/11 A2994\n";
+	const std::string bur = "KBUR 151853Z 18005KT 10SM SCT040 17/07 A2993\n";
+	const std::string sbd = "KSBD 151853Z 28012G20KT 11SM SCT025 BKN080 15/09 A2992\n";
+	const std::string lxv = "KLXV 151853Z 30015KT 10SM SCT025 M05/M12 A3012\n";
+	struct Case {
+		const char* what;
+		Field dep, arr;
+		std::string reports;  // none: no report file, the simulator's weather is held
+		std::string dep_has, enr_has, arr_has;
+	} cases[] = {
+	    {"KLAX to KSBA: no report within a degree of Santa Barbara", LAX, SBA, lax,
+	     "at 1853 zulu, Los Angeles Intl is reporting skies 1800 scattered, ",
+	     "at 1853 zulu, Los Angeles Intl is reporting skies 1800 scattered, ",
+	     "there is no weather report near Santa Barbara Muni. "},
+	    {"KBUR to KSBD: each its own report", BUR, SBD, bur + sbd + lax,
+	     "Bob Hope is reporting skies 4000 scattered, visibility 9 miles",
+	     "is reporting skies ",
+	     "San Bernardino Intl is reporting skies 2500 scattered, 8000 broken, visibility 10 miles. "},
+	    {"KSBD to KLXV: a high field's report is above the field already", SBD, LXV, sbd + lxv,
+	     "San Bernardino Intl is reporting skies 2500 scattered, 8000 broken, ",
+	     "there is no weather report near the middle of your route. ",
+	     "Lake County is reporting skies 2500 scattered, visibility 9 miles. "},
+	    {"KLXV to KSBD, reports near neither", LXV, SBD, lax,
+	     "there is no weather report near Lake County. ",
+	     "there is no weather report near the middle of your route. ",
+	     "there is no weather report near San Bernardino Intl. "},
+	    {"no report file, from Burbank at 778 ft: 7,700 ft above it", BUR, SBD, "",
+	     "Bob Hope is reporting skies 7700 scattered, 11700 overcast, visibility 10 miles. ",
+	     "San Bernardino Intl is reporting skies 7700 scattered, ",
+	     "San Bernardino Intl is reporting skies 7700 scattered, "},
+	    {"no report file, from Lake County at 9,934 ft", LXV, ASE, "",
+	     "Lake County is reporting skies 600 scattered, 4600 overcast, ",
+	     "Aspen-Pitkin Co is reporting skies 600 scattered, ",
+	     "Aspen-Pitkin Co is reporting skies 600 scattered, "},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		PDK_reset();
+		std::memset((void*)&atm, 0, sizeof atm);
+		con.sl_T_cel = con.sl_P_pas = 0.0f;
+		vec_apt.clear();
+		fs::remove(dir / "METAR.wxd");
+		if (!c.reports.empty()) pd_write_weather(dir, c.reports);
+		// The simulator's weather (a report file leaves it unread): bases 8,478 and 12,478 ft
+		// above sea level, 7,700 and 11,700 ft above Burbank.
+		atm.cld_type[0] = 3;
+		atm.cld_type[1] = 5;
+		atm.base_h_MSL[0] = 8478.0f * 0.3048f;
+		atm.base_h_MSL[1] = 12478.0f * 0.3048f;
+		atm.vis_rep = 10.0f * con.nmtomtrs;
+		atm.set_wind_dir_mag[0] = 250.0f;
+		atm.set_wind_spd_kts[0] = 15.0f;
+		con.sl_T_cel = 15.0f;
+		con.sl_P_pas = 101325.0f;
+		if (std::string(c.what).find("Lake County at") != std::string::npos) {
+			atm.base_h_MSL[0] = 10534.0f * 0.3048f;  // 600 ft above the field
+			atm.base_h_MSL[1] = 14534.0f * 0.3048f;
+		}
+		pd::stg.dep_sel = pd_add_airport(c.dep.id, c.dep.name, c.dep.lat, c.dep.lon, c.dep.h_ft);
+		pd::stg.arr_sel = pd_add_airport(c.arr.id, c.arr.name, c.arr.lat, c.arr.lon, c.arr.h_ft);
+		for (const char* id : {"KLAX", "KBUR", "KSBD", "KLXV"}) {
+			if (id == std::string(c.dep.id) || id == std::string(c.arr.id)) continue;
+			const Field& f = id == std::string("KLAX") ? LAX : id == std::string("KBUR") ? BUR
+			                 : id == std::string("KSBD") ? SBD : LXV;
+			pd_add_airport(f.id, f.name, f.lat, f.lon, f.h_ft);
+		}
+		// The same briefing twice: the second repeats nothing of another place either.
+		for (int run = 0; run < 2; run++) {
+			SCOPED_TRACE(run);
+			make_the_report();
+			EXPECT_NE(pd::dep.find(c.dep_has), std::string::npos) << pd::dep;
+			EXPECT_NE(pd::enr.find(c.enr_has), std::string::npos) << pd::enr;
+			EXPECT_NE(pd::arr.find(c.arr_has), std::string::npos) << pd::arr;
+			for (const std::string* p : {&pd::dep, &pd::enr, &pd::arr}) {
+				if (p->find("no weather report near") == std::string::npos) continue;
+				for (const char* value : {"reporting", "visibility", "Temperature", "dewpoint", "Wind", "barometric"})
+					EXPECT_EQ(p->find(value), std::string::npos) << *p;
+			}
+		}
+	}
 }
 
 TEST_F(Prepdesk, TimeOfDayAndRoundingHelpers)
@@ -435,8 +523,9 @@ TEST_F(Prepdesk, FallbackWeatherSpeaksOfBasesAboveTheDepartureField)
 	ASSERT_EQ(PRF_sim_record(1, IO_WRITE, file), 1);
 	clear_sim_weather();
 	ASSERT_EQ(handle_prefs(1, IO_READ, gen_path), 1);
-	// Departure field at 300 m: the bases of 1000 and 2000 m stand 2297 and 5577 ft above it.
-	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f, 300.0f);
+	// Departure field at 300 m (984 ft, as the airport file gives it): the bases of 1000 and
+	// 2000 m stand 2297 and 5577 ft above it.
+	choose("KAAA", 34.0f, -117.0f, "KBBB", 34.5f, -117.5f, 300.0f / 0.3048f);
 	make_the_report();
 	EXPECT_NE(pd::dep.find("KAAA Field is reporting skies 2300 scattered, 5600 overcast, visibility 10 miles. "),
 	          std::string::npos) << pd::dep;

@@ -69,12 +69,12 @@ fs::path pd_make_install(const std::string& tag)
 	return dir;
 }
 
-int pd_add_airport(const char* id, const char* name, float lat, float lon, float h_m, int with_runway)
+int pd_add_airport(const char* id, const char* name, float lat, float lon, float h_ft, int with_runway)
 {
 	vec_apt_struct a{};
 	std::snprintf(a.apt_id, sizeof a.apt_id, "%s", id);
 	a.apt_name = name;
-	a.h = h_m;
+	a.h = h_ft;
 	if (with_runway) {
 		vec_rwy_struct r{};
 		r.lat = lat;

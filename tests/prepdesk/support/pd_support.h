@@ -22,9 +22,9 @@ void pd_record_alerts();
 // weather values and the airports are cleared; the unit conversions are set.
 fs::path pd_make_install(const std::string& tag);
 
-// Adds an airport with one runway at (lat, lon) and an elevation in metres (no runway when
-// with_runway is 0); the identifier lookup is laid anew.
-int pd_add_airport(const char* id, const char* name, float lat, float lon, float h_m,
+// Adds an airport with one runway at (lat, lon) and an elevation in feet, as Prepdesk holds
+// the airport file's (no runway when with_runway is 0); the identifier lookup is laid anew.
+int pd_add_airport(const char* id, const char* name, float lat, float lon, float h_ft,
                    int with_runway = 1);
 
 // Writes the weather report file in the program folder (one report a line).
