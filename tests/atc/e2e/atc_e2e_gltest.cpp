@@ -7,18 +7,23 @@
 // a copy of this program inside a private installation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "atc/DO_ATC.h"
+#include "flight/atm_struct.h"
 #include "framework/hl_types.h"
 #include "framework/hl_world_fun.h"
 #include "framework/io_utils.h"
 #include "platform/sys_events.h"
 #include "shell/hl_shell.h"
+#include "platform/sys_files.h"
 #include "tests/render/start/default_start.h"
+#include "tests/support/loop_http_server.h"
 #include "tests/support/rgb_png.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/sim_child.h"
@@ -140,6 +145,52 @@ void run_in_child()
 	EXPECT_EQ(spoken.back().back(), '.');
 }
 
+// Real weather at KSBD with the download failing: the report there (240 true at 25 gusting 35,
+// a mile and a half) is what the broadcast, the tower and the air all have, and every call
+// names runway 24, not the ILS end 06 with 24 kt behind it.
+void run_real_weather_in_child()
+{
+	CHILD_start();
+	ASSERT_EQ(std::string(vec_apt[msc.loc_apt_wrl].apt_id), "KSBD");
+	std::ofstream(SYS_ResolvePath(app_path + "METAR.wxd"), std::ios::binary)
+	    << "KSBD 191200Z 24025G35KT 1 1/2SM -RA BR OVC007 M02/M04 A2955\n";
+	std::ofstream(SYS_ResolvePath(app_path + "Resources:settings:weather server.txt"))
+	    << "host 127.0.0.1\nport " << vl_test::closed_port() << "\npath /METAR.wxd\n";
+	atm.use_wxd = atm.download_wxd = 1;
+	atm.wxd_check_minutes = 10;
+	atm.wxd_next_check_time = 0;
+	seconds(3);
+	ASSERT_EQ(atm.wxd_download_object, nullptr) << "the refused download has ended";
+	ASSERT_EQ(atm.has_wxd, 1);
+	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 25.0f);
+	EXPECT_NEAR(con.sl_P_pas * con.pasto_hg, 29.55f, 1e-3f);
+	// The air moves from about 240 true (gusts swing it by up to 10 degrees).
+	seconds(5);
+	EXPECT_NEAR(atm.wind_dir_true, 240.0f, 12.0f);
+	EXPECT_GT(atm.wind_spd_msc, 15.0f * 0.514f);
+
+	std::string us;
+	start_command_string(&us, 1);
+	const int apt = msc.loc_apt_wrl;
+	spoken.clear();
+	get_ATIS(apt);
+	ASSERT_EQ(spoken.size(), 1u);
+	const std::string atis = spoken[0];
+	EXPECT_NE(atis.find("Sky conditions 700 overcast visibility 1, "), std::string::npos) << atis;
+	EXPECT_EQ(atis.find("R V R"), std::string::npos) << atis;
+	EXPECT_NE(atis.find("Wind shear alert. Wind 2 3 0 at 25 gust 35, altimeter 2955. "), std::string::npos) << atis;
+	EXPECT_NE(atis.find("Arriving and departing runway 2 4. "), std::string::npos) << atis;
+	controller_respond("WIN");
+	EXPECT_EQ(spoken.back(), us + "Wind shear alert. Wind 2 3 0 at 25 gust 35.");
+	pick_row(10);
+	EXPECT_EQ(spoken.back(), us + "taxi runway 2 4.");
+	pick_row(11);
+	EXPECT_EQ(spoken.back(), us + "fly runway heading cleared for take off runway 2 4.");
+	controller_respond("request LAN" + vec_apt[apt].apt_name);
+	EXPECT_EQ(spoken.back(), us + "Wind shear alert. Wind 2 3 0 at 25 gust 35, cleared to land runway 2 4 " +
+	                             vec_apt[apt].apt_name + ".");
+}
+
 void compare(const std::string& name, const rgb_picture& got)
 {
 	REF_expect_picture(std::string(VL_SOURCE_DIR) + "/tests/fixtures/atc/" + name + ".png", got);
@@ -162,5 +213,18 @@ TEST(AtcInTheSimulator, AFiledPlanIsPickedUpAndTheTowerClearsTaxiAndTakeOff)
 		if (read_png(dir + name + ".png", &p)) compare(name, p);
 		else ADD_FAILURE() << "no picture " << name;
 	}
+	DS_remove_installation(dir);
+}
+
+TEST(AtcInTheSimulator, RealWeatherWithTheDownloadFailingIsSpokenAndFlownAsReported)
+{
+	if (DS_is_child()) {
+		if (CHILD_choosing()) CHILD_choose_aircraft(kTrainer);
+		else run_real_weather_in_child();
+		return;
+	}
+	std::string dir = DS_make_installation("atc_wx");
+	ASSERT_NO_FATAL_FAILURE(CHILD_run_chosen(
+	    dir, "AtcInTheSimulator.RealWeatherWithTheDownloadFailingIsSpokenAndFlownAsReported", "the trainer"));
 	DS_remove_installation(dir);
 }
