@@ -289,8 +289,8 @@ void get_ATIS(int apt)
 	float gust = atm.set_shear_spd_kts[0], baro = ATC_sea_level_inhg();
 	int cld[2] = {atm.cld_type[0], atm.cld_type[1]}, precip = 0, second = 0;
 	if (atm.use_wxd && !a.rwy.empty())
-		WXR_get_METAR(a.rwy[0].lat, a.rwy[0].lon, &z_time, cld, base, tops, &vis, &precip, &second, &temp, &dewp, &wdir,
-		          &wspd, &gust, &baro);
+		WXR_get_METAR(a.rwy[0].lat, a.rwy[0].lon, &z_time, cld, base, tops, &vis, &precip, &second, &temp, &dewp,
+		              &wdir, &wspd, &gust, &baro);
 
 	float tf = temp - 2.0f * (a.h * con.mtrstoft) / 1000.0f;
 	string word;

@@ -232,9 +232,9 @@ static void read_report()
 	float ztime = 0.0f, baro = con.sl_P_pas * con.pasto_hg;
 	int obsvis = 0, obsden = 0;
 	atm.has_wxd = WXR_get_METAR((float)flt[0].dob_lat, (float)flt[0].dob_lon, &ztime, atm.cld_type, wxr_baseMSL,
-	                        wxr_topsMSL, &wxr_vis, &obsvis, &obsden, &con.sl_T_cel, &atm.dewp_sea_C,
-	                        &atm.set_wind_dir_mag[0], &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0],
-	                        &baro) >= 0;
+	                            wxr_topsMSL, &wxr_vis, &obsvis, &obsden, &con.sl_T_cel, &atm.dewp_sea_C,
+	                            &atm.set_wind_dir_mag[0], &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0],
+	                            &baro) >= 0;
 	if (!atm.has_wxd) tell_unreadable_reports();
 	else wxr_unreadable_told = false;
 	wxr_vis = fltlim(wxr_vis, 0.0f, atm.wxd_max_vis_nm * con.nmtomtrs);
