@@ -293,6 +293,9 @@ void get_ATIS(int apt)
 		              &wdir, &wspd, &gust, &baro);
 
 	float tf = temp - 2.0f * (a.h * con.mtrstoft) / 1000.0f;
+	// A report's temperature comes back from sea level with a float residue (-1.99998 for
+	// M02): held to the thousandth, so that truncating gives the field's own degree.
+	if (std::fabs(tf) < 1e6f) tf = std::round(tf * 1000.0f) / 1000.0f;
 	string word;
 	get_phonetic(code_to_char(SYS_rand() * 26 / 32768 + 11), &word);
 

@@ -184,7 +184,8 @@ TEST_F(AtcWeatherSourceTest, TheBroadcastTheTowerAndTheAirShareTheReport)
 	get_ATIS(APT_TOWERED);
 	const string atis = last();
 	// Minus 2 at the field: the rain is spoken as snow.
-	EXPECT_NE(atis.find("Sky conditions 700 overcast visibility 1, snow. Temperature "), string::npos) << atis;
+	EXPECT_NE(atis.find("Sky conditions 700 overcast visibility 1, snow. Temperature -2 dewpoint -4. "),
+	          string::npos) << atis;
 	EXPECT_EQ(atis.find("R V R"), string::npos) << atis;
 	EXPECT_NE(atis.find(wind + ", altimeter 2955. "), string::npos) << atis;
 	// 240 at 25 is 22 kt behind the ILS of 09L: the runway into the wind.

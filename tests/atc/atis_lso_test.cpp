@@ -291,3 +291,28 @@ TEST_F(AtcReportTest, PrecipitationIsSnowAtOrBelowZeroAtTheField)
 		EXPECT_NE(last().find("16 hundred zooloo"), string::npos) << last();
 	}
 }
+
+// A report's temperature is brought to sea level by the reader and back to the field by the
+// broadcast: the field's own figure comes out, whatever the elevation, with no float residue
+// truncated into the next degree.
+TEST_F(AtcReportTest, ReportedTemperatureIsSpokenAsReportedAtAnyFieldElevation)
+{
+	struct Case {
+		const char* temps;
+		float field_ft;
+		const char* want;
+	} cases[] = {
+		{"M02/M04", 1000, "Temperature -2 dewpoint -4. "}, {"15/09", 1000, "Temperature 15 dewpoint 9. "},
+		{"15/09", 1159, "Temperature 15 dewpoint 9. "},    {"00/M05", 5280, "Temperature 0 dewpoint -5. "},
+		{"M12/M20", 9934, "Temperature -12 dewpoint -20. "}, {"31/05", 2500, "Temperature 31 dewpoint 5. "},
+	};
+	atm.use_wxd = 1;
+	for (const Case& c : cases) {
+		for (float ft = c.field_ft; ft < c.field_ft + 10; ft += 1) {
+			vec_apt[APT_TOWERED].h = ft * 0.3048f;
+			report(std::string("KAAA 121651Z 27015KT 10SM ") + c.temps + " A2992");
+			get_ATIS(APT_TOWERED);
+			EXPECT_NE(last().find(c.want), string::npos) << c.temps << " at " << ft << " ft\n" << last();
+		}
+	}
+}
