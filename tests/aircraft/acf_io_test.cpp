@@ -47,15 +47,13 @@ protected:
 		strcpy(veh[p].name, file.c_str());
 	}
 	std::string acf(const std::string& file) { return folder + "Aircraft/" + file; }
-	// A written aircraft file with one change made to its record.
+	// An aircraft file with one change made to its record, its bytes as they stand (the writer
+	// itself refuses what the reader would refuse: such a file is a damaged or a foreign one).
 	void write_with(const std::string& file, const std::function<void(veh_struct&)>& change)
 	{
 		acf_sound_design(1, folder, file);
 		change(veh[1]);
-		int program = app_kind;
-		app_kind = APP_CRAFTFORGE;  // the editor writes, whatever its checks say
-		ASSERT_EQ(IO_acf(1, 1, 0), 1);
-		app_kind = program;
+		acf_write_record(1, acf(file));
 		acf_alerts.clear();
 	}
 	std::string folder;
