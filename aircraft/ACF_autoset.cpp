@@ -58,7 +58,7 @@ static void set_governor(veh_struct& v)
 	if ((double)v.auto_omega_fire < fire) v.auto_omega_fire = (float)fire;
 }
 
-static void cut_texts(veh_struct& v)
+void ACF_cut_texts(veh_struct& v)
 {
 	v.tailnum[6] = 0;
 	v.author[112] = 0;
@@ -382,7 +382,7 @@ void ACF_autoset(int p)
 	set_prop_kinds(p);
 	set_gear_and_rotors(p);
 	set_governor(v);
-	cut_texts(v);
+	ACF_cut_texts(v);
 	set_stability_speeds(v);
 	set_sides(p);
 	set_wing_equipment(p);

@@ -330,7 +330,7 @@ int ACF_would_read_back(int p, const string& path, string* why, string* change)
 	if (derived >= 500) {
 		*why = "Its files' paths would take up to " + std::to_string(derived) +
 		       " characters, and 499 is the most that fits.";
-		*change = "Save it in a folder with a shorter path, or under a shorter name.";
+		*change = "Choose a folder with a shorter path, or a shorter name, and save again.";
 		return 0;
 	}
 	// The record as the reader checks it, from the file's bytes: texts ended, every number a
@@ -379,6 +379,7 @@ static int write_acf(int p)
 	// What the readers would refuse, or read as something else, is not written: the file on
 	// disk stays as it was. Texts are ended where the reader ends them.
 	REC_end_texts(&v, veh_fields, veh_field_count);
+	ACF_cut_texts(v);
 	if (!ACF_check_writable(p, path)) return 0;
 	ACF_check(p, 0);
 	v.is_APL = 0;

@@ -57,6 +57,9 @@ int ACF_read_refused();
 
 // Derives the values an aircraft file leaves implicit and gives unset settings their defaults.
 void ACF_autoset(int p);
+// Ends the texts that the aircraft's readers hold shorter than their fields (tail number,
+// author, description, ICAO code), as ACF_autoset does after every read.
+void ACF_cut_texts(veh_struct& v);
 // The default autopilot tuning (the ott_ values), which the aircraft without custom tuning get.
 void ACF_default_autopilot_tuning(veh_struct& v);
 
