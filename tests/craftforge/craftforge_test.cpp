@@ -1323,3 +1323,55 @@ TEST_F(Craftforge, WhatCraftforgeSavesOpensAgainAndSavesTheSameBytes)
 	};
 	for (const edge& c : cases) round_trip(c);
 }
+
+// Re-save All whose last file is refused: the editor stays on the aircraft it had before that
+// file (the last one re-saved, or the one open before the batch), under that aircraft's own
+// name and path, so that File > Save writes it to its own file and never over the refused one.
+TEST_F(Craftforge, AfterReSaveAllTheEditorsAircraftNameAndPathAgree)
+{
+	const std::string good = cf_read_all(cf_shipped_trainer());
+	std::string refused = good;
+	const float nan = std::nanf("");
+	std::memcpy(&refused[5 + offsetof(veh_struct, Vne_kts)], &nan, 4);
+	const struct {
+		const char* what;
+		std::vector<std::string> good_files;  // below "Aircraft", before the refused one
+		const char* open_before;              // the aircraft open before the batch
+		const char* stays;                    // the one open after it
+	} cases[] = {
+	    {"an aircraft re-saved before the refused one", {"A good.acf"}, "Other/Open.acf", "A good.acf"},
+	    {"two re-saved before it", {"A good.acf", "B good.acf"}, "Other/Open.acf", "B good.acf"},
+	    {"none re-saved before it", {}, "Other/Open.acf", "Open.acf"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		fs::remove_all(dir / "Aircraft");
+		fs::remove_all(dir / "Other");
+		fs::create_directories(dir / "Aircraft");
+		for (const std::string& f : c.good_files) trainer_at(f);
+		const fs::path bad = dir / "Aircraft" / "Z refused.acf";
+		std::ofstream(bad, std::ios::binary) << refused;
+		const fs::path open = dir / c.open_before;
+		fs::create_directories(open.parent_path());
+		fs::copy_file(cf_shipped_trainer(), open);
+		name_aircraft(open);
+		ASSERT_EQ(read_acf(1, 0), 1);
+		veh[0].tailnum[1] = '7';  // marks the aircraft that was open before the batch
+		ASSERT_EQ(write_acf(0), 1);
+		cf_alerts.clear();
+
+		batch_update();
+		EXPECT_EQ(batch_skipped, 1);
+		EXPECT_STREQ(veh[0].name, c.stays);
+		const fs::path stays = std::string(c.stays) == "Open.acf" ? open : dir / "Aircraft" / c.stays;
+		std::string path = veh[0].path;  // the walk names folders in the stored form
+		std::replace(path.begin() + (long)dir.string().size(), path.end(), ':', '/');
+		EXPECT_EQ(path, stays.string());
+		const std::string stays_bytes = cf_read_all(stays);
+		EXPECT_EQ(veh[0].tailnum[1] == '7', stays == open) << veh[0].tailnum;
+
+		APPLICATION_handlemenu(CF_MENU_SAVE);
+		EXPECT_TRUE(cf_read_all(bad) == refused) << "the refused file was written over";
+		EXPECT_TRUE(cf_read_all(stays) == stays_bytes) << "the aircraft open is not the one its file holds";
+	}
+}
