@@ -20,6 +20,7 @@
 #include "aircraft/ACF_geo.h"
 #include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
+#include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
 #include "design/acf_design.h"
 #include "framework/con_struct.h"
@@ -1374,4 +1375,76 @@ TEST_F(Craftforge, AfterReSaveAllTheEditorsAircraftNameAndPathAgree)
 		EXPECT_TRUE(cf_read_all(bad) == refused) << "the refused file was written over";
 		EXPECT_TRUE(cf_read_all(stays) == stays_bytes) << "the aircraft open is not the one its file holds";
 	}
+}
+
+// An airfoil that the aircraft's reader refuses, chosen in any of a part's four choosers, is
+// told with the reader's notice and not taken: the slot keeps the name and the tables it had,
+// so that the next Save makes an aircraft that opens again. A sound one is taken.
+TEST_F(Craftforge, ARefusedAirfoilIsNotTakenIntoItsSlot)
+{
+	const fs::path trainer = trainer_at("Trainer/Trainer.acf");
+	name_aircraft(trainer);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	veh_struct& v = veh[0];
+	const int part = 9;  // the right wing
+	ASSERT_TRUE(have_this_part(0, part, 6));
+	const std::string foil(v.Rafl0[part], strnlen(v.Rafl0[part], 40));
+	const fs::path folder = dir / "Airfoils";
+	// Negative drag: a file that reads whole, whose drag the reader then refuses.
+	auto rec = std::make_unique<airfoil_struct>();
+	ASSERT_GT(IO_afl(0, rec.get(), 0, 0, (folder / foil).string()), 0);
+	for (float& cd : rec->cd[0][0]) cd -= 0.5f;
+	ASSERT_EQ(IO_afl(1, rec.get(), 0, 0, (folder / "negative drag.afl").string()), 700);
+	std::string noise(900, '\0');
+	unsigned x = 7;
+	for (char& ch : noise) ch = (char)((x = x * 1103515245u + 12345u) >> 16);
+	std::ofstream(folder / "random bytes.afl", std::ios::binary) << noise;
+	std::string nan_re = cf_read_all(folder / foil);
+	size_t at = 0;
+	for (int line = 0; line < 3; line++) at = nan_re.find('\n', at) + 1;
+	nan_re.replace(at, nan_re.find(' ', at) - at, "nan");  // the Reynolds number
+	std::ofstream(folder / "nan reynolds.afl", std::ios::binary) << nan_re;
+	fs::copy_file(folder / foil, folder / "sound copy.afl");
+
+	const struct { const char* file; const char* notice; } foils[] = {
+	    {"negative drag.afl", "I have found a NEGATIVE DRAG for this aifoil:"},
+	    {"random bytes.afl", "I could not open this airfoil!"},
+	    {"nan reynolds.afl", "I have found a NAN value for this aifoil:"},
+	    {"sound copy.afl", nullptr},
+	};
+	const struct { const char* what; char (veh_struct::*field)[73][40]; int side, table; } choosers[] = {
+	    {"root, first", &veh_struct::Rafl0, 0, 0}, {"root, second", &veh_struct::Rafl1, 0, 1},
+	    {"tip, first", &veh_struct::Tafl0, 1, 0},  {"tip, second", &veh_struct::Tafl1, 1, 1},
+	};
+	for (const auto& ch : choosers)
+		for (const auto& f : foils) {
+			SCOPED_TRACE(std::string(ch.what) + ": " + f.file);
+			name_aircraft(trainer);
+			ASSERT_EQ(read_acf(1, 0), 1);
+			char* field = (v.*ch.field)[part];
+			const std::string was(field, strnlen(field, 40));
+			auto tables = std::make_unique<airfoil_struct>(v.afl[part]);
+			cf_alerts.clear();
+			const int taken = CF_choose_foil(field, f.file, afl_path + f.file, part, ch.side, ch.table);
+			EXPECT_EQ(taken, f.notice ? 0 : 1);
+			if (f.notice) {
+				ASSERT_EQ(cf_alerts.size(), 1u);
+				EXPECT_EQ(cf_alerts[0].type, 16);
+				EXPECT_EQ(cf_alerts[0].lines[0], f.notice);
+				EXPECT_EQ(std::string(field), was);
+				EXPECT_EQ(std::memcmp(tables.get(), &v.afl[part], sizeof(airfoil_struct)), 0)
+				    << "the slot's tables changed";
+			} else {
+				EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+				EXPECT_EQ(std::string(field), f.file);
+			}
+			// Saved and opened again in Craftforge and in the simulator, with no notice.
+			ASSERT_EQ(write_acf(0), 1);
+			cf_alerts.clear();
+			name_aircraft(trainer);
+			EXPECT_EQ(read_acf(1, 0), 1);
+			EXPECT_EQ(sim_reads(trainer), 1);
+			EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+			fs::copy_file(cf_shipped_trainer(), trainer, fs::copy_options::overwrite_existing);
+		}
 }
