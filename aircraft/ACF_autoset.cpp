@@ -58,7 +58,7 @@ static void set_governor(veh_struct& v)
 	if ((double)v.auto_omega_fire < fire) v.auto_omega_fire = (float)fire;
 }
 
-static void cut_texts(veh_struct& v)
+void ACF_cut_texts(veh_struct& v)
 {
 	v.tailnum[6] = 0;
 	v.author[112] = 0;
@@ -156,7 +156,10 @@ static void set_elements(int p)
 			float c1 = v.Croot[i] + (v.Ctip[i] - v.Croot[i]) * (float)(j + 1) / (float)els;
 			v.s[i][j] = cosf(v.sweep1[i] * con.degtorad) * v.semilen_SEG[i] * (c0 + c1) / 2.0f /
 			            (float)els;
-			v.mac[i][j] = 2.0f / 3.0f * (c0 + c1 - c0 * c1 / (c0 + c1));
+			// Mean chord of the trapezoid; an element of no chord at either end (a part whose
+			// chords are not entered yet) has none, rather than 0/0, which no reader takes.
+			const float sum = c0 + c1;
+			v.mac[i][j] = sum != 0.0f ? 2.0f / 3.0f * (sum - c0 * c1 / sum) : 0.0f;
 		}
 	}
 }
@@ -379,7 +382,7 @@ void ACF_autoset(int p)
 	set_prop_kinds(p);
 	set_gear_and_rotors(p);
 	set_governor(v);
-	cut_texts(v);
+	ACF_cut_texts(v);
 	set_stability_speeds(v);
 	set_sides(p);
 	set_wing_equipment(p);

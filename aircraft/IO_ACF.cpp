@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
@@ -126,11 +127,9 @@ static int in_limits(string* why, const char* field, int index, int value, int l
 	return 0;
 }
 
-int ACF_validate(int p, string* why)
+// The checks of ACF_validate on a record whose texts are ended.
+static int record_in_limits(const veh_struct& v, string* why)
 {
-	if (p < 0 || p >= ACF_MAX) return 0;
-	veh_struct& v = veh[p];
-	REC_end_texts(&v, veh_fields, veh_field_count);
 	// A value that is no number would pass every later range test and be written back on save.
 	string bad = first_nonfinite(v);
 	if (!bad.empty()) {
@@ -155,6 +154,14 @@ int ACF_validate(int p, string* why)
 	for (int s = 0; s < 300; s++)
 		if (!in_limits(why, "ins_type", s, v.ins_type[s], -1, INS_KIND_MAX - 1)) return 0;
 	return 1;
+}
+
+int ACF_validate(int p, string* why)
+{
+	if (p < 0 || p >= ACF_MAX) return 0;
+	veh_struct& v = veh[p];
+	REC_end_texts(&v, veh_fields, veh_field_count);
+	return record_in_limits(v, why);
 }
 
 // Set when the last read refused its file with a notice, rather than finding no file.
@@ -313,6 +320,39 @@ static int read_acf(int p, int is_batch)
 
 // ---------------------------------------------------------------- writing
 
+int ACF_would_read_back(int p, const string& path, string* why, string* change)
+{
+	if (p < 0 || p >= ACF_MAX) return 0;
+	why->clear();
+	change->clear();
+	// The reader refuses an aircraft whose own files could not be named in a path field.
+	const size_t derived = ACF_longest_derived_path(path);
+	if (derived >= 500) {
+		*why = "Its files' paths would take up to " + std::to_string(derived) +
+		       " characters, and 499 is the most that fits.";
+		*change = "Choose a folder with a shorter path, or a shorter name, and save again.";
+		return 0;
+	}
+	// The record as the reader checks it, from the file's bytes: texts ended, every number a
+	// number, every count and code within its array.
+	auto copy = std::make_unique<veh_struct>(veh[p]);
+	copy->is_APL = 0;
+	REC_end_texts(copy.get(), veh_fields, veh_field_count);
+	if (record_in_limits(*copy, why)) return 1;
+	*change = first_nonfinite(*copy).empty()
+	              ? "Bring it within those limits, and save again."
+	              : "Enter a number for it, or change the values it is worked out from, and save again.";
+	return 0;
+}
+
+int ACF_check_writable(int p, const string& path)
+{
+	string why, change;
+	if (ACF_would_read_back(p, path, &why, &change)) return 1;
+	__MACIBM_alert(0, ACF_ALERT_UNSAVED, path_for_user(path), why, change, 16, "IO_ACF", __LINE__);
+	return 0;
+}
+
 // The aircraft's path as its file stores it: below the program folder, as the shipped files
 // have it ("Aircraft:General Aviation:172SP:172SP.acf"), so that an installation moved or
 // copied elsewhere does not name a folder that is not there. A path outside the program folder
@@ -335,9 +375,14 @@ static int write_acf(int p)
 	veh_struct& v = veh[p];
 	v.name[499] = 0;
 	v.path[499] = 0;
+	string path = field_text(v.path, 500);
+	// What the readers would refuse, or read as something else, is not written: the file on
+	// disk stays as it was. Texts are ended where the reader ends them.
+	REC_end_texts(&v, veh_fields, veh_field_count);
+	ACF_cut_texts(v);
+	if (!ACF_check_writable(p, path)) return 0;
 	ACF_check(p, 0);
 	v.is_APL = 0;
-	string path = field_text(v.path, 500);
 	char stored[sizeof v.path] = {};
 	const string rel = stored_acf_path(path);
 	memcpy(stored, rel.data(), rel.size());

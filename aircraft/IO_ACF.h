@@ -42,6 +42,14 @@ size_t ACF_folder_name_room(const string& acf_name);
 // an ending) and the files of its folder.
 size_t ACF_longest_derived_path(const string& path);
 #define ACF_ALERT_DERIVED "The files of this aircraft would have paths too long for me, so I will not load it:"
+// 1 when the aircraft in slot p, written to path, would be read back by every program as it
+// stands: its files' paths fit, every number is a number and every count and code lies within
+// its array. Otherwise 0, with why (the field and its value) and change (what to do) for the
+// notice. ACF_check_writable raises that notice itself (one, kind 16); the writer calls it
+// before it opens the file, so that a refused save leaves the file on disk as it was.
+int ACF_would_read_back(int p, const string& path, string* why, string* change);
+int ACF_check_writable(int p, const string& path);
+#define ACF_ALERT_UNSAVED "I did not save this aircraft, since it could not be opened again:"
 // 1 when the last read found its file but refused it with a notice (damaged, wrong version,
 // out of limits, a missing airfoil or, in the simulator, a failed design check); 0 when it
 // read the file or found none.
@@ -49,6 +57,9 @@ int ACF_read_refused();
 
 // Derives the values an aircraft file leaves implicit and gives unset settings their defaults.
 void ACF_autoset(int p);
+// Ends the texts that the aircraft's readers hold shorter than their fields (tail number,
+// author, description, ICAO code), as ACF_autoset does after every read.
+void ACF_cut_texts(veh_struct& v);
 // The default autopilot tuning (the ott_ values), which the aircraft without custom tuning get.
 void ACF_default_autopilot_tuning(veh_struct& v);
 

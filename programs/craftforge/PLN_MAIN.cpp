@@ -299,6 +299,12 @@ int write_acf(int ask)
 		set_field(v.path, old_path);
 		return 0;
 	}
+	// A file the open would refuse is not written, nor are the paints copied for it: one notice.
+	if (!ACF_check_writable(0, path)) {
+		set_field(v.name, old_name);
+		set_field(v.path, old_path);
+		return 0;
+	}
 	const int had_file = old_path.find_first_of(":/\\") != string::npos;
 	// A copy under a new name takes the paint and the other files named after the aircraft
 	// along, or the simulator would fly it unpainted. The copy is whole or not made: those
@@ -351,9 +357,13 @@ int check_wpn_save()
 // Re-saves one aircraft of the walk; the walk always goes on.
 static int CF_resave(const string& name, const string& path)
 {
+	// A file that cannot be read leaves the editor on the aircraft it had, under that
+	// aircraft's own name and path: a later Save must not write it over the refused file.
+	auto had = std::make_unique<veh_struct>(veh[0]);
 	set_field(veh[0].name, name);
 	set_field(veh[0].path, path);
 	if (!read_acf(1, 0)) {
+		veh[0] = *had;
 		batch_skipped++;  // told by read_acf; the file stays as it is
 		return 1;
 	}

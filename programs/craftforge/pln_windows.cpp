@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "aircraft/ACF_parts.h"
 #include "aircraft/IO_AFL.h"
@@ -500,7 +501,7 @@ static void CF_wings(int win)
 
 // ---------------------------------------------------------------- airfoils (900)
 
-int CF_choose_foil(char* field, const string& name, const string& path, int part, int side)
+int CF_choose_foil(char* field, const string& name, const string& path, int part, int side, int table)
 {
 	if (name.size() >= 40) {
 		MACIBM_alert(0, "This airfoil's name is too long!", name,
@@ -526,21 +527,32 @@ int CF_choose_foil(char* field, const string& name, const string& path, int part
 		             "Copy it there and choose it again.", 16);
 		return 0;
 	}
+	// Read as the aircraft's reader will read it, into a copy of the part's airfoil record: a
+	// file that reader refuses (damaged, not a number, negative drag) is told with its notice
+	// and not taken, so the slot keeps its airfoil and the aircraft still opens after a save.
+	if (part < 0 || part > 43 || side < 0 || side > 1 || table < 0 || table > 1) return 0;
+	auto trial = std::make_unique<airfoil_struct>(veh[0].afl[part]);
+	const int text = 820 + part;
+	const string part_name = text < STL_TEXT_MAX ? stl.text[text] : string();
+	if (!AFL_load_slot(trial.get(), name, acf, string(veh[0].name, strnlen(veh[0].name, 500)), part_name,
+	                   side, table, 0))
+		return 0;
 	std::memset(field, 0, 40);
 	std::memcpy(field, name.data(), name.size());
-	if (side >= 0) load_foil_for_part(name, 0, part, side, 0);  // a second file is read with the aircraft
+	// The first file of a side is read into the part at once; the second with the aircraft.
+	if (table == 0) veh[0].afl[part] = *trial;
 	return 1;
 }
 
 // A file chooser on a 40-character airfoil name; 1 when a new airfoil was stored.
-static int CF_foil_chooser(float x, float y, char* field, int part, int side, const string& label)
+static int CF_foil_chooser(float x, float y, char* field, int part, int side, int table, const string& label)
 {
 	string name(field, strnlen(field, 40)), path(C_s, strnlen(C_s, 500));
 	const string was = name;
 	if (!BTN_select_file(x, y, &name, &path, 2, 998, label)) return 0;
 	if (name == was || name.empty()) return 0;
 	std::snprintf(C_s, sizeof C_s, "%s", path.c_str());
-	return CF_choose_foil(field, name, path, part, side);
+	return CF_choose_foil(field, name, path, part, side, table);
 }
 
 static void CF_variable_geometry(int part, float x, float y)
@@ -564,10 +576,10 @@ static void CF_foil_row(int row, int part, int title)
 	BTN_subwin(34, 13, 10, y0, -1, 66, T(title), &xn, &yn);
 	if (!have_this_part(0, part, 6)) return;
 	// A choice in the first root chooser is read this frame: the second is not drawn.
-	if (!CF_foil_chooser(120, y0 + 34, v.Rafl0[part], part, 0, T(397)))
-		CF_foil_chooser(120, y0 + 12, v.Rafl1[part], part, -1, T(398));
-	CF_foil_chooser(500, y0 + 34, v.Tafl0[part], part, 1, T(399));
-	CF_foil_chooser(500, y0 + 12, v.Tafl1[part], part, -1, T(433));
+	if (!CF_foil_chooser(120, y0 + 34, v.Rafl0[part], part, 0, 0, T(397)))
+		CF_foil_chooser(120, y0 + 12, v.Rafl1[part], part, 0, 1, T(398));
+	CF_foil_chooser(500, y0 + 34, v.Tafl0[part], part, 1, 0, T(399));
+	CF_foil_chooser(500, y0 + 12, v.Tafl1[part], part, 1, 1, T(433));
 	if (cs.foilW_tab != 0) CF_variable_geometry(part, 830, y0 + 24);
 }
 

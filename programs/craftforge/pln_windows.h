@@ -20,8 +20,9 @@ void CF_flap_presets();
 // The speed blown flaps add, from the blown span, the thrust and the throttle fraction; 0 when
 // no element is blown.
 float CF_blown_flap_speed();
-// Stores a chosen airfoil into a 40-character name field and reads it into the part; a name
-// too long, or a file where the aircraft's reader would not find it (the airfoil folder, or
-// "airfoils" beside the aircraft file), gets a notice and changes nothing. side 0 root, 1 tip
-// (read at once), -1 a second file (read with the aircraft). 1 when stored.
-int CF_choose_foil(char* field, const string& name, const string& path, int part, int side);
+// Stores a chosen airfoil into a 40-character name field of part `part` (0 to 43); a name too
+// long, a file where the aircraft's reader would not find it (the airfoil folder, or
+// "airfoils" beside the aircraft file), or one that reader refuses (its notice) gets a notice
+// and changes nothing. side 0 root, 1 tip; table 0 the side's first file (read into the part at
+// once), 1 its second (read with the aircraft). 1 when stored.
+int CF_choose_foil(char* field, const string& name, const string& path, int part, int side, int table = 0);

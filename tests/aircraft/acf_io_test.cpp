@@ -3,6 +3,8 @@
 // damaged files (counts beyond their arrays, cut short) are refused without harm.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,8 @@
 #include "aircraft/IO_AFL.h"
 #include "framework/hl_types.h"
 #include "tests/aircraft/support/acf_support.h"
+#include "framework/hl_user_path.h"
+#include "tests/support/folder_chain.h"
 #include "tests/support/full_disk.h"
 
 namespace fs = std::filesystem;
@@ -47,15 +51,13 @@ protected:
 		strcpy(veh[p].name, file.c_str());
 	}
 	std::string acf(const std::string& file) { return folder + "Aircraft/" + file; }
-	// A written aircraft file with one change made to its record.
+	// An aircraft file with one change made to its record, its bytes as they stand (the writer
+	// itself refuses what the reader would refuse: such a file is a damaged or a foreign one).
 	void write_with(const std::string& file, const std::function<void(veh_struct&)>& change)
 	{
 		acf_sound_design(1, folder, file);
 		change(veh[1]);
-		int program = app_kind;
-		app_kind = APP_CRAFTFORGE;  // the editor writes, whatever its checks say
-		ASSERT_EQ(IO_acf(1, 1, 0), 1);
-		app_kind = program;
+		acf_write_record(1, acf(file));
 		acf_alerts.clear();
 	}
 	std::string folder;
@@ -270,6 +272,90 @@ TEST_F(AircraftFile, CountsAndCodesBeyondTheirArraysAreRefused)
 	});
 	aim(2, "edge.acf");
 	EXPECT_EQ(IO_acf(0, 2, 0), 1);
+}
+
+// A record the readers would refuse is not written: one notice names the field (or the paths
+// that would not fit) and what to change, the file on disk stays byte for byte as it was, and a
+// file that was not there is not made. Values at the ends of their limits are written and read.
+TEST_F(AircraftFile, TheWriterRefusesWhatTheReadersWouldRefuseAndLeavesTheFile)
+{
+	// A folder whose path leaves the file's own path room but not its paints'.
+	const std::vector<fs::path> chain = TEST_folder_chain(folder + "Aircraft", 480);
+	const std::string deep = chain.back().string() + "/Deep.acf";
+	ASSERT_LT(deep.size(), 500u);
+	ASSERT_GE(ACF_longest_derived_path(deep), 500u);
+	struct bad {
+		const char* what;
+		std::function<void(veh_struct&)> change;
+		std::string path;   // where it is written: empty for the file that is there
+		const char* named;  // in the notice's third line
+	} cases[] = {
+	    {"Vne no number", [](veh_struct& v) { v.Vne_kts = std::nanf(""); }, "", "Vne_kts is not a finite number."},
+	    {"endless power", [](veh_struct& v) { v.power_max = INFINITY; }, "", "power_max is not a finite number."},
+	    {"mean chord no number", [](veh_struct& v) { v.mac[9][3] = std::nanf(""); }, "",
+	     "mac[93] is not a finite number."},
+	    {"engines", [](veh_struct& v) { v.num_engines = 9; }, "", "num_engines is 9, outside 0 to 8."},
+	    {"elements", [](veh_struct& v) { v.els[44] = 11; }, "", "els[44] is 11, outside 0 to 10."},
+	    {"instrument kind", [](veh_struct& v) { v.ins_type[299] = 613; }, "", "ins_type[299] is 613, outside -1 to 612."},
+	    {"gear kind", [](veh_struct& v) { v.gear_type[70] = -1; }, "", "gear_type[70] is -1, outside 0 to 8."},
+	    {"paths that would not fit", [](veh_struct&) {}, deep, "characters, and 499 is the most that fits."},
+	    {"no number at a path that would not fit", [](veh_struct& v) { v.Vne_kts = std::nanf(""); }, deep,
+	     "characters, and 499 is the most that fits."},
+	};
+	app_kind = APP_CRAFTFORGE;
+	for (const bad& c : cases) {
+		SCOPED_TRACE(c.what);
+		acf_sound_design(1, folder, "kept.acf");
+		ASSERT_EQ(IO_acf(1, 1, 0), 1);
+		const std::vector<unsigned char> before = acf_file_bytes(acf("kept.acf"));
+		c.change(veh[1]);
+		if (!c.path.empty()) {
+			memset(veh[1].path, 0, 500);
+			strcpy(veh[1].path, c.path.c_str());
+		}
+		const std::string path = veh[1].path;
+		acf_alerts.clear();
+		EXPECT_EQ(IO_acf(1, 1, 0), 0);
+		ASSERT_EQ(acf_alerts.size(), 1u);
+		EXPECT_EQ(acf_alerts[0].type, 16);
+		EXPECT_EQ(acf_alerts[0].lines[0], ACF_ALERT_UNSAVED);
+		EXPECT_EQ(acf_alerts[0].lines[1], path_for_user(path));
+		EXPECT_NE(acf_alerts[0].lines[2].find(c.named), std::string::npos) << acf_alerts[0].lines[2];
+		EXPECT_NE(acf_alerts[0].lines[3].find("save again"), std::string::npos) << acf_alerts[0].lines[3];
+		if (c.path.empty()) {
+			EXPECT_TRUE(acf_file_bytes(acf("kept.acf")) == before);
+		} else {
+			EXPECT_FALSE(fs::exists(c.path));
+		}
+	}
+	// The ends of the limits are written, read with no notice, and written again the same.
+	acf_sound_design(1, folder, "edges.acf");
+	veh_struct& v = veh[1];
+	v.flap_detents = 7;
+	v.num_tanks = 3;
+	v.steer_gear = 72;
+	v.els[44] = 10;
+	v.gear_type[72] = 8;
+	v.ins_type[0] = 612;
+	v.wpn_att_prt[23] = 11;
+	v.wpn_att_con[23] = 17;
+	v.Vso_kts = -FLT_MAX;
+	v.Vne_kts = FLT_MAX;
+	memset(v.author, 'a', sizeof v.author);  // texts that fill their fields are ended where the reader ends them
+	memset(v.tailnum, 'N', sizeof v.tailnum);
+	ACF_autoset(1);  // the derived values settled, as the editor has them
+	acf_alerts.clear();
+	ASSERT_EQ(IO_acf(1, 1, 0), 1);
+	const std::vector<unsigned char> first = acf_file_bytes(acf("edges.acf"));
+	aim(2, "edges.acf");
+	ASSERT_EQ(IO_acf(0, 2, 0), 1);
+	EXPECT_TRUE(acf_alerts.empty()) << acf_alerts[0].lines[0] << " / " << acf_alerts[0].lines[1];
+	EXPECT_EQ(veh[2].Vne_kts, FLT_MAX);
+	EXPECT_EQ(strlen(veh[2].author), strlen(veh[1].author));
+	EXPECT_STREQ(veh[2].tailnum, veh[1].tailnum);
+	ASSERT_EQ(IO_acf(1, 2, 0), 1);
+	EXPECT_TRUE(acf_file_bytes(acf("edges.acf")) == first);
+	fs::remove_all(chain.front());
 }
 
 TEST_F(AircraftFile, CutShortFilesAreRefused)

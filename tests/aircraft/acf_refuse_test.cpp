@@ -79,16 +79,21 @@ struct bad_file {
 std::vector<bad_file> bad_files()
 {
 	auto put_int = [](std::vector<unsigned char>& b, size_t at, int32_t v) { memcpy(&b[at], &v, 4); };
+	// A number put into the written file: the writer itself refuses what is no number.
+	auto put_float = [](size_t at, float v) {
+		return [=](std::vector<unsigned char>& b) { memcpy(&b[HEADER + at], &v, 4); };
+	};
+	const size_t body_x = offsetof(veh_struct, body_X) + (((44 * 20) + 3) * 18 + 5) * sizeof(float);
 	return {
 	    {"version 650", nullptr, [=](std::vector<unsigned char>& b) { put_int(b, 1, 650); },
 	     ACF_ALERT_VERSION, "650"},
 	    {"version cut off", nullptr, [](std::vector<unsigned char>& b) { b.resize(3); }, ACF_ALERT_VERSION, ""},
 	    {"cut short", nullptr, [](std::vector<unsigned char>& b) { b.resize(b.size() / 2); }, ACF_ALERT_SHORT, ""},
-	    {"Vne not a number", [](veh_struct& v) { v.Vne_kts = std::nanf(""); }, nullptr, ACF_ALERT_LIMITS,
+	    {"Vne not a number", nullptr, put_float(offsetof(veh_struct, Vne_kts), std::nanf("")), ACF_ALERT_LIMITS,
 	     "Vne_kts"},
-	    {"infinite power", [](veh_struct& v) { v.power_max = INFINITY; }, nullptr, ACF_ALERT_LIMITS, "power_max"},
-	    {"body point not a number", [](veh_struct& v) { v.body_X[44][3][5] = -std::nanf(""); }, nullptr,
-	     ACF_ALERT_LIMITS, "body_X"},
+	    {"infinite power", nullptr, put_float(offsetof(veh_struct, power_max), INFINITY), ACF_ALERT_LIMITS,
+	     "power_max"},
+	    {"body point not a number", nullptr, put_float(body_x, -std::nanf("")), ACF_ALERT_LIMITS, "body_X"},
 	    {"empty weight zero", [](veh_struct& v) { v.m_empty = 0.0f; }, nullptr,
 	     "You have entered an empty weight of zero!", ""},
 	    {"missing airfoil", [](veh_struct& v) { strcpy(v.Tafl1[9], "gone.afl"); }, nullptr,
@@ -168,7 +173,11 @@ TEST_F(AircraftRefused, AtTheStartTheDefaultAircraftTakesItsPlace)
 	write_trainer(1, "Reviv Azoro/Trainer.acf");
 	strcpy(stg.def_pln_path, "Aircraft:Reviv Azoro:Trainer.acf");
 	strcpy(stg.def_pln_file, "Trainer.acf");
-	const string bad = write_trainer(3, "Bad.acf", [](veh_struct& v) { v.Vne_kts = std::nanf(""); });
+	const string bad = write_trainer(3, "Bad.acf");
+	std::vector<unsigned char> b = acf_file_bytes(bad);
+	const float nan = std::nanf("");
+	memcpy(&b[HEADER + offsetof(veh_struct, Vne_kts)], &nan, 4);  // the writer refuses a value that is no number
+	acf_write_bytes(bad, b);
 	choose(9, bad);  // a slot no test of this run loads before
 	ASSERT_EQ(acf_alerts.size(), 1u);
 	EXPECT_EQ(acf_alerts[0].type, 16);

@@ -341,6 +341,70 @@ TEST_F(CraftforgeScreen, ASaveAsWithRoomForOnlyPartOfTheCopyLeavesNothingAndKeep
 	}
 }
 
+// Save As applies the open's rule on the paths of the aircraft's own files: a name whose
+// paints' paths would not fit (the typed path itself fitting, up to 499 characters) is one
+// notice, nothing is written or copied, and the editor stays on the trainer with its edits;
+// at the longest that fits it is saved, paints along, and opens again with no notice.
+TEST_F(CraftforgeScreen, SaveAsIntoALongFolderAppliesTheOpensRule)
+{
+	const fs::path from = trainer.parent_path();
+	// The save dialog takes names of up to 30 characters. The longest path of an aircraft's
+	// files is its folder's length plus what its name adds.
+	const std::string name20 = std::string(16, 'q') + ".acf";
+	const size_t adds = ACF_longest_derived_path(std::string(299, 'f') + "/" + name20) - 300;
+	const struct { const char* what; size_t folder_length; std::string name; int saved; } cases[] = {
+	    {"the typed path at 499 characters", 469, std::string(26, 'p') + ".acf", 0},
+	    {"one character beyond the longest that fits", 500 - adds, name20, 0},
+	    {"the longest that fits", 499 - adds, name20, 1},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::vector<fs::path> chain = TEST_folder_chain(from, c.folder_length);
+		const std::string folder = chain.back().string() + "/";
+		ASSERT_EQ(folder.size(), c.folder_length);
+		ASSERT_LE(folder.size() + c.name.size(), 499u);
+		ASSERT_EQ(ACF_longest_derived_path(folder + c.name) < 500, c.saved == 1);
+		veh[0].Vne_kts += 11.0f;  // an edit
+		cs.acf_mod = 1;
+		const float vne = veh[0].Vne_kts;
+		const std::string old_path = veh[0].path;
+		script = {nullptr, [&] {
+			          wrk_path = folder;
+			          std::snprintf(g_cs_input, sizeof g_cs_input, "%s", c.name.c_str());
+			          key(SYS_VK_RETURN);
+		          }};
+		script_frame = 0;
+		cf_alerts.clear();
+		APPLICATION_handlemenu(CF_MENU_SAVE_AS);
+		const fs::path made = folder + c.name;
+		if (!c.saved) {
+			ASSERT_EQ(cf_alerts.size(), 1u) << (cf_alerts.empty() ? veh[0].path : cf_alerts.back().lines[0]);
+			EXPECT_EQ(cf_alerts[0].type, 16);
+			EXPECT_EQ(cf_alerts[0].lines[0], ACF_ALERT_UNSAVED);
+			EXPECT_NE(cf_alerts[0].lines[2].find("499 is the most that fits"), std::string::npos) << cf_alerts[0].lines[2];
+			EXPECT_TRUE(fs::is_empty(chain.back())) << "written or copied into the long folder";
+			EXPECT_EQ(std::string(veh[0].path), old_path);
+			EXPECT_STREQ(veh[0].name, "Trainer.acf");
+			EXPECT_EQ(cs.acf_mod, 1);
+			EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+		} else {
+			EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+			ASSERT_TRUE(fs::exists(made));
+			EXPECT_EQ(std::string(veh[0].path), made.string());
+			EXPECT_EQ(cs.acf_mod, 0);
+			cf_alerts.clear();
+			EXPECT_EQ(read_acf(1, 0), 1);
+			EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+			EXPECT_FLOAT_EQ(veh[0].Vne_kts, vne);
+			// Back on the trainer for the next case.
+			std::snprintf(veh[0].name, 500, "Trainer.acf");
+			std::snprintf(veh[0].path, 500, "%s", trainer.c_str());
+			ASSERT_EQ(read_acf(1, 0), 1);
+		}
+		fs::remove_all(chain.front());
+	}
+}
+
 // Save As stores the aircraft's path below the installation, as the shipped files have it, so
 // that the copy opens from the installation moved to another folder; a file that stores the
 // machine's full path of a folder that is gone opens there too.
@@ -1093,13 +1157,16 @@ TEST_F(CraftforgeScreen, AChosenAirfoilIsStoredOnlyWhereItCanBeFoundAgain)
 		for (float cl : v.afl[9].cl[1][0]) most = std::fmax(most, cl);
 		EXPECT_EQ(most > 0.5f, c.stored == 1);
 	}
-	// A corrupt airfoil (negative drag) is stored and read, and the reader's notice says so.
+	// A corrupt airfoil (negative drag) is told with the reader's notice and not stored: the
+	// aircraft's reader would refuse the aircraft after the next save.
 	auto rec = std::make_unique<airfoil_struct>();
 	ASSERT_GT(IO_afl(0, rec.get(), 0, 0, (dir / "Airfoils" / foil).string()), 0);
 	for (float& cd : rec->cd[0][0]) cd = -0.5f;
 	ASSERT_EQ(IO_afl(1, rec.get(), 0, 0, (dir / "Airfoils" / "bad.afl").string()), 700);
+	std::snprintf(v.Tafl0[9], 40, "old.afl");
 	cf_alerts.clear();
-	EXPECT_EQ(CF_choose_foil(v.Tafl0[9], "bad.afl", afl_path + "bad.afl", 9, 1), 1);
+	EXPECT_EQ(CF_choose_foil(v.Tafl0[9], "bad.afl", afl_path + "bad.afl", 9, 1), 0);
+	EXPECT_STREQ(v.Tafl0[9], "old.afl");
 	bool told = false;
 	for (const auto& a : cf_alerts)
 		for (const auto& l : a.lines) told |= l.find("It is corrupt!") != std::string::npos;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "aircraft/ACF_geo.h"
 #include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
+#include "aircraft/IO_AFL.h"
 #include "aircraft/veh_struct.h"
 #include "design/acf_design.h"
 #include "framework/con_struct.h"
@@ -1205,4 +1207,244 @@ TEST_F(Craftforge, ALongWeaponNameInThePreferencesStartsNormally)
 	EXPECT_GT(kept, 0u);
 	EXPECT_LT(wpn_path.size() + kept, 500u);
 	EXPECT_EQ(std::string(cs.weapn_name), std::string(kept, 'w'));
+}
+
+// ---------------------------------------------------------------- files that open again
+
+// Reads the file at p into slot 1 as the simulator does. 1 when read; the alerts it raised are
+// left in cf_alerts.
+static int sim_reads(const fs::path& p)
+{
+	const int program = app_kind;
+	app_kind = APP_VOLARIN;
+	std::memset((void*)&veh[1], 0, sizeof(veh_struct));
+	std::snprintf(veh[1].name, 500, "%s", p.filename().c_str());
+	std::snprintf(veh[1].path, 500, "%s", p.c_str());
+	const int read = IO_acf(0, 1, 0);
+	app_kind = program;
+	return read;
+}
+
+// The only notice a reader may raise on a file Craftforge wrote is the design check of the
+// aircraft now in slot p, which Craftforge showed on its save as well ("you must fix this
+// before you can fly"): never one that refuses the file.
+static void expect_only_the_design_notice(int p, const char* reader)
+{
+	SCOPED_TRACE(reader);
+	std::string c1, c2, c3;
+	const int failed = ACF_check_design(p, &c1, &c2, &c3);
+	ASSERT_LE(cf_alerts.size(), failed ? 1u : 0u) << cf_alerts.back().lines[0] << " / " << cf_alerts.back().lines[2];
+	if (!cf_alerts.empty()) EXPECT_EQ(cf_alerts[0].lines[0], c1);
+}
+
+// Saved from Craftforge as a user would (after the editor's frames), an aircraft opens again in
+// Craftforge and in the simulator with no notice that refuses it, and saved again from what
+// Craftforge read it is the same file byte for byte: every shipped aircraft, a new aircraft
+// saved before anything was entered, and values at the ends of their fields and zeros.
+TEST_F(Craftforge, WhatCraftforgeSavesOpensAgainAndSavesTheSameBytes)
+{
+	const char* const shipped[] = {"General Aviation/172SP/172SP.acf", "Reviv Azoro/B747-400/B747-400.acf",
+	                               "Reviv Azoro/KC-10/KC-10.acf", "Reviv Azoro/B-52G/B-52G.acf",
+	                               "Space Ships/Space Shuttle/Shuttle Orbiter.acf"};
+	struct edge {
+		const char* what;
+		const char* from;  // a shipped aircraft, or nullptr for File > New Aircraft
+		std::function<void(veh_struct&)> edit;
+	};
+	std::vector<edge> cases;
+	for (const char* s : shipped) cases.push_back({s, s, nullptr});
+	const char* trainer = shipped[0];
+	const std::vector<edge> edits = {
+	    {"a new aircraft, nothing entered", nullptr, nullptr},
+	    {"a new aircraft with one thrust point", nullptr, [](veh_struct& v) { v.num_thrustpoints = 1; }},
+	    {"a new aircraft with eight engines on eight points", nullptr,
+	     [](veh_struct& v) { v.num_engines = v.num_thrustpoints = 8; }},
+	    {"horizontal stabiliser chords 0", trainer, [](veh_struct& v) { v.Croot[17] = v.Ctip[17] = 0.0f; }},
+	    {"wing chords 0", trainer, [](veh_struct& v) { v.Croot[9] = v.Ctip[9] = 0.0f; }},
+	    {"root chord 0, tip chord kept", trainer, [](veh_struct& v) { v.Croot[19] = 0.0f; }},
+	    {"propeller chords 0", trainer, [](veh_struct& v) { v.Croot[0] = v.Ctip[0] = 0.0f; }},
+	    {"no thrust points", trainer, [](veh_struct& v) { v.num_thrustpoints = 0; }},
+	    {"eight engines", trainer, [](veh_struct& v) { v.num_engines = v.num_thrustpoints = 8; }},
+	    {"propeller design point 0", trainer,
+	     [](veh_struct& v) { v.des_rpm_prp[0] = v.des_kts_prp[0] = v.des_kts_acf[0] = 0.0f; }},
+	    {"elements at both ends", trainer, [](veh_struct& v) { v.els[9] = 2, v.els[17] = 10; }},
+	    {"semi-span 0", trainer, [](veh_struct& v) { v.semilen_SEG[9] = 0.0f; }},
+	    {"sweep and dihedral at their ends", trainer,
+	     [](veh_struct& v) { v.sweep1[9] = 90.0f, v.dihed1[9] = -180.0f, v.sweep1[17] = -90.0f, v.dihed1[18] = 180.0f; }},
+	    {"weights 0", trainer, [](veh_struct& v) { v.m_max = v.m_empty = 0.0f; }},
+	    {"tyres 0", trainer, [](veh_struct& v) { for (int g = 67; g <= 72; g++) v.tire_radius[g] = 0.0f; }},
+	    {"detents and tanks at their ends", trainer, [](veh_struct& v) { v.flap_detents = 7, v.num_tanks = 3; }},
+	};
+	cases.insert(cases.end(), edits.begin(), edits.end());
+	int n = 0;
+	// One case at a time, so that a case that fails does not hide the others.
+	auto round_trip = [&](const edge& c) {
+		SCOPED_TRACE(c.what);
+		// Each aircraft in a folder of its own, with the files beside it.
+		const fs::path folder = dir / "Aircraft" / ("case " + std::to_string(n++));
+		fs::create_directories(folder);
+		fs::path file = folder / "Untitled.acf";
+		if (c.from) {
+			const fs::path acf = fs::path(VL_INSTALL_DIR) / "Aircraft" / c.from;
+			for (const auto& e : fs::directory_iterator(acf.parent_path()))
+				fs::copy(e.path(), folder / e.path().filename(), fs::copy_options::recursive);
+			file = folder / acf.filename();
+			name_aircraft(file);
+			ASSERT_EQ(read_acf(1, 0), 1);
+		} else {
+			APPLICATION_handlemenu(CF_MENU_NEW);
+			name_aircraft(file);
+		}
+		if (c.edit) c.edit(veh[0]);
+		for (int frame = 0; frame < 5; frame++) update_plane_specs();  // the editor's frames
+		cf_alerts.clear();
+		ASSERT_EQ(write_acf(0), 1) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[2]);
+		expect_only_the_design_notice(0, "Craftforge's save");
+		const std::string first = cf_read_all(file);
+
+		cf_alerts.clear();
+		sim_reads(file);
+		expect_only_the_design_notice(1, "the simulator");
+		for (const cf_alert& a : cf_alerts)
+			for (const char* refusal : {ACF_ALERT_LIMITS, ACF_ALERT_SHORT, ACF_ALERT_VERSION, ACF_ALERT_DERIVED})
+				EXPECT_NE(a.lines[0], refusal) << a.lines[2];
+
+		cf_alerts.clear();
+		name_aircraft(file);
+		ASSERT_EQ(read_acf(1, 0), 1) << (cf_alerts.empty() ? "" : cf_alerts[0].lines[2]);
+		expect_only_the_design_notice(0, "Craftforge's open");
+		cf_alerts.clear();
+		ASSERT_EQ(write_acf(0), 1);
+		const std::string second = cf_read_all(file);
+		ASSERT_EQ(second.size(), first.size());
+		size_t differ = 0, at = 0;
+		for (size_t i = 0; i < first.size(); i++)
+			if (first[i] != second[i] && differ++ == 0) at = i;
+		EXPECT_EQ(differ, 0u) << "first at file byte " << at;
+	};
+	for (const edge& c : cases) round_trip(c);
+}
+
+// Re-save All whose last file is refused: the editor stays on the aircraft it had before that
+// file (the last one re-saved, or the one open before the batch), under that aircraft's own
+// name and path, so that File > Save writes it to its own file and never over the refused one.
+TEST_F(Craftforge, AfterReSaveAllTheEditorsAircraftNameAndPathAgree)
+{
+	const std::string good = cf_read_all(cf_shipped_trainer());
+	std::string refused = good;
+	const float nan = std::nanf("");
+	std::memcpy(&refused[5 + offsetof(veh_struct, Vne_kts)], &nan, 4);
+	const struct {
+		const char* what;
+		std::vector<std::string> good_files;  // below "Aircraft", before the refused one
+		const char* open_before;              // the aircraft open before the batch
+		const char* stays;                    // the one open after it
+	} cases[] = {
+	    {"an aircraft re-saved before the refused one", {"A good.acf"}, "Other/Open.acf", "A good.acf"},
+	    {"two re-saved before it", {"A good.acf", "B good.acf"}, "Other/Open.acf", "B good.acf"},
+	    {"none re-saved before it", {}, "Other/Open.acf", "Open.acf"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		fs::remove_all(dir / "Aircraft");
+		fs::remove_all(dir / "Other");
+		fs::create_directories(dir / "Aircraft");
+		for (const std::string& f : c.good_files) trainer_at(f);
+		const fs::path bad = dir / "Aircraft" / "Z refused.acf";
+		std::ofstream(bad, std::ios::binary) << refused;
+		const fs::path open = dir / c.open_before;
+		fs::create_directories(open.parent_path());
+		fs::copy_file(cf_shipped_trainer(), open);
+		name_aircraft(open);
+		ASSERT_EQ(read_acf(1, 0), 1);
+		veh[0].tailnum[1] = '7';  // marks the aircraft that was open before the batch
+		ASSERT_EQ(write_acf(0), 1);
+		cf_alerts.clear();
+
+		batch_update();
+		EXPECT_EQ(batch_skipped, 1);
+		EXPECT_STREQ(veh[0].name, c.stays);
+		const fs::path stays = std::string(c.stays) == "Open.acf" ? open : dir / "Aircraft" / c.stays;
+		std::string path = veh[0].path;  // the walk names folders in the stored form
+		std::replace(path.begin() + (long)dir.string().size(), path.end(), ':', '/');
+		EXPECT_EQ(path, stays.string());
+		const std::string stays_bytes = cf_read_all(stays);
+		EXPECT_EQ(veh[0].tailnum[1] == '7', stays == open) << veh[0].tailnum;
+
+		APPLICATION_handlemenu(CF_MENU_SAVE);
+		EXPECT_TRUE(cf_read_all(bad) == refused) << "the refused file was written over";
+		EXPECT_TRUE(cf_read_all(stays) == stays_bytes) << "the aircraft open is not the one its file holds";
+	}
+}
+
+// An airfoil that the aircraft's reader refuses, chosen in any of a part's four choosers, is
+// told with the reader's notice and not taken: the slot keeps the name and the tables it had,
+// so that the next Save makes an aircraft that opens again. A sound one is taken.
+TEST_F(Craftforge, ARefusedAirfoilIsNotTakenIntoItsSlot)
+{
+	const fs::path trainer = trainer_at("Trainer/Trainer.acf");
+	name_aircraft(trainer);
+	ASSERT_EQ(read_acf(1, 0), 1);
+	veh_struct& v = veh[0];
+	const int part = 9;  // the right wing
+	ASSERT_TRUE(have_this_part(0, part, 6));
+	const std::string foil(v.Rafl0[part], strnlen(v.Rafl0[part], 40));
+	const fs::path folder = dir / "Airfoils";
+	// Negative drag: a file that reads whole, whose drag the reader then refuses.
+	auto rec = std::make_unique<airfoil_struct>();
+	ASSERT_GT(IO_afl(0, rec.get(), 0, 0, (folder / foil).string()), 0);
+	for (float& cd : rec->cd[0][0]) cd -= 0.5f;
+	ASSERT_EQ(IO_afl(1, rec.get(), 0, 0, (folder / "negative drag.afl").string()), 700);
+	std::string noise(900, '\0');
+	unsigned x = 7;
+	for (char& ch : noise) ch = (char)((x = x * 1103515245u + 12345u) >> 16);
+	std::ofstream(folder / "random bytes.afl", std::ios::binary) << noise;
+	std::string nan_re = cf_read_all(folder / foil);
+	size_t at = 0;
+	for (int line = 0; line < 3; line++) at = nan_re.find('\n', at) + 1;
+	nan_re.replace(at, nan_re.find(' ', at) - at, "nan");  // the Reynolds number
+	std::ofstream(folder / "nan reynolds.afl", std::ios::binary) << nan_re;
+	fs::copy_file(folder / foil, folder / "sound copy.afl");
+
+	const struct { const char* file; const char* notice; } foils[] = {
+	    {"negative drag.afl", "I have found a NEGATIVE DRAG for this aifoil:"},
+	    {"random bytes.afl", "I could not open this airfoil!"},
+	    {"nan reynolds.afl", "I have found a NAN value for this aifoil:"},
+	    {"sound copy.afl", nullptr},
+	};
+	const struct { const char* what; char (veh_struct::*field)[73][40]; int side, table; } choosers[] = {
+	    {"root, first", &veh_struct::Rafl0, 0, 0}, {"root, second", &veh_struct::Rafl1, 0, 1},
+	    {"tip, first", &veh_struct::Tafl0, 1, 0},  {"tip, second", &veh_struct::Tafl1, 1, 1},
+	};
+	for (const auto& ch : choosers)
+		for (const auto& f : foils) {
+			SCOPED_TRACE(std::string(ch.what) + ": " + f.file);
+			name_aircraft(trainer);
+			ASSERT_EQ(read_acf(1, 0), 1);
+			char* field = (v.*ch.field)[part];
+			const std::string was(field, strnlen(field, 40));
+			auto tables = std::make_unique<airfoil_struct>(v.afl[part]);
+			cf_alerts.clear();
+			const int taken = CF_choose_foil(field, f.file, afl_path + f.file, part, ch.side, ch.table);
+			EXPECT_EQ(taken, f.notice ? 0 : 1);
+			if (f.notice) {
+				ASSERT_EQ(cf_alerts.size(), 1u);
+				EXPECT_EQ(cf_alerts[0].type, 16);
+				EXPECT_EQ(cf_alerts[0].lines[0], f.notice);
+				EXPECT_EQ(std::string(field), was);
+				EXPECT_EQ(std::memcmp(tables.get(), &v.afl[part], sizeof(airfoil_struct)), 0)
+				    << "the slot's tables changed";
+			} else {
+				EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+				EXPECT_EQ(std::string(field), f.file);
+			}
+			// Saved and opened again in Craftforge and in the simulator, with no notice.
+			ASSERT_EQ(write_acf(0), 1);
+			cf_alerts.clear();
+			name_aircraft(trainer);
+			EXPECT_EQ(read_acf(1, 0), 1);
+			EXPECT_EQ(sim_reads(trainer), 1);
+			EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+			fs::copy_file(cf_shipped_trainer(), trainer, fs::copy_options::overwrite_existing);
+		}
 }

@@ -1,11 +1,14 @@
 #include "tests/aircraft/support/acf_support.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "aircraft/IO_ACF.h"
+#include "aircraft/veh_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 
@@ -52,6 +55,17 @@ void acf_write_bytes(const std::string& path, const std::vector<unsigned char>& 
 {
 	std::ofstream f(path, std::ios::binary | std::ios::trunc);
 	f.write((const char*)bytes.data(), (std::streamsize)bytes.size());
+}
+
+void acf_write_record(int p, const std::string& path)
+{
+	std::vector<unsigned char> b(5 + VEH_STORED_BYTES);
+	b[0] = 'i';
+	const int32_t version = ACF_VERSION;
+	memcpy(&b[1], &version, 4);
+	memcpy(&b[5], &veh[p], VEH_STORED_BYTES);
+	memset(&b[5 + offsetof(veh_struct, is_APL)], 0, 4);  // the machine's own byte order
+	acf_write_bytes(path, b);
 }
 
 std::vector<acf_alert> acf_alerts;

@@ -14,6 +14,9 @@ void acf_sound_design(int p, const std::string& folder, const std::string& file)
 // Whole file contents, or an empty vector when it does not open.
 std::vector<unsigned char> acf_file_bytes(const std::string& path);
 void acf_write_bytes(const std::string& path, const std::vector<unsigned char>& bytes);
+// Slot p as a version-740 file holds it, written to path as it stands: values the writer would
+// refuse included, as a damaged or foreign file holds them.
+void acf_write_record(int p, const std::string& path);
 
 // Alerts raised while the recorder is on: kind and four lines, in order. A fatal alert (17)
 // is recorded and then thrown as acf_fatal, since the program would end there.
