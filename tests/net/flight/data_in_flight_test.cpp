@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -993,6 +994,118 @@ TEST_F(ParkedAirliner, AFuelFlowTakeOverAtItsTopBurnsNoMoreThanTheEnginesCan)
 		    << log_text();
 	}
 	if (flown == 0) GTEST_SKIP() << "no shipped aircraft is installed";
+}
+
+int alert_windows = 0;
+int count_alert_window(int, const std::string&, const std::string&, const std::string&, const std::string&, int)
+{
+	alert_windows++;
+	return 1;
+}
+
+// Aircraft files a peer's VEHN names for the user's aircraft that are no aircraft the
+// simulator flies: empty, scrambled, cut short, of a version no reader takes, or with
+// scrambled values behind a good header. Each is refused with one line naming the sender and
+// the file, no window waits for a click (the reader's notice goes to the line), the trainer
+// flown stays where it is and the flight goes on. Before, the reader's notice was a window
+// that stopped the flight, and an empty or scrambled file put the default airliner in the
+// trainer's place.
+TEST_F(ParkedAirliner, AircraftFilesAPeerNamesThatAreNoAircraftAreRefusedWithALineAndNoWindow)
+{
+	if (!park(TRAINER)) GTEST_SKIP() << "the trainer is not installed";
+	namespace fs = std::filesystem;
+	std::string native = std::string(VL_INSTALL_DIR) + "/" + TRAINER;
+	for (char& c : native)
+		if (c == ':') c = '/';
+	std::ifstream in(native, std::ios::binary);
+	const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	ASSERT_GT(good.size(), 1000u);
+	std::string scrambled(good.size(), '\0'), behind_header = good;
+	uint32_t r = 12345;
+	for (size_t i = 0; i < good.size(); i++) {
+		r = r * 1103515245u + 12345u;
+		scrambled[i] = (char)(r >> 16);
+		if (i >= 5) behind_header[i] = (char)(r >> 8);
+	}
+	scrambled[0] = 'x';
+	std::string version = good;
+	version[1] = version[2] = version[3] = version[4] = (char)0x7f;
+	struct file_case {
+		const char* name;
+		std::string bytes;
+		const char* told;
+	};
+	const file_case cases[] = {
+	    {"cut short.acf", good.substr(0, good.size() / 2), "was not read: "},
+	    {"unknown version.acf", version, "was not read: "},
+	    {"scrambled values.acf", behind_header, "was not read: "},
+	    {"empty.acf", "", "is no aircraft file (empty or scrambled)"},
+	    {"scrambled.acf", scrambled, "is no aircraft file (empty or scrambled)"},
+	};
+	// A program folder of the test's own holding the files, with the default airliner, which
+	// the reader takes when it finds no aircraft.
+	fs::path app = fs::path(::testing::TempDir()) / "vehn_app";
+	fs::remove_all(app);
+	fs::create_directories(app / "Aircraft" / "Peer");
+	fs::create_directories(app / "Aircraft" / "Reviv Azoro" / "B747-400");
+	fs::copy(std::string(VL_INSTALL_DIR) + "/Aircraft/Reviv Azoro/B747-400", app / "Aircraft" / "Reviv Azoro" / "B747-400",
+	         fs::copy_options::recursive);
+	for (const file_case& c : cases) std::ofstream(app / "Aircraft" / "Peer" / c.name, std::ios::binary) << c.bytes;
+	const std::string keep_app = app_path;
+	app_path = app.string() + "/";
+	auto keep_window = ALERT_window;
+	const int keep_gl = g_OGL_inited;
+	for (const file_case& c : cases) {
+		SCOPED_TRACE(c.name);
+		parked_.put_back();
+		for (int k = 0; k < 10; k++) fh::run_frame();
+		NET_reset_for_tests();
+		open_link(false);
+		xer.close();
+		xer.open(log_path_, std::ios::trunc);
+		const std::string path_before = veh[0].path, name_before = veh[0].name;
+		const double x0 = flt[0].dob_x, y0 = flt[0].dob_y, z0 = flt[0].dob_z;
+		const float t0 = mnw.totl_time;
+		ALERT_SetTestHook(nullptr);
+		ALERT_window = count_alert_window;
+		g_OGL_inited = 1;  // the notices go to the alert window, as the running simulator's do
+		alert_windows = 0;
+		vehN_struct v{};
+		v.p = 0;
+		std::snprintf(v.path, sizeof v.path, "Aircraft:Peer:%s", c.name);
+		const int n = NET_record_size("VEHN");
+		std::vector<unsigned char> d(5 + n + 8, 0);
+		std::memcpy(d.data(), "VEHN", 4);
+		d[4] = 20;
+		NET_put_record("VEHN", &v, d.data() + 5);
+		rev_bytes(d.data() + 5, n, "VEHN");
+		d.resize(5 + n);
+		SYS_UdpSend(peer_, loopback(), NET_bound_port(), d.data(), (int)d.size());
+		net_interrupt(1);
+		NET_listen();
+		g_OGL_inited = keep_gl;
+		ALERT_window = keep_window;
+		ALERT_SetTestHook(keep_fatal);
+		EXPECT_EQ(alert_windows, 0) << "no window waits for a click";
+		EXPECT_EQ(std::string(veh[0].path), path_before) << "the trainer flown stays";
+		EXPECT_EQ(std::string(veh[0].name), name_before);
+		EXPECT_NE(log_text().find(std::string("Refused a VEHN datagram from 127.0.0.1: the ") +
+		                          (c.told[0] == 'i' ? "file" : "aircraft file") + " Aircraft:Peer:" + c.name + " " + c.told),
+		          std::string::npos)
+		    << log_text();
+		for (int k = 0; k < 40; k++) {
+			net_interrupt(1);
+			NET_listen();
+			fh::run_frame();
+		}
+		EXPECT_GT(mnw.totl_time, t0 + 1.5f) << "the clock runs on";
+		EXPECT_TRUE(flight_finite());
+		EXPECT_TRUE(fatal_alerts.empty());
+		EXPECT_LT(std::hypot(flt[0].dob_x - x0, flt[0].dob_z - z0), 1.0) << "it stands where it stood";
+		EXPECT_NEAR(flt[0].dob_y, y0, 0.3);
+	}
+	app_path = keep_app;
+	fs::remove_all(app);
 }
 
 }  // namespace
