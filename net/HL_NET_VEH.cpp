@@ -67,6 +67,8 @@ static void place_from_latlon(int p, const double lle[3], const float ptp[3])
 	f.psi = ptp[0];
 	f.the = ptp[1];
 	f.phi = ptp[2];
+	// The network step turns the aircraft by its quaternion: the attitude given is its own.
+	init_quaternion(f.psi, f.the, f.phi, f.q);
 	f.vx = f.vy = f.vz = 0.0f;
 	f.P = f.Q = f.R = 0.0f;
 	f.Prad = f.Qrad = f.Rrad = 0.0f;

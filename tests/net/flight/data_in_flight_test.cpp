@@ -785,6 +785,11 @@ TEST_F(ParkedAirliner, PlacesWithAWheelAWingTipOrTheBodyBelowTheGroundAreRefused
 					EXPECT_NEAR(flt[0].dob_y, f.dob_y + c.lower_m * -1.0, 1.0);
 					EXPECT_NEAR(flt[0].the, ptp[1], 0.01);
 					EXPECT_EQ(log_text().find(refused), std::string::npos) << log_text();
+					// The peer's attitude holds through the frame that moves the aircraft by
+					// its network data.
+					fh::run_frame();
+					EXPECT_NEAR(flt[0].the, ptp[1], 0.05);
+					EXPECT_NEAR(flt[0].phi, ptp[2], 0.05);
 				} else {
 					EXPECT_EQ(flt[0].update_type, f.update_type) << "the aircraft stays the flight's";
 					EXPECT_EQ(flt[0].dob_y, f.dob_y) << "it stays where it stands";
