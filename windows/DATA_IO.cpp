@@ -550,6 +550,12 @@ void hold_indexes()
 	nav.gps_use_index = held(nav.gps_use_index, 0, n > 0 ? n - 1 : 0);
 }
 
+// The terrain plane as taken over and held: the ground's queries that look at the scenery alone
+// (the scene drawing, the vessels, the traffic) leave the plane of the triangle they met in
+// env, so the plane taken over is put back before each step of the flight.
+float taken_ctr[3], taken_nrm[3];
+int taken_known;
+
 // The height of the terrain plane (env.terrain_ctr, terrain_nrm) at local (x, z).
 float plane_y(float x, float z)
 {
@@ -578,9 +584,11 @@ void hold_terrain_plane(const dat_group& g)
 		lo = in_ground - 0.5f;
 	}
 	float held = in_plane < lo ? lo : in_plane > hi ? hi : in_plane;
-	if (held == in_plane) return;
 	env.terrain_ctr[1] += held - in_plane;
-	if (!refusal_may_log(g, 2)) return;
+	std::memcpy(taken_ctr, env.terrain_ctr, sizeof taken_ctr);
+	std::memcpy(taken_nrm, env.terrain_nrm, sizeof taken_nrm);
+	taken_known = 1;
+	if (held == in_plane || !refusal_may_log(g, 2)) return;
 	xer << "Held the received terrain plane of data group 111 " << held - in_plane << " m "
 	    << (held > in_plane ? "up" : "down") << ": "
 	    << (standing ? "it leaves the parked aircraft on the ground it stands on"
@@ -807,6 +815,17 @@ float DATA_load_limit_kg(int load)
 	case DATA_LOAD_JETTISON: return held_up(v.m_jettison);
 	default: return 0.0f;
 	}
+}
+
+void DATA_keep_taken_over_plane()
+{
+	if (!net.getting_terrain) {
+		taken_known = 0;
+		return;
+	}
+	if (!taken_known) return;
+	std::memcpy(env.terrain_ctr, taken_ctr, sizeof taken_ctr);
+	std::memcpy(env.terrain_nrm, taken_nrm, sizeof taken_nrm);
 }
 
 float DATA_engine_max_flow_kgs(int e)

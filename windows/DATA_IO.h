@@ -35,6 +35,10 @@ void DATA_forget_refusals();
 // jettisonable load. Loads received from outside are held to it.
 enum { DATA_LOAD_FIXED, DATA_LOAD_FUEL, DATA_LOAD_JETTISON, DATA_LOAD_TANK };
 float DATA_load_limit_kg(int load);
+// While a peer takes the terrain plane over (data group 111), puts the plane it gave, as held,
+// back into env: the scenery's own ground queries in the frame leave another plane there. The
+// frame's data output step calls it, before the flight's step.
+void DATA_keep_taken_over_plane();
 // The most fuel engine e (0-7) of the user's aircraft burns, kg a second: its full rating, the
 // afterburner's share twice, at the richest mixture; 0 for an engine it does not have. A fuel
 // flow received from outside is held to it.
