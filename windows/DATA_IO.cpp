@@ -352,7 +352,7 @@ const column_range ranges[] = {
     {28, 1, 8, 0.0f, 4.0f},            // ignition
     {29, 1, 8, 0.0f, 1.5f},            // cowl flaps
     {35, 1, 8, -180.0f, 180.0f},       // propeller pitch, degrees
-    // Group 41's fuel flows: up to what each engine burns (below).
+    {41, 1, 8, 0.0f, 1.0e7f},          // fuel flows, pounds an hour: of an engine, what it burns (below)
     {50, 1, 8, 0.0f, 10.0f},           // pumps, generators, idle, engine computers
     {51, 1, 8, 0.0f, 10.0f},
     {52, 1, 8, 0.0f, 10.0f},
@@ -483,9 +483,9 @@ void aircraft_range(const dat_group& g, int j, float* lo, float* hi)
 		                               DATA_LOAD_TANK + 2, DATA_LOAD_JETTISON};
 		*lo = 0.0f;
 		*hi = DATA_load_limit_kg(load_of[j - 1]) * f;
-	} else if (g.number == 41) {
-		// Fuel flows no higher than the engine burns at its full rating: a flow beyond it
-		// emptied the tanks in a second.
+	} else if (g.number == 41 && DATA_engine_max_flow_kgs(j - 1) > 0.0f) {
+		// An engine's fuel flow no higher than it burns at its full rating: a flow beyond it
+		// emptied the tanks in a second. A position without an engine burns nothing.
 		*lo = 0.0f;
 		*hi = DATA_engine_max_flow_kgs(j - 1) * f;
 	} else if (g.number == 56 && j == 5) {
