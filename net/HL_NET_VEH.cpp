@@ -160,9 +160,6 @@ void handle_VEHN(int index, int sender)
 	if (name == veh[p].name) return;
 	if (!opens_as_aircraft(app_path + rel))
 		return NET_log_refused("VEHN", sender, "the file " + rel + " is no aircraft file (empty or scrambled); the aircraft flown stays");
-	char name_before[500], path_before[500];
-	std::memcpy(name_before, veh[p].name, 500);
-	std::memcpy(path_before, veh[p].path, 500);
 	std::snprintf(veh[p].name, 500, "%s", name.c_str());
 	std::snprintf(veh[p].path, 500, "%s", (app_path + rel).c_str());
 	const string wanted = veh[p].path;
@@ -174,16 +171,18 @@ void handle_VEHN(int index, int sender)
 		load_plane(p);
 		if (alerts.raised()) alert = alerts.text();
 	}
-	if (!alert.empty() || ACF_read_refused() || wanted != veh[p].path) {
-		// The reader gave back the aircraft that was loaded (or, for a slot that held none, the
-		// default one): the flight goes on as it was.
-		if (wanted == veh[p].path) {
-			std::memcpy(veh[p].name, name_before, 500);
-			std::memcpy(veh[p].path, path_before, 500);
-		}
+	// A file refused gives back the aircraft that was loaded (or, for a slot that held none,
+	// the default one): the flight goes on as it was.
+	if (ACF_read_refused() || wanted != veh[p].path)
 		return NET_log_refused("VEHN", sender, "the aircraft file " + rel + " was not read" +
 		                                           (alert.empty() ? string() : ": " + alert) +
 		                                           "; the aircraft flown stays");
+	if (!alert.empty()) {
+		char from[16];
+		ip_int_to_str(sender, from);
+		xer << "An alert of the aircraft " << rel << " that a VEHN datagram from " << from
+		    << " loaded was logged, not shown: " << alert << "\n";
+		xer.flush();
 	}
 	if (p == 0) {
 		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
