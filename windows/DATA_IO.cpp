@@ -843,9 +843,10 @@ float DATA_engine_max_flow_kgs(int e)
 	return std::isfinite(most) && most > 0.0f ? most : 0.0f;
 }
 
-// The surface under local (x, z): the scenery's ground (with the flat tops of runways and
-// objects and the decks under the user's aircraft, as the last drawn frame found them), or the
-// terrain plane as it stands. The plane in env is left as it was.
+// The surface under local (x, z): 0 the scenery's ground (with the flat tops of runways and
+// objects and the decks under the user's aircraft, as the last drawn frame found them), 1 the
+// terrain plane as env holds it, 2 the scenery's terrain alone, 3 level ground at height 0.
+// The plane in env is left as it was.
 static float surface_y(float x, float z, int plane)
 {
 	if (plane == 1) return plane_y(x, z);
