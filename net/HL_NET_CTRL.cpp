@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "aircraft/INITPLN.h"
 #include "flight/FLT_calls.h"
@@ -376,39 +377,63 @@ void NET_take_LSIT(unsigned char* pay, int len, int, int sender)
 	NET_load_situation(sit_path + name, sender);
 }
 
-// Menu commands that open a window waiting for a click on this machine (the credits box, the
-// file choosers): from the network they would stop every frame, and with it the link.
-static int opens_modal(int command)
+// Menu commands that open a window on this machine: the credits box, the file choosers, the
+// airport selection, the setting windows, the maps and the logbook, the instructions, and the
+// local airports' maps (2100 on, one a local airport). Each holds the flight until someone
+// closes it here: from the network it would stop every frame, and with it the link.
+int NET_menu_opens_window(int command)
 {
-	static const int modal[] = {0, 300, 302, 303, 305, 306, 1809, 1812};
-	for (int m : modal)
-		if (m == command) return 1;
-	return 0;
+	static const int windows[] = {0,   300, 302, 303, 305, 306, 608,  900,  902,  903,  905,  906,  908,  909,  911,
+	                              912, 913, 914, 916, 917, 1200, 1201, 1202, 1203, 1205, 1800, 1809, 1812, 1821};
+	for (int w : windows)
+		if (w == command) return 1;
+	return command >= 2100 && command < 2400;
 }
 
-// Stands in for the alert window while a network menu command runs: the alert is logged and
-// taken as accepted, so no frame waits for a click nobody may be there to give.
-static int alert_to_log(int, const string& l1, const string& l2, const string& l3, const string& l4,
-                        int kind)
+// The alerts kept while a peer's datagram is handled, oldest first.
+static std::vector<string> kept_alerts;
+static int keep_alert(int, const string& l1, const string& l2, const string& l3, const string& l4, int kind)
 {
-	xer << "An alert of a menu command from the network was logged, not shown: " << l1;
-	for (const string* l : {&l2, &l3, &l4})
-		if (!l->empty()) xer << " / " << *l;
-	xer << "\n";
-	xer.flush();
+	string t;
+	for (const string* l : {&l1, &l2, &l3, &l4})
+		if (!l->empty()) t += (t.empty() ? "" : " / ") + *l;
+	if (kept_alerts.size() < 100) kept_alerts.push_back(t);
 	return kind != 17;
+}
+
+NET_alerts_kept::NET_alerts_kept() : shown_(ALERT_window), first_(kept_alerts.size())
+{
+	ALERT_window = keep_alert;
+}
+
+NET_alerts_kept::~NET_alerts_kept()
+{
+	ALERT_window = shown_;
+	kept_alerts.resize(first_);
+}
+
+int NET_alerts_kept::raised() const { return kept_alerts.size() > first_; }
+
+string NET_alerts_kept::text() const
+{
+	string t;
+	for (size_t i = first_; i < kept_alerts.size(); i++) t += (t.empty() ? "" : " / ") + kept_alerts[i];
+	return t;
 }
 
 void NET_take_MENU(unsigned char* pay, int len, int, int sender)
 {
 	int command = str_to_int(payload_text(pay, len).c_str());
-	if (opens_modal(command))
+	if (NET_menu_opens_window(command))
 		return NET_log_refused("MENU", sender, "command " + std::to_string(command) +
 		                                           " opens a window that waits for a click here");
-	auto shown = ALERT_window;
-	ALERT_window = alert_to_log;
+	NET_alerts_kept alerts;
 	APPLICATION_handlemenu(command);
-	ALERT_window = shown;
+	if (alerts.raised()) {
+		xer << "An alert of menu command " << command << " from the network (" << dotted_of(sender)
+		    << ") was logged, not shown: " << alerts.text() << "\n";
+		xer.flush();
+	}
 }
 
 void NET_take_CHAR(unsigned char* pay, int, int, int)

@@ -37,6 +37,9 @@ void NET_take_LSIT(unsigned char* pay, int len, int idx, int sender);
 // menu's load); while it is unset a peer's LSIT is refused with a line.
 extern int (*NET_load_situation)(const std::string& path, int sender);
 void NET_take_PMAP(unsigned char* pay, int len, int idx, int sender);
+// 1 for a menu command that opens a window here (a dialog, a setting window, a map): a peer's
+// "MENU" for one is refused with a line.
+int NET_menu_opens_window(int command);
 void NET_take_MENU(unsigned char* pay, int len, int idx, int sender);
 void NET_take_CHAR(unsigned char* pay, int len, int idx, int sender);
 void NET_take_MOUS(unsigned char* pay, int len, int idx, int sender);
@@ -60,6 +63,26 @@ void handle_STAT(int index_byte);
 void handle_SNAP(int index_byte, int sender);
 // Draws the network-placed objects; the scene drawing calls it once per frame.
 void plot_OBJ7();
+// While one lives, an alert raised by what a peer's datagram does (a file it names, a command
+// it sends) opens no window that waits for a click nobody may be there to give: its lines are
+// kept for the handler's log line and the alert is taken as accepted; a fatal alert still
+// writes its record and ends the program. The alert window the user meets is back when it
+// ends, so the user's own File > Open shows its notices as before.
+class NET_alerts_kept {
+public:
+	NET_alerts_kept();
+	~NET_alerts_kept();
+	NET_alerts_kept(const NET_alerts_kept&) = delete;
+	NET_alerts_kept& operator=(const NET_alerts_kept&) = delete;
+	// 1 once an alert was raised while this one lives.
+	int raised() const;
+	// The alerts' lines, the empty ones left out, joined with " / ".
+	std::string text() const;
+
+private:
+	int (*shown_)(int, const std::string&, const std::string&, const std::string&, const std::string&, int);
+	size_t first_;
+};
 // 1 when the relative path rel stays inside folder (no "..", not absolute, no link out).
 int NET_path_inside(const std::string& folder, const std::string& rel);
 extern char sound_string[100][500];  // the "SOUN" paths played so far, entry k in slot 121 + k

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
+#include "aircraft/IO_ACF.h"
 #include "flight/FLT_calls.h"
 #include "flight/SNAP.h"
 #include "devices/HL_NET.h"
@@ -16,6 +17,7 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_snap_check.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "platform/sys_files.h"
 #include "world/PUFFS.h"
 #include "shell/hl_shell.h"
@@ -65,6 +67,8 @@ static void place_from_latlon(int p, const double lle[3], const float ptp[3])
 	f.psi = ptp[0];
 	f.the = ptp[1];
 	f.phi = ptp[2];
+	// The network step turns the aircraft by its quaternion: the attitude given is its own.
+	init_quaternion(f.psi, f.the, f.phi, f.q);
 	f.vx = f.vy = f.vz = 0.0f;
 	f.P = f.Q = f.R = 0.0f;
 	f.Prad = f.Qrad = f.Rrad = 0.0f;
@@ -78,6 +82,27 @@ static int finite_place(const double lle[3], const float ptp[3])
 	auto in = [](double v, double lo, double hi) { return v >= lo && v <= hi; };
 	return in(lle[0], -90.0, 90.0) && in(lle[1], -180.0, 180.0) && in(lle[2], -2.0e4, 1.0e6) &&
 	       in(ptp[0], -360.0, 360.0) && in(ptp[1], -360.0, 360.0) && in(ptp[2], -360.0, 360.0);
+}
+
+// How much deeper than parked at rest a wheel or the body of the user's aircraft may lie in the
+// ground it is put on: a slope or a bump under one wheel.
+const float GROUND_GIVE_M = 0.25f;
+
+// 1 when the user's aircraft put at the place, with the attitude, would have a wheel, a wing
+// tip or the body under the ground there. The user's aircraft is handed to the peer, and the
+// flight takes it from where it is put: under the ground it would be thrown out of the terrain
+// (or stay inside it). The ground is the terrain plane while a peer supplies it; near where
+// the aircraft is, the ground it stands on (runway and object tops); elsewhere the scenery's
+// terrain.
+static int below_the_ground(const double lle[3], const float ptp[3])
+{
+	double x, y, z;
+	xdob_xyz_with_latlonel(&x, &y, &z, lle[0], lle[1], lle[2]);
+	const flt_struct& f = flt[0];
+	int near = std::hypot(x - f.dob_x, z - f.dob_z) < 100.0;
+	int surface = net.getting_terrain ? 1 : near ? 0 : 2;
+	float depth = DATA_deepest_contact(x, y, z, ptp[0], ptp[1], ptp[2], surface);
+	return std::isfinite(depth) && depth > DATA_parked_depth() + GROUND_GIVE_M;
 }
 
 // The sender of the datagram being handled, for the refusal lines of the record handlers.
@@ -95,7 +120,22 @@ static int has_extension(const string& path, const char* ext)
 
 void NET_take_VEHN(unsigned char* pay, int len, int idx, int sender)
 {
+	current_sender = sender;
 	if (util_load_struct("VEHN", len, 156, &net_vehN, pay)) handle_VEHN(idx, sender);
+}
+
+// 1 when the file opens with the header of an aircraft file (its kind's first letter): an empty
+// or scrambled file is no aircraft, and the reader would take the default airliner in its place.
+static int opens_as_aircraft(const string& full)
+{
+	const int acf_kind = 4;
+	int keep_use = inf_use;
+	inf_use = 0;
+	int ok = inf_open(full, acf_kind, 0, 0);
+	inf[0].close();
+	inf[0].clear();
+	inf_use = keep_use;
+	return ok;
 }
 
 void handle_VEHN(int index, int sender)
@@ -118,9 +158,32 @@ void handle_VEHN(int index, int sender)
 		}
 	string name = rel.substr(cut);
 	if (name == veh[p].name) return;
+	if (!opens_as_aircraft(app_path + rel))
+		return NET_log_refused("VEHN", sender, "the file " + rel + " is no aircraft file (empty or scrambled); the aircraft flown stays");
 	std::snprintf(veh[p].name, 500, "%s", name.c_str());
 	std::snprintf(veh[p].path, 500, "%s", (app_path + rel).c_str());
-	load_plane(p);
+	const string wanted = veh[p].path;
+	string alert;
+	{
+		// The reader's notice of a damaged file goes to the line below: nobody may be at this
+		// screen to click it away, and the flight must not wait for it.
+		NET_alerts_kept alerts;
+		load_plane(p);
+		if (alerts.raised()) alert = alerts.text();
+	}
+	// A file refused gives back the aircraft that was loaded (or, for a slot that held none,
+	// the default one): the flight goes on as it was.
+	if (ACF_read_refused() || wanted != veh[p].path)
+		return NET_log_refused("VEHN", sender, "the aircraft file " + rel + " was not read" +
+		                                           (alert.empty() ? string() : ": " + alert) +
+		                                           "; the aircraft flown stays");
+	if (!alert.empty()) {
+		char from[16];
+		ip_int_to_str(sender, from);
+		xer << "An alert of the aircraft " << rel << " that a VEHN datagram from " << from
+		    << " loaded was logged, not shown: " << alert << "\n";
+		xer.flush();
+	}
 	if (p == 0) {
 		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 		MACIBM_startwind(0, "from new plane found in net");
@@ -140,17 +203,8 @@ void handle_VEH1()
 		return NET_log_refused("VEH1", current_sender, "aircraft number outside the aircraft flying");
 	if (!finite_place(net_veh1.lat_lon_ele, net_veh1.psi_the_phi))
 		return NET_log_refused("VEH1", current_sender, "a place or angle that is not a number or lies off the planet");
-	// The user's aircraft is handed to the peer, and the flight takes it from where it is put:
-	// under the ground it would be thrown out of the terrain (or fly on inside it).
-	if (p == 0) {
-		double x, y, z;
-		xdob_xyz_with_latlonel(&x, &y, &z, net_veh1.lat_lon_ele[0], net_veh1.lat_lon_ele[1], net_veh1.lat_lon_ele[2]);
-		float vx, vy, vz;
-		int i = flt[0].i, j = flt[0].j;
-		float ground = find_local_y((float)x, (float)z, &vx, &vy, &vz, &i, &j, 0);
-		if (std::isfinite(ground) && y < ground)
-			return NET_log_refused("VEH1", current_sender, "a place of the user's aircraft below the ground there");
-	}
+	if (p == 0 && below_the_ground(net_veh1.lat_lon_ele, net_veh1.psi_the_phi))
+		return NET_log_refused("VEH1", current_sender, "a place of the user's aircraft below the ground there");
 	place_from_latlon(p, net_veh1.lat_lon_ele, net_veh1.psi_the_phi);
 }
 
@@ -166,14 +220,16 @@ void handle_VEHA()
 	// The record holds ten places: a count beyond them names places it does not carry.
 	if (a.num_p < 0 || a.num_p > 10)
 		return NET_log_refused("VEHA", current_sender, "aircraft count " + std::to_string(a.num_p) + " outside 0-10");
-	int refused = 0;
+	int refused = 0, underground = 0;
 	for (int p = 0; p < a.num_p && p < stg.numacf && p < ACF_MAX; p++) {
-		if (finite_place(a.lat_lon_ele[p], a.psi_the_phi[p]))
-			place_from_latlon(p, a.lat_lon_ele[p], a.psi_the_phi[p]);
-		else refused = 1;
+		if (!finite_place(a.lat_lon_ele[p], a.psi_the_phi[p])) refused = 1;
+		else if (p == 0 && below_the_ground(a.lat_lon_ele[p], a.psi_the_phi[p])) underground = 1;
+		else place_from_latlon(p, a.lat_lon_ele[p], a.psi_the_phi[p]);
 	}
 	if (refused)
 		NET_log_refused("VEHA", current_sender, "a place or angle that is not a number or lies off the planet");
+	if (underground)
+		NET_log_refused("VEHA", current_sender, "a place of the user's aircraft below the ground there");
 	const double view[3] = {a.lat_view, a.lon_view, a.ele_view};
 	const float view_angles[3] = {a.psi_view, a.the_view, a.phi_view};
 	if (a.lat_view != 0.0 && a.lon_view != 0.0 && !finite_place(view, view_angles))
@@ -193,8 +249,9 @@ void handle_VEHA()
 
 // ------------------------------------------------------------------ objects
 
-void NET_take_OBJN(unsigned char* pay, int len, int, int)
+void NET_take_OBJN(unsigned char* pay, int len, int, int sender)
 {
+	current_sender = sender;
 	if (util_load_struct("OBJN", len, 504, &net_objN, pay)) handle_OBJN();
 }
 
@@ -205,7 +262,7 @@ void handle_OBJN()
 		if (mnw.track_net)
 			xer << "We made it to handle_OBJN but cant do anything since the index sent in is " << k
 			    << ", which is at or above the maximum of " << 200 << "!\n";
-		return;
+		return NET_log_refused("OBJN", current_sender, "object number " + std::to_string(k) + " outside 0-199");
 	}
 	string path = net_objN.path;
 	if (!NET_path_inside(app_path, path) || SYS_PathKind(SYS_ResolvePath(app_path + path)) != 1) {
@@ -216,8 +273,20 @@ void handle_OBJN()
 		xer << "Refused the object file " << path << ": a file that is no object (.obj).\n";
 		return;
 	}
-	// The file checked above is the one loaded, wherever the program was started from.
-	arr_obj7[k].model_index = build_obs(0, 0, 0, 0, app_path + path, 8, 12);
+	// The file checked above is the one loaded, wherever the program was started from. The
+	// reader's notice of a damaged file goes to the line below, and the object keeps the model
+	// it had: nobody may be at this screen to click the notice away.
+	int model;
+	string alert;
+	{
+		NET_alerts_kept alerts;
+		model = build_obs(0, 0, 0, 0, app_path + path, 8, 12);
+		if (alerts.raised()) alert = alerts.text();
+	}
+	if (model < 0)
+		return NET_log_refused("OBJN", current_sender, "the object file " + path + " was not read" +
+		                                                   (alert.empty() ? string(" (no object file of a version read here)") : ": " + alert));
+	arr_obj7[k].model_index = model;
 	if (mnw.track_net)
 		xer << "OK we will now read object #" << k << " with path " << path
 		    << " to Volarin object index " << arr_obj7[k].model_index << "\n";

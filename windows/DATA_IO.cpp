@@ -9,12 +9,15 @@
 
 #include "aircraft/ACF_parts.h"
 #include "devices/HL_NET.h"
+#include "flight/ENG_kind.h"
+#include "flight/FLTGEAR.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "graphics/HL_GRAPH.h"
 #include "render/overlay.h"
 #include "shell/hl_shell.h"
+#include "world/GROUND_Y.h"
 
 #define NO_VALUE -999.0f
 #define INT_MARKER -998.0f
@@ -349,7 +352,7 @@ const column_range ranges[] = {
     {28, 1, 8, 0.0f, 4.0f},            // ignition
     {29, 1, 8, 0.0f, 1.5f},            // cowl flaps
     {35, 1, 8, -180.0f, 180.0f},       // propeller pitch, degrees
-    {41, 1, 8, 0.0f, 1.0e7f},          // fuel flows, pounds an hour
+    {41, 1, 8, 0.0f, 1.0e7f},          // fuel flows, pounds an hour: of an engine, what it burns (below)
     {50, 1, 8, 0.0f, 10.0f},           // pumps, generators, idle, engine computers
     {51, 1, 8, 0.0f, 10.0f},
     {52, 1, 8, 0.0f, 10.0f},
@@ -425,6 +428,9 @@ const own_column own_state[] = {
     {17, 1, 8, "the flow angles, flight paths and slip, which the flight computes from its motion"},
     {18, 1, 6, "the place and heights the flight and the altimeter compute (a place is set with VEH1)"},
     {18, 7, 8, "the scenery's reference corner (a place is set with VEH1 or PMAP)"},
+    {20, 1, 1, "the user's aircraft's latitude, which the flight computes from its place (a place is set with VEH1)"},
+    {21, 1, 1, "the user's aircraft's longitude, which the flight computes from its place (a place is set with VEH1)"},
+    {22, 1, 1, "the user's aircraft's elevation, which the flight computes from its place (a place is set with VEH1)"},
     {30, 1, 8, "an engine figure (power), which the engines compute each step"},
     {31, 1, 8, "an engine figure (thrust), which the engines compute each step"},
     {32, 1, 8, "an engine figure (torque), which the engines compute each step"},
@@ -463,8 +469,8 @@ const char* own_state_of(int group, int j)
 
 // Ranges that depend on the planet and the user's aircraft, in the row's units: the sea-level
 // pressure within a fifth of the planet's standard either way (the altimeters' reach), the
-// loads from nothing to what the aircraft holds, the centre of gravity a mean chord either way,
-// as a peer's STAT datagram carries them.
+// loads from nothing to what the aircraft holds, the fuel flows up to what each engine burns,
+// the centre of gravity a mean chord either way, as a peer's STAT datagram carries them.
 void aircraft_range(const dat_group& g, int j, float* lo, float* hi)
 {
 	float f = g.s[j - 1].factor;
@@ -477,6 +483,11 @@ void aircraft_range(const dat_group& g, int j, float* lo, float* hi)
 		                               DATA_LOAD_TANK + 2, DATA_LOAD_JETTISON};
 		*lo = 0.0f;
 		*hi = DATA_load_limit_kg(load_of[j - 1]) * f;
+	} else if (g.number == 41 && DATA_engine_max_flow_kgs(j - 1) > 0.0f) {
+		// An engine's fuel flow no higher than it burns at its full rating: a flow beyond it
+		// emptied the tanks in a second. A position without an engine burns nothing.
+		*lo = 0.0f;
+		*hi = DATA_engine_max_flow_kgs(j - 1) * f;
 	} else if (g.number == 56 && j == 5) {
 		float mac = std::fabs(veh[0].average_MAC_acf);
 		*lo = -mac * f;
@@ -539,6 +550,53 @@ void hold_indexes()
 	nav.gps_use_index = held(nav.gps_use_index, 0, n > 0 ? n - 1 : 0);
 }
 
+// The terrain plane as taken over and held: the ground's queries that look at the scenery alone
+// (the scene drawing, the vessels, the traffic) leave the plane of the triangle they met in
+// env, so the plane taken over is put back before each step of the flight.
+float taken_ctr[3], taken_nrm[3];
+int taken_known;
+
+// The height of the terrain plane (env.terrain_ctr, terrain_nrm) at local (x, z).
+float plane_y(float x, float z)
+{
+	return env.terrain_ctr[1] - (x - env.terrain_ctr[0]) * env.terrain_nrm[0] - (z - env.terrain_ctr[2]) * env.terrain_nrm[2];
+}
+
+// A received terrain plane is the ground under the user's aircraft from the next step on: one
+// through the aircraft threw it out of the ground (a plane at its height's end, 1000 km up,
+// threw a parked airliner a kilometre into the air), one far below dropped the parked aircraft
+// from where it stood. The plane is moved up or down, its slope kept, so that a parked
+// aircraft stays on the ground it stands on (its lowest point no deeper in the plane than in
+// that ground, and no more than half a metre above it), and a flying one keeps every point
+// above the plane.
+void hold_terrain_plane(const dat_group& g)
+{
+	const flt_struct& f = flt[0];
+	float in_plane = DATA_deepest_contact(f.dob_x, f.dob_y, f.dob_z, f.psi, f.the, f.phi, 1);
+	if (!std::isfinite(in_plane)) return;
+	// Standing: on its gear, or with its lowest point within half a metre of the ground (just
+	// placed, or bouncing).
+	float lo = -1.0e9f, hi = 0.0f;
+	float in_ground = DATA_deepest_contact(f.dob_x, f.dob_y, f.dob_z, f.psi, f.the, f.phi, 0);
+	int standing = std::isfinite(in_ground) && (f.onground_any || in_ground > -0.5f);
+	if (standing) {
+		hi = std::fmax(in_ground, 0.0f);
+		lo = in_ground - 0.5f;
+	}
+	float held = in_plane < lo ? lo : in_plane > hi ? hi : in_plane;
+	env.terrain_ctr[1] += held - in_plane;
+	std::memcpy(taken_ctr, env.terrain_ctr, sizeof taken_ctr);
+	std::memcpy(taken_nrm, env.terrain_nrm, sizeof taken_nrm);
+	taken_known = 1;
+	if (held == in_plane || !refusal_may_log(g, 2)) return;
+	xer << "Held the received terrain plane of data group 111 " << held - in_plane << " m "
+	    << (held > in_plane ? "up" : "down") << ": "
+	    << (standing ? "it leaves the parked aircraft on the ground it stands on"
+	                       : "it leaves the flying aircraft above it")
+	    << " (further holds are not logged for a minute)\n";
+	xer.flush();
+}
+
 void apply_row(dat_group& g)
 {
 	int scratch = 0;
@@ -573,6 +631,7 @@ void apply_row(dat_group& g)
 		if (g.mask[j - 1] == 'x') *flag = 1;
 	}
 	if (g.number == 91 || g.number == 92 || g.number == 98) hold_indexes();
+	if (g.number == 111 && *flag) hold_terrain_plane(g);
 	if (!mnw.track_net) return;
 	xer << "We are now recieving UDP data into index #" << g.number << ".\n";
 	xer << "The data is (looked at as floats): ";
@@ -756,6 +815,95 @@ float DATA_load_limit_kg(int load)
 	case DATA_LOAD_JETTISON: return held_up(v.m_jettison);
 	default: return 0.0f;
 	}
+}
+
+void DATA_keep_taken_over_plane()
+{
+	if (!net.getting_terrain) {
+		taken_known = 0;
+		return;
+	}
+	if (!taken_known) return;
+	std::memcpy(env.terrain_ctr, taken_ctr, sizeof taken_ctr);
+	std::memcpy(env.terrain_nrm, taken_nrm, sizeof taken_nrm);
+}
+
+float DATA_engine_max_flow_kgs(int e)
+{
+	const veh_struct& v = veh[0];
+	if (e < 0 || e >= 8 || e >= v.num_engines) return 0.0f;
+	int t = v.engn_type[e];
+	float most = 0.0f;
+	if (t == 3) most = 0.0f;  // electric: no fuel
+	else if (en_is_roc(0, e)) most = v.SFC[e] * v.rock_max_opt * (t == 7 ? std::fmax(v.num_blades[e], 1.0f) : 1.0f);
+	else if (en_is_jet(0, e)) most = v.SFC[e] * (v.thrust_max + 2.0f * std::fmax(v.burner_inc, 0.0f));
+	else if (ACF_type_is_prop(t)) most = v.SFC[e] * v.power_max;
+	// The richest mixture burns up to twice the flow of the best one.
+	most *= 2.0f;
+	return std::isfinite(most) && most > 0.0f ? most : 0.0f;
+}
+
+// The surface under local (x, z): 0 the scenery's ground (with the flat tops of runways and
+// objects and the decks under the user's aircraft, as the last drawn frame found them), 1 the
+// terrain plane as env holds it, 2 the scenery's terrain alone, 3 level ground at height 0.
+// The plane in env is left as it was.
+static float surface_y(float x, float z, int plane)
+{
+	if (plane == 1) return plane_y(x, z);
+	if (plane == 3) return 0.0f;  // level ground at height 0
+	float ctr[3], nrm[3];
+	std::memcpy(ctr, env.terrain_ctr, sizeof ctr);
+	std::memcpy(nrm, env.terrain_nrm, sizeof nrm);
+	int taking = net.getting_terrain;
+	net.getting_terrain = 0;
+	float vx, vy, vz;
+	int i = flt[0].i, j = flt[0].j;
+	float y = find_local_y(x, z, &vx, &vy, &vz, &i, &j, plane == 2 ? 0 : 1);
+	net.getting_terrain = taking;
+	std::memcpy(env.terrain_ctr, ctr, sizeof ctr);
+	std::memcpy(env.terrain_nrm, nrm, sizeof nrm);
+	return y;
+}
+
+float DATA_deepest_contact(double x, double y, double z, float psi, float the, float phi, int plane)
+{
+	const veh_struct& v = veh[0];
+	const float d2r = 3.14159265f / 180.0f;
+	const float sp = std::sin(psi * d2r), cp = std::cos(psi * d2r), st = std::sin(the * d2r),
+	            ct = std::cos(the * d2r), sf = std::sin(phi * d2r), cf = std::cos(phi * d2r);
+	float deepest = -INFINITY;
+	auto point = [&](float px, float py, float pz) {
+		float wx, wy, wz;
+		any_to_wrl(px, py, pz, &wx, &wy, &wz, sp, cp, st, ct, sf, cf);
+		float gx = (float)(x + wx), gz = (float)(z + wz);
+		float depth = surface_y(gx, gz, plane) - (float)(y + wy);
+		if (std::isfinite(depth) && depth > deepest) deepest = depth;
+	};
+	// The points the flight puts on the ground: the wheels' bottoms, the wing tips, and the
+	// bottom and top of every second station of the bodies.
+	for (int n = 67; n <= 72; n++)
+		if (have_this_part(0, n, 6)) point(v.gear_xnodef[n], v.gear_ynodef[n] - v.tire_radius[n], v.gear_znodef[n]);
+	for (int n = 8; n <= 27; n++) {
+		if (!have_this_part(0, n, 6)) continue;
+		float el = (float)v.els[n];
+		point(get_el_base_loc(0, n, el, 'X'), get_el_base_loc(0, n, el, 'Y'), get_el_base_loc(0, n, el, 'Z'));
+	}
+	for (int n = 44; n <= 60; n++) {
+		if (!have_this_part(0, n, 6)) continue;
+		int ns = GEAR_body_stations(n), half = GEAR_body_radials(n) / 2;
+		for (int i = 0; i < ns; i += 2)
+			for (int r : {half, 0}) point(v.Xarm[n] + v.body_X[n][i][r], v.Yarm[n] + v.body_Y[n][i][r], v.Zarm[n] + v.body_Z[n][i][r]);
+	}
+	// An aircraft without any of them stands on its reference point.
+	if (deepest == -INFINITY) point(0.0f, 0.0f, 0.0f);
+	return deepest;
+}
+
+float DATA_parked_depth()
+{
+	const veh_struct& v = veh[0];
+	float d = DATA_deepest_contact(0.0, v.h_eqlbm, 0.0, 0.0f, v.the_eqlbm, 0.0f, 3);
+	return std::isfinite(d) && d > 0.0f ? d : 0.0f;
 }
 
 int DATA_input_own_state(int group, int j)

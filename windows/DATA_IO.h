@@ -35,6 +35,25 @@ void DATA_forget_refusals();
 // jettisonable load. Loads received from outside are held to it.
 enum { DATA_LOAD_FIXED, DATA_LOAD_FUEL, DATA_LOAD_JETTISON, DATA_LOAD_TANK };
 float DATA_load_limit_kg(int load);
+// While a peer takes the terrain plane over (data group 111), puts the plane it gave, as held,
+// back into env: the scenery's own ground queries in the frame leave another plane there. The
+// frame's data output step calls it, before the flight's step.
+void DATA_keep_taken_over_plane();
+// The most fuel engine e (0-7) of the user's aircraft burns, kg a second: its full rating, the
+// afterburner's share twice, at the richest mixture; 0 for an engine it does not have. A fuel
+// flow received from outside is held to it.
+float DATA_engine_max_flow_kgs(int e);
+// How deep the user's aircraft's lowest point would lie in the surface with its reference point
+// at local (x, y, z) and heading, pitch and roll psi, the, phi (degrees), metres (negative when
+// every point is above it): the wheels' bottoms, the wing tips and the bodies' points that the
+// flight puts on the ground. The surface is the scenery's ground there (runway and object tops
+// and decks as the last frame found them; plane 0), the terrain plane as env holds it
+// (plane 1), or the scenery's terrain alone (plane 2). The plane in env is left as it was.
+float DATA_deepest_contact(double x, double y, double z, float psi, float the, float phi, int plane);
+// How deep the user's aircraft's lowest point lies in level ground where it stands parked at its
+// design's rest (its reference point's height and pitch at rest): its gear's and tyres'
+// compression, metres (0 for none).
+float DATA_parked_depth();
 // Output value of position j (1-8) of a group as the outputs see it (-999 none); for tests
 // and the data window.
 float DATA_output_value(int group, int j);

@@ -41,6 +41,7 @@ static void send_rows(int n)
 
 void WORLD_data_output()
 {
+	DATA_keep_taken_over_plane();
 	int due = mnw.real_time > prev_send_time + 1.0f / data_rate() - 0.5f * mnw.prd_FM;
 	if (due) prev_send_time = mnw.real_time;
 	if (net.use_ip[19]) motion_platform();

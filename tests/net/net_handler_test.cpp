@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "control/EVENT.h"
 #include "devices/HL_NET.h"
 #include "net/HL_NET_LINK.h"
 #include "devices/HL_NET_WIRE.h"
@@ -17,6 +18,7 @@
 #include "support/net_support.h"
 #include "platform/sys_sound.h"
 #include "windows/DATA_IO.h"
+#include "world/OBJ_BUILD.h"
 
 namespace fs = std::filesystem;
 
@@ -711,4 +713,153 @@ TEST_F(NetHandlers, RecordsWithPlacesOffThePlanetAreRefusedWithALine)
 		EXPECT_EQ(arr_obj7[3].smoke_size, 1.0f);
 		EXPECT_NE(log_text().find(c.line), std::string::npos) << log_text();
 	}
+}
+
+// The menu table the simulator ships: every item's command, in the menus' order.
+static std::vector<int> shipped_menu_commands()
+{
+	std::ifstream f(std::string(VL_SOURCE_DIR) + "/kit/Resources/menus/english/Volarin.txt");
+	std::vector<int> codes;
+	bool title = true, first_block = true;
+	for (std::string line; std::getline(f, line);) {
+		if (!line.empty() && line.back() == '\r') line.pop_back();
+		if (line.empty()) {
+			title = true;
+			first_block = false;
+			continue;
+		}
+		if (first_block || title) {  // the version block, a menu's own title
+			title = false;
+			continue;
+		}
+		int code = -1;
+		char name[200] = "";
+		if (std::sscanf(line.c_str(), "%d %199[^\n]", &code, name) != 2) continue;
+		if (std::string(name) == "-" || std::string(name) == "=" || code == 1) continue;  // rules, lists, sub-menus
+		codes.push_back(code);
+	}
+	return codes;
+}
+
+// Every command of the shipped menu table that opens a window here (the about box, the file
+// choosers, the airport selection, the setting windows, the maps, the logbook, the
+// instructions) is refused from the network with a line naming it, and the menu handler never
+// sees it; every other command is passed on. A local airport's map (2100 on) is refused too.
+// Before, the airport selection (608), the setting windows and the maps were opened, and the
+// flight stood still until someone closed them here.
+TEST_F(NetHandlers, EveryMenuCommandThatOpensAWindowIsRefusedWithALine)
+{
+	const std::vector<int> table = shipped_menu_commands();
+	ASSERT_GT(table.size(), 80u) << "the menu table was read";
+	const int dialogs[] = {0, 300, 302, 303, 305, 306, 1809, 1812};
+	auto opens = [&](int code) {
+		for (int d : dialogs)
+			if (d == code) return true;
+		return code == 608 || EVENT_window_of_item(code) > 0;
+	};
+	std::vector<int> commands = table;
+	commands.insert(commands.end(), {2100, 2101, 2399});
+	int refused = 0;
+	float minute = 100.0f;
+	for (int code : commands) {
+		if (code == 308) continue;  // quits
+		SCOPED_TRACE("menu command " + std::to_string(code));
+		const bool window = opens(code) || (code >= 2100 && code < 2400);
+		mnw.real_time = (minute += 61.0f);  // one refusal line a minute per kind and sender
+		net_menu_calls.clear();
+		send("MENU", 20, text(std::to_string(code)));
+		EXPECT_EQ(NET_menu_opens_window(code), window ? 1 : 0);
+		if (window) {
+			refused++;
+			EXPECT_TRUE(net_menu_calls.empty()) << "the menu handler never sees it";
+			EXPECT_NE(log_text().find("Refused a MENU datagram from 127.0.0.1: command " + std::to_string(code) +
+			                          " opens a window that waits for a click here"),
+			          std::string::npos)
+			    << log_text();
+		} else {
+			EXPECT_EQ(net_menu_calls, std::vector<int>{code}) << "passed on";
+		}
+	}
+	EXPECT_GE(refused, 29) << "the dialogs, the airport selection, 14 setting windows, 5 maps, the instructions";
+}
+
+// An OBJN whose object number lies outside 0-199 is refused with a line, whatever the network
+// log's switch; before, it was dropped without a word unless that log was on.
+TEST_F(NetHandlers, AnObjectNumberOutsideTheTableIsRefusedWithALine)
+{
+	mnw.track_net = 0;
+	float minute = 100.0f;
+	for (int index : {200, 201, 5000, -1, -2147483647}) {
+		SCOPED_TRACE("object " + std::to_string(index));
+		mnw.real_time = (minute += 61.0f);
+		objN_struct n{};
+		n.index = index;
+		std::snprintf(n.path, sizeof n.path, "%s", "Objects:mast.obj");
+		send("OBJN", 12, rec("OBJN", &n));
+		EXPECT_NE(log_text().find("Refused a OBJN datagram from 127.0.0.1: object number " + std::to_string(index) +
+		                          " outside 0-199"),
+		          std::string::npos)
+		    << log_text();
+	}
+}
+
+// Object files named by a peer's OBJN that the reader refuses (a body cut short, an unknown
+// polygon kind, a header of no object file) open no window: the reader's notice becomes one
+// line naming the sender and the file, and the object keeps the model it had. The same file
+// opened on this machine still shows the reader's notice. Before, the notice was a window
+// that stopped every frame until someone clicked it.
+TEST_F(NetHandlers, DamagedObjectFilesNamedByAPeerAreOneLineAndNoWindow)
+{
+	fs::path dir = fs::path(::testing::TempDir()) / "net_objn_damaged";
+	fs::create_directories(dir / "Objects");
+	std::ofstream(dir / "Objects" / "mast.obj") << "I\n700\n\nmast\nquad_hard\n0 0 0 0 0\n0 0 1 0 0\n1 0 1 0 0\n1 0 0 0 0\nend\n";
+	struct damaged_case {
+		const char* file;
+		const char* body;
+		const char* told;  // what the line says of it
+		bool notice;       // the reader raises its notice for it
+	};
+	const damaged_case cases[] = {
+	    {"cut.obj", "I\n700\n\nmast\nquad_hard\n0 0 0", "was not read: ", true},
+	    {"kind.obj", "I\n700\n\nmast\nspline_soft\n0 0 0 0 0\nend\n", "was not read: Bad polygon type", true},
+	    {"words.obj", "I\n700\n\nmast\nquad_hard\nnorth east up down left\nend\n", "was not read: ", true},
+	    {"header.obj", "\x01\x02 scrambled", "was not read (no object file of a version read here)", false},
+	    {"empty.obj", "", "was not read (no object file of a version read here)", false},
+	};
+	for (const damaged_case& c : cases) std::ofstream(dir / "Objects" / c.file, std::ios::binary) << c.body;
+	string keep = app_path;
+	app_path = dir.string() + "/";
+	auto keep_window = ALERT_window;
+	int keep_gl = g_OGL_inited;
+	ALERT_SetTestHook(nullptr);
+	ALERT_window = count_alert_window;
+	// The notice goes to the window only once the window system runs; the refused files stop
+	// before any drawing is built.
+	g_OGL_inited = 1;
+	float minute = 100.0f;
+	for (const damaged_case& c : cases) {
+		SCOPED_TRACE(c.file);
+		mnw.real_time = (minute += 61.0f);
+		alert_windows_opened = 0;
+		objN_struct n{};
+		n.index = 5;
+		arr_obj7[5].model_index = 77;  // the model it had
+		std::snprintf(n.path, sizeof n.path, "Objects:%s", c.file);
+		send("OBJN", 12, rec("OBJN", &n));
+		EXPECT_EQ(alert_windows_opened, 0) << "no window waits for a click";
+		EXPECT_EQ(ALERT_window, count_alert_window) << "the alert window is back";
+		EXPECT_EQ(arr_obj7[5].model_index, 77) << "the object keeps its model";
+		EXPECT_NE(log_text().find(std::string("Refused a OBJN datagram from 127.0.0.1: the object file Objects:") + c.file +
+		                          " " + c.told),
+		          std::string::npos)
+		    << log_text();
+		// Read on this machine, the same file shows the reader's notice.
+		alert_windows_opened = 0;
+		build_obs(0, 0, 0, 0, app_path + "Objects:" + c.file, 8, 12);
+		EXPECT_EQ(alert_windows_opened, c.notice ? 1 : 0) << "the notice of the file read here";
+	}
+	ALERT_window = keep_window;
+	g_OGL_inited = keep_gl;
+	app_path = keep;
+	fs::remove_all(dir);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -709,6 +710,407 @@ TEST_F(ParkedAirliner, SnapshotsOffTheGlobeOrWithoutATimeAreRefusedAndTheFlightR
 	EXPECT_NE(log.find("Refused a SNAP datagram from 127.0.0.1: a place that is not a number or off the globe"),
 	          std::string::npos)
 	    << log;
+}
+
+// A record datagram from the test's peer, handled at once.
+template <typename R> void send_record(int peer, const char* label, const R& r)
+{
+	const int n = NET_record_size(label);
+	std::vector<unsigned char> d(5 + n + 8, 0);
+	std::memcpy(d.data(), label, 4);
+	NET_put_record(label, &r, d.data() + 5);
+	rev_bytes(d.data() + 5, n, label);
+	d.resize(5 + n);
+	SYS_UdpSend(peer, loopback(), NET_bound_port(), d.data(), (int)d.size());
+	net_interrupt(1);
+	NET_listen();
+}
+
+// The ground check of a place a peer gives the user's aircraft (VEH1, and VEHA's first place)
+// looks at the points the flight puts on the ground: the wheels, the wing tips and the body.
+// Every shipped aircraft, parked, is put where it stands (taken), a metre lower (its wheels a
+// metre into the runway, its reference point still above it), nose down or banked where it
+// stands (the nose wheel or body, or a wing tip, in the ground), and at the same attitudes a
+// kilometre up (taken). A place refused leaves the aircraft where it stands, with a line.
+// Before, only the reference point was looked at: the parked airliner was taken 5 m into the
+// runway and VEHA took any place at all.
+TEST_F(ParkedAirliner, PlacesWithAWheelAWingTipOrTheBodyBelowTheGroundAreRefusedForEveryAircraft)
+{
+	struct place_case {
+		const char* what;
+		double lower_m;
+		float pitch, bank;  // added to the parked attitude, degrees
+		bool taken;
+	};
+	const place_case places[] = {{"where it stands", 0.0, 0.0f, 0.0f, true},
+	                             {"a metre lower", 1.0, 0.0f, 0.0f, false},
+	                             {"nose 30 degrees down", 0.0, -30.0f, 0.0f, false},
+	                             {"nose 30 degrees up", 0.0, 30.0f, 0.0f, false},
+	                             {"banked 45 degrees", 0.0, 0.0f, 45.0f, false},
+	                             {"a kilometre up", -1000.0, 0.0f, 0.0f, true},
+	                             {"a kilometre up, nose down and banked", -1000.0, -15.0f, 30.0f, true}};
+	int flown = 0;
+	for (const shipped_aircraft& a : shipped) {
+		if (!park(a.rel)) continue;
+		flown++;
+		for (const char* label : {"VEH1", "VEHA"})
+			for (const place_case& c : places) {
+				SCOPED_TRACE(std::string(a.name) + ", " + label + ", " + c.what);
+				parked_.put_back();
+				DATA_forget_refusals();
+				NET_reset_for_tests();  // each refusal is logged, not one a minute
+				open_link(false);
+				xer.close();
+				xer.open(log_path_, std::ios::trunc);
+				const flt_struct f = flt[0];
+				const double lle[3] = {f.dob_lat, f.dob_lon, f.dob_ele - c.lower_m};
+				const float ptp[3] = {f.psi, f.the + c.pitch, f.phi + c.bank};
+				if (label == std::string("VEH1")) {
+					veh1_struct v{};
+					v.p = 0;
+					std::memcpy(v.lat_lon_ele, lle, sizeof lle);
+					std::memcpy(v.psi_the_phi, ptp, sizeof ptp);
+					send_record(peer_, "VEH1", v);
+				} else {
+					vehA_struct v{};
+					v.num_p = 1;
+					std::memcpy(v.lat_lon_ele[0], lle, sizeof lle);
+					std::memcpy(v.psi_the_phi[0], ptp, sizeof ptp);
+					send_record(peer_, "VEHA", v);
+				}
+				const std::string refused = std::string("Refused a ") + label +
+				                            " datagram from 127.0.0.1: a place of the user's aircraft below the ground there";
+				if (c.taken) {
+					EXPECT_EQ(flt[0].update_type, 2) << "the peer's place is taken";
+					EXPECT_NEAR(flt[0].dob_y, f.dob_y + c.lower_m * -1.0, 1.0);
+					EXPECT_NEAR(flt[0].the, ptp[1], 0.01);
+					EXPECT_EQ(log_text().find(refused), std::string::npos) << log_text();
+					// The peer's attitude holds through the frame that moves the aircraft by
+					// its network data.
+					fh::run_frame();
+					EXPECT_NEAR(flt[0].the, ptp[1], 0.05);
+					EXPECT_NEAR(flt[0].phi, ptp[2], 0.05);
+				} else {
+					EXPECT_EQ(flt[0].update_type, f.update_type) << "the aircraft stays the flight's";
+					EXPECT_EQ(flt[0].dob_y, f.dob_y) << "it stays where it stands";
+					EXPECT_EQ(flt[0].the, f.the);
+					EXPECT_EQ(flt[0].phi, f.phi);
+					EXPECT_NE(log_text().find(refused), std::string::npos) << log_text();
+				}
+				EXPECT_TRUE(flight_finite());
+				EXPECT_TRUE(fatal_alerts.empty());
+			}
+	}
+	if (flown == 0) GTEST_SKIP() << "no shipped aircraft is installed";
+}
+
+// The highest and lowest the aircraft's reference point went in a run of frames.
+struct height_span {
+	double lowest = 1.0e300, highest = -1.0e300;
+	void see(double y)
+	{
+		lowest = std::fmin(lowest, y);
+		highest = std::fmax(highest, y);
+	}
+};
+
+// The terrain plane taken over (group 111) at the ends of its columns' ranges, sent with every
+// frame for a second and flown on for five: every shipped aircraft parked stays on the ground
+// it stands on (no higher than it stood, no lower than half a metre more), and the plane's hold
+// is named in a line. Before, the plane's height at its ends threw the parked aircraft 0.2 to
+// 1.3 km up (or dropped it 20 km), and it crashed.
+TEST_F(ParkedAirliner, TheTerrainPlaneAtTheEndsOfItsRangesLeavesAParkedAircraftOnTheGroundItStandsOn)
+{
+	struct plane_case {
+		const char* what;
+		float x, y, z;  // the plane's point; NaN: the aircraft's own
+	};
+	const float here = std::numeric_limits<float>::quiet_NaN();
+	const plane_case planes[] = {{"at its height's top", here, 1.0e6f, here},
+	                             {"at its height's bottom", here, -2.0e4f, here},
+	                             {"a kilometre above", here, 1000.0f, here},
+	                             {"its point at the range's corner", 1.0e6f, 1.0e6f, -1.0e6f},
+	                             {"its point at the other corner", -1.0e6f, -2.0e4f, 1.0e6f}};
+	int flown = 0;
+	for (const shipped_aircraft& a : shipped) {
+		if (!park(a.rel)) continue;
+		flown++;
+		for (const plane_case& c : planes) {
+			SCOPED_TRACE(std::string(a.name) + ": the plane " + c.what);
+			parked_.put_back();
+			for (int k = 0; k < 40; k++) fh::run_frame();  // settled on its gear
+			DATA_forget_refusals();
+			xer.close();
+			xer.open(log_path_, std::ios::trunc);
+			const double y0 = flt[0].dob_y;
+			const float t0 = mnw.totl_time;
+			float row[8] = {std::isnan(c.x) ? (float)flt[0].dob_x : c.x, c.y,
+			                std::isnan(c.z) ? (float)flt[0].dob_z : c.z, 0.0f, 0.0f, -999, -999, -999};
+			std::vector<unsigned char> rows;
+			put_row(rows, 111, row);
+			height_span span;
+			for (int k = 0; k < 120; k++) {
+				if (k < 20) send_rows(rows);
+				net_interrupt(1);
+				NET_listen();
+				fh::run_frame();
+				span.see(flt[0].dob_y);
+			}
+			EXPECT_EQ(net.getting_terrain, 1) << "the plane is the peer's";
+			EXPECT_TRUE(flight_finite());
+			EXPECT_TRUE(fatal_alerts.empty());
+			EXPECT_GT(mnw.totl_time, t0 + 5.0f) << "the clock runs on";
+			EXPECT_LT(span.highest, y0 + 0.3) << "thrown up";
+			EXPECT_GT(span.lowest, y0 - 0.8) << "dropped";
+			EXPECT_TRUE(flt[0].onground_any) << "it stands on the plane";
+			EXPECT_NE(log_text().find("Held the received terrain plane of data group 111"), std::string::npos)
+			    << log_text();
+		}
+	}
+	if (flown == 0) GTEST_SKIP() << "no shipped aircraft is installed";
+}
+
+// The airliner flying level under its autopilot at 3000 ft: a terrain plane at its height's
+// top is held below the aircraft, which flies on at its height; one far below is taken.
+TEST_F(ParkedAirliner, TheTerrainPlaneAtItsTopStaysBelowAFlyingAircraft)
+{
+	if (!fly(AIRLINER, 3000.0f, 20.0f)) GTEST_SKIP() << "the airliner is not installed";
+	for (float top : {1.0e6f, -2.0e4f}) {
+		SCOPED_TRACE("the plane at " + std::to_string(top) + " m");
+		parked_.put_back();
+		DATA_forget_refusals();
+		xer.close();
+		xer.open(log_path_, std::ios::trunc);
+		const double y0 = flt[0].dob_y;
+		float row[8] = {(float)flt[0].dob_x, top, (float)flt[0].dob_z, 0.0f, 0.0f, -999, -999, -999};
+		std::vector<unsigned char> rows;
+		put_row(rows, 111, row);
+		height_span span;
+		for (int k = 0; k < 100; k++) {
+			if (k < 20) send_rows(rows);
+			net_interrupt(1);
+			NET_listen();
+			fh::run_frame();
+			span.see(flt[0].dob_y);
+		}
+		EXPECT_TRUE(flight_finite());
+		EXPECT_TRUE(fatal_alerts.empty());
+		EXPECT_LT(span.highest, y0 + 30.0) << "thrown up";
+		EXPECT_GT(span.lowest, y0 - 30.0);
+		EXPECT_LT(env.terrain_ctr[1], y0) << "the plane lies below the aircraft";
+		const bool held = log_text().find("Held the received terrain plane of data group 111") != std::string::npos;
+		EXPECT_EQ(held, top > 0.0f) << log_text();
+	}
+}
+
+// Columns 1 of groups 20, 21 and 22 are the user's aircraft's own latitude, longitude and
+// elevation, which the flight computes (as group 18's): a peer's value for one is refused with
+// a line, and the rows going out go on reporting where the aircraft is. Before, the value was
+// stored, and the rows reported a latitude of 90 or an elevation of -65,000 ft. The other
+// aircraft's columns are still taken.
+TEST_F(ParkedAirliner, TheUsersOwnPlaceInTheGroupsOfEveryAircraftIsRefusedWithALine)
+{
+	if (!park()) GTEST_SKIP() << "the airliner is not installed";
+	struct own_place_case {
+		int group;
+		float value;
+	};
+	const own_place_case cases[] = {{20, 90.0f}, {20, -90.0f}, {21, 180.0f}, {21, -180.0f}, {22, -65000.0f}, {22, 3.0e6f}};
+	for (const own_place_case& c : cases) {
+		SCOPED_TRACE("group " + std::to_string(c.group) + " at " + std::to_string(c.value));
+		parked_.put_back();
+		DATA_forget_refusals();
+		for (int k = 0; k < 2; k++) fh::run_frame();
+		EXPECT_TRUE(DATA_input_own_state(c.group, 1));
+		const float reported = DATA_output_value(c.group, 1);
+		float row[8] = {c.value, -999, -999, -999, -999, -999, -999, -999};
+		std::vector<unsigned char> rows;
+		put_row(rows, c.group, row);
+		send_rows(rows);
+		net_interrupt(1);
+		NET_listen();
+		EXPECT_EQ(DATA_output_value(c.group, 1), reported) << "the row going out reports the aircraft's place";
+		EXPECT_NE(log_text().find("Refused the received value " + [&] {
+			          std::ostringstream o;
+			          o << c.value;
+			          return o.str();
+		          }() + " for data group " + std::to_string(c.group) + " position 1: it is the user's aircraft's"),
+		          std::string::npos)
+		    << log_text();
+		fh::run_frame();
+		EXPECT_TRUE(flight_finite());
+	}
+	// Another aircraft's place in the same groups is the peer's to give.
+	float lo, hi;
+	EXPECT_TRUE(DATA_input_range(20, 2, &lo, &hi));
+	EXPECT_TRUE(DATA_input_range(22, 8, &lo, &hi));
+}
+
+// A fuel-flow take-over (group 41) at the top of its range burns no more than the engines can:
+// the parked trainer's tanks lose no more than its engine's greatest flow in the seconds sent,
+// and hold most of their fuel; a flow above it is refused with a line. Before, the top of the
+// range (10 million pounds an hour) emptied the tanks in a second.
+TEST_F(ParkedAirliner, AFuelFlowTakeOverAtItsTopBurnsNoMoreThanTheEnginesCan)
+{
+	int flown = 0;
+	for (const shipped_aircraft& a : shipped) {
+		if (!park(a.rel)) continue;
+		flown++;
+		SCOPED_TRACE(a.name);
+		float lo, hi;
+		ASSERT_TRUE(DATA_input_range(41, 1, &lo, &hi));
+		const float most_kgs = DATA_engine_max_flow_kgs(0);
+		EXPECT_GT(most_kgs, 0.0f);
+		EXPECT_NEAR(hi, most_kgs * con.kgstolbh, hi * 1e-5f);
+		EXPECT_LT(most_kgs * 60.0f, veh[0].m_fuel_tot) << "a minute at the most leaves fuel";
+		parked_.put_back();
+		DATA_forget_refusals();
+		auto fuel = [] { return flt[0].m_fuel[0] + flt[0].m_fuel[1] + flt[0].m_fuel[2]; };
+		const float fuel0 = fuel();
+		ASSERT_GT(fuel0, 0.0f);
+		float row[8];
+		for (int j = 0; j < 8; j++) {
+			float l, h;
+			row[j] = DATA_input_range(41, j + 1, &l, &h) ? h : -999.0f;
+		}
+		std::vector<unsigned char> rows;
+		put_row(rows, 41, row);
+		for (int k = 0; k < 40; k++) {
+			send_rows(rows);
+			net_interrupt(1);
+			NET_listen();
+			fh::run_frame();
+		}
+		float flows = 0.0f;
+		for (int e = 0; e < veh[0].num_engines && e < 8; e++) flows += DATA_engine_max_flow_kgs(e);
+		EXPECT_LE(fuel0 - fuel(), flows * 2.2f) << "two seconds at the engines' most";
+		EXPECT_GT(fuel(), 0.5f * fuel0);
+		EXPECT_TRUE(flight_finite());
+		// Beyond it: refused with a line, the flow left as it was.
+		const float before = flt[0].ENGN_FF_kgs[0];
+		float beyond[8] = {1.0e7f, -999, -999, -999, -999, -999, -999, -999};
+		rows.clear();
+		put_row(rows, 41, beyond);
+		send_rows(rows);
+		net_interrupt(1);
+		NET_listen();
+		EXPECT_EQ(flt[0].ENGN_FF_kgs[0], before);
+		EXPECT_NE(log_text().find("Refused the received value 1e+07 for data group 41 position 1"), std::string::npos)
+		    << log_text();
+	}
+	if (flown == 0) GTEST_SKIP() << "no shipped aircraft is installed";
+}
+
+int alert_windows = 0;
+int count_alert_window(int, const std::string&, const std::string&, const std::string&, const std::string&, int)
+{
+	alert_windows++;
+	return 1;
+}
+
+// Aircraft files a peer's VEHN names for the user's aircraft that are no aircraft the
+// simulator flies: empty, scrambled, cut short, of a version no reader takes, or with
+// scrambled values behind a good header. Each is refused with one line naming the sender and
+// the file, no window waits for a click (the reader's notice goes to the line), the trainer
+// flown stays where it is and the flight goes on. Before, the reader's notice was a window
+// that stopped the flight, and an empty or scrambled file put the default airliner in the
+// trainer's place.
+TEST_F(ParkedAirliner, AircraftFilesAPeerNamesThatAreNoAircraftAreRefusedWithALineAndNoWindow)
+{
+	if (!park(TRAINER)) GTEST_SKIP() << "the trainer is not installed";
+	namespace fs = std::filesystem;
+	std::string native = std::string(VL_INSTALL_DIR) + "/" + TRAINER;
+	for (char& c : native)
+		if (c == ':') c = '/';
+	std::ifstream in(native, std::ios::binary);
+	const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	ASSERT_GT(good.size(), 1000u);
+	std::string scrambled(good.size(), '\0'), behind_header = good;
+	uint32_t r = 12345;
+	for (size_t i = 0; i < good.size(); i++) {
+		r = r * 1103515245u + 12345u;
+		scrambled[i] = (char)(r >> 16);
+		if (i >= 5) behind_header[i] = (char)(r >> 8);
+	}
+	scrambled[0] = 'x';
+	std::string version = good;
+	version[1] = version[2] = version[3] = version[4] = (char)0x7f;
+	struct file_case {
+		const char* name;
+		std::string bytes;
+		const char* told;
+	};
+	const file_case cases[] = {
+	    {"cut short.acf", good.substr(0, good.size() / 2), "was not read: "},
+	    {"unknown version.acf", version, "was not read: "},
+	    {"scrambled values.acf", behind_header, "was not read: "},
+	    {"empty.acf", "", "is no aircraft file (empty or scrambled)"},
+	    {"scrambled.acf", scrambled, "is no aircraft file (empty or scrambled)"},
+	};
+	// A program folder of the test's own holding the files, with the default airliner, which
+	// the reader takes when it finds no aircraft.
+	fs::path app = fs::path(::testing::TempDir()) / "vehn_app";
+	fs::remove_all(app);
+	fs::create_directories(app / "Aircraft" / "Peer");
+	fs::create_directories(app / "Aircraft" / "Reviv Azoro" / "B747-400");
+	fs::copy(std::string(VL_INSTALL_DIR) + "/Aircraft/Reviv Azoro/B747-400", app / "Aircraft" / "Reviv Azoro" / "B747-400",
+	         fs::copy_options::recursive);
+	for (const file_case& c : cases) std::ofstream(app / "Aircraft" / "Peer" / c.name, std::ios::binary) << c.bytes;
+	const std::string keep_app = app_path;
+	app_path = app.string() + "/";
+	auto keep_window = ALERT_window;
+	const int keep_gl = g_OGL_inited;
+	for (const file_case& c : cases) {
+		SCOPED_TRACE(c.name);
+		parked_.put_back();
+		for (int k = 0; k < 10; k++) fh::run_frame();
+		NET_reset_for_tests();
+		open_link(false);
+		xer.close();
+		xer.open(log_path_, std::ios::trunc);
+		const std::string path_before = veh[0].path, name_before = veh[0].name;
+		const double x0 = flt[0].dob_x, y0 = flt[0].dob_y, z0 = flt[0].dob_z;
+		const float t0 = mnw.totl_time;
+		ALERT_SetTestHook(nullptr);
+		ALERT_window = count_alert_window;
+		g_OGL_inited = 1;  // the notices go to the alert window, as the running simulator's do
+		alert_windows = 0;
+		vehN_struct v{};
+		v.p = 0;
+		std::snprintf(v.path, sizeof v.path, "Aircraft:Peer:%s", c.name);
+		const int n = NET_record_size("VEHN");
+		std::vector<unsigned char> d(5 + n + 8, 0);
+		std::memcpy(d.data(), "VEHN", 4);
+		d[4] = 20;
+		NET_put_record("VEHN", &v, d.data() + 5);
+		rev_bytes(d.data() + 5, n, "VEHN");
+		d.resize(5 + n);
+		SYS_UdpSend(peer_, loopback(), NET_bound_port(), d.data(), (int)d.size());
+		net_interrupt(1);
+		NET_listen();
+		g_OGL_inited = keep_gl;
+		ALERT_window = keep_window;
+		ALERT_SetTestHook(keep_fatal);
+		EXPECT_EQ(alert_windows, 0) << "no window waits for a click";
+		EXPECT_EQ(std::string(veh[0].path), path_before) << "the trainer flown stays";
+		EXPECT_EQ(std::string(veh[0].name), name_before);
+		EXPECT_NE(log_text().find(std::string("Refused a VEHN datagram from 127.0.0.1: the ") +
+		                          (c.told[0] == 'i' ? "file" : "aircraft file") + " Aircraft:Peer:" + c.name + " " + c.told),
+		          std::string::npos)
+		    << log_text();
+		for (int k = 0; k < 40; k++) {
+			net_interrupt(1);
+			NET_listen();
+			fh::run_frame();
+		}
+		EXPECT_GT(mnw.totl_time, t0 + 1.5f) << "the clock runs on";
+		EXPECT_TRUE(flight_finite());
+		EXPECT_TRUE(fatal_alerts.empty());
+		EXPECT_LT(std::hypot(flt[0].dob_x - x0, flt[0].dob_z - z0), 1.0) << "it stands where it stood";
+		EXPECT_NEAR(flt[0].dob_y, y0, 0.3);
+	}
+	app_path = keep_app;
+	fs::remove_all(app);
 }
 
 }  // namespace
