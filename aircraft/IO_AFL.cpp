@@ -108,7 +108,7 @@ static string AFL_fmt(const char* format, double v)
 // Why a table would not read back, in the user's terms: the field to change and how. The
 // tables are generated from the parameters, so the fault is told by the parameter that makes it.
 static void AFL_table_cause(const airfoil_struct* f, int i, int j, int curve, int k, int negative,
-                            string* field, string* problem, string* change)
+                            string* problem, string* change)
 {
 	static const char* const curves[3] = {"lift", "drag", "moment"};
 	const string at = AFL_fmt("%.1f", ret_alpha(k));
@@ -116,65 +116,56 @@ static void AFL_table_cause(const airfoil_struct* f, int i, int j, int curve, in
 	if (negative) {
 		const int bucket = f->Bwidth > 0.0f && f->Bdepth > 0.0f && f->Bpower > 0.0f;
 		if (bucket && f->Bdepth > f->Dmin) {
-			*field = "bucket depth";
 			*problem = "The drag bucket (" + AFL_fmt("%.4f", f->Bdepth) + ") is deeper than the minimum drag (" +
 			           AFL_fmt("%.4f", f->Dmin) + "): the drag falls below zero at " + at + " degrees.";
 			*change = "Make the bucket depth at most min Cd, " + AFL_fmt("%.4f", f->Dmin) + ".";
 		} else if (f->Dal10 < f->Dmin) {
-			*field = "Cd at 10 deg";
 			*problem = "The drag at 10 degrees (" + AFL_fmt("%.4f", f->Dal10) + ") is below the minimum drag (" +
 			           AFL_fmt("%.4f", f->Dmin) + "): the drag falls below zero at " + at + " degrees.";
 			*change = "Raise Cd at 10 deg to at least min Cd, " + AFL_fmt("%.4f", f->Dmin) + ".";
 		} else {
-			*field = "drag";
 			*problem = "The drag falls below zero at " + at + " degrees.";
 			*change = "Change the drag values (min Cd, Cd at 10 deg, drag curve, the bucket) until it does not.";
 		}
 		return;
 	}
 	if (curve == 1 && !(clM > 0.0f)) {
-		*field = "Cl per deg";
 		*problem = "Cl per deg is " + AFL_fmt("%.4f", clM) + ": the drag curve divides by it, so the drag is not a number.";
 		*change = "Step Cl per deg above 0.0000.";
 		return;
 	}
 	if (curve == 1) {
 		const float a0 = (f->DminCL - f->clB[i][j]) / clM;
-		*field = "Cl at min Cd";
 		*problem = "It puts the lowest drag at " + AFL_fmt("%.2f", a0) + " degrees, too near 10 degrees: the drag at " +
 		           at + " degrees is not a number.";
 		*change = "Move Cl at min Cd (or Cl at zero) so that the lowest drag lies well away from 10 degrees.";
 		return;
 	}
 	if (curve == 0 && f->Llinrange >= 19.0f) {
-		*field = "linear range";
 		*problem = "The linear range (" + AFL_fmt("%.3f", f->Llinrange) +
 		           " degrees) leaves no room for the stall inside +-20 degrees: the lift is not a number.";
 		*change = "Make the linear range less than 19 degrees.";
 		return;
 	}
 	if (curve == 0) {
-		*field = "negative stall and positive stall";
 		*problem = "The lift at " + at + " degrees is not a number.";
 		*change = "Set the stall angles between the linear range and +-20 degrees.";
 		return;
 	}
-	*field = curves[curve];
 	*problem = "The " + string(curves[curve]) + " at " + at + " degrees is not a number.";
 	*change = "Change the values that shape the " + string(curves[curve]) + " curve.";
 }
 
 // Checks slot [i][j] as a reader would take it back from the file: every number finite and
 // within the readers' range, parameter or table, and no negative drag (the aircraft loader's
-// check). 1 when every reader takes it; otherwise the field and what to change.
-static int AFL_check_writable(const airfoil_struct* f, int i, int j, string* field, string* problem,
-                              string* change)
+// check). 1 when every reader takes it; otherwise what is wrong, naming the field, and what to
+// change.
+static int AFL_check_writable(const airfoil_struct* f, int i, int j, string* problem, string* change)
 {
 	float* params[30];
 	AFL_params_700(const_cast<airfoil_struct*>(f), i, j, params);
 	for (int n = 0; n < 30; n++)
 		if (check_nan(AFL_read_back(AFL_param_text(*params[n])))) {
-			*field = afl_param_names[n];
 			*problem = string(afl_param_names[n]) + " is " + AFL_param_text(*params[n]) + ", which is not a number I can read back.";
 			*change = "Enter a number within the field's range.";
 			return 0;
@@ -185,17 +176,18 @@ static int AFL_check_writable(const airfoil_struct* f, int i, int j, string* fie
 	for (int curve : {1, 0, 2})
 		for (int k = 0; k < AFL_TAB; k++)
 			if (check_nan(AFL_read_back(AFL_table_text(tables[curve][k])))) {
-				AFL_table_cause(f, i, j, curve, k, 0, field, problem, change);
+				AFL_table_cause(f, i, j, curve, k, 0, problem, change);
 				return 0;
 			}
 	// Negative drag is told where it is lowest.
 	int lowest = -1;
+	float lowest_cd = 0.0f;
 	for (int k = 0; k < AFL_TAB; k++) {
 		const float cd = AFL_read_back(AFL_table_text(tables[1][k]));
-		if (cd < 0.0f && (lowest < 0 || cd < tables[1][lowest])) lowest = k;
+		if (cd < lowest_cd) lowest = k, lowest_cd = cd;
 	}
 	if (lowest >= 0) {
-		AFL_table_cause(f, i, j, 1, lowest, 1, field, problem, change);
+		AFL_table_cause(f, i, j, 1, lowest, 1, problem, change);
 		return 0;
 	}
 	return 1;
@@ -205,8 +197,8 @@ static int AFL_check_writable(const airfoil_struct* f, int i, int j, string* fie
 // names the field and what to change, and nothing is written: a file on disk stays as it was.
 static int AFL_write(airfoil_struct* foil, int i, int j, const string& path)
 {
-	string field, problem, change;
-	if (!AFL_check_writable(foil, i, j, &field, &problem, &change)) {
+	string problem, change;
+	if (!AFL_check_writable(foil, i, j, &problem, &change)) {
 		MACIBM_alert(0, "I have not saved this airfoil: it would not open again!", problem, change,
 		             "Nothing was written to " + path_for_user(path), AFL_ALERT_KIND);
 		return 0;
