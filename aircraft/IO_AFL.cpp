@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <iomanip>
+#include <sstream>
 
 #include "framework/io_utils.h"
 #include "framework/hl_alert.h"
@@ -69,23 +71,156 @@ static void AFL_params_700(airfoil_struct* f, int i, int j, float* out[30])
 	for (int n = 0; n < 30; n++) out[n] = list[n];
 }
 
+// The labels under which Wingshaper shows the values of a version-700 parameter list.
+static const char* const afl_param_names[30] = {
+    "Reynolds number", "thickness", "critical Mach", "Cl per deg", "Cl at zero", "negative stall",
+    "positive stall", "linear range", "curvature", "max Cl", "stall drop", "drop curve", "deep drop",
+    "min Cd", "Cl at min Cd", "Cd at 10 deg", "drag curve", "Cl at min Cd", "Cd at 10 deg",
+    "drag curve", "bucket Cl", "bucket width", "bucket depth", "bucket curve", "break 1 deg",
+    "break 2 deg", "Cm at -20", "Cm break 1", "Cm break 2", "Cm at +20"};
+
+// A parameter as the file holds it: six decimals, as the text files of the suite write numbers.
+static string AFL_param_text(float v)
+{
+	std::ostringstream s;
+	s << std::fixed << std::setprecision(6) << v;
+	return s.str();
+}
+
+// The value a reader takes from a number as written.
+static float AFL_read_back(const string& text) { return std::strtof(text.c_str(), nullptr); }
+
+// A table value as the file holds it.
+static string AFL_table_text(float v)
+{
+	char buf[64];
+	std::snprintf(buf, sizeof buf, "%8.5f", v);
+	return buf;
+}
+
+static string AFL_fmt(const char* format, double v)
+{
+	char buf[64];
+	std::snprintf(buf, sizeof buf, format, v);
+	return buf;
+}
+
+// Why a table would not read back, in the user's terms: the field to change and how. The
+// tables are generated from the parameters, so the fault is told by the parameter that makes it.
+static void AFL_table_cause(const airfoil_struct* f, int i, int j, int curve, int k, int negative,
+                            string* problem, string* change)
+{
+	static const char* const curves[3] = {"lift", "drag", "moment"};
+	const string at = AFL_fmt("%.1f", ret_alpha(k));
+	const float clM = f->clM[i][j];
+	if (negative) {
+		const int bucket = f->Bwidth > 0.0f && f->Bdepth > 0.0f && f->Bpower > 0.0f;
+		if (bucket && f->Bdepth > f->Dmin) {
+			*problem = "The drag bucket (" + AFL_fmt("%.4f", f->Bdepth) + ") is deeper than the minimum drag (" +
+			           AFL_fmt("%.4f", f->Dmin) + "): the drag falls below zero at " + at + " degrees.";
+			*change = "Make the bucket depth at most min Cd, " + AFL_fmt("%.4f", f->Dmin) + ".";
+		} else if (f->Dal10 < f->Dmin) {
+			*problem = "The drag at 10 degrees (" + AFL_fmt("%.4f", f->Dal10) + ") is below the minimum drag (" +
+			           AFL_fmt("%.4f", f->Dmin) + "): the drag falls below zero at " + at + " degrees.";
+			*change = "Raise Cd at 10 deg to at least min Cd, " + AFL_fmt("%.4f", f->Dmin) + ".";
+		} else {
+			*problem = "The drag falls below zero at " + at + " degrees.";
+			*change = "Change the drag values (min Cd, Cd at 10 deg, drag curve, the bucket) until it does not.";
+		}
+		return;
+	}
+	if (curve == 1 && !(clM > 0.0f)) {
+		*problem = "Cl per deg is " + AFL_fmt("%.4f", clM) + ": the drag curve divides by it, so the drag is not a number.";
+		*change = "Step Cl per deg above 0.0000.";
+		return;
+	}
+	if (curve == 1) {
+		const float a0 = (f->DminCL - f->clB[i][j]) / clM;
+		*problem = "It puts the lowest drag at " + AFL_fmt("%.2f", a0) + " degrees, too near 10 degrees: the drag at " +
+		           at + " degrees is not a number.";
+		*change = "Move Cl at min Cd (or Cl at zero) so that the lowest drag lies well away from 10 degrees.";
+		return;
+	}
+	if (curve == 0 && f->Llinrange >= 19.0f) {
+		*problem = "The linear range (" + AFL_fmt("%.3f", f->Llinrange) +
+		           " degrees) leaves no room for the stall inside +-20 degrees: the lift is not a number.";
+		*change = "Make the linear range less than 19 degrees.";
+		return;
+	}
+	if (curve == 0) {
+		*problem = "The lift at " + at + " degrees is not a number.";
+		*change = "Set the stall angles between the linear range and +-20 degrees.";
+		return;
+	}
+	*problem = "The " + string(curves[curve]) + " at " + at + " degrees is not a number.";
+	*change = "Change the values that shape the " + string(curves[curve]) + " curve.";
+}
+
+// Checks slot [i][j] as a reader would take it back from the file: every number finite and
+// within the readers' range, parameter or table, and no negative drag (the aircraft loader's
+// check). 1 when every reader takes it; otherwise what is wrong, naming the field, and what to
+// change.
+static int AFL_check_writable(const airfoil_struct* f, int i, int j, string* problem, string* change)
+{
+	float* params[30];
+	AFL_params_700(const_cast<airfoil_struct*>(f), i, j, params);
+	for (int n = 0; n < 30; n++)
+		if (check_nan(AFL_read_back(AFL_param_text(*params[n])))) {
+			*problem = string(afl_param_names[n]) + " is " + AFL_param_text(*params[n]) + ", which is not a number I can read back.";
+			*change = "Enter a number within the field's range.";
+			return 0;
+		}
+	const float* tables[3] = {f->cl[i][j], f->cd[i][j], f->cm[i][j]};
+	// Not-a-number first, as the readers check; drag before lift, since the moment beyond
+	// +-20 degrees is made from the drag.
+	for (int curve : {1, 0, 2})
+		for (int k = 0; k < AFL_TAB; k++)
+			if (check_nan(AFL_read_back(AFL_table_text(tables[curve][k])))) {
+				AFL_table_cause(f, i, j, curve, k, 0, problem, change);
+				return 0;
+			}
+	// Negative drag is told where it is lowest.
+	int lowest = -1;
+	float lowest_cd = 0.0f;
+	for (int k = 0; k < AFL_TAB; k++) {
+		const float cd = AFL_read_back(AFL_table_text(tables[1][k]));
+		if (cd < lowest_cd) lowest = k, lowest_cd = cd;
+	}
+	if (lowest >= 0) {
+		AFL_table_cause(f, i, j, 1, lowest, 1, problem, change);
+		return 0;
+	}
+	return 1;
+}
+
+// Writes the file only when every reader will take it back as written; otherwise one notice
+// names the field and what to change, and nothing is written: a file on disk stays as it was.
 static int AFL_write(airfoil_struct* foil, int i, int j, const string& path)
 {
-	if (!ouf_open(path, AFL_KIND, AFL_VERSION)) return 0;  // ouf_open has told the user
-	ouf.precision(6);
-	ouf << AFL_CODE << " device type code\n";
+	string problem, change;
+	if (!AFL_check_writable(foil, i, j, &problem, &change)) {
+		MACIBM_alert(0, "I have not saved this airfoil: it would not open again!", problem, change,
+		             "Nothing was written to " + path_for_user(path), AFL_ALERT_KIND);
+		return 0;
+	}
 
+	// The whole body as the checks above saw it.
+	std::ostringstream body;
+	body << AFL_CODE << " device type code\n";
 	float* params[30];
 	AFL_params_700(foil, i, j, params);
-	for (int n = 0; n < 30; n++) ouf << *params[n] << (n < 29 ? " " : "\n");
-	ouf << "alpha cl cd cm:\n";
-
+	for (int n = 0; n < 30; n++) body << AFL_param_text(*params[n]) << (n < 29 ? " " : "\n");
+	body << "alpha cl cd cm:\n";
 	char row[128];
 	for (int k = 0; k < AFL_TAB; k++) {
-		std::snprintf(row, sizeof row, "%6.1f %8.5f %8.5f %8.5f\n", ret_alpha(k),
-		              foil->cl[i][j][k], foil->cd[i][j][k], foil->cm[i][j][k]);
-		ouf << row;
+		std::snprintf(row, sizeof row, "%6.1f %s %s %s\n", ret_alpha(k),
+		              AFL_table_text(foil->cl[i][j][k]).c_str(), AFL_table_text(foil->cd[i][j][k]).c_str(),
+		              AFL_table_text(foil->cm[i][j][k]).c_str());
+		body << row;
 	}
+
+	if (!ouf_open(path, AFL_KIND, AFL_VERSION)) return 0;  // ouf_open has told the user
+	ouf << body.str();
 	if (!ouf_close()) return 0;  // told; the file is as it was
 	return AFL_VERSION;
 }

@@ -16,7 +16,10 @@ using std::string;
 float ret_alpha(int k);
 
 // rw 1 writes slot [i][j] of foil to path as version 700 and returns 700 (0 when the file could
-// not be written in full). rw 0 reads the file at path into slot [i][j] and returns its version,
+// not be written in full). A slot that a reader would refuse as written (a number that is not
+// one, infinite or out of the readers' range, or negative drag, which the aircraft loader
+// refuses) is not written: one notice names the field to change and how, the file on disk stays
+// as it was, and the result is 0. rw 0 reads the file at path into slot [i][j] and returns its version,
 // or 0 when it opens as none of them or is damaged (after its alert): a number missing or not
 // wholly a number, or one that is not a number, infinite or out of range, parameter or table
 // alike. The record is changed only by a file read in full. Any other rw does nothing and

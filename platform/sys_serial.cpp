@@ -50,7 +50,9 @@ int SYS_SerialOpen(const std::string& device, std::string* why)
 	t.c_iflag &= ~(IXON | IXOFF | IXANY);
 	t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
 	t.c_cflag |= CS8 | CREAD | CLOCAL;
-	t.c_cc[VMIN] = 0;
+	// A read waits for one byte, but the port never waits (O_NONBLOCK): nothing queued is
+	// EAGAIN, so a read of 0 bytes is left for the line's end, a hang-up.
+	t.c_cc[VMIN] = 1;
 	t.c_cc[VTIME] = 0;
 	cfsetispeed(&t, B9600);
 	cfsetospeed(&t, B9600);
@@ -65,7 +67,11 @@ long SYS_SerialRead(int port, unsigned char* buf, long size, std::string* why)
 	long n = read(port, buf, size);
 	if (n > 0) return n;
 	if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
-	if (n == 0) return 0;  // raw mode with nothing queued
+	if (n == 0) {
+		// The line has ended: the other end hung up (carrier lost, the terminal closed).
+		if (why) *why = "the line hung up";
+		return -1;
+	}
 	if (why) *why = std::strerror(errno);
 	return -1;
 }

@@ -10,7 +10,8 @@ std::string SYS_SerialDevice(const std::string& settings_file, int com);
 // Opens and sets up `device`: its handle, or -1 with *why set to the system's message.
 int SYS_SerialOpen(const std::string& device, std::string* why);
 // Reads up to `size` bytes: their number, 0 when nothing has arrived, -1 when the port failed
-// or hung up (*why set).
+// or hung up (*why set): a read that ends the line (0 bytes from the non-blocking port) is a
+// hang-up.
 long SYS_SerialRead(int port, unsigned char* buf, long size, std::string* why);
 // Writes up to `size` bytes without waiting: the number taken (maybe fewer), or -1 when the
 // port failed or hung up (*why set).

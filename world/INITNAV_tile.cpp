@@ -112,6 +112,25 @@ static bool TILE_map(XMappedFile* f, std::string path, const char* version, int*
 	return MAP_check_file(17, f, first, pos, len, version) == 1;
 }
 
+// A file at a stored path that is there but opens as no tile version (random bytes, another
+// kind of file, a version never written, too short for a header): the reason it is refused;
+// "" when there is no file, or a tile of one of the versions read (a package passes over one
+// of an older version without a word).
+static std::string TILE_unreadable(const std::string& stored)
+{
+	std::string native = stored;
+	set_dir_chars(&native);
+	if (native.empty() || SYS_PathKind(native) != 1) return "";
+	XMappedFile f(nullptr, nullptr);
+	int pos = 0, len = 0;
+	for (const char* v : {"650", "631", "61"})
+		if (TILE_map(&f, stored, v, &pos, &len)) return "";
+	std::error_code ec;
+	const auto size = std::filesystem::file_size(native, ec);
+	if (!ec && size < 5) return "The file is cut short!";  // not even its header
+	return "This is not a scenery file I can read!";
+}
+
 // ------------------------------------------------------------------------- checking the file
 
 std::string TILE_name(const unsigned char* d, int pos, int len)
@@ -401,7 +420,7 @@ void read_a_quadrant(int tile_lat, int row, int tile_lon, int column, int force)
 	const char* planet_folder = p == 1 ? "Mars nav data:" : "Earth nav data:";
 	XMappedFile f(nullptr, nullptr);
 	int pos = 0, len = 0, version = 0;
-	std::string path;
+	std::string path, why;
 	for (const std::string& pkg : TILE_packages()) {
 		path = pkg + planet_folder + name;
 		if (TILE_map(&f, path, "650", &pos, &len)) {
@@ -409,8 +428,12 @@ void read_a_quadrant(int tile_lat, int row, int tile_lon, int column, int force)
 			stl.custom_scene_path = pkg;
 			break;
 		}
+		// A damaged tile is told as one cut short is: it is left out, and no other file of
+		// its name stands in for it.
+		why = TILE_unreadable(path);
+		if (!why.empty()) break;
 	}
-	if (!version) {
+	if (!version && why.empty()) {
 		path = (p == 1 ? mar_path : ear_path) + name;
 		static const char* const versions[3] = {"650", "631", "61"};
 		for (const char* v : versions)
@@ -418,14 +441,15 @@ void read_a_quadrant(int tile_lat, int row, int tile_lon, int column, int force)
 				version = atoi(v);
 				break;
 			}
+		if (!version) why = TILE_unreadable(path);
 	}
-	if (!version) return;  // no tile: open water stays
+	if (!version && why.empty()) return;  // no tile: open water stays
 
 	const unsigned char* d = f.begin();
 	TILE_set_reversed(f.mRevBin);
 	int fi = file_imax[p], fj = file_jmax[p];
 	TILE_shape s{tile_lat, tile_lon, version, (fi + 1) * (fj + 1)};
-	std::string why = TILE_check(d, pos, len, s);
+	if (version) why = TILE_check(d, pos, len, s);
 	if (!why.empty()) {
 		TILE_refused_reason = why;
 		TILE_refused_path = path;

@@ -9,8 +9,9 @@
 extern char tex_use_is_other_quadrant[REGION_IDIM][REGION_JDIM];
 
 // Reads the tile (tile_lat, tile_lon) into region row and column; force reads it while the
-// ground is not drawn. A missing tile leaves open water; a malformed one is refused with a
-// notice naming the file and the reason, and leaves open water too.
+// ground is not drawn. A missing tile leaves open water; a malformed one (cut short, or a file
+// there that opens as no tile at all, random bytes) is refused with a notice naming the file
+// and the reason, and leaves open water too: no other file of its name stands in for it.
 void read_a_quadrant(int tile_lat, int row, int tile_lon, int column, int force);
 
 // Scanners of the mapped tile: the value at *pos (32-bit fields reversed for 'a' files, see

@@ -17,6 +17,7 @@
 #include "aircraft/IO_AFL.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "tests/support/damaged_airfoil.h"
 
 namespace fs = std::filesystem;
 
@@ -568,6 +569,66 @@ TEST_F(AirfoilTest, WriteThatCannotCreateItsFileReportsFailure)
 	EXPECT_FALSE(g_alerts.empty());  // the file layer's cannot-save notice
 }
 
+// The writer checks what the readers check, on the numbers as they will read back: a slot a
+// reader would refuse is one notice and no write, and the file of that name stays.
+TEST_F(AirfoilTest, WriterRefusesWhatAReaderWouldRefuseAndKeepsTheFile)
+{
+	struct {
+		const char* what;
+		std::function<void(airfoil_struct*)> spoil;
+		bool written;
+	} cases[] = {
+	    {"Reynolds number not a number", [](airfoil_struct* f) { f->re_num[1][0] = NAN; }, false},
+	    {"bucket depth infinite", [](airfoil_struct* f) { f->Bdepth = INFINITY; }, false},
+	    {"break angle beyond the readers' range", [](airfoil_struct* f) { f->cmal3 = 1e10f; }, false},
+	    {"lift not a number", [](airfoil_struct* f) { f->cl[1][0][17] = NAN; }, false},
+	    {"drag infinite", [](airfoil_struct* f) { f->cd[1][0][720] = -INFINITY; }, false},
+	    {"moment beyond the readers' range", [](airfoil_struct* f) { f->cm[1][0][0] = 2e10f; }, false},
+	    {"negative drag", [](airfoil_struct* f) { f->cd[1][0][400] = -0.01f; }, false},
+	    {"drag a hair below zero, written as zero", [](airfoil_struct* f) { f->cd[1][0][400] = -0.000004f; }, true},
+	    {"another slot spoilt", [](airfoil_struct* f) { f->cd[0][1][400] = NAN; }, true},
+	};
+	const fs::path folder = dir / "Airfoils";
+	fs::create_directories(folder);
+	const string saved_afl_path = afl_path;
+	afl_path = folder.string() + "/";
+	for (int program : {APP_WINGSHAPER, APP_CRAFTFORGE, APP_VOLARIN})
+		for (const auto& c : cases) {
+			SCOPED_TRACE(c.what);
+			app_kind = program;
+			set_ga_section(foil.get(), 1, 0);
+			gen_cl_cd_cm(foil.get(), 1, 0);
+			const fs::path p = folder / "kept.afl";
+			ASSERT_EQ(IO_afl(1, foil.get(), 1, 0, p.string()), 700);
+			std::ifstream in(p, std::ios::binary);
+			std::stringstream kept;
+			kept << in.rdbuf();
+			c.spoil(foil.get());
+			g_alerts.clear();
+			const int v = IO_afl(1, foil.get(), 1, 0, p.string());
+			std::ifstream again(p, std::ios::binary);
+			std::stringstream now;
+			now << again.rdbuf();
+			if (!c.written) {
+				EXPECT_EQ(v, 0);
+				ASSERT_EQ(g_alerts.size(), 1u);
+				EXPECT_EQ(g_alerts[0].lines[0], "I have not saved this airfoil: it would not open again!");
+				EXPECT_EQ(g_alerts[0].type, 16);
+				EXPECT_EQ(g_alerts[0].lines[3], "Nothing was written to " + p.string());
+				EXPECT_TRUE(now.str() == kept.str());
+				continue;
+			}
+			EXPECT_EQ(v, 700);
+			EXPECT_TRUE(g_alerts.empty());
+			// Every reader takes it: the file opened on its own and for an aircraft.
+			auto back = std::make_unique<airfoil_struct>();
+			EXPECT_EQ(IO_afl(0, back.get(), 1, 0, p.string()), 700);
+			EXPECT_EQ(AFL_load_slot(back.get(), "kept.afl", "", "", "", 1, 0, 1), 1);
+			EXPECT_TRUE(g_alerts.empty());
+		}
+	afl_path = saved_afl_path;
+}
+
 TEST_F(AirfoilTest, ShippedAirfoilsReadCleanly)
 {
 	// The installation's "Airfoils" folder is where users save their own work, so the shipped
@@ -688,7 +749,7 @@ TEST_F(AirfoilLoadTest, CorruptTablesAreReportedNotANumberFirst)
 			auto bad = std::make_unique<airfoil_struct>(*source);
 			if (c.nan_at >= 0) bad->cm[0][0][c.nan_at] = string(c.name) == "huge.afl" ? 2e10f : NAN;
 			if (c.negative_at >= 0) bad->cd[0][0][c.negative_at] = -0.01f;
-			ASSERT_EQ(IO_afl(1, bad.get(), 0, 0, (dir / "Airfoils" / c.name).string()), 700);
+			ASSERT_TRUE(AFLF_write_as_is((dir / "Airfoils" / c.name).string(), *bad, 0, 0));
 			g_alerts.clear();
 			// Every program refuses the aircraft.
 			EXPECT_EQ(AFL_load_slot(foil.get(), c.name, acf_file, "Glider.acf", "Wing 1", 0, 0, 1), 0);

@@ -44,6 +44,7 @@
 #include "programs/craftforge/pln_stability.h"
 #include "programs/craftforge/pln_weapons.h"
 #include "programs/craftforge/pln_weight.h"
+#include "tests/support/damaged_airfoil.h"
 #include "programs/craftforge/pln_windows.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
@@ -1162,7 +1163,7 @@ TEST_F(CraftforgeScreen, AChosenAirfoilIsStoredOnlyWhereItCanBeFoundAgain)
 	auto rec = std::make_unique<airfoil_struct>();
 	ASSERT_GT(IO_afl(0, rec.get(), 0, 0, (dir / "Airfoils" / foil).string()), 0);
 	for (float& cd : rec->cd[0][0]) cd = -0.5f;
-	ASSERT_EQ(IO_afl(1, rec.get(), 0, 0, (dir / "Airfoils" / "bad.afl").string()), 700);
+	ASSERT_TRUE(AFLF_write_as_is((dir / "Airfoils" / "bad.afl").string(), *rec, 0, 0));
 	std::snprintf(v.Tafl0[9], 40, "old.afl");
 	cf_alerts.clear();
 	EXPECT_EQ(CF_choose_foil(v.Tafl0[9], "bad.afl", afl_path + "bad.afl", 9, 1), 0);

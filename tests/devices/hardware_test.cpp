@@ -203,6 +203,77 @@ TEST_F(Console, AConsoleThatHangsUpClosesThePortWithOneNotice)
 	EXPECT_GT(stl.verbal_timeout, mnw.real_time + 6.0f);
 }
 
+// A line whose other end hangs up reads 0 bytes: that is the line's end, not "nothing queued".
+// With nothing to send (the flight paused, or the panel steady) no write finds it, so the read
+// must: the port is closed and the loss told once, in the message line and the log.
+TEST_F(Console, AHungUpLineIsToldOnceWhenThePanelHasNothingToSend)
+{
+	struct {
+		const char* what;
+		int interval;  // the output interval comes round (steady panel) or not (paused)
+	} cases[] = {{"panel steady", 1}, {"flight paused", 0}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		HARDWARE_reset();
+		if (master < 0) {
+			master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+			ASSERT_GE(master, 0);
+			ASSERT_EQ(grantpt(master), 0);
+			ASSERT_EQ(unlockpt(master), 0);
+			slave = ptsname(master);
+			settings("COM1 " + slave + "\n");
+		}
+		xer.open(root / "Error.out", std::ios::trunc);
+		open_console();
+		frame();  // the initialisation
+		frame();  // the first normal frame
+		ASSERT_TRUE(frame().empty()) << "the panel is steady: nothing goes out";
+		close(master);
+		master = -1;
+		stl.verbal_string.clear();
+		stl.verbal_timeout = 0;
+		for (int f = 0; f < 5; f++) {
+			if (c.interval) frame_without_drain();
+			else update_hardware_out();
+		}
+		xer.close();
+		std::string why;
+		EXPECT_EQ(HARDWARE_port_state(&why), 0);
+		EXPECT_EQ(why, "the line hung up");
+		EXPECT_TRUE(DEV_alerts().empty());
+		EXPECT_EQ(stl.verbal_string, "The serial flight console was lost! COM1: the line hung up. "
+		                             "The flight goes on without the console.");
+		std::ifstream log(root / "Error.out");
+		std::string line, lost;
+		int lines = 0;
+		while (std::getline(log, line))
+			if (line.find("serial flight console") != std::string::npos) lines++, lost = line;
+		EXPECT_EQ(lines, 1);
+		EXPECT_EQ(lost, "The serial flight console on COM1 was lost: the line hung up");
+	}
+}
+
+// The port layer: nothing queued reads as 0 bytes and the port stays; a line whose other end
+// has closed is a failure, told, every time it is read.
+TEST_F(Console, APortReadsNothingQueuedApartFromTheLinesEnd)
+{
+	std::string why;
+	const int port = SYS_SerialOpen(slave, &why);
+	ASSERT_GE(port, 0) << why;
+	unsigned char in[32];
+	for (int n = 0; n < 3; n++) EXPECT_EQ(SYS_SerialRead(port, in, sizeof(in), &why), 0) << "nothing queued";
+	play({0x41});
+	EXPECT_EQ(SYS_SerialRead(port, in, sizeof(in), &why), 1);
+	close(master);
+	master = -1;
+	for (int n = 0; n < 3; n++) {
+		why.clear();
+		EXPECT_EQ(SYS_SerialRead(port, in, sizeof(in), &why), -1) << "the line's end";
+		EXPECT_FALSE(why.empty());
+	}
+	SYS_SerialClose(port);
+}
+
 TEST_F(Console, AConsoleThatNeverReadsHoldsNoFrameAndLosesNoWindow)
 {
 	open_console();

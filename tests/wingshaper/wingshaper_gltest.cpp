@@ -327,6 +327,39 @@ TEST_F(WingshaperScreen, AFailedSaveAsConfirmedWithReturnShowsItsAlertAndKeepsTh
 	EXPECT_TRUE(fs::is_directory(dir / "Airfoils" / "blocked.afl"));
 }
 
+// The lift slope stepped down to zero on its field makes a drag curve that divides by it: Save
+// then shows one notice, laid out whole, that names the field and what to change, and the file
+// on disk is as it was.
+TEST_F(WingshaperScreen, ASaveOfATableNoReaderTakesIsOneNoticeAndTheFileStays)
+{
+	const std::string kept = ws_read_all(airfoil);
+	ASSERT_GT(AFL_foil()->clM[0][0], 0.0f);
+	// The lower half of the field's units digit (column 1, row 9.5) steps it down a whole one;
+	// the field holds at its limit, 0.
+	for (int n = 0; n < 12 && AFL_foil()->clM[0][0] > 0.0f; n++) {
+		click(100 + 5, 500 - 2);
+		pass();
+		pass();
+	}
+	ASSERT_EQ(AFL_foil()->clM[0][0], 0.0f);
+	ASSERT_EQ(ws.airfoil_mod, 1);
+	ws_alerts.clear();  // the generator's notice of the step that reached zero
+
+	ALERT_SetTestHook(nullptr);  // the real alert window, as the shell's start-up sets it
+	ALERT_window = MACIBM_alert_window;
+	ASSERT_TRUE(LIVE_read_fonts(std::string(VL_INSTALL_DIR) + "/Resources/bitmaps/interface.png"));
+	LIVE_start("the refused save: ");
+	LIVE_keep_next("wingshaper_refused_save");
+	press_return();  // waits in the queue: the notice is drawn, then taken
+	APPLICATION_handlemenu(AFL_MENU_SAVE);
+	LIVE_stop();
+	EXPECT_GE(LIVE_frames_read(), 1) << "the notice was drawn";
+	EXPECT_TRUE(LIVE_problems().empty()) << LIVE_report();
+	EXPECT_EQ(mnw.top_win, 0);
+	EXPECT_EQ(ws.airfoil_mod, 1);
+	EXPECT_TRUE(ws_read_all(airfoil) == kept);
+}
+
 TEST_F(WingshaperScreen, AClosedDialogLeavesNoTitleOnTheScreen)
 {
 	script = {[] { click(45, 28); }};  // cancel the open dialog

@@ -3,7 +3,9 @@
 // and the plot's placement rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -391,6 +393,186 @@ TEST_F(Wingshaper, StartUpOpensTheLastAirfoilOrStartsUntitledWhenItIsGone)
 	EXPECT_EQ(ws.airfoil_mod, 0);
 	EXPECT_FLOAT_EQ(AFL_foil()->clB[0][0], 0.25f);
 	EXPECT_TRUE(ws_alerts.empty());  // a missing last airfoil is silent
+}
+
+// ---------------------------------------------------------------- saves that open again
+
+// The shipped airfoils, made by the tool that makes the installation's, in the test's own folder.
+static std::vector<fs::path> ws_shipped_airfoils(const fs::path& folder)
+{
+	fs::create_directories(folder);
+	const std::string make = std::string("\"") + VL_MAKE_AIRFOILS + "\" \"" + folder.string() + "\"";
+	EXPECT_EQ(std::system(make.c_str()), 0);
+	std::vector<fs::path> files;
+	for (const auto& e : fs::directory_iterator(folder))
+		if (e.path().extension() == ".afl") files.push_back(e.path());
+	std::sort(files.begin(), files.end());
+	return files;
+}
+
+// A field of the screen as the user steps it: held within the field's limits, then within the
+// screen's own bounds, and the tables regenerated, as a click on one of its digits does.
+struct ws_field {
+	const char* label;
+	float* (*value)(airfoil_struct*);
+	float min, max;
+};
+static const ws_field ws_fields[] = {
+    {"Reynolds number", [](airfoil_struct* f) { return &f->re_num[0][0]; }, 0.0f, 99.9f},
+    {"thickness", [](airfoil_struct* f) { return &f->t_rat[0]; }, 0.0f, 9.999f},
+    {"critical Mach", [](airfoil_struct* f) { return &f->mach_div[0]; }, 0.0f, 9.999f},
+    {"Cl at zero", [](airfoil_struct* f) { return &f->clB[0][0]; }, -9.9999f, 9.9999f},
+    {"Cl per deg", [](airfoil_struct* f) { return &f->clM[0][0]; }, 0.0f, 9.9999f},
+    {"linear range", [](airfoil_struct* f) { return &f->Llinrange; }, 0.0f, 99.999f},
+    {"curvature", [](airfoil_struct* f) { return &f->Lpow; }, 0.0f, 9.9999f},
+    {"max Cl", [](airfoil_struct* f) { return &f->Lstall; }, 0.0f, 9.9999f},
+    {"stall drop", [](airfoil_struct* f) { return &f->Ldrop1; }, 0.0f, 9.9999f},
+    {"drop curve", [](airfoil_struct* f) { return &f->Lpowstl; }, 0.0f, 9.9999f},
+    {"deep drop", [](airfoil_struct* f) { return &f->Ldrop2; }, 0.0f, 9.9999f},
+    {"min Cd", [](airfoil_struct* f) { return &f->Dmin; }, 0.0f, 9.9999f},
+    {"Cl at min Cd", [](airfoil_struct* f) { return &f->DminCL; }, -9.9999f, 9.9999f},
+    {"Cd at 10 deg", [](airfoil_struct* f) { return &f->Dal10; }, 0.0f, 9.9999f},
+    {"drag curve", [](airfoil_struct* f) { return &f->Dpow; }, 0.0f, 9.9999f},
+    {"bucket Cl", [](airfoil_struct* f) { return &f->Bloc; }, -9.9999f, 9.9999f},
+    {"bucket width", [](airfoil_struct* f) { return &f->Bwidth; }, 0.0f, 9.9999f},
+    {"bucket depth", [](airfoil_struct* f) { return &f->Bdepth; }, 0.0f, 9.9999f},
+    {"bucket curve", [](airfoil_struct* f) { return &f->Bpower; }, 0.0f, 9.9999f},
+    {"break 1 deg", [](airfoil_struct* f) { return &f->cmal2; }, -99.999f, 99.999f},
+    {"break 2 deg", [](airfoil_struct* f) { return &f->cmal3; }, -99.999f, 99.999f},
+    {"Cm at -20", [](airfoil_struct* f) { return &f->cm1; }, -9.9999f, 9.9999f},
+    {"Cm break 1", [](airfoil_struct* f) { return &f->cm2; }, -9.9999f, 9.9999f},
+    {"Cm break 2", [](airfoil_struct* f) { return &f->cm3; }, -9.9999f, 9.9999f},
+    {"Cm at +20", [](airfoil_struct* f) { return &f->cm4; }, -9.9999f, 9.9999f},
+    {"negative stall", [](airfoil_struct* f) { return &f->almin[0][0]; }, -19.999f, -10.001f},
+    {"positive stall", [](airfoil_struct* f) { return &f->almax[0][0]; }, 10.001f, 19.999f},
+};
+
+static void ws_step(airfoil_struct* f, const ws_field& field, float v)
+{
+	*field.value(f) = std::fmin(std::fmax(v, field.min), field.max);
+	AFL_hold_limits(f);
+	gen_cl_cd_cm(f, 0, 0);
+	ws.airfoil_mod = 1;
+}
+
+static const char* const ws_refused = "I have not saved this airfoil: it would not open again!";
+
+class WingshaperSave : public Wingshaper {
+protected:
+	// Saves the edited airfoil over the file at p, which holds kept. Either the save is refused
+	// with one notice and the file stays byte for byte, or the file opens again in Wingshaper and
+	// in the aircraft loader with no notice, and saving what was read gives the same bytes.
+	// Returns the notice's text when refused, else empty.
+	std::string save_and_reopen(const fs::path& p, const std::string& kept)
+	{
+		std::snprintf(ws.C_file, 500, "%s", p.filename().c_str());
+		std::snprintf(ws.C_path, 500, "%s", p.c_str());
+		ws_alerts.clear();
+		APPLICATION_handlemenu(AFL_MENU_SAVE);
+		if (ws_read_all(p) == kept && !ws_alerts.empty()) {
+			EXPECT_EQ(ws_alerts.size(), 1u);
+			EXPECT_EQ(ws_alerts[0].lines[0], ws_refused);
+			EXPECT_EQ(ws_alerts[0].type, 16);
+			EXPECT_EQ(ws.airfoil_mod, 1);
+			return ws_alerts[0].lines[1] + "|" + ws_alerts[0].lines[2] + "|" + ws_alerts[0].lines[3];
+		}
+		EXPECT_TRUE(ws_alerts.empty()) << ws_alerts[0].lines[0] << " " << ws_alerts[0].lines[1];
+		EXPECT_EQ(ws.airfoil_mod, 0);
+		const std::string first = ws_read_all(p);
+
+		// The simulator's loader, as it reads the airfoil for an aircraft.
+		app_kind = APP_VOLARIN;
+		auto part = fresh();
+		const std::string saved_afl_path = afl_path;
+		afl_path = p.parent_path().string() + "/";
+		EXPECT_EQ(AFL_load_slot(part.get(), p.filename().string(), "", "", "Wing 1", 0, 0, 1), 1);
+		afl_path = saved_afl_path;
+		app_kind = APP_WINGSHAPER;
+		EXPECT_TRUE(ws_alerts.empty()) << ws_alerts[0].lines[0];
+
+		// Wingshaper opens it and saves it again.
+		ws_alerts.clear();
+		EXPECT_EQ(AFL_open_path(p.filename().string(), p.string()), 1);
+		APPLICATION_handlemenu(AFL_MENU_SAVE);
+		EXPECT_TRUE(ws_alerts.empty()) << ws_alerts[0].lines[0];
+		EXPECT_TRUE(ws_read_all(p) == first);
+		return "";
+	}
+};
+
+// Each saves what the fields allow but the readers refuse: the save names the field to change.
+TEST_F(WingshaperSave, ATableTheReadersWouldRefuseIsNotSavedAndTheFileOnDiskStays)
+{
+	struct {
+		const char* what;
+		std::vector<std::pair<const char*, float>> steps;
+		const char* field;  // named in the notice
+	} cases[] = {
+	    {"lift slope stepped to zero", {{"Cl per deg", 0.0f}}, "Cl per deg"},
+	    {"bucket deeper than the minimum drag",
+	     {{"min Cd", 0.006f}, {"bucket width", 0.3f}, {"bucket depth", 0.05f}}, "bucket depth"},
+	    {"drag at 10 degrees far below the minimum", {{"min Cd", 0.5f}, {"Cd at 10 deg", 0.0f}}, "Cd at 10 deg"},
+	    {"linear range that leaves no stall", {{"linear range", 19.0f}}, "linear range"},
+	    {"lowest drag at 10 degrees", {{"Cl at zero", 0.0f}, {"Cl per deg", 0.1f}, {"Cl at min Cd", 1.0f}},
+	     "Cl at min Cd"},
+	};
+	const fs::path p = dir / "Airfoils" / "mine.afl";
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		reset_to_default();
+		ASSERT_EQ(IO_afl(1, AFL_foil(), 0, 0, p.string()), 700);
+		const std::string kept = ws_read_all(p);
+		ASSERT_TRUE(AFL_open_path("mine.afl", p.string()));
+		for (const auto& [label, v] : c.steps)
+			for (const auto& f : ws_fields)
+				if (std::string(f.label) == label) ws_step(AFL_foil(), f, v);
+		const std::string told = save_and_reopen(p, kept);
+		ASSERT_FALSE(told.empty()) << "saved";
+		EXPECT_NE(told.find(c.field), std::string::npos) << told;
+		EXPECT_NE(told.find("mine.afl"), std::string::npos) << told;
+		EXPECT_TRUE(ws_read_all(p) == kept);
+
+	}
+}
+
+// Every shipped airfoil and the default one, with every field at the ends of its range and at
+// zero: a save either opens again everywhere as saved, or is refused with one notice.
+TEST_F(WingshaperSave, EveryFieldAtItsRangeEndsAndZeroSavesWhatOpensAgainOrIsRefused)
+{
+	std::vector<fs::path> bases = ws_shipped_airfoils(dir / "shipped");
+	ASSERT_GE(bases.size(), 4u);
+	reset_to_default();
+	ASSERT_EQ(IO_afl(1, AFL_foil(), 0, 0, (dir / "shipped" / "default.afl").string()), 700);
+	bases.push_back(dir / "shipped" / "default.afl");
+
+	const fs::path p = dir / "Airfoils" / "edited.afl";
+	int saved = 0, refused = 0;
+	for (const auto& base : bases) {
+		SCOPED_TRACE(base.filename().string());
+		// The shipped file itself opens and saves back byte for byte.
+		fs::copy_file(base, p, fs::copy_options::overwrite_existing);
+		ws_alerts.clear();
+		ASSERT_EQ(AFL_open_path(p.filename().string(), p.string()), 1);
+		ASSERT_TRUE(save_and_reopen(p, "").empty());
+		EXPECT_TRUE(ws_read_all(p) == ws_read_all(base));
+
+		for (const auto& field : ws_fields) {
+			std::vector<float> values = {field.min, field.max};
+			if (field.min < 0.0f && field.max > 0.0f) values.push_back(0.0f);
+			for (float v : values) {
+				SCOPED_TRACE(std::string(field.label) + " " + std::to_string(v));
+				fs::copy_file(base, p, fs::copy_options::overwrite_existing);
+				const std::string kept = ws_read_all(p);
+				ASSERT_EQ(AFL_open_path(p.filename().string(), p.string()), 1);
+				ws_step(AFL_foil(), field, v);
+				const std::string told = save_and_reopen(p, kept);
+				if (told.empty()) saved++;
+				else refused++;
+			}
+		}
+	}
+	EXPECT_GT(saved, 0);
+	EXPECT_GT(refused, 0);  // the lift slope at zero, at least
 }
 
 // ---------------------------------------------------------------- field labels

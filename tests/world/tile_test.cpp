@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -364,6 +366,76 @@ TEST_F(TileRead, MalformedTilesAreRefusedAndTheLoadGoesOn)
 		EXPECT_TRUE(obs_lis.empty()) << w;
 		EXPECT_TRUE(buc[10][10].vec_roads.empty()) << w;
 		EXPECT_NEAR(VertexElevation(225, 100), 400.0, 0.5) << w;
+	}
+}
+
+// A tile file that is there but is no tile (random bytes, another file, a header of no version
+// read) is told as one cut short is, once, in the default folder and in a package alike; its
+// area stays open water, the tiles beside it load, and the default tile of its name does not
+// stand in for a package's damaged one.
+TEST_F(TileRead, DamagedTilesAreEachToldOnceTheSameWay)
+{
+	DSN_tile t;
+	FlatTile(&t, 0, 34, -118, 250.0f, 5);
+	std::vector<unsigned char> good;
+	ASSERT_EQ(DSN_tile_encode(&t, &good, nullptr), 1);
+	auto random = [](size_t n, unsigned seed) {
+		std::vector<unsigned char> b(n);
+		std::minstd_rand rnd(seed);
+		for (auto& c : b) c = (unsigned char)(rnd() & 0xff);
+		return b;
+	};
+	auto with = [&](std::function<void(std::vector<unsigned char>*)> change) {
+		std::vector<unsigned char> b = good;
+		change(&b);
+		return b;
+	};
+	const char* cut = "The file is cut short!";
+	const char* unreadable = "This is not a scenery file I can read!";
+	const struct {
+		const char* what;
+		std::vector<unsigned char> bytes;
+		const char* reason;
+	} cases[] = {
+	    {"random bytes of a tile's size", random(good.size(), 11), unreadable},
+	    {"a few random bytes", random(300, 12), unreadable},
+	    {"random bytes after an 'i'", with([&](std::vector<unsigned char>* b) {
+		     auto r = random(b->size(), 13);
+		     std::copy(r.begin() + 1, r.end(), b->begin() + 1);
+	     }), unreadable},
+	    {"a text file", {'n', 'o', 't', ' ', 'a', ' ', 't', 'i', 'l', 'e', '\n'}, unreadable},
+	    {"a version never written", with([](std::vector<unsigned char>* b) { put32(b, 1, 700); }), unreadable},
+	    {"a byte-order letter of neither order", with([](std::vector<unsigned char>* b) { (*b)[0] = 'x'; }), unreadable},
+	    {"cut short in its vertices", with([](std::vector<unsigned char>* b) { b->resize(1000); }), cut},
+	    {"cut short to its header", with([](std::vector<unsigned char>* b) { b->resize(5); }), cut},
+	    {"cut short inside its header", with([](std::vector<unsigned char>* b) { b->resize(3); }), cut},
+	    {"cut short to nothing", {}, cut},
+	};
+	DSN_tile east;
+	FlatTile(&east, 0, 34, -117, 400.0f, 5);
+	SaveTile(&east, kDefault);
+	for (const char* where : {kDefault, "Custom Scenery/A pkg/Earth nav data/"}) {
+		const bool package = std::string(where) != kDefault;
+		if (package) {
+			FlatTile(&t, 0, 34, -118, 300.0f, 5);
+			SaveTile(&t, kDefault);  // must not stand in for the package's tile
+		}
+		for (const auto& c : cases) {
+			SCOPED_TRACE(std::string(c.what) + (package ? " in a package" : ""));
+			SaveBytes(c.bytes, 34, -118, where);
+			g_alert_count = 0;
+			EXPECT_NO_THROW(LoadAt(34.0f, -118.0f));
+			EXPECT_EQ(g_alert_count, 1);
+			EXPECT_EQ(g_last_alert.type, 16);
+			EXPECT_EQ(g_last_alert.lines[0], c.reason);
+			EXPECT_EQ(g_last_alert.lines[1], "This scenery file is left out; its area stays open water.");
+			EXPECT_NE(g_last_alert.lines[3].find("+34-118.env"), std::string::npos);
+			EXPECT_EQ(g_last_alert.lines[3].find("Custom Scenery") != std::string::npos, package);
+			EXPECT_EQ(landuse[75][100], 15);
+			EXPECT_NEAR(VertexElevation(75, 100), 0.0, 0.05);
+			EXPECT_NEAR(VertexElevation(225, 100), 400.0, 0.5);
+			EXPECT_EQ(stl.custom_scene_path, "");
+		}
 	}
 }
 
