@@ -33,6 +33,7 @@
 #include "programs/craftforge/pln_body.h"
 #include "programs/craftforge/pln_stability.h"
 #include "programs/craftforge/pln_windows.h"
+#include "tests/support/damaged_airfoil.h"
 #include "shell/hl_shell.h"
 #include "support/cf_support.h"
 #include "tests/support/old_acf_image.h"
@@ -1394,7 +1395,7 @@ TEST_F(Craftforge, ARefusedAirfoilIsNotTakenIntoItsSlot)
 	auto rec = std::make_unique<airfoil_struct>();
 	ASSERT_GT(IO_afl(0, rec.get(), 0, 0, (folder / foil).string()), 0);
 	for (float& cd : rec->cd[0][0]) cd -= 0.5f;
-	ASSERT_EQ(IO_afl(1, rec.get(), 0, 0, (folder / "negative drag.afl").string()), 700);
+	ASSERT_TRUE(AFLF_write_as_is((folder / "negative drag.afl").string(), *rec, 0, 0));
 	std::string noise(900, '\0');
 	unsigned x = 7;
 	for (char& ch : noise) ch = (char)((x = x * 1103515245u + 12345u) >> 16);
