@@ -131,11 +131,56 @@ void logbook_clear()
 
 // ---------------------------------------------------------------- writing
 
-// An empty text is written as "-" so that the fields after it keep their places on reading.
-static std::string word(const char* s, size_t n)
+// The texts of an entry line are written so that they read back as they are. A word field
+// (airports, tail) ends at a blank, tab, comma or line end, and the aircraft, the rest of the
+// line, loses the blanks before it: such characters, and '%' itself, are written as '%' and
+// two hexadecimal digits. An empty text is written as "-", so that the fields after it keep
+// their places, and the text "-" itself as "%2D". Logbooks written before hold no '%' before
+// two hexadecimal digits in practice, so they read as they always did.
+static bool is_hex(char c)
 {
-	std::string w(s, strnlen(s, n));
-	return w.empty() ? "-" : w;
+	return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+static std::string escaped(char c)
+{
+	static const char digits[] = "0123456789ABCDEF";
+	unsigned char u = (unsigned char)c;
+	return std::string{'%', digits[u >> 4], digits[u & 15]};
+}
+
+// rest_of_line: the aircraft, whose blanks and commas inside read back as they are.
+static std::string file_text(const char* s, size_t n, bool rest_of_line)
+{
+	std::string t(s, strnlen(s, n));
+	if (t.empty()) return "-";
+	if (t == "-") return "%2D";
+	std::string out;
+	bool leading = true;
+	for (char c : t) {
+		bool sep = c == ' ' || c == '\t' || c == ',';
+		if (c != ' ' && c != '\t') leading = false;
+		if (c == '%' || c == '\r' || c == '\n' || (sep && (!rest_of_line || leading)))
+			out += escaped(c);
+		else
+			out += c;
+	}
+	return out;
+}
+
+// The text a field of the file stands for (see file_text), of that its first n characters.
+static std::string text_of_file(const std::string& w, size_t n)
+{
+	if (w == "-") return "";
+	std::string out;
+	for (size_t i = 0; i < w.size(); i++) {
+		if (w[i] == '%' && i + 2 < w.size() && is_hex(w[i + 1]) && is_hex(w[i + 2])) {
+			out += (char)std::stoi(w.substr(i + 1, 2), nullptr, 16);
+			i += 2;
+		} else
+			out += w[i];
+	}
+	return out.substr(0, n);
 }
 
 std::string LOGBOOK_line(int c)
@@ -145,10 +190,10 @@ std::string LOGBOOK_line(int c)
 	if (date > 999999) date = 999999;
 	char buf[400];
 	std::snprintf(buf, sizeof buf, "2 %6d  %6s  %6s  %2d  %4.1f  %4.1f  %4.1f  %4.1f  %6s  %s", date,
-	              word(msc.log_depa[c], 5).c_str(), word(msc.log_dest[c], 5).c_str(),
-	              msc.log_numb_land[c], msc.log_flit_time[c], msc.log_nigt_time[c],
-	              msc.log_inst_time[c], msc.log_xcnt_time[c], word(msc.log_tail[c], 7).c_str(),
-	              word(msc.log_acft[c], 40).c_str());
+	              file_text(msc.log_depa[c], 5, false).c_str(), file_text(msc.log_dest[c], 5, false).c_str(),
+	              msc.log_numb_land[c], msc.log_flit_time[c], msc.log_nigt_time[c], msc.log_inst_time[c],
+	              msc.log_xcnt_time[c], file_text(msc.log_tail[c], 7, false).c_str(),
+	              file_text(msc.log_acft[c], 40, true).c_str());
 	return buf;
 }
 
@@ -278,10 +323,10 @@ struct log_scan {
 	}
 };
 
-// "-" stands for an empty text.
+// A text field of the file into a field of n + 1 bytes.
 static void store_word(char* dst, const std::string& w, size_t n)
 {
-	copy_field(dst, w == "-" ? "" : w.c_str(), n);
+	copy_field(dst, text_of_file(w, n).c_str(), n);
 }
 
 static void read_error(const std::string& path, const char* what)
@@ -296,11 +341,12 @@ static const float LOG_TIME_MAX = 100000.0f;
 static bool read_entry(log_scan& in, int c)
 {
 	int date = in.integer();
-	std::string depa = in.wordn(4), dest = in.wordn(4);
+	// The words whole: a written text is cut to its field only once it is read back.
+	std::string depa = in.wordn(std::string::npos), dest = in.wordn(std::string::npos);
 	int land = in.integer();
 	float fl = in.number(), ni = in.number(), ins = in.number(), xc = in.number();
-	std::string tail = in.wordn(6);
-	std::string acft = in.rest(39);
+	std::string tail = in.wordn(std::string::npos);
+	std::string acft = in.rest(std::string::npos);
 	if (in.bad) return false;
 	// Values the window and the totals cannot show are scanning errors like text in a number:
 	// a date outside its six digits, a landing count below zero, a time that is no number, below
