@@ -210,10 +210,7 @@ int ouf_open(string path, int kind, int version, int win)
 {
 	if (checklen(path.c_str()) >= 500) return 0;
 	set_dir_chars(&path);
-	// A new file gets a lower-case extension. A file that is there already is replaced under
-	// its own name, whatever the case of its extension: it is the file the readers find by that
-	// name, so a save beside it under another name would be lost to them.
-	if (path.size() >= 4 && SYS_PathKind(path) == 0)
+	if (path.size() >= 4)
 		for (size_t i = path.size() - 3; i < path.size(); i++)
 			if (path[i] >= 'A' && path[i] <= 'Z') path[i] = (char)(path[i] - 'A' + 'a');
 

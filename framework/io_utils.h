@@ -56,9 +56,9 @@ int kept_close(std::ofstream& s, const string& native, int tell, int win = 0);
 // file-size limit, which a caller that tells the user itself names as a full disk.
 int kept_no_room();
 
-// Begins a save of the file on ouf and writes the header (a new file gets a lower-case
-// extension, a file that is there keeps its name); 0 after the notice naming the file
-// (returning to window win) when it cannot be saved. The file changes only at ouf_close.
+// Begins a save of the file (lower-case extension) on ouf and writes the header; 0 after the
+// notice naming the file (returning to window win) when it cannot be saved. The file changes
+// only at ouf_close.
 int ouf_open(string path, int kind, int version, int win = 0);
 
 // Ends the save ouf_open began, as kept_close with the notice: 1 when the file holds every

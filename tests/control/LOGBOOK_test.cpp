@@ -308,30 +308,66 @@ TEST_F(Logbook, EveryEntryReadsBackAsWritten)
 	EXPECT_TRUE(alerts.empty());
 }
 
-// A logbook whose name has its extension in capitals, as the window lists and opens it: every
-// Quit writes that file and every start reads it, so each run's flights add up in it, and no
-// second file of another case appears beside it.
+// A logbook whose name has its extension in capitals, as the window lists and opens it: the
+// first Quit writes it under its name with a lower-case extension (as every save names its
+// file), the logbook takes that name, and the file read is gone; every later start reads the
+// file Quit wrote, so each run's flights add up in it. A name already in that form, or a new
+// logbook, is written where it is read.
 TEST_F(Logbook, ANameInCapitalsKeepsEveryRunsFlights)
 {
-	for (const char* name : {"PILOT.TXT", "Pilot.Txt", "pilot.txt", "PILOT"}) {
-		SCOPED_TRACE(name);
+	const struct {
+		const char *name, *written;
+		bool there;
+	} cases[] = {
+	    {"PILOT.TXT", "PILOT.txt", true}, {"Pilot.Txt", "Pilot.txt", true}, {"pilot.txt", "pilot.txt", true},
+	    {"sub:Club.TXT", "sub:Club.txt", true}, {"NEW.TXT", "NEW.txt", false},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
 		fs::remove_all(dir);
-		fs::create_directories(dir);
-		C_to_C(name, msc.log_pilot);
-		std::ofstream(dir / name, std::ios::binary) << "I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n";
+		fs::create_directories(dir / "sub");
+		C_to_C(c.name, msc.log_pilot);
+		std::string file_name = c.name, written = c.written;
+		for (std::string* n : {&file_name, &written})
+			for (char& ch : *n)
+				if (ch == ':') ch = '/';
+		if (c.there) std::ofstream(dir / file_name, std::ios::binary) << "I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n";
+		const int before = c.there ? 1 : 0;
 		for (int run = 1; run <= 3; run++) {
 			logbook_read();
-			ASSERT_EQ(msc.log_index + 1, run) << "run " << run << " reads every earlier run's flights";
+			ASSERT_EQ(msc.log_index + 1, before + run - 1) << "run " << run << " reads every earlier run's flights";
 			logbook_entry();
 			msc.log_flit_time[msc.log_index] = 1.0f;
 			ASSERT_EQ(logbook_write(), 1);
+			EXPECT_STREQ(msc.log_pilot, c.written) << "run " << run;
 		}
+		logbook_read();
+		EXPECT_EQ(msc.log_index + 1, before + 3);
 		std::vector<std::string> names;
-		for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-		EXPECT_EQ(names, std::vector<std::string>{name});
-		EXPECT_STREQ(msc.log_pilot, name);
+		for (const auto& e : fs::recursive_directory_iterator(dir))
+			if (e.is_regular_file()) names.push_back(fs::relative(e.path(), dir).string());
+		EXPECT_EQ(names, std::vector<std::string>{written}) << "one logbook of that name";
 		EXPECT_TRUE(alerts.empty());
 	}
+	// A file of the lower-case name that was not read is another logbook: it is left as it is,
+	// and this run's logbook goes beside it, with the notice.
+	fs::remove_all(dir);
+	fs::create_directories(dir);
+	C_to_C("TWIN.TXT", msc.log_pilot);
+	const std::string other = "I\n1 version\n2 7 C D 0 2.0 0 0 0 T Y\n99\n";
+	std::ofstream(dir / "TWIN.TXT", std::ios::binary) << "I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n";
+	std::ofstream(dir / "TWIN.txt", std::ios::binary) << other;
+	logbook_read();
+	logbook_entry();
+	alerts.clear();
+	ASSERT_EQ(logbook_write(), 1);
+	ASSERT_EQ(alerts.size(), 1u);
+	EXPECT_EQ(alerts[0], "16:This logbook file was not read whole, so it is left as it was:");
+	std::ifstream twin(dir / "TWIN.txt", std::ios::binary);
+	EXPECT_EQ(std::string(std::istreambuf_iterator<char>(twin), {}), other);
+	EXPECT_STREQ(msc.log_pilot, "TWIN (2).txt");
+	logbook_read();
+	EXPECT_EQ(msc.log_index, 1) << "the entry read and this run's";
 }
 
 TEST_F(Logbook, AircraftNameWithBlanksAndCrLf)

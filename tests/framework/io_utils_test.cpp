@@ -3,8 +3,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "framework/io_utils.h"
 #include "framework/hl_types.h"
@@ -179,44 +177,6 @@ TEST_F(FileLayer, OufOpenWritesTheHeaderAndALowerCaseExtension)
 	ASSERT_EQ(ouf_open(dir + "apt.dat", 22, 715), 1);
 	ASSERT_EQ(ouf_close(), 1);
 	EXPECT_EQ(IO_ReadFile(dir + "apt.dat"), "I\n715 Airport data generated for this installation\n");
-}
-
-// What a save writes is what a read of the same name finds: a file that is there is replaced
-// under its own name whatever the case of its extension or of the name asked for, never by a
-// second file beside it that the readers would not find; only a new file gets its extension
-// lower-cased, and the same name finds it.
-TEST_F(FileLayer, ASaveReplacesTheFileThereUnderItsOwnName)
-{
-	const struct {
-		const char* on_disk;  // nullptr: no file yet
-		const char* asked;
-		const char* written;
-	} cases[] = {
-	    {"PILOT.TXT", "PILOT.TXT", "PILOT.TXT"}, {"PILOT.TXT", "pilot.txt", "PILOT.TXT"},
-	    {"Plane.ACF", "Plane.ACF", "Plane.ACF"}, {"Mixed.TxT", "MIXED.TXT", "Mixed.TxT"},
-	    {"lower.txt", "LOWER.TXT", "lower.txt"}, {"NOEXT", "NOEXT", "NOEXT"},
-	    {nullptr, "NEW.TXT", "NEW.txt"},         {nullptr, "Flight.SIT", "Flight.sit"},
-	};
-	for (const auto& c : cases) {
-		SCOPED_TRACE(c.asked);
-		std::filesystem::remove_all(dir);
-		std::filesystem::create_directories(dir);
-		if (c.on_disk) IO_WriteFile(dir + c.on_disk, "I\n1 version\nold\n");
-		g_test_alerts.clear();
-		ASSERT_EQ(ouf_open(dir + c.asked, 0, 1), 1);
-		ouf << "new\n";
-		ASSERT_EQ(ouf_close(), 1);
-		std::vector<std::string> names;
-		for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
-		EXPECT_EQ(names, std::vector<std::string>{c.written}) << "one file, under the name the readers find";
-		EXPECT_EQ(IO_ReadFile(dir + c.written), "I\n1 version\nnew\n");
-		ASSERT_EQ(inf_open(dir + c.asked, 0, 1, 0), 1) << "read back from the name asked for";
-		char w[8] = {0};
-		wrd_scan(w, sizeof w, 0);
-		EXPECT_STREQ(w, "new");
-		inf[inf_use].close();
-		EXPECT_TRUE(g_test_alerts.empty());
-	}
 }
 
 // A save that cannot begin is one notice naming the file in this system's terms, and leaves
