@@ -39,6 +39,15 @@ int WRL_text_field(float x, float y, string* text, int length, int id, const str
 	return became_active;
 }
 
+void WRL_drop_blanks(char* text)
+{
+	const size_t n = std::strlen(text);
+	char* to = text;
+	for (const char* from = text; *from; from++)
+		if (*from != ' ') *to++ = *from;
+	std::memset(to, 0, (size_t)(text + n - to));
+}
+
 void WRL_nav_range(int type, int* first, int* last)
 {
 	*first = 999999, *last = -999999;
