@@ -956,9 +956,10 @@ static int apt_id_refused()
 	for (const vec_apt_struct& apt : vec_apt) {
 		const std::string id(apt.apt_id, strnlen(apt.apt_id, sizeof apt.apt_id));
 		if (!id.empty() && id.find_first_of(" \t\r\n") == std::string::npos) continue;
+		const bool none = id.find_first_not_of(' ') == std::string::npos;
 		MACIBM_alert(0,
-		             id.empty() ? "This airport has no ID, so the airports cannot be saved:"
-		                        : "This airport's ID holds a blank, so the airports cannot be saved:",
+		             none ? "This airport has no ID, so the airports cannot be saved:"
+		                  : "This airport's ID holds a blank, so the airports cannot be saved:",
 		             "ID \"" + id + "\" of the airport \"" + apt.apt_name + "\"",
 		             "An airport ID is one word: type it in the airport's ID field without a blank.",
 		             "Nothing was saved: the airport file is as it was.", 16);

@@ -340,7 +340,7 @@ TEST_F(Airports, AnAirportIdReadsBackAsSavedOrTheSaveIsRefused)
 	    {"KS X", "This airport's ID holds a blank, so the airports cannot be saved:"},
 	    {" KSB", "This airport's ID holds a blank, so the airports cannot be saved:"},
 	    {"KSB ", "This airport's ID holds a blank, so the airports cannot be saved:"},
-	    {"    ", "This airport's ID holds a blank, so the airports cannot be saved:"},
+	    {"    ", "This airport has no ID, so the airports cannot be saved:"},
 	    {"K\tX", "This airport's ID holds a blank, so the airports cannot be saved:"},
 	    {"", "This airport has no ID, so the airports cannot be saved:"},
 	};

@@ -193,6 +193,29 @@ TEST_F(ModeFrames, NavaidAddedTypedAndItsIdentifierCut)
 	EXPECT_EQ(mnw.search_type, 3);
 }
 
+// The navaid ID is one word of the navaid file too: its field takes no blank as it is typed.
+TEST_F(ModeFrames, NavaidIdFieldTakesNoBlank)
+{
+	add_nav(3, 33.5f, -118.5f, "SBD", "Seal Beach");
+	ts.mainW_tab = 4;
+	mnw.search_type = 3;
+	ts.nav_index = 0;
+	const struct {
+		const char *typed, *id;
+	} cases[] = {{"S X", "SX"}, {" PDZ", "PDZ"}, {"    ", ""}, {"A B C", "ABC"}, {"SBD", "SBD"}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+		mnw.entry_field = 3;
+		std::memset(g_cs_input, 0, sizeof g_cs_input);
+		std::snprintf(g_cs_input, sizeof g_cs_input, "%s", c.typed);
+		frame(handle_nav, 600, 600, 0);
+		EXPECT_STREQ(vec_nav[0].nav_id, c.id);
+		EXPECT_STREQ(g_cs_input, c.id) << "the typing holds no blank";
+	}
+	EXPECT_EQ(vec_nav[0].nav_name, "Seal Beach");
+	mnw.entry_field = 0;
+}
+
 TEST_F(ModeFrames, ObjectsAndLinesByMapClicks)
 {
 	ts.mainW_tab = 1;
