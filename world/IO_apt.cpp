@@ -960,7 +960,7 @@ static int apt_id_refused()
 		MACIBM_alert(0,
 		             none ? "This airport has no ID, so the airports cannot be saved:"
 		                  : "This airport's ID holds a blank, so the airports cannot be saved:",
-		             "ID \"" + id + "\" of the airport \"" + apt.apt_name + "\"",
+		             "Airport: " + apt.apt_name + (none ? "" : ", ID: " + id),
 		             "An airport ID is one word: type it in the airport's ID field without a blank.",
 		             "Nothing was saved: the airport file is as it was.", 16);
 		return 1;

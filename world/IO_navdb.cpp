@@ -323,7 +323,7 @@ static int NAV_id_refused()
 		MACIBM_alert(0,
 		             none ? "This navaid has no ID, so the navaids cannot be saved:"
 		                  : "This navaid's ID holds a blank, so the navaids cannot be saved:",
-		             "ID \"" + id + "\" of the navaid \"" + nv.nav_name + "\"",
+		             "Navaid: " + nv.nav_name + (none ? "" : ", ID: " + id),
 		             "A navaid ID is one word: type it in the navaid's ID field without a blank.",
 		             "Nothing was saved: the navaid file is as it was.", 16);
 		return 1;

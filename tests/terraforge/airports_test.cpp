@@ -355,7 +355,8 @@ TEST_F(Airports, AnAirportIdReadsBackAsSavedOrTheSaveIsRefused)
 		ASSERT_EQ(tf_alerts.size(), 1u);
 		EXPECT_EQ(tf_alerts[0].type, 16);
 		EXPECT_EQ(tf_alerts[0].lines[0], c.first_line);
-		EXPECT_EQ(tf_alerts[0].lines[1], std::string("ID \"") + c.id + "\" of the airport \"San Bernardino Intl\"");
+		const bool none = std::string(c.id).find_first_not_of(' ') == std::string::npos;
+		EXPECT_EQ(tf_alerts[0].lines[1], std::string("Airport: San Bernardino Intl") + (none ? "" : ", ID: " + std::string(c.id)));
 		EXPECT_EQ(tf_read_all(file), first) << "the file is as it was";
 		EXPECT_EQ(ts.apt_dirty, 1) << "still unsaved";
 		// Quit asks to save them; the save is refused again and the editor stays.

@@ -315,7 +315,8 @@ TEST_F(EditorResults, ANavaidIdReadsBackAsSavedOrTheSaveIsRefused)
 		ASSERT_EQ(tf_alerts.size(), 1u);
 		EXPECT_EQ(tf_alerts[0].type, 16);
 		EXPECT_EQ(tf_alerts[0].lines[0], c.first_line);
-		EXPECT_EQ(tf_alerts[0].lines[1], std::string("ID \"") + c.id + "\" of the navaid \"" + vec_nav[0].nav_name + "\"");
+		const bool none = std::string(c.id).find_first_not_of(' ') == std::string::npos;
+		EXPECT_EQ(tf_alerts[0].lines[1], "Navaid: " + vec_nav[0].nav_name + (none ? "" : ", ID: " + std::string(c.id)));
 		EXPECT_EQ(tf_read_all(file), first) << "the file is as it was";
 		EXPECT_EQ(ts.nav_dirty, 1) << "still unsaved";
 	}
