@@ -5,7 +5,8 @@
 // command, which writes the logbook, and the general preferences written as the program's end
 // writes them. Every run reads what the run before it wrote, so the flights add up. Before,
 // every Quit wrote "PILOT.txt" and every start read "PILOT.TXT" again: each run's flights but
-// the last were lost, with no notice.
+// the last were lost, with no notice. A tail number with a blank read back split, and the
+// fields after it moved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kOneEntry = "I\n1 version\n2  40315    KAAA    KBBB   1   1.0   0.0   0.0   0.0  N1  Trainer\n99\n";
+
+const char* const kTails[3] = {"N12 AB", "      ", "-"};
 
 std::string read_all(const fs::path& p)
 {
@@ -62,7 +65,12 @@ int run()
 		logbook_read();
 	}
 	EXPECT_EQ(msc.log_index + 1, n == 1 ? 1 : n + 1) << "run " << n << " reads the flights of every run before it";
+	// Each run's aircraft has a tail number of its own, as Craftforge's tail field steps them
+	// (blanks, digits, letters, "-"): the runs after it read it back as it was.
+	for (int k = 1; k < n; k++) EXPECT_STREQ(msc.log_tail[k], kTails[k - 1]) << "run " << k << "'s tail, read in run " << n;
+	C_to_C(kTails[n - 1], veh[0].tailnum);
 	init_flt_0(608, 601);
+	EXPECT_STREQ(msc.log_tail[msc.log_index], kTails[n - 1]);
 	// An hour flown, without flying it: the logbook keeps the entry of any flight this long.
 	msc.log_flit_time[msc.log_index] = 1.0f;
 	APPLICATION_handlemenu(308);  // Quit
