@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -131,11 +132,56 @@ void logbook_clear()
 
 // ---------------------------------------------------------------- writing
 
-// An empty text is written as "-" so that the fields after it keep their places on reading.
-static std::string word(const char* s, size_t n)
+// The texts of an entry line are written so that they read back as they are. A word field
+// (airports, tail) ends at a blank, tab, comma or line end, and the aircraft, the rest of the
+// line, loses the blanks before it: such characters, and '%' itself, are written as '%' and
+// two hexadecimal digits. An empty text is written as "-", so that the fields after it keep
+// their places, and the text "-" itself as "%2D". Logbooks written before hold no '%' before
+// two hexadecimal digits in practice, so they read as they always did.
+static bool is_hex(char c)
 {
-	std::string w(s, strnlen(s, n));
-	return w.empty() ? "-" : w;
+	return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+static std::string escaped(char c)
+{
+	static const char digits[] = "0123456789ABCDEF";
+	unsigned char u = (unsigned char)c;
+	return std::string{'%', digits[u >> 4], digits[u & 15]};
+}
+
+// rest_of_line: the aircraft, whose blanks and commas inside read back as they are.
+static std::string file_text(const char* s, size_t n, bool rest_of_line)
+{
+	std::string t(s, strnlen(s, n));
+	if (t.empty()) return "-";
+	if (t == "-") return "%2D";
+	std::string out;
+	bool leading = true;
+	for (char c : t) {
+		bool sep = c == ' ' || c == '\t' || c == ',';
+		if (c != ' ' && c != '\t') leading = false;
+		if (c == '%' || c == '\r' || c == '\n' || (sep && (!rest_of_line || leading)))
+			out += escaped(c);
+		else
+			out += c;
+	}
+	return out;
+}
+
+// The text a field of the file stands for (see file_text), of that its first n characters.
+static std::string text_of_file(const std::string& w, size_t n)
+{
+	if (w == "-") return "";
+	std::string out;
+	for (size_t i = 0; i < w.size(); i++) {
+		if (w[i] == '%' && i + 2 < w.size() && is_hex(w[i + 1]) && is_hex(w[i + 2])) {
+			out += (char)std::stoi(w.substr(i + 1, 2), nullptr, 16);
+			i += 2;
+		} else
+			out += w[i];
+	}
+	return out.substr(0, n);
 }
 
 std::string LOGBOOK_line(int c)
@@ -145,20 +191,45 @@ std::string LOGBOOK_line(int c)
 	if (date > 999999) date = 999999;
 	char buf[400];
 	std::snprintf(buf, sizeof buf, "2 %6d  %6s  %6s  %2d  %4.1f  %4.1f  %4.1f  %4.1f  %6s  %s", date,
-	              word(msc.log_depa[c], 5).c_str(), word(msc.log_dest[c], 5).c_str(),
-	              msc.log_numb_land[c], msc.log_flit_time[c], msc.log_nigt_time[c],
-	              msc.log_inst_time[c], msc.log_xcnt_time[c], word(msc.log_tail[c], 7).c_str(),
-	              word(msc.log_acft[c], 40).c_str());
+	              file_text(msc.log_depa[c], 5, false).c_str(), file_text(msc.log_dest[c], 5, false).c_str(),
+	              msc.log_numb_land[c], msc.log_flit_time[c], msc.log_nigt_time[c], msc.log_inst_time[c],
+	              msc.log_xcnt_time[c], file_text(msc.log_tail[c], 7, false).c_str(),
+	              file_text(msc.log_acft[c], 40, true).c_str());
 	return buf;
 }
 
-// The logbook file whose whole content is in memory (read to its end line, or written by
-// this run); empty when none is. Only that file, or a file not there yet, is written over.
+// The system path of the logbook file whose whole content is in memory (read to its end line,
+// or written by this run); empty when none is. Only that file, or a file not there yet, is
+// written over.
 static std::string whole_path;
 
 static bool file_exists(const std::string& path)
 {
 	return SYS_PathKind(SYS_ResolvePath(path)) != 0;
+}
+
+// The file a read of the stored path finds, as a system path.
+static std::string read_file_of(const std::string& path)
+{
+	std::string sys = path;
+	set_dir_chars(&sys);
+	return sys;
+}
+
+// Lower-cases the last three characters, as the file layer does to every path it saves to.
+static std::string lower_last_three(std::string s)
+{
+	for (size_t i = s.size() > 3 ? s.size() - 3 : 0; i < s.size(); i++)
+		if (s[i] >= 'A' && s[i] <= 'Z') s[i] = (char)(s[i] - 'A' + 'a');
+	return s;
+}
+
+// The file a save to the stored path writes, as a system path: the path's extension in lower
+// case, whatever the case of the file a read of the same path finds.
+static std::string written_file_of(const std::string& path)
+{
+	std::string sys = read_file_of(path);
+	return sys.size() >= 4 ? lower_last_three(sys) : sys;
 }
 
 // A free logbook name beside name: the name with " (n)" before its extension, n from 2 up,
@@ -185,32 +256,50 @@ static int write_file(const std::string& path)
 	for (int c = 0; c <= msc.log_index && c < LOG_MAX; c++) ouf << LOGBOOK_line(c) << "\n";
 	ouf << "99\n";
 	if (!ouf_close(LOGBOOK_alert_window())) return 0;
-	whole_path = path;
+	whole_path = written_file_of(path);
 	return 1;
 }
 
 int logbook_write()
 {
-	std::string path = log_file_path();
-	if (path == whole_path || !file_exists(path)) return write_file(path);
+	const std::string path = log_file_path();
+	// The logbook is written under its name with a lower-case extension, as every save is,
+	// and the logbook name takes that form: later runs read the file Quit wrote. The file it
+	// was read from under another case ("PILOT.TXT"), whose every entry the new file holds,
+	// is removed, so that the window lists one logbook of that name.
+	const std::string name = lower_last_three(path.substr(log_path.size()));
+	const std::string read_from = read_file_of(path), target = written_file_of(path);
+	const bool read_ok = read_from == whole_path || SYS_PathKind(read_from) == 0;
+	const bool target_ok = target == whole_path || SYS_PathKind(target) == 0;
+	if (read_ok && target_ok) {
+		const bool moved = read_from != target && read_from == whole_path;
+		if (!write_file(path)) return 0;
+		if (moved) {
+			std::error_code ec;
+			std::filesystem::remove(read_from, ec);
+		}
+		C_to_C(name.c_str(), msc.log_pilot);
+		return 1;
+	}
 	// The file holds entries that are not in memory: it is left as it stands, and the logbook
 	// goes into a new file beside it, which the logbook name then names.
-	std::string name = beside_name(path.substr(log_path.size()));
-	if (name.empty()) {
-		MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
+	const std::string kept = read_ok ? log_path + name : path;
+	const std::string beside = beside_name(name);
+	if (beside.empty()) {
+		MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", kept,
 		             "No free name was found beside it: this run's logbook is not saved.", "", 16);
 		return 0;
 	}
 	// Told only once the file beside holds the whole logbook.
-	if (!write_file(log_path + name)) {
-		MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
+	if (!write_file(log_path + beside)) {
+		MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", kept,
 		             "This run's logbook could not be saved beside it either.", "", 16);
 		return 0;
 	}
-	MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", path,
+	MACIBM_alert(LOGBOOK_alert_window(), "This logbook file was not read whole, so it is left as it was:", kept,
 	             "This run's logbook is saved beside it, and this is the logbook in use from now on:",
-	             log_path + name, 16);
-	C_to_C(name.c_str(), msc.log_pilot);
+	             log_path + beside, 16);
+	C_to_C(beside.c_str(), msc.log_pilot);
 	return 1;
 }
 
@@ -278,10 +367,10 @@ struct log_scan {
 	}
 };
 
-// "-" stands for an empty text.
+// A text field of the file into a field of n + 1 bytes.
 static void store_word(char* dst, const std::string& w, size_t n)
 {
-	copy_field(dst, w == "-" ? "" : w.c_str(), n);
+	copy_field(dst, text_of_file(w, n).c_str(), n);
 }
 
 static void read_error(const std::string& path, const char* what)
@@ -296,11 +385,12 @@ static const float LOG_TIME_MAX = 100000.0f;
 static bool read_entry(log_scan& in, int c)
 {
 	int date = in.integer();
-	std::string depa = in.wordn(4), dest = in.wordn(4);
+	// The words whole: a written text is cut to its field only once it is read back.
+	std::string depa = in.wordn(std::string::npos), dest = in.wordn(std::string::npos);
 	int land = in.integer();
 	float fl = in.number(), ni = in.number(), ins = in.number(), xc = in.number();
-	std::string tail = in.wordn(6);
-	std::string acft = in.rest(39);
+	std::string tail = in.wordn(std::string::npos);
+	std::string acft = in.rest(std::string::npos);
 	if (in.bad) return false;
 	// Values the window and the totals cannot show are scanning errors like text in a number:
 	// a date outside its six digits, a landing count below zero, a time that is no number, below
@@ -324,8 +414,7 @@ static bool read_entry(log_scan& in, int c)
 void logbook_read()
 {
 	std::string path = log_file_path();
-	std::string sys = path;
-	set_dir_chars(&sys);
+	std::string sys = read_file_of(path);
 	msc.log_index = -1;
 	whole_path.clear();
 	std::ifstream f(sys, std::ios::binary);
@@ -334,7 +423,7 @@ void logbook_read()
 	all << f.rdbuf();
 	log_scan in;
 	in.s = all.str();
-	if (in.s.empty()) whole_path = path;
+	if (in.s.empty()) whole_path = sys;
 	if (in.s.empty() || (in.s[0] != 'I' && in.s[0] != 'A')) return;
 	in.next_line();
 	int version = in.integer();
@@ -351,7 +440,7 @@ void logbook_read()
 			break;
 		}
 		// Past the 5000th line the last entry is read over, so the file is not whole in memory.
-		if (code == 99 && lines <= LOG_MAX) whole_path = path;
+		if (code == 99 && lines <= LOG_MAX) whole_path = sys;
 		if (code != 2) break;
 		lines++;
 		int c = msc.log_index + 1;

@@ -12,6 +12,8 @@ void logbook_entry();
 void logbook_entry_of_loaded_flight();
 // Writes entries 0 to msc.log_index to log_path + msc.log_pilot when that file is new or was
 // read whole; else, with a notice, to a free name beside it, which msc.log_pilot then takes.
+// A save gives a file a lower-case extension: msc.log_pilot takes the name written, and a file
+// read whole under the name in another case ("PILOT.TXT") is removed once the new one holds it.
 // 1 when a file now holds the whole logbook; else 0 after a notice naming the file, every
 // file as it was.
 int logbook_write();

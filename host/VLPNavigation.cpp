@@ -307,9 +307,13 @@ void VLSetFMSEntryLatLon(int index, float lat, float lon, int alt) noexcept
 void VLClearFMSEntry(int index) noexcept
 {
 	if (!plan_index_ok("VLClearFMSEntry", index)) return;
+	// An empty entry as the page's own clear key leaves it: no altitude (five blanks would be
+	// a text of no digits, which no plan file holds as a word), and an identifier of blanks to
+	// type over, with nothing of the old text after them.
 	nav.fms_type[index] = 0;
-	put_text(nav.fms_altstr[index], sizeof(nav.fms_altstr[index]), "     ");
+	std::memset(nav.fms_altstr[index], 0, sizeof(nav.fms_altstr[index]));
 	nav.fms_index[index] = 0;
+	std::memset(nav.fms_idstr[index], 0, sizeof(nav.fms_idstr[index]));
 	put_text(nav.fms_idstr[index], sizeof(nav.fms_idstr[index]), "             ");
 }
 

@@ -21,11 +21,16 @@ namespace {
 
 const int kPlanFile = 9, kPlanVersion = 3;
 
-// The plan fields of the navigation record, read into a copy before they are committed.
+// The file's identifier field holds up to three times the characters of the record's (each
+// may be written as an escape, below); the primitives' longest text field.
+const int kIdWord = 500;
+
+// The plan fields of the navigation record, read into a copy before they are committed; the
+// texts as the file holds them.
 struct plan_copy {
 	int next, disp;
 	int type[100];
-	char idstr[100][sizeof(nav.fms_idstr[0])];
+	char idstr[100][kIdWord];
 	char altstr[100][sizeof(nav.fms_altstr[0])];
 	float lat[100], lon[100];
 };
@@ -35,32 +40,80 @@ void bad_file()
 	MACIBM_alert(0, "I could not deal with this flight plan file!", "", "", "", 16);
 }
 
-// The file's form of an entry's identifier and altitude: an empty field is written as its
-// placeholder ("----", "0") and every blank as "_", so that each field is one word for the
-// readers. Stored plans are written so; the entry on screen is left as the user typed it.
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+void put_escape(std::string* out, char c)
+{
+	static const char digits[] = "0123456789ABCDEF";
+	unsigned char u = (unsigned char)c;
+	*out += '%';
+	*out += digits[u >> 4];
+	*out += digits[u & 15];
+}
+
+void copy_text(const std::string& from, char* to, size_t len)
+{
+	size_t n = from.size() < len - 1 ? from.size() : len - 1;
+	memcpy(to, from.data(), n);
+	memset(to + n, 0, len - n);
+}
+
+// The file's form of an entry's identifier and altitude, each one word for the readers. An
+// empty field is written as its placeholder ("----", "0") and every blank as "_", as stored
+// plans are written. So that every identifier reads back as it was, a '_' of its own, a '%',
+// and a tab, comma or line end (which would end the word) are written as '%' and two
+// hexadecimal digits, and the identifier "----" itself as "%2D---". An altitude holds only
+// digits and a sign; a blank in it is written as "_" too. The entry on screen is left as the
+// user typed it.
 void file_form(const char* id, const char* alt, char* id_out, size_t id_len, char* alt_out, size_t alt_len)
 {
-	auto copy = [](const char* from, char* to, size_t len) {
-		size_t n = strnlen(from, len - 1);
-		memcpy(to, from, n);
-		to[n] = 0;
-	};
-	copy(id[0] ? id : "----", id_out, id_len);
-	for (char* c = id_out; *c; c++)
-		if (*c == ' ') *c = '_';
-	copy(alt[0] ? alt : "0", alt_out, alt_len);
+	std::string typed(id, strnlen(id, sizeof(nav.fms_idstr[0])));
+	std::string word;
+	if (typed.empty()) {
+		word = "----";
+	} else if (typed == "----") {
+		word = "%2D---";
+	} else {
+		for (char c : typed) {
+			if (c == ' ') word += '_';
+			else if (c == '_' || c == '%' || c == '\t' || c == ',' || c == '\r' || c == '\n') put_escape(&word, c);
+			else word += c;
+		}
+	}
+	copy_text(word, id_out, id_len);
+	std::string a(alt, strnlen(alt, sizeof(nav.fms_altstr[0])));
+	if (a.empty()) a = "0";
+	for (char& c : a)
+		if (c == ' ') c = '_';
+	copy_text(a, alt_out, alt_len);
 }
 
 // An identifier as the file holds it back into the entry as it was typed: the blanks the save
-// wrote as "_" are blanks again, and the placeholder of an empty identifier is empty. No
-// identifier the keys, the stations or the fixes give holds a "_".
-void typed_form(char* id, size_t len)
+// wrote as "_" are blanks again, the escapes the characters they stand for, and the
+// placeholder of an empty identifier is empty. Of a longer identifier the first len - 1
+// characters are kept.
+void typed_form(const char* word, char* id, size_t len)
 {
-	if (!strcmp(id, "----")) {
-		memset(id, 0, len);
-		return;
+	std::string out;
+	if (strcmp(word, "----") != 0) {
+		for (size_t i = 0; word[i]; i++) {
+			if (word[i] == '_') {
+				out += ' ';
+			} else if (word[i] == '%' && is_hex(word[i + 1]) && is_hex(word[i + 2])) {
+				out += (char)std::stoi(std::string(word + i + 1, 2), nullptr, 16);
+				i += 2;
+			} else {
+				out += word[i];
+			}
+		}
 	}
-	for (char* c = id; *c; c++)
+	copy_text(out, id, len);
+}
+
+// The altitude as the file holds it back as it was typed: "_" stands for a blank.
+void typed_altitude(char* alt)
+{
+	for (char* c = alt; *c; c++)
 		if (*c == '_') *c = ' ';
 }
 
@@ -151,9 +204,9 @@ void load_plan(const std::string& path)
 	nav.fms_disp_index = 0;
 	for (int i = 0; i < 100; i++) {
 		nav.fms_type[i] = p.type[i];
-		memcpy(nav.fms_idstr[i], p.idstr[i], sizeof(p.idstr[i]));
-		typed_form(nav.fms_idstr[i], sizeof(nav.fms_idstr[i]));
+		typed_form(p.idstr[i], nav.fms_idstr[i], sizeof(nav.fms_idstr[i]));
 		memcpy(nav.fms_altstr[i], p.altstr[i], sizeof(p.altstr[i]));
+		typed_altitude(nav.fms_altstr[i]);
 		nav.fms_lat[i] = p.lat[i];
 		nav.fms_lon[i] = p.lon[i];
 		// An identifier that matches nothing gets -1: no list is read through it.

@@ -946,8 +946,31 @@ static void apt_write_airport(const vec_apt_struct& apt)
 	}
 }
 
+// The readers take an airport's ID as one word, ended by a blank or a line end, and the
+// name as the rest of the line: an ID that is empty or holds a blank, a tab or a line end
+// would read back as another airport ("KS X San Bernardino Intl" as "KS", named "X San
+// Bernardino Intl"). 1, after the notice naming the first such airport and its ID field,
+// when the list holds one.
+static int apt_id_refused()
+{
+	for (const vec_apt_struct& apt : vec_apt) {
+		const std::string id(apt.apt_id, strnlen(apt.apt_id, sizeof apt.apt_id));
+		if (!id.empty() && id.find_first_of(" \t\r\n") == std::string::npos) continue;
+		const bool none = id.find_first_not_of(' ') == std::string::npos;
+		MACIBM_alert(0,
+		             none ? "This airport has no ID, so the airports cannot be saved:"
+		                  : "This airport's ID holds a blank, so the airports cannot be saved:",
+		             "Airport: " + apt.apt_name + (none ? "" : ", ID: " + id),
+		             "An airport ID is one word: type it in the airport's ID field without a blank.",
+		             "Nothing was saved: the airport file is as it was.", 16);
+		return 1;
+	}
+	return 0;
+}
+
 static int apt_write(const std::string& stored)
 {
+	if (apt_id_refused()) return 0;
 	if (!ouf_open(stored, 22, 715)) return 0;
 	for (apt_wrl = 0; apt_wrl < (int)vec_apt.size(); apt_wrl++) apt_write_airport(vec_apt[apt_wrl]);
 	ouf << "99\n";

@@ -6,7 +6,8 @@
 // Reads (type 0 replaces the database, type 2 appends a custom file) or writes (type 1) the
 // airport file at the stored path; an empty path means the current planet's "apt.dat".
 // Type 0 stops with a fatal alert when the file is missing or unreadable; type 2 returns 0.
-// Type 1 returns 0 after a notice when the file cannot be created or not every byte reached it.
+// Type 1 returns 0 after a notice when the file cannot be created or not every byte reached it,
+// and, writing nothing, when an airport's ID is empty or holds a blank (it would not read back).
 int IO_apt(int type, std::string path);
 
 // Gives the last airport of vec_apt its "Default" start-up location at its first runway when

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "framework/io_utils.h"
+#include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
 #include "world/IO_apt.h"
@@ -308,8 +309,31 @@ static void NAV_put(const char* fmt, ...)
 	if (n > 0) ouf.write(line, n < (int)sizeof(line) ? n : (int)sizeof(line) - 1);
 }
 
+// The readers take a navaid's ID as one word, ended by a blank or a line end, and the name as
+// the rest of the line: an ID that is empty or holds a blank, a tab or a line end would read
+// back as another navaid (the name's first word as its ID). 1, after the notice naming the
+// first such navaid of the kinds the file holds and its ID field, when the list holds one.
+static int NAV_id_refused()
+{
+	for (const vec_nav_struct& nv : vec_nav) {
+		if (!((nv.type >= 2 && nv.type <= 9) || nv.type == 12)) continue;
+		const std::string id(nv.nav_id, strnlen(nv.nav_id, sizeof nv.nav_id));
+		if (!id.empty() && id.find_first_of(" \t\r\n") == std::string::npos) continue;
+		const bool none = id.find_first_not_of(' ') == std::string::npos;
+		MACIBM_alert(0,
+		             none ? "This navaid has no ID, so the navaids cannot be saved:"
+		                  : "This navaid's ID holds a blank, so the navaids cannot be saved:",
+		             "Navaid: " + nv.nav_name + (none ? "" : ", ID: " + id),
+		             "A navaid ID is one word: type it in the navaid's ID field without a blank.",
+		             "Nothing was saved: the navaid file is as it was.", 16);
+		return 1;
+	}
+	return 0;
+}
+
 static int NAV_write()
 {
+	if (NAV_id_refused()) return 0;
 	std::string stored = NAV_planet_path("nav.dat");
 	if (!ouf_open(stored, 23, 740)) return 0;
 	std::sort(vec_nav.begin(), vec_nav.end(), sort_nav_aids());

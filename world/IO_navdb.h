@@ -21,7 +21,8 @@ int IO_awy(int mode);
 
 // rw 0 reads "nav.dat" into vec_nav and nav_hash (the simulator on Earth puts the six ship
 // navaids first); rw 1 writes vec_nav sorted (version 740) and returns 0 after a notice when
-// the file cannot be created or not every byte reached it; other values return 1.
+// the file cannot be created or not every byte reached it, and, writing nothing, when a
+// navaid's ID is empty or holds a blank (it would not read back); other values return 1.
 // Reading is safe on a worker thread.
 int IO_nav(int rw);
 

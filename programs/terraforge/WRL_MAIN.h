@@ -247,6 +247,8 @@ void handle_nav();
 // A text field of a record: the kit's field while it is the active one (id), else shown from a
 // copy so that the typed text reaches only the field being edited; 1 when a click made it active.
 int WRL_text_field(float x, float y, string* text, int length, int id, const string& label);
+// Removes every blank from a zero-terminated text in place (an identifier's field takes none).
+void WRL_drop_blanks(char* text);
 // The first and last index of a type's navaids (none: 999999, -999999).
 void WRL_nav_range(int type, int* first, int* last);
 // A glide slope's heading field into its angle and heading (the heading keeps its fraction).

@@ -3,6 +3,7 @@
 // thresholds, blast pads and lights, the runway-number rules and the runway order; and the
 // dragging of towers, stations and runways on the map.
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -103,8 +104,12 @@ static int airport_buttons()
 static void airport_fields(vec_apt_struct& a)
 {
 	WRL_text_field(27, 380, &a.apt_name, 37, 2, "");
+	// The ID is one word of the airport file, so the field takes no blank: a blank typed is
+	// dropped from the typing as it comes, and from a text the entry ended with.
 	string id(a.apt_id, strnlen(a.apt_id, sizeof a.apt_id));
+	if (mnw.entry_field == 3) WRL_drop_blanks(g_cs_input);
 	WRL_text_field(267, 380, &id, 5, 3, "");
+	id.erase(std::remove(id.begin(), id.end(), ' '), id.end());
 	std::memset(a.apt_id, 0, sizeof a.apt_id);
 	std::memcpy(a.apt_id, id.data(), id.size() < 5 ? id.size() : 5);
 	OGL_string(37, 170, 360, text(81), 9999, 100);

@@ -39,6 +39,15 @@ int WRL_text_field(float x, float y, string* text, int length, int id, const str
 	return became_active;
 }
 
+void WRL_drop_blanks(char* text)
+{
+	const size_t n = std::strlen(text);
+	char* to = text;
+	for (const char* from = text; *from; from++)
+		if (*from != ' ') *to++ = *from;
+	std::memset(to, 0, (size_t)(text + n - to));
+}
+
 void WRL_nav_range(int type, int* first, int* last)
 {
 	*first = 999999, *last = -999999;
@@ -159,8 +168,10 @@ static void nav_list(int first, int last)
 		WRL_text_field(27, 380, &shown, 37, 2, "");
 	} else
 		WRL_text_field(27, 380, &w.nav_name, 37, 2, "");
-	// The identifier through a copy: the record holds four characters and the terminator.
+	// The identifier through a copy: the record holds four characters and the terminator. It
+	// is one word of the navaid file, so the field takes no blank as it is typed.
 	string id(w.nav_id, strnlen(w.nav_id, sizeof w.nav_id));
+	if (mnw.entry_field == 3) WRL_drop_blanks(g_cs_input);
 	WRL_text_field(267, 380, &id, 5, 3, "");
 	std::memset(w.nav_id, 0, sizeof w.nav_id);
 	std::memcpy(w.nav_id, id.data(), std::min<size_t>(id.size(), 4));

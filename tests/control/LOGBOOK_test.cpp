@@ -237,6 +237,139 @@ TEST_F(Logbook, WriteThenReadBack)
 	EXPECT_TRUE(alerts.empty());
 }
 
+// Every value an entry can be given reads back as written: tails as Craftforge's tail field
+// steps them (blanks, digits, letters, "-"), airport IDs as airport files hold them, aircraft
+// file names with blanks, commas, tabs, '%' and blanks before them, empty texts, and the
+// range ends of the numbers. Read back and written again: the same values, no notice, and the
+// second file byte for byte the first.
+TEST_F(Logbook, EveryEntryReadsBackAsWritten)
+{
+	const struct Entry {
+		const char *tail, *acft, *depa, *dest;
+		int date, land;
+		float flit, nigt, inst, xcnt;
+	} entries[] = {
+	    {"N12 AB", "Cessna 172SP", "KSBD", "KLAX", 40315, 2, 1.5f, 0.0f, 0.3f, 1.2f},
+	    {"      ", "Trainer", "KAAA", "KAAA", 105, 0, 0.1f, 0.1f, 0.1f, 0.1f},
+	    {" ", "Trainer", "KAAA", "KBBB", 0, 99, 0.0f, 0.0f, 0.0f, 0.0f},
+	    {"-", "-", "-", "----", 999999, 99999, 100000.0f, 100000.0f, 100000.0f, 100000.0f},
+	    {"------", "Big Jet 2", "00AK", "K1G4", 261231, 1, 9999.9f, 12.3f, 0.0f, 4.5f},
+	    {"", "", "", "", 40315, 0, 0.0f, 0.0f, 0.0f, 0.0f},
+	    {"N-1 Z", "  Leading blanks", "K,1", "%41", 40316, 3, 2.0f, 1.0f, 0.5f, 0.0f},
+	    {"ABCDEF", "50% scale, Cub %41 and more", "A B", "a", 40317, 4, 0.2f, 0.0f, 0.0f, 0.2f},
+	    {" N1 ", "Tab\there, then the end", "KSFO", "KOAK", 40318, 5, 3.0f, 0.0f, 3.0f, 3.0f},
+	    {"9", "An aircraft name of 39 characters long.", "KAAA", "KBBB", 40319, 6, 0.5f, 0.5f, 0.5f, 0.5f},
+	    {"A   ", "\tTabbed", "KAAA", "KBBB", 40320, 7, 0.6f, 0.0f, 0.0f, 0.0f},
+	};
+	const int n = (int)std::size(entries);
+	msc.log_index = n - 1;
+	for (int c = 0; c < n; c++) {
+		const Entry& e = entries[c];
+		C_to_C(e.tail, msc.log_tail[c]);
+		C_to_C(e.acft, msc.log_acft[c]);
+		C_to_C(e.depa, msc.log_depa[c]);
+		C_to_C(e.dest, msc.log_dest[c]);
+		msc.log_date[c] = e.date;
+		msc.log_numb_land[c] = e.land;
+		msc.log_flit_time[c] = e.flit;
+		msc.log_nigt_time[c] = e.nigt;
+		msc.log_inst_time[c] = e.inst;
+		msc.log_xcnt_time[c] = e.xcnt;
+	}
+	ASSERT_EQ(logbook_write(), 1);
+	const std::string first = file();
+	// The plain entry keeps the line it always had.
+	EXPECT_NE(first.find("2  40315    KSBD    KLAX   2   1.5   0.0   0.3   1.2  N12%20AB  Cessna 172SP\n"),
+	          std::string::npos)
+	    << first;
+	std::memset(&msc.log_tail, 'x', sizeof msc.log_tail);
+	std::memset(&msc.log_acft, 'x', sizeof msc.log_acft);
+	std::memset(&msc.log_date, 0, sizeof msc.log_date);
+	msc.log_index = -1;
+	logbook_read();
+	ASSERT_EQ(msc.log_index, n - 1) << first;
+	for (int c = 0; c < n; c++) {
+		const Entry& e = entries[c];
+		SCOPED_TRACE(std::string("tail \"") + e.tail + "\", aircraft \"" + e.acft + "\"");
+		EXPECT_STREQ(msc.log_tail[c], e.tail);
+		EXPECT_STREQ(msc.log_acft[c], e.acft);
+		EXPECT_STREQ(msc.log_depa[c], e.depa);
+		EXPECT_STREQ(msc.log_dest[c], e.dest);
+		EXPECT_EQ(msc.log_date[c], e.date);
+		EXPECT_EQ(msc.log_numb_land[c], e.land);
+		EXPECT_EQ(msc.log_flit_time[c], e.flit);
+		EXPECT_EQ(msc.log_nigt_time[c], e.nigt);
+		EXPECT_EQ(msc.log_inst_time[c], e.inst);
+		EXPECT_EQ(msc.log_xcnt_time[c], e.xcnt);
+	}
+	EXPECT_TRUE(alerts.empty()) << (alerts.empty() ? "" : alerts[0]);
+	ASSERT_EQ(logbook_write(), 1);
+	EXPECT_EQ(file(), first) << "written again, byte for byte";
+	EXPECT_TRUE(alerts.empty());
+}
+
+// A logbook whose name has its extension in capitals, as the window lists and opens it: the
+// first Quit writes it under its name with a lower-case extension (as every save names its
+// file), the logbook takes that name, and the file read is gone; every later start reads the
+// file Quit wrote, so each run's flights add up in it. A name already in that form, or a new
+// logbook, is written where it is read.
+TEST_F(Logbook, ANameInCapitalsKeepsEveryRunsFlights)
+{
+	const struct {
+		const char *name, *written;
+		bool there;
+	} cases[] = {
+	    {"PILOT.TXT", "PILOT.txt", true}, {"Pilot.Txt", "Pilot.txt", true}, {"pilot.txt", "pilot.txt", true},
+	    {"sub:Club.TXT", "sub:Club.txt", true}, {"NEW.TXT", "NEW.txt", false},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		fs::remove_all(dir);
+		fs::create_directories(dir / "sub");
+		C_to_C(c.name, msc.log_pilot);
+		std::string file_name = c.name, written = c.written;
+		for (std::string* n : {&file_name, &written})
+			for (char& ch : *n)
+				if (ch == ':') ch = '/';
+		if (c.there) std::ofstream(dir / file_name, std::ios::binary) << "I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n";
+		const int before = c.there ? 1 : 0;
+		for (int run = 1; run <= 3; run++) {
+			logbook_read();
+			ASSERT_EQ(msc.log_index + 1, before + run - 1) << "run " << run << " reads every earlier run's flights";
+			logbook_entry();
+			msc.log_flit_time[msc.log_index] = 1.0f;
+			ASSERT_EQ(logbook_write(), 1);
+			EXPECT_STREQ(msc.log_pilot, c.written) << "run " << run;
+		}
+		logbook_read();
+		EXPECT_EQ(msc.log_index + 1, before + 3);
+		std::vector<std::string> names;
+		for (const auto& e : fs::recursive_directory_iterator(dir))
+			if (e.is_regular_file()) names.push_back(fs::relative(e.path(), dir).string());
+		EXPECT_EQ(names, std::vector<std::string>{written}) << "one logbook of that name";
+		EXPECT_TRUE(alerts.empty());
+	}
+	// A file of the lower-case name that was not read is another logbook: it is left as it is,
+	// and this run's logbook goes beside it, with the notice.
+	fs::remove_all(dir);
+	fs::create_directories(dir);
+	C_to_C("TWIN.TXT", msc.log_pilot);
+	const std::string other = "I\n1 version\n2 7 C D 0 2.0 0 0 0 T Y\n99\n";
+	std::ofstream(dir / "TWIN.TXT", std::ios::binary) << "I\n1 version\n2 1 A B 0 1.0 0 0 0 T X\n99\n";
+	std::ofstream(dir / "TWIN.txt", std::ios::binary) << other;
+	logbook_read();
+	logbook_entry();
+	alerts.clear();
+	ASSERT_EQ(logbook_write(), 1);
+	ASSERT_EQ(alerts.size(), 1u);
+	EXPECT_EQ(alerts[0], "16:This logbook file was not read whole, so it is left as it was:");
+	std::ifstream twin(dir / "TWIN.txt", std::ios::binary);
+	EXPECT_EQ(std::string(std::istreambuf_iterator<char>(twin), {}), other);
+	EXPECT_STREQ(msc.log_pilot, "TWIN (2).txt");
+	logbook_read();
+	EXPECT_EQ(msc.log_index, 1) << "the entry read and this run's";
+}
+
 TEST_F(Logbook, AircraftNameWithBlanksAndCrLf)
 {
 	write_file("I\r\n1 version\r\n2  40315    KAAA    KBBB   1   0.5   0.0   0.0   0.0  N1  Big Jet 2\r\n99\r\n");

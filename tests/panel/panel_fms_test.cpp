@@ -741,6 +741,73 @@ TEST_F(FmsFile, TypedPlanLoadsWithItsStationsFound)
 	EXPECT_EQ(pages(), shown) << "the pages show the entries as before the save";
 }
 
+// Every entry the keys, the plug-in calls and the database give a plan reads back as it was
+// written: the kinds, identifiers padded with the blanks of a cleared entry, all blanks, "----"
+// and "-" typed with the sign key, a place's coordinate text, database identifiers holding
+// '_', '%', a comma or a tab, the longest identifier, altitudes at their range ends, empty or
+// blank, and places at the ends of the globe. Saved, loaded and saved again: the same values
+// (an empty altitude comes back as the file's "0"), no notice, the second file byte for byte
+// the first.
+TEST_F(FmsFile, EveryEntryReadsBackAsWritten)
+{
+	const std::string longest(149, 'Q');
+	const struct {
+		int type;
+		std::string id;
+		const char *alt, *alt_back;
+		float lat, lon;
+	} entries[] = {
+	    {1, "KSBD", "500", "500", 47.5f, -122.25f},
+	    {3, "PDZ  ", "5000", "5000", 34.047f, -117.222f},
+	    {0, "     ", "", "0", 0.0f, 0.0f},
+	    {0, "             ", "", "0", 12.5f, -3.25f},
+	    {2, "----", "0", "0", -90.0f, -180.0f},
+	    {11, "-", "99999", "99999", 90.0f, 180.0f},
+	    {13, "+45.50 -122.25", "-9999", "-9999", 45.5f, -122.25f},
+	    {13, "-00.01 -000.01", "1", "1", -0.01f, -0.01f},
+	    {3, "A_B", "     ", "     ", 1.0f, 2.0f},
+	    {2, "50%", "  5  ", "  5  ", 3.0f, 4.0f},
+	    {2, "%41", "7", "7", 5.0f, 6.0f},
+	    {11, "AB,C", "8", "8", 7.0f, 8.0f},
+	    {11, "X\tY", "9", "9", 9.0f, 10.0f},
+	    {3, "_", "10", "10", 11.0f, 12.0f},
+	    {1, "%2D---", "11", "11", 13.0f, 14.0f},
+	    {0, longest, "12", "12", 15.0f, 16.0f},
+	    {35, "", "", "0", 0.0f, 0.0f},
+	};
+	const int n = (int)std::size(entries);
+	memset(&nav, 0, sizeof(nav));
+	for (int i = 0; i < n; i++) {
+		nav.fms_type[i] = entries[i].type;
+		snprintf(nav.fms_idstr[i], sizeof nav.fms_idstr[i], "%s", entries[i].id.c_str());
+		snprintf(nav.fms_altstr[i], sizeof nav.fms_altstr[i], "%s", entries[i].alt);
+		nav.fms_lat[i] = entries[i].lat;
+		nav.fms_lon[i] = entries[i].lon;
+	}
+	save_load_fms_plan(999);
+	const std::string first = text(root / "plan.fms");
+	fs::rename(root / "plan.fms", root / "first.fms");
+	memset(&nav, 0x55, sizeof(nav));
+	g_dialog.path = (root / "first.fms").string();
+	save_load_fms_plan(998);
+	EXPECT_TRUE(notices().empty()) << first;
+	for (int i = 0; i < 100; i++) {
+		SCOPED_TRACE(i < n ? "\"" + entries[i].id + "\"" : std::to_string(i));
+		EXPECT_EQ(nav.fms_type[i], i < n ? entries[i].type : 0);
+		EXPECT_STREQ(nav.fms_idstr[i], i < n ? entries[i].id.c_str() : "");
+		EXPECT_STREQ(nav.fms_altstr[i], i < n ? entries[i].alt_back : "0");
+		EXPECT_EQ(nav.fms_lat[i], i < n ? entries[i].lat : 0.0f);
+		EXPECT_EQ(nav.fms_lon[i], i < n ? entries[i].lon : 0.0f);
+	}
+	g_dialog.path = (root / "second.fms").string();
+	save_load_fms_plan(999);
+	EXPECT_EQ(text(root / "second.fms"), first) << "saved again, byte for byte";
+	EXPECT_TRUE(notices().empty());
+	// Stored plans keep their form: a plain entry, and an empty one, are the lines they always were.
+	EXPECT_NE(first.find("     1  KSBD  500     47.500000   -122.250000\n"), std::string::npos);
+	EXPECT_NE(first.find("     0  ----  0      0.000000      0.000000\n"), std::string::npos);
+}
+
 TEST_F(FmsFile, CancelledDialogChangesNothing)
 {
 	fixture_plan();

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "host/VLCallbacks.h"
+#include "panel/p_fms.h"
+#include "tests/support/temp_folders.h"
 #include "tests/plugins/support/error_output.h"
 
 namespace {
@@ -211,6 +215,67 @@ TEST_F(Navigation, PlanEntriesAndTheGpsDestination)
 		EXPECT_NE(at, std::string::npos) << line;
 		EXPECT_EQ(err.find(line, at + 1), std::string::npos) << line << " once";
 	}
+}
+
+// A cleared entry is an empty entry as the page's clear key leaves it: no altitude, an
+// identifier of blanks with nothing of the old text after them; its place stays.
+TEST_F(Navigation, AClearedEntryIsAnEmptyEntry)
+{
+	VLSetFMSEntryLatLon(3, 47.25f, -122.5f, 3000);
+	std::memset(nav.fms_idstr[3] + 20, 'Z', 30);
+	VLClearFMSEntry(3);
+	EXPECT_EQ(nav.fms_type[3], 0);
+	EXPECT_EQ(nav.fms_index[3], 0);
+	const char none[sizeof nav.fms_altstr[3]] = {0};
+	EXPECT_EQ(std::memcmp(nav.fms_altstr[3], none, sizeof none), 0) << "no altitude";
+	char blanks[sizeof nav.fms_idstr[3]] = {0};
+	std::memset(blanks, ' ', 13);
+	EXPECT_EQ(std::memcmp(nav.fms_idstr[3], blanks, sizeof blanks), 0);
+	EXPECT_EQ(nav.fms_lat[3], 47.25f);
+	EXPECT_EQ(nav.fms_lon[3], -122.5f);
+	int alt = -1;
+	VLGetFMSEntryInfo(3, nullptr, nullptr, nullptr, &alt, nullptr, nullptr);
+	EXPECT_EQ(alt, 0);
+}
+
+std::string g_plan_path;
+int plan_dialog(int, int, std::string*, std::string* path)
+{
+	*path = g_plan_path;
+	return 1;
+}
+
+// A plan a plug-in builds, with an entry it then clears, saves and loads with every entry in
+// its place: the cleared one empty, the ones after it as they were, and no notice.
+TEST_F(Navigation, APlanWithAClearedEntrySavesAndLoadsInPlace)
+{
+	ALERT_SetTestHook([](int, const std::string lines[4], int, const char*, int) {
+		ADD_FAILURE() << "notice: " << lines[0];
+	});
+	const std::filesystem::path dir = vl_test::make_temp_folder("vl_plugin_plan");
+	auto kept_dialog = FMS_file_dialog;
+	FMS_file_dialog = plan_dialog;
+	VLSetFMSEntryInfo(0, kApt + 1, 1500);
+	VLSetFMSEntryInfo(1, kFix, 2500);
+	VLSetFMSEntryLatLon(2, -33.5f, 151.25f, 3500);
+	VLSetFMSEntryInfo(3, 2, 4500);
+	VLClearFMSEntry(1);
+	const nav_struct built = nav;
+	g_plan_path = (dir / "cleared.fms").string();
+	save_load_fms_plan(999);
+	nav = nav_struct{};
+	save_load_fms_plan(998);
+	for (int i = 0; i < 4; i++) {
+		SCOPED_TRACE(i);
+		EXPECT_EQ(nav.fms_type[i], built.fms_type[i]);
+		EXPECT_STREQ(nav.fms_idstr[i], built.fms_idstr[i]);
+		EXPECT_STREQ(nav.fms_altstr[i], i == 1 ? "0" : built.fms_altstr[i]) << "an empty altitude is the file's 0";
+		EXPECT_EQ(nav.fms_lat[i], built.fms_lat[i]);
+		EXPECT_EQ(nav.fms_lon[i], built.fms_lon[i]);
+	}
+	EXPECT_EQ(VLCountFMSEntries(), 1) << "the cleared entry ends the plan, as before the save";
+	FMS_file_dialog = kept_dialog;
+	ALERT_SetTestHook(nullptr);
 }
 
 // A plan entry never takes a place off the earth:

@@ -290,3 +290,80 @@ TEST_F(Airports, LargeDatabaseSavedAndReadBackUnchanged)
 	}
 	EXPECT_EQ(tf_alerts.size(), 0u);
 }
+
+// An airport ID is one word of the airport file. IDs as the field and the files give them
+// (letters, digits, '-', a comma, one to five characters) are saved and read back as they
+// are, by the editor and by the simulator, and saved again byte for byte. An ID that is empty
+// or holds a blank would read back as another airport ("KS X San Bernardino Intl" as "KS",
+// named "X San Bernardino Intl"): the save refuses it with one notice naming the airport and
+// its ID field, writes nothing, and the airports stay unsaved, so Quit asks again.
+TEST_F(Airports, AnAirportIdReadsBackAsSavedOrTheSaveIsRefused)
+{
+	const char* ids[] = {"KSBD", "K1G4", "00AK", "X-1", "K,1", "A", "ABCDE", "x"};
+	const int n = (int)std::size(ids);
+	for (int a = 0; a < n; a++) {
+		vec_apt_struct ap = zero_apt;
+		ap.apt_type = 1;
+		std::snprintf(ap.apt_id, sizeof ap.apt_id, "%s", ids[a]);
+		ap.apt_name = "Field " + std::to_string(a) + " Intl";
+		ap.rwy.push_back(runway("09 ", 3000, 45));
+		vec_apt.push_back(ap);
+	}
+	const fs::path file = dir / "Resources" / "Earth nav data" / "apt.dat";
+	// The records built here take the file's own form once read back (a runway's surface).
+	ASSERT_EQ(IO_apt(1, ""), 1);
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	ASSERT_EQ(IO_apt(1, ""), 1);
+	const std::string first = tf_read_all(file);
+	for (int kind : {APP_TERRAFORGE, APP_VOLARIN}) {
+		SCOPED_TRACE(kind == APP_VOLARIN ? "the simulator" : "the editor");
+		app_kind = kind;
+		vec_apt.clear();
+		ASSERT_EQ(IO_apt(0, ""), 1);
+		ASSERT_EQ((int)vec_apt.size(), n);
+		for (int a = 0; a < n; a++) {
+			EXPECT_STREQ(vec_apt[(size_t)a].apt_id, ids[a]);
+			EXPECT_EQ(vec_apt[(size_t)a].apt_name, "Field " + std::to_string(a) + " Intl");
+		}
+	}
+	app_kind = APP_TERRAFORGE;
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(0, ""), 1);
+	ASSERT_EQ(IO_apt(1, ""), 1);
+	EXPECT_EQ(tf_read_all(file), first) << "saved again, byte for byte";
+	EXPECT_TRUE(tf_alerts.empty());
+
+	const struct {
+		const char* id;
+		const char* first_line;
+	} refused[] = {
+	    {"KS X", "This airport's ID holds a blank, so the airports cannot be saved:"},
+	    {" KSB", "This airport's ID holds a blank, so the airports cannot be saved:"},
+	    {"KSB ", "This airport's ID holds a blank, so the airports cannot be saved:"},
+	    {"    ", "This airport has no ID, so the airports cannot be saved:"},
+	    {"K\tX", "This airport's ID holds a blank, so the airports cannot be saved:"},
+	    {"", "This airport has no ID, so the airports cannot be saved:"},
+	};
+	for (const auto& c : refused) {
+		SCOPED_TRACE(std::string("\"") + c.id + "\"");
+		std::memset(vec_apt[0].apt_id, 0, sizeof vec_apt[0].apt_id);
+		std::snprintf(vec_apt[0].apt_id, sizeof vec_apt[0].apt_id, "%s", c.id);
+		vec_apt[0].apt_name = "San Bernardino Intl";
+		tf_alerts.clear();
+		ts.apt_dirty = 1;
+		APPLICATION_handlemenu(WRL_MENU_SAVE_APT);
+		ASSERT_EQ(tf_alerts.size(), 1u);
+		EXPECT_EQ(tf_alerts[0].type, 16);
+		EXPECT_EQ(tf_alerts[0].lines[0], c.first_line);
+		const bool none = std::string(c.id).find_first_not_of(' ') == std::string::npos;
+		EXPECT_EQ(tf_alerts[0].lines[1], std::string("Airport: San Bernardino Intl") + (none ? "" : ", ID: " + std::string(c.id)));
+		EXPECT_EQ(tf_read_all(file), first) << "the file is as it was";
+		EXPECT_EQ(ts.apt_dirty, 1) << "still unsaved";
+		// Quit asks to save them; the save is refused again and the editor stays.
+		g_done = 0;
+		tf_script_questions({1});
+		APPLICATION_handlemenu(WRL_MENU_QUIT);
+		EXPECT_EQ(g_done, 0);
+		EXPECT_EQ(tf_read_all(file), first);
+	}
+}

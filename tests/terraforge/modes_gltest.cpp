@@ -124,6 +124,35 @@ TEST_F(ModeFrames, AirportFieldsTakeTypedTextOnlyWhenEdited)
 	EXPECT_EQ(vec_apt[0].apt_name, "Norton");
 }
 
+// The airport ID is one word of the airport file: its field takes no blank as it is typed;
+// the name field beside it keeps its blanks.
+TEST_F(ModeFrames, AirportIdFieldTakesNoBlank)
+{
+	adddel_apt(1);
+	vec_apt[0].apt_name = "San Bernardino Intl", std::snprintf(vec_apt[0].apt_id, sizeof vec_apt[0].apt_id, "KSBD");
+	vec_apt[0].rwy[0].lat = 33.5f, vec_apt[0].rwy[0].lon = -118.5f;
+	ts.mainW_tab = 3;
+	const struct {
+		const char *typed, *id;
+	} cases[] = {{"KS X", "KSX"}, {" K1", "K1"}, {"    ", ""}, {"K 2 ", "K2"}, {"KSBD", "KSBD"}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+		mnw.entry_field = 3;
+		std::memset(g_cs_input, 0, sizeof g_cs_input);
+		std::snprintf(g_cs_input, sizeof g_cs_input, "%s", c.typed);
+		frame(handle_apt, 600, 600, 0);
+		EXPECT_STREQ(vec_apt[0].apt_id, c.id);
+		EXPECT_STREQ(g_cs_input, c.id) << "the typing holds no blank";
+		frame(handle_apt, 600, 600, 0);
+		EXPECT_STREQ(vec_apt[0].apt_id, c.id);
+	}
+	mnw.entry_field = 2;
+	std::snprintf(g_cs_input, sizeof g_cs_input, "Norton AFB");
+	frame(handle_apt, 600, 600, 0);
+	EXPECT_EQ(vec_apt[0].apt_name, "Norton AFB");
+	mnw.entry_field = 0;
+}
+
 TEST_F(ModeFrames, NavaidAddedTypedAndItsIdentifierCut)
 {
 	add_nav(3, 33.5f, -118.5f, "SBD", "Seal Beach");
@@ -162,6 +191,29 @@ TEST_F(ModeFrames, NavaidAddedTypedAndItsIdentifierCut)
 	frame(handle_nav, ret_x_pix(-118.5f, 33.5f) + 2, ret_y_pix(33.5f), 1);
 	EXPECT_EQ(ts.nav_index, 0);
 	EXPECT_EQ(mnw.search_type, 3);
+}
+
+// The navaid ID is one word of the navaid file too: its field takes no blank as it is typed.
+TEST_F(ModeFrames, NavaidIdFieldTakesNoBlank)
+{
+	add_nav(3, 33.5f, -118.5f, "SBD", "Seal Beach");
+	ts.mainW_tab = 4;
+	mnw.search_type = 3;
+	ts.nav_index = 0;
+	const struct {
+		const char *typed, *id;
+	} cases[] = {{"S X", "SX"}, {" PDZ", "PDZ"}, {"    ", ""}, {"A B C", "ABC"}, {"SBD", "SBD"}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+		mnw.entry_field = 3;
+		std::memset(g_cs_input, 0, sizeof g_cs_input);
+		std::snprintf(g_cs_input, sizeof g_cs_input, "%s", c.typed);
+		frame(handle_nav, 600, 600, 0);
+		EXPECT_STREQ(vec_nav[0].nav_id, c.id);
+		EXPECT_STREQ(g_cs_input, c.id) << "the typing holds no blank";
+	}
+	EXPECT_EQ(vec_nav[0].nav_name, "Seal Beach");
+	mnw.entry_field = 0;
 }
 
 TEST_F(ModeFrames, ObjectsAndLinesByMapClicks)

@@ -252,3 +252,72 @@ TEST_F(EditorResults, TheLinesHelpSaysEachClickLaysANewLine)
 	EXPECT_NE(help.find("each click on the map lays a short new line"), std::string::npos) << help;
 	EXPECT_NE(help.find("insert adds"), std::string::npos) << help;
 }
+
+// A navaid ID is one word of the navaid file. IDs as the field and the files give them are
+// saved and read back as they are, by the editor and by the simulator, and saved again byte
+// for byte. A navaid whose ID is empty or holds a blank (a new navaid before its ID is typed
+// holds four blanks) would read back with its name's first word as its ID: the save refuses
+// it with one notice naming the navaid and its ID field, writes nothing, and the navaids stay
+// unsaved.
+TEST_F(EditorResults, ANavaidIdReadsBackAsSavedOrTheSaveIsRefused)
+{
+	const char* ids[] = {"SBD", "PDZ", "A", "ABCD", "X-1", "K,1", "9"};
+	const int types[] = {2, 3, 4, 5, 6, 12, 3};
+	const int n = (int)std::size(ids);
+	for (int k = 0; k < n; k++) {
+		vec_nav_struct v{};
+		v.type = types[k];
+		v.lat = 34.0f + 0.1f * (float)k, v.lon = -117.0f, v.h = 1000.0f, v.frq = 11000 + k;
+		v.sqr_range_deg = 40.0f;
+		std::snprintf(v.nav_id, sizeof v.nav_id, "%s", ids[k]);
+		v.nav_name = "Beacon " + std::string(1, (char)('A' + k)) + " Two";
+		vec_nav.push_back(v);
+	}
+	const fs::path file = dir / "Resources" / "Earth nav data" / "nav.dat";
+	ASSERT_EQ(IO_nav(1), 1);
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(IO_nav(1), 1);
+	const std::string first = tf_read_all(file);
+	auto id_of = [&](const std::string& name) {
+		for (const vec_nav_struct& v : vec_nav)
+			if (v.nav_name == name) return std::string(v.nav_id);
+		return std::string("(no navaid named ") + name + ")";
+	};
+	for (int kind : {APP_TERRAFORGE, APP_VOLARIN}) {
+		SCOPED_TRACE(kind == APP_VOLARIN ? "the simulator" : "the editor");
+		app_kind = kind;
+		vec_nav.clear();
+		ASSERT_EQ(IO_nav(0), 1);
+		for (int k = 0; k < n; k++) EXPECT_EQ(id_of("Beacon " + std::string(1, (char)('A' + k)) + " Two"), ids[k]);
+	}
+	app_kind = APP_TERRAFORGE;
+	vec_nav.clear();
+	ASSERT_EQ(IO_nav(0), 1);
+	ASSERT_EQ(IO_nav(1), 1);
+	EXPECT_EQ(tf_read_all(file), first) << "saved again, byte for byte";
+	EXPECT_TRUE(tf_alerts.empty());
+
+	const struct {
+		const char *id, *first_line;
+	} refused[] = {
+	    {"    ", "This navaid has no ID, so the navaids cannot be saved:"},
+	    {"", "This navaid has no ID, so the navaids cannot be saved:"},
+	    {"S X", "This navaid's ID holds a blank, so the navaids cannot be saved:"},
+	    {" SB", "This navaid's ID holds a blank, so the navaids cannot be saved:"},
+	};
+	for (const auto& c : refused) {
+		SCOPED_TRACE(std::string("\"") + c.id + "\"");
+		std::memset(vec_nav[0].nav_id, 0, sizeof vec_nav[0].nav_id);
+		std::snprintf(vec_nav[0].nav_id, sizeof vec_nav[0].nav_id, "%s", c.id);
+		tf_alerts.clear();
+		ts.nav_dirty = 1;
+		APPLICATION_handlemenu(WRL_MENU_SAVE_NAV);
+		ASSERT_EQ(tf_alerts.size(), 1u);
+		EXPECT_EQ(tf_alerts[0].type, 16);
+		EXPECT_EQ(tf_alerts[0].lines[0], c.first_line);
+		const bool none = std::string(c.id).find_first_not_of(' ') == std::string::npos;
+		EXPECT_EQ(tf_alerts[0].lines[1], "Navaid: " + vec_nav[0].nav_name + (none ? "" : ", ID: " + std::string(c.id)));
+		EXPECT_EQ(tf_read_all(file), first) << "the file is as it was";
+		EXPECT_EQ(ts.nav_dirty, 1) << "still unsaved";
+	}
+}

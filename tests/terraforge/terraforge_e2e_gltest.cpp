@@ -752,3 +752,45 @@ TEST_F(TerraforgeEndToEnd, CustomObjectFromAPackageThroughTheFileDialog)
 	EXPECT_EQ(simulator_objects(dir), before + 1);
 	EXPECT_EQ(tf_alerts.size(), 0u);
 }
+
+// The first airport's ID typed over with a blank in it, as a user types it: the field takes
+// no blank, so the airports saved read back with the ID as one word and the airport's own
+// name, in the editor and in the simulator.
+TEST_F(TerraforgeEndToEnd, AnAirportIdTypedWithABlankReadsBackAsOneWord)
+{
+	const fs::path installed = own_nav_data(dir);
+	tf_record_alerts();
+	app_kind = APP_TERRAFORGE;
+	HL_set_paths(dir.string() + "/");
+	set_planet_specs(0);
+	vec_apt.clear();
+	ASSERT_EQ(IO_apt(2, ""), 1);
+	ASSERT_FALSE(vec_apt.empty());
+	ASSERT_STREQ(vec_apt[0].apt_id, "KSBD");
+	const std::string name = vec_apt[0].apt_name;
+	const size_t airports = vec_apt.size();
+	vec_apt.clear();
+
+	start();
+	click(88 * 3 + 62, 730);  // the airports tab
+	click(267 + 4, 380 + 3);  // the ID field
+	key("BackSpace", 4);
+	type("KS X");
+	key("Return");
+	shot(dir / "airport_id.png");
+	menu(60, 61);  // save the airports
+	quit();
+
+	for (int kind : {APP_TERRAFORGE, APP_VOLARIN}) {
+		SCOPED_TRACE(kind == APP_VOLARIN ? "the simulator" : "the editor");
+		app_kind = kind;
+		vec_apt.clear();
+		ASSERT_EQ(IO_apt(2, ""), 1);
+		ASSERT_EQ(vec_apt.size(), airports);
+		EXPECT_STREQ(vec_apt[0].apt_id, "KSX");
+		EXPECT_EQ(vec_apt[0].apt_name, name) << "the airport keeps its own name";
+	}
+	app_kind = APP_TERRAFORGE;
+	vec_apt.clear();
+	EXPECT_EQ(tf_alerts.size(), 0u);
+}
