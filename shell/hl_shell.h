@@ -195,6 +195,12 @@ string opensave_fdr_comment(const string& path);
 // when the question window was closed another way. Returns to the main screen (window 0).
 int MACIBM_nuke_alert(string name, int with_cancel);
 
+// Asks whether the file name, which the folder already holds, is to be replaced: 1 for OK,
+// 0 for Cancel or when the question was closed another way (the program closing). Goes back
+// to window return_window when it was not closed another way. Only the user's save dialog
+// asks it: a save without a dialog (a plug-in's, a peer's) never waits for a click.
+int MACIBM_replace_question(const string& name, int return_window);
+
 // Tests only: a function called at the start of every frame of these modal windows (null for
 // none), so that a test can give input while the window waits.
 void DLG_SetFrameHook(void (*hook)(int window));
