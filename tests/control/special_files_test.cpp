@@ -2,17 +2,11 @@
 // that is no file: a named pipe, a folder, a device that gives bytes without end. Each refuses
 // it as it refuses a file it cannot open, with its own notice where it has one, and none waits:
 // the open of a named pipe used to hold the whole program until another program opened the
-// pipe. Each case runs in a child process; a child that has not answered after a generous
-// while is taken as hung (that only turns a hang into a failure: nothing here is timed).
+// pipe. Each case runs in a child process (tests/support/watched_child.h), so that a hang is a
+// failure and not the end of the run.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -28,12 +22,15 @@
 #include "control/INITGEN.h"
 #include "control/LOGBOOK.h"
 #include "control/SIM_MENU.h"
+#include "devices/HL_SOUND.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
+#include "panel/hl_tapes.h"
 #include "panel/p_fms.h"
+#include "render/tex_specs.h"
 #include "shell/hl_shell.h"
-#include "tests/support/tied_child.h"
+#include "tests/support/watched_child.h"
 
 namespace {
 
@@ -63,56 +60,19 @@ int choose_buf(int, int, char* name, char* path)
 	return 1;
 }
 
-// Runs read in a child; its answer, "crashed" when it ended by a signal (memory run out on
-// bytes without end), or "hung" when it had not answered after a minute.
+// The reader's answer and notices, from a child process (hung and crashed children told).
 std::string in_child(const std::function<std::string()>& call)
 {
-	int fds[2];
-	if (pipe(fds) != 0) return "no pipe";
-	const pid_t parent = getpid();
-	const pid_t pid = fork();
-	if (pid == 0) {
-		TIED_to_parent(parent);
-		close(fds[0]);
-		// Bytes without end read into memory end the child here, not the machine.
-		struct rlimit mem = {(rlim_t)2 << 30, (rlim_t)2 << 30};
-		setrlimit(RLIMIT_AS, &mem);
+	return vl_test::run_watched([&] {
 		std::string answer;
 		try {
 			answer = call();
 		} catch (const fatal_alert&) {
 			answer = "fatal";
-		} catch (...) {
-			answer = "threw";
 		}
 		for (const std::string& n : notices) answer += " | " + n;
-		ssize_t ignored = write(fds[1], answer.data(), answer.size());
-		(void)ignored;
-		_exit(0);
-	}
-	close(fds[1]);
-	std::string answer;
-	bool hung = false;
-	for (;;) {
-		struct pollfd p = {fds[0], POLLIN, 0};
-		int r = poll(&p, 1, 60000);
-		if (r < 0 && errno == EINTR) continue;
-		if (r == 0) {
-			hung = true;
-			break;
-		}
-		char buf[512];
-		ssize_t n = ::read(fds[0], buf, sizeof buf);
-		if (n <= 0) break;
-		answer.append(buf, (size_t)n);
-	}
-	close(fds[0]);
-	if (hung) kill(pid, SIGKILL);
-	int status = 0;
-	waitpid(pid, &status, 0);
-	if (hung) return "hung";
-	if (WIFSIGNALED(status)) return "crashed";
-	return answer;
+		return answer;
+	});
 }
 
 struct reader_case {
@@ -125,7 +85,7 @@ struct reader_case {
 class SpecialFiles : public ::testing::Test {
 protected:
 	fs::path dir;
-	std::string saved_app, saved_key, saved_log;
+	std::string saved_app, saved_key, saved_log, saved_bmp;
 	SIM_menu_calls saved_calls;
 	int (*saved_plan_dialog)(int, int, std::string*, std::string*);
 	void SetUp() override
@@ -133,7 +93,7 @@ protected:
 		dir = fs::temp_directory_path() / ("vl_special_" + std::to_string(getpid()));
 		fs::remove_all(dir);
 		fs::create_directories(dir);
-		saved_app = app_path, saved_key = key_path, saved_log = log_path;
+		saved_app = app_path, saved_key = key_path, saved_log = log_path, saved_bmp = bmp_path;
 		app_path = dir.string() + "/";
 		key_path = app_path;
 		log_path = app_path;
@@ -150,7 +110,7 @@ protected:
 		ALERT_SetTestHook(nullptr);
 		menu_calls = saved_calls;
 		FMS_file_dialog = saved_plan_dialog;
-		app_path = saved_app, key_path = saved_key, log_path = saved_log;
+		app_path = saved_app, key_path = saved_key, log_path = saved_log, bmp_path = saved_bmp;
 		std::error_code ec;
 		fs::remove_all(dir, ec);
 	}
@@ -167,6 +127,7 @@ void make_special(const fs::path& at, int kind)
 {
 	std::error_code ec;
 	fs::remove_all(at, ec);
+	fs::create_directories(at.parent_path());
 	if (kind == 0) {
 		ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
 	}
@@ -249,6 +210,29 @@ TEST_F(SpecialFiles, EveryReaderRefusesAPipeAFolderOrADeviceWithoutWaiting)
 		     return std::string(msc.log_index < 0 ? "empty" : "entries");
 	     },
 	     "empty | This logbook is not a file that can be read:"},
+	    {"an aircraft's own sound", "sounds/plane engn1.wav",
+	     [](const std::string&) {
+		     snprintf(veh[0].path, 500, "%splane.acf", app_path.c_str());
+		     snprintf(veh[0].name, 500, "plane.acf");
+		     std::string path;
+		     UTIL_try_path(0, "", "", &path);
+		     return opened(inf_snd.is_open() && inf_snd.good());
+	     },
+	     "refused"},  // the shipped sound is taken, as when the aircraft has none of its own
+	    {"an aircraft's own instrument spec file", "gauge.txt",
+	     [](const std::string&) {
+		     snprintf(veh[0].path, 500, "%splane.acf", app_path.c_str());
+		     bmp_path = app_path + "none:";
+		     init_cus_specs(0, "gauge.txt", 1);
+		     return std::string("passed over");
+	     },
+	     "passed over"},  // as when the aircraft has none: the shipped one, here none, is taken
+	    {"a terrain texture's spec file", "grass.ter",
+	     [](const std::string& p) {
+		     grab_tex_specs(p, 0);
+		     return std::string("passed over");
+	     },
+	     "passed over"},
 	    {"a recorder file's comment", "flight.fdr", [](const std::string& p) { return opensave_fdr_comment(p); },
 	     "-Not an FDR file-"},
 	};
