@@ -39,7 +39,7 @@ static int replace_frame(const string& name)
 {
 	OGL_plot_background();
 	BTN_fillwin(1, 19);
-	const string message = "There is already a file named " + name + " in this folder. Do you want to replace it?";
+	const string message = "There is already a file named \"" + name + "\" in this folder. Do you want to replace it?";
 	OGL_string(37, 20, 125, message, mnw.win_dx - 40.0f, 100);
 	if (BTN_action(80, 25, 0, 1, stl.text[602])) return 1;
 	if (BTN_action(mnw.win_dx - 80.0f, 25, 0, 1, stl.text[606])) return 2;
