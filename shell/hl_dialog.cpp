@@ -274,7 +274,6 @@ static const char* added_ending(int kind)
 {
 	switch (kind) {
 	case 2: return ".afl";
-	case 3: return ".wpn";
 	case 4: return ".acf";
 	case 8: return ".txt";  // logbooks
 	default: return "";
