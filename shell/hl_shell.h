@@ -168,7 +168,11 @@ int APPLICATION_menu_check(int code);
 
 // Lets the user pick a file (998, open) or type a name (999, save) in a folder chosen by the
 // file kind; name holds the proposed name. Returns 1 with the chosen name and full path,
-// 0 when cancelled, when another window took over or when the program is closing.
+// 0 when cancelled, when another window took over or when the program is closing. A name
+// typed to save under that the folder already holds as a file (as typed, or with the ending
+// the kind's programs put on a name without it: ".afl", ".acf", a logbook's ".txt") is given
+// back only once the user lets it be replaced (MACIBM_replace_question); Cancel there gives
+// the dialog back with the name, for another.
 int dialog_opensave(int window, int kind, string* name, string* path);
 // The same on 500-character buffers (both are copied back whatever the result).
 int dialog_opensave(int window, int kind, char* name, char* path);
