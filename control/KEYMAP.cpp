@@ -86,8 +86,8 @@ void read_key_map()
 	std::memcpy(mnw.key, KEY_SHIPPED, KEY_COMMANDS);
 	string path = key_path + "Volarin.txt";
 	set_dir_chars(&path);  // the notice names the file as the system does
-	std::ifstream f(path, std::ios::in | std::ios::binary);
-	if (!f.is_open()) {
+	std::ifstream f;
+	if (!plain_open(f, path)) {  // a named pipe, a device or a folder is no key map either
 		key_map_notice(path, "The file is missing or cannot be opened.");
 		return;
 	}

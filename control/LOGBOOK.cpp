@@ -417,8 +417,13 @@ void logbook_read()
 	std::string sys = read_file_of(path);
 	msc.log_index = -1;
 	whole_path.clear();
-	std::ifstream f(sys, std::ios::binary);
-	if (!f) return;
+	std::ifstream f;
+	if (!plain_open(f, sys)) {
+		// Nothing of that name is a logbook not begun yet; anything else there that is not a
+		// file (a folder, a device, a named pipe, which would hold the frame) is told.
+		if (SYS_Exists(sys)) read_error(path, "This logbook is not a file that can be read:");
+		return;
+	}
 	std::ostringstream all;
 	all << f.rdbuf();
 	log_scan in;

@@ -9,6 +9,7 @@
 #include "control/SIM_MENU.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 
 #define TEXT_DISP_MAX (1 << 20)  // bytes of a text file the display takes
 #define CHECKLIST_LINE_MAX 498   // characters a checklist entry keeps
@@ -60,7 +61,15 @@ static std::string read_checklist_line(std::ifstream& in)
 
 void MENU_load_overlay(const std::string& path, int checklist)
 {
-	std::ifstream in(path, std::ios::binary);
+	std::ifstream in;
+	if (!plain_open(in, path)) {
+		// A named pipe would hold the frame until another program wrote to it; a device may
+		// give bytes without end: only a file is read.
+		__MACIBM_alert(0, "I could not open this file:", path,
+		               "It is missing, or it is not a file that can be read (a folder, a device or a named pipe).",
+		               "", 16, "MENUS", __LINE__);
+		return;
+	}
 	if (!checklist) {
 		std::string text;
 		char buf[4096];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/HL_SPEECH.h"
+#include "framework/io_utils.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_types.h"
 #include "platform/sys_files.h"
@@ -110,9 +111,8 @@ int UTIL_find4(char a, char b, char c, char d)
 
 static void SOUND_open_stream(const string& stored)
 {
-	if (inf_snd.is_open()) inf_snd.close();
-	inf_snd.clear();
-	inf_snd.open(SYS_ResolvePath(stored), std::ios::in | std::ios::binary);
+	// Only a file: a named pipe would hold the frame, a device give bytes without end.
+	plain_open(inf_snd, SYS_ResolvePath(stored));
 }
 
 static int SOUND_has_dir_char(const string& s)

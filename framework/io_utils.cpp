@@ -82,6 +82,22 @@ static int read_version(std::ifstream& f, int bin, int* version)
 	return !f.fail();
 }
 
+int plain_open(std::ifstream& s, const string& native)
+{
+	if (s.is_open()) s.close();
+	s.clear();
+	// Asked of the path before it is opened: the open of a named pipe is what waits.
+	if (SYS_PathKind(native) != 1) {
+		s.setstate(std::ios::failbit);
+		return 0;
+	}
+	s.open(native, std::ios::in | std::ios::binary);
+	if (s.is_open() && s.good()) return 1;
+	if (s.is_open()) s.close();
+	s.setstate(std::ios::failbit);
+	return 0;
+}
+
 int inf_open(string path, int kind, int version, int fatal)
 {
 	if (checklen(path.c_str()) >= 500) return 0;
@@ -92,9 +108,8 @@ int inf_open(string path, int kind, int version, int fatal)
 	f.clear();
 
 	int bin = ftype_is_bin(kind);
-	f.open(path, std::ios::in | std::ios::binary);  // line ends are handled by the scanners
 	inf_is_bin[inf_use] = bin;
-	if (!f.is_open() || !f.good()) return 0;
+	if (!plain_open(f, path)) return 0;  // line ends are handled by the scanners
 
 	int letter = f.get();
 	if (bin) {

@@ -33,7 +33,15 @@ void set_dir_chars(string* path);
 // when the path is longer than four characters and the kind has one.
 void set_ext(string* path, int kind);
 
-// Opens a file of the kind on the active input stream and checks its header. A version above
+// Opens the file at the system path native for reading on s (bytes as they are), only when
+// it names a regular file or a link to one: a named pipe would hold the open, and the frame
+// with it, until another program opened the pipe; a device (one may give bytes without end)
+// or a folder is no file to read. 0 with s closed otherwise, as for a missing file, so that
+// each reader tells it with the notice it gives a file it cannot open.
+int plain_open(std::ifstream& s, const string& native);
+
+// Opens a file of the kind on the active input stream and checks its header. Only a regular
+// file opens (plain_open). A version above
 // 0 must match the stored one: a mismatch, or a version that cannot be read, returns 0, or
 // with fatal set raises the fatal wrong-version alert. Returns 1 when open with an acceptable
 // header.

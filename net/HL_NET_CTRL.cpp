@@ -17,6 +17,7 @@
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
+#include "framework/io_utils.h"
 #include "platform/sys_files.h"
 #include "shell/hl_shell.h"
 #include "windows/DATA_IO.h"
@@ -290,8 +291,8 @@ void NET_take_PMAP(unsigned char* pay, int len, int, int sender)
 // 1 when the file is a RIFF WAVE of PCM at 22050 samples a second.
 static int playable_wave(const string& native)
 {
-	std::ifstream f(native, std::ios::binary);
-	if (!f) return 0;
+	std::ifstream f;
+	if (!plain_open(f, native)) return 0;  // a named pipe would hold the frame
 	unsigned char h[512] = {0};
 	f.read((char*)h, sizeof h);
 	int n = (int)f.gcount();

@@ -170,8 +170,8 @@ bool plan_file_whole(const std::string& path)
 {
 	std::string sys = path;
 	set_dir_chars(&sys);
-	std::ifstream f(sys, std::ios::binary);
-	if (!f) return false;
+	std::ifstream f;
+	if (!plain_open(f, sys)) return false;  // a named pipe, a device or a folder neither
 	int c = f.get();
 	if (c != 'I' && c != 'A') return false;
 	skip_line_end(f);

@@ -129,8 +129,8 @@ typedef bool (*values_ok)(const std::vector<double>& vals, std::string* why);
 found read_at(const std::string& sys_path, const std::vector<rec_shape>& shape, values_ok ok,
               std::vector<double>* vals, std::string* err)
 {
-	std::ifstream f(sys_path, std::ios::in | std::ios::binary);
-	if (!f.is_open()) return NOT_FOUND;
+	std::ifstream f;
+	if (!plain_open(f, sys_path)) return NOT_FOUND;  // a named pipe would hold the frame
 	reader r;
 	std::ostringstream all;
 	all << f.rdbuf();

@@ -42,6 +42,11 @@ static bool exists(const std::string& p)
 	return lstat(p.c_str(), &st) == 0;
 }
 
+int SYS_Exists(const std::string& native)
+{
+	return exists(native) ? 1 : 0;
+}
+
 // The entry of dir whose name equals name but for case, or "" when there is none.
 static std::string match_case(const std::string& dir, const std::string& name)
 {

@@ -14,6 +14,9 @@ std::string SYS_ResolvePath(const std::string& stored);
 // 1 when the path names an existing regular file, 2 when it names a folder, 0 otherwise.
 int SYS_PathKind(const std::string& native);
 
+// 1 when anything is there under the path: a file, a folder, a named pipe, a device, a link.
+int SYS_Exists(const std::string& native);
+
 // The canonical form of an existing path with every link followed; empty when it does not
 // exist. Used to keep paths named from outside within their folder.
 std::string SYS_RealPath(const std::string& native);

@@ -53,7 +53,9 @@ int SYS_MapFile(const std::string& native, unsigned char** view, size_t* size, i
 	*view = nullptr;
 	*size = 0;
 	*fd = -1;
-	int f = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+	// Opened without waiting: the open of a named pipe would wait for a program to write to
+	// it. Only a regular file is mapped; its reads never wait, whatever the flag.
+	int f = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 	if (f < 0) return 0;
 	struct stat st;
 	if (fstat(f, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {

@@ -7,7 +7,8 @@
 enum { SYS_READ_COPY = -2 };
 
 // Maps the whole file at a system path read-only. Returns 1 with *view, *size and *fd set;
-// 0 when the file cannot be opened or is empty (nothing to release); -1 when the file opened
+// 0 when the file cannot be opened, is no regular file (a named pipe, a device, a folder:
+// asked without waiting on a pipe) or is empty (nothing to release); -1 when the file opened
 // but the view could not be mapped (nothing to release either). A file of 8 MB or more is
 // read into a read-only copy on large pages instead (*fd is then SYS_READ_COPY).
 int SYS_MapFile(const std::string& native, unsigned char** view, size_t* size, int* fd);

@@ -260,8 +260,8 @@ void grab_tex_specs(std::string path, int t)
 
 	std::string sys = path;
 	set_dir_chars(&sys);
-	std::ifstream f(sys, std::ios::binary);
-	if (!f) return;
+	std::ifstream f;
+	if (!plain_open(f, sys)) return;  // a named pipe would hold the frame
 	spec_reader in;
 	std::ostringstream buf;
 	buf << f.rdbuf();

@@ -15,6 +15,7 @@
 #include "framework/hl_world_fun.h"
 #include "graphics/HL_BTN.h"
 #include "graphics/HL_GRAPH.h"
+#include "platform/sys_files.h"
 
 #define FOLDER_MENU_MAX 100
 #define MENU_ITEM_DX 240.0f  // the widest folder name the menu shows: the window is 341 wide
@@ -267,6 +268,44 @@ static int pick_entry(dialog_view* v, int* entered_on_press)
 	return 0;
 }
 
+// The ending a program puts on a typed name of the kind that lacks it before it saves (so
+// "wing" is saved as "wing.afl"); empty for the kinds saved under the name as typed.
+static const char* added_ending(int kind)
+{
+	switch (kind) {
+	case 2: return ".afl";
+	case 4: return ".acf";
+	case 8: return ".txt";  // logbooks
+	default: return "";
+	}
+}
+
+// The name in the folder that a save of the typed name replaces, or "" when it replaces none:
+// the typed name, with the kind's ending when it has none, that names a file (paths are
+// resolved regardless of case, as the save resolves them). A folder or anything else that is
+// not a file is no file to replace: the save refuses it with its own notice.
+static string replaced_name(const string& typed, int kind)
+{
+	string name = typed;
+	const string ending = added_ending(kind);
+	if (!ending.empty()) {
+		const size_t n = ending.size();
+		if (name.size() < n || strcasecmp(name.c_str() + name.size() - n, ending.c_str()) != 0) name += ending;
+	}
+	const string found = SYS_ResolvePath(wrk_path + name);
+	if (SYS_PathKind(found) != 1) return "";
+	const size_t cut = found.find_last_of('/');
+	return cut == string::npos ? found : found.substr(cut + 1);
+}
+
+// 1 when the typed name may be saved: no file has it, or the user lets it be replaced.
+static int may_replace(const dialog_view& v, const string& typed)
+{
+	const string existing = replaced_name(typed, v.kind);
+	if (existing.empty()) return 1;
+	return MACIBM_replace_question(existing, v.window);
+}
+
 static int finish(int remembered, const char* reason, int result)
 {
 	MACIBM_startwind(remembered, reason);
@@ -300,7 +339,10 @@ int dialog_opensave(int window, int kind, string* name, string* path)
 		if (!folder_menu_step(&v)) {
 			// An empty name is no file name: Return waits for one.
 			// A name whose path does not fit is told, and the dialog stays for another.
-			if (window == 999 && return_hit && g_cs_input[0] && path_fits(v, wrk_path + g_cs_input)) {
+			// A name the folder already holds is replaced only when the user says so: Cancel
+			// gives the dialog back for another name, the file untouched.
+			if (window == 999 && return_hit && g_cs_input[0] && path_fits(v, wrk_path + g_cs_input) &&
+			    may_replace(v, g_cs_input)) {
 				*name = g_cs_input;
 				*path = wrk_path + g_cs_input;
 				return finish(remembered, "from opensave win_save return_hit", 1);

@@ -168,7 +168,11 @@ int APPLICATION_menu_check(int code);
 
 // Lets the user pick a file (998, open) or type a name (999, save) in a folder chosen by the
 // file kind; name holds the proposed name. Returns 1 with the chosen name and full path,
-// 0 when cancelled, when another window took over or when the program is closing.
+// 0 when cancelled, when another window took over or when the program is closing. A name
+// typed to save under that the folder already holds as a file (as typed, or with the ending
+// the kind's programs put on a name without it: ".afl", ".acf", a logbook's ".txt") is given
+// back only once the user lets it be replaced (MACIBM_replace_question); Cancel there gives
+// the dialog back with the name, for another.
 int dialog_opensave(int window, int kind, string* name, string* path);
 // The same on 500-character buffers (both are copied back whatever the result).
 int dialog_opensave(int window, int kind, char* name, char* path);
@@ -194,6 +198,12 @@ string opensave_fdr_comment(const string& path);
 // Asks whether to save name before it is lost: 1 save, 2 discard, 3 cancel (with_cancel) or
 // when the question window was closed another way. Returns to the main screen (window 0).
 int MACIBM_nuke_alert(string name, int with_cancel);
+
+// Asks whether the file name, which the folder already holds, is to be replaced: 1 for OK,
+// 0 for Cancel or when the question was closed another way (the program closing). Goes back
+// to window return_window when it was not closed another way. Only the user's save dialog
+// asks it: a save without a dialog (a plug-in's, a peer's) never waits for a click.
+int MACIBM_replace_question(const string& name, int return_window);
 
 // Tests only: a function called at the start of every frame of these modal windows (null for
 // none), so that a test can give input while the window waits.

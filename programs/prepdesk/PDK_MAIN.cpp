@@ -208,8 +208,8 @@ void PDK_reset()
 // 1 when the weather report file can be opened in the program folder.
 static int weather_file_there()
 {
-	std::ifstream f(SYS_ResolvePath(app_path + "metar.wxd"), std::ios::binary);
-	return f.is_open() ? 1 : 0;
+	std::ifstream f;
+	return plain_open(f, SYS_ResolvePath(app_path + "metar.wxd"));  // a named pipe would wait
 }
 
 void PDK_startup()

@@ -287,6 +287,64 @@ TEST_F(CraftforgeScreen, ASaveAsCopyTakesThePaintAlongUnderItsNewName)
 	EXPECT_EQ(cf_alerts.size(), 0u);
 }
 
+// File > Save As onto the name of an aircraft the folder already holds (with or without its
+// ending, in other letter case): the save dialog asks first. Cancel gives the dialog back and,
+// cancelled too, leaves that aircraft byte for byte and the editor on its own aircraft; OK
+// replaces it with the aircraft edited, which then goes by that name.
+TEST_F(CraftforgeScreen, SaveAsOntoAnAircraftOfTheFolderAsksAndCancelKeepsItByteForByte)
+{
+	const fs::path folder = trainer.parent_path(), other = folder / "Other.acf";
+	fs::copy_file(trainer, other);
+	const std::string kept = cf_read_all(other);
+	veh[0].Vne_kts += 11.0f;
+	cs.acf_mod = 1;
+	const struct {
+		const char* what;
+		const char* typed;
+		int ok;
+	} cases[] = {
+	    {"the name with its ending, Cancel", "Other.acf", 0},
+	    {"the name without its ending, Cancel", "Other", 0},
+	    {"in other letter case, Cancel", "OTHER.acf", 0},
+	    {"the name, OK", "Other", 1},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		int asked = 0, back = 0;
+		script = {nullptr,
+		          [&] {
+			          wrk_path = folder.string() + "/";
+			          std::snprintf(g_cs_input, sizeof g_cs_input, "%s", c.typed);
+			          key(SYS_VK_RETURN);
+		          },
+		          nullptr, nullptr,
+		          [&] {
+			          asked = mnw.top_win == 997;
+			          if (asked) click(c.ok ? 80 : mnw.win_dx - 80, 25);
+		          },
+		          nullptr,
+		          [&] {
+			          back = mnw.top_win == 999;
+			          if (back) click(45, 28);  // the dialog's Cancel
+		          }};
+		script_frame = 0;
+		APPLICATION_handlemenu(CF_MENU_SAVE_AS);
+		EXPECT_TRUE(asked);
+		EXPECT_EQ(mnw.top_win, 0);
+		if (c.ok) {
+			EXPECT_EQ(fs::path(veh[0].path).filename(), "Other.acf");
+			EXPECT_EQ(cs.acf_mod, 0);
+			EXPECT_NE(cf_read_all(other), kept);
+		} else {
+			EXPECT_TRUE(back) << "Cancel closed the dialog";
+			EXPECT_EQ(cf_read_all(other), kept);
+			EXPECT_EQ(std::string(veh[0].path), trainer.string());
+			EXPECT_EQ(cs.acf_mod, 1);
+		}
+	}
+	EXPECT_TRUE(cf_alerts.empty()) << cf_alerts[0].lines[0];
+}
+
 // A Save As the disk has room for only part of: whole or not at all. Whatever does not fit (a
 // paint, a paint after others that fit, the aircraft file after its paints) leaves nothing
 // under the new name, one notice naming a full disk, and the editor on the old name and file,

@@ -1328,3 +1328,115 @@ TEST_F(Dialog, LongFolderAndFileNamesStayInsideTheirBoxes)
 	EXPECT_GT(changed, 0) << "the long names were not drawn";
 	EXPECT_EQ(outside, 0) << "changed pixels outside the boxes, the first at " << first_outside;
 }
+
+// The bytes of a file, to show that a save not carried out left it as it was.
+static string file_bytes(const fs::path& p)
+{
+	std::ifstream in(p, std::ios::binary);
+	return string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A name typed into the save dialog that the folder already holds as a file (as typed, in
+// other letter case, or once the program adds its kind's ending) is asked about first: OK
+// gives the path back to be saved, Cancel gives the dialog back with the name for another
+// and the file untouched. A new name, a folder's name, or a name a kind saves as typed whose
+// ending-added twin is there, asks nothing.
+TEST_F(Dialog, SavingOntoAFileOfTheFolderAsksFirstAndCancelKeepsTheFileAndTheDialog)
+{
+	fs::create_directories(app / "Aircraft" / "Folder.acf");
+	std::ofstream(app / "Aircraft" / "Untitled.sit") << "I\n1 a situation\n";
+	sit_path = log_path = acf_path;  // the kinds of their own folders list the same
+	stl.text[602] = "OK";
+	struct replace_case {
+		const char* what;
+		int kind;
+		const char* typed;
+		int answer;         // 1 OK, 2 Cancel (when asked)
+		int asked;
+		int returned;
+		const char* saved;  // the path given back, below "Aircraft/"
+	} cases[] = {
+	    {"the name of a file, Cancel", 4, "Bravo.acf", 2, 1, 0, ""},
+	    {"the name of a file, OK", 4, "Bravo.acf", 1, 1, 1, "Bravo.acf"},
+	    {"in other letter case, Cancel", 4, "bRAVO.ACF", 2, 1, 0, ""},
+	    {"without the ending the save adds", 4, "Bravo", 2, 1, 0, ""},
+	    {"without the ending, OK", 4, "alpha", 1, 1, 1, "alpha"},
+	    {"a weapon, saved as typed", 3, "notes.txt", 2, 1, 0, ""},
+	    {"a weapon's name, another kind's file", 3, "Bravo", 2, 0, 1, "Bravo"},
+	    {"a logbook's ending", 8, "notes", 2, 1, 0, ""},
+	    {"a new name", 4, "Charlie", 2, 0, 1, "Charlie"},
+	    {"a folder's name", 4, "Folder", 2, 0, 1, "Folder"},
+	    {"a situation saved as typed", 6, "Untitled", 2, 0, 1, "Untitled"},
+	    {"a situation's file", 6, "untitled.SIT", 2, 1, 0, ""},
+	};
+	const string bravo = file_bytes(app / "Aircraft" / "Bravo.acf");
+	for (const replace_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		int asked = 0, back_in_dialog = 0;
+		string typed_after;
+		script.clear();
+		script_frame = 0;
+		script.push_back([] { move(160, 20); });
+		for (int i = 0; i < 40; i++) script.push_back([] { key_for('\b'); });
+		for (const char* k = c.typed; *k; k++) script.push_back([k] { key_for(*k); });
+		script.push_back([] { key_for('\r'); });
+		script.push_back(nullptr);
+		script.push_back([&] {
+			asked = mnw.top_win == 997;
+			if (asked) click(c.answer == 1 ? 80 : mnw.win_dx - 80, 25);
+		});
+		script.push_back(nullptr);
+		script.push_back([&] {
+			back_in_dialog = mnw.top_win == 999;
+			typed_after = g_cs_input;
+			if (mnw.top_win == 999) click(45, 28);
+		});
+		MACIBM_startwind(600, "test");
+		return_hit = 0;
+		string name = "proposed.acf", path = "kept";
+		EXPECT_EQ(dialog_opensave(999, c.kind, &name, &path), c.returned);
+		EXPECT_EQ(asked, c.asked);
+		if (c.returned) {
+			EXPECT_EQ(path, aircraft() + c.saved);
+		} else {
+			EXPECT_EQ(path, "kept");
+			EXPECT_TRUE(back_in_dialog) << "Cancel closed the dialog";
+			EXPECT_EQ(typed_after, c.typed);  // the name stays for another try
+		}
+		EXPECT_EQ(mnw.top_win, 600);
+		EXPECT_EQ(file_bytes(app / "Aircraft" / "Bravo.acf"), bravo);
+	}
+}
+
+// The question itself: its buttons answer, and a program closing while it waits answers
+// Cancel, so that nothing is replaced by a question nobody saw.
+TEST_F(Dialog, TheReplaceQuestionAnswersWithItsButtonsAndClosingKeepsTheFile)
+{
+	stl.text[602] = "OK";
+	struct answer_case {
+		const char* what;
+		std::function<void()> step;
+		int answer;
+		int window_after;
+	} cases[] = {
+	    {"OK", [] { click(80, 25); }, 1, 999},
+	    {"Cancel", [] { click(mnw.win_dx - 80, 25); }, 0, 999},
+	    {"the program closing", [] { SYS_InjectClose(); }, 0, 999},
+	};
+	for (const answer_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		g_done = 0;
+		int window_asked = 0;
+		script = {[&] {
+			          window_asked = mnw.top_win;
+			          c.step();
+		          }};
+		script_frame = 0;
+		MACIBM_startwind(999, "test");
+		EXPECT_EQ(MACIBM_replace_question("Bravo.acf", 999), c.answer);
+		EXPECT_EQ(window_asked, 997);
+		EXPECT_EQ(mnw.top_win, c.window_after);
+		EXPECT_LE(script_frame, 3);
+	}
+	g_done = 0;
+}
