@@ -168,15 +168,23 @@ static void clear_records()
 	INITFLT_callsign(veh[0].name, atc.callsign_for_us);
 }
 
+// An identifier without the blanks that pad it (a GPS head shows the list's own, unpadded).
+static std::string unpadded(const char* s, size_t cap)
+{
+	std::string id(s, strnlen(s, cap));
+	while (!id.empty() && id.back() == ' ') id.pop_back();
+	return id;
+}
+
 // 1 when the GPS destination is an entry of the flight plan: a point of the plan, or the kind,
 // record and identifier of one of its entries (as the plan's sequencing sets them).
 static int gps_destination_from_plan()
 {
 	if (nav.gps_type == 13) return 1;
-	std::string id(nav.nav_id[4], strnlen(nav.nav_id[4], sizeof nav.nav_id[4]));
+	std::string id = unpadded(nav.nav_id[4], sizeof nav.nav_id[4]);
 	for (int k = 0; k < 100; k++) {
 		if (nav.fms_type[k] == 0 || nav.fms_type[k] != nav.gps_type || nav.fms_index[k] != nav.gps_use_index) continue;
-		if (id == std::string(nav.fms_idstr[k], strnlen(nav.fms_idstr[k], sizeof nav.fms_idstr[k]))) return 1;
+		if (id == unpadded(nav.fms_idstr[k], sizeof nav.fms_idstr[k])) return 1;
 	}
 	return 0;
 }
