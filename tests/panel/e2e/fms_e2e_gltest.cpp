@@ -22,6 +22,7 @@
 #include "aircraft/INITPLN.h"
 #include "aircraft/IO_ACF.h"
 #include "control/INITFLT.h"
+#include "control/SIM_MENU.h"
 #include "flight/ELEC_bus.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -363,10 +364,11 @@ float to_entry(int e, float* crs)
 // the fix that lies behind the aircraft's heading (a turn of 154 degrees right, not 206 left),
 // and past the second station onto the airport behind it. The long leg between the fix and the
 // second station is shortened: once the aircraft heads along the course, it is moved along it to
-// 5 nm before the station.
-void fly_four_legs()
+// 3.5 nm before the station.
+// The plan written into the computer and saved with its keys, then cleared: in the plan file,
+// to be loaded.
+void save_four_leg_plan()
 {
-	ASSERT_NO_FATAL_FAILURE(start_with_the_computer());
 	FMS_file_dialog = four_legs_dialog;
 	function_key(0, 0);  // clear plan
 	for (int e = 0; e < 4; e++) {
@@ -383,6 +385,24 @@ void fly_four_legs()
 	ASSERT_TRUE(std::filesystem::exists(app_path + kFourLegs));
 	function_key(0, 0);
 	ASSERT_EQ(nav.fms_type[1], 0);
+}
+
+// The plan loaded with the load key: every entry with its record.
+void load_four_leg_plan()
+{
+	pad_key('l');
+	for (int e = 0; e < 4; e++) {
+		SCOPED_TRACE(kFourLegPlan[e].id);
+		ASSERT_EQ(nav.fms_type[e], kFourLegPlan[e].kind) << "the plan loaded";
+		ASSERT_GE(nav.fms_index[e], 0) << "the entry's record found";
+	}
+	ASSERT_EQ(nav.fms_next_index, 0);
+}
+
+void fly_four_legs()
+{
+	ASSERT_NO_FATAL_FAILURE(start_with_the_computer());
+	ASSERT_NO_FATAL_FAILURE(save_four_leg_plan());
 
 	double pdz_lat = 0, pdz_lon = 0;
 	{
@@ -397,13 +417,7 @@ void fly_four_legs()
 	stg.cus_alt = 6000.0f / con.mtrstoft, stg.cus_psi = 311.0f, stg.cus_v = 230.0f / con.msctokts;
 	init_flt_0(1200, 0);
 	CHILD_pass(5);
-	pad_key('l');
-	for (int e = 0; e < 4; e++) {
-		SCOPED_TRACE(kFourLegPlan[e].id);
-		ASSERT_EQ(nav.fms_type[e], kFourLegPlan[e].kind) << "the plan loaded";
-		ASSERT_GE(nav.fms_index[e], 0) << "the entry's record found";
-	}
-	ASSERT_EQ(nav.fms_next_index, 0);
+	ASSERT_NO_FATAL_FAILURE(load_four_leg_plan());
 	CHILD_pass(20);
 	float crs;
 	EXPECT_NEAR(to_entry(0, &crs), 2.0f, 0.5f) << "the start 2 nm before the station";
@@ -441,12 +455,12 @@ void fly_four_legs()
 			leftmost[n] = std::fmin(leftmost[n], turned[n]);
 			if (std::fabs(std::remainder(crs - flt[0].psi, 360.0f)) < 10.0f) turning[n] = false;
 		}
-		// Heading along the long leg: on along the course to 5 nm before the station.
+		// Heading along the long leg: on along the course to 3.5 nm before the station.
 		if (n == 2 && !shortened && !turning[2] && d > 12.0f) {
 			double x, y, z;
 			xdob_xyz_with_latlonel(&x, &y, &z, nav.fms_lat[2], nav.fms_lon[2], 0.0);
 			double dx = x - flt[0].dob_x, dz = z - flt[0].dob_z, len = std::hypot(dx, dz);
-			double keep = 5.0 * con.nmtomtrs;
+			double keep = 3.5 * con.nmtomtrs;
 			flt[0].dob_x = x - dx / len * keep, flt[0].dob_z = z - dz / len * keep;
 			shortened = true;
 		}
@@ -469,6 +483,33 @@ void fly_four_legs()
 	EXPECT_GT(turned[3], 90.0f) << "the turn onto the airport";
 	EXPECT_GT(leftmost[3], -10.0f) << "turned left onto the airport";
 	EXPECT_NEAR(flt[0].h_ind_ft, 6000.0f, 600.0f);
+}
+
+// A plan loaded, its first station the GPS destination; then Location > Start at VOR over that
+// station. The start empties the plan, and nothing goes on naming the station: the GPS line is
+// blank, the GPS gives no course, and lateral navigation pressed on the GPS waits armed instead
+// of flying on as if engaged.
+void start_at_vor_after_a_plan()
+{
+	ASSERT_NO_FATAL_FAILURE(start_with_the_computer());
+	ASSERT_NO_FATAL_FAILURE(save_four_leg_plan());
+	ASSERT_NO_FATAL_FAILURE(load_four_leg_plan());
+	CHILD_pass(20);
+	ASSERT_STREQ(nav.nav_id[4], "PDZ");
+	ASSERT_EQ(nav.ntf[4], 1) << "the GPS guides to the plan's first station";
+	int pdz = nav.fms_index[0], k = 0;
+	while (k <= 299 && vor_lcl_to_wrl[k] != pdz) k++;
+	ASSERT_LE(k, 299) << "the station is not in the Start at VOR list";
+	MENU_navaid_start(3600 + k);
+	CHILD_pass(20);
+	EXPECT_EQ(nav.fms_type[0], 0) << "the start keeps emptying the plan";
+	EXPECT_STREQ(nav.nav_id[4], "") << "the GPS line names the plan's old station";
+	EXPECT_EQ(nav.ntf[4], 0) << "the GPS gives a course to the plan's old station";
+	nav.HSIsel = 2;
+	nav.mode_fdir = 2, nav.mode_hnav = 18;
+	CHILD_pass(20);
+	EXPECT_EQ(nav.mode_hnav, 18) << "lateral navigation engaged on the plan's old station";
+	EXPECT_EQ(nav.mode_hdng, 9);
 }
 
 // The GPS rows of the data file: each line's values of the one chosen group.
@@ -546,5 +587,18 @@ TEST(ComputerInTheSimulator, LoadedPlanOfFourLegsIsFlownEntryByEntry)
 	std::string dir = DS_make_installation("fms_four_legs");
 	ASSERT_NO_FATAL_FAILURE(
 	    CHILD_run_chosen(dir, "ComputerInTheSimulator.LoadedPlanOfFourLegsIsFlownEntryByEntry", "the airliner"));
+	DS_remove_installation(dir);
+}
+
+TEST(ComputerInTheSimulator, StartAtVorAfterALoadedPlanLeavesNoOldDestination)
+{
+	if (DS_is_child()) {
+		if (CHILD_choosing()) CHILD_choose_aircraft(kAirliner);
+		else start_at_vor_after_a_plan();
+		return;
+	}
+	std::string dir = DS_make_installation("fms_start_at_vor");
+	ASSERT_NO_FATAL_FAILURE(
+	    CHILD_run_chosen(dir, "ComputerInTheSimulator.StartAtVorAfterALoadedPlanLeavesNoOldDestination", "the airliner"));
 	DS_remove_installation(dir);
 }
