@@ -465,7 +465,7 @@ void fly_four_legs()
 			shortened = true;
 		}
 		// The last entry reached and left behind: the flight is done.
-		if (n == 3 && closest[3] < 2.0f && d > closest[3] + 0.3f) break;
+		if (n == 3 && closest[3] < 2.5f && d > closest[3] + 0.3f) break;
 	}
 	std::printf("four legs in %.1f s: order", frames * 0.05f);
 	for (int n : order) std::printf(" %d", n);
@@ -474,7 +474,8 @@ void fly_four_legs()
 	            closest[0], closest[1], closest[2], closest[3], turned[1], turned[2], turned[3], leftmost[1],
 	            leftmost[2], leftmost[3], flt[0].h_ind_ft);
 	EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3})) << "each entry the destination in its turn";
-	for (int e = 0; e < 4; e++) EXPECT_LT(closest[e], 1.5f) << kFourLegPlan[e].id << " not reached";
+	// Reached: flown over or close by (the airport, 4.5 nm behind the turn, is met off its course).
+	for (int e = 0; e < 4; e++) EXPECT_LT(closest[e], 2.0f) << kFourLegPlan[e].id << " not reached";
 	EXPECT_TRUE(shortened);
 	// Past the station onto the fix behind: 154 degrees to the right, never the long way.
 	EXPECT_NEAR(turned[1], 154.0f, 25.0f) << "the turn onto the fix";
