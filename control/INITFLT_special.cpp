@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "aircraft/INITPLN.h"
@@ -355,6 +356,8 @@ static int place_for_reentry(int command)
 	msc.loc_apt_wrl = apt;
 	nav.gps_type = 1;
 	nav.gps_use_index = nav.gps_apt_index = msc.loc_apt_wrl;
+	// The GPS line names the airport it now flies to, not whatever it named before.
+	snprintf(nav.nav_id[4], sizeof nav.nav_id[4], "%s", vec_apt[apt].apt_id);
 	nav.HSIsel = 2;
 	msc.lcl_rwy_ram = reentry_runway(vec_apt[apt]);
 	const vec_rwy_struct& rw = vec_apt[apt].rwy[msc.lcl_rwy_ram];

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "flight/ENG_kind.h"
 #include "framework/hl_math_fun.h"
@@ -167,6 +168,47 @@ static void clear_records()
 	INITFLT_callsign(veh[0].name, atc.callsign_for_us);
 }
 
+// An identifier without the blanks that pad it (a GPS head shows the list's own, unpadded).
+static std::string unpadded(const char* s, size_t cap)
+{
+	std::string id(s, strnlen(s, cap));
+	while (!id.empty() && id.back() == ' ') id.pop_back();
+	return id;
+}
+
+// 1 when the GPS destination is an entry of the flight plan: a point of the plan, or the kind,
+// record and identifier of one of its entries (as the plan's sequencing sets them).
+static int gps_destination_from_plan()
+{
+	if (nav.gps_type == 13) return 1;
+	std::string id = unpadded(nav.nav_id[4], sizeof nav.nav_id[4]);
+	for (int k = 0; k < 100; k++) {
+		if (nav.fms_type[k] == 0 || nav.fms_type[k] != nav.gps_type || nav.fms_index[k] != nav.gps_use_index) continue;
+		if (id == unpadded(nav.fms_idstr[k], sizeof nav.fms_idstr[k])) return 1;
+	}
+	return 0;
+}
+
+// The flight plan emptied. A GPS destination the plan gave goes with it: neither the GPS line,
+// nor lateral navigation, nor the HSI on the GPS goes on naming an entry that is gone. The plan
+// is flown from its first entry again.
+static void empty_flight_plan()
+{
+	if (gps_destination_from_plan()) {
+		nav.gps_type = 0;
+		nav.gps_use_index = -1;
+		memset(nav.nav_id[4], 0, sizeof nav.nav_id[4]);
+	}
+	for (int k = 0; k < 100; k++) {
+		nav.fms_type[k] = 0;
+		strcpy(nav.fms_idstr[k], "     ");
+		memset(nav.fms_altstr[k], 0, sizeof nav.fms_altstr[k]);
+		nav.fms_lat[k] = nav.fms_lon[k] = 0.0f;
+	}
+	nav.fms_disp_index = 0;
+	nav.fms_next_index = 0;
+}
+
 // Step 18: yoke, clocks, displays, cabin, gear geometry, update kind, ice, FMS plan.
 static void start_time_and_displays()
 {
@@ -200,13 +242,7 @@ static void start_time_and_displays()
 	f.last_time_rcvd = -9999.0f;
 	f.pitot_ice = f.frame_ice = f.prop_ice = f.window_ice = f.inlet_ice = 0.0f;
 	net.getting_loc_0 = 0;
-	for (int k = 0; k < 100; k++) {
-		nav.fms_type[k] = 0;
-		strcpy(nav.fms_idstr[k], "     ");
-		memset(nav.fms_altstr[k], 0, sizeof nav.fms_altstr[k]);
-		nav.fms_lat[k] = nav.fms_lon[k] = 0.0f;
-	}
-	nav.fms_disp_index = 0;
+	empty_flight_plan();
 }
 
 void INITFLT_start_state(int command, int kind)

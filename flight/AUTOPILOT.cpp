@@ -8,6 +8,7 @@
 #include "flight/AP_read.h"
 #include "flight/AUGMENT.h"
 #include "flight/ENG_auto.h"
+#include "flight/RADIOS.h"
 #include "flight/TOUCHDOWN.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -129,7 +130,11 @@ void interlocks(int p, const edges& e)
 void capture_transitions(int p, int w_nav)
 {
 	if (net.getting_auto_mode) return;
-	if (nav.mode_hnav == 18 && (fabsf(nav.hdef_dots[w_nav]) < 2.25f || w_nav == 4)) {
+	// On the GPS, lateral navigation has a course only while the GPS has a destination: without
+	// one it waits armed rather than fly on along the last course as if engaged.
+	bool course_given = w_nav != 4 || RADIO_gps_has_destination();
+	if (nav.mode_hnav == 19 && !course_given) nav.mode_hnav = 18;
+	if (nav.mode_hnav == 18 && course_given && (fabsf(nav.hdef_dots[w_nav]) < 2.25f || w_nav == 4)) {
 		nav.mode_hnav = 19;
 		nav.mode_hdng = 9;
 	}
@@ -212,6 +217,8 @@ void lateral_law(int p, int w_nav, const derived& d, int servo_on, float dt, ap_
 	float trim_wash = fltlim((fabsf(nav.fd_roll) - 15.0f) / 15.0f, 0.0f, 1.0f);
 	int g = dg_set();
 	float des_psi_mag = 0.0f;
+	bool on_course = false;
+	float course_mag = 0.0f, intercept = 0.0f;
 	if (nav.mode_hdng == 12) {
 		des_psi_mag = AP_psi_ind_mag(g) - AP_phi_ind(g) - f.P;
 	} else if (nav.mode_hdng == 11) {
@@ -221,9 +228,10 @@ void lateral_law(int p, int w_nav, const derived& d, int servo_on, float dt, ap_
 		float nav_error = fltlim((nav.hdef_dots[w_nav] + d.hdef_rate * v.ott_def_sec_into_future) *
 		                             v.ott_def_dot_off_for_full_def * s, -30.0f, 30.0f);
 		hdng_tune = fltlim(hdng_tune + safe_div(nav_error * dt * trim_power, v.ott_def_sec_to_tune), -30.0f, 30.0f);
-		des_psi_mag = nav.course_true[w_nav] + env.mag_var + fltlim(nav_error + hdng_tune, -30.0f, 30.0f) +
-		              (nav.loc_is_back ? 180.0f : 0.0f);
-		des_psi_mag = fltwrap(des_psi_mag, 0.0f, 360.0f);
+		course_mag = fltwrap(nav.course_true[w_nav] + env.mag_var + (nav.loc_is_back ? 180.0f : 0.0f), 0.0f, 360.0f);
+		intercept = fltlim(nav_error + hdng_tune, -30.0f, 30.0f);
+		des_psi_mag = fltwrap(course_mag + intercept, 0.0f, 360.0f);
+		on_course = true;
 	}
 	if (!psi_dot_set) {
 		psi_dot_des_rad = con.degtorad * 3.0f;
@@ -231,7 +239,8 @@ void lateral_law(int p, int w_nav, const derived& d, int servo_on, float dt, ap_
 	}
 	float phi_max = fltlim(atanf(safe_div(f.V_msc * psi_dot_des_rad, con.g)) * con.radtodeg, 0.0f, 30.0f);
 	if (nav.hdg_roll_mode >= 1 && nav.hdg_roll_mode <= 6) phi_max = 5.0f * (float)nav.hdg_roll_mode;
-	float del_psi = fltwrap(des_psi_mag - AP_psi_ind_mag(g), -180.0f, 180.0f);
+	float del_psi = on_course ? AP_course_turn(course_mag, AP_psi_ind_mag(g), intercept)
+	                          : fltwrap(des_psi_mag - AP_psi_ind_mag(g), -180.0f, 180.0f);
 	if (!net.getting_FD) nav.fd_roll = fltlim(del_psi, -phi_max, phi_max);
 	if (!servo_on) return;
 	roll_tune = fltlim((1.0f - dt * trim_wash) *
@@ -335,6 +344,11 @@ void vertical_law(int p, int w_nav, const derived& d, float dt, ap_pass& ap)
 }
 
 }  // namespace
+
+float AP_course_turn(float course_mag, float heading_mag, float intercept)
+{
+	return fltwrap(course_mag - heading_mag, -180.0f, 180.0f) + intercept;
+}
 
 int AP_inverter_ok()
 {

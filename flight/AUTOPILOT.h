@@ -24,6 +24,11 @@ int otto_running();
 float kias_with_mach(float mach);
 // The autopilot's own stages of one pass (director to vertical law), filling the pass values.
 void AP_laws(int p, ap_pass& ap);
+// The heading change (degrees, right positive) that brings the aircraft onto a course under
+// lateral navigation: the shorter way round to the course, and the intercept angle (within
+// 30 degrees) added to it, so the intercept never turns the aircraft the long way round (from
+// 311 onto 105 with a 30-degree intercept: right 184, not left 176).
+float AP_course_turn(float course_mag, float heading_mag, float intercept);
 // Autopilot power: electrical ratio above 0.1, an inverter on and working, autopilot not failed.
 int AP_powered();
 // 1 when an inverter is switched on and not failed.

@@ -185,8 +185,32 @@ static void markers()
 	}
 }
 
+int RADIO_gps_has_destination()
+{
+	int i = nav.gps_use_index;
+	switch (nav.gps_type) {
+	case 2:
+	case 3: return i >= 0 && i < (int)vec_nav.size();
+	case 11: return i >= 0 && i < (int)vec_fix.size();
+	case 1: return i >= 0 && i < (int)vec_apt.size() && !vec_apt[i].rwy.empty();
+	case 13: {
+		int e = nav.fms_disp_index;
+		return e >= 0 && e < 100 && (std::fabs(nav.fms_lat[e]) > 0.01f || std::fabs(nav.fms_lon[e]) > 0.01f);
+	}
+	}
+	return 0;
+}
+
 static void gps()
 {
+	// Without a destination the GPS gives no course, distance or deviation to fly: no TO/FROM,
+	// nothing received, rather than guidance towards latitude 0, longitude 0.
+	if (!RADIO_gps_has_destination()) {
+		nav.nav_type[4] = nav.ntf[4] = nav.has_dme[4] = 0;
+		nav.dme_dist_nm[4] = nav.hdef_dots[4] = 0.0f;
+		o_type = -1;  // the course is set afresh when a destination comes
+		return;
+	}
 	float gps_lat = 0.0f, gps_lon = 0.0f;
 	int i = nav.gps_use_index;
 	switch (nav.gps_type) {

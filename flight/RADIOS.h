@@ -12,5 +12,10 @@ void handle_nav(int w);
 // Searches the stations of ADF receiver w (2 or 3).
 void handle_adf(int w);
 
+// 1 when the GPS has a destination to give guidance to: a station, fix or airport (with a
+// runway) within its list, or a flight-plan point that is not empty; 0 otherwise (after a
+// start that emptied the plan the destination came from, say).
+int RADIO_gps_has_destination();
+
 // Forgets the remembered DME distances, GPS course reset and approach state (a new flight, tests).
 void RADIO_reset();

@@ -19,6 +19,7 @@
 namespace {
 
 OLD_fms_page st = {0, 0, 0.0f, 0, 0, -1};
+fms_leg_start leg;  // the leg to the active entry, as the plan pass began it
 
 // Layout of one of the two kinds.
 struct fms_layout {
@@ -226,7 +227,11 @@ std::string name_of(int s)
 
 OLD_fms_page& OLD_fms_state() { return st; }
 
-void OLD_fms_reset() { st = {0, 0, 0.0f, 0, 0, -1}; }
+void OLD_fms_reset()
+{
+	st = {0, 0, 0.0f, 0, 0, -1};
+	leg = fms_leg_start();
+}
 
 void OLD_fms_plan_pass()
 {
@@ -234,17 +239,19 @@ void OLD_fms_plan_pass()
 	int e1 = (int)fltlim((float)nav.fms_next_index, 0.0f, 99.0f);
 	// A leg after an empty entry starts at the last entry measured, or at the aircraft.
 	double lat0 = flt[0].dob_lat, lon0 = flt[0].dob_lon;
+	bool moved = false;
 	for (int e = e1; e <= 98; e++) {
 		if (is_empty(e)) continue;
 		float dis_to_e, crs_to_e;
 		FMS_leg(lat0, lon0, nav.fms_lat[e], nav.fms_lon[e], &dis_to_e, &crs_to_e);
 		lat0 = nav.fms_lat[e], lon0 = nav.fms_lon[e];
 		if (e <= nav.fms_disp_index) st.dis_to_go_nm += dis_to_e;
-		float del_to_e = flt[0].psi - crs_to_e;
-		del_to_e = fltwrap(del_to_e, -180.0f, 180.0f);
-		if (e == nav.fms_next_index && dis_to_e < 10.0f && std::fabs(del_to_e) > 90.0f) {
+		// One entry passed an update, and a leg the pass began is passed square to itself.
+		if (!moved && e == nav.fms_next_index && FMS_passed(leg, e, dis_to_e, crs_to_e)) {
 			nav.fms_next_index = e + 1;
 			get_targ_for_index(e + 1);
+			FMS_begin_leg(&leg, e + 1);
+			moved = true;
 		}
 	}
 	int a = (int)fltlim((float)nav.fms_next_index, 0.0f, 99.0f);

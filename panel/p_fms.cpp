@@ -259,7 +259,31 @@ void FMS_leg(double lat1, double lon1, double lat2, double lon2, float* len, flo
 	*crs = fltwrap(atan2f((float)(x2 - x1), (float)(z1 - z2)) * con.radtodeg, 0.0f, 360.0f);
 }
 
+void FMS_begin_leg(fms_leg_start* leg, int n)
+{
+	leg->to = n;
+	leg->to_lat = nav.fms_lat[n];
+	leg->to_lon = nav.fms_lon[n];
+	leg->from_lat = flt[0].dob_lat;
+	leg->from_lon = flt[0].dob_lon;
+}
+
+bool FMS_passed(const fms_leg_start& leg, int i, float dist_nm, float crs)
+{
+	if (!(dist_nm < 10.0f)) return false;
+	float ahead = flt[0].psi;  // the direction the entry is flown towards
+	if (leg.to == i && leg.to_lat == nav.fms_lat[i] && leg.to_lon == nav.fms_lon[i]) {
+		float len, leg_crs;
+		FMS_leg(leg.from_lat, leg.from_lon, nav.fms_lat[i], nav.fms_lon[i], &len, &leg_crs);
+		// A leg begun almost over its entry has no course of its own: the heading stands for it.
+		if (len >= 0.1f) ahead = leg_crs;
+	}
+	return std::fabs(fltwrap(ahead - crs, -180.0f, 180.0f)) > 90.0f;
+}
+
 namespace {
+
+fms_leg_start leg;
 
 // The first entry after i that is not empty, or -1 when none is.
 int next_filled(int i)
@@ -275,6 +299,7 @@ void once_a_second()
 	int s = (int)fltlim((float)nav.fms_next_index, 0.0f, 99.0f);
 	// Empty entries are no leg ends: a leg starts at the last filled entry, or at the aircraft.
 	double from_lat = flt[0].dob_lat, from_lon = flt[0].dob_lon;
+	bool moved = false;  // one entry passed an update: each leg is flown in its turn
 	for (int i = s; i <= 98; i++) {
 		if (is_empty(i)) continue;
 		float len, crs;
@@ -282,13 +307,15 @@ void once_a_second()
 		from_lat = nav.fms_lat[i];
 		from_lon = nav.fms_lon[i];
 		if (i <= nav.fms_disp_index) st.dis_to_go_nm += len;
-		if (i == nav.fms_next_index && len < 10.0f && std::fabs(fltwrap(flt[0].psi - crs, -180.0f, 180.0f)) > 90.0f) {
+		if (!moved && i == nav.fms_next_index && FMS_passed(leg, i, len, crs)) {
 			// The plan moves on to the next entry that names a place: an empty entry is no
 			// station, and after the last filled entry the GPS keeps flying to it.
 			int n = next_filled(i);
 			if (n < 0) continue;
 			nav.fms_next_index = n;
 			get_targ_for_index(n);
+			FMS_begin_leg(&leg, n);
+			moved = true;
 			const char* alt = nav.fms_altstr[n];
 			if (nav.HSIsel == 2 && nav.mode_hnav == 19 && altitude_digits(alt)) {
 				nav.alt_hold_ft_use = (float)str_to_int(alt);
@@ -369,7 +396,11 @@ void draw_page(const fms_design& d)
 
 fms_module_state& FMS_state() { return st; }
 
-void FMS_reset_state() { st = {0, 0, 0.0f, 0, 0, -1}; }
+void FMS_reset_state()
+{
+	st = {0, 0, 0.0f, 0, 0, -1};
+	leg = fms_leg_start();
+}
 
 void update_FMS()
 {

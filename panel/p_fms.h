@@ -31,3 +31,20 @@ void FMS_commit_lookup(int c);
 // Length (nm, flat blended into great-circle from 10 to 20 nm) and true course (degrees) of
 // the leg between two positions (degrees).
 void FMS_leg(double lat1, double lon1, double lat2, double lon2, float* len, float* crs);
+
+// The leg to the destination entry as the sequencing began it: where the aircraft stood when
+// the plan moved on to that entry. It stands while the destination is that entry at that place.
+struct fms_leg_start {
+	int to = -1;                  // the entry the leg ends at; -1 none
+	float to_lat = 0, to_lon = 0;  // its position when the leg began
+	double from_lat = 0, from_lon = 0;
+};
+// The leg to entry n begins where the aircraft is now.
+void FMS_begin_leg(fms_leg_start* leg, int n);
+// Whether the aircraft has passed destination entry i, dist_nm and crs (degrees true) away
+// from it. Within 10 nm only. On a leg the sequencing began, the entry is passed once the
+// aircraft has crossed the line through it square to the leg, wherever the aircraft heads (so
+// an entry close by when the one before was passed is flown to first, not passed at once);
+// otherwise (the first entry, one chosen by a key, a loaded plan) once the entry lies more
+// than 90 degrees off the heading.
+bool FMS_passed(const fms_leg_start& leg, int i, float dist_nm, float crs);

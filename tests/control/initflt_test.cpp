@@ -8,6 +8,7 @@
 #include "control/INITFLT.h"
 #include "control/INITFLT_state.h"
 #include "flight/FLTUTIL.h"
+#include "flight/RADIOS.h"
 #include "framework/hl_types.h"
 #include "tests/control/support/place_support.h"
 
@@ -341,6 +342,57 @@ TEST(StartCallsign, NameWithoutExtensionUpToTheFirstBlank)
 		memset(out, 'x', sizeof out);
 		INITFLT_callsign(c.name, out);
 		EXPECT_STREQ(out, c.callsign) << c.name;
+	}
+}
+
+// The start empties the flight plan. A GPS destination the plan gave (its sequencing names the
+// entry's identifier, kind and record) goes with it: the GPS line names nothing, the GPS has no
+// destination to guide lateral navigation or the HSI to; one chosen on the GPS itself stays.
+// The plan is flown from its first entry again.
+TEST_F(StartTest, StartThatEmptiesThePlanLeavesNoGpsDestinationOfIt)
+{
+	const struct {
+		const char* what;
+		int type, index;
+		const char* id;
+		bool kept;
+	} cases[] = {
+	    {"the plan's VOR", 3, 7, "PDZ  ", false},
+	    {"the plan's VOR as a GPS head shows it", 3, 7, "PDZ", false},
+	    {"the plan's fix", 11, 2, "ROMEN", false},
+	    {"a point of the plan", 13, 0, "+33.85 -116.70", false},
+	    {"an airport chosen on the GPS", 1, 4, "KLAX", true},
+	    {"the plan's record, another identifier", 3, 7, "POM", true},
+	};
+	for (const auto& c : cases) {
+		for (int k = 0; k < 100; k++) nav.fms_type[k] = 0;
+		const struct {
+			int type, index;
+			const char* id;
+			float lat, lon;
+		} plan[] = {{3, 7, "PDZ  ", 34.05f, -117.22f}, {11, 2, "ROMEN", 34.05f, -117.12f},
+		            {13, 0, "+33.85 -116.70", 33.85f, -116.7f}, {1, 9, "KPSP ", 33.83f, -116.5f}};
+		for (int k = 0; k < 4; k++) {
+			nav.fms_type[k] = plan[k].type, nav.fms_index[k] = plan[k].index;
+			strcpy(nav.fms_idstr[k], plan[k].id);
+			nav.fms_lat[k] = plan[k].lat, nav.fms_lon[k] = plan[k].lon;
+		}
+		nav.fms_next_index = nav.fms_disp_index = 1;
+		nav.gps_type = c.type, nav.gps_use_index = c.index;
+		strcpy(nav.nav_id[4], c.id);
+		INITFLT_start_state(1200, 0);
+		EXPECT_EQ(nav.fms_next_index, 0) << c.what;
+		EXPECT_EQ(nav.fms_disp_index, 0) << c.what;
+		for (int k = 0; k < 100; k++) EXPECT_EQ(nav.fms_type[k], 0) << c.what;
+		if (c.kept) {
+			EXPECT_EQ(nav.gps_type, c.type) << c.what;
+			EXPECT_EQ(nav.gps_use_index, c.index) << c.what;
+			EXPECT_STREQ(nav.nav_id[4], c.id) << c.what;
+		} else {
+			EXPECT_STREQ(nav.nav_id[4], "") << c.what << ": the GPS line names the old entry";
+			EXPECT_EQ(nav.gps_type, 0) << c.what;
+			EXPECT_EQ(RADIO_gps_has_destination(), 0) << c.what << ": the GPS still has a destination";
+		}
 	}
 }
 

@@ -229,10 +229,14 @@ TEST_F(SpecialTest, ReentryFindsTheRunwayByNumberAndRecentresTheRegion)
 	vec_apt[kedw].rwy.insert(vec_apt[kedw].rwy.begin(), vec_apt[kedw].rwy[0]);
 	memcpy(vec_apt[kedw].rwy[0].num_str, "17x", 3);
 	memcpy(vec_apt[kedw].rwy[1].num_str, "04R", 3);
+	strcpy(nav.nav_id[4], "PDZ  ");  // the GPS line of the plan flown before
 	EXPECT_EQ(PlaceUser(4807), 4807);
 	EXPECT_EQ(msc.loc_apt_wrl, kedw);
 	EXPECT_EQ(msc.lcl_rwy_ram, 1);
 	EXPECT_EQ(nav.gps_apt_index, kedw);
+	EXPECT_EQ(nav.gps_type, 1);
+	EXPECT_EQ(nav.gps_use_index, kedw);
+	EXPECT_STREQ(nav.nav_id[4], "KEDW") << "the GPS line names the airport flown to";
 	EXPECT_EQ(nav.HSIsel, 2);
 	EXPECT_EQ(ps::alert_lines,
 	          std::vector<std::string>{"This will start you off 5,340 miles downrange at 450,000 feet and 15,400 mph!"});

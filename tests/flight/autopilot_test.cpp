@@ -66,6 +66,15 @@ TEST_F(Autopilot, SpeedIsHeldByThrottleOrByPitchTheLastEngagedWins)
 	}
 }
 
+// The GPS flying to the first entry of the flight plan, a point 10 nm north of the aircraft.
+void gps_to_a_plan_point()
+{
+	nav.gps_type = 13;
+	nav.fms_disp_index = 0;
+	nav.fms_lat[0] = (float)flt[0].dob_lat + 10.0f / 60.0f;
+	nav.fms_lon[0] = (float)flt[0].dob_lon + 0.5f;
+}
+
 TEST_F(Autopilot, CourseCapturesAtOnceOnGpsAndBelowTwoAndAQuarterDotsOnARadio)
 {
 	const struct {
@@ -78,6 +87,7 @@ TEST_F(Autopilot, CourseCapturesAtOnceOnGpsAndBelowTwoAndAQuarterDotsOnARadio)
 	};
 	for (auto c : cases) {
 		ctl::autopilot_at_rest();
+		if (c.rcv == 4) gps_to_a_plan_point();
 		nav.HSIsel = c.hsisel;
 		nav.hdef_dots[c.rcv] = c.dots;
 		nav.mode_hdng = 11;
@@ -402,6 +412,80 @@ TEST_F(Autopilot, ZeroDivisorsAndOutOfRangeSelectorsLeaveFiniteCommands)
 		EXPECT_TRUE(std::isfinite(x));
 	EXPECT_FLOAT_EQ(f.FC_roll, 0.0f);  // no roll authority without its divisor
 	EXPECT_NEAR(f.CONT_thro_ref[0], 0.5f, 0.05f);  // speed term dropped: the lever centres
+}
+
+// The GPS without a destination (a start emptied the plan it came from) gives lateral
+// navigation no course: armed, it waits; engaged, it goes back to waiting, and the servos no
+// longer fly a course that names nothing.
+TEST_F(Autopilot, LateralNavigationOnTheGpsWaitsArmedWithoutADestination)
+{
+	const struct {
+		const char* what;
+		int type, index, engaged, want;
+	} cases[] = {
+	    {"a plan point", 13, 0, 0, 19},
+	    {"no destination, armed", 0, -1, 0, 18},
+	    {"no destination, engaged", 0, -1, 1, 18},
+	    {"a VOR outside the list", 3, 5, 1, 18},
+	    {"a fix outside the list", 11, -1, 0, 18},
+	};
+	for (auto c : cases) {
+		ctl::autopilot_at_rest();
+		gps_to_a_plan_point();
+		nav.gps_type = c.type;
+		nav.gps_use_index = c.index;
+		nav.HSIsel = 2;
+		nav.mode_hdng = 11;
+		pass();
+		nav.mode_hnav = c.engaged ? 19 : 18;
+		pass();
+		pass();
+		EXPECT_EQ(nav.mode_hnav, c.want) << c.what;
+	}
+}
+
+// A turn onto a new course under lateral navigation takes the shorter way round, whatever the
+// intercept angle the deviation adds: from 311 onto 105 to the right (154 degrees), from 105
+// onto 311 to the left.
+TEST_F(Autopilot, TurnOntoACourseTakesTheShorterWay)
+{
+	const struct {
+		float heading, course, intercept, want;
+	} cases[] = {
+	    {311, 105, 30, 184},   {311, 105, 0, 154},  {311, 105, -30, 124}, {105, 311, -30, -184},
+	    {105, 311, 30, -124},  {0, 90, 0, 90},      {10, 350, 0, -20},    {350, 10, 5, 25},
+	    {90, 100, -30, -20},   {100, 90, 30, 20},   {0, 179, 30, 209},    {0, 181, -30, -209},
+	};
+	for (auto c : cases) {
+		float turn = AP_course_turn(c.course, c.heading, c.intercept);
+		EXPECT_NEAR(turn, c.want, 1e-3f) << c.heading << " onto " << c.course << " intercept " << c.intercept;
+	}
+	// Through the lateral law: the director banks the way of the shorter turn, with the GPS
+	// deviation at either stop or centred.
+	const struct {
+		float heading, course, dots;
+		int right;
+	} flown[] = {
+	    {311, 105, 2.5f, 1}, {311, 105, 0, 1}, {311, 105, -2.5f, 1},
+	    {105, 311, -2.5f, 0}, {105, 311, 0, 0}, {105, 311, 2.5f, 0},
+	};
+	for (auto c : flown) {
+		ctl::autopilot_at_rest();
+		gps_to_a_plan_point();
+		env.mag_var = 0.0f;
+		for (float& h : f.psi_ind_mag) h = c.heading;
+		nav.HSIsel = 2;
+		nav.mode_fdir = 2;
+		nav.mode_hnav = 19;
+		for (int k = 0; k < 20; k++) {
+			nav.course_true[4] = c.course;
+			nav.hdef_dots[4] = c.dots;
+			pass();
+		}
+		EXPECT_EQ(nav.mode_hnav, 19);
+		if (c.right) EXPECT_GT(nav.fd_roll, 1.0f) << c.heading << " onto " << c.course << " at " << c.dots << " dots";
+		else EXPECT_LT(nav.fd_roll, -1.0f) << c.heading << " onto " << c.course << " at " << c.dots << " dots";
+	}
 }
 
 }  // namespace

@@ -480,7 +480,7 @@ TEST_F(OldPlan, Passing)
 	    {-2, 5, 0, 3, 0, 1},     // 2 nm behind: passed
 	    {-12, 5, 0, 3, 0, 0},    // behind but 12 nm off
 	    {2, 5, 0, 3, 0, 0},      // ahead
-	    {-1, -2, 5, 3, 0, 2},    // two behind, the second leg turning back: both passed at once
+	    {-1, -2, 5, 3, 0, 1},    // two behind, the second leg turning back: one passed, the next flown to
 	    {-2, 5, 0, 0, 0, 1},     // type 0 with a position passes like any other
 	    {0, 5, 0, 3, 0, 0},      // an empty active entry stays
 	};
@@ -500,6 +500,28 @@ TEST_F(OldPlan, Passing)
 	pass_once(99, 99);
 	EXPECT_EQ(nav.fms_next_index, 99);
 	EXPECT_EQ(OLD_fms_state().dis_to_go_nm, 0);
+}
+
+// Two entries behind the aircraft, each within reach: the first is passed, and the second is
+// the active entry until the aircraft, turned round, has flown past it.
+TEST_F(OldPlan, TheNextEntryIsFlownToBeforeItIsPassed)
+{
+	flt[0].psi = 0;
+	std::memset(&nav, 0, sizeof nav);
+	OLD_fms_reset();
+	double lat = flt[0].dob_lat;
+	north(0, -1), north(1, -2), north(2, 5);
+	const struct {
+		float nm, psi;  // aircraft north of the start, heading
+		int want;
+	} flown[] = {{0, 0, 1}, {0, 0, 1}, {0.5f, 0, 1}, {-1.5f, 180, 1}, {-2.2f, 180, 2}, {-2.4f, 180, 2}};
+	for (const auto& p : flown) {
+		flt[0].dob_lat = lat + p.nm / 60.0;
+		flt[0].psi = p.psi;
+		OLD_fms_plan_pass();
+		EXPECT_EQ(nav.fms_next_index, p.want) << p.nm << " nm, heading " << p.psi;
+	}
+	flt[0].dob_lat = lat;
 }
 
 TEST_F(OldPlan, TimeCapAtRestCouplingAndPageFollowing)

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/hl_math_fun.h"
 #include "panel/p_fms.h"
@@ -409,18 +410,83 @@ TEST_F(FmsLegs, LegLengthFlatNearGreatCircleFarBlendedBetween)
 	EXPECT_NEAR(FMS_state().dis_to_go_nm, 15.0f, 0.1f);
 }
 
-TEST_F(FmsLegs, SeveralEntriesPassedInOneUpdate)
+TEST_F(FmsLegs, OneEntryPassedAnUpdateAndTheNextFlownTo)
 {
-	// Entries behind the aircraft (south), each within 10 nm of the one before.
+	// Entries behind the aircraft (south), each within 10 nm of the one before: the first is
+	// passed, the next is the destination until the aircraft has flown to it.
 	entry(0, 33.95f, -117.0f);
 	entry(1, 33.90f, -117.0f);
 	entry(2, 33.85f, -117.0f);
 	entry(3, 35.00f, -117.0f);
-	strcpy(nav.fms_idstr[3], "+35.00 -117.00");
+	strcpy(nav.fms_idstr[1], "+33.90 -117.00");
 	second();
+	EXPECT_EQ(nav.fms_next_index, 1);
+	EXPECT_EQ(nav.fms_disp_index, 1) << "the display follows the destination";
+	EXPECT_STREQ(nav.nav_id[4], "+33.90 -117.00");
+	second();
+	second();
+	EXPECT_EQ(nav.fms_next_index, 1) << "still heading away, the next entry is still to be flown to";
+	// Turned round and flown past entries 1 and 2: each in its turn.
+	flt[0].psi = 180.0f;
+	for (double lat : {33.92, 33.89, 33.87, 33.84}) {
+		int before = nav.fms_next_index;
+		flt[0].dob_lat = lat;
+		second();
+		EXPECT_LE(nav.fms_next_index, before + 1) << lat;
+	}
 	EXPECT_EQ(nav.fms_next_index, 3);
-	EXPECT_EQ(nav.fms_disp_index, 3) << "the display follows the destination";
-	EXPECT_STREQ(nav.nav_id[4], "+35.00 -117.00");
+}
+
+// A plan of A (3 nm north of the aircraft), B at one spacing and side of A or another, and C far
+// on, flown through positions an update apart: after each update the destination is the entry
+// the aircraft is flying to, each in its turn. Positions are nm east and north of the start.
+TEST_F(FmsLegs, EachEntryTheDestinationInItsTurnWhateverItsSpacing)
+{
+	struct at {
+		float east, north, psi;
+		int want;  // destination entry after the update
+	};
+	const struct {
+		const char* what;
+		float b_east, b_north;
+		std::vector<at> flown;
+	} cases[] = {
+	    {"a fix 5.1 nm east, A passed heading away from it",
+	     5.1f, 3.0f,
+	     {{0, 0, 0, 0}, {-0.9f, 3.6f, 311, 1}, {-0.9f, 3.6f, 311, 1}, {-1.5f, 4.5f, 340, 1}, {1.0f, 4.2f, 100, 1},
+	      {4.8f, 3.1f, 95, 1}, {5.5f, 3.0f, 90, 2}}},
+	    {"a fix half a mile on, straight ahead",
+	     0.0f, 3.5f,
+	     {{0, 2.9f, 0, 0}, {0, 3.2f, 0, 1}, {0, 3.4f, 0, 1}, {0, 3.6f, 0, 2}}},
+	    {"a fix half a mile back, behind as A is passed",
+	     0.0f, 2.5f,
+	     {{0, 2.0f, 0, 0}, {0, 3.3f, 0, 1}, {0, 3.3f, 0, 1}, {0.4f, 3.0f, 180, 1}, {0, 2.6f, 180, 1}, {0, 2.3f, 180, 2}}},
+	    {"a fix 12 nm east",
+	     12.0f, 3.0f,
+	     {{0, 3.4f, 0, 1}, {6.0f, 3.1f, 90, 1}, {11.7f, 3.0f, 90, 1}, {12.3f, 3.0f, 90, 2}}},
+	    {"A passed 11 nm abeam: out of reach",
+	     5.0f, 3.0f,
+	     {{-11.0f, 2.5f, 0, 0}, {-11.0f, 3.5f, 0, 0}, {-11.0f, 5.0f, 0, 0}}},
+	};
+	auto lat_of = [](float north) { return 34.0f + north / 60.0f; };
+	auto lon_of = [](float east) { return -117.0f + east / (60.0f * cosf(34.0f * con.degtorad)); };
+	for (const auto& c : cases) {
+		FMS_reset_state();
+		for (int i = 0; i < 100; i++) entry(i, 0.0f, 0.0f), nav.fms_type[i] = 0;
+		entry(0, lat_of(3.0f), lon_of(0.0f));
+		entry(1, lat_of(c.b_north), lon_of(c.b_east));
+		entry(2, lat_of(0.0f), lon_of(40.0f));
+		nav.fms_next_index = nav.fms_disp_index = 0;
+		for (size_t k = 0; k < c.flown.size(); k++) {
+			const at& p = c.flown[k];
+			flt[0].dob_lat = lat_of(p.north);
+			flt[0].dob_lon = lon_of(p.east);
+			flt[0].psi = p.psi;
+			second();
+			EXPECT_EQ(nav.fms_next_index, p.want) << c.what << ", position " << k;
+			if (p.want > 0) EXPECT_EQ(nav.gps_type, 13) << c.what;
+		}
+	}
 }
 
 TEST_F(FmsLegs, AltitudeHandedOnlyWithGpsCourseAndDigits)

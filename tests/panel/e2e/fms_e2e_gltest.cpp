@@ -22,6 +22,7 @@
 #include "aircraft/INITPLN.h"
 #include "aircraft/IO_ACF.h"
 #include "control/INITFLT.h"
+#include "control/SIM_MENU.h"
 #include "flight/ELEC_bus.h"
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
@@ -322,6 +323,196 @@ void load_and_fly_route()
 	EXPECT_NEAR(flt[0].h_ind_ft, 5000.0f, 500.0f);
 }
 
+// ---- a loaded plan of four legs flown under lateral navigation ----
+
+const char* kFourLegs = "four_legs.fms";
+
+int four_legs_dialog(int, int, std::string*, std::string* path)
+{
+	*path = app_path + kFourLegs;
+	return 1;
+}
+
+// The plan: the station, the fix 5.1 nm east of it, the next station 36 nm on and the airport
+// 4.5 nm back south-west of that one, each to be flown at 6000 ft.
+const route_entry kFourLegPlan[] = {
+    {0, "", "6000", 3, "PDZ"}, {0, "", "6000", 11, "ROMEN"}, {0, "", "6000", 3, "PSP"}, {0, "", "6000", 1, "KPSP"},
+};
+
+// The record and position of an identifier of the shipped navigation data (the first found).
+bool look_up(const route_entry& r, int* index, float* lat, float* lon)
+{
+	*index = record_of(r, 34.0f, -117.0f);
+	if (*index < 0) return false;
+	if (r.kind == 1) *lat = vec_apt[*index].rwy[0].lat, *lon = vec_apt[*index].rwy[0].lon;
+	if (r.kind == 11) *lat = vec_fix[*index].lat, *lon = vec_fix[*index].lon;
+	if (r.kind == 2 || r.kind == 3) *lat = vec_nav[*index].lat, *lon = vec_nav[*index].lon;
+	return true;
+}
+
+// Distance (nm) and true course from the aircraft to plan entry e.
+float to_entry(int e, float* crs)
+{
+	float len;
+	FMS_leg(flt[0].dob_lat, flt[0].dob_lon, nav.fms_lat[e], nav.fms_lon[e], &len, crs);
+	return len;
+}
+
+// The airliner 2 nm south-east of the first station, heading for it (311 degrees) at 6000 ft and
+// 230 kt; the plan saved, cleared and loaded with the computer's keys; lateral navigation on
+// the GPS. Every entry is the GPS destination in its turn and is flown to, past the station onto
+// the fix that lies behind the aircraft's heading (a turn of 154 degrees right, not 206 left),
+// and past the second station onto the airport behind it. The long leg between the fix and the
+// second station is shortened: once the aircraft heads along the course, it is moved along it to
+// 3.5 nm before the station.
+// The plan written into the computer and saved with its keys, then cleared: in the plan file,
+// to be loaded.
+void save_four_leg_plan()
+{
+	FMS_file_dialog = four_legs_dialog;
+	function_key(0, 0);  // clear plan
+	for (int e = 0; e < 4; e++) {
+		const route_entry& r = kFourLegPlan[e];
+		int index;
+		float lat, lon;
+		ASSERT_TRUE(look_up(r, &index, &lat, &lon)) << "the shipped navigation data has no " << r.id;
+		nav.fms_type[e] = r.kind, nav.fms_index[e] = index;
+		std::snprintf(nav.fms_idstr[e], sizeof nav.fms_idstr[e], "%s", r.id);
+		std::snprintf(nav.fms_altstr[e], sizeof nav.fms_altstr[e], "%s", r.alt);
+		nav.fms_lat[e] = lat, nav.fms_lon[e] = lon;
+	}
+	pad_key('s');
+	ASSERT_TRUE(std::filesystem::exists(app_path + kFourLegs));
+	function_key(0, 0);
+	ASSERT_EQ(nav.fms_type[1], 0);
+}
+
+// The plan loaded with the load key: every entry with its record.
+void load_four_leg_plan()
+{
+	pad_key('l');
+	for (int e = 0; e < 4; e++) {
+		SCOPED_TRACE(kFourLegPlan[e].id);
+		ASSERT_EQ(nav.fms_type[e], kFourLegPlan[e].kind) << "the plan loaded";
+		ASSERT_GE(nav.fms_index[e], 0) << "the entry's record found";
+	}
+	ASSERT_EQ(nav.fms_next_index, 0);
+}
+
+void fly_four_legs()
+{
+	ASSERT_NO_FATAL_FAILURE(start_with_the_computer());
+	ASSERT_NO_FATAL_FAILURE(save_four_leg_plan());
+
+	double pdz_lat = 0, pdz_lon = 0;
+	{
+		int index;
+		float lat, lon;
+		ASSERT_TRUE(look_up(kFourLegPlan[0], &index, &lat, &lon));
+		pdz_lat = lat, pdz_lon = lon;
+	}
+	const float back = 131.0f * 0.0174533f, nm = 2.0f;
+	stg.cus_lat = (float)(pdz_lat + nm / 60.0 * std::cos(back));
+	stg.cus_lon = (float)(pdz_lon + nm / 60.0 * std::sin(back) / std::cos(pdz_lat * 0.0174533));
+	stg.cus_alt = 6000.0f / con.mtrstoft, stg.cus_psi = 311.0f, stg.cus_v = 230.0f / con.msctokts;
+	init_flt_0(1200, 0);
+	CHILD_pass(5);
+	ASSERT_NO_FATAL_FAILURE(load_four_leg_plan());
+	CHILD_pass(20);
+	float crs;
+	EXPECT_NEAR(to_entry(0, &crs), 2.0f, 0.5f) << "the start 2 nm before the station";
+	EXPECT_STREQ(nav.nav_id[4], "PDZ");
+
+	nav.HSIsel = 2;
+	nav.alt_hold_ft_dial = nav.alt_hold_ft_use = 6000.0f;
+	nav.asi_hold_kts_mac = 230.0f, nav.km_is_mach = 0;
+	nav.mode_fdir = 2, nav.mode_thro = 10, nav.mode_alt_ = 15, nav.mode_hnav = 18;
+
+	// Each entry in its turn: the destinations in the order they came, the closest the aircraft
+	// came to each while it was the destination, and the heading turned (right positive) from
+	// passing an entry until the aircraft heads for the next.
+	std::vector<int> order = {0};
+	float closest[4] = {99, 99, 99, 99};
+	float turned[4] = {0, 0, 0, 0}, leftmost[4] = {0, 0, 0, 0};
+	bool turning[4] = {false, false, false, false}, shortened = false;
+	float psi_before = flt[0].psi;
+	int frames = 0, since[4] = {0, 0, 0, 0};
+	for (; frames < 8000; frames++) {
+		CHILD_pass(1);
+		int n = nav.fms_next_index;
+		if (n != order.back()) {
+			order.push_back(n);
+			if (n >= 0 && n < 4) since[n] = frames;
+			if (n >= 0 && n < 4) turning[n] = true;
+		}
+		if (n < 0 || n > 3) break;
+		float d = to_entry(n, &crs);
+		closest[n] = std::fmin(closest[n], d);
+		float step = std::remainder(flt[0].psi - psi_before, 360.0f);
+		psi_before = flt[0].psi;
+		if (turning[n]) {
+			turned[n] += step;
+			leftmost[n] = std::fmin(leftmost[n], turned[n]);
+			if (std::fabs(std::remainder(crs - flt[0].psi, 360.0f)) < 10.0f) turning[n] = false;
+		}
+		// Heading along the long leg: on along the course to 3.5 nm before the station.
+		if (n == 2 && !shortened && !turning[2] && d > 12.0f) {
+			double x, y, z;
+			xdob_xyz_with_latlonel(&x, &y, &z, nav.fms_lat[2], nav.fms_lon[2], 0.0);
+			double dx = x - flt[0].dob_x, dz = z - flt[0].dob_z, len = std::hypot(dx, dz);
+			double keep = 3.5 * con.nmtomtrs;
+			flt[0].dob_x = x - dx / len * keep, flt[0].dob_z = z - dz / len * keep;
+			shortened = true;
+		}
+		// The last entry reached and left behind: the flight is done.
+		if (n == 3 && closest[3] < 2.5f && d > closest[3] + 0.3f) break;
+	}
+	std::printf("four legs in %.1f s: order", frames * 0.05f);
+	for (int n : order) std::printf(" %d", n);
+	std::printf(" from %.0f %.0f %.0f s", since[1] * 0.05f, since[2] * 0.05f, since[3] * 0.05f);
+	std::printf("; closest %.2f %.2f %.2f %.2f nm; turns %.0f %.0f %.0f degrees (leftmost %.0f %.0f %.0f); %.0f ft\n",
+	            closest[0], closest[1], closest[2], closest[3], turned[1], turned[2], turned[3], leftmost[1],
+	            leftmost[2], leftmost[3], flt[0].h_ind_ft);
+	EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3})) << "each entry the destination in its turn";
+	// Reached: flown over or close by (the airport, 4.5 nm behind the turn, is met off its course).
+	for (int e = 0; e < 4; e++) EXPECT_LT(closest[e], 2.0f) << kFourLegPlan[e].id << " not reached";
+	EXPECT_TRUE(shortened);
+	// Past the station onto the fix behind: 154 degrees to the right, never the long way.
+	EXPECT_NEAR(turned[1], 154.0f, 25.0f) << "the turn onto the fix";
+	EXPECT_GT(leftmost[1], -10.0f) << "turned left onto the fix";
+	// Past the second station onto the airport behind it, to the right.
+	EXPECT_GT(turned[3], 90.0f) << "the turn onto the airport";
+	EXPECT_GT(leftmost[3], -10.0f) << "turned left onto the airport";
+	EXPECT_NEAR(flt[0].h_ind_ft, 6000.0f, 600.0f);
+}
+
+// A plan loaded, its first station the GPS destination; then Location > Start at VOR over that
+// station. The start empties the plan, and nothing goes on naming the station: the GPS line is
+// blank, the GPS gives no course, and lateral navigation pressed on the GPS waits armed instead
+// of flying on as if engaged.
+void start_at_vor_after_a_plan()
+{
+	ASSERT_NO_FATAL_FAILURE(start_with_the_computer());
+	ASSERT_NO_FATAL_FAILURE(save_four_leg_plan());
+	ASSERT_NO_FATAL_FAILURE(load_four_leg_plan());
+	CHILD_pass(20);
+	ASSERT_STREQ(nav.nav_id[4], "PDZ");
+	ASSERT_EQ(nav.ntf[4], 1) << "the GPS guides to the plan's first station";
+	int pdz = nav.fms_index[0], k = 0;
+	while (k <= 299 && vor_lcl_to_wrl[k] != pdz) k++;
+	ASSERT_LE(k, 299) << "the station is not in the Start at VOR list";
+	MENU_navaid_start(3600 + k);
+	CHILD_pass(20);
+	EXPECT_EQ(nav.fms_type[0], 0) << "the start keeps emptying the plan";
+	EXPECT_STREQ(nav.nav_id[4], "") << "the GPS line names the plan's old station";
+	EXPECT_EQ(nav.ntf[4], 0) << "the GPS gives a course to the plan's old station";
+	nav.HSIsel = 2;
+	nav.mode_fdir = 2, nav.mode_hnav = 18;
+	CHILD_pass(20);
+	EXPECT_EQ(nav.mode_hnav, 18) << "lateral navigation engaged on the plan's old station";
+	EXPECT_EQ(nav.mode_hdng, 9);
+}
+
 // The GPS rows of the data file: each line's values of the one chosen group.
 std::vector<std::vector<float>> gps_rows(const std::string& file)
 {
@@ -382,5 +573,33 @@ TEST(ComputerInTheSimulator, PlanSavedInOneSessionIsFlownInTheNext)
 	setenv(kSession, "2", 1);
 	EXPECT_EQ(DS_run_test_copy(dir, name), 0) << "the second session in " << dir;
 	unsetenv(kSession);
+	DS_remove_installation(dir);
+}
+
+// A plan of four legs loaded and flown under lateral navigation: each entry reached in turn,
+// a close entry behind the heading included, each turn the shorter way.
+TEST(ComputerInTheSimulator, LoadedPlanOfFourLegsIsFlownEntryByEntry)
+{
+	if (DS_is_child()) {
+		if (CHILD_choosing()) CHILD_choose_aircraft(kAirliner);
+		else fly_four_legs();
+		return;
+	}
+	std::string dir = DS_make_installation("fms_four_legs");
+	ASSERT_NO_FATAL_FAILURE(
+	    CHILD_run_chosen(dir, "ComputerInTheSimulator.LoadedPlanOfFourLegsIsFlownEntryByEntry", "the airliner"));
+	DS_remove_installation(dir);
+}
+
+TEST(ComputerInTheSimulator, StartAtVorAfterALoadedPlanLeavesNoOldDestination)
+{
+	if (DS_is_child()) {
+		if (CHILD_choosing()) CHILD_choose_aircraft(kAirliner);
+		else start_at_vor_after_a_plan();
+		return;
+	}
+	std::string dir = DS_make_installation("fms_start_at_vor");
+	ASSERT_NO_FATAL_FAILURE(
+	    CHILD_run_chosen(dir, "ComputerInTheSimulator.StartAtVorAfterALoadedPlanLeavesNoOldDestination", "the airliner"));
 	DS_remove_installation(dir);
 }
