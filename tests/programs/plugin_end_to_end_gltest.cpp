@@ -423,7 +423,8 @@ TEST(PluginEndToEnd, TheExamplesGpsAndRestartItemsAct)
 	std::string then;
 	std::istringstream(r.client_out.substr(g + 4)) >> kind0 >> index0 >> dist0 >> then >> kind1 >> index1 >> dist1;
 	std::istringstream(r.client_out.substr(p + 17)) >> lever >> then >> lever_after >> then >> from_start;
-	EXPECT_GT(dist0, 3.0f) << "no destination near at the start: " << r.client_out;
+	// At the start the GPS has no destination (kind 0, no distance) or one that is not near.
+	EXPECT_TRUE(kind0 == 0 || dist0 > 3.0f) << "no destination near at the start: " << r.client_out;
 	EXPECT_LT(dist1, 3.0f) << "the destination is the nearest airport: " << r.client_out;
 	EXPECT_TRUE(kind1 != kind0 || index1 != index0) << "the destination changed: " << r.client_out;
 	EXPECT_GT(lever, 0.3f) << "the keys pushed the throttle up: " << r.client_out;
