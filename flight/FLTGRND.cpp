@@ -155,7 +155,12 @@ void gear_contacts(const surface_fric& s)
 		if (!have_this_part(0, n, 6)) continue;
 		int g = n - 67;
 		float w = fltlim(f.tire_omega[n] / 4.0f, -1.0f, 1.0f);
-		f.tire_trq[n] = -v.m_max * con.g / (float)num_braking * v.tire_radius[n] * part_brake_of(n) * w;
+		float pb = part_brake_of(n);
+		float brake_force = v.m_max * con.g / (float)num_braking * pb;
+		f.tire_trq[n] = -v.m_max * con.g / (float)num_braking * v.tire_radius[n] * pb * w;
+		// Stopped, the brake holds the wheel, which the torque above (by the wheel's turning)
+		// does not: the contact holds a braked tyre on its spot.
+		if (!v.gear_steers[n] && v.gear_type[n] != 1) GEAR_brake_hold(n, fltlim(pb, 0.0f, 1.0f), brake_force);
 
 		float rco = s.rco, bco = s.bco;
 		if (v.gear_type[n] == 1) rco = bco = s.mco;
