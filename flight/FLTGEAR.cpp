@@ -35,6 +35,9 @@ int thumped[73];
 float hold_brake[6], hold_force[6];
 int held[6];                   // 1 while tyre k holds its spot
 float spot_x[6], spot_z[6];    // world x and z of that spot, m
+// The last contact call's depth under the surface (m) and rate of going deeper (m/s), for the
+// caller's impact judgement.
+float last_depth, last_closing;
 const float HOLD_MIN_BRAKE = 0.1f;   // brake ratio from which a stopped wheel holds
 const float HOLD_ENTER_SPEED = 0.3f; // m/s of the tyre over the surface below which it stops
 const float HOLD_LEAVE_SPEED = 1.0f; // m/s above which it rolls or slides freely again
@@ -263,6 +266,9 @@ void GEAR_brake_hold(int en, float brake, float force)
 
 int GEAR_held(int k) { return (k >= 0 && k < 6) ? held[k] : 0; }
 
+float GEAR_last_depth() { return last_depth; }
+float GEAR_last_closing() { return last_closing; }
+
 float GEAR_gain(int k) { return (k >= 0 && k < 6) ? gain[k] : 0.0f; }
 
 int GEAR_thump_slot(int en, float tot_def_dot)
@@ -327,6 +333,9 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 
 	// 6. Spring and damper, never pulling, capped at four times the heaviest weight.
 	c.F = fltlim(c.def * spr_con + c.def_dot * spr_dmp, 0.0f, 4.0f * con.g * v.m_max);
+
+	last_depth = c.def;
+	last_closing = c.def_dot;
 
 	int ret_val = 0;
 	float steer_now = tire_steer ? *tire_steer : 0.0f;

@@ -23,6 +23,10 @@ int GEAR_thump_slot(int en, float tot_def_dot);
 void GEAR_brake_hold(int en, float brake, float force);
 // 1 while tyre k (0..5) of the user's aircraft holds its spot under its brake.
 int GEAR_held(int k);
+// The last contact call's point: how deep it lies under the surface (m, 0 above it) and how
+// fast it goes deeper (m/s along the surface normal, negative while it comes out; 0 above it).
+float GEAR_last_depth();
+float GEAR_last_closing();
 // Slide gains of the six tyres back to their start (2.0) and their last slide speeds to 0;
 // no tyre holds a spot.
 void GEAR_reset_gains();
