@@ -242,26 +242,56 @@ static bool over_water()
 	return poly_is_wet(i, j) && !env.over_carr && !env.over_frig && !env.over_obs;
 }
 
+// A peer drives the flight: a peer slot is in use (the network's output or input set up, the
+// automatic multiplayer addressing included), or a datagram came in the last seconds. Nobody
+// may then be at the screen to click a notice away.
+static bool peer_drives()
+{
+	for (int i = 0; i < 40; i++)
+		if (net.use_ip[i]) return true;
+	const float recent = 10.0f;  // s
+	for (int i = 0; i < 40; i++)
+		if (net.con_time[i] > mnw.real_time - recent && net.con_time[i] <= mnw.real_time) return true;
+	for (int p = 1; p < ACF_MAX; p++)
+		if (flt[p].last_time_rcvd > mnw.real_time - recent && flt[p].last_time_rcvd <= mnw.real_time) return true;
+	return false;
+}
+
+// A cause notice of the crash: shown and waited for, or, while a peer drives the flight, one
+// line in "Error.out" so that the restarted flight goes on at once.
+static void crash_notice(const char* l1, const char* l2, const char* l3, const char* l4)
+{
+	if (!peer_drives()) {
+		MACIBM_alert(0, l1, l2, l3, l4, 16);
+		return;
+	}
+	xer << "Crash notice, not waited for: " << l1;
+	for (const char* l : {l2, l3, l4})
+		if (*l) xer << " / " << l;
+	xer << "\n";
+	xer.flush();
+}
+
 static void crash_notices()
 {
 	const flt_struct& f = flt[0];
 	const char* again = "(To avoid this occurrence again, you can fly more carefully or select the 'Warnings' item in the 'Settings' menu).";
 	if (f.frame_ice > 0.0f || f.prop_ice > 0.0f || f.window_ice > 0.0f || f.inlet_ice > 0.0f)
-		MACIBM_alert(0, "The aircraft was carrying ice at time of impact.", "You have to keep out of the clouds between 0 and 32 deg F.",
-		             "There is a thermometer in the upper-right hand corner of the screen.", "", 16);
+		crash_notice("The aircraft was carrying ice at time of impact.", "You have to keep out of the clouds between 0 and 32 deg F.",
+		             "There is a thermometer in the upper-right hand corner of the screen.", "");
 	bool carb = f.ENGN_carb_ice[7] != 0.0f;
 	for (int e = 0; e < 7; e++) carb = carb || f.ENGN_carb_ice[e] > 0.01f;
 	if (carb)
-		MACIBM_alert(0, "The aircraft was carrying carb ice at time of impact.",
+		crash_notice("The aircraft was carrying carb ice at time of impact.",
 		             "You have to use carb heat when at low power in these weather conditions.",
-		             "Use carb heat on carbureted engines when operating with engine RPM below the green arc.", "", 16);
+		             "Use carb heat on carbureted engines when operating with engine RPM below the green arc.", "");
 	if (f.fail_stat[0] == 6)
-		MACIBM_alert(0, "Your vacuum system had failed before impact.", "You have to keep a cross-check going.",
+		crash_notice("Your vacuum system had failed before impact.", "You have to keep a cross-check going.",
 		             "The rest of the airplane was in one piece until you buried it.",
-		             "Volarin features realistic gyro spin-down effects, including gyro sluggishness and tumble.", 16);
-	if (f.over_g) MACIBM_alert(0, "You busted the airframe G-limit.", again, "", "", 16);
-	if (f.over_vne) MACIBM_alert(0, "You busted the redline speed.", again, "", "", 16);
-	if (f.over_vfe) MACIBM_alert(0, "You extended the flaps above Vfe_kts.", again, "", "", 16);
+		             "Volarin features realistic gyro spin-down effects, including gyro sluggishness and tumble.");
+	if (f.over_g) crash_notice("You busted the airframe G-limit.", again, "", "");
+	if (f.over_vne) crash_notice("You busted the redline speed.", again, "", "");
+	if (f.over_vfe) crash_notice("You extended the flaps above Vfe_kts.", again, "", "");
 }
 
 // A crash is no landing: the landing counted at the touchdown of this crash, or at one the
@@ -294,6 +324,10 @@ static void crash_check()
 	if (crash_restart_at >= 0.0f) {
 		if (time_sec() < crash_restart_at) return;
 		crash_restart_at = -1.0f;
+		if (peer_drives()) {
+			xer << "The flight crashed while a network peer drives it: it restarts without a notice that waits for a click.\n";
+			xer.flush();
+		}
 		crash_notices();
 		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 		SOUND_start_stop(1);

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "control/EVENT.h"
 #include "control/INITFLT.h"
 #include "control/SIM_MENU.h"
+#include "devices/HL_NET.h"
 #include "flight/WORLD_CHECKS.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -257,6 +260,88 @@ int rising_ground()
 	return end();
 }
 
+// The trainer, overstressed (a cause notice to show), flown into the runway at 25 m/s.
+void crash_the_trainer()
+{
+	flt_struct& f = flt[0];
+	seconds(6.0f);  // crashes count from the flight's fifth second
+	f.over_g = 1;
+	f.dob_y += 30.0;
+	f.vy = -25.0f;
+	for (int k = 0; k < 200 && !WORLD_crash_restart_pending(); k++) frames(1);
+}
+
+// The same crash with nobody at the screen: without a peer the restart shows its cause notice
+// (the hook takes it as a user would click it away); with a peer that drives the flight, the
+// restart shows no notice that waits, the frames keep coming, and "Error.out" tells the crash
+// and its notice. Before, the notice waited for a click and the flight stood still under it.
+int peer_crash()
+{
+	begin();
+	stg.reset_on_crash = 1;
+	// The log in the installation, where the test reads it.
+	const std::string log = app_path + "Error.out";
+	if (xer.is_open()) xer.close();
+	xer.open(log, std::ios::out | std::ios::trunc);
+	const struct {
+		const char* what;
+		int peer_slot;     // -1 none
+		bool heard;        // a datagram came a moment ago, with no slot set up
+		bool notice_waits;
+	} cases[] = {
+	    {"no peer", -1, false, true},
+	    {"the data output to a peer", 20, false, false},
+	    {"a multiplayer peer", 0, false, false},
+	    {"a datagram heard a moment ago", -1, true, false},
+	};
+	for (const auto& c : cases) {
+		fly_aircraft(kShipped[0].path);
+		for (int i = 0; i < 40; i++) net.use_ip[i] = 0;
+		for (int i = 0; i < 40; i++) net.con_time[i] = -9999.0f;
+		init_flt_0(608, 601);
+		if (c.peer_slot >= 0) {
+			net.use_ip[c.peer_slot] = 1;
+			std::snprintf(net.their_ip_str[c.peer_slot], 16, "127.0.0.1");
+			std::snprintf(net.their_port_str[c.peer_slot], 6, "%d", 49321);
+			update_ip_with_str(c.peer_slot);
+			NET_re_init();  // as a start with a peer set up does
+		}
+		alerts.clear();
+		crash_the_trainer();
+		EXPECT_EQ(WORLD_crash_restart_pending(), 1) << c.what << ": a crash";
+		if (c.heard) net.con_time[3] = mnw.real_time;
+		// Nobody clicks: the frames go on until the restart (4 s on the wall clock), and after it.
+		int n = 0;
+		for (; n < 40000 && WORLD_crash_restart_pending(); n++) {
+			if (c.heard) net.con_time[3] = mnw.real_time;  // the peer keeps sending
+			frames(1);
+		}
+		EXPECT_EQ(WORLD_crash_restart_pending(), 0) << c.what << ": restarted after " << n << " frames";
+		const float t0 = mnw.miss_time;
+		seconds(2.0f);
+		EXPECT_NEAR(mnw.miss_time - t0, 2.0f, 0.1f) << c.what << ": the restarted flight runs";
+		EXPECT_TRUE(flt[0].onground_any) << c.what << ": restarted on the runway";
+		EXPECT_FALSE(flt[0].over_g) << c.what << ": the restart loads the aircraft afresh";
+		if (c.notice_waits) {
+			EXPECT_EQ(alerts.size(), 1u) << c.what;
+			EXPECT_EQ(alerts.empty() ? "" : alerts[0].substr(0, 32), "You busted the airframe G-limit.") << c.what;
+		} else {
+			EXPECT_TRUE(alerts.empty()) << c.what << ": " << (alerts.empty() ? "" : alerts[0]);
+		}
+	}
+	for (int i = 0; i < 40; i++) net.use_ip[i] = 0;
+	xer.flush();
+	std::ifstream in(log);
+	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	size_t told = 0;
+	for (size_t at = text.find("crashed while a network peer drives it"); at != std::string::npos;
+	     at = text.find("crashed while a network peer drives it", at + 1))
+		told++;
+	EXPECT_EQ(told, 3u) << text;
+	EXPECT_NE(text.find("Crash notice, not waited for: You busted the airframe G-limit."), std::string::npos) << text;
+	return end();
+}
+
 }  // namespace
 
 #define CHILD_TEST(Name, body)                                                                        \
@@ -273,3 +358,4 @@ int rising_ground()
 
 CHILD_TEST(ParkedAircraftHoldInACrosswind, parked)
 CHILD_TEST(AirlinerIntoRisingGroundCrashes, rising_ground)
+CHILD_TEST(APeersFlightRestartsAfterACrashWithoutWaiting, peer_crash)
