@@ -1,6 +1,7 @@
 // Contact points on ground and deck: the spring and damper along the surface normal, friction
-// with the tyre's slide gain, rolling resistance and wheel torque, the wheel's spin, dragged
-// distance and tyre failure, puffs and the touchdown thump. Hull and float panels in water.
+// with the tyre's slide gain, rolling resistance and wheel torque, a standing tyre's hold on its
+// spot, the wheel's spin, dragged distance and tyre failure, puffs and the touchdown thump.
+// Hull and float panels in water.
 #include "flight/FLTGEAR.h"
 
 #include <cmath>
@@ -25,13 +26,13 @@ float o_slide_z_vel_tir[6];
 // Per part: a thump has sounded for the present separation.
 int thumped[73];
 
-// Braked tyres at a standstill (user's aircraft): the brake ratio and the brake's greatest
-// force given for the present call, and the place on the surface where a held tyre stands.
-// A held tyre grips like a stopped tyre does: it resists being pushed off its spot, in any
-// direction, by a stiff spring and damper up to its static friction (and along its rolling
-// direction up to what the brake holds), and slides on, dragging its spot, beyond that. The
-// sliding-speed friction of a rolling tyre only damps a motion, so a steady push (the
-// weather-vane moment of a crosswind) would otherwise turn a parked aircraft round its brakes.
+// Tyres at a standstill (user's aircraft): the brake ratio and the brake's greatest force
+// given for the present call, and the place on the surface where a held tyre stands. A held
+// tyre grips as a stopped tyre does: it resists being pushed off its spot sideways (and, while
+// braked, along its rolling direction up to what the brake holds) by a stiff spring and damper
+// up to its static friction, and slides on, dragging its spot, beyond that. The sliding-speed
+// friction of a rolling tyre only damps a motion, so a steady push (the weather-vane moment of
+// a crosswind) would otherwise turn a parked aircraft round its brakes.
 float hold_brake[6], hold_force[6];
 int held[6];                   // 1 while tyre k holds its spot
 float spot_x[6], spot_z[6];    // world x and z of that spot, m
@@ -392,7 +393,9 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 			float k = v.nw_side_k * fabsf(c.beta_road);
 			c.fx_fric_veh = fltlim(c.fx_fric_veh, -k, k);
 		}
-		if (is_tire && w == 0 && !castors && v.gear_type[en] != 1) hold_on_spot(en, x_glo, z_glo, fco_stat, steer_now, c, sp, cp, st, ct, sf, cf);
+		// A standing tyre holds its spot (a castoring wheel swivels, a skid has no wheel).
+		if (is_tire && w == 0 && !castors && v.gear_type[en] != 1)
+			hold_on_spot(en, x_glo, z_glo, fco_stat, steer_now, c, sp, cp, st, ct, sf, cf);
 
 		// 17. Side and axial forces act where the surface is: their arm is raised by the
 		// compression.
