@@ -165,8 +165,8 @@ void update_wheel(int w, int en, int touching, const contact_out& c)
 // direction only while braked (an unbraked wheel rolls on, its spot going with it). Its friction
 // in aircraft x and z is then the spot's spring and damper within the grip, in place of the
 // sliding-speed friction of a rolling tyre along the directions it holds.
-void hold_on_spot(int en, float x_glo, float z_glo, float fco_stat, float steer, contact_out& c,
-                  float sp, float cp, float st, float ct, float sf, float cf)
+void hold_on_spot(int en, float x_glo, float z_glo, float svx, float svz, float fco_stat, float steer,
+                  contact_out& c, float sp, float cp, float st, float ct, float sf, float cf)
 {
 	int k = en - 67;
 	float speed = sqrtf(c.vrel_glo[0] * c.vrel_glo[0] + c.vrel_glo[2] * c.vrel_glo[2]);
@@ -174,6 +174,11 @@ void hold_on_spot(int en, float x_glo, float z_glo, float fco_stat, float steer,
 	if (!(c.F > 0.0f) || speed > HOLD_LEAVE_SPEED || (!held[k] && speed > HOLD_ENTER_SPEED)) {
 		held[k] = 0;
 		return;
+	}
+	// The spot goes with the surface (a ship's deck moves under a parked aircraft).
+	if (held[k]) {
+		spot_x[k] += svx * mnw.prd_FM;
+		spot_z[k] += svz * mnw.prd_FM;
 	}
 	if (held[k] && hypotf(x_glo - spot_x[k], z_glo - spot_z[k]) > HOLD_MAX_DIST) held[k] = 0;
 	if (!held[k]) {
@@ -395,7 +400,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 		}
 		// A standing tyre holds its spot (a castoring wheel swivels, a skid has no wheel).
 		if (is_tire && w == 0 && !castors && v.gear_type[en] != 1)
-			hold_on_spot(en, x_glo, z_glo, fco_stat, steer_now, c, sp, cp, st, ct, sf, cf);
+			hold_on_spot(en, x_glo, z_glo, svx, svz, fco_stat, steer_now, c, sp, cp, st, ct, sf, cf);
 
 		// 17. Side and axial forces act where the surface is: their arm is raised by the
 		// compression.

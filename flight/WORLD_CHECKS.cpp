@@ -249,11 +249,13 @@ static bool peer_drives()
 {
 	for (int i = 0; i < 40; i++)
 		if (net.use_ip[i]) return true;
+	// A sender's time is the real time its datagram came (never, or before the clock ran: 0 or
+	// below).
 	const float recent = 10.0f;  // s
-	for (int i = 0; i < 40; i++)
-		if (net.con_time[i] > mnw.real_time - recent && net.con_time[i] <= mnw.real_time) return true;
-	for (int p = 1; p < ACF_MAX; p++)
-		if (flt[p].last_time_rcvd > mnw.real_time - recent && flt[p].last_time_rcvd <= mnw.real_time) return true;
+	for (int i = 0; i < 40; i++) {
+		float t = net.con_time[i];
+		if (t > 0.0f && t > mnw.real_time - recent && t <= mnw.real_time) return true;
+	}
 	return false;
 }
 
