@@ -7,7 +7,11 @@
 //   VOR): a crash, restarted as a crash is, no landing in the logbook and no point of the
 //   aircraft resting under the ground. Before, it sank 10 ft into the hillside with 1.2 million
 //   lb on each main gear, rested 5 ft under the ground sliding backwards, and the logbook
-//   credited a landing at Brackett Field.
+//   credited a landing at Brackett Field. (In this test's flight the airliner meets the foot of
+//   the rise at 4,500,000 lb on its gear, bounces, and strikes the slope again; that strike,
+//   closing on the ground at 20 m/s while sinking at 10, is the crash.)
+// - A crash while a network peer drives the flight restarts as a crash does, without a notice
+//   that waits for a click; the user's own crash keeps its notices.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,10 +31,10 @@
 #include "framework/hl_math_fun.h"
 #include "framework/hl_types.h"
 #include "framework/io_utils.h"
-#include "world/GROUND_Y.h"
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/private_install.h"
+#include "world/GROUND_Y.h"
 
 namespace {
 
