@@ -243,12 +243,15 @@ static bool over_water()
 }
 
 // A peer drives the flight: a peer slot is in use (the network's output or input set up, the
-// automatic multiplayer addressing included), or a datagram came in the last seconds. Nobody
-// may then be at the screen to click a notice away.
+// automatic multiplayer addressing included), a peer takes over the controls, or a datagram
+// came in the last seconds. Nobody may then be at the screen to click a notice away.
 static bool peer_drives()
 {
 	for (int i = 0; i < 40; i++)
 		if (net.use_ip[i]) return true;
+	// A peer takes over the controls, the aircraft's place or the ground under it.
+	if (net.getting_rawjoy || net.getting_astab || net.getting_flightcons || net.getting_loc_0 || net.getting_terrain)
+		return true;
 	// A sender's time is the real time its datagram came (never, or before the clock ran: 0 or
 	// below).
 	const float recent = 10.0f;  // s

@@ -9,7 +9,7 @@
 //   lb on each main gear, rested 5 ft under the ground sliding backwards, and the logbook
 //   credited a landing at Brackett Field. (In this test's flight the airliner meets the foot of
 //   the rise at 4,500,000 lb on its gear, bounces, and strikes the slope again; that strike,
-//   closing on the ground at 20 m/s while sinking at 10, is the crash.)
+//   closing on the ground at 20 m/s while climbing at 10, is the crash.)
 // - A crash while a network peer drives the flight restarts as a crash does, without a notice
 //   that waits for a click; the user's own crash keeps its notices.
 #include <gtest/gtest.h>
