@@ -142,7 +142,8 @@ static void touchdown()
 		highest_since = 0.0f;
 	}
 	if (!flt[0].onground_any) highest_since = fltmax2(highest_since, height_over_standing());
-	if (flt[0].onground_any && !was_onground) {
+	// After a crash the flight is over: what the wreck does until the restart is no landing.
+	if (flt[0].onground_any && !was_onground && crash_restart_at < 0.0f) {
 		int apt = msc.loc_apt_wrl;
 		if (!touched_down) last_loc_apt_wrl = apt;
 		touched_down = 1;

@@ -387,6 +387,15 @@ TEST_F(WorldChecks, ACrashIsNoLanding)
 			frames(1);
 		}
 		EXPECT_TRUE(c.restart ? WORLD_crash_restart_pending() : msc.crash_damp_timeout > 0.0f) << c.what << ": a crash";
+		if (c.restart) {
+			// The wreck bouncing along while the restart waits (the frames run on, a fast
+			// machine's many of them past the minute of a bounce) lands nowhere.
+			flt[0].terrain_y_cg = 0.0f;
+			lift_off();
+			mnw.totl_time += 61.0f;
+			land(-1.0f);
+			EXPECT_EQ(WORLD_crash_restart_pending(), 1) << c.what;
+		}
 		EXPECT_EQ(msc.log_numb_land[0], c.landings) << c.what;
 		EXPECT_STREQ(msc.log_dest[0], c.landings ? "KPOC" : "KSBD") << c.what;
 		WORLD_checks_reset();
