@@ -1,6 +1,7 @@
 // Contact points on ground and deck: the spring and damper along the surface normal, friction
-// with the tyre's slide gain, rolling resistance and wheel torque, the wheel's spin, dragged
-// distance and tyre failure, puffs and the touchdown thump. Hull and float panels in water.
+// with the tyre's slide gain, rolling resistance and wheel torque, a standing tyre's hold on its
+// spot, the wheel's spin, dragged distance and tyre failure, puffs and the touchdown thump.
+// Hull and float panels in water.
 #include "flight/FLTGEAR.h"
 
 #include <cmath>
@@ -24,6 +25,26 @@ float o_slide_x_vel_tir[6];
 float o_slide_z_vel_tir[6];
 // Per part: a thump has sounded for the present separation.
 int thumped[73];
+
+// Tyres at a standstill (user's aircraft): the brake ratio and the brake's greatest force
+// given for the present call, and the place on the surface where a held tyre stands. A held
+// tyre grips as a stopped tyre does: it resists being pushed off its spot sideways (and, while
+// braked, along its rolling direction up to what the brake holds) by a stiff spring and damper
+// up to its static friction, and slides on, dragging its spot, beyond that. The sliding-speed
+// friction of a rolling tyre only damps a motion, so a steady push (the weather-vane moment of
+// a crosswind) would otherwise turn a parked aircraft round its brakes.
+float hold_brake[6], hold_force[6];
+int held[6];                   // 1 while tyre k holds its spot
+float spot_x[6], spot_z[6];    // world x and z of that spot, m
+// The last contact call's depth under the surface (m) and rate of going deeper (m/s), for the
+// caller's impact judgement.
+float last_depth, last_closing;
+const float HOLD_MIN_BRAKE = 0.1f;   // brake ratio from which a stopped wheel holds
+const float HOLD_ENTER_SPEED = 0.3f; // m/s of the tyre over the surface below which it stops
+const float HOLD_LEAVE_SPEED = 1.0f; // m/s above which it rolls or slides freely again
+const float HOLD_GRIP_DIST = 0.05f;  // m off its spot at which a held tyre pushes its full grip
+const float HOLD_DAMP_TIME = 0.02f;  // s: the damper against the spring
+const float HOLD_MAX_DIST = 1.0f;    // m: a spot farther off was left by a placement
 
 inline float sgn1(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 inline float signed_sqrt(float v) { return v >= 0.0f ? sqrtf(v) : -sqrtf(-v); }
@@ -140,6 +161,69 @@ void update_wheel(int w, int en, int touching, const contact_out& c)
 	f.tire_drag_dis[en] *= 1.0f - 0.05f * dt;
 }
 
+// A tyre at a standstill holds its spot (see hold_brake): sideways always, along its rolling
+// direction only while braked (an unbraked wheel rolls on, its spot going with it). Its friction
+// in aircraft x and z is then the spot's spring and damper within the grip, in place of the
+// sliding-speed friction of a rolling tyre along the directions it holds.
+void hold_on_spot(int en, float x_glo, float z_glo, float svx, float svz, float fco_stat, float steer,
+                  contact_out& c, float sp, float cp, float st, float ct, float sf, float cf)
+{
+	int k = en - 67;
+	float speed = sqrtf(c.vrel_glo[0] * c.vrel_glo[0] + c.vrel_glo[2] * c.vrel_glo[2]);
+	int braked = hold_brake[k] >= HOLD_MIN_BRAKE && hold_force[k] > 0.0f;
+	if (!(c.F > 0.0f) || speed > HOLD_LEAVE_SPEED || (!held[k] && speed > HOLD_ENTER_SPEED)) {
+		held[k] = 0;
+		return;
+	}
+	// The spot goes with the surface (a ship's deck moves under a parked aircraft).
+	if (held[k]) {
+		spot_x[k] += svx * mnw.prd_FM;
+		spot_z[k] += svz * mnw.prd_FM;
+	}
+	if (held[k] && hypotf(x_glo - spot_x[k], z_glo - spot_z[k]) > HOLD_MAX_DIST) held[k] = 0;
+	if (!held[k]) {
+		held[k] = 1;
+		spot_x[k] = x_glo;
+		spot_z[k] = z_glo;
+	}
+	// The spot's offset and the tyre's motion in tyre axes (x across, z along its rolling).
+	float dx, dy, dz, vx, vy, vz;
+	wrl_to_any(x_glo - spot_x[k], 0.0f, z_glo - spot_z[k], &dx, &dy, &dz, sp, cp, st, ct, sf, cf);
+	wrl_to_any(c.vrel_glo[0], c.vrel_glo[1], c.vrel_glo[2], &vx, &vy, &vz, sp, cp, st, ct, sf, cf);
+	float s = steer * con.degtorad, cs = cosf(s), ss = sinf(s);
+	float d_lat = dx * cs + dz * ss, d_roll = dz * cs - dx * ss;
+	float v_lat = vx * cs + vz * ss, v_roll = vz * cs - vx * ss;
+	if (!braked) d_roll = 0.0f;
+	float grip = c.F * fco_stat;
+	float stiff = grip / HOLD_GRIP_DIST;
+	float f_lat = -stiff * (d_lat + HOLD_DAMP_TIME * v_lat);
+	float f_roll = braked ? -stiff * (d_roll + HOLD_DAMP_TIME * v_roll) : 0.0f;
+	float scale = 1.0f;
+	float mag = sqrtf(f_lat * f_lat + f_roll * f_roll);
+	if (mag > grip && mag > 0.0f) scale = grip / mag;
+	if (fabsf(f_roll) * scale > hold_force[k]) scale = hold_force[k] / fabsf(f_roll);
+	if (scale < 1.0f) {
+		// Pushed past its grip (or past its brake): the tyre slides, its spot dragged along so
+		// that the spring gives what the tyre holds.
+		f_lat *= scale;
+		f_roll *= scale;
+		d_lat *= scale;
+		d_roll *= scale;
+	}
+	// The spot where the held offsets put it (an unbraked wheel's goes along with it).
+	float ox = d_lat * cs - d_roll * ss, oz = d_roll * cs + d_lat * ss;
+	float mx, my, mz;
+	any_to_wrl(ox, 0.0f, oz, &mx, &my, &mz, sp, cp, st, ct, sf, cf);
+	spot_x[k] = x_glo - mx;
+	spot_z[k] = z_glo - mz;
+	c.fx_tir = f_lat;
+	if (braked) c.fz_tir = f_roll;  // else the rolling resistance stays
+	c.fx_fric_veh = c.fx_tir * cs - c.fz_tir * ss;
+	c.fz_fric_veh = c.fz_tir * cs + c.fx_tir * ss;
+	c.fco_max = fco_stat;
+	c.frc_max = grip;
+}
+
 // Dust, smoke or spray from a touching point, 20 times a second.
 void contact_puffs(int w, int en, int is_tire, float x_glo, float y_glo, float z_glo, float steer,
                    const contact_out& c)
@@ -173,7 +257,23 @@ void GEAR_reset_gains()
 		o_slide_x_vel_tir[k] = o_slide_z_vel_tir[k] = 0.0f;
 	}
 	for (int n = 0; n < 73; n++) thumped[n] = 0;
+	for (int k = 0; k < 6; k++) {
+		held[k] = 0;
+		hold_brake[k] = hold_force[k] = 0.0f;
+	}
 }
+
+void GEAR_brake_hold(int en, float brake, float force)
+{
+	if (en < 67 || en > 72) return;
+	hold_brake[en - 67] = brake;
+	hold_force[en - 67] = force;
+}
+
+int GEAR_held(int k) { return (k >= 0 && k < 6) ? held[k] : 0; }
+
+float GEAR_last_depth() { return last_depth; }
+float GEAR_last_closing() { return last_closing; }
 
 float GEAR_gain(int k) { return (k >= 0 && k < 6) ? gain[k] : 0.0f; }
 
@@ -240,6 +340,9 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 	// 6. Spring and damper, never pulling, capped at four times the heaviest weight.
 	c.F = fltlim(c.def * spr_con + c.def_dot * spr_dmp, 0.0f, 4.0f * con.g * v.m_max);
 
+	last_depth = c.def;
+	last_closing = c.def_dot;
+
 	int ret_val = 0;
 	float steer_now = tire_steer ? *tire_steer : 0.0f;
 	if (c.F > 0.0f || is_cat) {
@@ -295,6 +398,9 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 			float k = v.nw_side_k * fabsf(c.beta_road);
 			c.fx_fric_veh = fltlim(c.fx_fric_veh, -k, k);
 		}
+		// A standing tyre holds its spot (a castoring wheel swivels, a skid has no wheel).
+		if (is_tire && w == 0 && !castors && v.gear_type[en] != 1)
+			hold_on_spot(en, x_glo, z_glo, svx, svz, fco_stat, steer_now, c, sp, cp, st, ct, sf, cf);
 
 		// 17. Side and axial forces act where the surface is: their arm is raised by the
 		// compression.
@@ -310,6 +416,12 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 		}
 	}
 
+	if (is_tire && w == 0) {
+		int k = en - 67;
+		if (!ret_val) held[k] = 0;
+		// The brake given is for this call only.
+		hold_brake[k] = hold_force[k] = 0.0f;
+	}
 	if (is_tire) update_wheel(w, en, ret_val, c);
 	if (ret_val && mnw.puff20) contact_puffs(w, en, is_tire, x_glo, y_glo, z_glo, steer_now, c);
 	if (ret_val && w == 0) {

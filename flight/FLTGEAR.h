@@ -16,7 +16,19 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 // Sound slot of the touchdown thump of part en separating at rate tot_def_dot (m/s, negative
 // while moving away), 0 for none; a part thumps once per separation.
 int GEAR_thump_slot(int en, float tot_def_dot);
-// Slide gains of the six tyres back to their start (2.0) and their last slide speeds to 0.
+// The brake of gear part en (67 to 72) of the user's aircraft for the next contact call of
+// that gear: its ratio (0 to 1) and the greatest force (N) it holds the wheel with. A tyre
+// braked from a ratio of 0.1 that stands (or creeps below 0.3 m/s) holds its spot on the
+// surface up to its static friction, and up to that force along its rolling direction.
+void GEAR_brake_hold(int en, float brake, float force);
+// 1 while tyre k (0..5) of the user's aircraft holds its spot under its brake.
+int GEAR_held(int k);
+// The last contact call's point: how deep it lies under the surface (m, 0 above it) and how
+// fast it goes deeper (m/s along the surface normal, negative while it comes out; 0 above it).
+float GEAR_last_depth();
+float GEAR_last_closing();
+// Slide gains of the six tyres back to their start (2.0) and their last slide speeds to 0;
+// no tyre holds a spot.
 void GEAR_reset_gains();
 // Slide gain of tyre k (0..5).
 float GEAR_gain(int k);

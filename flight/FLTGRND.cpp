@@ -36,13 +36,22 @@ int use_rudder_pedals()
 	       net.getting_flightcons || msc.ai_flys;
 }
 
+// The hardest contact since the world checks last took it (GRND_take_impact).
+grnd_impact impact;
+
 // The contact point of aircraft 0 at (x, y, z): world position and velocity of its centre.
 int contact(int en, float x, float y, float z, float rco, float sco, float kco, float spr,
             float dmp, float* steer)
 {
 	const flt_struct& f = flt[0];
-	return handle_contact_point(0, en, (float)f.dob_x, f.vx, x, 0.0f, rco, (float)f.dob_y, f.vy, y,
-	                            0.0f, sco, spr, steer, (float)f.dob_z, f.vz, z, 0.0f, kco, dmp);
+	int down = handle_contact_point(0, en, (float)f.dob_x, f.vx, x, 0.0f, rco, (float)f.dob_y, f.vy, y,
+	                                0.0f, sco, spr, steer, (float)f.dob_z, f.vz, z, 0.0f, kco, dmp);
+	float depth = GEAR_last_depth();
+	if (depth > 0.0f) {
+		impact.closing = fltmax2(impact.closing, GEAR_last_closing());
+		if (en < 67 || en > 72) impact.body_depth = fltmax2(impact.body_depth, depth);
+	}
+	return down;
 }
 
 surface_fric surface_friction()
@@ -155,7 +164,12 @@ void gear_contacts(const surface_fric& s)
 		if (!have_this_part(0, n, 6)) continue;
 		int g = n - 67;
 		float w = fltlim(f.tire_omega[n] / 4.0f, -1.0f, 1.0f);
-		f.tire_trq[n] = -v.m_max * con.g / (float)num_braking * v.tire_radius[n] * part_brake_of(n) * w;
+		float pb = part_brake_of(n);
+		float brake_force = v.m_max * con.g / (float)num_braking * pb;
+		f.tire_trq[n] = -v.m_max * con.g / (float)num_braking * v.tire_radius[n] * pb * w;
+		// Stopped, the brake holds the wheel, which the torque above (by the wheel's turning)
+		// does not: the contact holds a braked tyre on its spot.
+		if (!v.gear_steers[n] && v.gear_type[n] != 1) GEAR_brake_hold(n, fltlim(pb, 0.0f, 1.0f), brake_force);
 
 		float rco = s.rco, bco = s.bco;
 		if (v.gear_type[n] == 1) rco = bco = s.mco;
@@ -266,9 +280,17 @@ void GRND_reset()
 	time_last_play = 0.0f;
 	anchor_x = (float)flt[0].dob_x;
 	anchor_z = (float)flt[0].dob_z;
+	impact = grnd_impact{};
 }
 
 float GRND_braking_red() { return braking_red; }
+
+grnd_impact GRND_take_impact()
+{
+	grnd_impact i = impact;
+	impact = grnd_impact{};
+	return i;
+}
 
 void GRND_surface_friction(float* mco, float* rco, float* bco)
 {

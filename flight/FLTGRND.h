@@ -18,3 +18,14 @@ void GRND_surface_friction(float* mco, float* rco, float* bco);
 float GRND_part_brake(int n);
 // The auto-brake's present release.
 float GRND_braking_red();
+
+// The hardest contact of the user's aircraft with the ground or a deck over some sub-steps:
+// the deepest wing-tip or body point under the surface (m), and the fastest rate at which any
+// touching point went deeper (m/s along the surface normal: a descent into rising ground
+// closes on the slope much faster than the aircraft sinks).
+struct grnd_impact {
+	float body_depth = 0.0f;
+	float closing = 0.0f;
+};
+// The hardest contact since the last call (or the last reset), which starts a new record.
+grnd_impact GRND_take_impact();

@@ -4,8 +4,12 @@
 // aircraft systems.
 #include "flight/WORLD_CHECKS.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "flight/FLT_calls.h"
 #include "devices/HL_SOUND.h"
+#include "flight/FLTGRND.h"
 #include "flight/INTEG_acf.h"
 #include "flight/MAGVAR.h"
 #include "flight/RADIOS.h"
@@ -22,10 +26,16 @@
 
 #define VY_CRASH -15.0f  // m/s: a touchdown faster than this is a crash
 #define CRASH_PAUSE 4.0f // s between the crash and the restart of the flight
+#define BODY_DEPTH_CRASH 2.0f  // m of a wing tip or the body in the ground: buried, deeper than a belly slides
 // s of flown frames after a placement in which a change of ground contact is the aircraft
 // settling onto its gear (or the flight model's first step over a cleared or recalled state),
 // not a landing
 #define SETTLE_TIME 1.0f
+// A touchdown is a landing when the aircraft flew before it: it rose this high (m) over its
+// height standing on its gear, or stayed off the ground this long (s). The wheels touching
+// again for a moment as it lifts off, skipping along in the lift-off, end no flight.
+#define FLOWN_HEIGHT 3.0f
+#define FLOWN_TIME 10.0f
 
 static int was_onground = -1;  // -1 until the run's first frame gives the ground state
 static float last_touchdown_time = -1e9f;
@@ -33,6 +43,12 @@ static int last_loc_apt_wrl = -1;
 static int touched_down;  // 1 once the run has had a touchdown
 static float trip_time;
 static float settle_left;  // s of SETTLE_TIME still to run after the last placement
+static float left_ground_at;  // mnw.totl_time when the aircraft last left the ground (or was placed)
+static float highest_since;   // m: the greatest height over its standing height since then
+// The landing counted last, while a crash may still take it back: its entry, -1 none, and the
+// destination the entry had before it.
+static int landed_entry = -1;
+static char landed_dest_before[5];
 static float time_vew_change;
 static int slowcounter, warned;
 static float crash_restart_at = -1.0f;  // time_sec() of the restart after a crash; -1 none
@@ -45,6 +61,8 @@ void WORLD_checks_reset()
 	touched_down = 0;
 	trip_time = time_vew_change = 0.0f;
 	settle_left = 0.0f;
+	left_ground_at = highest_since = 0.0f;
+	landed_entry = -1;
 	slowcounter = warned = 0;
 	crash_restart_at = -1.0f;
 }
@@ -57,6 +75,9 @@ void WORLD_flight_placed()
 	touched_down = 0;
 	trip_time = 0.0f;
 	settle_left = SETTLE_TIME;
+	left_ground_at = mnw.totl_time;
+	highest_since = 0.0f;
+	landed_entry = -1;
 }
 
 int WORLD_crash_restart_pending() { return crash_restart_at >= 0.0f; }
@@ -87,6 +108,13 @@ static void logbook_times()
 	msc.log_flit_time[e] += h;
 }
 
+// Height of the aircraft's centre over where it is standing on its gear, m.
+static float height_over_standing()
+{
+	float h = (float)(flt[0].dob_y - (double)flt[0].terrain_y_cg) - veh[0].h_eqlbm;
+	return std::isfinite(h) ? h : 0.0f;
+}
+
 // A landing counts once a minute at most; touching down at another airport than the last one
 // books the trip as cross-country time. A flight placed standing at an airport departs from it; one
 // placed in the air has no departure, and its first touchdown only names the airport the next is
@@ -104,15 +132,31 @@ static void touchdown()
 		}
 		return;
 	}
-	if (was_onground < 0) was_onground = flt[0].onground_any != 0;
-	if (flt[0].onground_any && !was_onground) {
+	if (was_onground < 0) {
+		was_onground = flt[0].onground_any != 0;
+		left_ground_at = mnw.totl_time;
+		highest_since = 0.0f;
+	}
+	if (!flt[0].onground_any && was_onground) {
+		left_ground_at = mnw.totl_time;
+		highest_since = 0.0f;
+	}
+	if (!flt[0].onground_any) highest_since = fltmax2(highest_since, height_over_standing());
+	// After a crash the flight is over: what the wreck does until the restart is no landing.
+	if (flt[0].onground_any && !was_onground && crash_restart_at < 0.0f) {
 		int apt = msc.loc_apt_wrl;
 		if (!touched_down) last_loc_apt_wrl = apt;
 		touched_down = 1;
-		if (last_touchdown_time < mnw.totl_time - 60.0f) {
+		// A landing ends a flight: a touch after a moment off the ground (in the lift-off)
+		// is none, and within a minute of a landing it is a bounce of that one.
+		int flown = highest_since >= FLOWN_HEIGHT || mnw.totl_time - left_ground_at >= FLOWN_TIME;
+		if (flown && last_touchdown_time < mnw.totl_time - 60.0f) {
 			if (log_entry_ok()) {
-				msc.log_numb_land[msc.log_index]++;
-				if (apt >= 0 && apt < (int)vec_apt.size()) C_to_C(vec_apt[apt].apt_id, msc.log_dest[msc.log_index]);
+				int e = msc.log_index;
+				landed_entry = e;
+				std::memcpy(landed_dest_before, msc.log_dest[e], sizeof landed_dest_before);
+				msc.log_numb_land[e]++;
+				if (apt >= 0 && apt < (int)vec_apt.size()) C_to_C(vec_apt[apt].apt_id, msc.log_dest[e]);
 			}
 			last_touchdown_time = mnw.totl_time;
 		}
@@ -199,47 +243,110 @@ static bool over_water()
 	return poly_is_wet(i, j) && !env.over_carr && !env.over_frig && !env.over_obs;
 }
 
+// A peer drives the flight: a peer slot is in use (the network's output or input set up, the
+// automatic multiplayer addressing included), a peer takes over the controls, or a datagram
+// came in the last seconds. Nobody may then be at the screen to click a notice away.
+static bool peer_drives()
+{
+	for (int i = 0; i < 40; i++)
+		if (net.use_ip[i]) return true;
+	// A peer takes over the controls, the aircraft's place or the ground under it.
+	if (net.getting_rawjoy || net.getting_astab || net.getting_flightcons || net.getting_loc_0 || net.getting_terrain)
+		return true;
+	// A sender's time is the real time its datagram came (never, or before the clock ran: 0 or
+	// below).
+	const float recent = 10.0f;  // s
+	for (int i = 0; i < 40; i++) {
+		float t = net.con_time[i];
+		if (t > 0.0f && t > mnw.real_time - recent && t <= mnw.real_time) return true;
+	}
+	return false;
+}
+
+// A cause notice of the crash: shown and waited for, or, while a peer drives the flight, one
+// line in "Error.out" so that the restarted flight goes on at once.
+static void crash_notice(const char* l1, const char* l2, const char* l3, const char* l4)
+{
+	if (!peer_drives()) {
+		MACIBM_alert(0, l1, l2, l3, l4, 16);
+		return;
+	}
+	xer << "Crash notice, not waited for: " << l1;
+	for (const char* l : {l2, l3, l4})
+		if (*l) xer << " / " << l;
+	xer << "\n";
+	xer.flush();
+}
+
 static void crash_notices()
 {
 	const flt_struct& f = flt[0];
 	const char* again = "(To avoid this occurrence again, you can fly more carefully or select the 'Warnings' item in the 'Settings' menu).";
 	if (f.frame_ice > 0.0f || f.prop_ice > 0.0f || f.window_ice > 0.0f || f.inlet_ice > 0.0f)
-		MACIBM_alert(0, "The aircraft was carrying ice at time of impact.", "You have to keep out of the clouds between 0 and 32 deg F.",
-		             "There is a thermometer in the upper-right hand corner of the screen.", "", 16);
+		crash_notice("The aircraft was carrying ice at time of impact.", "You have to keep out of the clouds between 0 and 32 deg F.",
+		             "There is a thermometer in the upper-right hand corner of the screen.", "");
 	bool carb = f.ENGN_carb_ice[7] != 0.0f;
 	for (int e = 0; e < 7; e++) carb = carb || f.ENGN_carb_ice[e] > 0.01f;
 	if (carb)
-		MACIBM_alert(0, "The aircraft was carrying carb ice at time of impact.",
+		crash_notice("The aircraft was carrying carb ice at time of impact.",
 		             "You have to use carb heat when at low power in these weather conditions.",
-		             "Use carb heat on carbureted engines when operating with engine RPM below the green arc.", "", 16);
+		             "Use carb heat on carbureted engines when operating with engine RPM below the green arc.", "");
 	if (f.fail_stat[0] == 6)
-		MACIBM_alert(0, "Your vacuum system had failed before impact.", "You have to keep a cross-check going.",
+		crash_notice("Your vacuum system had failed before impact.", "You have to keep a cross-check going.",
 		             "The rest of the airplane was in one piece until you buried it.",
-		             "Volarin features realistic gyro spin-down effects, including gyro sluggishness and tumble.", 16);
-	if (f.over_g) MACIBM_alert(0, "You busted the airframe G-limit.", again, "", "", 16);
-	if (f.over_vne) MACIBM_alert(0, "You busted the redline speed.", again, "", "", 16);
-	if (f.over_vfe) MACIBM_alert(0, "You extended the flaps above Vfe_kts.", again, "", "", 16);
+		             "Volarin features realistic gyro spin-down effects, including gyro sluggishness and tumble.");
+	if (f.over_g) crash_notice("You busted the airframe G-limit.", again, "", "");
+	if (f.over_vne) crash_notice("You busted the redline speed.", again, "", "");
+	if (f.over_vfe) crash_notice("You extended the flaps above Vfe_kts.", again, "", "");
+}
+
+// A crash is no landing: the landing counted at the touchdown of this crash, or at one the
+// crash came soon after (a bounce, an impact the aircraft skidded on from), is taken back with
+// the destination it wrote.
+static void take_back_landing()
+{
+	int e = landed_entry;
+	landed_entry = -1;
+	if (e < 0 || e >= 5000 || e != msc.log_index || !(mnw.totl_time - last_touchdown_time <= 60.0f)) return;
+	if (msc.log_numb_land[e] > 0) msc.log_numb_land[e]--;
+	std::memcpy(msc.log_dest[e], landed_dest_before, sizeof landed_dest_before);
+}
+
+// An impact beyond what the gear or the body holds: any point of the aircraft meeting the
+// ground faster than the crash descent speed along the ground's normal (a descent into rising
+// ground closes on the slope much faster than the aircraft sinks, and the gear's loads follow
+// that speed), or a wing tip or the body buried in the ground.
+static bool impact_crash(const grnd_impact& im)
+{
+	return im.body_depth > BODY_DEPTH_CRASH || im.closing > -VY_CRASH;
 }
 
 // A crash restarts the flight four seconds later; the frames go on meanwhile (the crash sound
 // plays and the window answers) instead of the whole loop being held.
 static void crash_check()
 {
+	// The hardest contact of this frame's steps, taken every frame so that none is judged late.
+	const grnd_impact im = GRND_take_impact();
 	if (crash_restart_at >= 0.0f) {
 		if (time_sec() < crash_restart_at) return;
 		crash_restart_at = -1.0f;
+		if (peer_drives()) {
+			xer << "The flight crashed while a network peer drives it: it restarts without a notice that waits for a click.\n";
+			xer.flush();
+		}
 		crash_notices();
 		if (flt_calls.restart_flight) flt_calls.restart_flight(608, 601);
 		SOUND_start_stop(1);
 		return;
 	}
 	const flt_struct& f = flt[0];
-	if (!(mnw.miss_time > 5.0f) || f.update_type != 0 || !f.onground_any) return;
-	if (!(f.vy < VY_CRASH)) {
+	if (!(mnw.miss_time > 5.0f) || f.update_type != 0 || !(f.onground_any || im.body_depth > 0.0f)) return;
+	if (!(f.vy < VY_CRASH) && !impact_crash(im)) {
 		if (over_water()) return;
 		if (!(f.terrain_y_cg > f.dob_y)) return;
 	}
 	VLPEventHook(2, mnw.real_time, 0.0f, 0, 0);
+	take_back_landing();
 	if (!stg.reset_on_crash) {
 		if (mnw.totl_time > msc.crash_damp_timeout) msc.crash_damp_timeout = mnw.totl_time + 1.0f;
 		return;

@@ -1,6 +1,7 @@
 // The world checks of a flight: clocks, logbook, limits, slow frames and crashes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -301,4 +302,104 @@ TEST_F(WorldChecks, AFlightStartedOnTheGroundDepartsFromItsAirport)
 		EXPECT_NEAR(msc.log_xcnt_time[0], c.xcnt_h, 0.01f) << c.what;
 	}
 	vec_apt.clear();
+}
+
+// Steps of a flight started on the runway: "G" on the ground, "a" off it but low (the wheels a
+// few inches up, as in the lift-off), "A" flying high, each with its seconds. A landing is the
+// touchdown of flown flight: the wheels touching again for a moment as the aircraft lifts off
+// end no flight. Before, the first touch of a skipping lift-off was counted, so one circuit
+// with one touchdown logged two landings.
+TEST_F(WorldChecks, OnlyTheTouchdownOfAFlightIsALanding)
+{
+	struct Case {
+		const char* what;
+		const char* steps;
+		int landings;
+	} cases[] = {
+	    {"a circuit", "G30 a1 A200 a2 G60", 1},
+	    {"a circuit whose lift-off skips once", "G30 a0.5 G0.2 a1 A200 a2 G60", 1},
+	    {"a lift-off skipping along for seconds", "G30 a0.4 G0.1 a0.8 G0.1 a1.2 G0.1 a1 A200 a2 G60", 1},
+	    {"a hop along the runway", "G30 a3 G60", 0},
+	    {"a long float over the runway", "G30 a12 G60", 1},
+	    {"two circuits, a touch and go", "G30 a1 A200 a2 G8 a1 A200 a2 G60", 2},
+	    {"a bounce after the landing", "G30 a1 A200 a2 G1 a1.5 G60", 1},
+	};
+	veh[0].h_eqlbm = 1.2f;
+	for (const Case& c : cases) {
+		WORLD_checks_reset();
+		msc.log_numb_land[0] = 0;
+		mnw.totl_time = 1000.0f;
+		mnw.miss_time = 0.0f;  // no crash judged: only the touchdowns
+		flt[0].onground_any = 0;  // as the start clears it
+		WORLD_flight_placed();
+		std::string s = c.steps;
+		for (size_t at = 0; at < s.size();) {
+			size_t end = s.find(' ', at);
+			if (end == std::string::npos) end = s.size();
+			std::string step = s.substr(at, end - at);
+			at = end + 1;
+			flt[0].onground_any = step[0] == 'G';
+			flt[0].terrain_y_cg = 300.0f;
+			flt[0].dob_y = 300.0 + veh[0].h_eqlbm + (step[0] == 'A' ? 150.0 : step[0] == 'a' ? 0.3 : 0.0);
+			flt[0].vy = -0.5f;
+			frames((int)(std::stof(step.substr(1)) / mnw.prd_FM + 0.5f));
+		}
+		EXPECT_EQ(msc.log_numb_land[0], c.landings) << c.what;
+	}
+	veh[0].h_eqlbm = 0.0f;
+}
+
+// A crash is no landing: the landing its touchdown counted, or the one counted at a touchdown it
+// came soon after, is taken back with the destination it named; one counted long before stays.
+TEST_F(WorldChecks, ACrashIsNoLanding)
+{
+	vec_apt.resize(2);
+	std::strcpy(vec_apt[0].apt_id, "KSBD");
+	std::strcpy(vec_apt[1].apt_id, "KPOC");
+	struct Case {
+		const char* what;
+		int restart;          // stg.reset_on_crash
+		float after_landing;  // s from the counted touchdown to the crash; < 0: the crash is that touchdown
+		int landings;
+	} cases[] = {
+	    {"flown into the ground, restarted", 1, -1.0f, 0},
+	    {"flown into the ground, damped", 0, -1.0f, 0},
+	    {"a crash five seconds after its first touchdown", 1, 5.0f, 0},
+	    {"a crash two minutes after a landing", 0, 120.0f, 1},
+	};
+	for (const Case& c : cases) {
+		SetUp();
+		std::strcpy(msc.log_dest[0], "KSBD");
+		stg.reset_on_crash = c.restart;
+		mnw.totl_time = 1000.0f;
+		mnw.miss_time = 10.0f;
+		msc.loc_apt_wrl = 0;
+		lift_off();
+		frames(50 * 30);  // half a minute in the air
+		msc.loc_apt_wrl = 1;
+		if (c.after_landing < 0.0f) {
+			land(-20.0f);
+		} else {
+			land(-1.0f);
+			EXPECT_EQ(msc.log_numb_land[0], 1) << c.what;
+			frames((int)(c.after_landing / mnw.prd_FM));
+			flt[0].terrain_y_cg = 200.0f;  // the centre of gravity under the ground
+			frames(1);
+		}
+		EXPECT_TRUE(c.restart ? WORLD_crash_restart_pending() : msc.crash_damp_timeout > 0.0f) << c.what << ": a crash";
+		if (c.restart) {
+			// The wreck bouncing along while the restart waits (the frames run on, a fast
+			// machine's many of them past the minute of a bounce) lands nowhere.
+			flt[0].terrain_y_cg = 0.0f;
+			lift_off();
+			mnw.totl_time += 61.0f;
+			land(-1.0f);
+			EXPECT_EQ(WORLD_crash_restart_pending(), 1) << c.what;
+		}
+		EXPECT_EQ(msc.log_numb_land[0], c.landings) << c.what;
+		EXPECT_STREQ(msc.log_dest[0], c.landings ? "KPOC" : "KSBD") << c.what;
+		WORLD_checks_reset();
+	}
+	vec_apt.clear();
+	stg.reset_on_crash = 0;
 }

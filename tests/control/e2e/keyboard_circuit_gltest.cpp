@@ -70,7 +70,43 @@ int fly_the_circuits()
 	return failures.empty() ? 0 : 1;
 }
 
+// The frame of the circuit with a lift-off that skips: the first moment the trainer is off the
+// runway after its roll, a gust's downdraft puts it back on its wheels, once; it lifts off again
+// and flies the circuit. Its one touchdown at the end is its one landing: before, the touch in
+// the lift-off was counted too, so the circuit logged two.
+bool skipped = false;
+void skipping_frame(float dt)
+{
+	DS_frames(1, dt);
+	flt_struct& f = flt[0];
+	if (!skipped && !f.onground_any && f.V_msc > 20.0f && f.y_agl_mtr > 0.05f && f.y_agl_mtr < 1.0f) {
+		f.vy = -1.5f;
+		skipped = true;
+	}
+}
+
+int fly_a_skipping_circuit()
+{
+	DS_start();
+	stg.reset_on_crash = 1;
+	KF_thin_drawing(KC_drawing_wanted);
+	DS_frames(80, kDt);
+	KC_frame = skipping_frame;
+	std::string failures = KC_fly_circuit({"calm air, a lift-off that skips", false, 0.0f, 0.0f, 0.0f},
+	                                      std::chrono::steady_clock::now());
+	if (!skipped) failures += "the lift-off never skipped\n";
+	KF_whole_drawing();
+	if (!failures.empty()) std::printf("failed:\n%s", failures.c_str());
+	return failures.empty() ? 0 : 1;
+}
+
 }  // namespace
+
+TEST(SkippingCircuit, ALiftOffThatSkipsEndsNoFlight)
+{
+	KF_choose_then_fly("keyboard_circuit_skip", "SkippingCircuit.*", "the skipping circuit",
+	                   fly_a_skipping_circuit);
+}
 
 TEST(KeyboardCircuit, TrainerFliesACircuitAndLandsOnKeysAlone)
 {

@@ -399,6 +399,10 @@ std::string KC_fly_circuit(const KC_weather& c, std::chrono::steady_clock::time_
 	pilot.wall_start = wall_start;
 	REQUIRE(f.onground_any && f.parkbrake > 0.5f);
 	REQUIRE(find_runway(&pilot.rwy));
+	// The logbook's entry of this flight and its landings so far (none: it stood on the runway).
+	const int entry = msc.log_index;
+	REQUIRE(entry >= 0 && entry < 5000);
+	const int landings_before = msc.log_numb_land[entry];
 	if (!c.as_drawn) {
 		for (int k = 0; k < 3; k++) {
 			atm.set_wind_spd_kts[k] = c.kts;
@@ -433,8 +437,10 @@ std::string KC_fly_circuit(const KC_weather& c, std::chrono::steady_clock::time_
 	pilot.fly_until("standing", 3.0f, [] { return false; });
 
 	float along = pilot.along(), right = pilot.right();
-	std::printf("%s: touchdown %.0f m along the runway at %.0f ft/min; stopped %.0f m along, %.1f m right of its centre line\n",
-	            c.name, pilot.touchdown_along, pilot.touchdown_vy / kFt * 60.0f, along, right);
+	std::printf("%s: touchdown %.0f m along the runway at %.0f ft/min; stopped %.0f m along, %.1f m right of its centre line;"
+	            " %d landings logged (entry %d, to %s)\n",
+	            c.name, pilot.touchdown_along, pilot.touchdown_vy / kFt * 60.0f, along, right,
+	            msc.log_numb_land[entry] - landings_before, msc.log_index, msc.log_dest[entry]);
 	REQUIRE(!pilot.crashed);
 	REQUIRE(!pilot.overstressed);
 	REQUIRE(!pilot.off_runway);
@@ -445,6 +451,10 @@ std::string KC_fly_circuit(const KC_weather& c, std::chrono::steady_clock::time_
 	REQUIRE(std::fabs(right) < 0.5f * pilot.rwy.width - 3.0f);  // the main wheels on the runway
 	REQUIRE(pilot.touchdown_vy > -3.0f);                        // m/s: a firm landing at most
 	REQUIRE(along - pilot.touchdown_along < 400.0f);            // the brakes held
+	// One circuit, one touchdown: one landing in the flight's entry, at the start airport.
+	REQUIRE(msc.log_index == entry);
+	REQUIRE(msc.log_numb_land[entry] - landings_before == 1);
+	REQUIRE(std::string(msc.log_dest[entry]) == msc.log_depa[entry]);
 	return "";
 }
 
