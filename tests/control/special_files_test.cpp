@@ -121,20 +121,6 @@ std::string opened(int ok)
 	return ok ? "read" : "refused";
 }
 
-// Something that is no file, under name in the folder: kind 0 a named pipe, 1 a folder, 2 a
-// link to a device that gives bytes without end.
-void make_special(const fs::path& at, int kind)
-{
-	std::error_code ec;
-	fs::remove_all(at, ec);
-	fs::create_directories(at.parent_path());
-	if (kind == 0) {
-		ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-	}
-	if (kind == 1) fs::create_directory(at);
-	if (kind == 2) fs::create_symlink("/dev/zero", at);
-}
-
 TEST_F(SpecialFiles, EveryReaderRefusesAPipeAFolderOrADeviceWithoutWaiting)
 {
 	const reader_case cases[] = {
@@ -236,12 +222,11 @@ TEST_F(SpecialFiles, EveryReaderRefusesAPipeAFolderOrADeviceWithoutWaiting)
 	    {"a recorder file's comment", "flight.fdr", [](const std::string& p) { return opensave_fdr_comment(p); },
 	     "-Not an FDR file-"},
 	};
-	const char* kinds[] = {"a named pipe", "a folder", "a device"};
 	for (const reader_case& c : cases) {
-		for (int k = 0; k < 3; k++) {
-			SCOPED_TRACE(std::string(c.what) + ", " + kinds[k]);
+		for (const auto& k : vl_test::kSpecialKinds) {
+			SCOPED_TRACE(std::string(c.what) + ", " + k.what);
 			const fs::path at = dir / c.name;
-			make_special(at, k);
+			ASSERT_TRUE(vl_test::make_special(at, k.kind));
 			const std::string answer = in_child([&] { return c.read(at.string()); });
 			EXPECT_NE(answer, "hung");
 			EXPECT_NE(answer, "crashed");

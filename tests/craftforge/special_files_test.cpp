@@ -20,19 +20,10 @@ TEST(CraftforgeSpecialFiles, APipeAFolderOrADeviceIsRefusedAndTheAircraftKept)
 	app_kind = APP_CRAFTFORGE;
 	cf_record_alerts();
 	const fs::path dir = cf_make_install("special");
-	const struct {
-		const char* what;
-		int kind;  // 0 a named pipe, 1 a folder, 2 a link to a device
-	} cases[] = {{"a named pipe", 0}, {"a folder", 1}, {"a device", 2}};
-	for (const auto& c : cases) {
+	for (const auto& c : vl_test::kSpecialKinds) {
 		SCOPED_TRACE(c.what);
 		const fs::path at = dir / "Aircraft" / "special.acf";
-		fs::remove_all(at);
-		if (c.kind == 0) {
-			ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-		}
-		if (c.kind == 1) fs::create_directory(at);
-		if (c.kind == 2) fs::create_symlink("/dev/zero", at);
+		ASSERT_TRUE(vl_test::make_special(at, c.kind));
 		const std::string answer = vl_test::run_watched([&] {
 			cf_alerts.clear();
 			std::snprintf(veh[0].name, 500, "special.acf");

@@ -39,19 +39,10 @@ protected:
 
 TEST_F(PrepdeskWeatherFile, APipeAFolderOrADeviceIsNoWeatherFileAndTheStartGoesOn)
 {
-	const struct {
-		const char* what;
-		int kind;  // 0 a named pipe, 1 a folder, 2 a link to a device giving bytes without end
-	} cases[] = {{"a named pipe", 0}, {"a folder", 1}, {"a device", 2}};
-	for (const auto& c : cases) {
+	for (const auto& c : vl_test::kSpecialKinds) {
 		SCOPED_TRACE(c.what);
 		const fs::path at = dir / "METAR.wxd";
-		fs::remove_all(at);
-		if (c.kind == 0) {
-			ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-		}
-		if (c.kind == 1) fs::create_directory(at);
-		if (c.kind == 2) fs::create_symlink("/dev/zero", at);
+		ASSERT_TRUE(vl_test::make_special(at, c.kind));
 		const std::string answer = vl_test::run_watched([] {
 			pd_alerts.clear();
 			PDK_start_briefing();

@@ -8,10 +8,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -69,6 +71,27 @@ inline std::string run_watched(const std::function<std::string()>& call, int sec
 	if (hung) return "hung";
 	if (WIFSIGNALED(status)) return "crashed";
 	return answer;
+}
+
+// The things that are no file a reader may be handed: kind 0 a named pipe nobody writes to,
+// 1 a folder, 2 a link to a device that gives bytes without end.
+struct special_kind {
+	const char* what;
+	int kind;
+};
+inline constexpr special_kind kSpecialKinds[] = {{"a named pipe", 0}, {"a folder", 1}, {"a device", 2}};
+
+// Puts one of them at path, in place of whatever stood there; false when it cannot be made.
+inline bool make_special(const std::filesystem::path& at, int kind)
+{
+	namespace fs = std::filesystem;
+	std::error_code ec;
+	fs::remove_all(at, ec);
+	fs::create_directories(at.parent_path(), ec);
+	if (kind == 0) return mkfifo(at.c_str(), 0600) == 0;
+	if (kind == 1) return fs::create_directory(at, ec);
+	fs::create_symlink("/dev/zero", at, ec);
+	return !ec;
 }
 
 }  // namespace vl_test

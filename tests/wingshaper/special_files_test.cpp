@@ -22,19 +22,10 @@ TEST(WingshaperSpecialFiles, APipeAFolderOrADeviceIsRefusedWithTheNoticeAndTheAi
 	ws_record_alerts();
 	const fs::path dir = ws_make_install("special");
 	std::snprintf(wingshaper::stg.C_file, 500, "kept.afl");
-	const struct {
-		const char* what;
-		int kind;  // 0 a named pipe, 1 a folder, 2 a link to a device
-	} cases[] = {{"a named pipe", 0}, {"a folder", 1}, {"a device", 2}};
-	for (const auto& c : cases) {
+	for (const auto& c : vl_test::kSpecialKinds) {
 		SCOPED_TRACE(c.what);
 		const fs::path at = dir / "Airfoils" / "special.afl";
-		fs::remove_all(at);
-		if (c.kind == 0) {
-			ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-		}
-		if (c.kind == 1) fs::create_directory(at);
-		if (c.kind == 2) fs::create_symlink("/dev/zero", at);
+		ASSERT_TRUE(vl_test::make_special(at, c.kind));
 		const std::string answer = vl_test::run_watched([&] {
 			ws_alerts.clear();
 			std::string a = AFL_open_path("special.afl", at.string()) ? "opened" : "refused";
