@@ -7,9 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -201,6 +203,65 @@ TEST_F(Craftforge, PreferencesOutOfLimitsAreHeldAndAShortFileChangesNothing)
 	}
 	EXPECT_EQ(handle_prefs(1, IO_READ, gen_path), 0);
 	EXPECT_FLOAT_EQ(cs.fuse_zoom, 3.0f);
+}
+
+// Preferences written at the quit read back at the next start as they were, with no notice,
+// and the next quit writes the same bytes: views and tabs at their range ends, zeros, names
+// with blanks and in any case, the longest aircraft path.
+TEST_F(Craftforge, PreferencesReadBackAndWriteTheSameBytes)
+{
+	struct Case {
+		const char* what;
+		void (*set)();
+	} cases[] = {
+	    {"zeros", [] { cs.fuse_zoom = 1.0f; }},
+	    {"range ends",
+	     [] {
+		     cs.limsW_tab = 1, cs.engnW_tab = 2, cs.wingW_tab = 6, cs.addiW_tab = 7, cs.bodyW_tab = 7;
+		     cs.wbldW_tab = 3, cs.body_edit_view = 2;
+		     cs.fuse_zoom = 100.0f;
+		     cs.fuse_osx = -1e6f, cs.fuse_osy = 1e6f, cs.rotate = -1e6f, cs.rotate_max = 1e6f;
+		     cs.acf_mod = cs.wpn_mod = 1;
+		     const std::string path = "Aircraft:" + std::string(477, 'Z') + ":Long Name.ACF";  // 499
+		     std::snprintf(veh[0].path, 500, "%s", path.c_str());
+		     std::snprintf(veh[0].name, 500, "%s", "Long Name.ACF");
+		     flt[0].dob_x = -1e9, flt[0].dob_y = 0.5, flt[0].dob_z = 1e9;
+		     flt[0].the = -90.0f, flt[0].psi = 359.99f, flt[0].phi = 180.0f;
+	     }},
+	    {"blanks and mixed case",
+	     [] {
+		     cs.fuse_zoom = 1.5f;
+		     std::snprintf(veh[0].name, 500, "%s", " My Plane .Acf");
+		     std::snprintf(veh[0].path, 500, "%s", "Aircraft:My Folder: My Plane .Acf");
+		     std::snprintf(cs.weapn_name, 500, "%s", "Big Bomb.WPN");
+		     std::snprintf(cs.weapn_path, 500, "%s", (wpn_path + "Big Bomb.WPN").c_str());
+	     }},
+	};
+	const std::string first = gen_path, second = gen_path + " again";
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::memset((void*)&cs, 0, sizeof cs);
+		std::memset(veh[0].name, 0, 500);
+		std::memset(veh[0].path, 0, 500);
+		flt[0].dob_x = flt[0].dob_y = flt[0].dob_z = 0.0;
+		flt[0].the = flt[0].psi = flt[0].phi = 0.0f;
+		c.set();
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, first), 1);
+		const std::string name = veh[0].name, path = veh[0].path, weapon = cs.weapn_name;
+		const float zoom = cs.fuse_zoom;
+		std::memset((void*)&cs, 0x01, sizeof cs);  // what the next start must not keep
+		ASSERT_EQ(handle_prefs(1, IO_READ, first), 1);
+		EXPECT_EQ(std::string(veh[0].name), name);
+		EXPECT_EQ(std::string(veh[0].path), path);
+		EXPECT_EQ(std::string(cs.weapn_name), weapon);
+		EXPECT_EQ(cs.fuse_zoom, zoom);
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, second), 1);
+		std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
+		const std::string x((std::istreambuf_iterator<char>(a)), {}), y((std::istreambuf_iterator<char>(b)), {});
+		EXPECT_TRUE(x == y) << "the second file differs from the first";
+		std::remove(second.c_str());
+	}
+	EXPECT_TRUE(cf_alerts.empty());
 }
 
 // ---------------------------------------------------------------- first start
