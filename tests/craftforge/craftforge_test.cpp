@@ -23,6 +23,7 @@
 #include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
+#include "aircraft/INITPLN.h"
 #include "aircraft/veh_struct.h"
 #include "design/acf_design.h"
 #include "framework/con_struct.h"
@@ -34,6 +35,7 @@
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
 #include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_weapons.h"
 #include "programs/craftforge/pln_windows.h"
 #include "tests/support/damaged_airfoil.h"
 #include "shell/hl_shell.h"
@@ -262,6 +264,48 @@ TEST_F(Craftforge, PreferencesReadBackAndWriteTheSameBytes)
 		std::remove(second.c_str());
 	}
 	EXPECT_TRUE(cf_alerts.empty());
+}
+
+// The weapon builder writes only what the simulator takes without a word: for every kind it
+// offers, a weapon whose mass field is left at 0 is refused with one notice naming that field,
+// and one the builder lets through reads in the simulator with no notice.
+TEST_F(Craftforge, TheWeaponBuilderWritesOnlyWhatTheSimulatorFlies)
+{
+	const std::string file = (dir / "kind.wpn").string();
+	int offered = 0;
+	for (int kind = 0; kind <= 23; kind++) {
+		if (!CF_weapon_kind_offered(kind)) continue;
+		offered++;
+		for (float mass : {0.0f, 1.0f}) {
+			SCOPED_TRACE("kind " + std::to_string(kind) + ", mass " + std::to_string(mass));
+			app_kind = APP_CRAFTFORGE;
+			setup_base_wpn(CF_WPN_SLOT);
+			veh[0].wpn[CF_WPN_SLOT].type = kind;
+			veh[0].wpn[CF_WPN_SLOT].total_weapon_mass_max = mass;
+			cf_alerts.clear();
+			const int writable = CF_weapon_writable();
+			if (writable) {
+				EXPECT_TRUE(cf_alerts.empty());
+			} else {
+				ASSERT_EQ(cf_alerts.size(), 1u);
+				EXPECT_NE(cf_alerts[0].lines[1].find("mass"), std::string::npos) << cf_alerts[0].lines[1];
+				EXPECT_NE(cf_alerts[0].lines[2].find("above 0"), std::string::npos) << cf_alerts[0].lines[2];
+			}
+			// What the simulator says of the same weapon.
+			ASSERT_EQ(IO_wpn(1, 0, CF_WPN_SLOT, "kind.wpn", file, 1), 1);
+			app_kind = APP_VOLARIN;
+			acf_body_integrals = get_MI_S_body;
+			cf_alerts.clear();
+			ASSERT_EQ(IO_wpn(0, 0, 5, "kind.wpn", file, 1), 1);
+			acf_body_integrals = nullptr;
+			EXPECT_EQ(writable, cf_alerts.empty() ? 1 : 0)
+			    << (cf_alerts.empty() ? std::string("refused, though the simulator flies it") : cf_alerts[0].lines[0]);
+			if (mass > 0.0f) EXPECT_EQ(writable, 1);
+			app_kind = APP_CRAFTFORGE;
+		}
+	}
+	EXPECT_EQ(offered, 14);
+	std::remove(file.c_str());
 }
 
 // ---------------------------------------------------------------- first start
