@@ -854,6 +854,8 @@ TEST_F(Prefs, WhatIsWrittenReadsBackAndWritesTheSameBytes)
 			for (size_t k = at; k < a.size() && differ.size() < 200; k++)
 				if (a[k] != b[k]) differ += std::to_string(k) + " ";
 			EXPECT_EQ(at, a.size()) << "the second file differs from the first at bytes " << differ;
+			// The briefing tool takes the aircraft and the weather from either file.
+			EXPECT_EQ(PRF_sim_record_to_press(IO_READ, first), 1) << PRF_refusal();
 			EXPECT_TRUE(g_test_alerts.empty());
 		}
 	}
