@@ -2023,6 +2023,7 @@ TEST_F(CraftforgeScreen, TheBuilderSavesOnlyWithANameAndUpdatesItsStations)
 	fs::remove(dir / "Weapons" / "aam.wpn");
 	v.wpn[CF_WPN_SLOT].type = 19;
 	v.wpn[CF_WPN_SLOT].added_mass = 77.0f;
+	v.wpn[CF_WPN_SLOT].total_weapon_mass_max = 10.0f;  // a missile is saved only with its mass
 	click(80, t - 105);
 	pass();
 	EXPECT_FALSE(fs::exists(dir / "Weapons" / "aam.wpn"));
