@@ -41,7 +41,7 @@ void new_weapon(int slot)
 struct Design {
 	const char* what;
 	void (*edit)(wpn_struct&);
-	int has_mass;  // the builder shows a mass field for this kind
+	int kind_chosen;  // a kind of the builder's buttons
 };
 
 const Design designs[] = {
@@ -55,7 +55,7 @@ const Design designs[] = {
 	     w.x_wpn_att = 999.99f;
 	     w.added_mass = 9999.9f;
      },
-     0},
+     1},
     {"gun at its range ends",
      [](wpn_struct& w) {
 	     w.type = 3;
@@ -192,7 +192,9 @@ TEST_F(WeaponRoundTrip, EditorWritesWhatTheEditorAndTheSimulatorReadBack)
 		EXPECT_EQ(memcmp(s.mis_afl, designed.mis_afl, sizeof(s.mis_afl)), 0);
 		EXPECT_FLOAT_EQ(s.total_weapon_mass_max, designed.total_weapon_mass_max * con.lbstokgs);
 		EXPECT_EQ(s.action_mode, 0);
-		if (d.has_mass) EXPECT_EQ(WPN_design_sound(s), 1) << "the simulator would not fly it";
+		// Every kind the builder offers flies (a laser has no mass to give); a weapon of no kind
+		// is no weapon.
+		if (d.kind_chosen) EXPECT_EQ(WPN_design_sound(s), 1) << "the simulator would not fly it";
 		EXPECT_EQ(acf_alerts.size(), 0u) << (acf_alerts.empty() ? "" : acf_alerts[0].lines[0]);
 		fs::remove(first);
 		fs::remove(second);
