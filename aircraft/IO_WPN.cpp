@@ -189,6 +189,9 @@ int WPN_design_sound(const wpn_struct& w)
 		}
 	}
 	if (bad) return 0;
+	// A laser fires a beam: it has no rounds, no body and no mass (the builder has no field for
+	// one), so it is sound once its values are numbers.
+	if (w.type == 1 || w.type == 2) return 1;
 	if (!(w.total_weapon_mass_max > 0.0f)) return 0;
 	if (w.type >= 1 && w.type <= 4) return 1;
 	return w.Jxx_unitmass > 0.0f && w.Jyy_unitmass > 0.0f && w.Jzz_unitmass > 0.0f;
@@ -252,8 +255,14 @@ static int read_weapon(int p, int en, const string& path)
 static int write_weapon(int p, int en, const string& name, const string& path)
 {
 	veh_struct& v = veh[p];
+	// The record is written as the reader leaves the slot: carried, not fired, its texts ended.
+	// Else a weapon saved, opened and saved again gave a different file.
+	wpn_struct rec = v.wpn[en];
+	rec.action_mode = 0;
+	rec.free_flyer = (rec.type >= 1 && rec.type <= 4) ? 0 : 1;
+	REC_end_texts(&rec, wpn_fields, wpn_field_count);
 	if (!ouf_open(path, WPN_FILE_KIND, WPN_VERSION)) return 0;
-	ouf.write((const char*)&v.wpn[en], sizeof(wpn_struct));
+	ouf.write((const char*)&rec, sizeof(wpn_struct));
 	ouf.write((const char*)&v.body_r[en], 4);
 	ouf.write((const char*)v.body_X[en], sizeof(v.body_X[en]));
 	ouf.write((const char*)v.body_Y[en], sizeof(v.body_Y[en]));

@@ -26,6 +26,7 @@
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
 #include "programs/craftforge/pln_panel.h"
+#include "programs/craftforge/pln_weapons.h"
 #include "shell/hl_shell.h"
 
 namespace craftforge {
@@ -339,6 +340,7 @@ int check_wpn_save()
 	const int answer = MACIBM_nuke_alert(field(cs.weapn_name, 500), 1);
 	if (answer == 2) return 1;
 	if (answer != 1) return 0;
+	if (!CF_weapon_writable()) return 0;  // told; the command waits for the weapon's mend
 	if (!cs.weapn_name[0]) {
 		// A weapon without a name is named through the save dialog first.
 		wrk_path = wpn_path;

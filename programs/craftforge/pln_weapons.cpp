@@ -151,6 +151,28 @@ static void CF_mounts()
 
 // ---------------------------------------------------------------- weapon builder (908)
 
+// The builder's mass field of a weapon kind (its label), empty for a kind without one. The
+// notices of the program are in English, as its labels are there.
+static const char* mass_field(int kind)
+{
+	if (kind == 3) return "round mass";
+	if (kind == 4) return "shell mass";
+	if (kind >= 8 && kind <= 22) return "total mass";
+	if (kind == 23) return "tank mass";
+	return "";
+}
+
+int CF_weapon_writable()
+{
+	const wpn_struct& w = veh[0].wpn[CF_WPN_SLOT];
+	const string field = mass_field(w.type);
+	if (field.empty() || w.total_weapon_mass_max > 0.0f) return 1;
+	MACIBM_alert(0, "This weapon has no mass, so it could not fly!", "Its " + field + " is 0.",
+	             "Set the " + field + " above 0 in the weapon builder, then save again.",
+	             "The weapon was not saved.", 16);
+	return 0;
+}
+
 static void CF_builder_files(float t)
 {
 	veh_struct& v = veh[0];
@@ -165,7 +187,7 @@ static void CF_builder_files(float t)
 		char name[500], path[500];
 		std::memcpy(name, cs.weapn_name, 500);
 		std::memcpy(path, cs.weapn_path, 500);
-		if (dialog_opensave(999, CF_WPN_FILES, name, path) && name[0]) {
+		if (CF_weapon_writable() && dialog_opensave(999, CF_WPN_FILES, name, path) && name[0]) {
 			name[499] = path[499] = 0;
 			if (IO_wpn(1, 0, CF_WPN_SLOT, name, path, 1)) {
 				std::memcpy(cs.weapn_name, name, 500);
@@ -175,7 +197,7 @@ static void CF_builder_files(float t)
 		}
 	}
 	// Saving needs a name: a weapon never saved is named through "save as".
-	if (cs.weapn_name[0] && BTN_action(80, t - 105, 0, 0, T(617)) &&
+	if (cs.weapn_name[0] && BTN_action(80, t - 105, 0, 0, T(617)) && CF_weapon_writable() &&
 	    IO_wpn(1, 0, CF_WPN_SLOT, text_of(cs.weapn_name, 500), text_of(cs.weapn_path, 500), 1))
 		cs.wpn_mod = 0;
 	if (BTN_action(200, t - 105, 0, 0, T(618))) {

@@ -20,3 +20,7 @@ void CF_clear_station(int j);
 // file that cannot be read gets a notice naming it and the slot keeps what it held. A station
 // then stores the name and rebuilds the drawing. 1 when read.
 int CF_load_weapon(int slot, const string& name, const string& path);
+// 1 when the builder's weapon can be written as every reader takes it. A kind that carries mass
+// with a mass of 0 would be read by the simulator as a weapon that cannot fly: it gets one
+// notice naming the mass field and what to set, and 0, so that nothing is written.
+int CF_weapon_writable();

@@ -240,6 +240,24 @@ TEST_F(CraftforgeScreen, AWeaponThatCannotBeWrittenStopsTheCommand)
 	EXPECT_EQ(cs.wpn_mod, 1);
 }
 
+// A weapon left without mass is not saved on the way to another command: one notice names the
+// field, no file is written and the command waits, the weapon still marked modified.
+TEST_F(CraftforgeScreen, AWeaponWithoutMassIsNotSavedAndStopsTheCommand)
+{
+	setup_base_wpn(CF_WPN_SLOT);
+	veh[0].wpn[CF_WPN_SLOT].type = 14;
+	cs.wpn_mod = 1;
+	std::snprintf(cs.weapn_name, 500, "massless.wpn");
+	answer_save();
+	cf_alerts.clear();
+	APPLICATION_handlemenu(CF_MENU_NEW);
+	EXPECT_STREQ(veh[0].name, "Trainer.acf");  // not replaced
+	EXPECT_EQ(cs.wpn_mod, 1);
+	EXPECT_FALSE(fs::exists(wpn_path + "massless.wpn"));
+	ASSERT_EQ(cf_alerts.size(), 1u);
+	EXPECT_EQ(cf_alerts[0].lines[1], "Its total mass is 0.");
+}
+
 TEST_F(CraftforgeScreen, ANeverSavedAircraftIsSavedThroughTheDialog)
 {
 	APPLICATION_handlemenu(CF_MENU_NEW);
@@ -2005,6 +2023,7 @@ TEST_F(CraftforgeScreen, TheBuilderSavesOnlyWithANameAndUpdatesItsStations)
 	fs::remove(dir / "Weapons" / "aam.wpn");
 	v.wpn[CF_WPN_SLOT].type = 19;
 	v.wpn[CF_WPN_SLOT].added_mass = 77.0f;
+	v.wpn[CF_WPN_SLOT].total_weapon_mass_max = 10.0f;  // a missile is saved only with its mass
 	click(80, t - 105);
 	pass();
 	EXPECT_FALSE(fs::exists(dir / "Weapons" / "aam.wpn"));

@@ -7,9 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "aircraft/ACF_parts.h"
 #include "aircraft/IO_ACF.h"
 #include "aircraft/IO_AFL.h"
+#include "aircraft/INITPLN.h"
 #include "aircraft/veh_struct.h"
 #include "design/acf_design.h"
 #include "framework/con_struct.h"
@@ -32,6 +35,7 @@
 #include "programs/craftforge/hl_undo.h"
 #include "programs/craftforge/pln_body.h"
 #include "programs/craftforge/pln_stability.h"
+#include "programs/craftforge/pln_weapons.h"
 #include "programs/craftforge/pln_windows.h"
 #include "tests/support/damaged_airfoil.h"
 #include "shell/hl_shell.h"
@@ -201,6 +205,107 @@ TEST_F(Craftforge, PreferencesOutOfLimitsAreHeldAndAShortFileChangesNothing)
 	}
 	EXPECT_EQ(handle_prefs(1, IO_READ, gen_path), 0);
 	EXPECT_FLOAT_EQ(cs.fuse_zoom, 3.0f);
+}
+
+// Preferences written at the quit read back at the next start as they were, with no notice,
+// and the next quit writes the same bytes: views and tabs at their range ends, zeros, names
+// with blanks and in any case, the longest aircraft path.
+TEST_F(Craftforge, PreferencesReadBackAndWriteTheSameBytes)
+{
+	struct Case {
+		const char* what;
+		void (*set)();
+	} cases[] = {
+	    {"zeros", [] { cs.fuse_zoom = 1.0f; }},
+	    {"range ends",
+	     [] {
+		     cs.limsW_tab = 1, cs.engnW_tab = 2, cs.wingW_tab = 6, cs.addiW_tab = 7, cs.bodyW_tab = 7;
+		     cs.wbldW_tab = 3, cs.body_edit_view = 2;
+		     cs.fuse_zoom = 100.0f;
+		     cs.fuse_osx = -1e6f, cs.fuse_osy = 1e6f, cs.rotate = -1e6f, cs.rotate_max = 1e6f;
+		     cs.acf_mod = cs.wpn_mod = 1;
+		     const std::string path = "Aircraft:" + std::string(477, 'Z') + ":Long Name.ACF";  // 499
+		     std::snprintf(veh[0].path, 500, "%s", path.c_str());
+		     std::snprintf(veh[0].name, 500, "%s", "Long Name.ACF");
+		     flt[0].dob_x = -1e9, flt[0].dob_y = 0.5, flt[0].dob_z = 1e9;
+		     flt[0].the = -90.0f, flt[0].psi = 359.99f, flt[0].phi = 180.0f;
+	     }},
+	    {"blanks and mixed case",
+	     [] {
+		     cs.fuse_zoom = 1.5f;
+		     std::snprintf(veh[0].name, 500, "%s", " My Plane .Acf");
+		     std::snprintf(veh[0].path, 500, "%s", "Aircraft:My Folder: My Plane .Acf");
+		     std::snprintf(cs.weapn_name, 500, "%s", "Big Bomb.WPN");
+		     std::snprintf(cs.weapn_path, 500, "%s", (wpn_path + "Big Bomb.WPN").c_str());
+	     }},
+	};
+	const std::string first = gen_path, second = gen_path + " again";
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::memset((void*)&cs, 0, sizeof cs);
+		std::memset(veh[0].name, 0, 500);
+		std::memset(veh[0].path, 0, 500);
+		flt[0].dob_x = flt[0].dob_y = flt[0].dob_z = 0.0;
+		flt[0].the = flt[0].psi = flt[0].phi = 0.0f;
+		c.set();
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, first), 1);
+		const std::string name = veh[0].name, path = veh[0].path, weapon = cs.weapn_name;
+		const float zoom = cs.fuse_zoom;
+		std::memset((void*)&cs, 0x01, sizeof cs);  // what the next start must not keep
+		ASSERT_EQ(handle_prefs(1, IO_READ, first), 1);
+		EXPECT_EQ(std::string(veh[0].name), name);
+		EXPECT_EQ(std::string(veh[0].path), path);
+		EXPECT_EQ(std::string(cs.weapn_name), weapon);
+		EXPECT_EQ(cs.fuse_zoom, zoom);
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, second), 1);
+		std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
+		const std::string x((std::istreambuf_iterator<char>(a)), {}), y((std::istreambuf_iterator<char>(b)), {});
+		EXPECT_TRUE(x == y) << "the second file differs from the first";
+		std::remove(second.c_str());
+	}
+	EXPECT_TRUE(cf_alerts.empty());
+}
+
+// The weapon builder writes only what the simulator takes without a word: for every kind it
+// offers, a weapon whose mass field is left at 0 is refused with one notice naming that field,
+// and one the builder lets through reads in the simulator with no notice.
+TEST_F(Craftforge, TheWeaponBuilderWritesOnlyWhatTheSimulatorFlies)
+{
+	const std::string file = (dir / "kind.wpn").string();
+	int offered = 0;
+	for (int kind = 0; kind <= 23; kind++) {
+		if (!CF_weapon_kind_offered(kind)) continue;
+		offered++;
+		for (float mass : {0.0f, 1.0f}) {
+			SCOPED_TRACE("kind " + std::to_string(kind) + ", mass " + std::to_string(mass));
+			app_kind = APP_CRAFTFORGE;
+			setup_base_wpn(CF_WPN_SLOT);
+			veh[0].wpn[CF_WPN_SLOT].type = kind;
+			veh[0].wpn[CF_WPN_SLOT].total_weapon_mass_max = mass;
+			cf_alerts.clear();
+			const int writable = CF_weapon_writable();
+			if (writable) {
+				EXPECT_TRUE(cf_alerts.empty());
+			} else {
+				ASSERT_EQ(cf_alerts.size(), 1u);
+				EXPECT_NE(cf_alerts[0].lines[1].find("mass"), std::string::npos) << cf_alerts[0].lines[1];
+				EXPECT_NE(cf_alerts[0].lines[2].find("above 0"), std::string::npos) << cf_alerts[0].lines[2];
+			}
+			// What the simulator says of the same weapon.
+			ASSERT_EQ(IO_wpn(1, 0, CF_WPN_SLOT, "kind.wpn", file, 1), 1);
+			app_kind = APP_VOLARIN;
+			acf_body_integrals = get_MI_S_body;
+			cf_alerts.clear();
+			ASSERT_EQ(IO_wpn(0, 0, 5, "kind.wpn", file, 1), 1);
+			acf_body_integrals = nullptr;
+			EXPECT_EQ(writable, cf_alerts.empty() ? 1 : 0)
+			    << (cf_alerts.empty() ? std::string("refused, though the simulator flies it") : cf_alerts[0].lines[0]);
+			if (mass > 0.0f) EXPECT_EQ(writable, 1);
+			app_kind = APP_CRAFTFORGE;
+		}
+	}
+	EXPECT_EQ(offered, 14);
+	std::remove(file.c_str());
 }
 
 // ---------------------------------------------------------------- first start

@@ -773,3 +773,90 @@ TEST_F(PrefsValues, PlanetConstantsAreHeldToThePlanetWindowAndNeverComeFromAFlig
 	EXPECT_EQ(PRF_sim_record(1, IO_READ, dir + "held.prf"), 1) << PRF_refusal();
 	EXPECT_EQ(con.planet_rad, 1000.0f);
 }
+
+// What the simulator writes it reads back: its general preferences (written at the quit, read
+// at the next start) and its situations (saved, then loaded in the same session) read whole,
+// with no refusal and no notice, and a second write is byte for byte the first. The values are
+// ones the windows, keys and peers can leave: range ends, zeros, blanks, texts filling their
+// fields, names in any case.
+TEST_F(Prefs, WhatIsWrittenReadsBackAndWritesTheSameBytes)
+{
+	static const std::string long_path = "Aircraft:" + std::string(480, 'a') + ":Fill Up.ACF";  // 499
+	struct Case {
+		const char* what;
+		void (*set)();
+	} cases[] = {
+	    {"every group filled", [] {}},
+	    {"range ends",
+	     [] {
+		     mnw.zulu_time = 86400.0f;
+		     mnw.locl_date_jan1 = 365;
+		     mnw.vol_rat = 1.0f;
+		     nav.baro_setting_HG = 29.92f;
+		     nav.gps_type = 11;
+		     atm.cld_type[1] = 5;
+		     mnw.joy_AXIS_use[5] = 26;
+		     mnw.joy_BUTN_use[7] = 118;
+		     strcpy(veh[0].path, long_path.c_str());
+		     strcpy(stg.acf_path_carry, long_path.c_str());
+		     strcpy(msc.log_pilot, "A LOGBOOK NAME OF 39 CHARS, PILOT.TXT ");
+		     strcpy(net.their_ip_str[39], "255.255.255.255");
+	     }},
+	    {"zeros",
+	     [] {
+		     clear_records();
+		     pat.cntr_record = 0;
+	     }},
+	    {"blanks and mixed case",
+	     [] {
+		     strcpy(msc.apt_id_str, "    ");
+		     strcpy(msc.log_pilot, " ");
+		     strcpy(veh[0].name, "My Plane.Acf");
+		     strcpy(veh[0].path, "Aircraft:My Plane:My Plane.Acf");
+		     strcpy(net.their_port_str[0], " ");
+	     }},
+	};
+	for (const Case& c : cases) {
+		for (int type = 1; type <= 2; type++) {
+			SCOPED_TRACE(std::string(c.what) + (type == 1 ? ", preferences" : ", situation"));
+			clear_records();
+			fill_general();
+			// The assignment windows offer only this version's functions; the file keeps a
+			// stale code from another version as the user had it, which is not this case.
+			mnw.joy_AXIS_use[5] = 25;
+			mnw.joy_BUTN_use[7] = 117;
+			mnw.joy_BUTN_use[8] = 0;
+			pat.cntr_record = 17;
+			pat.snap[17].lcl_tot_time[1] = 12.5f;
+			pat.snap[17].lat_lon_ele[0] = -89.5;
+			pat.snap[17].int_sit = 0x2000001u;
+			pat.snap[17].chr_dat[0] = 1;
+			c.set();
+			g_test_alerts.clear();
+			const std::string first = dir + "first", second = dir + "second";
+			ASSERT_EQ(PRF_sim_record(type, IO_WRITE, first), 1);
+			if (type == 1) {
+				clear_records();  // the next start
+			} else {
+				clear_path();  // the situation's own fields, as another flight left them
+				memset(msc.apt_id_str, 0, sizeof(msc.apt_id_str));
+				memset(veh[0].path, 0, sizeof(veh[0].path));
+			}
+			ASSERT_EQ(PRF_sim_record(type, IO_READ, first), 1) << PRF_refusal();
+			EXPECT_EQ(PRF_refusal(), "");
+			if (type == 2) pat.cntr_record = 0;  // a loaded situation is its one snapshot
+			ASSERT_EQ(PRF_sim_record(type, IO_WRITE, second), 1);
+			const std::string a = IO_ReadFile(first), b = IO_ReadFile(second);
+			ASSERT_EQ(b.size(), a.size());
+			size_t at = 0;
+			while (at < a.size() && a[at] == b[at]) at++;
+			std::string differ;
+			for (size_t k = at; k < a.size() && differ.size() < 200; k++)
+				if (a[k] != b[k]) differ += std::to_string(k) + " ";
+			EXPECT_EQ(at, a.size()) << "the second file differs from the first at bytes " << differ;
+			// The briefing tool takes the aircraft and the weather from either file.
+			EXPECT_EQ(PRF_sim_record_to_press(IO_READ, first), 1) << PRF_refusal();
+			EXPECT_TRUE(g_test_alerts.empty());
+		}
+	}
+}

@@ -85,6 +85,61 @@ TEST_F(Terraforge, FirstStartWithoutPreferences)
 	EXPECT_EQ(ts.tex_list_os, -97);
 }
 
+// Preferences written at the quit read back at the next start as they were, without a word,
+// and the next quit writes the same bytes: every setting at the ends of its range, on either
+// planet, at the corners of the grid.
+TEST_F(Terraforge, PreferencesReadBackAndWriteTheSameBytes)
+{
+	struct Case {
+		const char* what;
+		void (*set)();
+	} cases[] = {
+	    {"low ends, Earth's south-west corner",
+	     [] {
+		     ts.mainW_tab = 0, ts.map_mode = 0, ts.vec_mode = 7, ts.obj_mode = -2, ts.units = 625;
+		     ts.tex_list_os = -97, ts.map_tex_app = -97;
+		     env.planet = 0, env.lat_sou = -90.0f, env.lon_wes = -180.0f;
+	     }},
+	    {"high ends, Mars's north-east corner",
+	     [] {
+		     ts.mainW_tab = 4, ts.map_mode = 6, ts.vec_mode = 15, ts.obj_mode = 8, ts.units = 626;
+		     ts.tex_list_os = 499, ts.map_tex_app = 499, ts.env_dirty = ts.nav_dirty = ts.apt_dirty = 1;
+		     ts.has_overlay = ts.show_polynum = ts.show_texname = ts.show_tex = 1;
+		     ts.ins_index = 12, ts.nav_index = 4000, ts.apt_index = 9000, ts.rwy_index = 3, ts.sta_index = 2;
+		     ts.vec_typ_sel = 5, ts.vec_ind_sel = 70;
+		     ts.map_i_elev = 64, ts.map_j_elev = 64;
+		     ts.dx_use = -1e6f, ts.dx_tot = 1e6f, ts.dy_use = 0.5f, ts.dy_tot = 1.0f;
+		     env.planet = 1, env.lat_sou = 89.0f, env.lon_wes = 179.0f;
+	     }},
+	    {"Earth's grid ends",
+	     [] {
+		     ts.map_i_elev = 150, ts.map_j_elev = 200, ts.units = 625, ts.map_tex_app = -1, ts.vec_mode = 7;
+		     env.planet = 0, env.lat_sou = 0.0f, env.lon_wes = 0.0f;
+	     }},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::memset((void*)&ts, 0, sizeof ts);
+		c.set();
+		tf_alerts.clear();
+		ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
+		const std::string first = tf_read_all(prefs());
+		const terraforge::stg_struct was = ts;
+		const int planet = env.planet;
+		const float lat = env.lat_sou, lon = env.lon_wes;
+		std::memset((void*)&ts, 0, sizeof ts);
+		env.planet = 0, env.lat_sou = 33.0f, env.lon_wes = -119.0f;
+		ASSERT_EQ(handle_prefs(1, 6, gen_path), 1);
+		EXPECT_EQ(std::memcmp(&ts, &was, sizeof ts), 0) << "a setting read back as another";
+		EXPECT_EQ(env.planet, planet);
+		EXPECT_EQ(env.lat_sou, lat);
+		EXPECT_EQ(env.lon_wes, lon);
+		ASSERT_EQ(handle_prefs(1, 7, gen_path), 1);
+		EXPECT_TRUE(tf_read_all(prefs()) == first) << "the second file differs from the first";
+		EXPECT_TRUE(tf_alerts.empty());
+	}
+}
+
 TEST_F(Terraforge, PreferencesBytes)
 {
 	ts.mainW_tab = 2, ts.env_dirty = 1, ts.units = 626, ts.map_tex_app = 12, ts.dy_tot = 2.5f;

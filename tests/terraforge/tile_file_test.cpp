@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design/DSN_tile.h"
 #include "framework/con_struct.h"
 #include "framework/hl_alert.h"
 #include "framework/hl_math_fun.h"
@@ -474,4 +475,91 @@ TEST_F(TileFile, SavingARefusedTileOfAnotherPackageAsksFirst)
 	tf_script_questions({});
 	EXPECT_EQ(WRL_save_tile_menu(), 1);
 	EXPECT_TRUE(tf_questions.empty());
+}
+
+// A tile from the shared tile writer reads in Terraforge and in the simulator without a word,
+// and Terraforge saves it again byte for byte: elevations at the ends the file holds, every
+// land use class, objects of every standing kind at the tile's corners, chains of every line
+// list, custom texture placements and texture names with blanks and in any case.
+TEST_F(TileFile, WhatTheTileWriterWritesReadsBackAndSavesTheSameBytes)
+{
+	struct Case {
+		const char* what;
+		void (*edit)(DSN_tile&);
+	} cases[] = {
+	    {"open sea", [](DSN_tile&) {}},
+	    {"elevations and land use",
+	     [](DSN_tile& t) {
+		     for (int j = 0; j <= 200; j++)
+			     for (int i = 0; i <= 150; i++) {
+				     DSN_tile_vertex& v = DSN_tile_at(&t, i, j);
+				     v.ele = (float)((i * 37 + j * 11) % 3000);
+				     v.landuse = (i + j) % 16;
+			     }
+		     DSN_tile_at(&t, 3, 4).ele = -10000.0f;
+		     DSN_tile_at(&t, 4, 4).ele = 55025.0f;
+		     DSN_tile_at(&t, 5, 4).ele = 0.0f;
+	     }},
+	    {"objects at the corners",
+	     [](DSN_tile& t) {
+		     const int kinds[4] = {2, 3, 5, 6};
+		     for (int k = 0; k < 4; k++) {
+			     DSN_tile_object o;
+			     o.kind = kinds[k];
+			     o.lat = 33.0f + (k & 1);
+			     o.lon = -119.0f + (k >> 1);
+			     o.value = k == 0 ? 0.0f : 100.0f * (float)k;
+			     t.obj.push_back(o);
+		     }
+	     }},
+	    {"lines of every list",
+	     [](DSN_tile& t) {
+		     for (int l = 0; l < 6; l++) {
+			     t.lines[l].push_back({33.0f, -119.0f, 1.0f});
+			     t.lines[l].push_back({33.5f + 0.05f * (float)l, -118.5f, 1.0f});
+			     t.lines[l].push_back({34.0f, -118.0f, -999.0f});
+		     }
+	     }},
+	    {"custom textures",
+	     [](DSN_tile& t) {
+		     t.tex = {"Fields/Rice Paddy", "a", "UPPER CASE/name with blanks"};
+		     DSN_tile_vertex& v = DSN_tile_at(&t, 10, 10);
+		     v.landuse = 1000;
+		     DSN_tile_vertex& w = DSN_tile_at(&t, 20, 30);
+		     w.landuse = 1002;
+		     w.tex_polys = 2, w.i_in = 1, w.j_in = 1;
+		     const float st[4][2] = {{0.5f, 0.5f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}};
+		     std::memcpy(w.st, st, sizeof st);
+	     }},
+	};
+	const fs::path stored = dir / "Resources" / "Earth nav data" / "+30-120" / "+33-119.env";
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		DSN_tile t;
+		DSN_tile_init(&t, 0, 33, -119);
+		c.edit(t);
+		std::vector<unsigned char> bytes;
+		DSN_tile_result res;
+		ASSERT_EQ(DSN_tile_encode(&t, &bytes, &res), 1) << res.error;
+		const std::string first(bytes.begin(), bytes.end());
+		tf_write_all(stored, first);
+
+		tf_blank_tile(0, 33, -119);
+		tf_alerts.clear();
+		ASSERT_EQ(IO_env(0), 1);
+		ASSERT_EQ(IO_env(1), 1);
+		for (const tf_alert& a : tf_alerts) ADD_FAILURE() << a.lines[0] << " " << a.lines[1];
+		const std::string second = tf_read_all(written());
+		ASSERT_EQ(second.size(), first.size());
+		size_t at = 0;
+		while (at < first.size() && first[at] == second[at]) at++;
+		EXPECT_EQ(at, first.size()) << "the saved tile differs from the one read, first at byte " << at;
+
+		REGION_empty_cell_lists();
+		ren.ground_is_vis = 1;
+		tf_alerts.clear();
+		read_a_quadrant(33, 0, -119, 0, 1);
+		for (const tf_alert& a : tf_alerts) ADD_FAILURE() << "simulator: " << a.lines[0] << " " << a.lines[1];
+		fs::remove_all(dir / "Custom Scenery" / "New Custom Scenery");
+	}
 }

@@ -326,6 +326,42 @@ TEST_F(Wingshaper, PreferencesHoldTheWholeSettingsRecordInItsStoredLayout)
 	EXPECT_STREQ(ws.C_path, "x:Airfoils:wing.afl");
 }
 
+// Preferences written at the quit read back at the next start as they were and the next quit
+// writes the same bytes: both flags either way, names with blanks and in any case, the
+// longest name and path.
+TEST_F(Wingshaper, PreferencesReadBackAndWriteTheSameBytes)
+{
+	const fs::path p = dir / "Resources" / "Preferences" / "Corvane 7 Wingshaper.prf";
+	const std::string longest = "x:" + std::string(493, 'W') + ".AFL";  // 499
+	struct Case {
+		const char* what;
+		int full_range, modified;
+		std::string file, path;
+	} cases[] = {
+	    {"off, empty", 0, 0, "", ""},
+	    {"on, blanks and capitals", 1, 1, " My Wing .AFL", "x:Air Foils: My Wing .AFL"},
+	    {"longest", 1, 0, longest.substr(2), longest},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::memset((void*)&ws, 0, sizeof ws);
+		ws.full_range = c.full_range;
+		ws.airfoil_mod = c.modified;
+		std::snprintf(ws.C_file, 500, "%s", c.file.c_str());
+		std::snprintf(ws.C_path, 500, "%s", c.path.c_str());
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+		const std::string first = ws_read_all(p);
+		std::memset((void*)&ws, 0x01, sizeof ws);  // what the next start must not keep
+		ASSERT_EQ(handle_prefs(1, IO_READ, gen_path), 1);
+		EXPECT_EQ(ws.full_range, c.full_range);
+		EXPECT_EQ(ws.airfoil_mod, c.modified);
+		EXPECT_EQ(std::string(ws.C_file), c.file);
+		EXPECT_EQ(std::string(ws.C_path), c.path);
+		ASSERT_EQ(handle_prefs(1, IO_WRITE, gen_path), 1);
+		EXPECT_TRUE(ws_read_all(p) == first) << "the second file differs from the first";
+	}
+}
+
 TEST_F(Wingshaper, ShortOrOddPreferencesChangeNothingOrAreHeldInRange)
 {
 	const fs::path p = dir / "Resources" / "Preferences" / "Corvane 7 Wingshaper.prf";
