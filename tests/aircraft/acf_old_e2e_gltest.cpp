@@ -54,10 +54,20 @@ def watch(seconds):
     def take(r):
         send(b"DATA", full + brake)  # full throttle, parking brake
         last.update(r)
+        # The failure words (group 106): a part failed at random makes the reading one of a
+        # broken aircraft, which the messages below then name.
+        if 106 in r:
+            for k, word in enumerate(r[106]):
+                if word:
+                    failed_words[k] = int(word)
     sim_seconds(seconds, take)
     if 56 not in last or 30 not in last:
         fail("rows seen: %r" % sorted(last))
     return last[56][:3], last[30][0]
+
+failed_words = {}
+def broken():
+    return " (failure words set: %r)" % failed_words if failed_words else ""
 
 first_data()
 weights, power = watch(8.0)
@@ -81,20 +91,22 @@ weights2, power2 = watch(8.0)
 print("version 626: weights", weights2, "power", power2)
 for a, b in zip(weights, weights2):
     if abs(a - b) > 0.5:
-        fail("weights differ: %r %r" % (weights, weights2))
+        fail("weights differ: %r %r%s" % (weights, weights2, broken()))
 if power < 10.0 or abs(power - power2) > 0.03 * power:
-    fail("power differs: %r %r" % (power, power2))
+    fail("power differs: %r %r%s" % (power, power2, broken()))
+print("failure words set: %r" % failed_words)
 screenshot(shot)
 send(b"QUIT")
 print("OK")
 )PY";
 
 // Beyond the shared preferences: the weights and the engine power, the engine running from the
-// start so that its power shows, and the times (the simulator's clock the client waits by).
+// start so that its power shows, the times (the simulator's clock the client waits by) and the
+// failure words (a part failed at random is named when the readings differ).
 static void older_trainer_prefs()
 {
 	SIMRUN_engine_running_rows(30, 56);
-	mnw.Binet[1] = 1;
+	mnw.Binet[1] = mnw.Binet[106] = 1;
 }
 
 // The installation's trainer written as a version-626 file beside itself, with its paint.

@@ -52,6 +52,11 @@ int SIMRUN_write_prefs(const std::string& dir, int client_port, void (*set_more)
 	// hazier the more wall time the run took to reach it, as on a loaded machine. A second a
 	// frame is the limit here, which no run falls behind.
 	mnw.prd_max = 1.0f;
+	// A mean time between failures of 0 hours (zero-filled) fails some part of the aircraft at
+	// random every half minute or so of wall time, the more often the slower a loaded machine
+	// runs the flight: an engine that quits, a propeller that comes off, or an engine that
+	// separates would spoil any reading. The simulator's own default, 1000 hours.
+	rel.real_MTBF_hours = 1000.0f;
 	if (set_more) set_more();
 	if (PRF_sim_record(1, 7, file) != 1) return 0;
 	std::ofstream(dir + "Resources/Preferences/Corvane 7 Resolution.prf")
