@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -164,10 +165,25 @@ void run_real_weather_in_child()
 	ASSERT_EQ(atm.has_wxd, 1);
 	EXPECT_FLOAT_EQ(atm.set_wind_spd_kts[0], 25.0f);
 	EXPECT_NEAR(con.sl_P_pas * con.pasto_hg, 29.55f, 1e-3f);
-	// The air moves from about 240 true (gusts swing it by up to 10 degrees).
-	seconds(5);
-	EXPECT_NEAR(atm.wind_dir_true, 240.0f, 12.0f);
-	EXPECT_GT(atm.wind_spd_msc, 15.0f * 0.514f);
+	// The air moves from about 240 true at about the reported speed. It eases from the calm it
+	// had towards the report's wind over the first seconds of the flight, and gusts and lulls
+	// swing the air of one frame by up to 10 degrees and 10 kt: so the air is taken once it
+	// has settled, as the mean of its motion over five seconds.
+	seconds(20);
+	double east = 0, north = 0, strongest = 0;
+	const int frames = 100;
+	for (int i = 0; i < frames; i++) {
+		CHILD_pass(1);
+		const double from = atm.wind_dir_true * M_PI / 180.0;
+		east += atm.wind_spd_msc * std::sin(from), north += atm.wind_spd_msc * std::cos(from);
+		strongest = std::fmax(strongest, atm.wind_spd_msc);
+	}
+	const double mean_from = std::fmod(std::atan2(east, north) * 180.0 / M_PI + 360.0, 360.0);
+	const double mean_kts = std::hypot(east, north) / frames / 0.514;
+	EXPECT_NEAR(mean_from, 240.0, 8.0) << "the air moves from " << mean_from << " true";
+	EXPECT_NEAR(mean_kts, 25.0, 5.0) << "the air's mean speed";
+	std::printf("the air over five seconds: from %.1f true at %.1f kt, its strongest frame %.1f kt\n", mean_from,
+	            mean_kts, strongest / 0.514);
 
 	std::string us;
 	start_command_string(&us, 1);
