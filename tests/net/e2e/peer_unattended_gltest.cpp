@@ -31,6 +31,7 @@
 #include "shell/hl_shell.h"
 #include "tests/render/start/default_start.h"
 #include "tests/support/private_install.h"
+#include "tests/support/peer_rows.h"
 #include "windows/DATA_IO.h"
 
 namespace fs = std::filesystem;
@@ -57,30 +58,12 @@ int watched_window(int, const std::string& l1, const std::string& l2, const std:
 	return kind != 17;
 }
 
-struct row {
-	int group;
-	float v[8];
-};
+using row = vl_test::peer_row;
 
 int peer = -1;
 
-void read_rows(std::vector<row>* out)
-{
-	unsigned char buf[4096];
-	uint32_t from;
-	for (int n; (n = SYS_UdpRecv(peer, buf, sizeof buf - 8, &from)) >= 0;) {
-		if (n < 5 || n > (int)sizeof buf - 8 || std::memcmp(buf, "DATA", 4) != 0) continue;
-		int len = n - 5;
-		rev_bytes(buf + 5, len, "DATA");
-		std::vector<data_struct> rows(len / 36);
-		NET_get_rows(rows.data(), (int)rows.size(), buf + 5);
-		for (const data_struct& r : rows) {
-			row k{r.index, {}};
-			std::memcpy(k.v, r.data, sizeof k.v);
-			out->push_back(k);
-		}
-	}
-}
+// Every "DATA" datagram waiting at the peer, its rows in host order.
+void read_rows(std::vector<row>* out) { vl_test::read_peer_rows(peer, out); }
 
 // Frames of the loop on the test's clock, each taking the datagrams waiting at the simulator's
 // socket first; send, when given, goes out before each of the first send_frames frames.
